@@ -14,7 +14,8 @@ constexpr ClassType kValues[] = {VH_CLASS_TYPES(VH_ROW)};
 #undef VH_ROW
 
 /// Every troop class that is not listed here fights at short range.
-constexpr int kLongRangeIds[] = {30, 31, 32, 33, 34, 35, 40, 42, 45, 50, 51, 52, 53, 54, 55, 63, 90};
+constexpr int kLongRangeIds[] = {30, 31, 32, 33, 34, 35, 40, 42, 45,
+                                 50, 51, 52, 53, 54, 55, 63, 90};
 
 }  // namespace
 

@@ -3,8 +3,11 @@
 namespace vh {
 namespace {
 
-constexpr EquipLookType kEquipLookTypes[] = {{"el_helmet", 0}, {"el_weapon", 1}, {"el_cloth", 2}, {"el_pants", 3}, {"el_shoe", 4}, {"el_decorate", 5}};
-constexpr EquipFeatureType kEquipFeatureTypes[] = {{"et_weapon", 0}, {"et_armor", 1}, {"et_decoration", 2}};
+constexpr EquipLookType kEquipLookTypes[] = {{"el_helmet", 0}, {"el_weapon", 1},
+                                             {"el_cloth", 2},  {"el_pants", 3},
+                                             {"el_shoe", 4},   {"el_decorate", 5}};
+constexpr EquipFeatureType kEquipFeatureTypes[] = {
+    {"et_weapon", 0}, {"et_armor", 1}, {"et_decoration", 2}};
 
 }  // namespace
 

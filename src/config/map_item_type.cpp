@@ -5,7 +5,8 @@ namespace {
 
 using Enum = MapItemType;
 
-constexpr MapFactionType kFactions[] = {{"unkown", 0}, {"self", 1}, {"friends", 2}, {"enemy", 3}, {"neutral", 4}, {"creep", 5}};
+constexpr MapFactionType kFactions[] = {{"unkown", 0}, {"self", 1},    {"friends", 2},
+                                        {"enemy", 3},  {"neutral", 4}, {"creep", 5}};
 
 #define VH_ROW(name, id, kind, faction) \
     {#name, id, Enum::Kind::kind, enumValueNamed(kFactions, #faction)},
