@@ -1,0 +1,69 @@
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <future>
+#include <map>
+#include <optional>
+#include <string>
+
+#include "engine/render/texture.h"
+#include "util/callback.h"
+
+namespace engine {
+
+/// Loads each PNG or JPEG file once and shares its texture. Files are found through the search
+/// paths and known by the name they were asked for.
+class TextureCache {
+public:
+    /// Turns a file's bytes into the plain image file, in place. Also runs on the loading thread.
+    using DecipherHook = std::function<void(std::string& bytes)>;
+    using LoadedCallback = vh::Callback<void(Texture*)>;
+
+    static TextureCache& instance();
+
+    void setDecipherHook(DecipherHook hook) { decipher_ = std::move(hook); }
+
+    /// Null, with an error in the log, when the file is missing or damaged.
+    Texture* addImage(const std::string& file);
+
+    /// Decodes on another thread. `onLoaded` runs in a later frame, in the order of the requests,
+    /// also for a file that was cached already and, with null, for one that cannot be read.
+    void addImageAsync(const std::string& file, LoadedCallback onLoaded);
+
+    /// Hands over the finished asynchronous loads. The director calls it once a frame.
+    void deliverLoaded();
+
+    /// The cached texture, or a quiet null.
+    Texture* find(const std::string& file) const;
+
+    void removeTexture(const std::string& file);
+
+    /// Drops the textures that nothing but the cache holds.
+    void removeUnusedTextures();
+
+    /// Drops every texture and forgets the loads under way.
+    void clear();
+
+    /// For runs that rarely rasterise: PNG files are checked but stay packed until they are, and
+    /// asynchronous loads use no thread, so that each takes exactly one frame.
+    void setDecodingDeferred(bool deferred) { decodingDeferred_ = deferred; }
+
+private:
+    struct Request {
+        std::string file;
+        LoadedCallback onLoaded;
+        std::future<std::optional<Image>> decoding;
+    };
+
+    void startDecoding(Request& request) const;
+    Texture* finish(Request& request);
+    Texture* store(const std::string& file, Texture* texture);
+
+    std::map<std::string, RefPtr<Texture>> textures_;
+    std::deque<Request> requests_;
+    DecipherHook decipher_;
+    bool decodingDeferred_ = false;
+};
+
+}  // namespace engine
