@@ -1,0 +1,16 @@
+#pragma once
+
+#include <json/value.h>
+
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+/// Reads an XML property list into JSON values: dict, array, string, integer, real, true and false
+/// become their like, and data and date their text. A missing or malformed list is logged and
+/// gives null.
+Json::Value parsePlist(std::string_view text);
+Json::Value readPlistFile(const std::string& name);
+
+}  // namespace engine
