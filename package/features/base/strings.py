@@ -1,0 +1,5 @@
+"""Texts that belong to no one feature."""
+
+from kit.data import strings
+
+strings({"varnhollow": "Varnhollow"})

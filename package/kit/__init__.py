@@ -1,0 +1,1 @@
+"""The notations that feature sources are written in, and the machinery that builds them."""
