@@ -40,6 +40,9 @@ public:
     /// Tells an action that is in the middle of `advanceTo` to go no further.
     virtual void interrupt() { ++run_; }
 
+    /// Changes whenever the action is interrupted or started again.
+    int getRun() const { return run_; }
+
 protected:
     void setDuration(double seconds);
 
@@ -51,9 +54,6 @@ protected:
 
     /// For actions that think in seconds; by default it calls `update`.
     virtual void seek(Node& target, double time);
-
-    /// Changes whenever the action is interrupted or started again.
-    int getRun() const { return run_; }
 
 private:
     double duration_ = 0;

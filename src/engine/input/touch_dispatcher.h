@@ -44,7 +44,7 @@ private:
     using Listeners = std::vector<std::shared_ptr<Listener>>;
 
     Touches track(TouchPhase phase, std::span<const SurfaceTouch> fingers);
-    void dispatch(TouchPhase phase, Touches touches);
+    void dispatch(TouchPhase phase, const Touches& touches);
     bool dispatchOne(const Listeners& listeners, TouchPhase phase, const Touch& touch);
     void dispatchSet(const Listeners& listeners, TouchPhase phase, const Touches& touches);
 

@@ -99,9 +99,11 @@ private:
 
     void fitDesignToFrame();
     void advance(float dt);
+    std::vector<std::function<void()>> takePostedTasks();
     void runPostedTasks();
     void endFrame();
     void switchScene();
+    void endRunningScene();
 
     Size frameSize_;
     Size designSize_{960, 640};

@@ -211,6 +211,7 @@ private:
 
     template <class Function>
     void forEachChild(Function function);
+    void adoptTimers();
 
     Vec2 position_;
     Vec2 anchorPoint_;
