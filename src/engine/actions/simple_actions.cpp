@@ -121,7 +121,8 @@ class RotateTo : public ValueAction<float> {
 
     void onStart(Node& target) override {
         from_ = std::fmod(target.getRotation(), kFullTurn);
-        if (std::abs(value_) < kFullTurn) from_ = value_ - std::remainder(value_ - from_, kFullTurn);
+        if (std::abs(value_) < kFullTurn)
+            from_ = value_ - std::remainder(value_ - from_, kFullTurn);
     }
 
     void update(Node& target, float t) override { target.setRotation(std::lerp(from_, value_, t)); }

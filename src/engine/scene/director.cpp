@@ -8,7 +8,6 @@
 #include "engine/base/scheduler.h"
 #include "engine/input/keyboard.h"
 #include "engine/input/touch_dispatcher.h"
-#include "engine/render/renderer.h"
 #include "engine/scene/transition_scene.h"
 #include "util/log.h"
 
@@ -31,7 +30,8 @@ void Director::setFrameSize(Size pixels) {
 }
 
 void Director::setDesignResolution(Size size, ResolutionPolicy policy) {
-    if (size.width <= 0 || size.height <= 0) return vh::logError("Director: empty design resolution");
+    if (size.width <= 0 || size.height <= 0)
+        return vh::logError("Director: empty design resolution");
 
     designSize_ = size;
     policy_ = policy;
@@ -68,11 +68,6 @@ Vec2 Director::convertWorldToSurface(Vec2 point) const {
     const Vec2 inViewport{point.x * (viewport_.size.width / winSize_.width),
                           (winSize_.height - point.y) * (viewport_.size.height / winSize_.height)};
     return viewport_.origin + inViewport;
-}
-
-Renderer& Director::getRenderer() {
-    if (!renderer_) renderer_ = std::make_unique<Renderer>();
-    return *renderer_;
 }
 
 // Scenes
@@ -113,13 +108,7 @@ void Director::endRunningScene() {
 
 // Frames
 
-void Director::step(float dt) {
-    if (!animating_) return;
-
-    advance(dt);
-    drawScene();
-    endFrame();
-}
+// TODO(engine): define getRenderer, step and drawScene once the renderer links.
 
 void Director::stepWithoutDrawing(float dt) {
     if (!animating_) return;
@@ -133,13 +122,6 @@ void Director::advance(float dt) {
     runPostedTasks();
     ActionRunner::get().update(deltaTime_);
     Scheduler::get().update(deltaTime_);
-}
-
-void Director::drawScene() {
-    Renderer& renderer = getRenderer();
-    renderer.beginFrame(viewport_, winSize_);
-    if (runningScene_) runningScene_->visit(renderer, Affine());
-    renderer.endFrame();
 }
 
 void Director::endFrame() {

@@ -110,7 +110,7 @@ private:
     Size winSize_{960, 640};
     Rect viewport_{0, 0, 960, 640};
     ResolutionPolicy policy_ = ResolutionPolicy::ShowAll;
-    std::unique_ptr<Renderer> renderer_;
+    std::shared_ptr<Renderer> renderer_;
 
     RefPtr<Scene> runningScene_;
     RefPtr<Scene> nextScene_;

@@ -162,7 +162,8 @@ void Node::setZOrder(int zOrder) {
 
 void Node::addChild(Node* child) {
     if (!child) return vh::logError("Node: cannot add a null child");
-    if (child->parent_ || child == this) return vh::logError("Node: the child already has a parent");
+    if (child->parent_ || child == this)
+        return vh::logError("Node: the child already has a parent");
 
     attachChild(child);
 }
