@@ -186,7 +186,7 @@ public:
     static Json::Value GetJsonFromClassTypeIntMap(const Map& counts) {
         Json::Value result = array();
         for (const auto& [type, amount] : counts) {
-            result.append(object({{"id", std::to_string(type->getID())}, {"count", amount}}));
+            result.append(object({{"id", std::to_string(type->id())}, {"count", amount}}));
         }
         return result;
     }
@@ -196,7 +196,7 @@ public:
     static std::vector<int> GetIDIntArrayFromTypeIntMap(const Map& counts) {
         std::vector<int> result;
         for (const auto& [type, amount] : counts) {
-            result.insert(result.end(), {type->getID(), amount});
+            result.insert(result.end(), {type->id(), amount});
         }
         return result;
     }
