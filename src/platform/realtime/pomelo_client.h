@@ -42,7 +42,8 @@ public:
     /// once: they leave after the handshake, or fail if there is none.
     void connect(const std::string& host, int port);
 
-    /// The handler runs exactly once, unless the client is closed already: then the result is false.
+    /// The handler runs exactly once, unless the client is closed already: then the result is
+    /// false.
     bool request(const std::string& route, const json_t* body, ReplyHandler handler = {});
     bool notify(const std::string& route, const json_t* body);
 

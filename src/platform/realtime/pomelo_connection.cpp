@@ -167,7 +167,8 @@ bool PomeloConnection::onPackage(const Package& package) {
 
 bool PomeloConnection::onHandshake(const std::string& body) {
     const JanssonValue answer = parseJansson(body);
-    if (json_integer_value(json_object_get(answer.get(), "code")) != kHandshakeAccepted) return false;
+    if (json_integer_value(json_object_get(answer.get(), "code")) != kHandshakeAccepted)
+        return false;
 
     const json_t* sys = json_object_get(answer.get(), "sys");
     routeCodes_ = readRouteCodes(json_object_get(sys, "dict"));
