@@ -72,7 +72,7 @@ public:
 
 private:
     void submit(DrawPass& pass);
-    void postpone(DrawPass&& pass);
+    void postpone(const DrawPass& pass);
     void catchUp();
 
     std::unique_ptr<GlDevice> device_;

@@ -58,6 +58,7 @@ private:
 
     void startDecoding(Request& request) const;
     Texture* finish(Request& request);
+    Texture* store(const std::string& file, std::optional<Image> image);
     Texture* store(const std::string& file, Texture* texture);
 
     std::map<std::string, RefPtr<Texture>> textures_;

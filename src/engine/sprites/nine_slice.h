@@ -15,6 +15,8 @@ namespace engine {
 /// empty rectangle means the middle third.
 class NineSlice : public Node {
 public:
+    NineSlice();
+
     /// Never null: an unknown name logs an error and gives an empty node.
     static NineSlice* createWithFrameName(std::string_view name, const Rect& capInsets = {});
 

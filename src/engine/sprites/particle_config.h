@@ -30,7 +30,7 @@ struct ParticleConfig {
     float duration = 0;       // duration, in seconds; negative for ever
 
     Varied<float> life;                    // particleLifespan* (required)
-    Varied<Vec2> position;                 // sourcePositionx, -y; sourcePositionVariancex, -y
+    Varied<Vec2> position;                 // sourcePositionx, -y, from the node; sourcePositionVariancex, -y
     Varied<float> angle;                   // angle*, anticlockwise from the right
     Varied<float> speed;                   // speed*
     Vec2 gravity;                          // gravityx, gravityy

@@ -61,10 +61,10 @@ private:
     };
 
     void emit(float dt);
-    Particle makeParticle();
+    Particle makeParticle(Vec2 origin);
     void advance(Particle& particle, float dt) const;
     float pick(Varied<float> value);
-    ColorF pick(const Varied<ColorF>& color);
+    ColorF pickColor(const Varied<ColorF>& color);
 
     ParticleConfig config_;
     RefPtr<Texture> texture_;

@@ -16,6 +16,8 @@ struct Material;
 /// A node that shows one picture, anchored at its centre. Without a texture it draws nothing.
 class Sprite : public Node {
 public:
+    Sprite();
+
     /// Never null: an unknown name logs an error and gives an empty sprite.
     static Sprite* createWithFrameName(std::string_view name);
 

@@ -8,6 +8,11 @@ namespace engine {
 
 /// Where a picture lies in its texture, and what was trimmed off around it.
 struct FrameGeometry {
+    /// Where the trimmed picture lies in the untrimmed one, from the bottom left.
+    Rect contentRect() const {
+        return {originalSize.center() + offset - rect.size.center(), rect.size};
+    }
+
     /// Pixels from the texture's top left; the size is the trimmed picture's, before rotation.
     Rect rect;
     /// Stored turned a quarter clockwise.

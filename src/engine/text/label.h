@@ -30,7 +30,7 @@ public:
     void setVerticalAlignment(VerticalAlignment alignment);
 
     /// Lines break at spaces and around Chinese and Japanese characters, and inside a word that is
-    /// wider than the box. With this on, a word that would leave much of its line empty is broken
+    /// wider than the box. With this on, a word that would leave half of its line empty is broken
     /// as well, which suits text that has few spaces.
     void setLineBreakWithoutSpace(bool allowed);
 
@@ -39,6 +39,8 @@ public:
     void draw(Renderer& renderer, const Affine& toWorld) override;
 
 protected:
+    Label();
+
     bool init(const std::string& text, std::shared_ptr<Font> font, Size box,
               TextAlignment alignment, VerticalAlignment verticalAlignment);
     void setFont(std::shared_ptr<Font> font);

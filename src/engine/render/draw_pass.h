@@ -1,0 +1,52 @@
+#pragma once
+
+#include <algorithm>
+#include <optional>
+#include <vector>
+
+#include "engine/render/blend.h"
+#include "engine/render/quad.h"
+#include "engine/render/shader.h"
+#include "engine/render/texture.h"
+
+namespace engine {
+
+/// A run of quads that is drawn in one call.
+struct DrawBatch {
+    /// As many as 16-bit indices reach.
+    static constexpr size_t kMaxQuads = 16384;
+
+    RefPtr<Texture> texture;
+    RefPtr<Shader> shader;
+    BlendFunc blend;
+    std::optional<Rect> clip;
+    size_t quadCount = 0;
+};
+
+/// Recorded drawing for the screen or for one texture. It holds all that it needs, so it can be
+/// rasterised at any later time.
+struct DrawPass {
+    bool isEmpty() const { return batches.empty() && !clearColor; }
+
+    bool samples(const Texture* texture) const {
+        return std::ranges::any_of(batches, [&](auto& batch) { return batch.texture == texture; });
+    }
+
+    /// Forgets what was recorded, and keeps the memory for the next frame.
+    void restart() {
+        clearColor.reset();
+        batches.clear();
+        quads.clear();
+    }
+
+    RefPtr<Texture> target;  // Null for the screen.
+    Rect viewport;
+    Size worldSize;
+    std::vector<Rect> clips;
+
+    std::optional<Color4> clearColor;
+    std::vector<DrawBatch> batches;
+    std::vector<Quad> quads;  // In world coordinates.
+};
+
+}  // namespace engine

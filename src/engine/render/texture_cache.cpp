@@ -1,0 +1,104 @@
+#include "engine/render/texture_cache.h"
+
+#include <chrono>
+
+#include "engine/services/file_utils.h"
+#include "util/log.h"
+
+namespace engine {
+
+TextureCache& TextureCache::instance() {
+    static TextureCache cache;
+    return cache;
+}
+
+Texture* TextureCache::addImage(const std::string& file) {
+    if (Texture* cached = find(file)) return cached;
+
+    std::optional<std::string> bytes = FileUtils::instance().readFile(file);
+    if (!bytes) {
+        vh::logError("missing image %s", file.c_str());
+        return nullptr;
+    }
+    if (decipher_) decipher_(*bytes);
+
+    if (decodingDeferred_) {
+        if (auto* packed = create<Texture>(*bytes)) return store(file, packed);
+    }
+    return store(file, Image::decode(*bytes));
+}
+
+void TextureCache::addImageAsync(const std::string& file, LoadedCallback onLoaded) {
+    requests_.push_back({file, std::move(onLoaded)});
+    if (requests_.size() == 1) startDecoding(requests_.front());
+}
+
+void TextureCache::deliverLoaded() {
+    // What the callbacks ask for waits for the next frame.
+    for (size_t due = requests_.size(); due > 0 && !requests_.empty(); --due) {
+        const auto& decoding = requests_.front().decoding;
+        if (decoding.valid() &&
+            decoding.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+            return;
+        }
+
+        Request request = std::move(requests_.front());
+        requests_.pop_front();
+        const RefPtr<Texture> texture = finish(request);
+
+        if (!requests_.empty()) startDecoding(requests_.front());
+        request.onLoaded(texture);
+    }
+}
+
+/// Starts nothing when `addImage` can answer at once, which `finish` then leaves it to.
+void TextureCache::startDecoding(Request& request) const {
+    if (decodingDeferred_ || find(request.file)) return;
+
+    std::optional<std::string> bytes = FileUtils::instance().readFile(request.file);
+    if (!bytes) return;
+
+    auto decode = [decipher = decipher_, bytes = std::move(*bytes)]() mutable {
+        if (decipher) decipher(bytes);
+        return Image::decode(bytes);
+    };
+    request.decoding = std::async(std::launch::async, std::move(decode));
+}
+
+Texture* TextureCache::finish(Request& request) {
+    if (!request.decoding.valid() || find(request.file)) return addImage(request.file);
+    return store(request.file, request.decoding.get());
+}
+
+Texture* TextureCache::store(const std::string& file, std::optional<Image> image) {
+    if (!image) {
+        vh::logError("damaged image %s", file.c_str());
+        return nullptr;
+    }
+    return store(file, create<Texture>(std::move(*image)));
+}
+
+Texture* TextureCache::store(const std::string& file, Texture* texture) {
+    textures_[file] = texture;
+    return texture;
+}
+
+Texture* TextureCache::find(const std::string& file) const {
+    const auto found = textures_.find(file);
+    return found == textures_.end() ? nullptr : found->second.get();
+}
+
+void TextureCache::removeTexture(const std::string& file) {
+    textures_.erase(file);
+}
+
+void TextureCache::removeUnusedTextures() {
+    std::erase_if(textures_, [](const auto& entry) { return entry.second->referenceCount() == 1; });
+}
+
+void TextureCache::clear() {
+    requests_.clear();
+    textures_.clear();
+}
+
+}  // namespace engine

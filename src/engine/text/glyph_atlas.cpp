@@ -1,0 +1,29 @@
+#include "engine/text/glyph_atlas.h"
+
+#include <algorithm>
+
+namespace engine {
+
+GlyphAtlas::Slot GlyphAtlas::add(Image picture) {
+    const int width = picture.getWidth();
+    const int height = picture.getHeight();
+
+    if (x_ + width > kPageSide) {
+        shelfTop_ += shelfHeight_;
+        x_ = shelfHeight_ = 0;
+    }
+    if (!page_ || shelfTop_ + height > kPageSide) {
+        page_ = create<Texture>(kPageSide, kPageSide);
+        x_ = shelfTop_ = shelfHeight_ = 0;
+    }
+
+    const Slot slot{page_, {x_, shelfTop_, width, height}};
+    page_->write(x_, shelfTop_, std::move(picture));
+
+    // A pixel apart, so that smoothing never reaches a neighbour.
+    x_ += width + 1;
+    shelfHeight_ = std::max(shelfHeight_, height + 1);
+    return slot;
+}
+
+}  // namespace engine
