@@ -72,7 +72,8 @@ void Renderer::drawQuads(const Material& material, std::span<const Quad> quads,
 
         DrawBatch& batch = pass.batches.back();
         const size_t count = std::min(quads.size(), DrawBatch::kMaxQuads - batch.quadCount);
-        for (const Quad& quad : quads.first(count)) transform(pass.quads.emplace_back(quad), toWorld);
+        for (const Quad& quad : quads.first(count))
+            transform(pass.quads.emplace_back(quad), toWorld);
 
         batch.quadCount += count;
         quadCount_ += static_cast<int>(count);

@@ -8,6 +8,8 @@
 #include "engine/base/scheduler.h"
 #include "engine/input/keyboard.h"
 #include "engine/input/touch_dispatcher.h"
+#include "engine/render/renderer.h"
+#include "engine/render/texture_cache.h"
 #include "engine/scene/transition_scene.h"
 #include "util/log.h"
 
@@ -70,6 +72,11 @@ Vec2 Director::convertWorldToSurface(Vec2 point) const {
     return viewport_.origin + inViewport;
 }
 
+Renderer& Director::getRenderer() {
+    if (!renderer_) renderer_ = std::make_unique<Renderer>();
+    return *renderer_;
+}
+
 // Scenes
 
 void Director::runWithScene(Scene* scene) {
@@ -108,7 +115,13 @@ void Director::endRunningScene() {
 
 // Frames
 
-// TODO(engine): define getRenderer, step and drawScene once the renderer links.
+void Director::step(float dt) {
+    if (!animating_) return;
+
+    advance(dt);
+    drawScene();
+    endFrame();
+}
 
 void Director::stepWithoutDrawing(float dt) {
     if (!animating_) return;
@@ -120,8 +133,16 @@ void Director::stepWithoutDrawing(float dt) {
 void Director::advance(float dt) {
     deltaTime_ = std::max(dt, 0.0f);
     runPostedTasks();
+    TextureCache::instance().deliverLoaded();
     ActionRunner::get().update(deltaTime_);
     Scheduler::get().update(deltaTime_);
+}
+
+void Director::drawScene() {
+    Renderer& renderer = getRenderer();
+    renderer.beginFrame(viewport_, winSize_);
+    if (runningScene_) runningScene_->visit(renderer, Affine());
+    renderer.endFrame();
 }
 
 void Director::endFrame() {

@@ -47,7 +47,6 @@ public:
     Vec2 convertSurfaceToWorld(Vec2 pixel) const;
     Vec2 convertWorldToSurface(Vec2 point) const;
 
-    /// Made on first use, which needs a current GL context.
     Renderer& getRenderer();
 
     // Scenes
@@ -110,7 +109,7 @@ private:
     Size winSize_{960, 640};
     Rect viewport_{0, 0, 960, 640};
     ResolutionPolicy policy_ = ResolutionPolicy::ShowAll;
-    std::shared_ptr<Renderer> renderer_;
+    std::unique_ptr<Renderer> renderer_;
 
     RefPtr<Scene> runningScene_;
     RefPtr<Scene> nextScene_;

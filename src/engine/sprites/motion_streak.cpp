@@ -55,7 +55,8 @@ void MotionStreak::draw(Renderer& renderer, const Affine& toWorld) {
         const auto opacity = static_cast<uint8_t>(getDisplayedOpacity() * strength);
         const Color4 color = premultiplied(getDisplayedColor(), opacity);
         const float v = static_cast<float>(i) / last;
-        return std::pair(Vertex{centre + aside, color, {0, v}}, Vertex{centre - aside, color, {1, v}});
+        return std::pair(Vertex{centre + aside, color, {0, v}},
+                         Vertex{centre - aside, color, {1, v}});
     };
 
     for (size_t i = 0; i < last; ++i) {

@@ -29,11 +29,11 @@ struct ParticleConfig {
     int maxParticles = 0;     // maxParticles (required)
     float duration = 0;       // duration, in seconds; negative for ever
 
-    Varied<float> life;                    // particleLifespan* (required)
-    Varied<Vec2> position;                 // sourcePositionx, -y, from the node; sourcePositionVariancex, -y
-    Varied<float> angle;                   // angle*, anticlockwise from the right
-    Varied<float> speed;                   // speed*
-    Vec2 gravity;                          // gravityx, gravityy
+    Varied<float> life;     // particleLifespan* (required)
+    Varied<Vec2> position;  // sourcePositionx, -y, from the node; sourcePositionVariancex, -y
+    Varied<float> angle;    // angle*, anticlockwise from the right
+    Varied<float> speed;    // speed*
+    Vec2 gravity;           // gravityx, gravityy
     Varied<float> radialAcceleration;      // radialAcceleration, radialAccelVariance
     Varied<float> tangentialAcceleration;  // tangentialAcceleration, tangentialAccelVariance
 

@@ -62,7 +62,8 @@ void ParticleSystem::onEnter() {
 
 void ParticleSystem::update(float dt) {
     for (Particle& particle : particles_) advance(particle, dt);
-    std::erase_if(particles_, [](const Particle& particle) { return particle.age >= particle.life; });
+    std::erase_if(particles_,
+                  [](const Particle& particle) { return particle.age >= particle.life; });
 
     if (active_) emit(dt);
     if (autoRemove_ && !active_ && particles_.empty()) removeFromParent();

@@ -114,7 +114,8 @@ bool BitmapFont::addGlyph(const Record& record) {
     if (page == pages_.end() || record.text("xadvance").empty()) return false;
 
     const Size size(record.length("width"), record.length("height"));
-    const Vec2 bottomLeft(record.length("xoffset"), ascent_ - record.length("yoffset") - size.height);
+    const Vec2 bottomLeft(record.length("xoffset"),
+                          ascent_ - record.length("yoffset") - size.height);
     const bool blank = size.width <= 0 || size.height <= 0;
 
     glyphs_[record.number("id")] = {.texture = blank ? nullptr : page->second.get(),
