@@ -7,7 +7,7 @@
 namespace engine {
 
 Keyboard& Keyboard::get() {
-    // Never destroyed: a receiver gives up the focus as it dies.
+    // Never destroyed: receivers may give up the focus at any time.
     static Keyboard& keyboard = *new Keyboard;
     return keyboard;
 }

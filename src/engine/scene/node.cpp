@@ -104,7 +104,7 @@ Vec2 Node::convertToNodeSpace(Vec2 world) const {
 }
 
 bool Node::containsWorldPoint(Vec2 world) const {
-    return Rect({}, getContentSize()).contains(convertToNodeSpace(world));
+    return Rect({}, contentSize_).contains(convertToNodeSpace(world));
 }
 
 // Appearance
