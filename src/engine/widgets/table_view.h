@@ -68,12 +68,10 @@ public:
     FillOrder getVerticalFillOrder() const { return fillOrder_; }
     void setVerticalFillOrder(FillOrder order) { fillOrder_ = order; }
 
-    /// Recycles every cell, measures the rows, goes back to the top (or left) and fills the rows in
-    /// sight, all before it returns.
+    /// Recycles every cell, measures the rows and fills those in sight, all before it returns. The
+    /// view stays as far from its top (or left) as it was, if the content allows; follow with
+    /// `scrollToTop` when the list is a different one.
     void reloadData();
-
-    /// The same, but the view stays as far from its top (or left) as it was, if the content allows.
-    void reloadDataKeepingOffset();
 
     /// Fills one row afresh, if it is in sight.
     void updateCellAtIndex(int index);
@@ -118,9 +116,7 @@ private:
     int getRowCount() const { return static_cast<int>(rowEdges_.size()) - 1; }
     float distanceAlongRows(Vec2 point) const;
 
-    Vec2 getDistanceScrolled() const;
-    void reload(Vec2 distanceScrolled);
-    void layOutRows(Vec2 distanceScrolled);
+    void layOutRows();
     void showRowsInSight();
     void addCell(int index);
     void recycleCell(int index);
@@ -129,6 +125,7 @@ private:
     FillOrder fillOrder_ = FillOrder::TopDown;
 
     std::vector<float> rowEdges_{0};  // Where each row starts, and where the last one ends.
+    ScrollDirection laidOutDirection_ = ScrollDirection::None;
     bool loaded_ = false;
 
     std::map<int, RefPtr<TableViewCell>> usedCells_;

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "app/local_notification.h"
+
+/// Where the features are tied to the application's life and to the floors below them. Each file
+/// is a list in the order that matters; a new feature adds its line.
+namespace vh::app {
+
+// launch.cpp
+void launch();
+
+// hooks.cpp
+void installHooks();
+
+// scenes.cpp
+void installSceneHooks();
+
+// logout.cpp
+void releaseLoginData();
+
+// background.cpp
+void suspendFeatures();
+void resumeFeatures();
+void catchUp(int elapsedSeconds);
+void markBackInFront();
+PendingWaits pendingWaits();
+
+}  // namespace vh::app

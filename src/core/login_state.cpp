@@ -1,0 +1,37 @@
+#include "core/login_state.h"
+
+namespace vh {
+namespace {
+
+constexpr float kBecomeActiveSeconds = 5;
+
+}  // namespace
+
+LoginState& LoginState::instance() {
+    static LoginState state;
+    return state;
+}
+
+void LoginState::setServerTime(double seconds) {
+    serverTime_ = seconds;
+    orginTime_ = static_cast<int>(seconds);
+}
+
+void LoginState::setBecomeActive() {
+    becomeActiveLeft_ = kBecomeActiveSeconds;
+}
+
+void LoginState::update(float dt) {
+    serverTime_ += dt;
+    if (isBecomeActive()) becomeActiveLeft_ -= dt;
+}
+
+int getServerTimeInSec() {
+    return static_cast<int>(LoginState::instance().getServerTime());
+}
+
+int getLoginTimeInSec() {
+    return static_cast<int>(LoginState::instance().getLoginTime());
+}
+
+}  // namespace vh

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/net/reply.h"
+
+namespace vh {
+
+/// The commit queue: reports of changes that the player model has already made. In the camp they
+/// gather for ten seconds, so that tapping around costs few requests; elsewhere they leave at once.
+class AsynchManager : public Trackable {
+public:
+    static constexpr const char* kTag = "AsynchManager";
+
+    static AsynchManager* Instance();
+
+    /// Queues a report. If the one before it is of the same request, that takes its operations,
+    /// and its tag and other members are dropped.
+    void pushAsynchMsg(const Json::Value& message, const std::string& tag = kTag);
+
+    /// Queues a message that wants its reply, and flushes; with `now`, even a held queue is sent.
+    void pushSynchMsg(ReplyCallback onReply, const Json::Value& message, const std::string& tag,
+                      bool now);
+
+    /// The player model calls this every frame.
+    void update(float dt);
+
+    /// Sends everything now, or on the first frame after a hold.
+    void flush();
+    void send();
+
+    void setwait(bool hold) { held_ = hold; }
+    void reset() { held_ = false; }
+
+    /// Drops what has not been sent.
+    void release();
+
+    void setReceiveTagetValid(const std::string& tag, bool valid);
+
+private:
+    struct AsynchMsgPack {
+        Json::Value message;
+        ReplyCallback callback;
+        std::string tag;
+    };
+
+    bool mergeIntoLast(const Json::Value& message);
+    void onRequestCompleted(const Reply& reply);
+
+    float timer_ = 0;
+    std::vector<AsynchMsgPack> pending_;
+    bool held_ = false;
+};
+
+}  // namespace vh

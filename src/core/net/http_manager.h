@@ -1,0 +1,109 @@
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <map>
+#include <string>
+
+#include "core/net/reply.h"
+#include "engine/services/http_message.h"
+
+namespace vh {
+
+/// One request, ready to send. `Request` is the short way to make one.
+struct HttpQuest {
+    std::string tag;
+    std::string body;
+    ReplyCallback callback;
+
+    void init(std::string questTag, const Json::Value& json, ReplyCallback onReply = {});
+};
+
+/// What the request layer needs of the floors above it.
+struct HttpHooks {
+    /// Once this is false the player has logged out, and only the login's replies still matter.
+    /// While unset, being logged in counts.
+    std::function<bool()> hasHero;
+
+    /// Asks whether to try again.
+    std::function<void(const std::string& title, const std::string& text,
+                       Callback<void(bool retry)> onAnswer)>
+        showRetryBox;
+
+    std::function<void(const std::string& title, const std::string& text,
+                       Callback<void()> onClosed)>
+        showMessageBox;
+};
+
+/// The queue of all requests to the game server, one in flight at a time. Callers see only good
+/// replies: a failed transfer offers a retry, and a refusal ends the login.
+class HttpManager : public Trackable {
+public:
+    static constexpr const char* c2s_login_msg_tag1 = "c2s_GetUnixTimestamp";
+    static constexpr const char* c2s_login_msg_tag2 = "c2s_loginServer";
+    static constexpr const char* c2s_login_msg_tag3 = "c2s_createHero";
+    static constexpr const char* c2s_login_msg_tag4 = "UpdateCountry";
+
+    static HttpManager* sharedHttpManager();
+
+    HttpHooks& hooks() { return hooks_; }
+
+    /// Queues a request and returns its uuid, a fresh one if none is given. With `flush` the commit
+    /// queue goes first, so that the server knows of every change the request may depend on.
+    std::string onHttpRequest(HttpQuest quest, std::string uuid = {}, bool encrypted = true,
+                              bool flush = true);
+
+    bool isWaitMSG() const { return inFlight_ != 0; }
+
+    /// Forgets every request, the one in flight too.
+    void clearData();
+
+    /// Ends the login and leaves `text` for the login scene to show. Just after the application
+    /// became active the text is dropped, unless `keep` is set.
+    void showErrorMsg(const std::string& text, bool keep = false);
+
+    /// The reply with this uuid is delivered once, however often it is asked for.
+    void setSecondMsgUUID(const std::string& uuid) { delivered_.emplace(uuid, false); }
+
+    /// Switches the delivery of a tag's replies. A screen that closes need not: its callbacks die
+    /// with it.
+    static void setReceiveTagetValid(const std::string& tag, bool valid);
+
+    static std::string createUUID();
+
+    /// The number of requests queued since `initOrder`.
+    int getOrder() const { return order_; }
+    void initOrder() { order_ = 0; }
+
+private:
+    struct HttpQuestPack {
+        HttpQuest quest;
+        std::string uuid;
+        bool encrypted = true;
+    };
+
+    HttpManager();
+
+    static engine::HttpRequest makeRequest(const HttpQuestPack& pack);
+
+    void send();
+    void onHttpResponse(const engine::HttpResponse& response);
+    bool isWanted(const HttpQuest& quest) const;
+    void handleResponse(const HttpQuest& quest, const engine::HttpResponse& response);
+    void deliver(const HttpQuest& quest, const std::string& uuid, const Reply& reply);
+
+    void handleFailure(int status);
+    void showServiceStop();
+    void offerRetry();
+    void messageRetryBoxCallback(bool retry);
+
+    static inline std::map<std::string, bool> s_tagetValid;
+
+    HttpHooks hooks_;
+    std::deque<HttpQuestPack> queue_;  ///< The front is in flight, or waits for a retry.
+    engine::HttpRequestId inFlight_ = 0;
+    std::map<std::string, bool> delivered_;
+    int order_ = 0;
+};
+
+}  // namespace vh
