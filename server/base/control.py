@@ -1,0 +1,51 @@
+"""What a test can ask of the server: one JSON line in, one out. It is not on the network."""
+
+import json
+
+from base.call import merge
+from base.http_link import FAULTS
+
+
+class Control:
+    """Each public method but `serve` is a command."""
+
+    def __init__(self, game, http):
+        self._game = game
+        self._http = http
+
+    def serve(self, lines, output):
+        for line in lines:
+            arguments = json.loads(line)
+            result = getattr(self, arguments.pop("command"))(**arguments)
+            print(json.dumps(result), file=output, flush=True)
+
+    def fault(self, kind):
+        if kind not in FAULTS:
+            raise ValueError(f"unknown fault {kind}")
+        self._http.faults.append(kind)
+
+    def release_late_reply(self):
+        self._http.late_replies.release()
+
+    def take_requests(self):
+        return _drain(self._http.journal)
+
+    def take_defects(self):
+        return _drain(self._game.defects)
+
+    def account(self, player_id, patch=None):
+        with self._game.transaction("account") as call:
+            return merge(call.store.account(player_id), patch)
+
+    def advance_clock(self, seconds):
+        self._game.clock_offset += seconds
+
+    def push(self, player_id, event, body):
+        self._game.realtime.push(event, body, [player_id])
+
+    def drop_connections(self):
+        self._game.realtime.drop_connections()
+
+
+def _drain(queue):
+    return [queue.popleft() for _ in range(len(queue))]

@@ -1,0 +1,74 @@
+"""Reading what a client sent, and refusing it."""
+
+import enum
+import json
+
+INT32_MIN, INT32_MAX = -2**31, 2**31 - 1
+
+_REQUIRED = object()
+
+
+class Code(enum.IntEnum):
+    """The server's own failures. On any negative code the client logs in again."""
+    BAD_REQUEST = -1
+    UNKNOWN_REQUEST = -2
+    BAD_TOKEN = -3
+    SERVER_ERROR = -4
+
+
+class Refusal(Exception):
+    """Ends a request with `code` and undoes all that it changed. The code may be one that the
+    client expects, such as "name taken"."""
+
+    def __init__(self, reason, code=Code.BAD_REQUEST):
+        super().__init__(reason)
+        self.code = code
+
+
+class Fields(dict):
+    """A JSON object from a client. The typed reads refuse a member that is missing or unfit."""
+
+    @classmethod
+    def parse(cls, text):
+        try:
+            return cls.of(json.loads(text))
+        except (ValueError, RecursionError):
+            raise Refusal("the body is not JSON") from None
+
+    @classmethod
+    def of(cls, value):
+        if not isinstance(value, dict):
+            raise Refusal("an object was expected")
+        return cls(value)
+
+    def int(self, key, default=_REQUIRED, *, low=INT32_MIN, high=INT32_MAX):
+        value = self._typed(key, default, int)
+        if self.get(key) is not None and not low <= value <= high:
+            raise Refusal(f'"{key}" is out of range')
+        return value
+
+    def number(self, key, default=_REQUIRED):
+        return self._typed(key, default, int, float)
+
+    def bool(self, key, default=_REQUIRED):
+        return self._typed(key, default, bool)
+
+    def text(self, key, default=_REQUIRED):
+        return self._typed(key, default, str)
+
+    def list(self, key, default=_REQUIRED):
+        return self._typed(key, default, list)
+
+    def object(self, key, default=_REQUIRED):
+        return Fields.of(self._typed(key, default, dict))
+
+    def objects(self, key, default=_REQUIRED):
+        return [Fields.of(each) for each in self.list(key, default)]
+
+    def _typed(self, key, default, *types):
+        value = self.get(key)
+        if value is None and default is not _REQUIRED:
+            return default
+        if type(value) not in types:
+            raise Refusal(f'"{key}" is missing or of the wrong type')
+        return value

@@ -1,0 +1,141 @@
+"""The real-time link: a gate that names the connector, and the connector, which pushes."""
+
+import json
+import logging
+import select
+import socket
+import threading
+import time
+from contextlib import suppress
+from socketserver import BaseRequestHandler, ThreadingTCPServer
+
+from base import pomelo
+from base.fields import Fields, Refusal
+from base.pomelo import Package
+
+log = logging.getLogger(__name__)
+
+HEARTBEAT_SECONDS = 10
+SEND_TIMEOUT_SECONDS = 5
+
+
+class RealtimeLink:
+    def __init__(self, game):
+        self.game = game
+        self.gate = _Listener(self, _GatePeer)
+        self.connector = _Listener(self, _ConnectorPeer)
+        self.entered = set()
+
+    def push(self, event, content, players):
+        for peer in self.entered.copy():
+            if peer.player_id in players:
+                peer.send(pomelo.push(event, content))
+
+    def drop_connections(self):
+        for peer in self.entered.copy():
+            peer.hang_up()
+
+
+class _Listener(ThreadingTCPServer):
+    daemon_threads = True
+
+    def __init__(self, link, peer_class):
+        super().__init__(("127.0.0.1", 0), peer_class)
+        self.link = link
+
+    @property
+    def address(self):
+        host, port = self.server_address
+        return {"host": host, "port": port}
+
+
+class _Peer(BaseRequestHandler):
+    """One connection. A subclass says how messages are answered; a `Refusal` kicks the client."""
+
+    def setup(self):
+        self.link = self.server.link
+        self.request.settimeout(SEND_TIMEOUT_SECONDS)
+        self.request.setsockopt(socket.IPPROTO_TCP, socket.TCP_NODELAY, True)
+        self._sending = threading.Lock()
+        self._expected = {Package.HANDSHAKE}
+        self._next_beat = time.monotonic() + HEARTBEAT_SECONDS
+
+    def handle(self):
+        buffer = bytearray()
+        try:
+            while received := self._receive():
+                buffer += received
+                while package := pomelo.take_package(buffer):
+                    self._on_package(*package)
+        except (Refusal, ValueError, IndexError) as error:
+            log.warning("kicking a real-time client: %s", error)
+            self.send(pomelo.package(Package.KICK))
+        except OSError:
+            pass  # The client has gone.
+
+    def send(self, data):
+        try:
+            with self._sending:
+                self.request.sendall(data)
+        except OSError:
+            self.hang_up()
+
+    def hang_up(self):
+        with suppress(OSError):
+            self.request.shutdown(socket.SHUT_RDWR)
+
+    def _receive(self):
+        """Waits for bytes, keeping up the heartbeat meanwhile."""
+        while (wait := self._next_beat - time.monotonic()) <= 0 or not self._is_readable(wait):
+            self._next_beat = time.monotonic() + HEARTBEAT_SECONDS
+            self.send(pomelo.package(Package.HEARTBEAT))
+        return self.request.recv(1 << 16)
+
+    def _is_readable(self, seconds):
+        return bool(select.select([self.request], [], [], seconds)[0])
+
+    def _on_package(self, kind, body):
+        if kind not in self._expected:
+            raise ValueError(f"{kind.name} out of turn")
+
+        if kind == Package.HANDSHAKE:
+            terms = {"code": 200, "sys": {"heartbeat": HEARTBEAT_SECONDS}}
+            self.send(pomelo.package(Package.HANDSHAKE, json.dumps(terms).encode()))
+            self._expected = {Package.HANDSHAKE_ACK}
+        elif kind == Package.HANDSHAKE_ACK:
+            self._expected = {Package.HEARTBEAT, Package.DATA}
+        elif kind == Package.DATA:
+            request_id, route, text = pomelo.read_message(body)
+            content = self.answer(route, Fields.parse(text))
+            if request_id is not None:
+                self.send(pomelo.response(request_id, content))
+
+
+class _GatePeer(_Peer):
+    def answer(self, route, _body):
+        if route != "gate.gateHandler.getConnector":
+            return {"err": "unknown route"}
+        return {"data": self.link.connector.address}
+
+
+class _ConnectorPeer(_Peer):
+    player_id = None
+    _token = None
+
+    def answer(self, route, body):
+        # The client takes any answer to its entry for a welcome, so a bad token must kick it.
+        if route == "connector.entryHandler.connect":
+            self.player_id = self.link.game.enter_connector(body)
+            self._token = body["token"]
+            self.link.entered.add(self)
+            return {"data": {}}
+
+        if self.player_id is None:
+            raise Refusal("the client has not entered")
+        try:
+            return {"data": self.link.game.answer_route(route, body, self._token)}
+        except Refusal as refusal:
+            return {"err": {"code": refusal.code, "msg": str(refusal)}}
+
+    def finish(self):
+        self.link.entered.discard(self)

@@ -1,0 +1,98 @@
+"""Accounts, tokens, shared documents and answered requests, in SQLite."""
+
+import hashlib
+import json
+import secrets
+import sqlite3
+
+FIRST_PLAYER_ID = 10001
+KEPT_REPLIES = 100
+
+_SCHEMA = """
+    CREATE TABLE IF NOT EXISTS players (id INTEGER PRIMARY KEY, identity TEXT UNIQUE, token TEXT);
+    CREATE TABLE IF NOT EXISTS documents (name TEXT PRIMARY KEY, content TEXT NOT NULL);
+    CREATE TABLE IF NOT EXISTS replies (
+        player INTEGER, uuid TEXT, request TEXT, reply TEXT, UNIQUE (player, uuid, request));
+"""
+
+
+def _digest(token):
+    return hashlib.sha256(token.encode(errors="replace")).hexdigest()
+
+
+class Store:
+    """Use it as a context: what a block changes is kept as a whole, or, if it raises, not at all.
+    One thread at a time."""
+
+    def __init__(self, path):
+        self._db = sqlite3.connect(path, check_same_thread=False)
+        self._db.executescript("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;" + _SCHEMA)
+        self._open_documents = {}
+
+    def __enter__(self):
+        self._open_documents = {}
+        return self
+
+    def __exit__(self, error_type, *_):
+        try:
+            if error_type is None:
+                self._save_documents()
+                self._db.commit()
+        finally:
+            self._db.rollback()
+
+    def document(self, name):
+        """A dictionary to change in place; empty at first. Being JSON, it keeps keys as text."""
+        if name not in self._open_documents:
+            content = self._one("SELECT content FROM documents WHERE name = ?", name)
+            self._open_documents[name] = json.loads(content or "{}")
+        return self._open_documents[name]
+
+    def account(self, player_id):
+        return self.document(f"account/{player_id}")
+
+    def player_ids(self):
+        return [row[0] for row in self._db.execute("SELECT id FROM players ORDER BY id")]
+
+    def find_player(self, identity):
+        return self._one("SELECT id FROM players WHERE identity = ?", identity)
+
+    def add_player(self, identity):
+        player_id = self._one("SELECT MAX(id) + 1 FROM players") or FIRST_PLAYER_ID
+        self._db.execute("INSERT INTO players VALUES (?, ?, NULL)", (player_id, identity))
+        return player_id
+
+    def retire_player(self, player_id):
+        """Nobody can log in to the account again, and its id is never reused."""
+        self._db.execute("UPDATE players SET identity = NULL, token = NULL WHERE id = ?",
+                         (player_id,))
+        self.account(player_id).clear()
+
+    def issue_token(self, player_id):
+        """Ends the player's earlier login. Only a digest of the token is stored."""
+        token = secrets.token_hex(16)
+        self._db.execute("UPDATE players SET token = ? WHERE id = ?", (_digest(token), player_id))
+        return token
+
+    def player_of_token(self, token):
+        return self._one("SELECT id FROM players WHERE token = ?", _digest(token))
+
+    def earlier_reply(self, player_id, uuid, request):
+        reply = self._one("SELECT reply FROM replies WHERE player = ? AND uuid = ? AND request = ?",
+                          player_id, uuid, request)
+        return reply and json.loads(reply)
+
+    def keep_reply(self, player_id, uuid, request, reply):
+        self._db.execute("INSERT INTO replies VALUES (?, ?, ?, ?)",
+                         (player_id, uuid, request, json.dumps(reply)))
+        self._db.execute(
+            "DELETE FROM replies WHERE rowid IN (SELECT rowid FROM replies WHERE player = ?"
+            " ORDER BY rowid DESC LIMIT -1 OFFSET ?)", (player_id, KEPT_REPLIES))
+
+    def _save_documents(self):
+        rows = [(name, json.dumps(content)) for name, content in self._open_documents.items()]
+        self._db.executemany("INSERT OR REPLACE INTO documents VALUES (?, ?)", rows)
+
+    def _one(self, query, *arguments):
+        row = self._db.execute(query, arguments).fetchone()
+        return row and row[0]

@@ -1,0 +1,66 @@
+"""The local game and chat server. Once it listens, it prints its ports as one line of JSON."""
+
+import argparse
+import json
+import logging
+import sys
+import threading
+from contextlib import suppress
+from pathlib import Path
+
+sys.dont_write_bytecode = True
+
+from base import registry
+from base.control import Control
+from base.game import Game
+from base.http_link import HttpLink
+from base.package import Package
+from base.realtime_link import RealtimeLink
+from base.store import Store
+
+
+def parse_arguments():
+    parser = argparse.ArgumentParser(description=__doc__)
+    parser.add_argument("--package", type=Path, required=True, help="the resource package")
+    parser.add_argument("--data", type=Path, required=True, help="the folder for the accounts")
+    parser.add_argument("--port", type=int, default=0, help="for HTTP; by default a free one")
+    parser.add_argument("--account", choices=registry.PROFILES, default="new",
+                        help="the kind of account that a device logs in to")
+    parser.add_argument("--client", type=Path, metavar="DIR",
+                        help="a game's writable directory, to be pointed at this server")
+    parser.add_argument("--features", type=Path, action="append", default=[], metavar="DIR",
+                        help="a further folder of features")
+    parser.add_argument("--controlled", action="store_true",
+                        help="take a test's commands from standard input, and end with it")
+    parser.add_argument("--verbose", action="store_true", help="log every request")
+    return parser.parse_args()
+
+
+def main():
+    options = parse_arguments()
+    logging.basicConfig(format="server: %(message)s",
+                        level=logging.INFO if options.verbose else logging.WARNING)
+    for folder in [Path(__file__).parent / "features", *options.features]:
+        registry.load_features(folder.resolve())
+
+    options.data.mkdir(parents=True, exist_ok=True)
+    game = Game(Package(options.package), Store(options.data / "accounts.db"), options.account)
+    game.realtime = RealtimeLink(game)
+    http = HttpLink(game, options.port)
+    for listener in (http, game.realtime.gate, game.realtime.connector):
+        threading.Thread(target=listener.serve_forever, daemon=True).start()
+
+    if options.client:
+        game.package.write_client_settings(options.client, http.server_port)
+    ports = {"http_port": http.server_port, "gate_port": game.realtime.gate.address["port"]}
+    print(json.dumps(ports), flush=True)
+
+    if options.controlled:
+        Control(game, http).serve(sys.stdin, sys.stdout)
+    else:
+        threading.Event().wait()
+
+
+if __name__ == "__main__":
+    with suppress(KeyboardInterrupt):
+        main()

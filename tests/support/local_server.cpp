@@ -1,0 +1,124 @@
+#include "support/local_server.h"
+
+#include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <stdexcept>
+
+namespace vh::test {
+
+LocalGameServer::LocalGameServer(const ServerOptions& options) {
+    std::vector<std::string> commandLine = {
+        pythonPath(),
+        sourceDir() + "/server/main.py",
+        "--controlled",
+        "--package=" + packageDir(),
+        "--data=" + data_.path(),
+        "--account=" + options.account,
+    };
+    if (!options.clientDirectory.empty()) {
+        commandLine.push_back("--client=" + options.clientDirectory);
+    }
+    if (!options.extraFeatures.empty()) {
+        commandLine.push_back("--features=" + options.extraFeatures);
+    }
+    start(std::move(commandLine));
+
+    const Json::Value ports = readLine();
+    httpPort_ = JsonUtil::getInt(ports, "http_port");
+    gatePort_ = JsonUtil::getInt(ports, "gate_port");
+    if (httpPort_ == 0) throw std::runtime_error("the local server did not start");
+}
+
+LocalGameServer::~LocalGameServer() {
+    for (const std::string& defect : takeDefects()) ADD_FAILURE() << "local server: " << defect;
+
+    // The server ends with its input, so it cannot outlive even a test that crashes.
+    close(channel_);
+    waitpid(process_, nullptr, 0);
+}
+
+void LocalGameServer::start(std::vector<std::string> commandLine) {
+    std::vector<char*> arguments;
+    for (std::string& argument : commandLine) arguments.push_back(argument.data());
+    arguments.push_back(nullptr);
+
+    int ends[2];
+    if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0) {
+        throw std::runtime_error("no channel for the local server");
+    }
+    channel_ = ends[0];
+
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, ends[1], STDIN_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, ends[1], STDOUT_FILENO);
+    posix_spawnp(&process_, arguments[0], &actions, nullptr, arguments.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(ends[1]);
+}
+
+Json::Value LocalGameServer::command(const std::string& name, JsonUtil::Members arguments) {
+    Json::Value order = JsonUtil::object(arguments);
+    order["command"] = name;
+
+    const std::string line = JsonUtil::toFastString(order);
+    send(channel_, line.data(), line.size(), MSG_NOSIGNAL);
+    return readLine();
+}
+
+Json::Value LocalGameServer::readLine() {
+    std::string line;
+    while (!line.ends_with('\n')) {
+        char chunk[4096];
+        const ssize_t count = TEMP_FAILURE_RETRY(read(channel_, chunk, sizeof chunk));
+        if (count <= 0) {
+            ADD_FAILURE() << "the local server has died";
+            return {};
+        }
+        line.append(chunk, static_cast<size_t>(count));
+    }
+    return JsonUtil::GetJsonFromString(line);
+}
+
+void LocalGameServer::spoilNextReply(Fault fault) {
+    constexpr const char* kNames[] = {"late", "dropped", "502", "negative", "garbage"};
+    command("fault", {{"kind", kNames[static_cast<int>(fault)]}});
+}
+
+void LocalGameServer::releaseLateReply() {
+    command("release_late_reply");
+}
+
+Json::Value LocalGameServer::takeRequests() {
+    return command("take_requests");
+}
+
+std::vector<std::string> LocalGameServer::takeDefects() {
+    return JsonUtil::AsVector<std::string>(command("take_defects"));
+}
+
+Json::Value LocalGameServer::account(int playerId) {
+    return command("account", {{"player_id", playerId}});
+}
+
+void LocalGameServer::patchAccount(int playerId, const Json::Value& patch) {
+    command("account", {{"player_id", playerId}, {"patch", patch}});
+}
+
+void LocalGameServer::advanceClock(int seconds) {
+    command("advance_clock", {{"seconds", seconds}});
+}
+
+void LocalGameServer::push(int playerId, const std::string& event, const Json::Value& body) {
+    command("push", {{"player_id", playerId}, {"event", event}, {"body", body}});
+}
+
+void LocalGameServer::dropRealtimeConnections() {
+    command("drop_connections");
+}
+
+}  // namespace vh::test

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <string>
+#include <vector>
+
+#include "support/paths.h"
+#include "util/json_util.h"
+
+namespace vh::test {
+
+struct ServerOptions {
+    std::string account = "new";  ///< Or "veteran".
+
+    /// A game's writable directory. The settings left there point the game at this server.
+    std::string clientDirectory;
+
+    /// A further folder of feature modules.
+    std::string extraFeatures;
+};
+
+/// The real local server on free ports, with no accounts yet, for as long as this object lives.
+/// A request that it does not know, or a handler that crashes, fails the test.
+class LocalGameServer {
+public:
+    /// A late or dropped request is applied all the same; the others are not.
+    enum class Fault { Late, Dropped, BadGateway, Negative, Garbage };
+
+    explicit LocalGameServer(const ServerOptions& options = {});
+    LocalGameServer(const LocalGameServer&) = delete;
+    ~LocalGameServer();
+
+    int httpPort() const { return httpPort_; }
+    int gatePort() const { return gatePort_; }
+
+    /// Each call spoils one reply, in order. A late one waits for `releaseLateReply`.
+    void spoilNextReply(Fault fault);
+    void releaseLateReply();
+
+    /// What arrived since the last call, each with "uuid", "encrypted" and "body".
+    Json::Value takeRequests();
+
+    /// The unknown requests and crashes so far, which then no longer fail the test.
+    std::vector<std::string> takeDefects();
+
+    Json::Value account(int playerId);
+    /// Merges members into the stored account.
+    void patchAccount(int playerId, const Json::Value& patch);
+
+    void advanceClock(int seconds);
+
+    void push(int playerId, const std::string& event, const Json::Value& body);
+    void dropRealtimeConnections();
+
+private:
+    void start(std::vector<std::string> commandLine);
+    Json::Value command(const std::string& name, JsonUtil::Members arguments = {});
+    Json::Value readLine();
+
+    TempDir data_;
+    pid_t process_ = 0;
+    int channel_ = -1;  ///< The server's standard input and output.
+    int httpPort_ = 0;
+    int gatePort_ = 0;
+};
+
+}  // namespace vh::test
