@@ -11,6 +11,7 @@
 #include "engine/render/renderer.h"
 #include "engine/render/texture_cache.h"
 #include "engine/scene/transition_scene.h"
+#include "engine/services/http_client.h"
 #include "util/log.h"
 
 namespace engine {
@@ -133,6 +134,7 @@ void Director::stepWithoutDrawing(float dt) {
 void Director::advance(float dt) {
     deltaTime_ = std::max(dt, 0.0f);
     runPostedTasks();
+    HttpClient::instance().dispatchResponses();
     TextureCache::instance().deliverLoaded();
     ActionRunner::get().update(deltaTime_);
     Scheduler::get().update(deltaTime_);

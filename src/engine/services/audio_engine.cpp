@@ -29,6 +29,16 @@ bool soundExists(const std::string& name) {
     return exists;
 }
 
+// The mixer, asked to close the file itself, forgets to when it does not know the format.
+Mix_Chunk* decodeEffect(const std::string& path) {
+    SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
+    if (!file) return nullptr;
+
+    Mix_Chunk* effect = Mix_LoadWAV_RW(file, SDL_FALSE);
+    SDL_RWclose(file);
+    return effect;
+}
+
 }  // namespace
 
 AudioEngine& AudioEngine::instance() {
@@ -150,7 +160,7 @@ Mix_Chunk* AudioEngine::loadEffect(const std::string& name) {
     // A failure is remembered too, so that a bad file is decoded and reported once.
     const auto [entry, isNew] = effects_.try_emplace(path, nullptr);
     if (isNew) {
-        entry->second = Mix_LoadWAV(path.c_str());
+        entry->second = decodeEffect(path);
         if (!entry->second) vh::logError("unreadable sound %s: %s", name.c_str(), Mix_GetError());
     }
     return entry->second;

@@ -13,13 +13,13 @@ const char* typeCode(const JavaValue& value) {
     return kCodes[value.index()];
 }
 
-std::string signatureOf(const std::vector<JavaValue>& arguments, const JavaValue& result) {
+}  // namespace
+
+std::string javaSignature(const std::vector<JavaValue>& arguments, const JavaValue& result) {
     std::string signature = "(";
     for (const JavaValue& argument : arguments) signature += typeCode(argument);
     return signature + ")" + typeCode(result);
 }
-
-}  // namespace
 
 void JavaBridge::install(JavaBridge* bridge) {
     installedBridge = bridge;
@@ -35,7 +35,7 @@ std::optional<JavaValue> java_detail::call(const std::string& className, const s
     JavaBridge* bridge = JavaBridge::installed();
     if (!bridge) return std::nullopt;
 
-    std::string signature = signatureOf(arguments, result);
+    std::string signature = javaSignature(arguments, result);
     auto answer =
         bridge->callStatic({className, method, std::move(signature), std::move(arguments)});
     return answer && answer->index() != result.index() ? result : answer;

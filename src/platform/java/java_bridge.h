@@ -23,6 +23,9 @@ struct JavaCall {
     std::vector<JavaValue> arguments;
 };
 
+/// The signature of a method that takes and gives values of these types.
+std::string javaSignature(const std::vector<JavaValue>& arguments, const JavaValue& result);
+
 /// The library's only way out to its host: static methods, called on the calling thread.
 class JavaBridge {
 public:
