@@ -101,6 +101,9 @@ protected:
     /// The nearest offset that is not past the ends.
     Vec2 clampOffset(Vec2 offset) const;
 
+    /// Ends any glide or scroll animation.
+    void stopMoving();
+
 private:
     Vec2 alongDirection(Vec2 vector) const;
     Vec2 getOvershoot() const;
@@ -108,7 +111,6 @@ private:
     void moveContainer(Vec2 offset);
     void recordDragStep(Vec2 step);
     void startGlide(Vec2 velocity);
-    void stopMoving();
 
     RefPtr<Node> container_;
     WeakPtr<ScrollViewDelegate> delegate_;

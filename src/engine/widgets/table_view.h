@@ -68,10 +68,12 @@ public:
     FillOrder getVerticalFillOrder() const { return fillOrder_; }
     void setVerticalFillOrder(FillOrder order) { fillOrder_ = order; }
 
-    /// Recycles every cell, measures the rows and fills those in sight, all before it returns. The
-    /// view stays as far from its top (or left) as it was, if the content allows; follow with
-    /// `scrollToTop` when the list is a different one.
+    /// Recycles every cell, measures the rows, goes back to the top (or left) and fills the rows in
+    /// sight, all before it returns.
     void reloadData();
+
+    /// The same, but the view stays as far from its top (or left) as it was, if the content allows.
+    void reloadDataKeepingOffset();
 
     /// Fills one row afresh, if it is in sight.
     void updateCellAtIndex(int index);
@@ -116,7 +118,9 @@ private:
     int getRowCount() const { return static_cast<int>(rowEdges_.size()) - 1; }
     float distanceAlongRows(Vec2 point) const;
 
-    void layOutRows();
+    Vec2 getDistanceScrolled() const;
+    void reload(Vec2 distanceScrolled);
+    void layOutRows(Vec2 distanceScrolled);
     void showRowsInSight();
     void addCell(int index);
     void recycleCell(int index);
@@ -125,7 +129,6 @@ private:
     FillOrder fillOrder_ = FillOrder::TopDown;
 
     std::vector<float> rowEdges_{0};  // Where each row starts, and where the last one ends.
-    ScrollDirection laidOutDirection_ = ScrollDirection::None;
     bool loaded_ = false;
 
     std::map<int, RefPtr<TableViewCell>> usedCells_;
