@@ -15,6 +15,13 @@ void Quad::setColor(Color4 color) {
     topLeft.color = bottomLeft.color = topRight.color = bottomRight.color = color;
 }
 
+void Quad::transform(const Affine& by) {
+    topLeft.position = by.apply(topLeft.position);
+    bottomLeft.position = by.apply(bottomLeft.position);
+    topRight.position = by.apply(topRight.position);
+    bottomRight.position = by.apply(bottomRight.position);
+}
+
 void Quad::setTexCoords(const Rect& region, Size textureSize, bool rotated) {
     const Size stored = rotated ? Size(region.size.height, region.size.width) : region.size;
     const float left = region.origin.x / textureSize.width;
@@ -52,14 +59,17 @@ Quad Quad::part(Vec2 from, Vec2 to) const {
 }
 
 Color4 premultiplied(Color3 color, uint8_t opacity) {
-    const auto fade = [opacity](uint8_t channel) {
-        return static_cast<uint8_t>((channel * opacity + 127) / 255);
-    };
-    return {fade(color.r), fade(color.g), fade(color.b), opacity};
+    return modulated(withAlpha(color, 255), {opacity, opacity, opacity, opacity});
 }
 
 Color4 premultiplied(Color4 color) {
     return premultiplied(color.rgb(), color.a);
+}
+
+Color4 modulated(Color4 color, Color4 tint) {
+    const auto scale = [](int a, int b) { return static_cast<uint8_t>((a * b + 127) / 255); };
+    return {scale(color.r, tint.r), scale(color.g, tint.g), scale(color.b, tint.b),
+            scale(color.a, tint.a)};
 }
 
 }  // namespace engine

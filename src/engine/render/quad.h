@@ -23,6 +23,7 @@ struct Quad {
 
     void setPositions(const Rect& rect);
     void setColor(Color4 color);
+    void transform(const Affine& by);
 
     /// Shows `region` of a texture: pixels from its top left, sized as the picture appears. A
     /// `rotated` picture is stored turned a quarter clockwise.
@@ -40,5 +41,8 @@ struct Quad {
 /// The vertex colour that tints and fades a texture; all textures have premultiplied alpha.
 Color4 premultiplied(Color3 color, uint8_t opacity);
 Color4 premultiplied(Color4 color);
+
+/// One colour tinted by another.
+Color4 modulated(Color4 color, Color4 tint);
 
 }  // namespace engine

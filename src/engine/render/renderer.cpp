@@ -24,13 +24,6 @@ bool canExtendLastBatch(const DrawPass& pass, const Material& material) {
            last.quadCount < DrawBatch::kMaxQuads;
 }
 
-void transform(Quad& quad, const Affine& by) {
-    quad.topLeft.position = by.apply(quad.topLeft.position);
-    quad.bottomLeft.position = by.apply(quad.bottomLeft.position);
-    quad.topRight.position = by.apply(quad.topRight.position);
-    quad.bottomRight.position = by.apply(quad.bottomRight.position);
-}
-
 }  // namespace
 
 Renderer::Renderer() : device_(std::make_unique<GlDevice>()), passes_(1) {}
@@ -72,8 +65,7 @@ void Renderer::drawQuads(const Material& material, std::span<const Quad> quads,
 
         DrawBatch& batch = pass.batches.back();
         const size_t count = std::min(quads.size(), DrawBatch::kMaxQuads - batch.quadCount);
-        for (const Quad& quad : quads.first(count))
-            transform(pass.quads.emplace_back(quad), toWorld);
+        for (const Quad& quad : quads.first(count)) pass.quads.emplace_back(quad).transform(toWorld);
 
         batch.quadCount += count;
         quadCount_ += static_cast<int>(count);

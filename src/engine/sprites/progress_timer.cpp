@@ -54,11 +54,9 @@ void ProgressTimer::draw(Renderer& renderer, const Affine& toWorld) {
     // Tinting or fading either the timer or its sprite shows.
     const Color4 own = premultiplied(getDisplayedColor(), getDisplayedOpacity());
     const Color4 inner = premultiplied(sprite_->getColor(), sprite_->getOpacity());
-    const auto both = [](uint8_t a, uint8_t b) { return static_cast<uint8_t>(a * b / 255); };
 
     Quad whole = sprite_->getQuad();
-    whole.setColor(
-        {both(own.r, inner.r), both(own.g, inner.g), both(own.b, inner.b), both(own.a, inner.a)});
+    whole.setColor(modulated(own, inner));
 
     if (type_ == ProgressType::Radial) return drawSweep(renderer, whole, toWorld);
     renderer.drawQuad(sprite_->getMaterial(), barOf(whole), toWorld);

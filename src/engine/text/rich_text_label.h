@@ -14,6 +14,8 @@ struct RichLayout;
 struct RichLink {
     std::string name;
     std::string value;  // An anchor's "href", a button's "value".
+
+    bool operator==(const RichLink&) const = default;
 };
 
 /// Shows a small subset of HTML, anchored at its centre:

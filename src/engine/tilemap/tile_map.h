@@ -18,7 +18,6 @@ public:
 
     const TmxLayer& getInfo() const { return *layer_; }
 
-    /// Tiles start sharp (`Nearest`).
     void setTextureFilter(TextureFilter filter);
 
     void draw(Renderer& renderer, const Affine& toWorld) override;
