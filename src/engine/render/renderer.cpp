@@ -65,7 +65,8 @@ void Renderer::drawQuads(const Material& material, std::span<const Quad> quads,
 
         DrawBatch& batch = pass.batches.back();
         const size_t count = std::min(quads.size(), DrawBatch::kMaxQuads - batch.quadCount);
-        for (const Quad& quad : quads.first(count)) pass.quads.emplace_back(quad).transform(toWorld);
+        for (const Quad& quad : quads.first(count))
+            pass.quads.emplace_back(quad).transform(toWorld);
 
         batch.quadCount += count;
         quadCount_ += static_cast<int>(count);

@@ -6,8 +6,9 @@ namespace engine {
 
 bool BitmapLabel::init(const std::string& text, const std::string& fntFile, float width,
                        TextAlignment alignment) {
-    return Label::init(text, fntFile.empty() ? nullptr : BitmapFont::get(fntFile), {width, 0},
-                       alignment, VerticalAlignment::Top);
+    setWrapWidth(width);
+    return Label::init(text, fntFile.empty() ? nullptr : BitmapFont::get(fntFile), {}, alignment,
+                       VerticalAlignment::Top);
 }
 
 void BitmapLabel::setFntFile(const std::string& fntFile) {

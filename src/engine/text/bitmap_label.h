@@ -15,13 +15,13 @@ namespace engine {
 /// A character that the font lacks is drawn in the TrueType fallback faces, if they have it.
 class BitmapLabel : public Label {
 public:
-    /// Wraps at `width` if that is positive; the content is as wide as that, then. A font that
-    /// cannot be read logs an error and leaves the label blank, as does no file, quietly.
+    /// Wraps at `width` if that is positive; the content is as wide as its longest line. A font
+    /// that cannot be read logs an error and leaves the label blank, as does no file, quietly.
     bool init(const std::string& text = "", const std::string& fntFile = "", float width = 0,
               TextAlignment alignment = TextAlignment::Left);
 
     void setFntFile(const std::string& fntFile);
-    void setWidth(float width) { setDimensions({width, 0}); }
+    void setWidth(float width) { setWrapWidth(width); }
 };
 
 }  // namespace engine

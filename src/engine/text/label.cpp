@@ -80,12 +80,18 @@ void Label::setFont(std::shared_ptr<Font> font) {
     layOut();
 }
 
+void Label::setWrapWidth(float width) {
+    wrapWidth_ = width;
+    layOut();
+}
+
 void Label::layOut() {
     quads_.clear();
     textures_.clear();
 
     const auto cells = font_ ? measure(decodeUtf8(text_), *font_) : std::vector<TextCell>();
-    const std::vector<TextLine> lines = breakLines(cells, box_.width, breakWithoutSpace_);
+    const float maxWidth = box_.width > 0 ? box_.width : wrapWidth_;
+    const std::vector<TextLine> lines = breakLines(cells, maxWidth, breakWithoutSpace_);
     lineCount_ = static_cast<int>(lines.size());
 
     Size text(0, font_ ? lineCount_ * font_->getLineHeight() : 0);

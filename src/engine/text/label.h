@@ -45,12 +45,16 @@ protected:
               TextAlignment alignment, VerticalAlignment verticalAlignment);
     void setFont(std::shared_ptr<Font> font);
 
+    /// Wraps a label without a box, which stays as wide as its longest line.
+    void setWrapWidth(float width);
+
 private:
     void layOut();
 
     std::string text_;
     std::shared_ptr<Font> font_;
     Size box_;
+    float wrapWidth_ = 0;
     TextAlignment alignment_ = TextAlignment::Left;
     VerticalAlignment verticalAlignment_ = VerticalAlignment::Top;
     bool breakWithoutSpace_ = false;

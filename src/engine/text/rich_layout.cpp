@@ -41,7 +41,8 @@ RichStyle styleInside(const MarkupNode& element, RichStyle style) {
     }
     style.color = colorOf(element, "color").value_or(style.color);
 
-    for (const std::string_view side : {element.attribute("align"), element.attribute("text-align")}) {
+    for (const std::string_view side :
+         {element.attribute("align"), element.attribute("text-align")}) {
         if (side == "left") style.alignment = TextAlignment::Left;
         if (side == "center") style.alignment = TextAlignment::Center;
         if (side == "right") style.alignment = TextAlignment::Right;

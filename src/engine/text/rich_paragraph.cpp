@@ -10,7 +10,8 @@ namespace engine {
 namespace {
 
 void addGlyph(const Glyph* glyph, Vec2 pen, Color4 color, RichLayout& layout) {
-    if (glyph && glyph->texture) layout.pieces.push_back({glyph->texture, glyph->quadAt(pen), color});
+    if (glyph && glyph->texture)
+        layout.pieces.push_back({glyph->texture, glyph->quadAt(pen), color});
 }
 
 RichLink linkOf(const MarkupNode& element) {
@@ -96,9 +97,10 @@ void RichParagraph::addFace(const Item& item, Vec2 pen, float advance, RichLayou
     if (!item.picture) return addGlyph(item.glyph, pen, item.style.color, layout);
 
     const FrameGeometry& geometry = item.picture->getGeometry();
-    const Affine place = Affine::translation({pen.x, pen.y - item.descent}) *
-                         Affine::scaling(advance / geometry.originalSize.width,
-                                         (item.ascent + item.descent) / geometry.originalSize.height);
+    const Affine place =
+        Affine::translation({pen.x, pen.y - item.descent}) *
+        Affine::scaling(advance / geometry.originalSize.width,
+                        (item.ascent + item.descent) / geometry.originalSize.height);
 
     Texture* texture = item.picture->getTexture();
     Quad quad;

@@ -15,7 +15,8 @@ Rect regionOf(uint32_t gid, const TmxTileset& tileset, const Texture& texture) {
     const uint32_t perRow = std::max(1, usableWidth / stepX);
 
     const uint32_t index = gid - tileset.firstGid;
-    const Vec2 corner(tileset.margin + index % perRow * stepX, tileset.margin + index / perRow * stepY);
+    const Vec2 corner(tileset.margin + index % perRow * stepX,
+                      tileset.margin + index / perRow * stepY);
 
     // Half a pixel in, so that no neighbour in the picture shows as a seam when the map is scaled.
     return {corner + Vec2(0.5f, 0.5f), {tileset.tileSize.width - 1, tileset.tileSize.height - 1}};
@@ -83,7 +84,8 @@ void TileLayer::drawTile(Renderer& renderer, int column, int row, const Affine& 
     if (!tileset) return;
 
     Texture* texture = textures_[tileset - map_->tilesets.data()];
-    const Vec2 corner(column * map_->tileSize.width, (layer_->rows - 1 - row) * map_->tileSize.height);
+    const Vec2 corner(column * map_->tileSize.width,
+                      (layer_->rows - 1 - row) * map_->tileSize.height);
 
     Quad quad;
     quad.setPositions({corner, tileset->tileSize});

@@ -50,7 +50,8 @@ std::vector<const XMLElement*> childrenOf(const XMLElement* parent, const char* 
     return children;
 }
 
-const XMLElement& parseRoot(tinyxml2::XMLDocument& document, std::string_view xml, const char* name) {
+const XMLElement& parseRoot(tinyxml2::XMLDocument& document, std::string_view xml,
+                            const char* name) {
     document.Parse(xml.data(), xml.size());
     require(!document.Error() && document.FirstChildElement(name), "the XML is broken");
     return *document.FirstChildElement(name);
@@ -58,7 +59,8 @@ const XMLElement& parseRoot(tinyxml2::XMLDocument& document, std::string_view xm
 
 TmxProperties readProperties(const XMLElement& owner) {
     TmxProperties properties;
-    for (const XMLElement* property : childrenOf(owner.FirstChildElement("properties"), "property")) {
+    for (const XMLElement* property :
+         childrenOf(owner.FirstChildElement("properties"), "property")) {
         properties[textOf(*property, "name")] = textOf(*property, "value");
     }
     return properties;
@@ -159,12 +161,13 @@ TmxLayer readLayer(const XMLElement& element) {
 void addTileset(const XMLElement& element, uint32_t firstGid, const std::string& file,
                 TmxInfo& map) {
     const XMLElement* image = element.FirstChildElement("image");
-    map.tilesets.push_back({.name = textOf(element, "name"),
-                            .firstGid = firstGid,
-                            .tileSize = {sideOf(element, "tilewidth"), sideOf(element, "tileheight")},
-                            .spacing = sideOf(element, "spacing", 0),
-                            .margin = sideOf(element, "margin", 0),
-                            .imageFile = image ? pathBeside(file, textOf(*image, "source")) : ""});
+    map.tilesets.push_back(
+        {.name = textOf(element, "name"),
+         .firstGid = firstGid,
+         .tileSize = {sideOf(element, "tilewidth"), sideOf(element, "tileheight")},
+         .spacing = sideOf(element, "spacing", 0),
+         .margin = sideOf(element, "margin", 0),
+         .imageFile = image ? pathBeside(file, textOf(*image, "source")) : ""});
 
     for (const XMLElement* tile : childrenOf(&element, "tile")) {
         map.tileProperties[firstGid + tile->UnsignedAttribute("id")] = readProperties(*tile);
@@ -185,7 +188,9 @@ void readTileset(const XMLElement& element, const std::string& mapFile, TmxInfo&
 }
 
 TmxObject readObject(const XMLElement& element, float mapHeight) {
-    const auto pixels = [&](const char* name) { return static_cast<float>(element.IntAttribute(name)); };
+    const auto pixels = [&](const char* name) {
+        return static_cast<float>(element.IntAttribute(name));
+    };
     const uint32_t gid = element.UnsignedAttribute("gid") & TmxLayer::kGidMask;
 
     // The file's y runs down, to the foot of a tile but to the top of any other object.
