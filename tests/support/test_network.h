@@ -1,0 +1,96 @@
+#pragma once
+
+#include <json/value.h>
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/services/http_client.h"
+
+namespace vh::test {
+
+class LocalGameServer;
+
+/// One request to the game server, deciphered.
+struct SentRequest {
+    std::string name;  ///< Its "req_code".
+    Json::Value body;
+    Json::Value reply;  ///< Null until it is answered, and when it failed.
+};
+
+/// Stands between the game and the network while it lives. It records each request to the game
+/// server and answers it from a script or, failing that, from the real local server. A request that
+/// neither knows fails the test. Nothing else leaves the machine.
+class TestNetwork {
+public:
+    using Answer = std::function<Json::Value(const Json::Value& body)>;
+
+    TestNetwork();
+    TestNetwork(const TestNetwork&) = delete;
+    ~TestNetwork();
+
+    // Answers
+
+    /// Answers every request of that name from now on. A missing "ack_code" becomes 0.
+    void reply(const std::string& name, Json::Value reply = {});
+    void replyWith(const std::string& name, Answer answer);
+
+    /// The next request fails with that HTTP status; 0 is no connection.
+    void failNext(int status = 0) { failures_.push_back(status); }
+
+    /// While held, requests are recorded but stay in flight.
+    void setHeld(bool held) { held_ = held; }
+
+    /// Sends what the script does not answer to that server, whose clock then follows the device's.
+    void forwardTo(LocalGameServer* server) { server_ = server; }
+
+    /// Answers the requests in flight. The driver does this before each frame.
+    void answerPending();
+
+    // The record
+
+    const std::vector<SentRequest>& requests() const { return requests_; }
+    std::vector<SentRequest> requests(const std::string& name) const;
+    std::vector<std::string> names() const;
+    int count(const std::string& name) const { return static_cast<int>(requests(name).size()); }
+
+    /// The latest of that name. Throws when there is none.
+    SentRequest last(const std::string& name) const;
+    void forgetRequests();
+
+    // Downloads
+
+    /// A GET whose address contains `urlPart` gets these bytes; any other gets a 404.
+    void serveDownload(const std::string& urlPart, std::string bytes);
+    const std::vector<std::string>& downloads() const { return downloads_; }
+
+private:
+    struct Pending {
+        engine::HttpRequestId id;
+        engine::HttpRequest request;
+        SentRequest sent;
+        std::optional<size_t> recordIndex;
+    };
+
+    void take(engine::HttpRequestId id, const engine::HttpRequest& request);
+    engine::HttpResponse download(const std::string& url);
+    std::optional<engine::HttpResponse> answer(const Pending& pending);
+    engine::HttpResponse askServer(engine::HttpRequest request);
+
+    std::map<std::string, Answer> script_;
+    std::vector<int> failures_;
+    bool held_ = false;
+    LocalGameServer* server_ = nullptr;
+    engine::HttpClient serverLink_;
+
+    std::vector<Pending> pending_;
+    std::vector<SentRequest> requests_;
+
+    std::map<std::string, std::string> servedDownloads_;
+    std::vector<std::string> downloads_;
+};
+
+}  // namespace vh::test
