@@ -38,8 +38,6 @@ public:
 
 private:
     const ResourceData* sheet_ = nullptr;
-    /// The path that the frames were added under; an update may change the record's meanwhile.
-    std::string loadedFile_;
 };
 
 /// A sound effect, decoded ahead on a worker thread.

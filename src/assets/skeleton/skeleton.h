@@ -8,6 +8,7 @@
 
 #include "assets/skeleton/animation_player.h"
 #include "assets/skeleton/bone.h"
+#include "assets/skeleton/spine_batch.h"
 #include "engine/scene/node.h"
 #include "util/object_counter.h"
 

@@ -1,0 +1,75 @@
+#include "assets/loading/resource_group.h"
+
+#include <algorithm>
+
+namespace vh {
+
+bool ResourceGroup::addUnit(ResourceUnit* unit) {
+    std::string name = unit->uniqName();
+    if (findUnit(name)) return false;
+
+    units_.push_back({std::move(name), unit});
+    totalCost_ += unit->getCost();
+    return true;
+}
+
+void ResourceGroup::removeUnit(std::string_view name) {
+    const auto found = std::ranges::find(units_, name, &Entry::name);
+    if (found == units_.end()) return;
+
+    // A running load must not skip the unit that moves up.
+    if (loadingUnit_ && found - units_.begin() <= index_) --index_;
+
+    totalCost_ -= found->unit->getCost();
+    units_.erase(found);
+}
+
+ResourceUnit* ResourceGroup::findUnit(std::string_view name) const {
+    const auto found = std::ranges::find(units_, name, &Entry::name);
+    return found == units_.end() ? nullptr : found->unit.get();
+}
+
+void ResourceGroup::syncLoad() {
+    for (const Entry& entry : units_) entry.unit->load();
+}
+
+void ResourceGroup::asyncLoad() {
+    index_ = 0;
+    loadedCost_ = currentCost_ = shownProgress_ = speed_ = elapsed_ = 0;
+    if (!isEnd()) startUnit();
+}
+
+void ResourceGroup::startUnit() {
+    const RefPtr<ResourceUnit> unit = units_[index_].unit;
+    loadingUnit_ = unit;
+    currentCost_ = unit->getCost();
+    unit->asyncLoadStart({this, &ResourceGroup::loadingCallBack});
+}
+
+void ResourceGroup::loadingCallBack(ResourceUnit* unit) {
+    unit->asyncLoadEnd();
+    loadingUnit_.reset();
+    loadedCost_ += currentCost_;
+    ++index_;
+    if (isEnd()) return;
+
+    shownProgress_ = loadedCost_;
+    speed_ = elapsed_ > 0 ? loadedCost_ / elapsed_ : 0;
+    startUnit();
+}
+
+float ResourceGroup::loadingProcess(float dt) {
+    if (isEnd() || totalCost_ <= 0) return 1;
+
+    elapsed_ += dt;
+    shownProgress_ = std::min(shownProgress_ + dt * speed_, loadedCost_ + currentCost_);
+    return std::min(shownProgress_ / totalCost_, 1.0f);
+}
+
+void ResourceGroup::resycle() {
+    std::vector<Entry> byName = units_;
+    std::ranges::sort(byName, {}, &Entry::name);
+    for (const Entry& entry : byName) entry.unit->resycle();
+}
+
+}  // namespace vh
