@@ -1,0 +1,41 @@
+// What the features do when the player leaves for another application and comes back.
+
+#include "app/wiring.h"
+#include "assets/sound/sound_manager.h"
+#include "core/realtime/pvp_connector.h"
+
+namespace vh::app {
+
+void suspendFeatures() {
+    SoundManager::sharedManager()->appEnterBackground();
+    PvPconnector::SharedManager()->destoryClient();
+    // TODO(map): with a map hero, MapData::sync(false), then MapHeroData::pausePower().
+}
+
+void resumeFeatures() {
+    SoundManager::sharedManager()->appEnterForeground();
+    // TODO(social): ChatManagement::appEnterForeground().
+    // TODO(social): FacebookManager::appEnterForeground().
+}
+
+void catchUp([[maybe_unused]] int elapsedSeconds) {
+    // TODO(map): with a map hero, MapHeroData::restartPower().
+    // TODO(heroes): IdentifyManager::getInstance()->appEnterForeground(elapsedSeconds).
+    // TODO(camp): RecruitingManager::appEnterForeground(elapsedSeconds).
+    // TODO(camp): UnitLevelManager::getInstance()->appEnterForeground(elapsedSeconds).
+}
+
+void markBackInFront() {
+    // TODO(player): DataManager::SharedManager()->setBackFrontState().
+}
+
+PendingWaits pendingWaits() {
+    PendingWaits waits;
+    // TODO(map): with a map hero, waits.actionPoints = MapHeroData::getRestoreTime().
+    // TODO(camp): waits.recruits = RecruitingManager::getTotalRemainTime().
+    // TODO(player): waits.adsBox = PlayInfoData::getAdsRedmainToRefreshTime().
+    // TODO(camp): waits.unitUpgrade = UnitLevelManager::getCurrentUpgradeRemain(), truncated.
+    return waits;
+}
+
+}  // namespace vh::app

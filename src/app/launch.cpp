@@ -1,0 +1,100 @@
+// From an empty surface to the login scene.
+
+#include "app/wiring.h"
+#include "assets/loading/resource_loader.h"
+#include "assets/records/analytics_item_names.h"
+#include "assets/strings/localized_string.h"
+#include "core/app_config.h"
+#include "core/display_util.h"
+#include "core/image_cipher.h"
+#include "core/scene/my_scene.h"
+#include "core/scene/scene_manager.h"
+#include "core/services/parse_helper.h"
+#include "engine/render/texture_cache.h"
+#include "engine/scene/director.h"
+#include "engine/services/file_utils.h"
+#include "engine/services/user_defaults.h"
+#include "platform/java/java_bridge.h"
+#include "util/log.h"
+
+namespace vh::app {
+
+using namespace engine;
+
+namespace {
+
+constexpr float kFramesPerSecond = 30;
+
+/// Wide screens show more to the sides; narrow ones show the design area between borders.
+void fitDesignToScreen() {
+    Director& director = Director::get();
+    const Size frame = director.getFrameSize();
+    const float ratio = frame.width / frame.height;
+    if (ratio >= ORIGWIDTH / ORIGHEIGHT) {
+        director.setDesignResolution({frame.width, ORIGHEIGHT}, ResolutionPolicy::FixedHeight);
+    } else {
+        director.setDesignResolution({ORIGWIDTH, ORIGHEIGHT}, ResolutionPolicy::ShowAll);
+    }
+
+    const Rect visible = director.getVisibleRect();
+    logInfo("Design Policy: %d", static_cast<int>(director.getResolutionPolicy()));
+    logInfo("winSize = %.2f %.2f", director.getWinSize().width, director.getWinSize().height);
+    logInfo("frameSize = %.2f, %.2f", frame.width, frame.height);
+    logInfo("ration = %.2f", ratio);
+    logInfo("VisibleRect = {%.2f, %.2f, %.2f, %.2f}", visible.origin.x, visible.origin.y,
+            visible.size.width, visible.size.height);
+}
+
+void renewPushSubscription() {
+    if (UserDefaults::instance().getBool(ParseHelper::kEnabledKey, true)) {
+        ParseHelper::subScribe();
+    } else {
+        ParseHelper::unSubScribe();
+    }
+}
+
+void letUpdatesShadowPackage() {
+    FileUtils::instance().setSearchPaths({FileUtils::instance().getWritablePath()});
+}
+
+void readAppConfig() {
+    if (APPConfig::_instance.init()) return;
+
+    // The shell's own box, since the game's boxes may be just as unreadable.
+    callJava(kJavaHelperClass, "showDialog", std::string("test"),
+             std::string("AppConfig init fail"));
+}
+
+/// Past the scene manager: there is no login to clear yet.
+void showLoginScene() {
+    if (MyScene* scene = SceneManager::sharedManager()->hooks().makeScene(SceneType::Login)) {
+        Director::get().runWithScene(scene);
+    }
+}
+
+}  // namespace
+
+void launch() {
+    TextureCache::instance().setDecipherHook(&imageDecrypt);
+    fitDesignToScreen();
+    renewPushSubscription();
+    Director::get().setAnimationInterval(1 / kFramesPerSecond);
+    letUpdatesShadowPackage();
+
+    // Before any other file, because it holds the key to the enciphered ones.
+    readAppConfig();
+    installHooks();
+
+    // TODO(battle_view): create the WarHelper singleton.
+    // TODO(ui): WidgetJsonStorage::shareLayoutStorage()->loadWidgetJson().
+    LocalizedString::Instance()->init();
+    // TODO(social): SensitiveWordsManager::Instance()->initWordData(), then install
+    // sensitiveWord(editBox) as the edit boxes' word filter: a text that containSenetive() is
+    // cleared, with a toast of "sensitive_key" (time 0.1, colour 255,0,0, outline 74,33,32).
+    appinit_r_cpp();
+
+    ResourceLoader::sharedLoader()->loadGroup(MyScene::kResource_Login);
+    showLoginScene();
+}
+
+}  // namespace vh::app

@@ -1,0 +1,70 @@
+// Which class is which scene and which transition.
+
+#include <map>
+
+#include "app/wiring.h"
+#include "assets/sound/sound_manager.h"
+#include "core/scene/my_scene.h"
+#include "core/scene/scene_manager.h"
+#include "engine/scene/director.h"
+
+namespace vh::app {
+namespace {
+
+template <class Scene>
+MyScene* make() {
+    return engine::create<Scene>();
+}
+
+MyScene* makeScene(SceneType type) {
+    static const std::map<SceneType, MyScene* (*)()> kScenes = {
+        // TODO(player): {SceneType::LoginLoad, make<LoginLoadScene>},
+        // TODO(player): {SceneType::CreateHero, make<LoginCreateScene>},
+        // TODO(player): {SceneType::Login, make<LoginScene>},
+        // TODO(camp): {SceneType::Camp, make<CampScene>},
+        // TODO(map): {SceneType::Map, make<MapScene>},
+        // TODO(fight): {SceneType::Fight, make<FightScene>},
+        // TODO(battle_ui): {SceneType::SetLayout, make<SetLayoutScene>},
+        // TODO(fight): {SceneType::Replay, make<ReplayScene>},
+        // TODO(app): {SceneType::Empty, make<EmptyScene>},
+        // TODO(camp): {SceneType::Mine, make<MineScene>},
+        // TODO(player): {SceneType::StandAloneLoad, make<LoginDanjiLoadScene>},
+    };
+
+    const auto entry = kScenes.find(type);
+    return entry == kScenes.end() ? nullptr : entry->second();
+}
+
+void showSwitchScene(MyScene* scene, const TransitionOrder& order) {
+    switch (order.type) {
+        // TODO(app): Common: CommonTransitionScene::showSwitchScene(scene).
+        // TODO(app): AirShip: AirShipTransitionScene::showSwitchScene(scene).
+        // TODO(app): Flash: FlashTransitionScene::showSwitchScene(scene, order.flashPoint).
+        // TODO(app): Loading: LoadingTransitionScene::showSwitchScene(scene).
+        // TODO(app): BattleSwitch: BattleSwitchTransition::showSwitchScene(scene, index, count).
+        default: return engine::Director::get().replaceScene(scene);
+    }
+}
+
+void onSwitchAsked() {
+    SoundManager::sharedManager()->musicChange("");
+    // TODO(ui): EscHelper::shareHelper()->reset().
+}
+
+void onSwitchAccepted() {
+    // TODO(hud): MyCampDialog::reset().
+}
+
+}  // namespace
+
+void installSceneHooks() {
+    SceneManager::sharedManager()->hooks() = {
+        .makeScene = makeScene,
+        .showSwitchScene = showSwitchScene,
+        .onSwitchAsked = onSwitchAsked,
+        .onSwitchAccepted = onSwitchAccepted,
+        .releaseData = releaseLoginData,
+    };
+}
+
+}  // namespace vh::app

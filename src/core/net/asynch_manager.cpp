@@ -1,0 +1,128 @@
+#include "core/net/asynch_manager.h"
+
+#include <algorithm>
+
+#include "core/event_util.h"
+#include "core/my_protocal.h"
+#include "core/net/http_manager.h"
+#include "core/scene/scene_manager.h"
+#include "util/time_util.h"
+
+namespace vh {
+namespace {
+
+constexpr float kBatchSeconds = 10;
+constexpr float kOverdue = 1000;
+
+// The two recruit operations that a player repeats tap after tap.
+constexpr int kRecruitOp = 0;
+constexpr int kCancelOp = 1;
+
+bool repeats(const Json::Value& earlier, const Json::Value& later) {
+    const auto same = [&](const char* key) {
+        return JsonUtil::getInt(earlier, key) == JsonUtil::getInt(later, key);
+    };
+    const int op = JsonUtil::getInt(earlier, "op", -1);
+    return (op == kRecruitOp || op == kCancelOp) && same("op") && same("soldier_id") &&
+           same("queue_id");
+}
+
+void fold(Json::Value& earlier, const Json::Value& later) {
+    const bool recruits = JsonUtil::getInt(later, "op") == kRecruitOp;
+    for (const char* amount : {"num", recruits ? "cost_money" : "add_money"}) {
+        earlier[amount] = JsonUtil::getInt(earlier, amount) + JsonUtil::getInt(later, amount);
+    }
+    for (const char* total : {"player_money", "player_zeus", "population"}) {
+        earlier[total] = JsonUtil::member(later, total);
+    }
+}
+
+}  // namespace
+
+AsynchManager* AsynchManager::Instance() {
+    static AsynchManager manager;
+    return &manager;
+}
+
+void AsynchManager::pushAsynchMsg(const Json::Value& message, const std::string& tag) {
+    if (!mergeIntoLast(message)) {
+        pending_.push_back({message, {this, &AsynchManager::onRequestCompleted}, tag});
+    }
+    if (SceneManager::sharedManager()->getCurrentSceneType() != SceneType::Camp) flush();
+}
+
+bool AsynchManager::mergeIntoLast(const Json::Value& message) {
+    if (pending_.empty()) return false;
+
+    Json::Value& last = pending_.back().message;
+    const Json::Value& name = JsonUtil::member(last, NetParams::kReqCode);
+    if (name.isNull() || name != JsonUtil::member(message, NetParams::kReqCode)) return false;
+    if (JsonUtil::count(last, NetParams::kOperations) == 0) return false;
+
+    Json::Value& operations = last[NetParams::kOperations];
+    Json::Value& latest = operations[operations.size() - 1];
+    const Json::Value& added = JsonUtil::elements(message, NetParams::kOperations);
+    const bool folds = name == NetParams::kCommitRecruitOps &&
+                       std::all_of(added.begin(), added.end(), [&](const Json::Value& operation) {
+                           return repeats(latest, operation);
+                       });
+
+    for (const Json::Value& operation : added) {
+        if (folds) {
+            fold(latest, operation);
+        } else {
+            operations.append(operation);
+        }
+    }
+    return true;
+}
+
+void AsynchManager::pushSynchMsg(ReplyCallback onReply, const Json::Value& message,
+                                 const std::string& tag, bool now) {
+    pending_.push_back({message, std::move(onReply), tag});
+    if (now) {
+        send();
+    } else {
+        flush();
+    }
+}
+
+void AsynchManager::update(float dt) {
+    if (!pending_.empty()) timer_ += dt;
+    if (!held_ && timer_ > kBatchSeconds) send();
+}
+
+void AsynchManager::flush() {
+    timer_ = kOverdue;
+    update(0);
+}
+
+void AsynchManager::send() {
+    timer_ = 0;
+    for (AsynchMsgPack& pack : std::exchange(pending_, {})) {
+        pack.message[NetParams::kCommitTime] = getCurrentTime();
+
+        HttpQuest quest;
+        quest.init(pack.tag, pack.message, pack.callback);
+        setReceiveTagetValid(pack.tag, true);
+        HttpManager::sharedHttpManager()->onHttpRequest(std::move(quest), "", true, false);
+    }
+}
+
+void AsynchManager::release() {
+    pending_.clear();
+    timer_ = 0;
+}
+
+void AsynchManager::setReceiveTagetValid(const std::string& tag, bool valid) {
+    HttpManager::setReceiveTagetValid(tag, valid);
+}
+
+void AsynchManager::onRequestCompleted(const Reply& reply) {
+    EventUtil::postEvent(MyProtocal::Msg_SyncData);
+    if (reply.json().isNull() || reply.code() < 0) {
+        HttpManager::sharedHttpManager()->showErrorMsg(JsonUtil::toStyledString(reply));
+    }
+}
+
+}  // namespace vh

@@ -1,0 +1,230 @@
+#include "core/net/http_manager.h"
+
+#include <algorithm>
+
+#include "assets/strings/localized_string.h"
+#include "core/app_config.h"
+#include "core/login_state.h"
+#include "core/my_protocal.h"
+#include "core/net/asynch_manager.h"
+#include "core/net/http_config.h"
+#include "core/net/wire_format.h"
+#include "core/scene/scene_manager.h"
+#include "core/shared_map_manager.h"
+#include "engine/scene/director.h"
+#include "engine/scene/layer.h"
+#include "engine/scene/scene.h"
+#include "engine/services/http_client.h"
+#include "platform/java/android_helper.h"
+#include "platform/java/java_bridge.h"
+#include "util/log.h"
+
+namespace vh {
+
+using namespace engine;
+
+namespace {
+
+constexpr const char* kUrlPattern = "http://%s:%d/VarnhollowServer_PHP/Connection/userRequest.php";
+constexpr int kBadGateway = 502;
+
+bool isSecret(std::string name) {
+    HString::doLowerImpl(name);
+    const auto words = {"auth_info",   "session",   "token", "receipt",
+                        "certificate", "signature", "passw"};
+    return std::ranges::any_of(words,
+                               [&](const char* word) { return name.find(word) != name.npos; });
+}
+
+/// A refusal may quote the request, and the log is no place for what that proves or pays.
+Json::Value withoutSecrets(Json::Value value) {
+    for (auto child = value.begin(); child != value.end(); ++child) {
+        *child = isSecret(child.name()) ? Json::Value("***") : withoutSecrets(std::move(*child));
+    }
+    return value;
+}
+
+/// Lifts the retry box over everything else on the screen, the wait overlay included.
+void raiseRetryBox() {
+    constexpr int kBoxTag = 101010;
+    constexpr int kTopZOrder = 10000;
+    constexpr int kTopTouchPriority = -501;
+
+    const Scene* scene = Director::get().getRunningScene();
+    Node* box = scene ? scene->getChildByTag(kBoxTag) : nullptr;
+    if (!box) return;
+
+    box->setZOrder(kTopZOrder);
+    if (auto* layer = dynamic_cast<Layer*>(box)) layer->setTouchPriority(kTopTouchPriority);
+}
+
+}  // namespace
+
+void HttpQuest::init(std::string questTag, const Json::Value& json, ReplyCallback onReply) {
+    *this = {std::move(questTag), JsonUtil::toStyledString(json), std::move(onReply)};
+}
+
+HttpManager* HttpManager::sharedHttpManager() {
+    static HttpManager manager;
+    return &manager;
+}
+
+HttpManager::HttpManager() {
+    HttpClient::instance().setTimeoutForConnect(static_cast<float>(appConfig().heartBeatGap));
+}
+
+std::string HttpManager::onHttpRequest(HttpQuest quest, std::string uuid, bool encrypted,
+                                       bool flush) {
+    if (flush) AsynchManager::Instance()->flush();
+    if (uuid.empty()) uuid = createUUID();
+
+    queue_.push_back({std::move(quest), uuid, encrypted});
+    ++order_;
+    send();
+    return uuid;
+}
+
+void HttpManager::clearData() {
+    queue_.clear();
+    inFlight_ = 0;
+}
+
+void HttpManager::showErrorMsg(const std::string& text, bool keep) {
+    LoginState& login = LoginState::instance();
+    if (keep || !login.isBecomeActive()) {
+        blackboard().putValue(MyProtocal::kMsgErr, text.empty() ? "unknown err!" : text);
+    }
+    login.clearBecomeActive();
+
+    clearData();
+    SceneManager::sharedManager()->runScene(SceneType::Login, TransitionType::Direct);
+}
+
+void HttpManager::setReceiveTagetValid(const std::string& tag, bool valid) {
+    s_tagetValid[tag] = valid;
+}
+
+std::string HttpManager::createUUID() {
+    return tryCallJava<std::string>(kJavaHelperClass, "createUUID")
+        .value_or("12345678-1234-1234-1212-121212121212");
+}
+
+HttpRequest HttpManager::makeRequest(const HttpQuestPack& pack) {
+    const ServerAddr& server = HttpConfig::sharedHttpConfig()->getServerAddr();
+    const WireHead head{getServerTimeInSec(), pack.encrypted, pack.uuid};
+
+    HttpRequest request;
+    request.method = HttpMethod::Post;
+    request.url = HString::format(kUrlPattern, server.host, server.port);
+    request.headers = {
+        HString::format("timestamp:%d", *head.timestamp),
+        HString::format("client-ver:%s", appConfig().version),
+        HString::format("uuid:%s", head.uuid),
+        "Connection:keep-alive",
+        head.encrypted ? "encrypted:1" : "encrypted:0",
+    };
+    request.body = encodeBody(head, pack.quest.body);
+    request.tag = pack.quest.tag;
+    return request;
+}
+
+void HttpManager::send() {
+    if (isWaitMSG() || queue_.empty()) return;
+
+    inFlight_ = HttpClient::instance().send(makeRequest(queue_.front()),
+                                            {this, &HttpManager::onHttpResponse});
+}
+
+void HttpManager::onHttpResponse(const HttpResponse& response) {
+    // Tags and uuids repeat; only the id tells a leftover of the last login from the awaited reply.
+    if (response.requestId != inFlight_) return;
+
+    const HttpQuest quest = queue_.front().quest;
+    if (isWanted(quest)) {
+        if (!response.succeeded) return handleFailure(response.status);
+        handleResponse(quest, response);
+
+        // The handler may have ended the login, and even begun the next.
+        if (response.requestId != inFlight_) return;
+    }
+
+    inFlight_ = 0;
+    queue_.pop_front();
+    send();
+}
+
+bool HttpManager::isWanted(const HttpQuest& quest) const {
+    const bool playing = hooks_.hasHero ? hooks_.hasHero() : LoginState::instance().isLoggedIn();
+    const auto loginTags = {c2s_login_msg_tag1, c2s_login_msg_tag2, c2s_login_msg_tag3,
+                            c2s_login_msg_tag4};
+    return playing || std::ranges::count(loginTags, quest.tag) > 0;
+}
+
+void HttpManager::handleResponse(const HttpQuest& quest, const HttpResponse& response) {
+    const WireHead head = getHead(response.headers);
+    if (head.timestamp) LoginState::instance().setServerTime(*head.timestamp);
+
+    const std::optional<std::string> text = decodeBody(head, response.body);
+    if (!text) return showErrorMsg("response 0!");
+
+    const std::optional<Json::Value> json = JsonUtil::parse(*text);
+    if (!json || !(json->isObject() || json->isNull())) return showErrorMsg(*text);
+
+    const Reply reply(*json);
+    logInfo("%s ack_code = %d", quest.tag.c_str(), reply.code());
+    if (reply.code() < 0) {
+        const std::string logged = JsonUtil::toStyledString(withoutSecrets(*json));
+        logInfo("%s Error = %s", quest.tag.c_str(), logged.c_str());
+        return showErrorMsg(JsonUtil::toStyledString(*json));
+    }
+
+    try {
+        deliver(quest, head.uuid, reply);
+    } catch (const Json::Exception& error) {
+        logError("%s: unreadable reply: %s", quest.tag.c_str(), error.what());
+        showErrorMsg(JsonUtil::toStyledString(withoutSecrets(*json)));
+    }
+}
+
+void HttpManager::deliver(const HttpQuest& quest, const std::string& uuid, const Reply& reply) {
+    const auto once = delivered_.find(uuid);
+    if (once != delivered_.end() && std::exchange(once->second, true)) return;
+
+    const auto valid = s_tagetValid.find(quest.tag);
+    if (valid == s_tagetValid.end() || valid->second) quest.callback(reply);
+}
+
+void HttpManager::handleFailure(int status) {
+    logInfo("if (!response->isSucceed()) = %d", status);
+    inFlight_ = 0;
+
+    if (status == kBadGateway) {
+        queue_.clear();
+        showServiceStop();
+    } else {
+        offerRetry();
+    }
+}
+
+void HttpManager::showServiceStop() {
+    if (!hooks_.showMessageBox) return AndroidHelper::exit();
+    hooks_.showMessageBox(tr("serverstop_title"), tr("serverstop_conten"), &AndroidHelper::exit);
+}
+
+void HttpManager::offerRetry() {
+    if (!hooks_.showRetryBox) return messageRetryBoxCallback(false);
+
+    hooks_.showRetryBox(tr("network_title"), tr("network_retry"),
+                        {this, &HttpManager::messageRetryBoxCallback});
+    raiseRetryBox();
+}
+
+void HttpManager::messageRetryBoxCallback(bool retry) {
+    if (retry) return send();
+
+    // The player chose to give up, and needs no error message about it.
+    LoginState::instance().setBecomeActive();
+    showErrorMsg("");
+}
+
+}  // namespace vh
