@@ -37,6 +37,9 @@ class Control:
         with self._game.transaction("account") as call:
             return merge(call.store.account(player_id), patch)
 
+    def set_clock(self, seconds):
+        self._game.clock = lambda: seconds
+
     def advance_clock(self, seconds):
         self._game.clock_offset += seconds
 

@@ -23,6 +23,7 @@ class Game:
         self.package = package
         self.store = store
         self.profile = profile
+        self.clock = time.time
         self.clock_offset = 0
         self.realtime = None
 
@@ -31,7 +32,7 @@ class Game:
         self._lock = threading.Lock()
 
     def now(self):
-        return int(time.time() + self.clock_offset)
+        return int(self.clock() + self.clock_offset)
 
     @contextmanager
     def transaction(self, name, body=None):

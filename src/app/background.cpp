@@ -3,6 +3,7 @@
 #include "app/wiring.h"
 #include "assets/sound/sound_manager.h"
 #include "core/realtime/pvp_connector.h"
+#include "game/player/model/facebook_manager.h"
 
 namespace vh::app {
 
@@ -15,7 +16,7 @@ void suspendFeatures() {
 void resumeFeatures() {
     SoundManager::sharedManager()->appEnterForeground();
     // TODO(social): ChatManagement::appEnterForeground().
-    // TODO(social): FacebookManager::appEnterForeground().
+    FacebookManager::SharedManager()->appEnterForeground();
 }
 
 void catchUp([[maybe_unused]] int elapsedSeconds) {

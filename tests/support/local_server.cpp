@@ -109,6 +109,10 @@ void LocalGameServer::patchAccount(int playerId, const Json::Value& patch) {
     command("account", {{"player_id", playerId}, {"patch", patch}});
 }
 
+void LocalGameServer::setClock(int seconds) {
+    command("set_clock", {{"seconds", seconds}});
+}
+
 void LocalGameServer::advanceClock(int seconds) {
     command("advance_clock", {{"seconds", seconds}});
 }

@@ -48,6 +48,8 @@ public:
     /// Merges members into the stored account.
     void patchAccount(int playerId, const Json::Value& patch);
 
+    /// Stops the clock at that time since the epoch. What `advanceClock` adds comes on top.
+    void setClock(int seconds);
     void advanceClock(int seconds);
 
     void push(int playerId, const std::string& event, const Json::Value& body);

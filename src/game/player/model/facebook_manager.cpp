@@ -1,0 +1,166 @@
+#include "game/player/model/facebook_manager.h"
+
+#include "core/app_config.h"
+#include "core/event_util.h"
+#include "core/my_protocal.h"
+#include "core/net/request.h"
+#include "core/services/brisven.h"
+#include "core/services/facebook_android.h"
+#include "core/services/login_type.h"
+#include "engine/base/scheduler.h"
+#include "engine/scene/director.h"
+#include "engine/scene/scene.h"
+#include "engine/services/user_defaults.h"
+#include "util/log.h"
+#include "util/math_utils.h"
+#include "util/time_util.h"
+
+namespace vh {
+namespace {
+
+constexpr const char* kLastShareKey = "facebook_everyday";
+constexpr const char* kShareText = "wonderfull game!";
+constexpr float kDailyShareChance = 0.3f;
+
+enum class ShellLogin { Failed = 2, Running = 3 };
+
+ShellLogin shellLogin() {
+    return ShellLogin(FacebookAndroid::getLoginState());
+}
+
+bool drawDailyShare() {
+    const double now = getCurrentTimeInSec();
+    const double lastShare = engine::UserDefaults::instance().getDouble(kLastShareKey, now);
+    return now - lastShare >= kSecondsPerDay && MathUtils::random_0_1() < kDailyShareChance;
+}
+
+}  // namespace
+
+FacebookManager* FacebookManager::SharedManager() {
+    static FacebookManager manager;
+    return &manager;
+}
+
+FacebookManager::FacebookManager() : dailyShareDue_(drawDailyShare()) {
+    engine::Scheduler::get().scheduleUpdate(this);
+}
+
+void FacebookManager::update(float dt) {
+    if (shellLogin() == ShellLogin::Running) loginWait_ += dt;
+
+    if (greetingScene_ && greetingScene_ == engine::Director::get().getRunningScene()) {
+        greetingScene_.reset();
+        showGreeting();
+    }
+}
+
+void FacebookManager::login() {
+    loginWait_ = 0;
+    FacebookAndroid::fb_login();
+}
+
+void FacebookManager::logout() {
+    FacebookAndroid::fb_logout();
+    setLastLoginType(LoginType::LoggedOut);
+}
+
+bool FacebookManager::loginFailed() const {
+    return shellLogin() == ShellLogin::Failed;
+}
+
+bool FacebookManager::loginTimeOut() const {
+    return loginWait_ >= static_cast<float>(appConfig().heartBeatGap);
+}
+
+std::string FacebookManager::getFBID() const {
+    return FacebookAndroid::getFBID();
+}
+
+std::string FacebookManager::getFBName() const {
+    return loginSucess() ? FacebookAndroid::getFBName() : "";
+}
+
+bool FacebookManager::havaFBLoginReward() const {
+    // TODO(player): return whether PlayInfoData::getFacebookReward() is above 0.
+    return false;
+}
+
+void FacebookManager::firstLoginEnterGame(engine::Scene* scene, Callback<void()> continuation) {
+    dailyShareDue_ = false;
+    greetingScene_ = scene;
+    continuation_ = std::move(continuation);
+    // TODO(player): PlayInfoData::setFacebookReward(0).
+}
+
+void FacebookManager::showGreeting() {
+    // TODO(ui): show MyMessageBox with "facebook_getGem_title" and "facebook_getGem_content",
+    // centred, and make this call its result callback.
+    firstGetZeusBack();
+}
+
+void FacebookManager::firstGetZeusBack() {
+    std::exchange(continuation_, nullptr)();
+    FacebookAndroid::fb_share(kShareText);
+}
+
+void FacebookManager::everyDayLogin() {
+    if (!loginSucess() || !dailyShareDue_) return;
+
+    dailyShareDue_ = false;
+    engine::UserDefaults::instance().setDouble(kLastShareKey, getCurrentTimeInSec());
+    FacebookAndroid::fb_share(kShareText);
+}
+
+void FacebookManager::fb_share_speedup() {
+    Brisven::facebookShare();
+}
+
+void FacebookManager::setLikeReward(int zeus, bool rewarded) {
+    likeReward_ = zeus;
+    likeRewarded_ = rewarded;
+}
+
+void FacebookManager::like() {
+    FacebookAndroid::fb_like();
+}
+
+void FacebookManager::appEnterForeground() {
+    if (likeRewarded_ || !likeCheckPending_) return;
+
+    likeCheckPending_ = false;
+    FacebookAndroid::fb_testLike();
+}
+
+void FacebookManager::onLikeFinished(bool liked) {
+    logInfo("onLikeFinished result = %s", liked ? "true" : "false");
+    if (liked) claimFacebookLikeReward();
+    // TODO(ui): hide the wait overlay, loading_layer::hideLoading(false).
+}
+
+void FacebookManager::claimFacebookLikeReward() {
+    if (likeRewarded_) return;
+
+    // TODO(map): MapData::sync(false).
+    // TODO(player): add likeReward_ to the player's zeus (PlayInfoData::setZeus), then set
+    // "player_money" and "player_zeus" on this request.
+    Request("AddFacebookLike").send({this, &FacebookManager::s2c_claimFacebookLikeReward});
+    likeRewarded_ = true;
+
+    // TODO(map_ui): on this event the adventure map's menu hides its like button if
+    // isLikeRewarded() (PvEMapMenu::setLikeBtnVisible(false)) and calls updateResource.
+    EventUtil::postEvent(MyProtocal::Msg_SyncData);
+}
+
+void FacebookManager::s2c_claimFacebookLikeReward() {
+    likeRewarded_ = true;
+}
+
+void FacebookManager::logEvent(const std::string& name) {
+    FacebookAndroid::fb_logEvent(name);
+}
+
+void FacebookManager::logPurchase(float amount, const std::string& text) {
+    FacebookAndroid::fb_logPurchase(amount, text);
+}
+
+}  // namespace vh

@@ -1,0 +1,159 @@
+#include "support/test_network.h"
+
+#include <stdexcept>
+
+#include "core/net/wire_format.h"
+#include "support/local_server.h"
+#include "util/hstring.h"
+#include "util/json_util.h"
+#include "util/log.h"
+#include "util/time_util.h"
+
+namespace vh::test {
+
+using namespace engine;
+
+namespace {
+
+constexpr int kOk = 200;
+constexpr int kNotFound = 404;
+
+/// Requests and replies describe their bodies with the same header fields.
+Json::Value decode(const std::string& headers, const std::string& body) {
+    return JsonUtil::GetJsonFromString(decodeBody(getHead(headers), body).value_or(""));
+}
+
+std::string headerText(const HttpRequest& request) {
+    std::string text;
+    for (const std::string& line : request.headers) text += line + "\r\n";
+    return text;
+}
+
+HttpResponse plainReply(const HttpRequest& request, Json::Value reply) {
+    if (!JsonUtil::has(reply, "ack_code")) reply["ack_code"] = 0;
+
+    const std::string headers =
+        HString::format("timestamp: %d\r\nencrypted: 0\r\nuuid: %s\r\n", getCurrentTimeInSec(),
+                        getHead(headerText(request)).uuid);
+    return {.succeeded = true,
+            .status = kOk,
+            .headers = headers,
+            .body = JsonUtil::toFastString(reply)};
+}
+
+}  // namespace
+
+TestNetwork::TestNetwork() {
+    HttpClient::instance().setInterceptor([this](HttpRequestId id, const HttpRequest& request) {
+        take(id, request);
+        return true;
+    });
+}
+
+TestNetwork::~TestNetwork() {
+    HttpClient::instance().setInterceptor(nullptr);
+}
+
+void TestNetwork::reply(const std::string& name, Json::Value reply) {
+    replyWith(name, [reply = std::move(reply)](const Json::Value&) { return reply; });
+}
+
+void TestNetwork::replyWith(const std::string& name, Answer answer) {
+    script_[name] = std::move(answer);
+}
+
+void TestNetwork::answerPending() {
+    if (held_) return;
+
+    for (const Pending& pending : std::exchange(pending_, {})) {
+        const auto response = answer(pending);
+        if (!response) continue;
+
+        if (response->succeeded && pending.recordIndex) {
+            requests_[*pending.recordIndex].reply = decode(response->headers, response->body);
+        }
+        HttpClient::instance().complete(pending.id, *response);
+    }
+}
+
+std::vector<SentRequest> TestNetwork::requests(const std::string& name) const {
+    std::vector<SentRequest> matching = requests_;
+    std::erase_if(matching, [&](const SentRequest& request) { return request.name != name; });
+    return matching;
+}
+
+std::vector<std::string> TestNetwork::names() const {
+    std::vector<std::string> names;
+    for (const SentRequest& request : requests_) names.push_back(request.name);
+    return names;
+}
+
+SentRequest TestNetwork::last(const std::string& name) const {
+    const auto matching = requests(name);
+    if (matching.empty()) {
+        throw std::runtime_error("No request " + name + " among " +
+                                 JsonUtil::toFastString(JsonUtil::toJson(names())));
+    }
+    return matching.back();
+}
+
+void TestNetwork::forgetRequests() {
+    requests_.clear();
+    for (Pending& pending : pending_) pending.recordIndex.reset();
+}
+
+void TestNetwork::serveDownload(const std::string& urlPart, std::string bytes) {
+    servedDownloads_[urlPart] = std::move(bytes);
+}
+
+void TestNetwork::take(HttpRequestId id, const HttpRequest& request) {
+    if (request.method == HttpMethod::Get) {
+        return HttpClient::instance().complete(id, download(request.url));
+    }
+
+    const Json::Value body = decode(headerText(request), request.body);
+    const SentRequest sent{JsonUtil::getString(body, "req_code"), body};
+    pending_.push_back({id, request, sent, requests_.size()});
+    requests_.push_back(sent);
+}
+
+HttpResponse TestNetwork::download(const std::string& url) {
+    downloads_.push_back(url);
+    for (const auto& [urlPart, bytes] : servedDownloads_) {
+        if (url.find(urlPart) != url.npos) return {.succeeded = true, .status = kOk, .body = bytes};
+    }
+    return {.status = kNotFound};
+}
+
+std::optional<HttpResponse> TestNetwork::answer(const Pending& pending) {
+    if (!failures_.empty()) {
+        const int status = failures_.front();
+        failures_.erase(failures_.begin());
+        return HttpResponse{.status = status};
+    }
+
+    if (const auto scripted = script_.find(pending.sent.name); scripted != script_.end()) {
+        return plainReply(pending.request, scripted->second(pending.sent.body));
+    }
+    if (server_) return askServer(pending.request);
+
+    logError("unknown request %s: give it a reply, or use the local server",
+             pending.sent.name.c_str());
+    return std::nullopt;
+}
+
+// Virtual time stands still meanwhile, so a reply always takes one frame however busy the machine.
+HttpResponse TestNetwork::askServer(HttpRequest request) {
+    const size_t path = request.url.find('/', request.url.find("//") + 2);
+    request.url.replace(0, path, "http://127.0.0.1:" + std::to_string(server_->httpPort()));
+    server_->setClock(getCurrentTimeInSec());
+
+    HttpResponse response;
+    serverLink_.send(std::move(request), HttpClient::ResponseCallback::unbound(
+                                             [&](const HttpResponse& got) { response = got; }));
+    serverLink_.waitForTransfers();
+    serverLink_.dispatchResponses();
+    return response;
+}
+
+}  // namespace vh::test
