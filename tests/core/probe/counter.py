@@ -1,0 +1,37 @@
+"""A feature for the tests of the server link: a counter, reached in every way there is."""
+
+from base import Refusal, login_members, operation, request, route, seed
+
+
+@seed("new")
+def start_at_zero(call):
+    call.account["counter"] = 0
+
+
+@seed("veteran")
+def add_head_start(call):
+    call.account["counter"] += 100
+
+
+@login_members
+def report_counter(call):
+    return {"probe": {"counter": call.account["counter"]}}
+
+
+@request("Count", ack=1)
+def count(call):
+    call.account["counter"] += call.body.int("by", 1)
+    call.push("probe.counted", {"counter": call.account["counter"]})
+    if call.account["counter"] > 1000:
+        raise Refusal("too high", code=7)
+    return {"counter": call.account["counter"], "echo": call.body.get("echo")}
+
+
+@operation("CountOps", 0, 1)
+def count_operation(call, op):
+    call.account["counter"] += op.int("num")
+
+
+@route("probe.counterHandler.get")
+def get_counter(call):
+    return {"counter": call.account["counter"]}
