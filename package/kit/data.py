@@ -29,6 +29,11 @@ def strings(texts, language="en"):
             raise SourceError(f"string {key} is both {known[key]!r} and {text!r}")
 
 
+def characters_of(language):
+    """Every character that the texts of a language show."""
+    return set("".join((_strings["en"] | _strings[language]).values())) - {"\n"}
+
+
 def table(path, value):
     """Adds to a JSON file. Objects are merged key by key, and arrays are joined."""
     _tables[path] = _merge(_tables[path], value, path) if path in _tables else value

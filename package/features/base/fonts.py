@@ -1,0 +1,22 @@
+"""The faces and bitmap fonts of every language."""
+
+from kit.colors import CREAM, GREEN, WHITE
+from kit.fonts import ASCII, GAME_FACE, WIDE_FACE, bitmap_font, true_type
+
+TEXT_SIZE = 50
+NUMBER_SIZE = 40
+
+LATIN = ASCII + "".join(map(chr, range(0xA1, 0x100))) + "–—‘’“”…•"
+CYRILLIC = "".join(map(chr, range(0x410, 0x450))) + "Ёё"
+
+true_type("fonts/Varnhollow.ttf", GAME_FACE)
+true_type("fonts/default.ttf", GAME_FACE)
+true_type("fonts/fallback.ttf", WIDE_FACE)
+
+for language, characters in (("en", LATIN), ("vi", LATIN), ("ru", ASCII + CYRILLIC), ("cn", ASCII),
+                             ("cnt", ASCII), ("kr", ASCII)):
+    bitmap_font(f"fonts/font_{language}_hd.fnt", TEXT_SIZE, characters, language=language)
+
+for name, color in (("num", CREAM), ("num_white", WHITE), ("num_green", GREEN[0]), ("test_font", CREAM),
+                    ("fnt_minimap_hd", CREAM)):
+    bitmap_font(f"fonts/{name}.fnt", NUMBER_SIZE, color=color)

@@ -1,0 +1,123 @@
+"""The notation for pictures: frames of sheets, and image files of their own."""
+
+import plistlib
+from functools import partial
+from pathlib import PurePosixPath
+
+from kit import cache, catalogue, packing
+from kit.build import Job
+from kit.drawing import drawing
+from kit.sources import SourceError, code_digest, emitter
+
+# The key and IV under which the game deciphers every packaged image.
+IMAGE_CIPHER = (b"VhImgKey", b"VhImgIv0")
+
+# Loaded from the login screen onwards, so its frames can show anywhere.
+DEFAULT_SHEET = "ui_camp"
+
+# No asset group loads these atlases; their frames go where they are needed.
+_MOVED_ATLASES = {"ui_camp_atlas0": DEFAULT_SHEET, "camp_pumpkin": DEFAULT_SHEET,
+                  "camp_union": DEFAULT_SHEET, "map_path": "map_common"}
+
+_CODE = code_digest("art", "colors", "drawing", "packing", "render")
+_ATLASES = {root.symbol: PurePosixPath(root.path).stem for root in catalogue.ROOT_IMAGES}
+_SHEETS = sorted({PurePosixPath(path).stem for path in catalogue.paths_of_type("plist")}
+                 & set(_ATLASES.values()))
+
+_pictures = {}
+_sheet_of = {record.name: _MOVED_ATLASES.get(_ATLASES[record.parent], _ATLASES[record.parent])
+             for record in catalogue.CUT_IMAGES + catalogue.SEQUENCES}
+_files = {}
+
+
+def frames(pictures, sheet=None):
+    """Adds or replaces frames, by name. A key may hold several names, separated by spaces.
+
+    Without `sheet`, a frame stays where it is or where the catalogue puts it; a new one goes to
+    the default sheet.
+    """
+    if sheet and sheet not in _SHEETS:
+        raise SourceError(f"there is no sheet {sheet}; the game knows {', '.join(_SHEETS)}")
+
+    for names, picture in pictures.items():
+        for name in names.split():
+            _pictures[name] = picture
+            _sheet_of[name] = sheet or _sheet_of.get(name, DEFAULT_SHEET)
+
+
+def frame(name):
+    """The picture of a frame that has been declared, to build another from."""
+    if name not in _pictures:
+        raise SourceError(f"there is no frame {name}")
+    return _pictures[name]
+
+
+def image_files(pictures):
+    """Adds or replaces ".png" and ".jpg" files, by path."""
+    _files.update(pictures)
+
+
+def _make_file(path, picture):
+    from kit import render
+    return (render.encode(render.render(picture), path, IMAGE_CIPHER),)
+
+
+def _pinned_positions(pictures):
+    """The catalogue fixes where flip-books lie. Where it gives several the same place, the first
+    has it; the game reads the others' from the sheet.
+    """
+    pinned = {}
+    for record in catalogue.SEQUENCES:
+        if record.name in pictures and (record.x, record.y) not in pinned.values():
+            pinned[pictures[record.name].key] = (record.x, record.y)
+    return pinned
+
+
+def _describe_sheet(sheet, pictures, positions):
+    def entry(picture):
+        x, y = positions[picture.key]
+        size = f"{{{picture.width},{picture.height}}}"
+        return {"frame": f"{{{{{x},{y}}},{size}}}", "offset": "{0,0}", "sourceSize": size}
+
+    return plistlib.dumps({"frames": {name: entry(picture) for name, picture in pictures.items()},
+                           "metadata": {"format": 2, "textureFileName": f"{sheet}.png"}})
+
+
+def _make_sheet(sheet, pictures):
+    from kit import render
+
+    # Frames that show the same picture share its pixels. An empty sheet still needs a texture.
+    distinct = {picture.key: picture for picture in pictures.values() or [drawing(size=(1, 1))]}
+    sizes = {key: (picture.width, picture.height) for key, picture in distinct.items()}
+    layout = packing.pack(sizes, _pinned_positions(pictures))
+    if not layout:
+        raise SourceError(f"the sheet {sheet} is full")
+
+    size, positions = layout
+    placed = [(cache.fetch(cache.digest(_CODE, key), partial(render.render, picture)),
+               *positions[key]) for key, picture in distinct.items()]
+    image = render.encode(render.compose_sheet(size, placed), ".png", IMAGE_CIPHER)
+    return image, _describe_sheet(sheet, pictures, positions)
+
+
+def _check_coverage():
+    records = catalogue.CUT_IMAGES + catalogue.LOOSE_IMAGES + catalogue.SEQUENCES
+    if missing := sorted({record.name for record in records} - _pictures.keys()):
+        raise SourceError(f"frames of the catalogue have no picture: {' '.join(missing)}")
+
+
+@emitter
+def _emit():
+    _check_coverage()
+
+    for path, picture in _files.items():
+        yield Job((path,), cache.digest(_CODE, path, picture), partial(_make_file, path, picture))
+
+    contents = {sheet: {} for sheet in _SHEETS}
+    for name in sorted(_pictures):
+        contents[_sheet_of[name]][name] = _pictures[name]
+
+    for sheet, pictures in contents.items():
+        key = cache.digest(_CODE, sheet, pictures, _pinned_positions(pictures))
+        yield Job((f"image/{sheet}.png", f"image/{sheet}.plist"), key,
+                  partial(_make_sheet, sheet, pictures))

@@ -1,0 +1,1 @@
+"""Ready-made skeletons: figures, effects and props."""
