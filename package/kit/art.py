@@ -6,11 +6,9 @@ from pathlib import PurePosixPath
 
 from kit import cache, catalogue, packing
 from kit.build import Job
+from kit.data import setting
 from kit.drawing import drawing
 from kit.sources import SourceError, code_digest, emitter
-
-# The key and IV under which the game deciphers every packaged image.
-IMAGE_CIPHER = (b"VhImgKey", b"VhImgIv0")
 
 # Loaded from the login screen onwards, so its frames can show anywhere.
 DEFAULT_SHEET = "ui_camp"
@@ -57,9 +55,14 @@ def image_files(pictures):
     _files.update(pictures)
 
 
+def image_cipher():
+    """The key and IV with which the game deciphers every packaged image."""
+    return setting("cipher.file_key").encode(), setting("cipher.file_iv").encode()
+
+
 def _make_file(path, picture):
     from kit import render
-    return (render.encode(render.render(picture), path, IMAGE_CIPHER),)
+    return (render.encode(render.render(picture), path, image_cipher()),)
 
 
 def _pinned_positions(pictures):
@@ -96,7 +99,7 @@ def _make_sheet(sheet, pictures):
     size, positions = layout
     placed = [(cache.fetch(cache.digest(_CODE, key), partial(render.render, picture)),
                *positions[key]) for key, picture in distinct.items()]
-    image = render.encode(render.compose_sheet(size, placed), ".png", IMAGE_CIPHER)
+    image = render.encode(render.compose_sheet(size, placed), ".png", image_cipher())
     return image, _describe_sheet(sheet, pictures, positions)
 
 
@@ -109,15 +112,16 @@ def _check_coverage():
 @emitter
 def _emit():
     _check_coverage()
+    common = cache.digest(_CODE, image_cipher())
 
     for path, picture in _files.items():
-        yield Job((path,), cache.digest(_CODE, path, picture), partial(_make_file, path, picture))
+        yield Job((path,), cache.digest(common, path, picture), partial(_make_file, path, picture))
 
     contents = {sheet: {} for sheet in _SHEETS}
     for name in sorted(_pictures):
         contents[_sheet_of[name]][name] = _pictures[name]
 
     for sheet, pictures in contents.items():
-        key = cache.digest(_CODE, sheet, pictures, _pinned_positions(pictures))
+        key = cache.digest(common, sheet, pictures, _pinned_positions(pictures))
         yield Job((f"image/{sheet}.png", f"image/{sheet}.plist"), key,
                   partial(_make_sheet, sheet, pictures))

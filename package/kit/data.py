@@ -1,6 +1,7 @@
 """The notation for strings, JSON tables and plain files."""
 
 import json
+import re
 from collections import defaultdict
 
 from kit.build import ready_job
@@ -44,6 +45,14 @@ def plain_file(path, content):
     if path in _files:
         raise SourceError(f"{path} is declared twice")
     _files[path] = content
+
+
+def setting(key):
+    """A value of the application's settings."""
+    line = re.search(rf"^{re.escape(key)} *= *(.*)$", _files.get("configs/app.conf", ""), re.MULTILINE)
+    if not line:
+        raise SourceError(f"configs/app.conf does not set {key}")
+    return line[1]
 
 
 def placeholder(path, content):

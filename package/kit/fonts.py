@@ -5,7 +5,7 @@ from functools import partial
 from pathlib import Path, PurePosixPath
 
 from kit import cache, packing
-from kit.art import IMAGE_CIPHER
+from kit.art import image_cipher
 from kit.build import Job
 from kit.colors import OUTLINE, WHITE
 from kit.data import characters_of
@@ -76,7 +76,7 @@ def _make_bitmap_font(picture_path, size, characters, color):
                      f"xoffset={offset[0]} yoffset={offset[1]} xadvance={advance} page=0 chnl=15")
 
     placed = [(glyph[0], *positions[char]) for char, glyph in glyphs.items()]
-    picture = render.encode(render.compose_sheet((width, height), placed), ".png", IMAGE_CIPHER)
+    picture = render.encode(render.compose_sheet((width, height), placed), ".png", image_cipher())
     return ("\n".join(lines) + "\n").encode(), picture
 
 
@@ -89,5 +89,5 @@ def _emit():
     for path, (size, characters, color, language) in _bitmap_fonts.items():
         characters = sorted(set(characters) | (characters_of(language) if language else set()))
         recipe = (path.replace(".fnt", ".png"), size, characters, color)
-        yield Job((path, recipe[0]), cache.digest(_CODE, IMAGE_CIPHER, recipe),
+        yield Job((path, recipe[0]), cache.digest(_CODE, image_cipher(), recipe),
                   partial(_make_bitmap_font, *recipe))
