@@ -77,6 +77,8 @@ bool SpriteFrameCache::addSheet(const std::string& plistFile, Texture* texture) 
         return false;
     }
 
+    if (frames->empty()) return true;
+
     if (!texture) texture = TextureCache::instance().addImage(pictureOf(sheet, plistFile));
     if (!texture) return false;
 

@@ -14,15 +14,17 @@ GlyphAtlas::Slot GlyphAtlas::add(Image picture) {
     }
     if (!page_ || shelfTop_ + height > kPageSide) {
         page_ = create<Texture>(kPageSide, kPageSide);
+        page_->setFilter(TextureFilter::Mipmapped);
         x_ = shelfTop_ = shelfHeight_ = 0;
     }
 
     const Slot slot{page_, {x_, shelfTop_, width, height}};
     page_->write(x_, shelfTop_, std::move(picture));
 
-    // A pixel apart, so that smoothing never reaches a neighbour.
-    x_ += width + 1;
-    shelfHeight_ = std::max(shelfHeight_, height + 1);
+    // Far enough apart that smoothing reaches no neighbour, even in text that is scaled down.
+    constexpr int kGap = 4;
+    x_ += width + kGap;
+    shelfHeight_ = std::max(shelfHeight_, height + kGap);
     return slot;
 }
 

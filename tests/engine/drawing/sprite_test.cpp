@@ -59,6 +59,11 @@ TEST_F(SpriteTest, AMissIsQuietUntilTheFrameIsToBeShown) {
     EXPECT_EQ(look(4, 3).front(), "....");
 }
 
+TEST_F(SpriteTest, AnEmptySheetNeedsNoPicture) {
+    writePlist("empty.plist", "<key>frames</key><dict/>");
+    EXPECT_TRUE(frames.addSheet("empty.plist"));
+}
+
 TEST_F(SpriteTest, AMalformedSheetAddsNothing) {
     writePng("bad.png", {"R"});
     const std::string good =
