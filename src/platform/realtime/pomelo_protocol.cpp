@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "util/bytes.h"
+
 namespace vh::pomelo {
 namespace {
 
@@ -18,10 +20,6 @@ bool hasRoute(MessageKind kind) {
     return kind != MessageKind::Response;
 }
 
-void putBigEndian(std::string& out, size_t value, int width) {
-    while (width-- > 0) out += static_cast<char>(value >> (8 * width));
-}
-
 void putVarint(std::string& out, uint32_t value) {
     for (; value >= kMoreGroups; value >>= 7) out += static_cast<char>(value | kMoreGroups);
     out += static_cast<char>(value);
@@ -32,8 +30,7 @@ void putVarint(std::string& out, uint32_t value) {
 std::optional<uint32_t> takeBigEndian(std::string_view& bytes, size_t width) {
     if (bytes.size() < width) return {};
 
-    uint32_t value = 0;
-    for (const char byte : bytes.substr(0, width)) value = value << 8 | static_cast<uint8_t>(byte);
+    const uint32_t value = readBigEndian(bytes.substr(0, width));
     bytes.remove_prefix(width);
     return value;
 }
@@ -70,7 +67,7 @@ std::optional<std::string> takeRouteCode(std::string_view& bytes, const RouteCod
 
 std::string encodePackage(PackageType type, std::string_view body) {
     std::string bytes(1, static_cast<char>(type));
-    putBigEndian(bytes, body.size(), 3);
+    appendBigEndian(bytes, body.size(), 3);
     return bytes.append(body);
 }
 
@@ -98,10 +95,10 @@ std::optional<std::string> encodeMessage(const Message& message, const RouteCode
     if (hasId(message.kind)) putVarint(bytes, message.id);
 
     if (coded) {
-        putBigEndian(bytes, code->second, 2);
+        appendBigEndian(bytes, code->second, 2);
     } else if (hasRoute(message.kind)) {
         if (message.route.size() > kMaxRouteSize) return {};
-        putBigEndian(bytes, message.route.size(), 1);
+        appendBigEndian(bytes, message.route.size(), 1);
         bytes += message.route;
     }
 
