@@ -4,6 +4,7 @@
 
 #include <future>
 
+#include "core/app_config.h"
 #include "core/core_fixture.h"
 #include "core/event_util.h"
 #include "core/login_state.h"
@@ -200,6 +201,17 @@ TEST_F(ServerLink, TheServerStoresNothingOfARequestThatItRefuses) {
     Request("Count", {{"by", 5000}}).send({this, [&](Reply reply) { counts = {reply.code()}; }});
     settle();
     EXPECT_THAT(counts, ElementsAre(7));
+    EXPECT_EQ(storedCount(), 0);
+}
+
+TEST_F(ServerLink, TheServerAnswersABodyThatItCannotRead) {
+    http.onHttpRequest({"broken", "{\"req_code\": "});
+    EXPECT_THAT(takeError(), HasSubstr("not JSON"));
+
+    APPConfig::_instance.signPhrase = "another phrase";
+    Request("Count").send(record());
+    settle();
+    EXPECT_THAT(counts, ElementsAre());
     EXPECT_EQ(storedCount(), 0);
 }
 
