@@ -29,11 +29,16 @@ def package(kind, body=b""):
 
 def take_package(buffer):
     """Removes the first package from a bytearray, if it is all there: (kind, body) or None."""
+    if not buffer:
+        return None
+
+    # Garbage is refused by its first byte, rather than waited for in full.
+    kind = Package(buffer[0])
     end = _HEADER_BYTES + int.from_bytes(buffer[1:_HEADER_BYTES], "big")
     if len(buffer) < end:
         return None
 
-    kind, body = Package(buffer[0]), bytes(buffer[_HEADER_BYTES:end])
+    body = bytes(buffer[_HEADER_BYTES:end])
     del buffer[:end]
     return kind, body
 

@@ -25,6 +25,10 @@ struct Screen {
     engine::ResolutionPolicy policy;
 };
 
+void PrintTo(const Screen& screen, std::ostream* out) {
+    *out << screen.surfaceWidth << "x" << screen.surfaceHeight;
+}
+
 class Launch : public testing::TestWithParam<Screen> {
 protected:
     GameDriver game;
@@ -42,8 +46,7 @@ INSTANTIATE_TEST_SUITE_P(
     Screens, Launch,
     testing::Values(Screen{720, 1280, 1138, engine::ResolutionPolicy::FixedHeight},
                     Screen{480, 320, 960, engine::ResolutionPolicy::FixedHeight},
-                    Screen{1024, 768, 960, engine::ResolutionPolicy::ShowAll}),
-    [](const auto& screen) { return std::to_string(screen.param.surfaceWidth); });
+                    Screen{1024, 768, 960, engine::ResolutionPolicy::ShowAll}));
 
 class Application : public testing::Test {
 protected:
