@@ -1,0 +1,96 @@
+#include <benchmark/benchmark.h>
+
+#include <ctime>
+
+#include "assets/catalogue/catalogue.h"
+#include "assets/loading/resource_loader.h"
+#include "assets/skeleton/skeleton.h"
+#include "assets/skeleton/skeleton_factory.h"
+#include "assets/skeleton/skeleton_reader.h"
+#include "config/class_type.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/director.h"
+#include "engine/scene/scene.h"
+#include "support/sample_package.h"
+
+namespace vh {
+namespace {
+
+using namespace engine;
+
+constexpr int kTroops = 84;
+constexpr int kColumns = 14;
+constexpr int kBatchQuads = 180;
+
+/// A full field of troops of all classes, walking and striking, drawn through one batch.
+class FullField : public Scene {
+public:
+    bool init() {
+        auto* batch = create<SpineBatch>(kBatchQuads);
+        addChild(batch, 1);
+
+        std::vector<const ClassType*> classes = ClassType::getUnitClassTypeArray();
+        std::erase_if(classes, [](const ClassType* type) { return !type->isCommonUnit(); });
+        for (int i = 0; i < kTroops; ++i) addTroop(classes[i % classes.size()], i, batch);
+
+        scheduleUpdate();
+        return true;
+    }
+
+    void update(float dt) override {
+        for (AnimationPlayer* player : players_) player->update(dt);
+    }
+
+private:
+    void addTroop(const ClassType* type, int place, SpineBatch* batch) {
+        const int column = place % kColumns;
+        Skeleton* troop = SkeletonFactory::sharedManager()->createSkeletonByType(
+            type, column < kColumns / 2, batch);
+        troop->setPosition(Vec2(60 + 64 * column, 100 + 80 * (place / kColumns)));
+        addChild(troop);
+
+        const char* name = place % 2 ? SkeletonFactory::kWalkAni : SkeletonFactory::kAttack1Ani;
+        players_.push_back(troop->createAnimationPlayer(name, true));
+        players_.back()->restart(true);
+    }
+
+    std::vector<AnimationPlayer*> players_;
+};
+
+/// Whole frames without the rasteriser, whose time is not ours.
+void skeletons_frame(benchmark::State& state) {
+    test::useSamplePackage();
+    ResourceLoader::sharedLoader()->loadGroup("common");
+    ResourceLoader::sharedLoader()->loadGroup("war");
+
+    Director& director = Director::get();
+    director.getRenderer().setRasterising(false);
+    director.runWithScene(create<FullField>());
+
+    const std::clock_t start = std::clock();
+    for (auto _ : state) director.step(director.getAnimationInterval());
+    const double milliseconds = 1000.0 * (std::clock() - start) / CLOCKS_PER_SEC;
+
+    state.counters["draw_calls"] = director.getRenderer().getDrawCalls();
+    state.counters["quads"] = director.getRenderer().getQuadCount();
+    state.counters["game_ms"] = milliseconds / state.iterations();
+    director.shutDown();
+}
+
+/// What a login spends on the skeleton files.
+void skeletons_read(benchmark::State& state) {
+    test::useSamplePackage();
+    const auto records = ResourceData::GetResourceDataByType(ResourceData::ResourceType::Spine);
+
+    for (auto _ : state) {
+        for (const ResourceData* record : records) {
+            benchmark::DoNotOptimize(SkeletonReader::load(record->filePath()));
+        }
+    }
+}
+
+BENCHMARK(skeletons_frame)->Unit(benchmark::kMillisecond);
+BENCHMARK(skeletons_read)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace vh
