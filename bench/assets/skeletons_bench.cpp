@@ -9,6 +9,7 @@
 #include "assets/skeleton/skeleton_reader.h"
 #include "config/class_type.h"
 #include "engine/render/renderer.h"
+#include "engine/render/texture_cache.h"
 #include "engine/scene/director.h"
 #include "engine/scene/scene.h"
 #include "support/sample_package.h"
@@ -89,8 +90,21 @@ void skeletons_read(benchmark::State& state) {
     }
 }
 
+/// What a login spends on the sheets, without the decoding of their pictures.
+void common_group_load(benchmark::State& state) {
+    test::useSamplePackage();
+    TextureCache::instance().setDecodingDeferred(true);
+
+    for (auto _ : state) {
+        ResourceLoader::sharedLoader()->unloadGroup("common");
+        ResourceLoader::sharedLoader()->loadGroup("common");
+        ReleasePool::drain();
+    }
+}
+
 BENCHMARK(skeletons_frame)->Unit(benchmark::kMillisecond);
 BENCHMARK(skeletons_read)->Unit(benchmark::kMillisecond);
+BENCHMARK(common_group_load)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace vh

@@ -79,16 +79,18 @@ protected:
         player->restart();
         for (int step = 0; step < kSteps; ++step) {
             player->update(player->getDuration() / kSteps);
-            draw(figure);
-            for (const Bone& bone : figure.getBones()) room = room.united(boundsOf(bone.getQuad()));
+            room = room.united(drawnBounds(figure));
         }
         return room;
     }
 
-    static Rect boundsOf(const Quad& quad) {
-        Rect bounds(quad.topLeft.position, {});
-        for (const Vertex& corner : {quad.topRight, quad.bottomLeft, quad.bottomRight}) {
-            bounds = bounds.united({corner.position, {}});
+    Rect drawnBounds(Skeleton& figure) {
+        draw(figure);
+
+        Rect bounds;
+        for (const Bone& bone : figure.getBones()) {
+            const auto& [a, b, c, d] = bone.getQuad();
+            for (const Vertex& corner : {a, b, c, d}) bounds = bounds.united({corner.position, {}});
         }
         return bounds;
     }
@@ -187,11 +189,9 @@ TEST_F(Package, ShowsEveryFighterWalkStrikeFlinchAndDieWithTheBattlesSheets) {
             Skeleton* figure = factory.createSkeletonByType(type, blue);
             ASSERT_TRUE(figure) << type->name();
 
-            const Rect room = playThrough(*figure, SkeletonFactory::kStandAni);
-            EXPECT_GT(draw(*figure), 0) << type->name();
-
             freezeMidway(*figure, animation);
-            sheet.add(figure, room, type->name() + " " + animation);
+            EXPECT_GT(draw(*figure), 0) << type->name();
+            sheet.add(figure, drawnBounds(*figure), type->name() + " " + animation);
         }
     }
 }

@@ -100,10 +100,15 @@ TEST_F(Loader, CompletesEveryKindOfUnitWhoseFileIsDamaged) {
     loader.addSound("scene", sound_ogre_death);
     loader.addSingleImage("scene", image_war_back);
 
+    std::string unreadable;
+    TmxResourceUnit::setUnreadableFileHandler(
+        {loader.findGroup("scene"), [&unreadable](const std::string& path) { unreadable = path; }});
+
     ASSERT_TRUE(loader.asyncLoadGroup("scene"));
     while (loader.getState() == State::Loading) engine::Director::get().stepWithoutDrawing(0.1f);
 
     EXPECT_EQ(TmxResourceUnit::find("maps/nowhere.tmx")->getMapInfo(), nullptr);
+    EXPECT_EQ(unreadable, "maps/nowhere.conf");
     loader.unloadGroup("scene");
 }
 

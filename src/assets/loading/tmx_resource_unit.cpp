@@ -12,6 +12,7 @@ constexpr float kMapCost = 30;
 
 std::map<std::string, WeakPtr<TmxResourceUnit>, std::less<>> unitsByPath;
 TmxResourceUnit::MapConfigReceiver mapConfigReceiver;
+TmxResourceUnit::UnreadableFileHandler unreadableFileHandler;
 
 Json::Value readSideFile(const std::string& path) {
     Json::Value document;
@@ -19,6 +20,7 @@ Json::Value readSideFile(const std::string& path) {
     if (bytes && FileCipher::parseJson(*bytes, document)) return document;
 
     logError("Map configuration %s cannot be read", path.c_str());
+    unreadableFileHandler(engine::FileUtils::instance().fullPathForFilename(path));
     return {};
 }
 
@@ -26,6 +28,10 @@ Json::Value readSideFile(const std::string& path) {
 
 void TmxResourceUnit::setMapConfigReceiver(MapConfigReceiver receiver) {
     mapConfigReceiver = std::move(receiver);
+}
+
+void TmxResourceUnit::setUnreadableFileHandler(UnreadableFileHandler handler) {
+    unreadableFileHandler = std::move(handler);
 }
 
 TmxResourceUnit* TmxResourceUnit::find(std::string_view path) {

@@ -12,11 +12,11 @@ class TmxResourceUnit : public ResourceUnit {
 public:
     /// Is given the "map_conf" object of each side file that is read.
     using MapConfigReceiver = Callback<void(const Json::Value& mapConf)>;
-
-    // TODO(map): have app/ set a receiver that hands "global" to MapHelper::loadMapGlobleInfo and
-    // loadMapUnitLevelInfo, "talk"."point" to loadMapTrigger and "talk"."content" to loadMapDialog
-    // (a null one empties that table).
     static void setMapConfigReceiver(MapConfigReceiver receiver);
+
+    /// Is given the full path of a side file that is missing or damaged.
+    using UnreadableFileHandler = Callback<void(const std::string& path)>;
+    static void setUnreadableFileHandler(UnreadableFileHandler handler);
 
     // The units by path. Forgetting one leaves it to its group.
     static TmxResourceUnit* find(std::string_view path);

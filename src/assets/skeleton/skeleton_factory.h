@@ -115,7 +115,6 @@ public:
     static inline bool s_loadOther = false;
 
     /// What `loadOther` runs first, for the tables that are made from skeleton data.
-    // TODO(battle_view): have app/ set this to MangoOddData::initiate.
     void setEffectOddsLoader(Callback<void()> loader) { loadEffectOdds_ = std::move(loader); }
 
 private:
