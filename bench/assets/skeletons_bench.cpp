@@ -1,16 +1,13 @@
 #include <benchmark/benchmark.h>
 
-#include <ctime>
-
 #include "assets/catalogue/catalogue.h"
 #include "assets/loading/resource_loader.h"
 #include "assets/skeleton/skeleton.h"
 #include "assets/skeleton/skeleton_factory.h"
 #include "assets/skeleton/skeleton_reader.h"
+#include "bench/frame_meter.h"
 #include "config/class_type.h"
-#include "engine/render/renderer.h"
 #include "engine/render/texture_cache.h"
-#include "engine/scene/director.h"
 #include "engine/scene/scene.h"
 #include "support/sample_package.h"
 
@@ -58,24 +55,12 @@ private:
     std::vector<AnimationPlayer*> players_;
 };
 
-/// Whole frames without the rasteriser, whose time is not ours.
 void skeletons_frame(benchmark::State& state) {
     test::useSamplePackage();
     ResourceLoader::sharedLoader()->loadGroup("common");
     ResourceLoader::sharedLoader()->loadGroup("war");
 
-    Director& director = Director::get();
-    director.getRenderer().setRasterising(false);
-    director.runWithScene(create<FullField>());
-
-    const std::clock_t start = std::clock();
-    for (auto _ : state) director.step(director.getAnimationInterval());
-    const double milliseconds = 1000.0 * (std::clock() - start) / CLOCKS_PER_SEC;
-
-    state.counters["draw_calls"] = director.getRenderer().getDrawCalls();
-    state.counters["quads"] = director.getRenderer().getQuadCount();
-    state.counters["game_ms"] = milliseconds / state.iterations();
-    director.shutDown();
+    test::measureFrames(state, create<FullField>());
 }
 
 /// What a login spends on the skeleton files.

@@ -1,9 +1,6 @@
 #include <benchmark/benchmark.h>
 
-#include <ctime>
-
-#include "engine/render/renderer.h"
-#include "engine/scene/director.h"
+#include "bench/frame_meter.h"
 #include "engine/scene/scene.h"
 #include "engine/sprites/sprite.h"
 
@@ -40,20 +37,8 @@ public:
     }
 };
 
-/// Whole frames without the rasteriser, whose time is not ours.
 void sprites_frame(benchmark::State& state) {
-    Director& director = Director::get();
-    director.getRenderer().setRasterising(false);
-    director.runWithScene(create<Swarm>());
-
-    const std::clock_t start = std::clock();
-    for (auto _ : state) director.step(director.getAnimationInterval());
-    const double milliseconds = 1000.0 * (std::clock() - start) / CLOCKS_PER_SEC;
-
-    state.counters["draw_calls"] = director.getRenderer().getDrawCalls();
-    state.counters["quads"] = director.getRenderer().getQuadCount();
-    state.counters["game_ms"] = milliseconds / state.iterations();
-    director.shutDown();
+    vh::test::measureFrames(state, create<Swarm>());
 }
 
 BENCHMARK(sprites_frame)->Unit(benchmark::kMillisecond);

@@ -44,7 +44,8 @@ protected:
 
     static std::vector<WeakPtr<Texture>> loadedTextures() {
         std::vector<WeakPtr<Texture>> textures;
-        for (const ResourceData* record : ResourceData::GetResourceDataByType(ResourceType::Image)) {
+        for (const ResourceData* record :
+             ResourceData::GetResourceDataByType(ResourceType::Image)) {
             Texture* texture = TextureCache::instance().find(record->path);
             if (texture) textures.emplace_back(texture);
         }
@@ -157,7 +158,8 @@ TEST_F(Package, HasTheFileOfEverySound) {
 
     for (int i = 0; i < static_cast<int>(MapSfx::None); ++i) {
         const auto sound = static_cast<MapSfx>(i);
-        EXPECT_TRUE(exists(mapSoundFile(sound, ".mp3")) || exists(mapSoundFile(sound, ".wav"))) << i;
+        EXPECT_TRUE(exists(mapSoundFile(sound, ".mp3")) || exists(mapSoundFile(sound, ".wav")))
+            << i;
     }
 }
 
@@ -221,7 +223,8 @@ TEST_F(Package, PlaysEveryAnimationOfEverySkeleton) {
         }
 
         const bool stands = figure->hasAnimation(SkeletonFactory::kStandAni);
-        freezeMidway(*figure, stands ? SkeletonFactory::kStandAni : data->animations.begin()->first);
+        freezeMidway(*figure,
+                     stands ? SkeletonFactory::kStandAni : data->animations.begin()->first);
         sheet.add(figure, room, record->name);
     }
 }
