@@ -13,9 +13,15 @@ from kit.sources import SourceError, code_digest, emitter
 # Loaded from the login screen onwards, so its frames can show anywhere.
 DEFAULT_SHEET = "ui_camp"
 
-# No asset group loads these atlases; their frames go where they are needed.
-_MOVED_ATLASES = {"ui_camp_atlas0": DEFAULT_SHEET, "camp_pumpkin": DEFAULT_SHEET,
-                  "camp_union": DEFAULT_SHEET, "map_path": "map_common"}
+# A frame is found by its name alone, so it can live in another sheet than the catalogue says.
+_MOVED_ATLASES = {
+    # No asset group loads these.
+    "ui_camp_atlas0": DEFAULT_SHEET, "camp_pumpkin": DEFAULT_SHEET, "camp_union": DEFAULT_SHEET,
+    "map_path": "map_common",
+    # Only some scenes load these, yet their frames show in others too.
+    "campinfo": "ui_atlas1", "ui_war_1": "ui_atlas1", "war_tom": "ui_atlas1",
+    "camp_building_2": "ui_atlas1", "map_skeleton": "map_mini2",
+}
 
 _CODE = code_digest("art", "colors", "drawing", "packing", "render")
 _ATLASES = {root.symbol: PurePosixPath(root.path).stem for root in catalogue.ROOT_IMAGES}

@@ -12,7 +12,8 @@ def pack(sizes, pinned=None):
     sheets = [(width, height) for width in SIDES for height in SIDES if width * height >= area]
     for sheet in sorted(sheets, key=lambda sheet: (sheet[0] * sheet[1], max(sheet))):
         if positions := _fill_shelves(sheet, sizes, pinned or {}):
-            return sheet, positions
+            used_height = max(y + sizes[key][1] for key, (_, y) in positions.items()) + GAP
+            return (sheet[0], used_height), positions
     return None
 
 

@@ -79,8 +79,8 @@ MONSTERS = {
     "anubis": Outfit(_SLATE, jackal(_SLATE), None, halberd(GOLD), armor=GOLD, legs=_SLATE),
     "skull": Outfit(BONE, skull("#f0705a"), helmet(IRON), sword(), buckler(), legs=BONE),
     "zombie": Outfit(_ROTTEN, head(_ROTTEN, eyes("#bf3a2f"), GRIN), hair("#5a3a4a"), held("🦴")),
-    "skull_basic": Outfit(BONE, skull("#8ceaf0"), None, sword(length=36), legs=BONE),
-    "skull_arrow": Outfit(BONE, skull("#8ceaf0"), hood(NIGHT), bow(), legs=BONE),
+    "skull_basic": Outfit(STONE, skull("#ff9a2f", STONE), None, hammer(STONE), buckler(STONE), STONE, legs=STONE),
+    "skull_arrow": Outfit(PALE, skull("#8ceaf0", PALE), hood(CYAN), bow(CYAN), robe=True, legs=PALE),
 }
 
 HEROES = {

@@ -2,7 +2,7 @@
 
 from kit import anatomy, scenery
 from kit.art import frames, image_files
-from kit.colors import (BLUE, BONE, CYAN, GOLD, GREEN, IRON, LEATHER, ORANGE, PARCHMENT, PINK, PURPLE,
+from kit.colors import (BLUE, BONE, CYAN, GOLD, GREEN, IRON, LEATHER, ORANGE, OUTLINE, PARCHMENT, PINK, PURPLE,
                         RED, STEEL, STONE, WHITE, alpha, darker, middle)
 from kit.drawing import Box, Oval, Shape, Stamp, around, drawing, rod, stroke
 from kit.painters import (arrow, border, cloud, flip_book, glow, icon, label, orb, potion, rays, ring,
@@ -116,7 +116,7 @@ particles("image/particle_goblin_flyrocket.plist", "particle_sp_blacksmoke.png",
 
 BLAST, FLAME, SMOKE = icon("💥", 110, outlined=False), icon("🔥", 30, outlined=False), cloud(52, "#f2ece0")
 ROCK, SHARD, BUBBLE = icon("🪨", 22), icon("🧊", 20), orb(15, GREEN)
-SPARK, HEAL, MANA = sparkle(28, GOLD), sign("plus", 20, GREEN), icon("💧", 20)
+SPARK, HEAL, MANA = sparkle(28, GOLD), sign("plus", 26, "#b6ff8a"), icon("💧", 20)
 
 
 def ground_ring(fill, width=110):
@@ -174,11 +174,11 @@ def restored():
 
 
 def wall_piece(damage):
-    cracks = ("M-6 -70 L2 -56 L-5 -44", "M12 -8 L4 -22 L11 -34", "M-16 -30 L-6 -22 L-12 -8")[:damage]
+    cracks = ("M12 -6 L5 -15 L14 -26", "M-17 -30 L-8 -20 L-13 -6", "M17 -56 L11 -46 L17 -36")
 
     def paint(fill):
         return drawing(scenery.masonry(42, 74 - 5 * damage, darker(STONE, 0.07 * damage), damage < 2),
-                       [stroke(crack, "#4a2120", 2) for crack in cracks if damage < 3 or crack != cracks[0]],
+                       [stroke(crack, OUTLINE, 2) for crack in cracks[:damage]],
                        Shape("M-9 -54 L9 -54 L9 -30 L0 -23 L-9 -30 Z", fill, 2))
 
     return teamed(paint)

@@ -11,7 +11,8 @@ from kit.painters import glow, icon, label, ring, shadow, sparkle
 from kit.rigs.figures import (add_spells, beast, creature, face, full_length, portrait, rider, walker,
                               walker_parts)
 from kit.rigs.props import BOB, prop, standing
-from kit.skeleton import Variants, move, skeletons
+from kit.skeleton import Variants, move, refine, skeletons
+from kit.sources import finisher
 
 # All troops share one sheet, so that an army is one draw call.
 TROOP_SHEET = "war_unit"
@@ -23,10 +24,10 @@ TROOPS = {
     "shooter": (30, walker(cast.SHOOTERS, "shoot", 72)),
     "mask": (40, walker(cast.MASKS, "cast", 72)),
     "goblin": (50, walker(cast.GOBLINS, "shoot", 100)),
-    "knight": (60, rider(cast.KNIGHTS, cast.HORSE, "swing", 124)),
-    "nightmare": (70, beast("nightmare_none", cast.NIGHTMARE, 124)),
-    "kirin": (80, beast("kirin_none", cast.KIRIN, 124)),
-    "viking": (90, walker({"viking_none": cast.VIKING}, "swing", 156)),
+    "knight": (60, rider(cast.KNIGHTS, cast.HORSE, "swing", 112)),
+    "nightmare": (70, beast("nightmare_none", cast.NIGHTMARE, 108)),
+    "kirin": (80, beast("kirin_none", cast.KIRIN, 108)),
+    "viking": (90, walker({"viking_none": cast.VIKING}, "swing", 136)),
 }
 
 # Each hero's class id, the first item type of its race, its manner, and its own animations.
@@ -44,33 +45,38 @@ SLOT_BONES = (("weapon", "shield", "r_finger"), ("head", "hair"), ("body",), ("l
 BARE_LOOKS = (0, 1)
 STONE_LOOK = 99
 
+# Hidden on every mask, until the game switches them on for the time mage.
+MAGE_LIGHTS = {"bone15": "unit_mask_flash3speedup2", "bone16": "unit_mask_flashspeedup"}
+
 PETS = "🐶🐱🐲🐧🦊🦉"
 
 
-def add_class_skin(class_id, skin):
-    table("configs/warconfig.conf", {"classEquip_l": [{"t": class_id, "v": skin}]})
+@finisher
+def add_class_skins():
+    """Last of all, so that the skins take in the bones that other features add."""
+    first_ids = {f"war_unit_{family}": row[0] for family, row in TROOPS.items()}
+    first_ids |= {f"war_hero_{race}": row[0] for race, row in HEROES.items()}
+    skins = [{"t": class_id, "v": skin} for name, first_id in first_ids.items()
+             for class_id, skin in enumerate(refine(name).class_skins(), first_id)]
+    table("configs/warconfig.conf", {"classEquip_l": skins})
 
 
 def add_troops():
-    # The time mage is given two lights by name.
-    masks = TROOPS["mask"][1].points("bone15", "bone16", parent="weaponeffect", at=(0, 19), z=5)
-    for bone, light in (("bone15", "unit_mask_flash3speedup2"), ("bone16", "unit_mask_flashspeedup")):
-        masks.bones[bone].pictures.append(light)
-        for skin in masks.skins.values():
-            skin.append({"b": masks.index(bone), "a": -1})
+    skeletons({f"war_unit_{family}": rig for family, (_, rig) in TROOPS.items()}, TROOP_SHEET)
 
-    for family, (first_id, rig) in TROOPS.items():
-        skeletons({f"war_unit_{family}": rig}, TROOP_SHEET)
-        for class_id, skin in enumerate(rig.skins.values(), first_id):
-            add_class_skin(class_id, skin)
+    masks = refine("war_unit_mask")
+    for bone, light in MAGE_LIGHTS.items():
+        masks.bone(bone, light, parent="weaponeffect", at=(0, 19), z=5)
+    for name in cast.MASKS:
+        masks.add_outfit(name, dict.fromkeys(MAGE_LIGHTS))
 
 
 def add_monsters():
     rigs = {name: walker({name: cast.MONSTERS[name]}, manner, height) for name, manner, height in (
         ("anubis", "swing", 124), ("skull", "swing", 74), ("zombie", "swing", 76),
-        ("skull_basic", "swing", 70), ("skull_arrow", "shoot", 70))}
+        ("skull_basic", "swing", 104), ("skull_arrow", "shoot", 100))}
     rigs["bear"] = beast("bear", cast.BEAR, 92)
-    rigs["spider"] = creature(standing("🕷", 80, tint="#7d5aa6"), 70)
+    rigs["spider"] = creature(standing("🕷", 80, tint="#7d5aa6"), 100)
     rigs["snowman"] = creature(standing("⛄", 90), 110)
     skeletons({f"war_unit_{name}": rig for name, rig in rigs.items()}, TROOP_SHEET)
 
@@ -84,7 +90,7 @@ def add_look(rig, first_type, look, outfit):
 
 
 def add_hero(race):
-    class_id, first_type, manner, own_animations = HEROES[race]
+    _, first_type, manner, own_animations = HEROES[race]
     bare = cast.HEROES[race]
     rig = add_spells(walker({}, manner, 124))
     rig.folder, rig.detail = f"war_hero_{race}", 1.8
@@ -95,7 +101,6 @@ def add_hero(race):
     rig.bone("unit_elf_arrowstring", *([anatomy.BOW_STRING] if race == "elf" else []),
              parent="weapon", z=3)
     rig.add_outfit(race, walker_parts(bare))
-    add_class_skin(class_id, rig.skins[race])
 
     for look in BARE_LOOKS:
         add_look(rig, first_type, look, bare)
@@ -119,8 +124,8 @@ def boss(outfit, manner, height, second_level="level2"):
 
 
 def add_bosses():
-    for name, manner, height in (("orge", "swing", 200), ("oneeye", "swing", 220),
-                                 ("medusa", "shoot", 190), ("deathknight", "swing", 230)):
+    for name, manner, height in (("orge", "swing", 190), ("oneeye", "swing", 200),
+                                 ("medusa", "shoot", 184), ("deathknight", "swing", 210)):
         rig = boss(cast.BOSSES[name], manner, height)
         rig.folder = f"war_boss_{name}"
         skeletons({rig.folder: rig})

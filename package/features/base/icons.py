@@ -31,7 +31,7 @@ frames(icons(72, {
     "special_used_1901 special_used_1901.png": "👻", "special_used_1902": "🧱",
     "special_used_1903": "💠", "special_used_1904": "🎟", "special_used_1905 special_used_1905.png": "🔮",
     "ui_dogfood": "🍖", "camp_unionbeer beer": "🍺", "ui_petexp ui_petexp.png": "🐾",
-    "npc_goldbag": "💰", "image_material_pack": "📦 🧱", "season_pass": "📅 💎", "banner_freezeus": "🎁 💎",
+    "npc_goldbag": "💰", "image_material_pack": "📦 🧱", "season_pass": "🌙 💎", "banner_freezeus": "🎁 💎",
 }))
 frames({
     "ui_gray_zeus": icon(ZEUS, 72).gray(),

@@ -5,7 +5,7 @@ from features.base import _looks as looks
 from kit import anatomy
 from kit.art import frames, image_files
 from kit.colors import (BLUE, BONE, CYAN, GOLD, GREEN, IRON, NIGHT, ORANGE, PINK, PURPLE, QUALITIES, RED,
-                        STEEL, WOOD, middle)
+                        STEEL, WELL, WOOD, OUTLINE, middle)
 from kit.drawing import Box, Emoji, Oval, Shape, Stamp, drawing
 from kit.painters import chest, gem, icon, icons, label, medallion, on, potion, scroll, star, tile
 from kit.rigs.figures import face
@@ -15,9 +15,9 @@ ICON_SIZE = (76, 73)
 
 # Spells with consecutive ids, by the first id.
 SPELLS = {
-    1000: "🔥🪦🩸🌊💨🌋👁🌑⚔🦇", 1100: "🪨💥📢🗿💫🦏💪💖📯", 1200: "☄🐷💚❄👥🎓🌿💧⚡",
-    1400: "✨💀🏹🐻🕷⛄🧟🔨", 1500: "🔨🔥💢", 1510: "🤢🧊👊", 1520: "☄👁💥🪨🌪", 1531: "🐍🗿",
-    1541: "⚔💀🛡", 1549: "😡", 1597: "🦴🧟🐺", 2000: "🗡🛡", 2005: "🪓🪖👢💍🏹🪄", 2014: "👑",
+    1000: "🔥🪦🩸🌊💨🌋🦇🌑🔔", 1100: "🪨💥📢🗿💫🦏💪💖📯", 1200: "☄🐷💚❄👥🎓🌿💧⚡",
+    1400: "✨👹🏹🐴🧨🌑🐲⚒", 1500: "🔥🔨⚒", 1510: "🧪🧊📢", 1520: "🪨☄💥⛰👁", 1531: "🐍⚡",
+    1541: "💀🥀🦴", 1549: "😡", 1597: "🗿👻🐴", 2000: "🗡🛡", 2005: "🪓🪖👢💍🏹🪄", 2014: "👑",
 }
 for first_id, chars in SPELLS.items():
     for spell, char in enumerate(chars, first_id):
@@ -71,19 +71,22 @@ MINE_ORES = {"dogfood": "🍖", "silver": "🪙", "crystal": "💠", "frogment":
 frames(icons(84, {f"ui_mine_{name}": ore for name, ore in MINE_ORES.items()}), "ui_atlas4")
 
 
-def pieces(outfit):
+def pieces(outfit, is_bow):
     """What the icon of each slot shows."""
     trousers = drawing(Shape("M-13 -14 L13 -14 L16 16 L3 16 L0 -2 L-3 16 L-16 16 Z", outfit.legs),
                        Box(0, -14, 28, 6, 2, outfit.cloth))
     boots = drawing([Stamp(drawing(Shape("M-3 -14 L9 -14 L9 12 L-13 12 Q-14 3 -3 2 Z", outfit.legs),
                                    Box(3, -13, 15, 6, 2, outfit.cloth)), x, y) for x, y in ((9, -3), (-3, 3))])
-    weapon = drawing(Stamp(outfit.weapon, angle=35 if outfit.weapon.height > outfit.weapon.width else 0))
-    return weapon, outfit.hat, anatomy.torso(outfit.cloth, outfit.armor), trousers, boots
+    upright = outfit.weapon.height > outfit.weapon.width
+    weapon = drawing(Stamp(drawing(anatomy.BOW_STRING if is_bow else None, outfit.weapon),
+                           angle=30 if upright else 0))
+    hat = drawing(Box(0, 0, 36, 34, 15, WELL), outfit.hat)
+    return weapon, hat, anatomy.torso(outfit.cloth, outfit.armor), trousers, boots
 
 
 def ring_icon(look):
     band = Oval(0, 8, 15, 15, None, 6, middle((GOLD, STEEL, BONE)[look % 3]))
-    return drawing(band._replace(line=10, edge="#4a2120"), band,
+    return drawing(band._replace(line=10, edge=OUTLINE), band,
                    Stamp(gem(26, QUALITIES[1 + look % 6]), 0, -11))
 
 
@@ -93,8 +96,11 @@ def add_equipment_icon(name, picture):
 
 for race in looks.RACES:
     for look in (1, *looks.LOOKS):
-        for slot, piece in enumerate(pieces(looks.dressed(race, cast.HEROES[race], look))):
+        outfit = looks.dressed(race, cast.HEROES[race], look)
+        is_bow = race == "elf" and looks.type_of(race, 0, look) == looks.BLADE
+        for slot, piece in enumerate(pieces(outfit, is_bow)):
             kind = looks.type_of(race, slot, look)
-            add_equipment_icon(f"{race}_{look:03}_{slot}_{'' if kind is None else looks.TYPE_WORDS[kind]}", piece)
+            word = "" if kind is None else looks.TYPE_WORDS[kind]
+            add_equipment_icon(f"{race}_{look:03}_{slot}_{word}", piece)
 for look in range(1, 100):
     add_equipment_icon(look, ring_icon(look))

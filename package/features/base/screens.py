@@ -6,7 +6,7 @@ from kit.art import frames, image_files
 from kit.colors import BLUE, CREAM, CYAN, GOLD, NIGHT, RED, WHITE, WOOD
 from kit.drawing import Box, Emoji, Oval, Shape, Stamp, Text, drawing, rod
 from kit.painters import cloud, glow, label, plate, ribbon, ring, sparkle
-from kit.rigs.effects import DIGITS, burst, fading, twinkling
+from kit.rigs.effects import DIGITS, FLASH, burst, fading, twinkling
 from kit.rigs.figures import full_length
 from kit.rigs.props import BOB
 from kit.skeleton import Skeleton, fade, grow, move, skeletons, turn
@@ -19,8 +19,8 @@ LOGO = drawing(Emoji("⚔", 130, 0, -44), Stamp(ribbon(560, 116, RED), 0, 22), T
 def title_screen():
     castle = drawing([Stamp(scenery.tower(62, 130, BLUE), x) for x in (-120, 120)],
                      Stamp(scenery.tower(84, 140, BLUE)), scenery.masonry(210, 84), scenery.doorway(54, 64))
-    allies = ((cast.PIKEMEN["pikeman_royal"], 330, 470, 1.05), (cast.HEROES["undead"], 90, 490, 1.5),
-              (cast.HEROES["elf"], 235, 505, 1.5), (cast.HEROES["orc"], 140, 560, 1.6))
+    allies = ((cast.PIKEMEN["pikeman_royal"], 345, 470, 1.05), (cast.HEROES["undead"], 62, 490, 1.5),
+              (cast.HEROES["elf"], 250, 505, 1.5), (cast.HEROES["orc"], 150, 575, 1.6))
     foes = ((cast.MONSTERS["skull"], 640, 470, 1.05), (cast.BOSSES["orge"], 850, 520, 2.1),
             (cast.GOBLINS["goblin_crazy"], 730, 530, 1.3))
 
@@ -72,8 +72,15 @@ def round_banner():
     for bone, x in (("bone", 28), ("bone2", 56), ("bone7", 146), ("bone4", 116)):
         rig.bone(bone, *DIGITS, parent="board", at=(x, 4), scale=1.3)
     rig.bone("bone3", label("/", 44, GOLD), parent="board", at=(86, 4))
-    return rig.animate("animation", 1.6, **(fading(rig) | {"board": [grow({0: 0.3, 0.15: 1.15, 0.25: 1}),
-                                                                     fade({0: 0, 0.12: 1, 0.6: 1, 1: 0})]}))
+    tracks = fading(rig) | {"board": [grow({0: 0.3, 0.15: 1.15, 0.25: 1}), FLASH]}
+    return rig.animate("animation", 1.6, **tracks)
+
+
+def spotlight():
+    rig = Skeleton(160, 64).bone("ring", ring(170, GOLD, 68))
+    rig.bone("light", glow(150, GOLD, 240), at=(0, 70))
+    return rig.animate("animation", 1.4, ring=grow(1, 1.1, 1, smooth=True),
+                       light=fade(0.3, 0.6, 0.3))
 
 
 def logo():
@@ -86,8 +93,7 @@ skeletons({
     "transition_airship": airship(),
     "transition_battle_round": round_banner(),
     "map_screenswitch": burst(ring(240, WHITE), sparkle(40, GOLD), 220, 0.6),
-    "hero_select": Skeleton(160, 64).bone("ring", ring(170, GOLD, 68)).bone("light", glow(150, GOLD, 240), at=(0, 70))
-    .animate("animation", 1.4, ring=grow(1, 1.1, 1, smooth=True), light=fade(0.3, 0.6, 0.3)),
+    "hero_select": spotlight(),
 }, "guide_effect")
 
 skeletons({"ui_login_logo": logo(), "ui_login_dy": logo(), "ui_login_logoIces": twinkling(sparkle(40, CYAN), 320)},

@@ -67,13 +67,22 @@ frames({
         for lift in (6, 2, -6, -2)]),
 })
 
-# Scenery and the map's own menu
+# The map's menu, parts of which show in the camp too
+frames({
+    "ui_mapitemboard.png": board(84, 84),
+    "walksystem_board.png": board(170, 52, radius=22),
+    **icons(56, {
+        "ui_mapcamp.png ui_mapitemgohome.png": "⛺", "ui_mapicon.png": "🗺", "pvp_layout.png": "♟",
+        "ui_mapitemclearfog.png": "🔭", "walksystem_icon.png": "👢", "ui_objective.png": "📜",
+    }),
+}, "ui_atlas1")
+
+# Scenery
 frames(icons(56, {
     "bigmap_bush1.png map_bush": "🌿", "bigmap_bush2.png map_bush2": "🪴", "bigmap_finger.png": "👇",
     "bigmap_tomb.png": "🪦", "bigmap_rock1.png bigmap_rock2.png bigmap_stone.png bigmap_backupbarrackrock": "🪨",
-    "bigmap_stump.png": "🪵", "bigmap_stumpax.png": "🪵 🪓", "ui_mapcamp.png ui_mapitemgohome.png": "⛺",
-    "ui_mapicon.png": "🗺", "ui_mapitemclearfog.png": "🔭", "walksystem_icon.png": "👢",
-    "ui_objective.png task_aim.png": "📜", "pvp_layout.png": "♟", "bigmap_blade path_flagfight": "⚔",
+    "bigmap_stump.png": "🪵", "bigmap_stumpax.png": "🪵 🪓",
+    "task_aim.png": "📜", "bigmap_blade path_flagfight": "⚔",
     "bigmap_cancel2": "🚫", "map_tree": "🌳", "bigmap_leftarm bigmap_rightarm": "💪", "map_thing": "🎒",
 }))
 frames(icons(28, {
@@ -89,8 +98,6 @@ frames({
     "bigmap_pathsign.png": scenery.signpost(52, "👣"),
     "ui_information.png": scenery.signpost(56, "❓"),
     "bigmap_sculpture.png": icon("🗿", 84),
-    "ui_mapitemboard.png": board(84, 84),
-    "walksystem_board.png": board(170, 52, radius=22),
     "bigmap_backupbarrack": scenery.house(90, GREEN),
     "bigmap_campbase": scenery.tent(90, BLUE),
     "map_pumpkinshop": scenery.stall(90, ORANGE, "🎃"),
@@ -104,6 +111,8 @@ frames({
     "bigmap_flash bigmap_flash2 bigmap_backupbarracksprite map_teleportersprite sp_spell_flash sp_spell_sprite":
         sparkle(36, CYAN),
     "bigmap_light bigmap_zeuslight": glow(80),
+    "ui_maparrow2": arrow(44, GOLD, 180),
+    "ui_maparrowred": arrow(44, RED, 180),
     "path_point": disc(18, GREEN),
     "path_cross": sign("cross", 26, RED),
     "sp_halo sp_halo2 path_flaghalo": ring(70, GREEN, 28),
@@ -236,7 +245,6 @@ skeletons({
 }, "war_map_spine")
 
 # These also show in the camp and in dialogs.
-frames({"ui_maparrow2": arrow(44, GOLD, 180), "ui_maparrowred": arrow(44, RED, 180)}, "ui_atlas2")
 skeletons({
     "map_getitem": gain(),
     "map_arrow": pointer("ui_maparrow2", "ui_maparrowred", bone="arrowup"),

@@ -17,14 +17,15 @@ Mount = namedtuple("Mount", "head coat mane tint saddled", defaults=(None, True)
 
 # How the weapon moves in each manner of fighting. The blow lands half-way through.
 _STRIKES = {
-    "swing": [turn({0: 0, 0.3: -55, 0.5: 95, 0.65: 95, 1: 0})],
-    "thrust": [turn({0: 0, 0.25: 78, 0.7: 78, 1: 0}),
+    "swing": [turn({0: 0, 0.3: -65, 0.48: 72, 0.65: 72, 1: 0})],
+    "thrust": [turn({0: 0, 0.25: 76, 0.35: 82, 0.5: 62, 0.7: 68, 1: 0}),
                move({0: (0, 0), 0.35: (14, 0), 0.5: (-16, 0), 1: (0, 0)})],
     "shoot": [turn({0: 0, 0.3: -8, 0.5: -8, 0.58: -26, 1: 0}),
               move({0: (0, 0), 0.3: (-7, 6), 0.5: (-7, 6), 0.58: (4, 7), 1: (0, 0)})],
     "cast": [turn({0: 0, 0.3: -20, 0.5: 35, 1: 0}),
              move({0: (0, 0), 0.3: (0, 14), 0.5: (-8, 6), 1: (0, 0)})],
 }
+_REST_ANGLES = {"swing": 24, "thrust": 8, "shoot": 4, "cast": 12}
 _STRIDE = (0, 30, 0, -30, 0)
 _DETAIL = 1.4
 
@@ -34,7 +35,7 @@ class Figure(Skeleton):
 
     def __init__(self, width, height, points_tall):
         super().__init__(width, height, points_tall / height, _DETAIL)
-        self.skins = {}
+        self.outfits = {}
         self.bone("shadow", shadow(width * 0.8), z=-9)
         self.bone("unit_bone")
 
@@ -44,9 +45,15 @@ class Figure(Skeleton):
                 for bone, picture in pictures.items()]
 
     def add_outfit(self, name, pictures):
-        """A bone that its skin leaves out would stay switched off, so this one lists them all."""
+        """Adds to a class's outfit, or changes it. Other bones show their first picture."""
+        self.skin(pictures)
+        self.outfits.setdefault(name, {}).update(pictures)
+        return self
+
+    def class_skins(self):
+        """The skin of each outfit. It lists every bone, as one left out would stay switched off."""
         first = {bone.name: next(iter(bone.pictures), None) for bone in self.bones.values()}
-        self.skins[name] = self.skin(first | pictures)
+        return [self.skin(first | pictures) for pictures in self.outfits.values()]
 
     def _slot(self, bone, picture):
         if picture is None:
@@ -82,7 +89,7 @@ def walker_parts(outfit):
 def portrait(outfit, size=84):
     """Head and shoulders."""
     body = anatomy.torso(outfit.cloth or BLUE, outfit.armor)
-    return drawing(outfit.weapon and Stamp(outfit.weapon, -23, 28, 0.8, -8), Stamp(body, 2, 47),
+    return drawing(outfit.weapon and Stamp(outfit.weapon, -22, 31, 0.8, -10), Stamp(body, 2, 47),
                    Stamp(outfit.head, 2), outfit.hat and Stamp(outfit.hat, 2),
                    outfit.shield and Stamp(outfit.shield, 23, 25, 0.8),
                    view=(-41, -44, 82, 82)).sized(size)
@@ -98,14 +105,15 @@ def full_length(outfit):
     spots = (("leg1", -7, -19), ("foot1", -7, -19), ("leg2", 8, -19), ("foot2", 8, -19),
              ("body", 0, -18), ("head", 0, -65), ("hair", 0, -65), ("weapon", -22, -30),
              ("r_finger", -22, -30), ("shield", 14, -29))
-    return drawing([Stamp(parts[bone], x, y) for bone, x, y in spots if parts[bone]])
+    return drawing([Stamp(parts[bone], x, y, angle=-16 if bone == "weapon" else 0)
+                    for bone, x, y in spots if parts[bone]])
 
 
-def _add_upper_body(rig, parent, hips, scale=1):
+def _add_upper_body(rig, parent, hips, manner, scale=1):
     rig.bone("body", parent=parent, at=hips, scale=scale, z=1)
     rig.bone("head", parent="body", at=(0, 47), z=2)
     rig.bone("hair", parent="head", z=2)
-    rig.bone("weapon", parent="body", at=(-21, 12), angle=10, z=4)
+    rig.bone("weapon", parent="body", at=(-22, 12), angle=_REST_ANGLES[manner], z=4)
     rig.bone("r_finger", parent="weapon", z=4)
     rig.bone("shield", parent="body", at=(14, 11), z=4)
     rig.bone("weaponeffect", parent="weapon", at=(0, 26))
@@ -175,6 +183,19 @@ def _add_injuries(rig):
             unit_bone=[turn({0: 0, 0.25: -18, 1: 0}), move({0: (0, 0), 0.25: (9, 3), 1: (0, 0)})])
     rig.act("stun", 1, unit_bone=_stride(0.2), head=_stride(0.4), weapon=turn(60))
 
+
+def _add_collapse(rig):
+    """Four legs give way, and the rider is thrown."""
+    def splay(angle):
+        return [turn({0.25: 0, 0.6: angle}), move({0.25: (0, 0), 0.6: (0, -19)})]
+
+    rig.act("death_1 death_2 death_3", 0.9, unit_bone=turn({0: 0, 0.25: -20, 0.55: 0}),
+            trunk=move({0.25: (0, 0), 0.6: (0, -19)}), muzzle=turn({0: 0, 0.25: -25, 0.7: 48}),
+            leg1=splay(-80), leg2=splay(-88), leg3=splay(88), leg4=splay(80), weapon=turn(0, 70),
+            body=[turn({0.1: 0, 0.7: -95}), move({0.1: (0, 0), 0.4: (12, 22), 0.7: (22, -18)})])
+
+
+def _add_falls(rig):
     for names, side, height in (("death_1", -1, 12), ("death_2", 1, 6), ("death_3", -1, 44)):
         rig.act(names, 0.8, weapon=turn(0, 70), leg1=turn(0, -30, -12), head=turn(0, 12 * side),
                 unit_bone=[turn({0: 0, 0.55: 92 * side, 0.7: 80 * side, 0.85: 88 * side}),
@@ -186,6 +207,10 @@ def _bring_to_life(rig, manner):
     _add_gaits(rig)
     _add_attacks(rig, manner)
     _add_injuries(rig)
+    if "trunk" in rig.bones:
+        _add_collapse(rig)
+    else:
+        _add_falls(rig)
     return rig
 
 
@@ -205,7 +230,7 @@ def walker(outfits, manner, height):
     for number, x in ((1, -7), (2, 8)):
         rig.bone(f"leg{number}", parent="unit_bone", at=(x, 19))
         rig.bone(f"foot{number}", parent=f"leg{number}")
-    _add_upper_body(rig, "unit_bone", (0, 18))
+    _add_upper_body(rig, "unit_bone", (0, 18), manner)
     _bring_to_life(rig, manner)
 
     for name, outfit in outfits.items():
@@ -216,7 +241,7 @@ def walker(outfits, manner, height):
 def rider(outfits, mount, manner, height):
     rig = Figure(100, 120, height)
     _add_mount(rig, mount)
-    _add_upper_body(rig, "trunk", (5, 15), scale=0.85)
+    _add_upper_body(rig, "trunk", (5, 15), manner, scale=0.85)
     _bring_to_life(rig, manner)
 
     for name, outfit in outfits.items():
@@ -227,8 +252,7 @@ def rider(outfits, mount, manner, height):
 def beast(name, mount, height):
     rig = Figure(100, 80, height)
     _add_mount(rig, mount)
-    _bring_to_life(rig, "swing").add_outfit(name, {})
-    return rig
+    return _bring_to_life(rig, "swing").add_outfit(name, {})
 
 
 def creature(picture, height):
