@@ -91,7 +91,8 @@ def helmet(fill=STEEL, plume=None, horns=False, brim=False):
 def great_helm(fill=STEEL, plume=None, horns=False, light=OUTLINE):
     return drawing(helmet(fill, plume, horns),
                    Shape("M-21 -7 L21 -7 L21 14 Q0 25 -22 14 Z", fill),
-                   Box(-5, 0, 27, 6, 3, OUTLINE, 0), [Oval(x, 0, 2.4, 1.8, light, 0) for x in (-12, 1)],
+                   Box(-5, 0, 27, 6, 3, OUTLINE, 0),
+                   [Oval(x, 0, 2.4, 1.8, light, 0) for x in (-12, 1)],
                    stroke("M-12 8 L-12 13 M-6 9 L-6 15 M0 9 L0 15", OUTLINE, 1.6))
 
 
@@ -220,7 +221,8 @@ def gun(fill=IRON, length=30):
 
 def rocket(fill=RED):
     """Points left."""
-    return drawing(Shape("M10 -5 L23 -12 L20 0 L23 12 L10 5 Z", GOLD, 2), Box(0, 0, 36, 14, 4, fill),
+    return drawing(Shape("M10 -5 L23 -12 L20 0 L23 12 L10 5 Z", GOLD, 2),
+                   Box(0, 0, 36, 14, 4, fill),
                    Shape("M-16 -8 L-31 0 L-16 8 Z", STEEL))
 
 

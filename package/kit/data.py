@@ -49,7 +49,8 @@ def plain_file(path, content):
 
 def setting(key):
     """A value of the application's settings."""
-    line = re.search(rf"^{re.escape(key)} *= *(.*)$", _files.get("configs/app.conf", ""), re.MULTILINE)
+    line = re.search(rf"^{re.escape(key)} *= *(.*)$", _files.get("configs/app.conf", ""),
+                     re.MULTILINE)
     if not line:
         raise SourceError(f"configs/app.conf does not set {key}")
     return line[1]

@@ -44,7 +44,8 @@ def _draw_glyph(char, face, size, color):
     image = Image.new("RGBA", (max(1, right - left), max(1, bottom - top)), OUTLINE + "00")
     ImageDraw.Draw(image).text((-left, -top), char, color, face, anchor="ls", stroke_width=edge,
                                stroke_fill=OUTLINE)
-    return image, (left + edge // 2, top + round(size * 0.79)), round(face.getlength(char)) + edge // 2
+    return image, (left + edge // 2,
+                   top + round(size * 0.79)), round(face.getlength(char)) + edge // 2
 
 
 def _draw_glyphs(characters, size, color):

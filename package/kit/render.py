@@ -52,7 +52,8 @@ def compose_sheet(size, placed):
     """`placed` holds (image, x, y). Edge pixels are repeated once, so that tiles show no seams."""
     sheet = Image.new("RGBA", size)
     for image, x, y in placed:
-        for dx, dy in ((-1, -1), (1, -1), (-1, 1), (1, 1), (-1, 0), (1, 0), (0, -1), (0, 1), (0, 0)):
+        for dx, dy in ((-1, -1), (1, -1), (-1, 1), (1, 1), (-1, 0), (1, 0), (0, -1), (0, 1),
+                       (0, 0)):
             sheet.paste(image, (x + dx, y + dy))
     return sheet
 

@@ -59,15 +59,17 @@ def landscape(land, width=960, height=640, horizon=140):
                    Shape(_ridge(width, horizon - 38, 34, waves), land.hills, 0),
                    Shape(_ridge(width, horizon - 10, 14, waves * 2 + 1),
                          mix(land.hills, land.ground[1], 0.65), 0),
-                   Box(width / 2, (height + horizon) / 2, width, height - horizon, 0, land.ground, 0),
+                   Box(width / 2, (height + horizon) / 2, width, height - horizon, 0, land.ground,
+                       0),
                    ground_marks(width, horizon + 20, height, land.ground[1], width // 14),
                    trees, litter, view=(0, 0, width, height))
 
 
 def doorway(width, height, fill=WELL):
     x = width / 2
-    return drawing(Shape(f"M{-x} 0 L{-x} {x - height} C{-x} {-height - x / 3} {x} {-height - x / 3} "
-                         f"{x} {x - height} L{x} 0 Z", fill))
+    spring, top = x - height, -height - x / 3
+    arch = f"M{-x} 0 L{-x} {spring} C{-x} {top} {x} {top} {x} {spring} L{x} 0 Z"
+    return drawing(Shape(arch, fill))
 
 
 def masonry(width, height, fill=STONE, battlements=True):
@@ -80,7 +82,8 @@ def masonry(width, height, fill=STONE, battlements=True):
     beds = " ".join(f"M{left + 2} {-y} L{-left - 2} {-y}" for y in courses)
     return drawing([Box(left + 9 + n * pitch, -height - 4, 18, 18, 2, fill)
                     for n in range(merlons) if battlements],
-                   Box(0, -height / 2, width, height, 3, fill), stroke(f"{beds} {joints}", joint, 1.5))
+                   Box(0, -height / 2, width, height, 3, fill),
+                   stroke(f"{beds} {joints}", joint, 1.5))
 
 
 def roof(width, height, fill, ridge=0.0):
@@ -101,9 +104,11 @@ def tower(width, height, fill):
 def house(width, fill, emblem=None):
     """Half-timbered, with a roof in `fill`."""
     height = width * 0.45
-    windows = [Box(x * width, -height * 0.55, width * 0.14, width * 0.15, 3, GOLD) for x in (-0.3, 0.3)]
+    windows = [Box(x * width, -height * 0.55, width * 0.14, width * 0.15, 3, GOLD)
+               for x in (-0.3, 0.3)]
     beams = [Box(x * width, -height / 2, 8, height, 1, WOOD, 2) for x in (-0.48, -0.16, 0.16, 0.48)]
-    return drawing(Stamp(masonry(width * 0.13, width * 0.36, battlements=False), width * 0.27, -height * 1.2),
+    return drawing(Stamp(masonry(width * 0.13, width * 0.36, battlements=False), width * 0.27,
+                         -height * 1.2),
                    Box(0, -height / 2, width, height, 2, (CREAM, "#e6cf9c")), beams, windows,
                    doorway(width * 0.22, height * 0.75, DARK_WOOD),
                    Stamp(roof(width * 1.18, width * 0.36, fill, 0.6), 0, -height + 2),
@@ -153,7 +158,8 @@ def cart(width, *load):
 
 
 def fence(width, height=44):
-    stake = drawing(Shape(polygon([(-7, 0), (-7, 9 - height), (0, -height), (7, 9 - height), (7, 0)]),
+    stake = drawing(Shape(polygon([(-7, 0), (-7, 9 - height), (0, -height), (7, 9 - height),
+                                   (7, 0)]),
                           LEATHER))
     return drawing(Box(0, -height * 0.4, width, 7, 2, WOOD),
                    [Stamp(stake, x) for x in range(10 - width // 2, width // 2 - 4, 19)])
@@ -172,14 +178,18 @@ def plinth(width, fill=STONE):
 
 def dais(width, color):
     """A round platform with a glowing inlay."""
-    return drawing(Oval(0, 4, width / 2, width / 5, darker(STONE)), Oval(0, -3, width / 2, width / 5, STONE),
-                   Oval(0, -3, width * 0.36, width * 0.135, color, 2, mix(middle(color), WHITE, 0.6)))
+    return drawing(Oval(0, 4, width / 2, width / 5, darker(STONE)),
+                   Oval(0, -3, width / 2, width / 5, STONE),
+                   Oval(0, -3, width * 0.36, width * 0.135, color, 2,
+                        mix(middle(color), WHITE, 0.6)))
 
 
 def mine(ore):
     """A hill with a shaft, and a cart of the emoji `ore` before it. 220 wide."""
-    return drawing(Shape("M-106 0 L-88 -66 L-52 -92 L-28 -146 L26 -156 L58 -104 L88 -80 L106 0 Z", STONE),
-                   Shape("M26 -154 L57 -103 L87 -79 L104 -2 L52 -2 L34 -92 Z", alpha(OUTLINE, 0.14), 0),
+    return drawing(Shape("M-106 0 L-88 -66 L-52 -92 L-28 -146 L26 -156 L58 -104 L88 -80 L106 0 Z",
+                         STONE),
+                   Shape("M26 -154 L57 -103 L87 -79 L104 -2 L52 -2 L34 -92 Z", alpha(OUTLINE, 0.14),
+                         0),
                    Stamp(doorway(66, 74), -14), [Box(x, -38, 11, 76, 2, WOOD) for x in (-50, 22)],
                    Box(-14, -78, 96, 13, 3, WOOD), Emoji(ore, 40, -6, -114),
                    Stamp(cart(70, ore, ore), 62, 6))

@@ -1,6 +1,7 @@
 """What every troop class, monster, hero, boss and townsman looks like."""
 
-from kit.anatomy import (FAIR, GOBLIN, GRIN, HUMAN, MOUSTACHE, ONE_EYE, ORC, PALE, SMILE, TUSKS, axe,
+from kit.anatomy import (FAIR, GOBLIN, GRIN, HUMAN, MOUSTACHE, ONE_EYE, ORC, PALE, SMILE, TUSKS,
+                         axe,
                          beard, bow, buckler, cap, claws, club, crest, crown, eyes, feathers,
                          goggles, great_helm, gun, hair, halberd, hammer, head, held, helmet, hood,
                          jackal, kite, launcher, mask, pointed_hat, skull, snakes, spear, staff,
@@ -32,7 +33,8 @@ PIKEMEN = {
     "pikeman_sting": Outfit(HUMAN, _VETERAN, helmet(IRON, GREEN), trident()),
     "pikeman_royal": Outfit(HUMAN, _SOLDIER, helmet(GOLD, RED), halberd(GOLD), kite(GOLD), GOLD),
     "pikeman_armor": Outfit(STEEL, _SOLDIER, great_helm(), halberd(), buckler(IRON), STEEL),
-    "pikeman_pike": Outfit(HUMAN, _VETERAN, helmet(STEEL, PURPLE, brim=True), spear(CYAN, 58), armor=STEEL),
+    "pikeman_pike": Outfit(HUMAN, _VETERAN, helmet(STEEL, PURPLE, brim=True), spear(CYAN, 58),
+                           armor=STEEL),
 }
 SHOOTERS = {
     "shooter_none": Outfit(FAIR, _RANGER, cap(LEATHER), gun()),
@@ -54,16 +56,20 @@ GOBLINS = {
     "goblin_multi": Outfit(GOBLIN, _GOBLIN, goggles(IRON), launcher(BLUE), held("🧨", 24)),
     "goblin_crazy": Outfit(GOBLIN, _GOBLIN, crest("#ff7a2f"), launcher(ORANGE), held("💣", 26)),
     "goblin_nipple": Outfit(GOBLIN, _GOBLIN, cap(PINK, BONE), launcher(PINK)),
-    "goblin_incisor": Outfit(GOBLIN, _GOBLIN, helmet(IRON, horns=True), launcher(GREEN), armor=IRON),
+    "goblin_incisor": Outfit(GOBLIN, _GOBLIN, helmet(IRON, horns=True), launcher(GREEN),
+                             armor=IRON),
     "goblin_missile": Outfit(GOBLIN, _GOBLIN, goggles(GOLD), launcher(PURPLE), armor=GOLD),
 }
 KNIGHTS = {
     "knight_none": Outfit(STEEL, _SOLDIER, great_helm(STEEL, BONE), sword(), armor=STEEL),
     "knight_dizzy": Outfit(STEEL, _SOLDIER, great_helm(STEEL, GOLD), hammer(), armor=STEEL),
     "knight_shield": Outfit(STEEL, _SOLDIER, great_helm(GOLD, BLUE), sword(), kite(GOLD), GOLD),
-    "knight_storm": Outfit(IRON, _SOLDIER, great_helm(IRON, CYAN, light="#8ceaf0"), sword(CYAN), armor=IRON),
-    "knight_blade": Outfit(IRON, _SOLDIER, great_helm(NIGHT, RED, light="#f0705a"), sword(RED, 56), armor=NIGHT),
-    "knight_barbarian": Outfit(HUMAN, _VETERAN, helmet(IRON, horns=True), axe(double=True), buckler(), LEATHER),
+    "knight_storm": Outfit(IRON, _SOLDIER, great_helm(IRON, CYAN, light="#8ceaf0"), sword(CYAN),
+                           armor=IRON),
+    "knight_blade": Outfit(IRON, _SOLDIER, great_helm(NIGHT, RED, light="#f0705a"), sword(RED, 56),
+                           armor=NIGHT),
+    "knight_barbarian": Outfit(HUMAN, _VETERAN, helmet(IRON, horns=True), axe(double=True),
+                               buckler(), LEATHER),
 }
 VIKING = Outfit(HUMAN, head(HUMAN, eyes(fierce=True), beard("#e8802f")), helmet(horns=True),
                 hammer(STEEL), buckler(), LEATHER)
@@ -79,8 +85,10 @@ MONSTERS = {
     "anubis": Outfit(_SLATE, jackal(_SLATE), None, halberd(GOLD), armor=GOLD, legs=_SLATE),
     "skull": Outfit(BONE, skull("#f0705a"), helmet(IRON), sword(), buckler(), legs=BONE),
     "zombie": Outfit(_ROTTEN, head(_ROTTEN, eyes("#bf3a2f"), GRIN), hair("#5a3a4a"), held("🦴")),
-    "skull_basic": Outfit(STONE, skull("#ff9a2f", STONE), None, hammer(STONE), buckler(STONE), STONE, legs=STONE),
-    "skull_arrow": Outfit(PALE, skull("#8ceaf0", PALE), hood(CYAN), bow(CYAN), robe=True, legs=PALE),
+    "skull_basic": Outfit(STONE, skull("#ff9a2f", STONE), None, hammer(STONE), buckler(STONE),
+                          STONE, legs=STONE),
+    "skull_arrow": Outfit(PALE, skull("#8ceaf0", PALE), hood(CYAN), bow(CYAN), robe=True,
+                          legs=PALE),
 }
 
 HEROES = {
@@ -90,7 +98,8 @@ HEROES = {
     "elf": Outfit(FAIR, head(FAIR, eyes("#2a7a55"), SMILE, ears=14), hair("#ffd970", long=True),
                   staff(CYAN), None, GOLD, GREEN),
 }
-STONE_ORC = Outfit(STONE, head(STONE, eyes("#ff9a2f", fierce=True), TUSKS), armor=STONE, cloth=STONE,
+STONE_ORC = Outfit(STONE, head(STONE, eyes("#ff9a2f", fierce=True), TUSKS), armor=STONE,
+                   cloth=STONE,
                    legs=STONE)
 
 SMITH = Outfit(HUMAN, head(HUMAN, eyes(fierce=True), beard("#e4e0d8")), goggles(), hammer(),
@@ -115,9 +124,11 @@ def enraged(outfit):
 
 
 PUMPKIN_HEAD = drawing(
-    Box(2, -23, 7, 12, 2, GREEN), Oval(0, 0, 26, 21, ORANGE), Oval(0, 0, 13, 21, None, 1.4, "#c2560f"),
+    Box(2, -23, 7, 12, 2, GREEN), Oval(0, 0, 26, 21, ORANGE),
+    Oval(0, 0, 13, 21, None, 1.4, "#c2560f"),
     Shape("M-17 0 L-11 -10 L-5 0 Z M1 0 L7 -10 L13 0 Z", "#fff3a0", 1.8),
     Shape("M-17 6 L-9 9 L-6 6 L-2 10 L3 6 L6 9 L14 6 Q-2 25 -17 6 Z", OUTLINE, 1))
 PUMPKIN = Outfit(BONE, PUMPKIN_HEAD, None, held("💰", 26), cloth=PURPLE, legs=NIGHT)
 
-SAGE = Outfit(HUMAN, head(HUMAN, eyes(), beard("#f0ece4")), pointed_hat(BLUE), staff(GOLD), cloth=BLUE)
+SAGE = Outfit(HUMAN, head(HUMAN, eyes(), beard("#f0ece4")), pointed_hat(BLUE), staff(GOLD),
+              cloth=BLUE)

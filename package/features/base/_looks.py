@@ -1,7 +1,8 @@
 """The equipment that heroes can wear, as it looks on the figure and on its icon."""
 
 from kit import anatomy
-from kit.colors import (BLUE, BONE, CYAN, GOLD, GREEN, IRON, LEATHER, NIGHT, ORANGE, PINK, PURPLE, RED,
+from kit.colors import (BLUE, BONE, CYAN, GOLD, GREEN, IRON, LEATHER, NIGHT, ORANGE, PINK, PURPLE,
+                        RED,
                         STEEL, WOOD, darker)
 
 RACES = ("undead", "orc", "elf")
@@ -15,8 +16,8 @@ BLADE, IMPACT, ENERGY, FUR, METAL, ELEMENT = range(6)
 _BODY_TYPES = ("2:445 10:444 20:445 30:453 32:443 40:535 41:544 50:445 51:443 60:544 61:445 63:453 "
                "64:343 65:333 70:543 ")
 _TYPES = [dict(entry.split(":") for entry in row.split()) for row in (
-    "2:002 3:010 10:020 11:112 12:002 13:021 20:012 21:000 30:010 31:211 32:112 40:220 41:212 42:0-- "
-    "50:001 51:002 52:221 53:000 60:002 61:020 63:202 64:220 65:102 70:010 71:1-- 77:012",
+    "2:002 3:010 10:020 11:112 12:002 13:021 20:012 21:000 30:010 31:211 32:112 40:220 41:212 "
+    "42:0-- 50:001 51:002 52:221 53:000 60:002 61:020 63:202 64:220 65:102 70:010 71:1-- 77:012",
     _BODY_TYPES + "3:443 11:434 12:444 52:343 53:445 71:4-- 72:4-- 77:455",
     _BODY_TYPES + "71:3-- 77:455",
     _BODY_TYPES + "71:3-- 77:355",

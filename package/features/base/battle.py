@@ -2,13 +2,16 @@
 
 from kit import anatomy, scenery
 from kit.art import frames, image_files
-from kit.colors import (BLUE, BONE, CYAN, GOLD, GREEN, IRON, LEATHER, ORANGE, OUTLINE, PARCHMENT, PINK, PURPLE,
+from kit.colors import (BLUE, BONE, CYAN, GOLD, GREEN, IRON, LEATHER, ORANGE, OUTLINE, PARCHMENT,
+                        PINK, PURPLE,
                         RED, STEEL, STONE, WHITE, alpha, darker, middle)
 from kit.drawing import Box, Oval, Shape, Stamp, around, drawing, rod, stroke
-from kit.painters import (arrow, border, cloud, flip_book, glow, icon, label, orb, potion, rays, ring,
+from kit.painters import (arrow, border, cloud, flip_book, glow, icon, label, orb, potion, rays,
+                          ring,
                           sign, sparkle, star)
 from kit.particles import particles
-from kit.rigs.effects import (FLASH, POP, SHRINK, add_digits, burst, debris, fading, falling, orbiting,
+from kit.rigs.effects import (FLASH, POP, SHRINK, add_digits, burst, debris, fading, falling,
+                              orbiting,
                               pulsing, rising)
 from kit.rigs.props import BOB, SWAY, pointer, prop, standing
 from kit.skeleton import Skeleton, fade, grow, move, skeletons, teamed, turn
@@ -17,13 +20,15 @@ CELL = 61
 EFFECT_SHEET = "war_effect"
 
 image_files({f"image/{name}.jpg": scenery.landscape(land) for name, land in {
-    "war_back": scenery.MEADOW, "war_back_grave": scenery.GRAVEYARD, "war_back_desert": scenery.DESERT,
+    "war_back": scenery.MEADOW, "war_back_grave": scenery.GRAVEYARD,
+    "war_back_desert": scenery.DESERT,
     "war_back_ice": scenery.TUNDRA, "war_back_warter": scenery.SHORE, "back_mine": scenery.QUARRY,
 }.items()})
 
 
 def cell(color, opacity):
-    return drawing(border(CELL - 2, CELL - 2, alpha(color, opacity + 0.2), 7, 2, alpha(color, opacity)),
+    return drawing(border(CELL - 2, CELL - 2, alpha(color, opacity + 0.2), 7, 2,
+                          alpha(color, opacity)),
                    size=(CELL, CELL))
 
 
@@ -36,8 +41,10 @@ frames({
 image_files({
     "image/ui_battlerangarrow.png": arrow(126, RED, 90).faded(0.8),
     "image/ui_battlerangarrowgreen.png": arrow(126, GREEN, 90).faded(0.8),
-    "image/ui_fakeformation.png": drawing([Stamp(cell(WHITE, 0.2), CELL * (column - 3), CELL * (row - 2.5))
-                                           for column in range(7) for row in range(6)], size=(573, 407)),
+    "image/ui_fakeformation.png": drawing([Stamp(cell(WHITE, 0.2), CELL * (column - 3),
+                                                 CELL * (row - 2.5))
+                                           for column in range(7) for row in range(6)],
+                                          size=(573, 407)),
 })
 
 
@@ -103,18 +110,23 @@ frames({
 # Trails
 image_files({
     "image/particle_green.png": glow(11, GREEN), "image/particle_red.png": glow(11, RED),
-    "image/particle_yellow.png": glow(11, GOLD), "image/particle_sp_blacksmoke.png": glow(11, "#303030"),
+    "image/particle_yellow.png": glow(11, GOLD),
+    "image/particle_sp_blacksmoke.png": glow(11, "#303030"),
     "image/particle_sp_blacksmokewithe.png": glow(11, WHITE),
     "image/battle_soultail.png": glow(32, PURPLE), "image/battle_hpballtail.png": glow(32, RED),
     "image/unit_mask_magicfireball.png": fireball(40, ORANGE),
 })
-particles("image/particle_masker_fire.plist", "particle_yellow.png", 30, 0.35, (26, 6), ("#ffc070", "#ff400000"))
-particles("image/particle_masker_arrow.plist", "particle_yellow.png", 24, 0.3, (16, 4), (WHITE, "#ffd65e00"))
-particles("image/particle_scopeEffect.plist", "particle_yellow.png", 60, 0.6, (30, 8), (WHITE, "#8ceaf000"), 40)
+particles("image/particle_masker_fire.plist", "particle_yellow.png", 30, 0.35, (26, 6),
+          ("#ffc070", "#ff400000"))
+particles("image/particle_masker_arrow.plist", "particle_yellow.png", 24, 0.3, (16, 4),
+          (WHITE, "#ffd65e00"))
+particles("image/particle_scopeEffect.plist", "particle_yellow.png", 60, 0.6, (30, 8),
+          (WHITE, "#8ceaf000"), 40)
 particles("image/particle_goblin_flyrocket.plist", "particle_sp_blacksmoke.png", 15, 0.5, (14, 32),
           ("#ffffffc0", "#ffffff00"), rise=40, glowing=False)
 
-BLAST, FLAME, SMOKE = icon("💥", 110, outlined=False), icon("🔥", 30, outlined=False), cloud(52, "#f2ece0")
+BLAST, FLAME, SMOKE = icon("💥", 110, outlined=False), icon("🔥", 30,
+                                                           outlined=False), cloud(52, "#f2ece0")
 ROCK, SHARD, BUBBLE = icon("🪨", 22), icon("🧊", 20), orb(15, GREEN)
 SPARK, HEAL, MANA = sparkle(28, GOLD), sign("plus", 26, "#b6ff8a"), icon("💧", 20)
 
@@ -148,13 +160,16 @@ def pig():
 def damage_number():
     rig = add_digits(Skeleton(90, 40).bone("digits", at=(0, 30), scale=0.8), "digits", -22, 21)
     return rig.animate("animation", 0.9, **fading(rig),
-                       digits=[move({0: (0, 0), 0.25: (6, 30), 1: (12, 46)}), grow({0: 0.6, 0.15: 1.3, 0.3: 1})])
+                       digits=[move({0: (0, 0), 0.25: (6, 30), 1: (12, 46)}),
+                               grow({0: 0.6, 0.15: 1.3, 0.3: 1})])
 
 
 def thought():
-    bubble = drawing(Oval(0, -44, 30, 26, PARCHMENT), Oval(-10, -12, 6, 5, PARCHMENT), Oval(-17, -1, 3, 3, PARCHMENT))
+    bubble = drawing(Oval(0, -44, 30, 26, PARCHMENT), Oval(-10, -12, 6, 5, PARCHMENT),
+                     Oval(-17, -1, 3, 3, PARCHMENT))
     ideas = (potion(36, RED), potion(36, BLUE), icon("📖", 36), icon("🚫", 36), icon("✨", 36))
-    rig = Skeleton(64, 72).bone("bone1", bubble, at=(22, 40)).bone("bone2", *ideas, parent="bone1", at=(0, 44))
+    rig = Skeleton(64, 72).bone("bone1", bubble, at=(22, 40)).bone("bone2", *ideas, parent="bone1",
+                                                                   at=(0, 44))
     rig.animate("born", 1.4, bone1=grow({0: 0.9, 0.1: 1.15, 0.2: 1}))
     return rig.animate("gone", 0.3, bone1=SHRINK)
 
@@ -162,7 +177,8 @@ def thought():
 def comic_words():
     """The last digit but one of an animation's name is the kind of blow that its word is for."""
     words = ("MISS", "CRIT!", "ZIP!", "OOF!", "SMASH!", "BOOM!", "POW!", "BANG!", "OUCH!", "WHAM!")
-    rig = Skeleton(90, 40).bone("bone1", *(label(word, 24, GOLD) for word in words), at=(0, 44), angle=10)
+    rig = Skeleton(90, 40).bone("bone1", *(label(word, 24, GOLD) for word in words), at=(0, 44),
+                                angle=10)
     rig.animate("animation", 0.6, bone1=[grow({0: 0.3, 0.2: 1.2, 0.35: 1}), FLASH])
     return rig.alias(" ".join(f"word_{kind}0" for kind in range(10)), "animation")
 
@@ -177,7 +193,8 @@ def wall_piece(damage):
     cracks = ("M12 -6 L5 -15 L14 -26", "M-17 -30 L-8 -20 L-13 -6", "M17 -56 L11 -46 L17 -36")
 
     def paint(fill):
-        return drawing(scenery.masonry(42, 74 - 5 * damage, darker(STONE, 0.07 * damage), damage < 2),
+        return drawing(scenery.masonry(42, 74 - 5 * damage, darker(STONE, 0.07 * damage),
+                                       damage < 2),
                        [stroke(crack, OUTLINE, 2) for crack in cracks[:damage]],
                        Shape("M-9 -54 L9 -54 L9 -30 L0 -23 L-9 -30 Z", fill, 2))
 
@@ -186,15 +203,18 @@ def wall_piece(damage):
 
 def wall():
     rig = prop(*map(wall_piece, range(4)), bone="wall", size=(44, 80), idle=turn(0))
-    for bone, char in (("wall_iron", "🛡"), ("wall_green1", "🌿"), ("wall_green2", "🌵"), ("wall_fire", "🔥"),
+    for bone, char in (("wall_iron", "🛡"), ("wall_green1", "🌿"), ("wall_green2", "🌵"),
+                       ("wall_fire", "🔥"),
                        ("wall_boomb", "💣"), ("wall_ice", "🧊")):
         rig.bone(bone, icon(char, 34), parent="wall", at=(-12, 20 if bone == "wall_green1" else 44))
     return rig.animate("behit", 0.25, wall=move((0, 0), (5, 0), (-3, 0), (0, 0)))
 
 
 def spell_target():
-    rig = prop(ground_ring(GOLD, 130), idle=grow(1, 1.08, 1), seconds=0.8, bone="ring", grounded=False)
-    return rig.points("bone", "bone13", "bone14", "bone15").alias("interrupt", "gone").alias("findtarget", "stand", 0.4)
+    rig = prop(ground_ring(GOLD, 130), idle=grow(1, 1.08, 1), seconds=0.8, bone="ring",
+               grounded=False)
+    return rig.points("bone", "bone13", "bone14",
+                      "bone15").alias("interrupt", "gone").alias("findtarget", "stand", 0.4)
 
 
 def unit_halo():
@@ -206,9 +226,11 @@ def unit_halo():
 
 
 frames({
-    "sp_pighair1": anatomy.crest("#d8402f").scaled(0.8), "sp_pighair2": icon("💀", 26), "sp_piggirl": icon("🎀", 28),
+    "sp_pighair1": anatomy.crest("#d8402f").scaled(0.8), "sp_pighair2": icon("💀", 26),
+    "sp_piggirl": icon("🎀", 28),
     "sp_halodouble": ground_ring(GOLD, 70),
-    **{f"battle_wallpiece{number}": drawing(Box(0, 0, 8 + 2 * number, 9 + number, 2, STONE, 2)) for number in range(1, 6)},
+    **{f"battle_wallpiece{number}": drawing(Box(0, 0, 8 + 2 * number, 9 + number, 2, STONE, 2))
+       for number in range(1, 6)},
 })
 
 EFFECTS = {
@@ -263,7 +285,8 @@ EFFECTS = {
     "pvpenemyherodead": prop(standing("🪦", 76)),
     "pvpenemyherogetsoul": burst(glow(90, PURPLE), sparkle(24, PURPLE), names="get"),
     "undeadGrave": prop(*(standing(char, 56) for char in "🪦💀🦴🧟"), bone="bone1", seconds=1,
-                        idle=grow({0: (1, 0), 0.2: (1, 1.1), 0.8: (1, 1), 1: (1, 0)}), grounded=False),
+                        idle=grow({0: (1, 0), 0.2: (1, 1.1), 0.8: (1, 1), 1: (1, 0)}),
+                        grounded=False),
     "undeadBlood_hit": burst(glow(80, RED), icon("🩸", 20), 70, names="take get"),
     "purge": rising(sparkle(28, CYAN), ground_ring(WHITE)),
     "bramble": rising(icon("🌵", 34), ground_ring(GREEN, 80), height=20, names="growup", lift=10),
@@ -278,8 +301,10 @@ skeletons({
     "war_bossorge_hit": burst(ground_ring(ORANGE, 260), ROCK.scaled(2), 220, names="01"),
     "war_bossoneeye_spell0": falling(icon("🪨", 100), BLAST.scaled(1.5), 2.4, 0.6),
     "war_unit_wall": wall(),
-    "war_unit_wallFlag": prop(teamed(lambda fill: scenery.flag(96, fill)), size=(50, 100), idle=SWAY, grounded=False),
+    "war_unit_wallFlag": prop(teamed(lambda fill: scenery.flag(96, fill)), size=(50, 100),
+                              idle=SWAY, grounded=False),
     "ui_spell_drag": spell_target(),
-    "camp_layout_grave": prop(*(standing(char, size) for char, size in zip("🪦💀🦴🪦🪦", (48, 38, 38, 60, 76)))),
+    "camp_layout_grave": prop(*(standing(char, size)
+                                for char, size in zip("🪦💀🦴🪦🪦", (48, 38, 38, 60, 76)))),
 }, EFFECT_SHEET)
 skeletons({"map_unithalo": unit_halo()}, "guide_effect")

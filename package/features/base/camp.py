@@ -4,7 +4,8 @@ from features.base import _cast as cast
 from features.base.items import MINE_ORES
 from kit import anatomy, scenery
 from kit.art import frames, image_files
-from kit.colors import (BLUE, BONE, CYAN, DARK_WOOD, GOLD, GREEN, IRON, LEATHER, NIGHT, ORANGE, PURPLE, RED,
+from kit.colors import (BLUE, BONE, CYAN, DARK_WOOD, GOLD, GREEN, IRON, LEATHER, NIGHT, ORANGE,
+                        PURPLE, RED,
                         STONE, WOOD)
 from kit.drawing import Box, Emoji, Oval, Shape, Stamp, drawing, rod
 from kit.painters import chest, cloud, disc, glow, icon, label, shadow, sparkle
@@ -26,9 +27,11 @@ image_files({
 SMOKE = cloud(44, "#e4e0d8")
 DOOR = scenery.doorway(76, 92, LEATHER)
 HEARTH = drawing(Oval(0, 0, 42, 16, DARK_WOOD), rod("M-24 4 L22 -8 M-22 -8 L24 4", WOOD[0], 8),
-                 [Oval(x, y, 9, 6.5, STONE) for x, y in ((-40, 0), (40, 0), (-29, 11), (29, 11), (-10, 16), (10, 16))])
+                 [Oval(x, y, 9, 6.5, STONE)
+                  for x, y in ((-40, 0), (40, 0), (-29, 11), (29, 11), (-10, 16), (10, 16))])
 TORCH = drawing(rod("M0 0 L0 -62", WOOD[0], 6), Shape("M-11 -70 L11 -70 L6 -56 L-6 -56 Z", IRON))
-DUMMY = drawing(rod("M0 0 L0 -70 M-24 -52 L24 -52", LEATHER[0], 7), Oval(0, -78, 13, 13, BONE), Emoji("🎯", 42, 0, -44))
+DUMMY = drawing(rod("M0 0 L0 -70 M-24 -52 L24 -52", LEATHER[0], 7), Oval(0, -78, 13, 13, BONE),
+                Emoji("🎯", 42, 0, -44))
 STATUES = [drawing(scenery.plinth(96), Stamp(full_length(cast.HEROES["orc"]).tinted(metal), 0, -26))
            for metal in ("#a8a196", "#c08552", "#b4c2d0", "#f0b838", "#6fd4e8")]
 
@@ -45,16 +48,19 @@ frames({
     "camp_campfirebase": HEARTH,
     "camp_campsmoke": SMOKE,
     "sp_blacksmoke": cloud(44, "#55505a"),
-    **{f"camp_flag{number}": scenery.pennant(fill) for number, fill in enumerate((BLUE, RED, GOLD), 1)},
+    **{f"camp_flag{number}": scenery.pennant(fill)
+       for number, fill in enumerate((BLUE, RED, GOLD), 1)},
     "camp_flagbase": scenery.pole(110),
     "camp_flagsymble": icon("⚜", 24),
     "sp_campshadow sp_shadowcampfire": shadow(120),
     "sp_npcshadow": shadow(60),
     "camp_torchbase": TORCH,
     "camp_torchfire": icon("🔥", 36, outlined=False),
-    **{f"camp_torchfire{step}": icon("🔥", 36, outlined=False, flip=step % 2 == 0) for step in range(1, 7)},
+    **{f"camp_torchfire{step}": icon("🔥", 36, outlined=False, flip=step % 2 == 0)
+       for step in range(1, 7)},
     "camp_torchfiredots": sparkle(12, ORANGE),
-    **{f"camp_unionstatue{stage + 1 if stage else ''}": statue.scaled(0.6) for stage, statue in enumerate(STATUES)},
+    **{f"camp_unionstatue{stage + 1 if stage else ''}": statue.scaled(0.6)
+       for stage, statue in enumerate(STATUES)},
     "npc_newquestsign": label("!", 44, GOLD),
     "npc_newquestsignboard": disc(52, BONE),
     "npc_sleepsign": icon("💤", 40),
@@ -65,18 +71,22 @@ frames({
 
 # The pumpkin's limbs as frames of their own; its skeleton draws the same parts.
 for parts, picture in (("armdown armup lepdown lepup rlepdown rlepup", anatomy.leg(NIGHT)),
-                       ("finger1 finger2 rfinger1 rfinger2 hand hand3 handel rhand rhand1", anatomy.hand(BONE)),
-                       ("foot rfoot toe rtoe", anatomy.boot(NIGHT)), ("jaw", drawing(anatomy.GRIN))):
+                       ("finger1 finger2 rfinger1 rfinger2 hand hand3 handel rhand rhand1",
+                        anatomy.hand(BONE)),
+                       ("foot rfoot toe rtoe", anatomy.boot(NIGHT)),
+                       ("jaw", drawing(anatomy.GRIN))):
     frames({f"npc_pumpkin{part}": picture for part in parts.split()})
 
 
 def barracks():
     """The keep stands behind three gates, 128 apart, with a weapon rack for each troop family."""
     keep = drawing(Stamp(scenery.house(230, BLUE, "⚔"), 0, -92),
-                   [Stamp(scenery.tower(72, 180, BLUE), x) for x in (-226, 226)], scenery.masonry(400, 118),
+                   [Stamp(scenery.tower(72, 180, BLUE), x) for x in (-226, 226)],
+                   scenery.masonry(400, 118),
                    [Stamp(scenery.doorway(82, 96), x) for x in (-128, 0, 128)])
     rig = prop(keep, idle=turn(0), grounded=False)
-    racks = {"orc": anatomy.club(), "pike1": anatomy.spear(), "gun": anatomy.bow(), "magic": anatomy.staff(ORANGE),
+    racks = {"orc": anatomy.club(), "pike1": anatomy.spear(), "gun": anatomy.bow(),
+             "magic": anatomy.staff(ORANGE),
              "goblin1": icon("🧨", 34), "knight1": anatomy.sword(), "nightmare": icon("🔥", 34),
              "kinri": icon("🐲", 34), "viking": anatomy.hammer()}
     for index, (bone, picture) in enumerate(racks.items()):
@@ -88,15 +98,19 @@ def barracks():
 
 
 def barracks_door():
-    rig = prop(DOOR, idle=turn(0), grounded=False).bone("camp_barracklocker", icon("🔒", 38), at=(0, 44))
+    rig = prop(DOOR, idle=turn(0), grounded=False)
+    rig.bone("camp_barracklocker", icon("🔒", 38), at=(0, 44))
     rig.alias("training", "stand")
-    return rig.animate("unitout opendoor", 1.2, bone=grow({0: 1, 0.25: (0.1, 1), 0.75: (0.1, 1), 1: 1}))
+    return rig.animate("unitout opendoor", 1.2,
+                       bone=grow({0: 1, 0.25: (0.1, 1), 0.75: (0.1, 1), 1: 1}))
 
 
 def gate():
-    arch = drawing([Stamp(scenery.tower(62, 130, BLUE), x) for x in (-88, 88)], scenery.masonry(130, 128),
+    arch = drawing([Stamp(scenery.tower(62, 130, BLUE), x) for x in (-88, 88)],
+                   scenery.masonry(130, 128),
                    scenery.doorway(92, 104))
-    rig = prop(arch, idle=turn(0), grounded=False).bone("door", scenery.doorway(88, 101, LEATHER), parent="bone")
+    rig = prop(arch, idle=turn(0), grounded=False)
+    rig.bone("door", scenery.doorway(88, 101, LEATHER), parent="bone")
     return rig.animate("opendoor", 1.6, door=grow({0: 1, 0.25: (0.05, 1), 0.75: (0.05, 1), 1: 1}))
 
 
@@ -119,9 +133,12 @@ def pumpkin_cart():
     """The stall grows with the maps that have been won."""
     rig = prop(scenery.stall(190, ORANGE, "🧪🍖📜"), bone="tent1")
     rig.points("tent2")
-    for bone, picture, at in (("slot", standing("🎰", 84), (-140, 0)), ("chest", chest(56), (112, 16)),
-                              ("pumpkin1", standing("🎃", 44), (-78, -14)), ("pumkin2", standing("🎃", 34), (66, -14)),
-                              ("eyeball", standing("🔮", 44), (0, 158)), ("car", scenery.cart(110, "🎃", "🎃"), (200, 10))):
+    for bone, picture, at in (("slot", standing("🎰", 84), (-140, 0)),
+                              ("chest", chest(56), (112, 16)),
+                              ("pumpkin1", standing("🎃", 44), (-78, -14)),
+                              ("pumkin2", standing("🎃", 34), (66, -14)),
+                              ("eyeball", standing("🔮", 44), (0, 158)),
+                              ("car", scenery.cart(110, "🎃", "🎃"), (200, 10))):
         rig.bone(bone, picture, at=at)
     return rig
 
@@ -135,9 +152,11 @@ def smithy():
 
 def anvil():
     iron = drawing(Box(0, -12, 44, 24, 3, WOOD),
-                   Shape("M-40 -52 L30 -52 L30 -40 L12 -34 L18 -24 L-18 -24 L-12 -36 Q-32 -38 -40 -52 Z", IRON))
+                   Shape("M-40 -52 L30 -52 L30 -40 L12 -34 L18 -24 L-18 -24 L-12 -36 "
+                         "Q-32 -38 -40 -52 Z", IRON))
     rig = prop(iron, idle=turn(0)).bone("spark", sparkle(48, ORANGE), at=(0, 56), scale=0)
-    return rig.alias("stnd", "stand").animate("indenfifing", 0.8, spark=grow({0.45: 1, 0.55: 2.2, 0.9: 1}))
+    return rig.alias("stnd", "stand").animate("indenfifing", 0.8,
+                                              spark=grow({0.45: 1, 0.55: 2.2, 0.9: 1}))
 
 
 def tavern():
@@ -164,7 +183,8 @@ skeletons({
     "camp_army": army_tents(),
     "camp_fire": add_flame(prop(HEARTH, idle=turn(0), seconds=0.8), "flame", (0, 2), 66),
     "camp_flag": prop(scenery.flag(150, BLUE), idle=SWAY, grounded=False),
-    "camp_torch": add_flame(prop(TORCH, idle=turn(0), seconds=0.8).points("bone1"), "flame", (0, 66), 36),
+    "camp_torch": add_flame(prop(TORCH, idle=turn(0), seconds=0.8).points("bone1"), "flame",
+                            (0, 66), 36),
     "camp_union": tavern(),
     "camp_statue": prop(*STATUES, idle=turn(0)).alias("unitin sunmmon", "click", 0.8),
 }, "camp_building_2")
@@ -178,9 +198,11 @@ skeletons({
 
 skeletons({
     **{f"mine_{name}": prop(scenery.mine(ore), idle=turn(0)) for name, ore in MINE_ORES.items()},
-    "mine_ruins": prop(drawing([Emoji("🪨", size, x, -size * 0.4) for x, size in ((0, 124), (-68, 80), (70, 76))],
+    "mine_ruins": prop(drawing([Emoji("🪨", size, x, -size * 0.4)
+                                for x, size in ((0, 124), (-68, 80), (70, 76))],
                                Emoji("🪵", 54, 20, -18)), idle=turn(0)),
-    "spell_changemine": falling(glow(70, CYAN, 170), glow(150, CYAN), 1, 0.4, (0, 320), "down animation"),
+    "spell_changemine": falling(glow(70, CYAN, 170), glow(150, CYAN), 1, 0.4, (0, 320),
+                                "down animation"),
 }, "ui_mine")
 
 frames({"alliance_flag_cloth": scenery.pennant(PURPLE, 62), "hp_up": icon("❤", 24)})

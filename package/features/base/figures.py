@@ -8,7 +8,8 @@ from kit.colors import BLUE, CYAN, GOLD, GREEN, PURPLE, QUALITIES, STONE, darker
 from kit.data import table
 from kit.drawing import Emoji, Stamp, drawing
 from kit.painters import glow, icon, label, ring, shadow, sparkle
-from kit.rigs.figures import (add_spells, beast, creature, face, full_length, portrait, rider, walker,
+from kit.rigs.figures import (add_spells, beast, creature, face, full_length, portrait, rider,
+                              walker,
                               walker_parts)
 from kit.rigs.props import BOB, prop, standing
 from kit.skeleton import Variants, move, refine, skeletons
@@ -155,29 +156,34 @@ def add_portraits():
     frames({f"ui_button_{name}_none": icon(char, 76, tint=tint) for name, char, tint in (
         ("nightmare", "🐴", cast.NIGHTMARE.tint), ("kirin", "🐲", None), ("bear", "🐻", None),
         ("spider", "🕷", "#7d5aa6"), ("snowman", "⛄", None))})
-    frames({"ui_button_xboy": drawing(portrait(cast.PIKEMEN["pikeman_none"]).tinted("#40302c").faded(0.6),
-                                      label("?", 44), size=(84, 84)),
+    nobody = portrait(cast.PIKEMEN["pikeman_none"]).tinted("#40302c").faded(0.6)
+    frames({"ui_button_xboy": drawing(nobody, label("?", 44), size=(84, 84)),
             "ui_button_xx": portrait(cast.SAGE)})
 
     for name, outfit in (cast.HEROES | {"pumpkin": cast.PUMPKIN}).items():
-        frames({f"ui_enemyhead_{name}": face(outfit, 72), f"ui_enemyhead_{name}_big": portrait(outfit, 128)})
+        frames({f"ui_enemyhead_{name}": face(outfit, 72),
+                f"ui_enemyhead_{name}_big": portrait(outfit, 128)})
     frames({"ui_enemyhead_elf.png": face(cast.HEROES["elf"], 72),
             "ui_enemyhead_orc_big.png": portrait(cast.HEROES["orc"], 128),
             "ui_enemyhead_undead_big.png": portrait(cast.HEROES["undead"], 128)}, "ui_war")
 
     orge, oneeye, medusa, deathknight = cast.BOSSES.values()
     for name, outfit in (("5", cast.SMITH), ("boss2", orge), ("boss3", oneeye), ("903", medusa)):
-        frames({f"ui_enemyhead_{name}": face(outfit, 72), f"ui_enemyhead_{name}_2": face(cast.enraged(outfit), 72)})
+        frames({f"ui_enemyhead_{name}": face(outfit, 72),
+                f"ui_enemyhead_{name}_2": face(cast.enraged(outfit), 72)})
     frames({"ui_enemyhead_904": face(deathknight, 72)})
 
     # Story speakers, by number.
     speakers = {
         2: cast.PUMPKIN, 3: cast.SAGE, 4: cast.PIKEMEN["pikeman_royal"], 5: cast.SMITH,
-        6: cast.GOBLINS["goblin_none"], 7: orge, 8: cast.MONSTERS["skull"], 9: cast.MASKS["mask_master"],
-        10: cast.SHOOTERS["shooter_arrow"], 11: cast.MONSTERS["anubis"], 12: oneeye, 13: cast.VIKING,
+        6: cast.GOBLINS["goblin_none"], 7: orge, 8: cast.MONSTERS["skull"],
+        9: cast.MASKS["mask_master"],
+        10: cast.SHOOTERS["shooter_arrow"], 11: cast.MONSTERS["anubis"], 12: oneeye,
+        13: cast.VIKING,
         14: medusa, "5_2": cast.enraged(cast.SMITH), "7_2": cast.enraged(orge),
         "903_2": cast.enraged(medusa), 904: deathknight}
-    frames({f"ui_button_{number}": portrait(outfit) for number, outfit in speakers.items()}, "ui_war")
+    frames({f"ui_button_{number}": portrait(outfit) for number, outfit in speakers.items()},
+           "ui_war")
 
 
 def statue(outfit, anchor):

@@ -4,7 +4,8 @@ from features.base import _cast as cast
 from kit.colors import (BLUE, CYAN, DARK_WOOD, GOLD, GREEN, IRON, NIGHT, ORANGE, PURPLE, RED, WHITE,
                         WOOD, middle)
 from kit.drawing import Emoji, Stamp, drawing, rod
-from kit.painters import (arrow, board, border, button, chest, cloud, icon, label, orb, panel, pile, rays,
+from kit.painters import (arrow, board, border, button, chest, cloud, icon, label, orb, panel, pile,
+                          rays,
                           ring, sparkle, star)
 from kit.rigs.effects import (FLASH, SHRINK, SPIN, burst, pulsing, rising, spinning, twinkling)
 from kit.rigs.figures import add_spells, walker
@@ -18,7 +19,8 @@ def mascot(weapon, height=200):
     """The pumpkin, who guides the player and comments on every result."""
     rig = add_spells(walker({"mascot": cast.PUMPKIN._replace(weapon=weapon)}, "swing", height))
     rig.detail = 1
-    rig.animate("speak animation", 0.9, head=[turn(0, 5, -3, 0), grow(1, (1, 1.06), 1, (1, 1.06), 1)],
+    rig.animate("speak animation", 0.9,
+                head=[turn(0, 5, -3, 0), grow(1, (1, 1.06), 1, (1, 1.06), 1)],
                 weapon=turn(0, 18, 0))
     rig.animate("gone", 0.3, unit_bone=SHRINK, shadow=SHRINK)
     rig.alias("hit_1 hit_2 hit_3", "attack_1", 0.5).alias("victory levlup playcard", "spell_2")
@@ -27,21 +29,25 @@ def mascot(weapon, height=200):
 
 def sulking_mascot():
     rig = mascot(drawing(Emoji("🏳", 40, 12, -18)))
-    return rig.animate("stand animation", 2.4, head=turn(14, 20, 14, smooth=True), weapon=turn(-8, 8, -8))
+    return rig.animate("stand animation", 2.4, head=turn(14, 20, 14, smooth=True),
+                       weapon=turn(-8, 8, -8))
 
 
 def finger():
     """The fingertip is at the origin. "bone3" is the arrow that asks for a drag."""
-    rig = Skeleton(70, 90).bone("bone1", ring(70, WHITE)).bone("bone2", drawing(Emoji("👆", 76, 8, 38)))
+    rig = Skeleton(70, 90).bone("bone1", ring(70, WHITE)).bone("bone2",
+                                                               drawing(Emoji("👆", 76, 8, 38)))
     rig.bone("bone3", arrow(44), at=(0, 48))
     rig.animate("animation stand", 0.9, bone1=[grow(0.2, 0.2, 1.3), fade(0, 1, 0)],
                 bone2=move((8, -14), (0, 0), (8, -14), smooth=True), bone3=BOB)
-    return rig.animate("slide", 1.4, bone1=fade(0), bone2=[move((140, 0), (-140, 0), smooth=True), FLASH])
+    return rig.animate("slide", 1.4, bone1=fade(0),
+                       bone2=[move((140, 0), (-140, 0), smooth=True), FLASH])
 
 
 def drag_hint():
     rig = Skeleton(80, 240).bone("hand", drawing(Emoji("👆", 76, 8, 38)))
-    return rig.animate("dragspell dragtroops animation", 1.6, hand=[move({0.15: (0, 0), 0.8: (60, 220)}), FLASH])
+    return rig.animate("dragspell dragtroops animation", 1.6,
+                       hand=[move({0.15: (0, 0), 0.8: (60, 220)}), FLASH])
 
 
 def drum():
@@ -62,13 +68,15 @@ def book():
 
 def prize(picture):
     rig = Skeleton(220, 220).bone("light", rays(130), scale=2).bone("prize", picture)
-    return rig.animate("animation stand", 6, light=SPIN, prize=grow(1, 1.06, 1, 1.06, 1, smooth=True))
+    return rig.animate("animation stand", 6, light=SPIN,
+                       prize=grow(1, 1.06, 1, 1.06, 1, smooth=True))
 
 
 def opening_chest():
     rig = Skeleton(160, 160).bone("light", rays(130), scale=2, opacity=0).bone("chest", chest(150))
     rig.animate("stand animation", 1.2, chest=SQUASH)
-    return rig.animate("open", 1.2, chest=[turn(0, 8, -8, 8, -8, 0, 0, 0), grow({0.6: 1, 0.75: 1.3, 1: 1})],
+    return rig.animate("open", 1.2,
+                       chest=[turn(0, 8, -8, 8, -8, 0, 0, 0), grow({0.6: 1, 0.75: 1.3, 1: 1})],
                        light=[fade({0.55: 0, 0.7: 1}), turn(0, -60)])
 
 
@@ -80,7 +88,8 @@ def workbench(name, tool, *gems):
         x = 30 * index - 15 * (len(gems) - 1)
         rig.bone(bone, "gem_icon_400_big", at=(x, -12), scale=0.5)
         tracks[bone] = move((0, 0), (-x, 8), (0, 0))
-    return rig.animate(f"{name} animation", 0.9, tool=turn({0: 0, 0.5: -35, 0.65: 30, 1: 0}), **tracks)
+    return rig.animate(f"{name} animation", 0.9, tool=turn({0: 0, 0.5: -35, 0.65: 30, 1: 0}),
+                       **tracks)
 
 
 def charm():
@@ -98,11 +107,13 @@ def suit_glow(rig):
 def wings():
     wing = drawing(Emoji("🪶", 70, 30, -18))
     rig = Skeleton(120, 80).bone("left", drawing(Stamp(wing, flip=True))).bone("right", wing)
-    return rig.animate("animation", 1.2, left=turn(0, 18, 0, smooth=True), right=turn(0, -18, 0, smooth=True))
+    return rig.animate("animation", 1.2, left=turn(0, 18, 0, smooth=True),
+                       right=turn(0, -18, 0, smooth=True))
 
 
 def lever():
-    rig = Skeleton(60, 150).bone("lever", drawing(rod("M0 0 L0 -110", middle(IRON), 9), Stamp(orb(46, RED), 0, -116)))
+    rig = Skeleton(60, 150).bone("lever", drawing(rod("M0 0 L0 -110", middle(IRON), 9),
+                                                  Stamp(orb(46, RED), 0, -116)))
     return rig.animate("handle animation", 0.6, lever=grow(1, (1, -0.6), 1, smooth=True))
 
 
@@ -131,9 +142,11 @@ skeletons({
 
 CHEERING = drawing(Emoji("🏆", 36, 0, -14))
 skeletons({
-    "ui_war_crazytom": mascot(CHEERING), "war_crazytom": mascot(CHEERING), "ui_leveluptom": mascot(CHEERING),
-    "ui_war_multpvp_pumkin": mascot(CHEERING), "ui_war_losetom": sulking_mascot(), "war_losetom": sulking_mascot(),
-    "war_pk_score": prop(icon("🎃", 64), idle=grow({0: 3, 0.5: 0.9, 0.7: 1}), seconds=0.5, grounded=False),
+    "ui_war_crazytom": mascot(CHEERING), "war_crazytom": mascot(CHEERING),
+    "ui_leveluptom": mascot(CHEERING), "ui_war_multpvp_pumkin": mascot(CHEERING),
+    "ui_war_losetom": sulking_mascot(), "war_losetom": sulking_mascot(),
+    "war_pk_score": prop(icon("🎃", 64), idle=grow({0: 3, 0.5: 0.9, 0.7: 1}), seconds=0.5,
+                         grounded=False),
     "star_levefinished": burst(star(80), SPARK, 110),
     "sp_catchfire": rising(icon("🔥", 56, outlined=False), width=40, height=50),
     "ui_sp_blacksmoke": rising("sp_blacksmoke", width=30, seconds=1.8),
@@ -175,7 +188,8 @@ skeletons({
     "equip_effect_legend": twinkling(sparkle(34, ORANGE)),
     "equip_effect_charm": charm(),
     "spine_lengend_itemeffect": spinning(rays(150, ORANGE)),
-    **{f"lengend_effect_{suit}": suit_glow(rising(sparkle(24, fill), ring(100, fill, 40), 70, 100, 1.8))
+    **{f"lengend_effect_{suit}": suit_glow(rising(sparkle(24, fill), ring(100, fill, 40), 70, 100,
+                                                  1.8))
        for suit, fill in ((1, GOLD), (2, RED), (3, GREEN), (4, CYAN), (7, PURPLE))},
     "lengend_effect_5": suit_glow(wings()),
     "lengend_effect_6": suit_glow(pulsing(cloud(110, NIGHT))),
@@ -196,4 +210,5 @@ PRIZES = {
     "bundle_sale_image": crate("🪙", GREEN),
 }
 skeletons({name: prize(picture) for name, picture in PRIZES.items()}, "ui_activition_atlas")
-skeletons({"first_purchase_image": prize(crate("💎", RED)).points("insteadbone_1", at=(0, -100))}, "ui_activition_atlas")
+skeletons({"first_purchase_image": prize(crate("💎", RED)).points("insteadbone_1", at=(0, -100))},
+          "ui_activition_atlas")

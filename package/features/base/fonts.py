@@ -17,6 +17,7 @@ for language, characters in (("en", LATIN), ("vi", LATIN), ("ru", ASCII + CYRILL
                              ("cnt", ASCII), ("kr", ASCII)):
     bitmap_font(f"fonts/font_{language}_hd.fnt", TEXT_SIZE, characters, language=language)
 
-for name, color in (("num", CREAM), ("num_white", WHITE), ("num_green", GREEN[0]), ("test_font", CREAM),
+for name, color in (("num", CREAM), ("num_white", WHITE), ("num_green", GREEN[0]),
+                    ("test_font", CREAM),
                     ("fnt_minimap_hd", CREAM)):
     bitmap_font(f"fonts/{name}.fnt", NUMBER_SIZE, color=color)

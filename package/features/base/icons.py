@@ -29,9 +29,10 @@ frames(icons(72, {
     "ui_resources_coin_big ui_coin_big": COIN, "ui_zenus_big ui_zeusicon ui_tab_zeusicon": ZEUS,
     "ui_medal_big": "🏅", "military_compe_medal_big": "🎖", "league_contribution_big": "🔱",
     "special_used_1901 special_used_1901.png": "👻", "special_used_1902": "🧱",
-    "special_used_1903": "💠", "special_used_1904": "🎟", "special_used_1905 special_used_1905.png": "🔮",
-    "ui_dogfood": "🍖", "camp_unionbeer beer": "🍺", "ui_petexp ui_petexp.png": "🐾",
-    "npc_goldbag": "💰", "image_material_pack": "📦 🧱", "season_pass": "🌙 💎", "banner_freezeus": "🎁 💎",
+    "special_used_1903": "💠", "special_used_1904": "🎟",
+    "special_used_1905 special_used_1905.png": "🔮", "ui_dogfood": "🍖", "camp_unionbeer beer": "🍺",
+    "ui_petexp ui_petexp.png": "🐾", "npc_goldbag": "💰", "image_material_pack": "📦 🧱",
+    "season_pass": "🌙 💎", "banner_freezeus": "🎁 💎",
 }))
 frames({
     "ui_gray_zeus": icon(ZEUS, 72).gray(),
@@ -66,17 +67,19 @@ frames(icons(62, {
     "ui_campfirebutton_skill ui_tab_skill": "📖", "ui_payspell": "📖 💎", "fantasized_armor": "🛡 ✨",
     "ui_tab_heroweapon ui_tab_heroweapon.png ui_cloth_knife": "🗡", "ui_tab_bag": "🎒",
     "ui_tab_heroring ui_tab_heroring.png": "💍", "ui_backpack_tab3": "🧪", "ui_red_king": "👑",
-    "ui_barrackbutton_training": "🎯", "ui_barrackbutton_unlock": "🔓", "ui_barrackbutton_transfer": "🎓",
-    "ui_button_save": "💾", "icon_aicontrol": "🪄", "ui_adjust": "🧰", "pvp_rank achievement_icon": "🏆",
-    "ui_button_random": "🎲", "campinfo_formation chessman_edit": "♟", "chessman_eye": "♟ 👁",
-    "eye_mine_res": "👁", "search_mine": "🔭", "ui_enter_mine": "⛏", "camp_fencesicon": "🚧",
+    "ui_barrackbutton_training": "🎯", "ui_barrackbutton_unlock": "🔓",
+    "ui_barrackbutton_transfer": "🎓", "ui_button_save": "💾", "icon_aicontrol": "🪄",
+    "ui_adjust": "🧰", "pvp_rank achievement_icon": "🏆", "ui_button_random": "🎲",
+    "campinfo_formation chessman_edit": "♟", "chessman_eye": "♟ 👁", "eye_mine_res": "👁",
+    "search_mine": "🔭", "ui_enter_mine": "⛏", "camp_fencesicon": "🚧",
     "task_rookie_icon ui_task_rookie": "🔰", "task_trials_icon ui_task_battletrials": "⚔",
     "task_aggressive_icon ui_task_aggressiveassault": "🔥", "campinfo_union_reinforce": "🛡 ⚔",
-    "ui_gem_unit": "💎 🛡", "gem_compose gem_unit_compose": "💎 ✨", "gem_decorate gem_unit_decorate": "💍 💎",
-    "gem_dismantle gem_unit_dismantle": "💎 🔨", "ui_skip_man": "🏃", "ui_drum": "🥁",
-    "exp_double operate_exp_double": "⭐ ⏫", "operate_recruit_double": "🎯 ⏫",
-    "operate_recover_double": "❤ ⏫", "operate_drop_double": "🎁 ⏫", "operate_coin_double": "🪙 ⏫",
-    "camp_shield": "🛡", "ui_speed_up_buff": "👟 ⏫", "ui_pet_product_treasure_1": "🎁",
+    "ui_gem_unit": "💎 🛡", "gem_compose gem_unit_compose": "💎 ✨",
+    "gem_decorate gem_unit_decorate": "💍 💎", "gem_dismantle gem_unit_dismantle": "💎 🔨",
+    "ui_skip_man": "🏃", "ui_drum": "🥁", "exp_double operate_exp_double": "⭐ ⏫",
+    "operate_recruit_double": "🎯 ⏫", "operate_recover_double": "❤ ⏫", "operate_drop_double": "🎁 ⏫",
+    "operate_coin_double": "🪙 ⏫", "camp_shield": "🛡", "ui_speed_up_buff": "👟 ⏫",
+    "ui_pet_product_treasure_1": "🎁",
 }))
 frames({
     "ui_campbutton_pvp": medallion("⚔", RED, 104),
@@ -107,5 +110,6 @@ frames({names: icon(char, 64).tinted("#6b5444").faded(0.7) for names, char in {
 # League skills
 frames(icons(84, {f"league_spell_{name}": chars for name, chars in {
     "member_count": "👥", "donate_popu": "🤝", "leadership": "👑", "action_point": "👢",
-    "recruit_boost": "🎯 ⏫", "donate_silver": "💰", "shop": "🛒", "attack": "⚔", "health": "❤"}.items()}),
+    "recruit_boost": "🎯 ⏫", "donate_silver": "💰", "shop": "🛒", "attack": "⚔",
+    "health": "❤"}.items()}),
     "ui_spellicon")

@@ -1,10 +1,11 @@
-"""Boards, buttons, bars and marks. A stretched board is sized so that its cap insets are central."""
+"""Boards, buttons, bars and marks. A stretched board has its cap insets at its middle."""
 
 from kit.art import frames, image_files
 from kit.colors import (BLACK, BLUE, CREAM, CYAN, DARK_WOOD, GOLD, GREEN, NIGHT, ORANGE, PARCHMENT,
                         PURPLE, QUALITIES, RED, STEEL, STONE, TAN, WELL, WHITE, WOOD, alpha)
 from kit.drawing import Box, Stamp, Text, drawing
-from kit.painters import (arrow, bar, board, border, button, disc, glow, icon, label, on, panel, plate,
+from kit.painters import (arrow, bar, board, border, button, disc, glow, icon, label, on, panel,
+                          plate,
                           rays, ribbon, sign, star, triangle, well)
 
 # Boards
@@ -69,7 +70,8 @@ frames({
     "ui_roundconner": disc(38, WELL),
     **{f"ui_roundconner_{name}": disc(38, fill)
        for name, fill in (("blue", BLUE), ("purple", PURPLE), ("red", RED), ("green", GREEN))},
-    **{f"icon_equipbackrank{rank}": board(106, 106, fill, 14) for rank, fill in enumerate(QUALITIES)},
+    **{f"icon_equipbackrank{rank}": board(106, 106, fill, 14)
+       for rank, fill in enumerate(QUALITIES)},
     **{f"reward_color_{rank}": board(90, 90, fill) for rank, fill in enumerate(QUALITIES[:6])},
     "icon_equipbackrank5.png": board(106, 106, QUALITIES[5], 14),
     "reward_color_0.png": board(90, 90, QUALITIES[0]),
@@ -178,12 +180,15 @@ frames({
     "ui_nameNpc": ribbon(180, 48, PURPLE),
     "puzzle_cover": drawing(border(82, 79, alpha(WHITE, 0.7), 10, 2), Stamp(icon("🧩", 32), 23, -22),
                             size=(82, 79)),
-    **{f"ui_number_{digit}": drawing(Text(str(digit), 38, fill=GOLD), size=(30, 42)) for digit in range(10)},
+    **{f"ui_number_{digit}": drawing(Text(str(digit), 38, fill=GOLD), size=(30, 42))
+       for digit in range(10)},
     "ui_number_plus": label("+", 38, GOLD),
     "ui_number_jian": label("-", 38, GOLD),
 })
 
 image_files({
-    "image/spIcon/scrollbar/barV.png": drawing(Box(0, 0, 8, 24, 4, alpha(CREAM, 0.7), 0), size=(8, 24)),
-    "image/spIcon/scrollbar/barH.png": drawing(Box(0, 0, 24, 8, 4, alpha(CREAM, 0.7), 0), size=(24, 8)),
+    "image/spIcon/scrollbar/barV.png": drawing(Box(0, 0, 8, 24, 4, alpha(CREAM, 0.7), 0),
+                                               size=(8, 24)),
+    "image/spIcon/scrollbar/barH.png": drawing(Box(0, 0, 24, 8, 4, alpha(CREAM, 0.7), 0),
+                                               size=(24, 8)),
 })

@@ -3,14 +3,17 @@
 from features.base import _cast as cast
 from kit import scenery
 from kit.art import frames, image_files
-from kit.colors import (BLUE, CYAN, GOLD, GREEN, ORANGE, PARCHMENT, PURPLE, RED, STONE, WHITE, WOOD, alpha,
+from kit.colors import (BLUE, CYAN, GOLD, GREEN, ORANGE, PARCHMENT, PURPLE, RED, STONE, WHITE, WOOD,
+                        alpha,
                         middle)
 from kit.drawing import Box, Emoji, Light, Oval, Stamp, drawing, stroke
-from kit.painters import (arrow, board, chest, cloud, disc, flip_book, glow, icon, icons, label, medallion, on,
+from kit.painters import (arrow, board, chest, cloud, disc, flip_book, glow, icon, icons, label,
+                          medallion, on,
                           orb, panel, pile, potion, rays, ribbon, ring, shadow, sign, sparkle)
 from kit.rigs.effects import POP, add_digits, burst, fading, falling, pulsing, rising
 from kit.rigs.figures import face
-from kit.rigs.props import (BOB, SWAY, add_flame, add_motion, banner, pickup, plant, pointer, prop, standing)
+from kit.rigs.props import (BOB, SWAY, add_flame, add_motion, banner, pickup, plant, pointer, prop,
+                            standing)
 from kit.skeleton import Skeleton, fade, grow, move, skeletons, turn
 
 TILE = 128
@@ -24,21 +27,25 @@ def road(exits, clearing=0, seed=1):
     half, grass = TILE // 2, middle(scenery.MEADOW.ground)
     ends = {"n": (half, 0), "e": (TILE, half), "s": (half, TILE), "w": (0, half)}
     path = " ".join(f"M{half} {half} L{ends[side][0]} {ends[side][1]}" for side in exits)
-    return drawing(Box(half, half, TILE, TILE, 0, grass, 0), scenery.ground_marks(TILE, 10, TILE - 8, grass, 4, seed),
+    return drawing(Box(half, half, TILE, TILE, 0, grass, 0),
+                   scenery.ground_marks(TILE, 10, TILE - 8, grass, 4, seed),
                    stroke(path, "#b89a62", 50) if exits else None,
                    Oval(half, half, clearing, clearing, DIRT, 6, "#b89a62") if clearing else None,
                    stroke(path, DIRT, 44) if exits else None, view=(0, 0, TILE, TILE))
 
 
 ROADS = {
-    "horizontal_1": "ew", "horizontal_2": "ew", "horizontal_3": "ew", "vertical_1": "ns", "vertical_2": "ns",
-    "vertical_3": "ns", "turn_1": "es", "turn_2": "sw", "turn_3": "wn", "turn_4": "ne", "end_1": "e", "end_2": "s",
-    "end_3": "w", "end_4": "n", "connet3_1": "esw", "connet3_2": "swn", "connet3_3": "wne", "connet3_5": "nes",
-    "connet3_6": "esw", "connet4_4": "nesw", "field1_3": "",
+    "horizontal_1": "ew", "horizontal_2": "ew", "horizontal_3": "ew", "vertical_1": "ns",
+    "vertical_2": "ns", "vertical_3": "ns", "turn_1": "es", "turn_2": "sw", "turn_3": "wn",
+    "turn_4": "ne", "end_1": "e", "end_2": "s", "end_3": "w", "end_4": "n", "connet3_1": "esw",
+    "connet3_2": "swn", "connet3_3": "wne", "connet3_5": "nes", "connet3_6": "esw",
+    "connet4_4": "nesw", "field1_3": "",
 }
-CLEARINGS = {"1_1": "e", "1_2": "s", "1_3": "w", "1_4": "n", "2_1": "ew", "2_2": "ns", "2_3": "es", "2_4": "sw",
+CLEARINGS = {"1_1": "e", "1_2": "s", "1_3": "w", "1_4": "n", "2_1": "ew", "2_2": "ns", "2_3": "es",
+             "2_4": "sw",
              "2_5": "wn", "2_6": "ne", "2_7": "ew"}
-frames({f"path_{name}.jpg": road(exits, seed=seed) for seed, (name, exits) in enumerate(ROADS.items())})
+frames({f"path_{name}.jpg": road(exits, seed=seed)
+        for seed, (name, exits) in enumerate(ROADS.items())})
 frames({f"path_bfield{name}.jpg": road(exits, 52) for name, exits in CLEARINGS.items()})
 image_files({"image/map_path.jpg": road("nesw")})
 
@@ -56,14 +63,16 @@ def fog_from(corner, center_color, far_color):
 CLEAR = alpha(FOG, 0)
 FOG_ABOVE = fog(Box(0, 0, FOG_CELL, FOG_CELL, 0, (FOG, CLEAR), 0))
 frames({
-    "fog_0_0.png fog_0_1.png fog_0_2.png fog_0_3.png": fog(Box(0, 0, FOG_CELL, FOG_CELL, 0, FOG, 0)),
+    "fog_0_0.png fog_0_1.png fog_0_2.png fog_0_3.png": fog(Box(0, 0, FOG_CELL, FOG_CELL, 0, FOG,
+                                                               0)),
     "fog_1_0.png fog_1_1.png fog_1_2.png": fog(fog_from((-1, 1), CLEAR, FOG)),
     "fog_2_0.png fog_2_1.png fog_2_2.png": FOG_ABOVE,
     "fog_2_3.png fog_2_4.png fog_2_5.png": fog(Stamp(FOG_ABOVE, angle=90)),
     "fog_2_6.png": fog(fog_from((-1, -1), FOG, CLEAR), fog_from((1, 1), FOG, CLEAR)),
     "fog_3_0.png fog_3_1.png fog_3_2.png": fog(fog_from((1, -1), FOG, CLEAR)),
     "mapsp_seq4_watereflection.png": flip_book(72, 46, 2, [
-        drawing(stroke(f"M-12 0 Q-6 {-lift} 0 0 Q6 {lift} 12 0", alpha(WHITE, 0.7), 2), size=(34, 21))
+        drawing(stroke(f"M-12 0 Q-6 {-lift} 0 0 Q6 {lift} 12 0", alpha(WHITE, 0.7), 2),
+                size=(34, 21))
         for lift in (6, 2, -6, -2)]),
 })
 
@@ -80,14 +89,16 @@ frames({
 # Scenery
 frames(icons(56, {
     "bigmap_bush1.png map_bush": "🌿", "bigmap_bush2.png map_bush2": "🪴", "bigmap_finger.png": "👇",
-    "bigmap_tomb.png": "🪦", "bigmap_rock1.png bigmap_rock2.png bigmap_stone.png bigmap_backupbarrackrock": "🪨",
-    "bigmap_stump.png": "🪵", "bigmap_stumpax.png": "🪵 🪓",
-    "task_aim.png": "📜", "bigmap_blade path_flagfight": "⚔",
-    "bigmap_cancel2": "🚫", "map_tree": "🌳", "bigmap_leftarm bigmap_rightarm": "💪", "map_thing": "🎒",
+    "bigmap_tomb.png": "🪦",
+    "bigmap_rock1.png bigmap_rock2.png bigmap_stone.png bigmap_backupbarrackrock": "🪨",
+    "bigmap_stump.png": "🪵", "bigmap_stumpax.png": "🪵 🪓", "task_aim.png": "📜",
+    "bigmap_blade path_flagfight": "⚔", "bigmap_cancel2": "🚫", "map_tree": "🌳",
+    "bigmap_leftarm bigmap_rightarm": "💪", "map_thing": "🎒",
 }))
 frames(icons(28, {
-    "bigmap_flower.png": "🌼", "map_grass1 map_grass2": "🌱", "map_treeleaf1 map_treeleaf2 map_treeleaf3": "🍃",
-    "bigmap_creepsymble": "💀", "bigmap_symble_1": "⚜", "path_flagwalk path_flaggo": "👣",
+    "bigmap_flower.png": "🌼", "map_grass1 map_grass2": "🌱",
+    "map_treeleaf1 map_treeleaf2 map_treeleaf3": "🍃", "bigmap_creepsymble": "💀",
+    "bigmap_symble_1": "⚜", "path_flagwalk path_flaggo": "👣",
     "bigmap_backupbarrackfire map_teleporterflame": "🔥", "map_teleporterrune": "🌀",
 }))
 frames({
@@ -108,8 +119,8 @@ frames({
     "bigmap_ground map_pumpkinshopbase": drawing(Oval(0, 0, 60, 26, alpha(DIRT, 0.8), 0)),
     "bigmap_itemshadow": shadow(44),
     "map_teleporterbase bigmap_zeusbase": scenery.dais(90, CYAN),
-    "bigmap_flash bigmap_flash2 bigmap_backupbarracksprite map_teleportersprite sp_spell_flash sp_spell_sprite":
-        sparkle(36, CYAN),
+    "bigmap_flash bigmap_flash2 bigmap_backupbarracksprite": sparkle(36, CYAN),
+    "map_teleportersprite sp_spell_flash sp_spell_sprite": sparkle(36, CYAN),
     "bigmap_light bigmap_zeuslight": glow(80),
     "ui_maparrow2": arrow(44, GOLD, 180),
     "ui_maparrowred": arrow(44, RED, 180),
@@ -130,14 +141,16 @@ def mini_cell(fill):
 
 # The mini map
 frames(icons(30, {
-    "minimap_barrack": "🏠", "minimap_teleporterrandombase": "🎲", "minimap_mirror": "🪞", "minimap_lighthouse": "🏮",
-    "minimap_restroom": "🛏", "minimap_camp": "⛺", "minimap_enemy": "💀", "minimap_enemycamp": "🏰",
-    "minimap_shop": "🎃", "minimap_task": "📜", "teleportericon": "🌀",
+    "minimap_barrack": "🏠", "minimap_teleporterrandombase": "🎲", "minimap_mirror": "🪞",
+    "minimap_lighthouse": "🏮", "minimap_restroom": "🛏", "minimap_camp": "⛺", "minimap_enemy": "💀",
+    "minimap_enemycamp": "🏰", "minimap_shop": "🎃", "minimap_task": "📜", "teleportericon": "🌀",
 }))
 frames({
-    " ".join(f"minimap_{bits}" for bits in (1, 2, "3_0", "3_1", *range(4, 12), "12_0", "12_1", 13, 14, 15)):
+    " ".join(f"minimap_{bits}"
+             for bits in (1, 2, "3_0", "3_1", *range(4, 12), "12_0", "12_1", 13, 14, 15)):
         mini_cell("#b8935a"),
-    "eye_shot": drawing(Light(0, 0, 64, 64, ((0.8, WHITE), (1, alpha(WHITE, 0)))), view=(-64, -64, 64, 64)),
+    "eye_shot": drawing(Light(0, 0, 64, 64, ((0.8, WHITE), (1, alpha(WHITE, 0)))),
+                        view=(-64, -64, 64, 64)),
     "minimap_bg": panel(360, 280),
     "minimap_righpart": board(120, 280, WOOD, 20),
     "minimap_point": disc(14, GOLD),
@@ -149,7 +162,8 @@ frames({
     "minimap_abattoir_color minimap_abattoir_color.png": icon("🏟", 96),
     "minimap_portal_color minimap_portal_color.png": medallion("👹", PURPLE, 96),
     **{f"minimap_{word}{side}": medallion(face(cast.HEROES[race]), fill, 38)
-       for word, race in (("orc", "orc"), ("ud", "undead"), ("elf", "elf")) for side, fill in (("", BLUE), ("red", RED))},
+       for word, race in (("orc", "orc"), ("ud", "undead"), ("elf", "elf"))
+       for side, fill in (("", BLUE), ("red", RED))},
 })
 
 
@@ -160,7 +174,8 @@ def gain():
     rig.bone("number", "ui_number_plus", "ui_number_jian", parent="float", at=(23.16, 0))
     rig.bone("double", label("x2", 24, RED), parent="float", at=(-8, 30))
     add_digits(rig, "number", 22, 21)
-    return rig.animate("animation", 1.3, float=move({0: (0, 0), 0.3: (0, 36), 1: (0, 56)}), **fading(rig))
+    return rig.animate("animation", 1.3, float=move({0: (0, 0), 0.3: (0, 36), 1: (0, 56)}),
+                       **fading(rig))
 
 
 def camp():
@@ -181,7 +196,8 @@ def portal(fill, char):
 
 def lighthouse():
     rig = prop(scenery.tower(52, 96, GOLD)).bone("lamp", rays(150), at=(0, 66), opacity=0)
-    return rig.alias("notactvied", "stand").animate("actived", 2, lamp=[fade(0.7, 1, 0.7), turn(0, -36)])
+    return rig.alias("notactvied", "stand").animate("actived", 2,
+                                                    lamp=[fade(0.7, 1, 0.7), turn(0, -36)])
 
 
 def rest_zone():
@@ -205,14 +221,18 @@ def strike(fill):
 
 skeletons({
     "map_tree1": plant("🌳", 120), "map_tree3": plant("🌲", 130), "map_grass": plant("🌿", 40),
-    "map_trees": prop(drawing([Emoji(char, 104, x, y) for char, x, y in (("🌲", -44, -64), ("🌲", 46, -60), ("🌳", 0, -46))]),
+    "map_trees": prop(drawing([Emoji(char, 104, x, y)
+                               for char, x, y in (("🌲", -44, -64), ("🌲", 46, -60), ("🌳", 0, -46))]),
                       idle=SWAY, seconds=4),
     "map2_grass": plant("🌾", 44, tint="#8a8fa8"), "map2_cirrusbig": plant("🌳", 130, tint="#6a5c8c"),
-    "map2_cirrusthree": plant("🌲", 120, tint="#5d6480"), "map2_lamp": plant("🏮", 56), "map2_candle": plant("🕯", 44),
-    **{f"map2_zombiehand{letter}": plant(char, 42, tint="#8fb088") for letter, char in zip("abc", "✋🤚✊")},
+    "map2_cirrusthree": plant("🌲", 120, tint="#5d6480"), "map2_lamp": plant("🏮", 56),
+    "map2_candle": plant("🕯", 44),
+    **{f"map2_zombiehand{letter}": plant(char, 42, tint="#8fb088")
+       for letter, char in zip("abc", "✋🤚✊")},
     "map_barrack": prop(scenery.house(110, GREEN, "⚔")),
     "map_camp": camp(),
-    "map_creep": prop(drawing(Oval(0, 0, 54, 22, alpha(DIRT, 0.8), 0), Stamp(scenery.flag(76, RED), 40, -6)), grounded=False),
+    "map_creep": prop(drawing(Oval(0, 0, 54, 22, alpha(DIRT, 0.8), 0),
+                              Stamp(scenery.flag(76, RED), 40, -6)), grounded=False),
     "map_pumpkinshop": prop(scenery.stall(110, ORANGE, "🧪🎃🍖")),
     "map_pumpkintask": prop(drawing(scenery.signpost(72, "📜"), Emoji("🎃", 40, -32, -16))),
     "map_teleporter": portal(CYAN, "🌀"),
@@ -226,13 +246,15 @@ skeletons({
     "map_card": pickup(icon("🃏", 48)),
     "map_taskitem": pickup(icon("📜", 48)),
     "map_hero_acc": pulsing(icon("💨", 40)),
-    "map_heroSleep": rising(icon("💤", 28), width=24, height=40, seconds=2, names="sleep animation", count=2),
+    "map_heroSleep": rising(icon("💤", 28), width=24, height=40, seconds=2, names="sleep animation",
+                            count=2),
     "map_ban": banner(icon("🚫", 52), 0.8),
     "map_blade": pointer(icon("⚔", 52)),
     "map_interactive": pointer(icon("👇", 48)),
     "map_guidearrow": pointer(arrow(52, GOLD, 180)),
     "map_path_point": path_point(),
-    "map_path_flag": prop(*(scenery.flag(60, fill) for fill in (RED, GREEN, GOLD)), bone="flag", idle=SWAY, grounded=False),
+    "map_path_flag": prop(*(scenery.flag(60, fill) for fill in (RED, GREEN, GOLD)), bone="flag",
+                          idle=SWAY, grounded=False),
     "map_bomb": falling(icon("💣", 110), icon("💥", 240, outlined=False), 1.6, 0.5, (0, 600)),
     "map_lightMagic_1": strike(GOLD),
     "map_lightMagic_2": strike(CYAN),
@@ -240,7 +262,8 @@ skeletons({
     "map_bat": flier(icon("🦇", 34)),
     "map_fireworks": burst(rays(130, ORANGE), sparkle(34, GOLD), 190, 1, count=8),
     "sp_desertsmoke": rising(cloud(40, "#ecd9a8"), height=18, seconds=0.7, count=3),
-    "mapstageclear": banner(drawing(ribbon(380, 84, GREEN), Stamp(label("Stage clear!", 42), 0, -4)), 2.6),
+    "mapstageclear": banner(drawing(ribbon(380, 84, GREEN),
+                                    Stamp(label("Stage clear!", 42), 0, -4)), 2.6),
     "maplose": banner(drawing(ribbon(320, 84, STONE), Stamp(label("Defeat", 42), 0, -4)), 2.6),
 }, "war_map_spine")
 

@@ -42,7 +42,8 @@ def rising(bits, base=None, width=50, height=70, seconds=1, names="animation", l
         x = width * ((index + 0.5) / count - 0.5)
         rig.bone(f"bit{index}", bits, at=(x, lift))
         tracks[f"bit{index}"] = [move({start: (0, 0), start + 0.58: (0, height)}),
-                                 fade({start: 0, start + 0.12: 1, start + 0.35: 1, start + 0.58: 0})]
+                                 fade({start: 0, start + 0.12: 1, start + 0.35: 1,
+                                       start + 0.58: 0})]
     return rig.animate(names, seconds, **tracks)
 
 
@@ -73,7 +74,8 @@ def debris(pictures, names, seconds=0.7, lift=30):
 
 
 def spinning(picture, size=100, seconds=4, names="animation", bone="bone"):
-    return Skeleton(size, size, detail=0.75).bone(bone, picture).animate(names, seconds, **{bone: SPIN})
+    return Skeleton(size, size, detail=0.75).bone(bone, picture).animate(names, seconds,
+                                                                         **{bone: SPIN})
 
 
 def pulsing(*pictures, size=90, seconds=1.2, names="animation", lift=0, bone="bone"):
