@@ -191,13 +191,13 @@ def _add_collapse(rig):
 
     rig.act("death_1 death_2 death_3", 0.9, unit_bone=turn({0: 0, 0.25: -20, 0.55: 0}),
             trunk=move({0.25: (0, 0), 0.6: (0, -19)}), muzzle=turn({0: 0, 0.25: -25, 0.7: 48}),
-            leg1=splay(-80), leg2=splay(-88), leg3=splay(88), leg4=splay(80), weapon=turn(0, 70),
+            leg1=splay(-80), leg2=splay(-88), leg3=splay(88), leg4=splay(80), weapon=turn(0, -18),
             body=[turn({0.1: 0, 0.7: -95}), move({0.1: (0, 0), 0.4: (12, 22), 0.7: (22, -18)})])
 
 
 def _add_falls(rig):
     for names, side, height in (("death_1", -1, 12), ("death_2", 1, 6), ("death_3", -1, 44)):
-        rig.act(names, 0.8, weapon=turn(0, 70), leg1=turn(0, -30, -12), head=turn(0, 12 * side),
+        rig.act(names, 0.8, weapon=turn(0, -18), leg1=turn(0, -30, -12), head=turn(0, 12 * side),
                 unit_bone=[turn({0: 0, 0.55: 92 * side, 0.7: 80 * side, 0.85: 88 * side}),
                            move({0: (0, 0), 0.3: (8 * side, height), 0.55: (24 * side, 10)})])
 
