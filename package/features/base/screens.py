@@ -49,7 +49,8 @@ frames({
 
 def curtain():
     """Clouds close over the widest screen. "gp" and "ss_loadingboard" place the progress bar."""
-    rig = Skeleton(1600, 640, detail=0.7).bone("sky", plate(16, 16, ("#5ab4e0", "#3f86c0"), 0),
+    rig = Skeleton(1600, 640)
+    rig.bone("sky", plate(16, 16, ("#5ab4e0", "#3f86c0"), 0),
                                                scale=110)
     tracks = {"sky": fade(0, 0.3, 1, 1)}
     puff = cloud(420)

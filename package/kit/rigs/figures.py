@@ -55,6 +55,11 @@ class Figure(Skeleton):
         first = {bone.name: next(iter(bone.pictures), None) for bone in self.bones.values()}
         return [self.skin(first | pictures) for pictures in self.outfits.values()]
 
+    def strike_after(self, seconds):
+        """Stretches every attack, so that its blow lands `seconds` after its start."""
+        attacks = [name for name in self.animations if name.startswith("attack_")]
+        return self.retime(**dict.fromkeys(attacks, 2 * seconds))
+
     def _slot(self, bone, picture):
         if picture is None:
             return -1

@@ -11,6 +11,9 @@ BREATHE = grow(1, (1.01, 1.02), 1, smooth=True)
 SQUASH = grow(1, (1.08, 0.92), (0.97, 1.05), 1)
 FLICKER = grow(1, (0.9, 1.12), (1.06, 0.94), (0.94, 1.06), 1)
 
+# A wide building on a round shadow would seem to hover.
+_DEEPEST_SHADOW = 24
+
 
 def standing(char, size, **style):
     """An emoji with its origin at its foot."""
@@ -25,7 +28,8 @@ def prop(*pictures, idle=BREATHE, seconds=2, bone="bone", size=None, grounded=Tr
     """
     width, height = size or (pictures[0].width, pictures[0].height)
     rig = Skeleton(width, height)
-    rig.bone("shadow", *([shadow(width * 0.85, width * 0.24)] if grounded else []), z=-9)
+    shade = shadow(width * 0.92, min(width * 0.24, _DEEPEST_SHADOW))
+    rig.bone("shadow", *([shade] if grounded else []), z=-9)
     rig.bone(bone, *pictures)
     rig.animate("animation stand", seconds, **{bone: idle})
     rig.animate("born", 0.35, **{bone: POP})
