@@ -51,7 +51,7 @@ def run(jobs, out, cache_folder):
     for path in present.keys() - wanted.keys():
         (out / path).unlink(missing_ok=True)
 
-    cache.write_atomically(out / MANIFEST, json.dumps(wanted, indent=0).encode())
+    cache.write_atomically(out / MANIFEST, json.dumps(wanted, sort_keys=True).encode())
     return sum(len(job.paths) for job in stale)
 
 
