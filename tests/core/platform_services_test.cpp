@@ -2,6 +2,8 @@
 
 #include <thread>
 
+#include "core/scene/scene_manager.h"
+#include "core/services/brisven.h"
 #include "core/services/google_play.h"
 #include "core/services/http_image_manager.h"
 #include "core/services/kakao_friends.h"
@@ -90,6 +92,18 @@ TEST_F(PlatformServices, TheGoogleIdIsRememberedUntilSignOut) {
 
     GooglePlay::reportLeaderBoardPerson(0);
     EXPECT_EQ(game.java().count("reportLeaderboard"), 0);
+}
+
+TEST_F(PlatformServices, ThePublishersLogoutReturnsToTheLoginScene) {
+    Brisven::init();
+    SceneManager::sharedManager()->hooks().releaseData = [this] { heard.push_back("released"); };
+    SceneManager::sharedManager()->hooks().makeScene = [this](SceneType type) -> MyScene* {
+        if (type == SceneType::Login) heard.push_back("login");
+        return nullptr;
+    };
+
+    game.javaCallback("brisvenLogout", "any", "texts");
+    EXPECT_THAT(heard, ElementsAre("released", "login"));
 }
 
 TEST_F(PlatformServices, ThePushSwitchIsStoredEvenWithoutTheService) {

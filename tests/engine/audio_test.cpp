@@ -38,6 +38,17 @@ TEST(Audio, AnIdStopsItsOwnVoiceAndNoLaterOne) {
     audio.end();
 }
 
+TEST(Audio, PlaysAnMp3OfThePackageAsMusicAndAsEffect) {
+    const std::string file = packageDir() + "/sound/ogre_death.mp3";
+    AudioEngine& audio = AudioEngine::instance();
+
+    audio.playMusic(file);
+    audio.playEffect(file, true);
+    EXPECT_TRUE(Mix_PlayingMusic());
+    EXPECT_EQ(Mix_Playing(-1), 1);
+    audio.end();
+}
+
 TEST(Audio, NoDeviceMeansSilenceNotFailure) {
     setenv("SDL_AUDIODRIVER", "none", true);
     const WritableDirectory files;
