@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <stdexcept>
 #include <thread>
 
@@ -49,7 +50,7 @@ int framesIn(float seconds) {
     return static_cast<int>(std::lround(seconds / GameDriver::kFrameSeconds));
 }
 
-std::string quoted(const std::string& text) {
+std::string inQuotes(const std::string& text) {
     return '"' + text + '"';
 }
 
@@ -80,6 +81,17 @@ GameDriver::GameDriver() : width_(screenWidth()) {
 GameDriver::~GameDriver() {
     native::shutDown();
     AudioEngine::instance().setEffectObserver(nullptr);
+}
+
+GameDriver& GameDriver::forBenchmarks() {
+    static GameDriver* const driver = [] {
+        std::atexit([] {
+            std::error_code ignored;
+            std::filesystem::remove_all(forBenchmarks().files().path(), ignored);
+        });
+        return new GameDriver;
+    }();
+    return *driver;
 }
 
 void GameDriver::setScreenWidth(int width) {
@@ -158,7 +170,7 @@ void GameDriver::waitUntil(const std::function<bool()>& done, const std::string&
 }
 
 Node* GameDriver::waitForText(const std::string& text, float seconds) {
-    waitUntil([&] { return showsText(text); }, "the text " + quoted(text), seconds);
+    waitUntil([&] { return showsText(text); }, "the text " + inQuotes(text), seconds);
     return findText(text);
 }
 
@@ -239,7 +251,7 @@ void GameDriver::fail(const std::string& why) {
     screenshot(picture);
 
     std::string message = why + "\nSee build/screens/" + picture + "_*.png. The screen reads:";
-    for (const std::string& text : texts()) message += ' ' + quoted(text);
+    for (const std::string& text : texts()) message += ' ' + inQuotes(text);
     message += "\nRequests so far:";
     for (const std::string& name : network_.names()) message += ' ' + name;
     throw std::runtime_error(message);
@@ -255,7 +267,7 @@ void GameDriver::tapKey(const std::string& key, Node* within) {
 void GameDriver::tapText(const std::string& text, Node* within) {
     const RefPtr<Node> scope = within;
     const auto waitForLabel = [&] {
-        waitUntil([&] { return showsText(text, scope); }, "the text " + quoted(text));
+        waitUntil([&] { return showsText(text, scope); }, "the text " + inQuotes(text));
         return findText(text, scope);
     };
 
@@ -369,7 +381,7 @@ void GameDriver::backKey() {
 }
 
 void GameDriver::type(const std::string& text) {
-    if (!Keyboard::get().isOpen()) fail("There is no keyboard to type " + quoted(text) + " on.");
+    if (!Keyboard::get().isOpen()) fail("There is no keyboard to type " + inQuotes(text) + " on.");
 
     std::string pending;
     for (const char c : text) {

@@ -38,6 +38,10 @@ public:
     GameDriver(const GameDriver&) = delete;
     ~GameDriver();
 
+    /// One driver for all of a benchmark program. Its game is never shut down, because at exit the
+    /// managers that its scenes would talk to are already gone.
+    static GameDriver& forBenchmarks();
+
     /// The width of the drivers made from now on. At first it is $VH_WIDTH, or else `kWide`.
     static void setScreenWidth(int width);
 
