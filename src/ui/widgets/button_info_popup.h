@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+
+#include "ui/layout/my_widget_layer.h"
+
+namespace vh {
+
+inline constexpr engine::Color3 SELECT_HERO_NAME_COLOR{125, 98, 87};
+
+/// The one speech bubble in which buttons explain themselves.
+class ButtonInfoPopup : public MyWidgetLayer {
+public:
+    static ButtonInfoPopup* getInstance();
+    bool init();
+
+    /// Pops up over `point` of the node, in twice `seconds`, and then calls `onShown`.
+    void show(const std::string& text, engine::Node* node, engine::Vec2 point,
+              Callback<void()> onShown = {}, float seconds = 0.1f);
+    /// Fades the bubble away.
+    void _hide();
+    /// Takes it away at once, if it is showing.
+    static void forceHide();
+
+private:
+    void layoutArrrowBottom(engine::Vec2 target);
+
+    RefPtr<engine::NineSlice> board_;
+    RefPtr<engine::Sprite> arrow_;
+    RefPtr<engine::TtfLabel> label_;
+};
+
+}  // namespace vh
