@@ -64,7 +64,7 @@ public:
               const std::string& extraText = "");
 
 private:
-    engine::MenuItem* addWordButton(std::string_view name, engine::Vec2 offset, Handler handler);
+    engine::MenuItem* addWordButton(std::string_view name, Handler handler);
 };
 
 }  // namespace vh

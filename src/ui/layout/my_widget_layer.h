@@ -54,7 +54,7 @@ public:
         return node;
     }
 
-    /// One outlined line, in the language's bitmap font.
+    /// One outlined line, in the language's bitmap font; drawn smaller if it would not fit.
     MyLabel* addLabel(std::string_view where, const std::string& text, float size,
                       engine::Vec2 anchor = Anchor::kCenter);
     MyNumber* addNumber(std::string_view where, const std::string& text, float size,

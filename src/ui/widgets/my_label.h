@@ -25,7 +25,7 @@ public:
     void setNumber(float number);
     void setNumber(const std::string& text) { setString(text); }
 
-    // For counting up: both keep the fraction and show the whole part.
+    /// For counting up: keeps the fraction and shows the whole part.
     void chageValue(float change);
     void setValue(float value) { setNumber(static_cast<int>(value)); }
 
@@ -38,7 +38,6 @@ public:
     void setMaxWidth(float width);
 
     engine::Size getContentSize() const override;
-    void setColor(engine::Color3 color) override;
 
 protected:
     void initWithLabel(engine::Label* label, float scale);

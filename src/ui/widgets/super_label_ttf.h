@@ -5,11 +5,10 @@
 
 namespace vh {
 
-/// Outlines and shadows, made by stacking copies of a label. The copies fade with the label that is
-/// returned.
+/// Outlines and shadows, made by stacking copies of a label.
 class SuperLabelTTF {
 public:
-    /// Its `setString` changes the outline too.
+    /// The outline follows the label's text and fades with it.
     static engine::TtfLabel* textAddOutline(const std::string& text, const std::string& font,
                                             float size, engine::Color3 color, float width = 2,
                                             engine::Color3 outline = kOutlineColor,

@@ -1,0 +1,81 @@
+#include "ui/dialogs/esc_helper.h"
+
+#include "assets/strings/localized_string.h"
+#include "core/scene/scene_manager.h"
+#include "core/services/platform_callback_helper.h"
+#include "platform/java/android_helper.h"
+#include "ui/dialogs/my_message_box.h"
+#include "ui/notices/loading_layer.h"
+#include "ui/ui_hooks.h"
+
+namespace vh {
+
+using engine::Node;
+
+EscHelper* EscHelper::shareHelper() {
+    // Never destroyed: at exit the engine may have gone before the dialogs that this holds.
+    static auto* helper = new EscHelper;
+    return helper;
+}
+
+void EscHelper::init() {
+    exitBox_.reset();
+    PlatformCallbackHelper::shareManager()->registerCallback(kBackKeyCallback,
+                                                             {this, &EscHelper::onEscDown}, true);
+}
+
+void EscHelper::pushDialog(Node* dialog) {
+    if (std::ranges::count(dialogs_, dialog, &RefPtr<Node>::get) == 0) dialogs_.push_back(dialog);
+}
+
+void EscHelper::popDialog(const Node* dialog) {
+    if (exitBox_.get() == dialog) exitBox_.reset();
+
+    const auto found = std::ranges::find(dialogs_, dialog, &RefPtr<Node>::get);
+    if (found == dialogs_.end()) return;
+
+    // Its destructor may come back here, so it must not run inside `erase`.
+    const RefPtr<Node> popped = *found;
+    dialogs_.erase(found);
+}
+
+void EscHelper::reset() {
+    exitBox_.reset();
+    std::exchange(dialogs_, {});
+}
+
+void EscHelper::onEscDown() {
+    if (exitBox_) return std::exchange(exitBox_, nullptr)->bnCancelCallBack();
+    if (isKeyBlocked()) return;
+
+    dialogs_.empty() ? callSelfExitDlg() : closeTopDialog();
+}
+
+bool EscHelper::isGuide() const {
+    return uiHooks().isGuiding();
+}
+
+bool EscHelper::isKeyBlocked() const {
+    // A login that hangs can still be left.
+    const bool pastLogin = SceneManager::sharedManager()->getCurrentSceneType() >= SceneType::Camp;
+    return isGuide() || (pastLogin && loading_layer::sharedManager()->getIsShow());
+}
+
+void EscHelper::closeTopDialog() {
+    const RefPtr<Node> top = dialogs_.back();
+
+    auto* closable = dynamic_cast<Closable*>(top.get());
+    if (closable && top->getParent()) closable->closeByBackKey();
+    popDialog(top);
+}
+
+void EscHelper::callSelfExitDlg() {
+    exitBox_ = MyMessageBox::showConfirm(tr("network_title"), tr("are_you_want_to_exit"),
+                                         {this, &EscHelper::confirmExitMessageboxCallback});
+}
+
+void EscHelper::confirmExitMessageboxCallback(BoxResult result) {
+    if (result == BoxResult::Ok) AndroidHelper::exit();
+}
+
+}  // namespace vh

@@ -1,0 +1,68 @@
+#include "ui/notices/toast.h"
+
+#include "engine/actions/actions.h"
+#include "engine/scene/director.h"
+#include "engine/scene/scene.h"
+#include "ui/widgets/super_label_ttf.h"
+
+namespace vh {
+
+using namespace engine;
+
+namespace {
+
+constexpr size_t kMaxToasts = 4;
+constexpr int kZOrder = 99999;
+constexpr float kFontSize = 28;
+constexpr float kLongTextWidth = 650;
+
+}  // namespace
+
+Toast* Toast::getInstance() {
+    static Toast toast;
+    return &toast;
+}
+
+void Toast::showToast(const std::string& text, float step, Color3 color, Color3 outline) {
+    getInstance()->post(text, step, color, outline);
+}
+
+void Toast::post(const std::string& text, float step, Color3 color, Color3 outline) {
+    Scene* scene = Director::get().getRunningScene();
+    if (!scene) return;
+
+    // Those of an earlier scene went with it.
+    std::erase_if(toasts_, [scene](auto& toast) { return !toast || toast->getParent() != scene; });
+    if (toasts_.size() >= kMaxToasts) return;
+
+    TtfLabel* label = SuperLabelTTF::textAddOutline(text, ccFontName, kFontSize, color, 2, outline);
+    scene->addChild(label, kZOrder);
+    toasts_.push_back(label);
+
+    const bool needsLonger = label->getWidth() > kLongTextWidth && step != kUsualStep;
+    runToastAction(needsLonger ? step * 2 : step);
+}
+
+void Toast::restack() {
+    const Size screen = Director::get().getVisibleSize();
+
+    size_t rowsBelow = toasts_.size();
+    for (const WeakPtr<Node>& toast : toasts_) {
+        const float height = toast->getHeight();
+        const float lowest = screen.height - kMaxToasts * height - 5;
+        toast->setPosition(screen.width / 2, lowest + --rowsBelow * height);
+    }
+}
+
+void Toast::runToastAction(float step) {
+    restack();
+    toasts_.back()->runAction(sequence(scaleTo(step, 0.85f), scaleTo(step, 1), delay(20 * step),
+                                       fadeOut(10 * step), call({this, &Toast::removeToast})));
+}
+
+void Toast::removeToast(Node* toast) {
+    std::erase(toasts_, toast);
+    toast->removeFromParent();
+}
+
+}  // namespace vh
