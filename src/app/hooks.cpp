@@ -2,17 +2,48 @@
 
 #include "app/wiring.h"
 #include "assets/loading/tmx_resource_unit.h"
+#include "assets/strings/localized_string.h"
 #include "core/net/http_manager.h"
+#include "core/services/kakao_helper.h"
+#include "ui/dialogs/my_message_box.h"
+#include "ui/dialogs/network_err_box.h"
+#include "ui/ui_hooks.h"
 
 namespace vh::app {
 namespace {
 
 void installNetworkHooks() {
-    [[maybe_unused]] HttpHooks& hooks = HttpManager::sharedHttpManager()->hooks();
+    HttpHooks& hooks = HttpManager::sharedHttpManager()->hooks();
 
     // TODO(player): hooks.hasHero = whether DataManager::getHeroType() is not null.
-    // TODO(ui): hooks.showRetryBox = NetworkErrBox::showRetryMessage; answer true for OK.
-    // TODO(ui): hooks.showMessageBox = MyMessageBox::showMessage; call back on every result.
+    hooks.showRetryBox = [](auto& title, auto& text, Callback<void(bool)> onAnswer) {
+        const auto answer = [onAnswer](BoxResult result) { onAnswer(result == BoxResult::Ok); };
+        NetworkErrBox::showRetryMessage(title, text, BoxCallback::unbound(answer));
+    };
+    hooks.showMessageBox = [](auto& title, auto& text, Callback<void()> onClosed) {
+        MyMessageBox::showMessage(title, text, BoxCallback::unbound(onClosed));
+    };
+    KakaoHelper::showErrorBox = [](auto& title, auto& text) {
+        KakaoPopMessageBox::showErrors(true, title, text);
+    };
+}
+
+void installUiHooks() {
+    UiHooks& hooks = uiHooks();
+
+    hooks.onWaitTimedOut = [] {
+        HttpManager::sharedHttpManager()->showErrorMsg(tr("network_conten"));
+    };
+
+    // TODO(guide): hooks.isGuiding = NewbieGuideMgr::isGuiding, GuideArmsInMap56::isGuiding or
+    // PurchaseGuideMgr::isActive.
+    // TODO(guide): hooks.makeWaitMascot = GuidePumkinSpine::create(2) with its speech board off,
+    // advanced by updateAni.
+    // TODO(guide): hooks.growthTaskName, dailyTaskName and achievementName, from their managers.
+    // TODO(hud): hooks.onDialogClosing = PopItemBtns::fadeOut.
+    // TODO(hud): hooks.onDialogOpening: in the camp scene, force-hide UnitInfoPopup and
+    // ButtonInfoPopup.
+    // TODO(camp): hooks.onDialogOpening: in the camp scene, also CampPumpkin::stopAction.
 }
 
 void installAssetHooks() {
@@ -32,6 +63,7 @@ void installHooks() {
     installSceneHooks();
     installNetworkHooks();
     installAssetHooks();
+    installUiHooks();
 }
 
 }  // namespace vh::app

@@ -15,6 +15,7 @@
 #include "engine/services/file_utils.h"
 #include "engine/services/user_defaults.h"
 #include "platform/java/java_bridge.h"
+#include "ui/layout/widget_json_storage.h"
 #include "util/log.h"
 
 namespace vh::app {
@@ -86,7 +87,7 @@ void launch() {
     installHooks();
 
     // TODO(battle_view): create the WarHelper singleton.
-    // TODO(ui): WidgetJsonStorage::shareLayoutStorage()->loadWidgetJson().
+    WidgetJsonStorage::shareLayoutStorage()->loadWidgetJson();
     LocalizedString::Instance()->init();
     // TODO(social): SensitiveWordsManager::Instance()->initWordData(), then install
     // sensitiveWord(editBox) as the edit boxes' word filter: a text that containSenetive() is

@@ -7,6 +7,7 @@
 #include "core/scene/my_scene.h"
 #include "core/scene/scene_manager.h"
 #include "engine/scene/director.h"
+#include "ui/dialogs/esc_helper.h"
 
 namespace vh::app {
 namespace {
@@ -48,7 +49,7 @@ void showSwitchScene(MyScene* scene, const TransitionOrder& order) {
 
 void onSwitchAsked() {
     SoundManager::sharedManager()->musicChange("");
-    // TODO(ui): EscHelper::shareHelper()->reset().
+    EscHelper::shareHelper()->reset();
 }
 
 void onSwitchAccepted() {

@@ -16,6 +16,10 @@ net.login_host = 127.0.0.1
 net.login_port = 18650
 net.heart_beat_gap = 30
 
+# The pages behind the contact buttons of the network error box.
+contact.facebook = https://social.example/varnhollow
+contact.twitter = https://news.example/varnhollow
+
 # Eight characters each, for images, tables and updates.
 cipher.file_key = v4rnH0lw
 cipher.file_iv = c4mpF1re

@@ -17,7 +17,7 @@ public:
     /// The first call starts listening for the platform's errors.
     static KakaoHelper* getInstance();
 
-    // TODO(ui): fill this in app/ with KakaoPopMessageBox::showErrors(true, title, text), centred.
+    /// Filled in by app/.
     static inline std::function<void(const std::string& title, const std::string& text)>
         showErrorBox;
 

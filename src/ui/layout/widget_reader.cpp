@@ -26,7 +26,7 @@ WidgetInfo readOptions(const Json::Value& options) {
 }  // namespace
 
 Json::Value WidgetReader::jsonDictionaryFromJsonFile(const std::string& path) {
-    const std::string text = engine::FileUtils::get().readFile(path).value_or("");
+    const std::string text = engine::FileUtils::instance().readFile(path).value_or("");
     const Json::Value document = JsonUtil::parse(text).value_or(Json::Value());
 
     const Json::Value& root = JsonUtil::member(document, "widgetTree");

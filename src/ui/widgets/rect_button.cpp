@@ -14,9 +14,12 @@ namespace {
 using ButtonType = RectButton::ButtonType;
 
 constexpr std::pair<ButtonType, const char*> kBoards[] = {
-    {ButtonType::Tiny, "ui_button_tinyboard"},     {ButtonType::Small, "ui_button_smallboard"},
-    {ButtonType::Middle, "ui_button_middleboard"}, {ButtonType::Big, "ui_button_bigboard"},
-    {ButtonType::Long, "ui_button_longboard"},     {ButtonType::BigLong, "ui_button_biger_longboard"},
+    {ButtonType::Tiny, "ui_button_tinyboard"},
+    {ButtonType::Small, "ui_button_smallboard"},
+    {ButtonType::Middle, "ui_button_middleboard"},
+    {ButtonType::Big, "ui_button_bigboard"},
+    {ButtonType::Long, "ui_button_longboard"},
+    {ButtonType::BigLong, "ui_button_biger_longboard"},
     {ButtonType::Round, "ui_maperoundboard"},
 };
 

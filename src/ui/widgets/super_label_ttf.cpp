@@ -40,7 +40,8 @@ public:
         setCascadeOpacityEnabled(true);
 
         int z = 0;
-        for (const Vec2 offset : {Vec2(-width, 0), Vec2(width, 0), Vec2(0, width), Vec2(0, -width)}) {
+        for (const Vec2 offset :
+             {Vec2(-width, 0), Vec2(width, 0), Vec2(0, width), Vec2(0, -width)}) {
             auto* copy = create<TtfLabel>(getString(), getFontName(), getFontSize(),
                                           getDimensions(), alignment, vertical);
             stackOn(this, copy, color, offset, --z);
