@@ -47,10 +47,6 @@ void installUiHooks() {
 }
 
 void installAssetHooks() {
-    TmxResourceUnit::setUnreadableFileHandler([](const std::string& path) {
-        HttpManager::sharedHttpManager()->showErrorMsg(path, true);
-    });
-
     // TODO(map): TmxResourceUnit::setMapConfigReceiver: hand "global" to
     // MapHelper::loadMapGlobleInfo and loadMapUnitLevelInfo, "talk"."point" to loadMapTrigger and
     // "talk"."content" to loadMapDialog (a null one empties that table).
@@ -64,6 +60,7 @@ void installHooks() {
     installNetworkHooks();
     installAssetHooks();
     installUiHooks();
+    installConfigurationHooks();
 }
 
 }  // namespace vh::app

@@ -15,6 +15,9 @@ void installHooks();
 // scenes.cpp
 void installSceneHooks();
 
+// configuration.cpp
+void installConfigurationHooks();
+
 // logout.cpp
 void releaseLoginData();
 

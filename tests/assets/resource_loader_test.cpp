@@ -1,3 +1,4 @@
+#include "assets/loading/configs_loader.h"
 #include "assets/loading/resource_loader.h"
 
 #include "assets/catalogue/catalogue.h"
@@ -101,8 +102,8 @@ TEST_F(Loader, CompletesEveryKindOfUnitWhoseFileIsDamaged) {
     loader.addSingleImage("scene", image_war_back);
 
     std::string unreadable;
-    TmxResourceUnit::setUnreadableFileHandler(
-        {loader.findGroup("scene"), [&unreadable](const std::string& path) { unreadable = path; }});
+    ConfigsLoader::setHooks(
+        {.reportFailure = [&unreadable](const std::string& path) { unreadable = path; }});
 
     ASSERT_TRUE(loader.asyncLoadGroup("scene"));
     while (loader.getState() == State::Loading) engine::Director::get().stepWithoutDrawing(0.1f);

@@ -1,7 +1,6 @@
 #include "assets/loading/tmx_resource_unit.h"
 
-#include "engine/services/file_utils.h"
-#include "util/file_cipher.h"
+#include "assets/loading/configs_loader.h"
 #include "util/json_util.h"
 #include "util/log.h"
 
@@ -12,26 +11,11 @@ constexpr float kMapCost = 30;
 
 std::map<std::string, WeakPtr<TmxResourceUnit>, std::less<>> unitsByPath;
 TmxResourceUnit::MapConfigReceiver mapConfigReceiver;
-TmxResourceUnit::UnreadableFileHandler unreadableFileHandler;
-
-Json::Value readSideFile(const std::string& path) {
-    Json::Value document;
-    const auto bytes = engine::FileUtils::instance().readFile(path);
-    if (bytes && FileCipher::parseJson(*bytes, document)) return document;
-
-    logError("Map configuration %s cannot be read", path.c_str());
-    unreadableFileHandler(engine::FileUtils::instance().fullPathForFilename(path));
-    return {};
-}
 
 }  // namespace
 
 void TmxResourceUnit::setMapConfigReceiver(MapConfigReceiver receiver) {
     mapConfigReceiver = std::move(receiver);
-}
-
-void TmxResourceUnit::setUnreadableFileHandler(UnreadableFileHandler handler) {
-    unreadableFileHandler = std::move(handler);
 }
 
 TmxResourceUnit* TmxResourceUnit::find(std::string_view path) {
@@ -72,7 +56,8 @@ void TmxResourceUnit::load() {
 }
 
 void TmxResourceUnit::loadSvrObjInfo() {
-    const Json::Value document = readSideFile(path_.substr(0, path_.rfind('.')) + ".conf");
+    Json::Value document;
+    ConfigsLoader::loadFile(path_.substr(0, path_.rfind('.')) + ".conf", document);
     const Json::Value& mapConf = JsonUtil::member(document, "map_conf");
     mapConfigReceiver(mapConf);
     serverObjects_ = readTmxServerObjects(mapConf);

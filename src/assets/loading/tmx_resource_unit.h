@@ -14,10 +14,6 @@ public:
     using MapConfigReceiver = Callback<void(const Json::Value& mapConf)>;
     static void setMapConfigReceiver(MapConfigReceiver receiver);
 
-    /// Is given the full path of a side file that is missing or damaged.
-    using UnreadableFileHandler = Callback<void(const std::string& path)>;
-    static void setUnreadableFileHandler(UnreadableFileHandler handler);
-
     // The units by path. Forgetting one leaves it to its group.
     static TmxResourceUnit* find(std::string_view path);
     static void remove(std::string_view path);

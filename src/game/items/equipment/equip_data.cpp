@@ -48,8 +48,10 @@ std::string EquipData::describe(const AttrMap& attrs, int id, const std::string&
     const std::string key = getEffectName(id);
     if (std::abs(value) < kRoundingSlack || key.empty()) return {};
 
-    // The formatter truncates the value for a "%d".
-    return HString::format(tr(key), value) + lineEnd;
+    const std::string pattern = tr(key) + lineEnd;
+    const bool isWhole = pattern.find("%d") != std::string::npos;
+    return isWhole ? HString::format(pattern, static_cast<int>(value))
+                   : HString::format(pattern, value);
 }
 
 std::optional<float> EquipData::getEffect(int id) const {

@@ -18,7 +18,7 @@ int toZeus(int amount, float rate) {
 }
 
 void reportMissingBundle() {
-    HttpManager::sharedManager().showErrorMsg("err");
+    HttpManager::sharedHttpManager()->showErrorMsg("err");
 }
 
 }  // namespace

@@ -1,0 +1,148 @@
+// The configuration files in the order of their loading, each with the tables that it fills.
+
+#include "app/wiring.h"
+#include "assets/catalogue/catalogue.h"
+#include "assets/loading/configs_loader.h"
+#include "config/battle_configs.h"
+#include "config/configs_manager.h"
+#include "config/item_equip_attr_config.h"
+#include "config/params_config.h"
+#include "core/net/http_manager.h"
+#include "game/items/tables/item_configs.h"
+#include "game/items/tables/item_gem_config.h"
+#include "game/items/tables/item_lengend_config.h"
+#include "game/items/tables/item_table.h"
+#include "util/json_util.h"
+
+namespace vh::app {
+namespace {
+
+void releaseTables() {
+    ConfigsManager::sharedInstance().reset();
+    BattleConfigs::sharedConfigs().reset();
+    ItemConfigs::sharedConfigs().reset();
+    ItemEquipAttrConfig::Instance().reset();
+    ItemTable::SharedManager().release();
+    // TODO(shop): OperationConfig::release().
+    // TODO(guide): AchievementManager::release().
+}
+
+void receiveWar(const Json::Value& document) {
+    ConfigsManager::sharedInstance().loadClassSkinData(JsonUtil::member(document, "classEquip_l"));
+    BattleConfigs::sharedConfigs().loadWarTables(document);
+    // TODO(map): MapHelper::loadMapIdIndex(), which reads "maps/map.conf" with loadFile.
+}
+
+void receiveEquipAttrs(const Json::Value& document) {
+    ItemEquipAttrConfig::Instance().loadConfig(document);
+}
+
+void receiveUnits(const Json::Value& document) {
+    BattleConfigs::sharedConfigs().loadUnitTables(document);
+    // TODO(battle): ClassActionManager::load with the member "classac_l".
+}
+
+void receiveCamp(const Json::Value& document) {
+    ItemConfigs& configs = ItemConfigs::sharedConfigs();
+    configs.loadConfig(JsonUtil::member(document, "camp"));
+    // TODO(social): FriendsData::initConfigFromJson with "camp"."friend".
+    // TODO(map): when "camp" has "playing_cards", CardData::fromJson with its "cards".
+    configs.worldChatCooldown = static_cast<float>(JsonUtil::getInt(document, "world_chat_cd"));
+}
+
+void receiveTasks(const Json::Value& document) {
+    // TODO(guide): TaskConfigs::LoadConfig(document).
+    ParamsConfig::initiate(JsonUtil::member(document, "p_conf"));
+}
+
+void receiveEquipLooks(const Json::Value& document) {
+    ConfigsManager::sharedInstance().loadEquipLookIDMap(document);
+}
+
+void receiveFormations([[maybe_unused]] const Json::Value& document) {
+    // TODO(player): ConfigsManager::sharedInstance().loadTestLayout(document,
+    // BattleLayout::initFormEditJson).
+}
+
+void receiveBagPrices(const Json::Value& document) {
+    ItemConfigs::sharedConfigs().loadBackpackGridPrice(document);
+}
+
+void receiveOperations([[maybe_unused]] const Json::Value& document) {
+    // TODO(shop): OperationConfig::load(document).
+}
+
+void receiveAchievements([[maybe_unused]] const Json::Value& document) {
+    // TODO(guide): AchievementManager::loadConfig(document).
+}
+
+void receiveGuide([[maybe_unused]] const Json::Value& document) {
+    // TODO(guide): when there is an "unlock_arms", GuideUnlockTaskMgr::initConfigs with it.
+}
+
+void receiveGems(const Json::Value& document) {
+    ItemGemConfig::Instance().loadConfig(document);
+}
+
+void receiveOutfits(const Json::Value& document) {
+    ItemLengendConfig::Instance().loadConfig(document);
+}
+
+void receiveSlots([[maybe_unused]] const Json::Value& document) {
+    // TODO(shop): SlotsManager::loadConfig(document).
+}
+
+void receivePets([[maybe_unused]] const Json::Value& document) {
+    // TODO(heroes): PetsManager::loadConfig(document).
+    // TODO(camp): MineDataManage::loadConfig(document).
+}
+
+void receiveLeague([[maybe_unused]] const Json::Value& document) {
+    // TODO(league): LeagueConfig::loadConfig(document).
+}
+
+void receiveGiftPacks([[maybe_unused]] const Json::Value& document) {
+    // TODO(shop): ItemGiftPackConfig::loadConfig(document).
+}
+
+void receiveDailyGiftPacks([[maybe_unused]] const Json::Value& document) {
+    // TODO(shop): ItemDailyGiftPackConfig::loadConfig(document).
+}
+
+void returnToLogin(const std::string& path) {
+    HttpManager::sharedHttpManager()->showErrorMsg(path, /*keep=*/true);
+}
+
+}  // namespace
+
+void installConfigurationHooks() {
+    std::vector<ConfigsLoader::Step> steps = {
+        {&conf_warconfig, receiveWar},
+        {&conf_equip_attr, receiveEquipAttrs},
+        {&conf_new_warconfig, receiveUnits},
+        {&conf_camp, receiveCamp},
+        {&conf_task, receiveTasks},
+        {&conf_equip_look, receiveEquipLooks},
+        {&conf_test_layout, receiveFormations},
+        {&conf_backgridprice, receiveBagPrices},
+        {&conf_operation, receiveOperations},
+        {&conf_achievement, receiveAchievements},
+        {&conf_guide, receiveGuide},
+        {&conf_gem, receiveGems},
+        {&conf_outfit, receiveOutfits},
+        {&conf_slots, receiveSlots},
+        {&conf_pet, receivePets},
+        {&conf_league, receiveLeague},
+        {&conf_giftpack, receiveGiftPacks},
+        {&conf_daily_giftpack, receiveDailyGiftPacks},
+    };
+    ConfigsLoader::setHooks({releaseTables, std::move(steps), returnToLogin});
+
+    // TODO(player): ItemHost::install() one that answers from DataManager: level, hero type, the
+    // army's family list, the legend pack and the identify pack.
+    // TODO(camp): that ItemHost's getUnitLevel and isUnitUnlocked, from UnitLevelManager.
+    // TODO(heroes): that ItemHost's calcGem...FromLvToLv, from IdentifyManager, and its
+    // getPetIconFileName, from PetsManager::getBasePetWithType.
+}
+
+}  // namespace vh::app

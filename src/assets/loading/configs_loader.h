@@ -1,0 +1,43 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace Json {
+class Value;
+}
+
+namespace vh {
+
+class ResourceData;
+
+/// Reads the balance tables at every login and hands each document to whoever owns it. The
+/// application says which files there are, in which order, and who receives them.
+class ConfigsLoader {
+public:
+    struct Step {
+        const ResourceData* file;
+        std::function<void(const Json::Value& document)> receive;
+    };
+
+    struct Hooks {
+        /// Empties the tables before a load.
+        std::function<void()> release;
+        std::vector<Step> steps;
+        /// Is given the full path of a file that cannot be read.
+        std::function<void(const std::string& path)> reportFailure;
+    };
+
+    static void setHooks(Hooks hooks);
+
+    /// Replaces all tables. A file that cannot be read is reported, its receiver gets an empty
+    /// document, and the load goes on.
+    static void load();
+
+    /// Reads a JSON file, plain or enciphered. Otherwise `value` is null and the failure is
+    /// reported, which sends the player back to the login scene.
+    static void loadFile(const std::string& path, Json::Value& value);
+};
+
+}  // namespace vh
