@@ -1,5 +1,5 @@
-#include "assets/loading/configs_loader.h"
 #include "assets/loading/resource_loader.h"
+#include "assets/loading/configs_loader.h"
 
 #include "assets/catalogue/catalogue.h"
 #include "assets/fixtures.h"

@@ -1,5 +1,6 @@
 """Troops, heroes, bosses, projectiles and pick-ups. Skins come with the skeletons they dress."""
 
+from features.config._economy import WOODEN_CHEST
 from features.config._units import (BLAST, BOSS_SIZE, ELEMENT, ELF, ENERGY, FUR, HERO_SIZE,
                                     MAX_PLAYER_LEVEL, MAX_UNIT_LEVEL, METAL, ORC, SWORD, TROOPS,
                                     UNDEAD, UNITS, UNLOCK_LEVELS, Unit, lead_power, population, tier)
@@ -78,7 +79,7 @@ def boss_grade(class_id, grade, factor):
     return build(unit) | strength(unit, factor) | {
         "id": class_id, "grade": grade, "rg_y": 2.0, "crtcl": 0.1, "tenacity": 0.05,
         "exp": unit.ap, "silver": unit.hp // 10,
-        "box": 1501 + min(step // 3, 3), "gem": 300 + 100 * suit + (step + 2) // 3,
+        "box": WOODEN_CHEST + min(step // 3, 3), "gem": 300 + 100 * suit + (step + 2) // 3,
         "suit_fragments": [{"suit_id": suit, "sub_id": (step - 1) % 7 + 1}],
     }
 

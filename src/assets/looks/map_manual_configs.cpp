@@ -69,7 +69,8 @@ MapManualConfigs::MapManualConfigs() {
     };
 }
 
-const HeroActionRenderConfig* MapManualConfigs::getHeroActionRenderConfig(const MapItemType* kind) const {
+const HeroActionRenderConfig* MapManualConfigs::getHeroActionRenderConfig(
+    const MapItemType* kind) const {
     return findEntry(heroActionRenderConfigs_, kind);
 }
 

@@ -60,7 +60,8 @@ public:
     static std::string getItemName(int typeId, int lookId = -1, int attrId = -1, int color = 0,
                                    const ClassType* heroClass = nullptr);
     /// The name of a type's icon; empty when it has none.
-    static std::string getItemIconPath(int typeId, int lookId, const ClassType* heroClass = nullptr);
+    static std::string getItemIconPath(int typeId, int lookId,
+                                       const ClassType* heroClass = nullptr);
     /// Null when the type has no icon. Only currencies have a `large` one.
     static const ImageData* getImageData(int typeId, int lookId = 0,
                                          const ClassType* heroClass = nullptr, bool large = false);

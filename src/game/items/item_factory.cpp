@@ -47,22 +47,14 @@ ItemPtr ItemBase::createGemLikeItemByTypeID(int typeId) {
 
 ItemPtr ItemBase::getSpecialUsedById(int typeId, const Json::Value* item) {
     switch (typeId) {
-        case item_id::kSoldierSoul:
-            return createCounted<ItemSoldierSoul>(item);
-        case item_id::kMaterialNormal:
-            return createCounted<ItemMaterialNormal>(item);
-        case item_id::kMaterialCore:
-            return createCounted<ItemMaterialCore>(item);
-        case item_id::kSlotCoin:
-            return createCounted<ItemSlotCoin>(item);
-        case item_id::kSkillSoul:
-            return createCounted<ItemSkillSoul>(item);
-        case item_id::kPetSkillSoul:
-            return createCounted<ItemPetSkillSoul>(item);
-        case item_id::kLeagueCoin:
-            return createCounted<ItemLeagueCoin>(item);
-        default:
-            return nullptr;
+        case item_id::kSoldierSoul: return createCounted<ItemSoldierSoul>(item);
+        case item_id::kMaterialNormal: return createCounted<ItemMaterialNormal>(item);
+        case item_id::kMaterialCore: return createCounted<ItemMaterialCore>(item);
+        case item_id::kSlotCoin: return createCounted<ItemSlotCoin>(item);
+        case item_id::kSkillSoul: return createCounted<ItemSkillSoul>(item);
+        case item_id::kPetSkillSoul: return createCounted<ItemPetSkillSoul>(item);
+        case item_id::kLeagueCoin: return createCounted<ItemLeagueCoin>(item);
+        default: return nullptr;
     }
 }
 

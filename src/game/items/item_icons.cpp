@@ -70,7 +70,8 @@ std::string ItemBase::getItemIconPath(int typeId, int lookId, const ClassType* h
 
     if (isEquip(typeId)) return ItemEquip::getIconPath(typeId, lookId, heroClass);
     if (within(201, 226) || within(1801, 1898)) return HString::format("item_%d", typeId);
-    if (isGemItem(typeId)) return HString::format("gem_item_%d", typeId / 100 * 100 + kShownGemGrade);
+    if (isGemItem(typeId))
+        return HString::format("gem_item_%d", typeId / 100 * 100 + kShownGemGrade);
     if (within(1501, 1699)) {
         const bool alike = within(kFirstLikeChest, kLastLikeChest);
         return HString::format("treasure_item_%d", alike ? kFirstLikeChest : typeId);
@@ -87,7 +88,8 @@ const ImageData* ItemBase::getImageData(int typeId, int lookId, const ClassType*
     for (const SpecialIcon& icon : kSpecialIcons) {
         if (icon.id == typeId) return large ? icon.large : icon.small;
     }
-    if (isLegendFragment(typeId)) return ItemLegendFragment::getImageData(lookId / 100, lookId % 100);
+    if (isLegendFragment(typeId))
+        return ItemLegendFragment::getImageData(lookId / 100, lookId % 100);
 
     const std::string icon = getItemIconPath(typeId, lookId, heroClass);
     if (icon.empty()) return nullptr;

@@ -18,16 +18,11 @@ std::string currencyName(int t1) {
 
 const ImageData* currencyIcon(int t1, bool large) {
     switch (static_cast<CurrencyKind>(t1)) {
-        case CurrencyKind::Coin:
-            return large ? &image_ui_item_coin_big : &image_ui_item_coin;
-        case CurrencyKind::Zeus:
-            return large ? &image_ui_item_zeus_big : &image_ui_item_zeus;
-        case CurrencyKind::Material:
-            return large ? &image_material_big : &image_material_little;
-        case CurrencyKind::SlotCoin:
-            return &image_ui_item_slots_coin_icon;
-        default:
-            return &image_material_little;
+        case CurrencyKind::Coin: return large ? &image_ui_item_coin_big : &image_ui_item_coin;
+        case CurrencyKind::Zeus: return large ? &image_ui_item_zeus_big : &image_ui_item_zeus;
+        case CurrencyKind::Material: return large ? &image_material_big : &image_material_little;
+        case CurrencyKind::SlotCoin: return &image_ui_item_slots_coin_icon;
+        default: return &image_material_little;
     }
 }
 
@@ -40,13 +35,11 @@ int ItemBase::getTypeIdFromT0T1(int t0, int t1) {
         case RewardKind::Gem:
         case RewardKind::Treasure:
         case RewardKind::SummonBoss:
-        case RewardKind::SpecialUsed:
-            return t1;
+        case RewardKind::SpecialUsed: return t1;
         case RewardKind::Currency:
             if (static_cast<CurrencyKind>(t1) == CurrencyKind::Coin) return item_id::kCoin;
             return static_cast<CurrencyKind>(t1) == CurrencyKind::Zeus ? item_id::kZeus : -1;
-        default:
-            return -1;
+        default: return -1;
     }
 }
 
@@ -63,22 +56,16 @@ std::string ItemBase::getItemNameByT0T1T2(const AccumItemData& reward) {
         case RewardKind::UsedItem:
         case RewardKind::Gem:
         case RewardKind::Treasure:
-        case RewardKind::SpecialUsed:
-            return getItemName(reward.t1);
-        case RewardKind::SpellScroll:
-            return SpellTexts(reward.t1).getName();
-        case RewardKind::Currency:
-            return currencyName(reward.t1);
+        case RewardKind::SpecialUsed: return getItemName(reward.t1);
+        case RewardKind::SpellScroll: return SpellTexts(reward.t1).getName();
+        case RewardKind::Currency: return currencyName(reward.t1);
         case RewardKind::Soldier: {
             const ClassType* unitClass = ClassType::Get(reward.t1);
             return unitClass ? tr(unitClass->name()) : std::string();
         }
-        case RewardKind::LegendPiece:
-            return ItemLengendEquip::getPieceName(reward.t1, reward.t2);
-        case RewardKind::SummonBoss:
-            return HString::format("item_%d", reward.t1);
-        default:
-            return {};
+        case RewardKind::LegendPiece: return ItemLengendEquip::getPieceName(reward.t1, reward.t2);
+        case RewardKind::SummonBoss: return HString::format("item_%d", reward.t1);
+        default: return {};
     }
 }
 
@@ -87,16 +74,12 @@ const ImageData* ItemBase::getImageDataByT0T1T2(const AccumItemData& reward, boo
         case RewardKind::UsedItem:
         case RewardKind::Gem:
         case RewardKind::Treasure:
-        case RewardKind::SummonBoss:
-            return getImageData(reward.t1);
-        case RewardKind::SpecialUsed:
-            return getImageData(reward.t1, 0, nullptr, large);
+        case RewardKind::SummonBoss: return getImageData(reward.t1);
+        case RewardKind::SpecialUsed: return getImageData(reward.t1, 0, nullptr, large);
         case RewardKind::SpellScroll:
             return ResourceDataHelper::getItemUIImageDataForScrollSpell(reward.t1);
-        case RewardKind::Equipment:
-            return &image_ui_random_equip;
-        case RewardKind::Currency:
-            return currencyIcon(reward.t1, large);
+        case RewardKind::Equipment: return &image_ui_random_equip;
+        case RewardKind::Currency: return currencyIcon(reward.t1, large);
         case RewardKind::Soldier: {
             const ClassType* unitClass = ClassType::Get(reward.t1);
             return unitClass ? ResourceDataHelper::getUnitClassImageData(unitClass) : nullptr;
@@ -105,8 +88,7 @@ const ImageData* ItemBase::getImageDataByT0T1T2(const AccumItemData& reward, boo
             const auto piece = ItemHost::current().getLengendItem(reward.t1, reward.t2);
             return piece ? piece->iconImage : nullptr;
         }
-        default:
-            return nullptr;
+        default: return nullptr;
     }
 }
 

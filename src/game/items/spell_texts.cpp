@@ -141,7 +141,8 @@ std::vector<DescribedValue> describedValues(const SpellConfig& spell, int level)
 
 }  // namespace
 
-SpellTexts::SpellTexts(int spellId) : spell_(BattleConfigs::sharedConfigs().getSpellConfig(spellId)) {}
+SpellTexts::SpellTexts(int spellId)
+    : spell_(BattleConfigs::sharedConfigs().getSpellConfig(spellId)) {}
 
 std::string SpellTexts::getName() const {
     return spell_ ? tr(HString::format("%d_name", spell_->spellId)) : std::string();

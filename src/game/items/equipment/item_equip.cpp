@@ -1,9 +1,9 @@
 #include "game/items/equipment/item_equip.h"
 
+#include "config/accum_item_data.h"
 #include "config/class_type.h"
 #include "config/item_equip_attr_config.h"
 #include "config/upgrade_costs.h"
-#include "config/accum_item_data.h"
 #include "game/items/equipment/item_lengend_equip.h"
 #include "game/items/item_host.h"
 #include "game/items/tables/item_configs.h"
@@ -52,9 +52,11 @@ std::shared_ptr<ItemEquip> ItemEquip::createItemEquipFromJson(const Json::Value&
     piece->initLevel = JsonUtil::getInt(item, "init_level");
 
     piece->state = static_cast<EQUIP_STATE>(JsonUtil::getInt(item, "operate_state"));
-    if (piece->color <= item_color::kBlue && !piece->isIdentified()) piece->state = EQUIP_STATE::Plain;
+    if (piece->color <= item_color::kBlue && !piece->isIdentified())
+        piece->state = EQUIP_STATE::Plain;
 
-    const Price price = ItemConfigs::sharedConfigs().getItemPriceConfig().getItemSellPrice(piece.get());
+    const Price price =
+        ItemConfigs::sharedConfigs().getItemPriceConfig().getItemSellPrice(piece.get());
     piece->sellPrice = price.getCoin() != 0 ? price.getCoin() : price.getZeus();
 
     piece->remainTime = JsonUtil::getFloat(item, "remain_operate_time");
@@ -95,7 +97,8 @@ std::string ItemEquip::createClientID() {
 }
 
 void ItemEquip::initADType(const ClassType* heroClass) {
-    adType = ItemTable::queryEquipADType(ItemHost::heroClassOr(heroClass)->toUnitType(), typeId, lookId);
+    adType =
+        ItemTable::queryEquipADType(ItemHost::heroClassOr(heroClass)->toUnitType(), typeId, lookId);
 }
 
 bool ItemEquip::isSellByZeusInShop() const {
@@ -152,11 +155,8 @@ void ItemEquip::setState(EQUIP_STATE newState) {
         case EQUIP_STATE::DecorateDone:
         case EQUIP_STATE::DismantleDone:
         case EQUIP_STATE::RecycleDone:
-        case EQUIP_STATE::ComposeDone:
-            clearAssistor();
-            break;
-        default:
-            break;
+        case EQUIP_STATE::ComposeDone: clearAssistor(); break;
+        default: break;
     }
 }
 

@@ -111,7 +111,8 @@ void ItemLengendEquip::takeDefaultAttrs(const LengendConfig& config) {
 }
 
 void ItemLengendEquip::initTxtresource() {
-    if (ItemLengendConfig::Instance().hasPart(nullptr, suitId, partId)) ItemEquip::initTxtresource();
+    if (ItemLengendConfig::Instance().hasPart(nullptr, suitId, partId))
+        ItemEquip::initTxtresource();
 
     name = getPieceName(suitId, partId);
     desc = pieceText("%d_%d_%d_dis", suitId, partId, nullptr);

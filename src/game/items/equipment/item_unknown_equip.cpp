@@ -45,7 +45,8 @@ std::shared_ptr<ItemUnknownEquip> ItemUnknownEquip::createUnknownEquipByType(int
 
 std::shared_ptr<ItemUnknownEquip> ItemUnknownEquip::createTemplateUnknownEquip(int index) {
     return createUnknownEquipByType(item_id::kWeapon + index / kTemplatesPerType,
-                                    ItemHost::current().getLevel(), index % kTemplatesPerType, index);
+                                    ItemHost::current().getLevel(), index % kTemplatesPerType,
+                                    index);
 }
 
 std::shared_ptr<ItemUnknownEquip> ItemUnknownEquip::createUnknownEquipFromJson(

@@ -15,7 +15,9 @@ protected:
 template <int kTypeId>
 class CountedItemOf : public CountedItem {
 public:
-    static std::shared_ptr<CountedItemOf> create() { return std::make_shared<CountedItemOf>(nullptr); }
+    static std::shared_ptr<CountedItemOf> create() {
+        return std::make_shared<CountedItemOf>(nullptr);
+    }
     static std::shared_ptr<CountedItemOf> createFromJson(const Json::Value& item) {
         return std::make_shared<CountedItemOf>(&item);
     }

@@ -123,7 +123,8 @@ std::string ItemGem::describe(const std::string& pattern) const {
 
     if (within(701, 709)) return HString::format(pattern, property);
     if (within(901, 909)) return HString::format(pattern, truncated(property));
-    if (within(2301, 2400)) return HString::format(pattern, truncated(property), truncated(propertyEx));
+    if (within(2301, 2400))
+        return HString::format(pattern, truncated(property), truncated(propertyEx));
     if (within(2401, 2509)) return HString::format(pattern, property, propertyEx);
     return HString::format(pattern, roundUpPrice(property));
 }

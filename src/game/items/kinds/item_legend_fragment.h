@@ -7,7 +7,8 @@ namespace vh {
 /// Fragments of one part of a legend suit. Its look id is suit x 100 + part.
 class ItemLegendFragment : public ItemBase {
 public:
-    /// With a count of 0. Without the piece in the player's legend pack it has no icon and no texts.
+    /// With a count of 0. Without the piece in the player's legend pack it has no icon and no
+    /// texts.
     static std::shared_ptr<ItemLegendFragment> create(int suitId, int partId);
 
     /// The piece's icon under the fragment cover, or null.

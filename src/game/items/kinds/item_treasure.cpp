@@ -35,14 +35,11 @@ ItemPtr createStack(RewardKind kind, int id, int count) {
             scroll->setIsScrollSkill(true);
             return withCount(scroll, count);
         }
-        case RewardKind::Gem:
-            return withCount(ItemGem::createItemGemByTypeID(id), count);
+        case RewardKind::Gem: return withCount(ItemGem::createItemGemByTypeID(id), count);
         case RewardKind::SummonBoss:
             return withCount(ItemSummonBoss::createItemSummonBossByTypeID(id), count);
-        case RewardKind::SpecialUsed:
-            return withCount(ItemBase::getSpecialUsedById(id), count);
-        default:
-            return nullptr;
+        case RewardKind::SpecialUsed: return withCount(ItemBase::getSpecialUsedById(id), count);
+        default: return nullptr;
     }
 }
 
@@ -84,31 +81,21 @@ ItemPtr createCurrencyFromObject(const Json::Value& object) {
     const int amount = JsonUtil::getInt(object, "num");
 
     switch (kind) {
-        case CurrencyKind::Coin:
-            return ItemCoin::createItemCoinFromJson(object);
-        case CurrencyKind::Zeus:
-            return ItemZeus::createItemZeusFromJson(object);
-        case CurrencyKind::SlotCoin:
-            return withCount(ItemSlotCoin::create(), amount);
-        case CurrencyKind::HealerPoint:
-            return ItemHealerPoint::create(amount);
-        default:
-            return createExperience(kind, amount);
+        case CurrencyKind::Coin: return ItemCoin::createItemCoinFromJson(object);
+        case CurrencyKind::Zeus: return ItemZeus::createItemZeusFromJson(object);
+        case CurrencyKind::SlotCoin: return withCount(ItemSlotCoin::create(), amount);
+        case CurrencyKind::HealerPoint: return ItemHealerPoint::create(amount);
+        default: return createExperience(kind, amount);
     }
 }
 
 ItemPtr createCurrencyFromTriple(CurrencyKind kind, int amount) {
     switch (kind) {
-        case CurrencyKind::Coin:
-            return ItemCoin::create();
-        case CurrencyKind::Zeus:
-            return ItemZeus::create();
-        case CurrencyKind::Material:
-            return ItemMaterialNormal::create();
-        case CurrencyKind::SlotCoin:
-            return ItemSlotCoin::create();
-        default:
-            return createExperience(kind, amount);
+        case CurrencyKind::Coin: return ItemCoin::create();
+        case CurrencyKind::Zeus: return ItemZeus::create();
+        case CurrencyKind::Material: return ItemMaterialNormal::create();
+        case CurrencyKind::SlotCoin: return ItemSlotCoin::create();
+        default: return createExperience(kind, amount);
     }
 }
 
@@ -118,25 +105,18 @@ ItemPtr createFromObject(const Json::Value& object) {
     const int count = JsonUtil::getInt(object, "num", 1);
 
     switch (kind) {
-        case RewardKind::SpellScroll:
-            return createStack(kind, number("spell_id"), count);
-        case RewardKind::Equipment:
-            return ItemEquip::createItemEquipFromJson(object);
-        case RewardKind::Currency:
-            return createCurrencyFromObject(object);
-        case RewardKind::Treasure:
-            return ItemTreasure::createItemTreasureFromJson(object);
-        case RewardKind::Soldier:
-            return ItemSoldier::createItemSoldierFromJson(object);
-        case RewardKind::LegendPiece:
-            return createLegendPiece(number("suit_id"), number("sub_id"));
+        case RewardKind::SpellScroll: return createStack(kind, number("spell_id"), count);
+        case RewardKind::Equipment: return ItemEquip::createItemEquipFromJson(object);
+        case RewardKind::Currency: return createCurrencyFromObject(object);
+        case RewardKind::Treasure: return ItemTreasure::createItemTreasureFromJson(object);
+        case RewardKind::Soldier: return ItemSoldier::createItemSoldierFromJson(object);
+        case RewardKind::LegendPiece: return createLegendPiece(number("suit_id"), number("sub_id"));
         case RewardKind::Pet:
             if (number("pet_type") == 0) return nullptr;
             return ItemPet::create(number("pet_type"), number("pet_id"));
         case RewardKind::LegendFragment:
             return createFragments(number("suit_id"), number("sub_id"), count);
-        default:
-            return createStack(kind, number("item_type"), count);
+        default: return createStack(kind, number("item_type"), count);
     }
 }
 
@@ -145,22 +125,15 @@ ItemPtr createFromTriple(const AccumItemData& reward) {
     const int count = reward.t2;
 
     switch (reward.kind()) {
-        case RewardKind::Equipment:
-            return createRandomEquipment(count);
+        case RewardKind::Equipment: return createRandomEquipment(count);
         case RewardKind::Currency:
             return withCount(createCurrencyFromTriple(static_cast<CurrencyKind>(id), count), count);
-        case RewardKind::Treasure:
-            return withCount(ItemTreasure::create(id), count);
-        case RewardKind::Soldier:
-            return withCount(ItemSoldier::create(id), count);
-        case RewardKind::LegendPiece:
-            return createLegendPiece(reward.t1, reward.t2);
-        case RewardKind::Pet:
-            return ItemPet::create(id, 0);
-        case RewardKind::LegendFragment:
-            return createFragments(reward.t1, reward.t2, 1);
-        default:
-            return createStack(reward.kind(), id, count);
+        case RewardKind::Treasure: return withCount(ItemTreasure::create(id), count);
+        case RewardKind::Soldier: return withCount(ItemSoldier::create(id), count);
+        case RewardKind::LegendPiece: return createLegendPiece(reward.t1, reward.t2);
+        case RewardKind::Pet: return ItemPet::create(id, 0);
+        case RewardKind::LegendFragment: return createFragments(reward.t1, reward.t2, 1);
+        default: return createStack(reward.kind(), id, count);
     }
 }
 

@@ -13,7 +13,8 @@ public:
     /// From a bag or reward object, with the items of its "content".
     static std::shared_ptr<ItemTreasure> createItemTreasureFromJson(const Json::Value& object);
     /// A mine's yield: "main" and "sub".
-    static std::shared_ptr<ItemTreasure> createItemTreasureFromJsonInMine(const Json::Value& object);
+    static std::shared_ptr<ItemTreasure> createItemTreasureFromJsonInMine(
+        const Json::Value& object);
     /// A pick-up of the world map: "data".
     static std::shared_ptr<ItemTreasure> createItemTreasureFromJsonInMap(const Json::Value& object);
 

@@ -58,20 +58,13 @@ ColorLevelRecycleConfig readRecycling(const Json::Value& entry) {
 /// What one of a soul, material or coin is worth.
 float zeusRateOf(int typeId) {
     switch (typeId) {
-        case item_id::kSoldierSoul:
-            return ParamsConfig::soldier_soul_to_zeus_rate;
-        case item_id::kMaterialNormal:
-            return ParamsConfig::material_normal_to_zeus_rate;
-        case item_id::kMaterialCore:
-            return ParamsConfig::material_core_to_zeus_rate;
-        case item_id::kSlotCoin:
-            return static_cast<float>(ParamsConfig::zeus_to_slots_coin);
-        case item_id::kSkillSoul:
-            return ParamsConfig::spell_soul_to_zeus_rate;
-        case item_id::kPetSkillSoul:
-            return ParamsConfig::pet_skill_soul_to_zeus_rate;
-        default:
-            return 0;
+        case item_id::kSoldierSoul: return ParamsConfig::soldier_soul_to_zeus_rate;
+        case item_id::kMaterialNormal: return ParamsConfig::material_normal_to_zeus_rate;
+        case item_id::kMaterialCore: return ParamsConfig::material_core_to_zeus_rate;
+        case item_id::kSlotCoin: return static_cast<float>(ParamsConfig::zeus_to_slots_coin);
+        case item_id::kSkillSoul: return ParamsConfig::spell_soul_to_zeus_rate;
+        case item_id::kPetSkillSoul: return ParamsConfig::pet_skill_soul_to_zeus_rate;
+        default: return 0;
     }
 }
 
@@ -79,7 +72,8 @@ Price payOutZeus(float zeus, bool inCoins) {
     if (zeus <= 0) return {};
     if (!inCoins) return {0, roundUpPriceToAtLeastOne(zeus)};
 
-    return {roundUpPriceToAtLeastOne(static_cast<float>(ParamsConfig::zeus_to_coin_rate) * zeus), 0};
+    return {roundUpPriceToAtLeastOne(static_cast<float>(ParamsConfig::zeus_to_coin_rate) * zeus),
+            0};
 }
 
 Price resaleOf(float worthInCoins) {
@@ -90,7 +84,8 @@ Price resaleOfScroll(int spellId) {
     const SpellConfig* spell = BattleConfigs::sharedConfigs().getSpellConfig(spellId);
     if (!spell) return {};
 
-    return resaleOf(static_cast<float>(int64_t{spell->scrollPrice} * ItemHost::current().getLevel()));
+    return resaleOf(
+        static_cast<float>(int64_t{spell->scrollPrice} * ItemHost::current().getLevel()));
 }
 
 }  // namespace
@@ -101,7 +96,8 @@ void ItemPriceConfig::fromJson(const Json::Value& equip) {
     identifyTable_ = readByColorAndLevel(JsonUtil::member(common, "identify"), readIdentifyPrice);
 
     for (const auto& [color, sell] : numberedMembers(JsonUtil::member(common, "sell"))) {
-        sellIdentified_[color] = readNumberedTable(JsonUtil::member(sell, "identify"), readTradePrice);
+        sellIdentified_[color] =
+            readNumberedTable(JsonUtil::member(sell, "identify"), readTradePrice);
         sellUnidentified_[color] =
             readNumberedTable(JsonUtil::member(sell, "unidentify"), readTradePrice);
     }
@@ -109,7 +105,8 @@ void ItemPriceConfig::fromJson(const Json::Value& equip) {
     timeRanges_.clear();
     for (const Json::Value& range : JsonUtil::elements(equip, "time_cost")) {
         timeRanges_.push_back({JsonUtil::getInt(range, "time_down"),
-                               JsonUtil::getInt(range, "time_up"), JsonUtil::getInt(range, "times")});
+                               JsonUtil::getInt(range, "time_up"),
+                               JsonUtil::getInt(range, "times")});
     }
 }
 

@@ -115,8 +115,12 @@ public:
     void readNewConfig(const Json::Value& rows);
 
     int getComposePrice(const ItemEquip& equip) const { return entry(equip).cost_money; }
-    int getComposeNormalMaterial(const ItemEquip& equip) const { return entry(equip).cost_material; }
-    int getComposeCoreMaterial(const ItemEquip& equip) const { return entry(equip).cost_adv_material; }
+    int getComposeNormalMaterial(const ItemEquip& equip) const {
+        return entry(equip).cost_material;
+    }
+    int getComposeCoreMaterial(const ItemEquip& equip) const {
+        return entry(equip).cost_adv_material;
+    }
     int getComposeTime(const ItemEquip& equip) const { return entry(equip).time; }
 
 private:

@@ -77,7 +77,8 @@ const CampWallLeveConfig* ItemConfigs::getWallConfig(int level) const {
 }
 
 const EquipIdentityGridConfig* ItemConfigs::getEquipIdentityGridConfig(int index) const {
-    return index >= 0 && index < std::ssize(identifyGridPrices) ? &identifyGridPrices[index] : nullptr;
+    return index >= 0 && index < std::ssize(identifyGridPrices) ? &identifyGridPrices[index]
+                                                                : nullptr;
 }
 
 const std::vector<MedalSalaryConfig>& ItemConfigs::getMedalSalaryConfigs(int rank) const {
@@ -92,8 +93,10 @@ const UnitOpenConfig* ItemConfigs::getUnitOpenConfig(const ClassType* unit,
     return nullptr;
 }
 
-const std::vector<UnitOpenConfig>& ItemConfigs::getUnitOpenConfigs(const GlobalType* heroType) const {
-    return entryOrEmpty(unitOpenConfigs, heroType ? heroType : ItemHost::heroClassOr()->toUnitType());
+const std::vector<UnitOpenConfig>& ItemConfigs::getUnitOpenConfigs(
+    const GlobalType* heroType) const {
+    return entryOrEmpty(unitOpenConfigs,
+                        heroType ? heroType : ItemHost::heroClassOr()->toUnitType());
 }
 
 const UnitRecruitConfig* ItemConfigs::getRecruitConfig(const ClassType* unit) const {

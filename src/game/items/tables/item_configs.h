@@ -106,7 +106,8 @@ public:
     // Troops. A null `heroType` is the player's race.
     const UnitOpenConfig* getUnitOpenConfig(const ClassType* unit,
                                             const GlobalType* heroType = nullptr) const;
-    const std::vector<UnitOpenConfig>& getUnitOpenConfigs(const GlobalType* heroType = nullptr) const;
+    const std::vector<UnitOpenConfig>& getUnitOpenConfigs(
+        const GlobalType* heroType = nullptr) const;
     const UnitRecruitConfig* getRecruitConfig(const ClassType* unit) const;
     /// The class that the player's army has of the same family; -1 for a base class.
     static int getLowlevelUnit(int classId);

@@ -11,7 +11,8 @@ namespace {
 template <class Record>
 std::vector<Record> readRecords(const Json::Value& list) {
     std::vector<Record> records;
-    for (const Json::Value& entry : JsonUtil::elements(list)) records.emplace_back().fromJson(entry);
+    for (const Json::Value& entry : JsonUtil::elements(list))
+        records.emplace_back().fromJson(entry);
     return records;
 }
 
@@ -24,8 +25,8 @@ std::map<int, Record> readRecordsByLevel(const Json::Value& list) {
 
 /// One number of each numbered member.
 std::map<int, int32_t> readColumn(const Json::Value& section, const char* key) {
-    return readNumberedTable(section,
-                             [key](const Json::Value& entry) { return JsonUtil::getInt(entry, key); });
+    return readNumberedTable(
+        section, [key](const Json::Value& entry) { return JsonUtil::getInt(entry, key); });
 }
 
 CapacityStep readCapacityStep(const Json::Value& entry) {
@@ -63,7 +64,8 @@ void loadCoinRates(const Json::Value& camp) {
     }
 
     auto pack = ItemConfigs::zeusToCoin.begin();
-    const auto offers = readNumberedTable(JsonUtil::member(camp, "zeus_2_money"), JsonUtil::as<float>);
+    const auto offers =
+        readNumberedTable(JsonUtil::member(camp, "zeus_2_money"), JsonUtil::as<float>);
     for (const auto& [zeus, coins] : offers) {
         if (pack != ItemConfigs::zeusToCoin.end()) *pack++ = {static_cast<float>(zeus), coins};
     }
@@ -125,7 +127,8 @@ void ItemConfigs::loadTroops(const Json::Value& camp) {
     }
 
     recruitConfigs.clear();
-    for (const auto& terms : readRecords<UnitRecruitConfig>(JsonUtil::member(camp, "arms_create_conf"))) {
+    for (const auto& terms :
+         readRecords<UnitRecruitConfig>(JsonUtil::member(camp, "arms_create_conf"))) {
         if (terms.getClassType()) recruitConfigs.try_emplace(terms.getClassType(), terms);
     }
 }
@@ -135,7 +138,8 @@ void ItemConfigs::loadCamp(const Json::Value& camp) {
     campLevels = readRecordsByLevel<CampLeveConfig>(JsonUtil::member(camp, "camp_level_conf"));
     wallLevels = readRecordsByLevel<CampWallLeveConfig>(JsonUtil::member(camp, "deWall"));
     silverMaxEx = readNumberedTable(JsonUtil::member(camp, "silver_max_ex"), readCapacityStep);
-    populationMaxEx = readNumberedTable(JsonUtil::member(camp, "population_max_ex"), readCapacityStep);
+    populationMaxEx =
+        readNumberedTable(JsonUtil::member(camp, "population_max_ex"), readCapacityStep);
     pumpkinConfig_.fromJson(JsonUtil::member(camp, "pk_v"));
 }
 
@@ -154,13 +158,16 @@ void ItemConfigs::loadSalaries(const Json::Value& camp) {
         {3600, "3hour"},       {1800, "1hour"},   {0, "30min"},
     };
     for (const auto& [seconds, key] : kSpans) {
-        salaryRatios.push_back({seconds, JsonUtil::asFloat(JsonUtil::at(camp, "salary_ratio", key))});
+        salaryRatios.push_back(
+            {seconds, JsonUtil::asFloat(JsonUtil::at(camp, "salary_ratio", key))});
     }
 }
 
 void ItemConfigs::loadEquipment(const Json::Value& camp) {
-    identifyGridPrices = readRecords<EquipIdentityGridConfig>(JsonUtil::member(camp, "bag_open_price"));
-    advancedMigrationParams = readMigrationParams(JsonUtil::at(camp, "transmogrificate", "advanced"));
+    identifyGridPrices =
+        readRecords<EquipIdentityGridConfig>(JsonUtil::member(camp, "bag_open_price"));
+    advancedMigrationParams =
+        readMigrationParams(JsonUtil::at(camp, "transmogrificate", "advanced"));
     normalMigrationParams = readMigrationParams(JsonUtil::at(camp, "transmogrificate", "normal"));
 
     const auto queues = readColumn(JsonUtil::at(camp, "equip", "open_queue"), "zeus");
@@ -178,7 +185,8 @@ void ItemConfigs::loadEquipment(const Json::Value& camp) {
     composeEquipConfig_.readNewConfig(JsonUtil::at(camp, "equip_compose", "conf"));
     readPriceScales(JsonUtil::member(scales, "compos_silver_ratio"), composeEquipConfig_);
 
-    ItemLengendConfig::Instance().loadUpgradeCostConfig(JsonUtil::member(camp, "equip_upgrade_cost"));
+    ItemLengendConfig::Instance().loadUpgradeCostConfig(
+        JsonUtil::member(camp, "equip_upgrade_cost"));
     ItemEquipUpdateConfig::Instance().loadUpgradeCostConfig(
         JsonUtil::member(camp, "common_equip_upgrade_cost"));
 }
@@ -198,7 +206,8 @@ void ItemConfigs::loadPrices(const Json::Value& camp) {
     continueFightRatio = static_cast<float>(JsonUtil::getInt(camp, "continue_fight_ratio", 2));
 }
 
-void ItemConfigs::loadToolPrices(const Json::Value& section, const char* addKey, const char* baseKey) {
+void ItemConfigs::loadToolPrices(const Json::Value& section, const char* addKey,
+                                 const char* baseKey) {
     for (const auto& [typeId, entry] : numberedMembers(section)) {
         toolPrices[typeId] = {JsonUtil::getFloat(entry, addKey), JsonUtil::getInt(entry, baseKey)};
     }
@@ -225,12 +234,15 @@ void ItemConfigs::loadOtherNumbers(const Json::Value& other) {
 
 void ItemConfigs::loadOtherItems(const Json::Value& other) {
     constexpr std::pair<const char*, const char*> kFixedPriceSections[] = {
-        {"item_exp_double", "cd"}, {"item_pvp_protected", "cd"},
-        {"item_action_point", "v"}, {"item_map_eye", "v"},
+        {"item_exp_double", "cd"},
+        {"item_pvp_protected", "cd"},
+        {"item_action_point", "v"},
+        {"item_map_eye", "v"},
     };
     for (const auto& [section, effectKey] : kFixedPriceSections) {
         for (const auto& [typeId, entry] : numberedMembers(JsonUtil::member(other, section))) {
-            itemCdPrices[typeId] = {JsonUtil::getInt(entry, effectKey), JsonUtil::getInt(entry, "price")};
+            itemCdPrices[typeId] = {JsonUtil::getInt(entry, effectKey),
+                                    JsonUtil::getInt(entry, "price")};
         }
     }
 

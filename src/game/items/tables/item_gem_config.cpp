@@ -108,7 +108,8 @@ int ItemGemConfig::getDismantleZeus(const ItemEquip& equip) const {
 
     const ItemConfigs& configs = ItemConfigs::sharedConfigs();
     const Price price = configs.getItemPriceConfig().getItemSellPrice(&equip);
-    const int equipZeus = price.getZeus() != 0 ? price.getZeus() : configs.convertToZeus(price.getCoin());
+    const int equipZeus =
+        price.getZeus() != 0 ? price.getZeus() : configs.convertToZeus(price.getCoin());
     const int gemZeus = configs.convertToZeus(getTypePrice(equip.gem));
 
     const float worth = static_cast<float>(equipZeus) * retainBothParam1_ +

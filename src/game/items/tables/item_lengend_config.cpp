@@ -58,7 +58,8 @@ ItemLengendConfig& ItemLengendConfig::Instance() {
 void ItemLengendConfig::loadConfig(const Json::Value& document) {
     outfits_.clear();
     for (const ClassType* heroClass : ClassType::getHeroClassTypeArray()) {
-        const Json::Value& suits = numberedMember(JsonUtil::member(document, "outfits"), heroClass->id());
+        const Json::Value& suits =
+            numberedMember(JsonUtil::member(document, "outfits"), heroClass->id());
         for (const auto& [suitId, suit] : numberedMembers(suits)) {
             outfits_[heroClass][suitId].fromJson(suit, suitId, heroClass);
         }

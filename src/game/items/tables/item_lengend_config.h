@@ -76,7 +76,9 @@ public:
     std::pair<int, int> getLengedFragment2Materials(int suitId, int partId, int count) const;
 
     bool hasUpgradeStep(int level) const { return upgradeCosts_.has(level); }
-    LengendUpgradeConfig getLengendUpgradeConfig(int level) const { return upgradeCosts_.at(level); }
+    LengendUpgradeConfig getLengendUpgradeConfig(int level) const {
+        return upgradeCosts_.at(level);
+    }
     LengendUpgradeConfig calcuCostFromLvToLv(int from, int to) const {
         return upgradeCosts_.sum(from, to);
     }

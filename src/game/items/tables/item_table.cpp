@@ -86,7 +86,8 @@ void ItemTable::loadUsedItem() {
         if (typeId == kNotAnItem) continue;
 
         const auto item = ItemUsed::createItemUsedByTypeID(typeId);
-        usedItems_[typeId] = {item->name, typeId, item->iconName, item->sellPrice, item->iconImage, item};
+        usedItems_[typeId] = {item->name,      typeId,          item->iconName,
+                              item->sellPrice, item->iconImage, item};
     }
 }
 
