@@ -1,0 +1,218 @@
+// The choices of target of `UnitHelper`.
+
+#include <array>
+#include <map>
+
+#include "battle/battle_random.h"
+#include "battle/units/unit_helper.h"
+#include "battle/units/unit_rows.h"
+
+namespace vh {
+namespace {
+
+constexpr int kTopRow = BattleGrid::kGridRows - 1;
+
+/// Keeps the nearest of the fighters that it is offered.
+class TargetFinder {
+public:
+    TargetFinder(const Unit& unit, float rangeX)
+        : unit_(unit), rangeX_(rangeX), bestDistance_(rangeX + unit.getRangeY()) {}
+
+    void offer(Unit& target) {
+        // Any overlap of rows counts the same, and only just beats the next row.
+        constexpr float kInLine = -0.001f;
+
+        const float dx = UnitHelper::GetDistanceX(unit_, target);
+        const float gapY = UnitHelper::GetDistanceY(unit_, target);
+        const float dy = gapY < 0 ? kInLine : gapY;
+
+        if (dx <= rangeX_ && dy <= unit_.getRangeY() && dx + dy <= bestDistance_) {
+            nearest_ = &target;
+            bestDistance_ = dx + dy;
+        } else if (nearest_ && nearest_->isWall() && !target.isWall()) {
+            nearest_ = &target;
+        }
+    }
+
+    Unit* getNearest() const { return nearest_; }
+
+private:
+    const Unit& unit_;
+    float rangeX_;
+    float bestDistance_;
+    Unit* nearest_ = nullptr;
+};
+
+/// The hindmost fighter within reach in one row.
+struct FarCandidate {
+    Unit* unit = nullptr;
+    int distance = -1;
+};
+
+bool isOwnWall(const Unit& attacker, const Unit& unit) {
+    return unit.isWall() && unit.isLeft() == attacker.isLeft();
+}
+
+bool canShootAt(const Unit& attacker, const Unit& target) {
+    return UnitHelper::isTargetInAttackRange(attacker, target) && !isOwnWall(attacker, target);
+}
+
+/// The row's nearest fighter, or the friend in its row that shields it.
+Unit* findArrowHit(const Unit& attacker, std::span<Unit* const> row) {
+    Unit* hit = nullptr;
+    float bestDistance = 999;
+    for (Unit* unit : row) {
+        const float distance = UnitHelper::GetDistanceX(attacker, *unit);
+        if (distance >= bestDistance || !canShootAt(attacker, *unit)) continue;
+
+        hit = unit;
+        bestDistance = distance;
+    }
+    if (!hit) return nullptr;
+
+    for (Unit* front : hit->getFrontUnits()) {
+        const bool shields =
+            front->isLeft() == hit->isLeft() && front->getBox().bottom == hit->getBox().bottom;
+        if (shields && UnitHelper::isTargetInAttackRange(attacker, *front)) return front;
+    }
+    return hit;
+}
+
+/// For a row with nobody in reach: the friend from another row that stands before its last fighter.
+Unit* findArrowStandIn(const Unit& attacker, std::span<Unit* const> row) {
+    if (row.empty() || row.back()->getFrontUnits().empty()) return nullptr;
+
+    Unit* front = row.back()->getFrontUnits().front();
+    const bool isFriend = front->isLeft() == row.back()->isLeft();
+    return isFriend && UnitHelper::isTargetInAttackRange(attacker, *front) ? front : nullptr;
+}
+
+}  // namespace
+
+Unit* UnitHelper::getNearestTarget(const Unit& attacker, const UnitRows& rows, float rangeX) {
+    TargetFinder finder(attacker, rangeX);
+    for (Unit* unit : rows) {
+        if (isTargetInAttackRange(attacker, *unit, rangeX)) finder.offer(*unit);
+    }
+    return finder.getNearest();
+}
+
+Unit* UnitHelper::getFarestTarget(const Unit& attacker, const UnitRows& rows) {
+    Unit* wall = nullptr;
+    std::array<FarCandidate, UnitRows::kRowCount> candidates;
+
+    for (int index = 0; index < UnitRows::kRowCount; ++index) {
+        const auto row = rows.row(index);
+        for (auto each = row.rbegin(); each != row.rend(); ++each) {
+            Unit* unit = *each;
+            if (!isInAttackRange(attacker, *unit)) continue;
+
+            if (unit->isWall()) {
+                wall = unit;
+                continue;
+            }
+            candidates[static_cast<std::size_t>(index)] = {
+                unit, toWhole(std::fabs(unit->getX() - attacker.getX()))};
+            break;
+        }
+    }
+
+    const FarCandidate& farthest =
+        *std::ranges::max_element(candidates, {}, &FarCandidate::distance);
+    if (!farthest.unit) return wall;
+
+    const UnitInfo& place = attacker.getInfo();
+    for (const FarCandidate& candidate : candidates) {
+        if (candidate.distance != farthest.distance) continue;
+
+        const int row = candidate.unit->getInfo().bottom;
+        if (row >= place.bottom && row <= place.top) return candidate.unit;
+    }
+    return farthest.unit;
+}
+
+Unit* UnitHelper::getRandomTarget(const Unit& attacker, const UnitRows& rows) {
+    UnitList candidates;
+    for (Unit* unit : rows) {
+        const bool isEnemy = unit->isLeft() != attacker.isLeft();
+        if (isEnemy && isTargetValid(&attacker, *unit) && !unit->isWall())
+            candidates.push_back(unit);
+    }
+    if (candidates.empty()) return nullptr;
+
+    // The last one is all but never drawn. Recorded fights depend on that.
+    const int last = static_cast<int>(candidates.size()) - 1;
+    return candidates[static_cast<std::size_t>(attacker.getBattleRandom().RandomInt(0, last))];
+}
+
+UnitList UnitHelper::getRoundTargets(const Unit& unit, const UnitRows& rows, float range) {
+    UnitList targets;
+    for (Unit* other : rows) {
+        if (!other->isWall() && isTargetInRange(unit, *other, range)) targets.push_back(other);
+    }
+    return targets;
+}
+
+UnitList UnitHelper::getNightmareTargets(const Unit& attacker, const UnitRows& rows,
+                                         int extraRows) {
+    const int low = std::max(attacker.getInfo().bottom, 0);
+    const int high = std::min(attacker.getInfo().bottom + extraRows, kTopRow);
+    const auto isInBand = [low, high](float y) { return toWhole(y) >= low && toWhole(y) <= high; };
+
+    UnitList targets;
+    for (Unit* unit : rows.row(0)) {
+        if (unit->isWall() && isTargetInAttackRange(attacker, *unit)) targets.push_back(unit);
+    }
+
+    for (Unit* unit : rows) {
+        if (unit->isWall() || unit->isLeft() == attacker.isLeft()) continue;
+        if (!isTargetInAttackRange(attacker, *unit)) continue;
+
+        const UnitBox& box = unit->getBox();
+        if (isInBand(box.bottom) || isInBand(box.top - 1)) targets.push_back(unit);
+    }
+    return targets;
+}
+
+UnitList UnitHelper::getArrowTargets(const Unit& attacker, const UnitRows& rows, int rowCount) {
+    const UnitInfo& place = attacker.getInfo();
+    int lastRow = std::min(rowCount + place.bottom - 2, kTopRow);
+
+    UnitList targets;
+    for (int index = std::max(place.bottom - 1, 0); index <= lastRow; ++index) {
+        Unit* hit = findArrowHit(attacker, rows.row(index));
+        if (!hit) {
+            // The arrow that this row did not take goes one row higher.
+            if (lastRow <= place.top) ++lastRow;
+            hit = findArrowStandIn(attacker, rows.row(index));
+        }
+        if (hit && std::ranges::find(targets, hit) == targets.end()) targets.push_back(hit);
+    }
+
+    std::ranges::stable_sort(targets, {}, &Unit::getNumber);
+    return targets;
+}
+
+UnitList UnitHelper::getNearestTargets(const Unit& attacker, const UnitRows& rows, int count,
+                                       RowFilter filter) {
+    if (filter == RowFilter::None) return {};
+
+    std::map<float, Unit*> byDistance;
+    for (Unit* unit : rows) {
+        if (!canShootAt(attacker, *unit)) continue;
+        if (filter == RowFilter::SameRows && !isYIntersect(attacker, *unit)) continue;
+
+        float distance = GetDistanceX(attacker, *unit);
+        if (byDistance.contains(distance))
+            distance += attacker.getBattleRandom().Random(0.01f, 0.1f);
+        byDistance[distance] = unit;
+    }
+
+    UnitList targets;
+    for (const auto& [distance, unit] : byDistance) {
+        if (std::ssize(targets) < count) targets.push_back(unit);
+    }
+    return targets;
+}
+
+}  // namespace vh
