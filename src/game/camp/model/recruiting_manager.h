@@ -1,0 +1,92 @@
+#pragma once
+
+#include <array>
+#include <memory>
+
+#include "game/camp/model/calling_unit_data.h"
+
+namespace Json {
+class Value;
+}
+
+namespace vh {
+
+/// "CommitRecruitOps".
+enum class RecruitOp { Recruit = 0, Cancel = 1, FinishNow = 2, OpenQueue = 3 };
+
+/// The barracks' queues. They run in every scene, and deliver to the units that wait in the camp.
+class RecruitingManager {
+public:
+    static constexpr int kQueueCount = 3;
+    /// Every request that changes the army carries `getRecruitState` under this key.
+    static constexpr const char* kStateKey = "curr_recruit_state";
+
+    using Entry = std::shared_ptr<CallingUnitData>;
+    /// At most one entry for each class. Only the first counts down.
+    using Queue = std::vector<Entry>;
+
+    static RecruitingManager* getInstance();
+
+    /// Reads the hero's "recruit_info".
+    void initiate(const Json::Value& info);
+    void clearData() { *this = {}; }
+    void update(float dt);
+    void appEnterForeground(int seconds) { update(static_cast<float>(seconds)); }
+
+    // Each of these changes the player model and fills `op`, for `commit`; or it answers false and
+    // changes nothing. Whether the player can afford a recruit or a queue is the caller's to check.
+
+    bool recruitUnit(int queue, const ClassType* type, Json::Value& op);
+    bool cancelUnit(int queue, const ClassType* type, Json::Value& op);
+    bool finishedByZeus(int queue, Json::Value& op);
+    bool unlockQueue(Json::Value& op);
+    static void commit(const Json::Value& op);
+
+    void transferUnit(int fromClassId, int toClassId);
+    /// A newly unlocked variant takes the place of its family's class.
+    void unlockUnit(int classId);
+
+    /// The head of each queue, by which the server keeps its own queues in step.
+    Json::Value getRecruitState() const;
+
+    int getOpenQueues() const { return openQueues_; }
+    /// In zeus.
+    int getUnlockQueuePrice() const;
+    /// Set by every change; the screens that redraw clear it.
+    bool getIsDataDirty() const { return isDataDirty_; }
+    void setIsDataDirty(bool dirty) { isDataDirty_ = dirty; }
+
+    // What is no queue reads as an empty one.
+
+    const Queue& getQueue(int queue) const;
+    bool hasCallingUnit(int queue) const { return !getQueue(queue).empty(); }
+    Entry getCurrentCallingUnit(int queue) const;
+    Entry getCallingUnit(int queue, const ClassType* type) const;
+    /// Entries, not units.
+    int getCallingUnitCount(int queue) const { return static_cast<int>(getQueue(queue).size()); }
+    int getTotalCallingUnitCount() const;
+    int getCallingPopulation(int queue) const;
+    int getTotalCallingPopulation() const;
+    int getRemainTime(int queue) const;
+    int getTotalRemainTime() const;
+    int getSpeedupZeus(int queue) const;
+
+    /// How many seconds of training one second brings.
+    static float getSpeedFactor();
+
+private:
+    static bool isQueue(int queue) { return queue >= 0 && queue < kQueueCount; }
+    int sumOverQueues(int (RecruitingManager::*measure)(int) const) const;
+
+    CallingUnitData& findOrAppend(int queue, const ClassType* type);
+    void loadQueue(int queue, const Json::Value& entries);
+    float train(int queue, float budget);
+    void startHead(int queue);
+    Json::Value describe(RecruitOp kind, int queue) const;
+
+    std::array<Queue, kQueueCount> queues_;
+    int openQueues_ = 0;
+    bool isDataDirty_ = false;
+};
+
+}  // namespace vh

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <vector>
+
+namespace vh {
+
+/// Until they are won, maps 5 and 6 lend the player other troops for every fight. Those of map 6
+/// carry gems, and its victory ends with a lesson on setting one.
+class GuideArmsInMap56 {
+public:
+    /// The page of the soldier gems' tutorial.
+    enum class GemKind { Bomb = 0, Shield = 1, Heart = 2 };
+
+    /// The player's own hero, and a unit of one class on every crossing of columns and rows.
+    struct LentTroops {
+        int heroX = 0;
+        int heroY = 0;
+        int classId = 0;
+        std::vector<int> columns;
+        std::vector<int> rows;
+    };
+
+    static GuideArmsInMap56* SharedManager();
+
+    void reset() { *this = {}; }
+
+    bool isMatchMap5Condition() const;
+    bool isMatchMap6Condition() const;
+
+    // The troops of the next fight; each call moves on to the next set.
+    const LentTroops& takeMap5GuideArms();
+    const LentTroops& takeMap6GuideArms();
+
+    static constexpr int getArmsLevelInMap5() { return 5; }
+    static constexpr int getArmsLevelInMap6() { return 5; }
+    int getArmsGemIDInMap6() const;
+    GemKind getArmsGemKind() const;
+
+    /// Whether it has taken over the map's victory.
+    bool openGuideInMap6GetGem();
+    bool isGuiding() const { return guiding_; }
+
+private:
+    int map5Counter_ = 0;
+    int map6Counter_ = 0;
+    bool guiding_ = false;
+};
+
+}  // namespace vh

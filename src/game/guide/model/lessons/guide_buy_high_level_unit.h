@@ -1,0 +1,40 @@
+#pragma once
+
+namespace engine {
+class Node;
+}
+
+namespace vh {
+
+/// Map 4 shows off the stronger troops: until it is won its teleporters are not random, and three
+/// of its creeps are fought with a lent army.
+class GuideBuyHighLevelUnit {
+public:
+    static constexpr int kNone = -1;
+
+    static GuideBuyHighLevelUnit* SharedManager();
+
+    void reset() { *this = {}; }
+    bool canGuide() const;
+
+    void setGateIndex(int gate) { gateIndex_ = gate; }
+    void enterRandomTele(engine::Node* mapLayer);
+    bool isGuideOver() const { return guideOver_; }
+    /// Clears the flag, in spite of the name.
+    void setGuideOver() { guideOver_ = false; }
+
+    /// Chooses the staged battle of a creep, if it has one, and gives its enemy's layout.
+    bool isFixBattle(int objectId, int& layoutId, int battleCount);
+    bool isGuideFight() const;
+    int getBattleCount() const { return battleCount_; }
+    /// The lent army's; `kNone` outside a staged battle.
+    int getSelfFormationLevel() const;
+
+private:
+    int fixedBattle_ = kNone;
+    int battleCount_ = 0;
+    int gateIndex_ = kNone;
+    bool guideOver_ = false;
+};
+
+}  // namespace vh
