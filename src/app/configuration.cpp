@@ -3,6 +3,7 @@
 #include "app/wiring.h"
 #include "assets/catalogue/catalogue.h"
 #include "assets/loading/configs_loader.h"
+#include "battle/classes/class_action_manager.h"
 #include "config/battle_configs.h"
 #include "config/configs_manager.h"
 #include "config/item_equip_attr_config.h"
@@ -39,7 +40,7 @@ void receiveEquipAttrs(const Json::Value& document) {
 
 void receiveUnits(const Json::Value& document) {
     BattleConfigs::sharedConfigs().loadUnitTables(document);
-    // TODO(battle): ClassActionManager::load with the member "classac_l".
+    ClassActionManager::sharedManager().load(JsonUtil::member(document, "classac_l"));
 }
 
 void receiveCamp(const Json::Value& document) {

@@ -70,7 +70,8 @@ TEST(BattleConfigs, FactorsProjectilesAndLooksHaveTheirDefaults) {
     configs.loadWarTables(JsonUtil::parse(R"({
         "aa_l": [[1, 2, 3, 4], [5]],
         "weapon_l": [{"t": "shooter_none", "x": 0.5}, {"t": "nobody"}],
-        "equipSkin_l": [[{"t": 1200, "v": [{"b": 3}]}, {"t": 2500, "g_id": 2}]]})").value());
+        "equipSkin_l": [[{"t": 1200, "v": [{"b": 3}]}, {"t": 2500, "g_id": 2}]]})")
+                              .value());
 
     EXPECT_EQ(configs.getAttackTrigerMax(7, 10), 10);
     EXPECT_EQ(configs.getAttackTrigerMax(8, 10), 999999);
@@ -80,7 +81,9 @@ TEST(BattleConfigs, FactorsProjectilesAndLooksHaveTheirDefaults) {
     EXPECT_EQ(configs.getThrownConfig(ClassType::goblin_none)->x, 0.5f);
 
     EXPECT_EQ(configs.getHeroSuitEquips(GlobalType::hero_elf, 2).at(0).typeId, 2500);
-    EXPECT_EQ(configs.getHeroSuitEquips(GlobalType::hero_elf, 4).at(0).skin.entries.at(0).attachIndex, -1);
+    EXPECT_EQ(
+        configs.getHeroSuitEquips(GlobalType::hero_elf, 4).at(0).skin.entries.at(0).attachIndex,
+        -1);
     EXPECT_THAT(configs.getHeroSuitEquips(GlobalType::hero_orc, 0), IsEmpty());
 }
 

@@ -28,7 +28,8 @@ Record read(std::string_view text, Record record = {}) {
 }
 
 TEST(Price, ArithmeticCoversEveryAmount) {
-    Price cost = read<UnitRecruitConfig>(R"({"armsID": 21, "cost": 300, "time": 60, "popu": 2})").getCost();
+    Price cost =
+        read<UnitRecruitConfig>(R"({"armsID": 21, "cost": 300, "time": 60, "popu": 2})").getCost();
     cost.totalZeus = 4;
 
     const Price total = cost.multiply(3).add(Price(1, 7));
@@ -46,8 +47,9 @@ TEST(Price, ArithmeticCoversEveryAmount) {
 }
 
 TEST(CampRecords, UnitLevelsAreReadByNumberAndGapsAreZero) {
-    const auto path = read(R"({"levels": {"1": {"upgrade_hero_lv": 9, "upgrade_silver": 50}, "5": {}}})",
-                           UnitOpenConfig(21));
+    const auto path =
+        read(R"({"levels": {"1": {"upgrade_hero_lv": 9, "upgrade_silver": 50}, "5": {}}})",
+             UnitOpenConfig(21));
     EXPECT_EQ(path.getUnlockLevel(), 9);
     EXPECT_EQ(path.getLevelConfig(1)->getLevel(), 2);
     EXPECT_EQ(path.getLevelConfig(2), nullptr);
@@ -60,7 +62,9 @@ TEST(CampRecords, TheThreeBoxOfferIsValuedAgainstSingles) {
     const auto offer = [](int price) {
         const std::string text = std::to_string(price);
         return read<ShopBoxConfig>(R"({"zeus": {"1": {"price": 100},
-            "2": {"count": 9, "step": 5, "price": )" + text + "}}}").boxes.at(2);
+            "2": {"count": 9, "step": 5, "price": )" +
+                                   text + "}}}")
+            .boxes.at(2);
     };
     EXPECT_EQ(offer(250).valuePercent, 120);
     EXPECT_EQ(offer(250).count, 3);
@@ -133,7 +137,8 @@ TEST(ConfigsManager, AnUnknownFormationGivesTheLowestId) {
         "10": {"id": 20, "level": 7}, "3": {"id": 5, "level": 1}, "4": {"id": 9, "level": 7}}})"),
                            [&](int member, const Json::Value&) { return layoutOf(member); });
 
-    EXPECT_EQ(manager.getBattleLayoutByformationId(20), layoutOf(10)) << "\"10\" is read before \"2\"";
+    EXPECT_EQ(manager.getBattleLayoutByformationId(20), layoutOf(10))
+        << "\"10\" is read before \"2\"";
     EXPECT_EQ(manager.getBattleLayoutByformationId(77), layoutOf(3));
     EXPECT_EQ(manager.getBattleLayoutByformationLevel(7), layoutOf(4));
     EXPECT_EQ(manager.getBattleLayoutByformationLevel(8), nullptr);

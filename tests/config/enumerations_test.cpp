@@ -16,7 +16,8 @@ TEST(Enumerations, TheLaterValueHidesTheEarlierOneOfItsId) {
     EXPECT_EQ(ClassType::Get(16), nullptr);
     EXPECT_EQ(ClassType::Get("dragon"), nullptr);
 
-    const EnumMap<ClassType, int> both = {{ClassType::wall_none, 1}, {ClassType::hero_self_none, 2}};
+    const EnumMap<ClassType, int> both = {{ClassType::wall_none, 1},
+                                          {ClassType::hero_self_none, 2}};
     EXPECT_EQ(both.size(), 2u);
 }
 

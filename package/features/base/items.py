@@ -109,7 +109,9 @@ for race in looks.RACES:
         is_bow = race == "elf" and looks.type_of(race, 0, look) == looks.BLADE
         for slot, piece in enumerate(pieces(outfit, is_bow)):
             kind = looks.type_of(race, slot, look)
-            word = "" if kind is None else looks.TYPE_WORDS[kind]
+            # A look that only another race has counts as a blade.
+            is_listed = looks.type_of("undead", slot, look) is not None
+            word = looks.TYPE_WORDS[kind or looks.BLADE] if is_listed else ""
             add_equipment_icon(f"{race}_{look:03}_{slot}_{word}", piece)
 for look in range(1, 100):
     add_equipment_icon(look, ring_icon(look))

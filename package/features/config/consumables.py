@@ -20,8 +20,8 @@ TOOLS = {
     202: ("Mana Potion", "Restores %d%% of the hero's mana in battle.", 2, 0),
     203: ("Spyglass", "Clears the fog around any spot of the map.", 100, 20),
     204: ("Homeward Bottle", "Takes the hero straight back to the camp.", 150, 25),
-    205: ("Old Signpost", "A keepsake from the road. Traders pay for it.", 150, 25),
-    206: ("Grave Candle", "Takes the hero back to where they last fell.", 200, 30),
+    205: ("Camp Charm", "A keepsake from home. Traders pay for it.", 150, 25),
+    206: ("Waystone", "Takes the hero back to where they last fell.", 200, 30),
 }
 for item, (name, text, base, per_level) in TOOLS.items():
     texts(item, name, text)
@@ -42,7 +42,7 @@ for first, name, text, section, offers in (
         price(section, item, cd=seconds, price=zeus)
 
 for item, (size, (points, zeus)) in enumerate(zip(SIZES, {30: 10, 80: 24, 200: 50}.items()), 219):
-    texts(item, f"{size} Ration", f"Restores {points} action points.")
+    texts(item, f"{size} Marching Boots", f"Restores {points} action points.")
     price("item_action_point", item, v=points, price=zeus)
 
 for item, name, text, attack, zeus in (
@@ -55,7 +55,7 @@ for item, name, text, attack, zeus in (
 
 texts(222, "Wayfinder", "Shows the way to the map's goal.")
 price("item_map_eye", 222, v=1, price=10)
-texts(223, "Lucky Token", "Good for one spin of the slot machine.")
+texts(223, "Lucky Ticket", "Good for one spin of the slot machine.")
 texts(225, "Ghost Cloak", "Hides the hero from monsters for two minutes.")
 price("item_map_hide", 225, cd=120, base=15, add=0.2)
 texts(226, "Name Tag", "Gives the hero a new name.")
@@ -70,9 +70,9 @@ for item, (name, class_id, formation) in enumerate(
 
 for item, name, text in (
         (1901, "Soldier Soul", "Needed to train troops to their higher levels."),
-        (1902, "Scrap Iron", "The blacksmith forges and upgrades equipment with it."),
+        (1902, "Forge Brick", "The blacksmith forges and upgrades equipment with it."),
         (1903, "Forge Core", "A rare material for the finest equipment."),
-        (1904, "Lucky Token", "Good for one spin of the slot machine."),
+        (1904, "Lucky Ticket", "Good for one spin of the slot machine."),
         (1905, "Spell Soul", "Needed to raise spells to their higher levels."),
         (1906, "Pet Treat", "Pets learn their skills for it."),
         (1907, "League Ale", "What the league's shop takes for its goods."),
@@ -80,7 +80,7 @@ for item, name, text in (
         (1701, "Level %d Gift", "Opens when your hero reaches level %d.")):
     texts(item, name, text)
 
-strings({"coin": "Coins", "zeus": "Gems", "fragment": "Scrap Iron",
+strings({"coin": "Coins", "zeus": "Diamonds", "fragment": "Forge Brick",
          "random_equip_name": "Mystery Equipment", "random_equip_dis": "A random piece for your hero."})
 
 # Chests come in five grades, which their ids run through again and again.

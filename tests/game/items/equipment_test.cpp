@@ -13,7 +13,8 @@ using testing::ElementsAre;
 using testing::Key;
 
 // At level 1 a gold piece scales by 1.6; the gem 801 adds 12 attack.
-constexpr const char* kGoldAxe = R"({"item_type": 101, "look_id": 2, "level": 1, "color": 3, "gem": 801,
+constexpr const char* kGoldAxe =
+    R"({"item_type": 101, "look_id": 2, "level": 1, "color": 3, "gem": 801,
     "attrs": {"base": [{"id": 31, "value": 20}], "common": [{"id": 2, "value": 5}, {"id": 0, "value": 0.001}],
               "special": [{"id": 19, "value": 1}]}})";
 
@@ -37,7 +38,8 @@ TEST_F(Equipment, IdentifyingRevealsTheNameTheSpecialAttributeAndTheGem) {
 }
 
 TEST_F(Equipment, PlainPiecesComeIdentifiedAndTwoGemsDifferOnOtherPlayers) {
-    const auto ring = equip(R"({"item_type": 106, "look_id": 3, "level": 2, "color": 1, "gem": 701})");
+    const auto ring =
+        equip(R"({"item_type": 106, "look_id": 3, "level": 2, "color": 1, "gem": 701})");
     EXPECT_EQ(ring->state, State::Plain);
     EXPECT_EQ(ring->adType, EquipADType::None);
     EXPECT_THAT(ring->equipData.gemAttrs, ElementsAre(Key(23)));
@@ -97,7 +99,8 @@ TEST_F(Equipment, ALegendPieceIsLockedUntilThePlayersDataArrive) {
     EXPECT_EQ(ring->equipData.getEffect(31), 43) << "unscaled, at the default level 10";
 
     ring->fromJson(json(R"({"equipped": 1, "info": {"level": 1, "gem": 801, "equip_grid": 6,
-        "operate": {"state": 7, "grid": 2, "assist": [9]}}})"), 2, 7);
+        "operate": {"state": 7, "grid": 2, "assist": [9]}}})"),
+                   2, 7);
     EXPECT_EQ(ring->equipData.getEffect(31), 19 + 12);
     EXPECT_TRUE(ring->canLevelUp());
     EXPECT_TRUE(ring->isInIdentifyPack());
@@ -122,7 +125,9 @@ TEST_F(Equipment, ATroopEntersTheIdentifyPackOnlyWithASlot) {
 }
 
 TEST_F(Equipment, ComposeTemplatesShowOutlinesOrTabs) {
-    const auto icon = [](int index) { return ItemUnknownEquip::createTemplateUnknownEquip(index)->iconImage; };
+    const auto icon = [](int index) {
+        return ItemUnknownEquip::createTemplateUnknownEquip(index)->iconImage;
+    };
     EXPECT_EQ(icon(0), &image_et_weapon);
     EXPECT_EQ(icon(7), &image_ui_tab_heroarmor);
     EXPECT_EQ(icon(15), &image_orc_pants);

@@ -24,11 +24,13 @@ ItemPtr bagItem(int typeId, Json::Value item = {}) {
 }
 
 TEST_F(Items, TheFactoryLeavesOutTheEndsOfTheRanges) {
-    for (const int id : {0, 100, 107, 200, 227, 1500, 1700, 1799, 1800, 1899, 1900, 1908, 1949, 1951}) {
+    for (const int id :
+         {0, 100, 107, 200, 227, 1500, 1700, 1799, 1800, 1899, 1900, 1908, 1949, 1951}) {
         EXPECT_EQ(bagItem(id), nullptr) << id;
     }
 
-    const auto wrong = json(R"({"count": "many", "level": [], "attrs": 3, "content": {}, "operate_assist": 1})");
+    const auto wrong =
+        json(R"({"count": "many", "level": [], "attrs": 3, "content": {}, "operate_assist": 1})");
     for (const int id : {101, 201, 301, 1501, 1701, 1801, 1901, 9997, 9998}) {
         const ItemPtr item = bagItem(id, wrong);
         ASSERT_NE(item, nullptr) << id;
@@ -57,7 +59,8 @@ TEST_F(Items, AGemRoundsItsValueByFamily) {
         "401": {"property_id": 2.001}, "701": {"property_id": 2.001},
         "2309": {"property_id": 8.9, "property_id_ex": 3.9}}})"));
     for (const auto& [id, shown] : {std::pair{301, 1}, {401, 2}, {701, 3}}) {
-        EXPECT_EQ(ItemGem::createItemGemByTypeID(id)->getCanChangedValue().at(0).intValue, shown) << id;
+        EXPECT_EQ(ItemGem::createItemGemByTypeID(id)->getCanChangedValue().at(0).intValue, shown)
+            << id;
     }
 
     const auto badge = ItemGem::createItemGemFromJson(
@@ -106,11 +109,13 @@ TEST_F(Items, RewardObjectsAndTriplesKnowDifferentCurrencies) {
 TEST_F(Items, AShopListCarriesPricesAndChestsNest) {
     const ItemList goods = ItemTreasure::getTreasureItemsFromJson(json(R"([{"type": 99},
         {"type": 4, "item_type": 401, "num": 3, "index": 2, "price": {"v": 9, "use_zeus": 1, "level": 6}},
-        {"type": 5, "item_type": 1502, "content": [{"type": 7, "suit_id": 2, "sub_id": 1}]}])"), true);
+        {"type": 5, "item_type": 1502, "content": [{"type": 7, "suit_id": 2, "sub_id": 1}]}])"),
+                                                                  true);
     ASSERT_EQ(goods.size(), 2u);
 
     const ItemBase& gem = *goods[0];
-    EXPECT_EQ(std::tuple(gem.shopIndex, gem.shopPrice, gem.shopStock, gem.shopLevel), std::tuple(2, 9, 3, 6));
+    EXPECT_EQ(std::tuple(gem.shopIndex, gem.shopPrice, gem.shopStock, gem.shopLevel),
+              std::tuple(2, 9, 3, 6));
     EXPECT_TRUE(gem.inShop && gem.shopUseZeus && gem.shopPriceByLevel);
 
     const ItemPtr piece = dynamic_cast<ItemTreasure&>(*goods[1]).contents.at(0);
@@ -121,30 +126,37 @@ TEST_F(Items, AShopListCarriesPricesAndChestsNest) {
 
 TEST_F(Items, ASpellsDescriptionAnnouncesTheNextLevel) {
     const SpellTexts stand(1107);
-    EXPECT_EQ(stand.getDetailDescribe(1, false), "Below 30%(next: 30%) health, takes 20%(next: 23%) less damage.");
+    EXPECT_EQ(stand.getDetailDescribe(1, false),
+              "Below 30%(next: 30%) health, takes 20%(next: 23%) less damage.");
     EXPECT_EQ(stand.getDetailDescribe(10, false), "Below 30% health, takes 47% less damage.");
     EXPECT_EQ(stand.getCanChangedValue(2, false).at(0).floatValue, 23);
     EXPECT_TRUE(stand.getCanChangedValue(2, true).empty());
 
     EXPECT_EQ(SpellTexts(1000).getCommonDescribe(1, false), "Active Cooldown 8s Mana 20");
     EXPECT_EQ(SpellTexts(1000).getCommonDescribe(1, true), "Active Cooldown 8s Scroll");
-    EXPECT_EQ(SpellTexts(1597).getDetailDescribe(1, true),
-              "Raises stone guards for 10 seconds. Each has 90 attack, 30 defence and 1000 health.");
+    EXPECT_EQ(
+        SpellTexts(1597).getDetailDescribe(1, true),
+        "Raises stone guards for 10 seconds. Each has 90 attack, 30 defence and 1000 health.");
     EXPECT_EQ(SpellTexts(1009).getDetailDescribe(1, false), "");
 
     // A missing text or a pattern that does not suit its values logs an error.
     for (const auto& [id, spell] : BattleConfigs::sharedConfigs().getAllSpellConfigs()) {
         const SpellTexts texts(&spell);
         EXPECT_NE(texts.getName(), "");
-        EXPECT_THAT(texts.getDetailDescribe(1, false), testing::Not(testing::ContainsRegex("%[d0]")));
+        EXPECT_THAT(texts.getDetailDescribe(1, false),
+                    testing::Not(testing::ContainsRegex("%[d0]")));
         texts.getCanChangedValue(1, false);
     }
 }
 
 ItemList oneOfEveryKind() {
     ItemList items;
-    for (const auto& [first, last] : {std::pair{201, 226}, {1629, 1635}, {1701, 1701},
-                                      {1801, 1804}, {1901, 1907}, {9997, 9998}}) {
+    for (const auto& [first, last] : {std::pair{201, 226},
+                                      {1629, 1635},
+                                      {1701, 1701},
+                                      {1801, 1804},
+                                      {1901, 1907},
+                                      {9997, 9998}}) {
         for (int id = first; id <= last; ++id) items.push_back(bagItem(id));
     }
     for (const auto& [id, gem] : ItemGemConfig::Instance().getGemTypes()) {
@@ -157,7 +169,8 @@ ItemList oneOfEveryKind() {
     std::vector<AccumItemData> rewards = {{2, 0, 3}, {6, 62, 1}, {11, 1, 1}};
     for (int spell = 1401; spell <= 1406; ++spell) rewards.push_back({1, spell, 1});
     for (int piece = 0; piece < 35; ++piece) rewards.push_back({7, piece / 7 + 1, piece % 7 + 1});
-    for (const ItemPtr& item : ItemTreasure::getItemBaseVecFromT0T1T2(rewards)) items.push_back(item);
+    for (const ItemPtr& item : ItemTreasure::getItemBaseVecFromT0T1T2(rewards))
+        items.push_back(item);
     return items;
 }
 
@@ -176,7 +189,8 @@ TEST_F(Items, EveryKindHasItsTextsAndItsIconInThePackage) {
     }
 
     for (int i = 0; i < std::ssize(items); ++i) {
-        engine::Sprite* icon = ResourceDataHelper::createSpirte(items[i]->iconImage, nullptr, 64, 64);
+        engine::Sprite* icon =
+            ResourceDataHelper::createSpirte(items[i]->iconImage, nullptr, 64, 64);
         icon->setPosition({50.0f + i % 15 * 72, 600.0f - i / 15 * 70});
         stage->addChild(icon);
     }
@@ -187,7 +201,8 @@ TEST_F(Items, EveryLookAndAttributeHasItsTextsAndItsIcon) {
     for (const ClassType* hero : ClassType::getHeroClassTypeArray()) {
         for (int type = item_id::kWeapon; type <= item_id::kLastArmor; ++type) {
             for (int look = 1; look < 80; ++look) {
-                const bool exists = ItemTable::queryEquipADType(nullptr, type, look) != EquipADType::None;
+                const bool exists =
+                    ItemTable::queryEquipADType(nullptr, type, look) != EquipADType::None;
                 if (!exists && look != 1) continue;
 
                 ItemBase::getItemName(type, look, 0, 0, hero);
@@ -196,7 +211,8 @@ TEST_F(Items, EveryLookAndAttributeHasItsTextsAndItsIcon) {
         }
     }
     for (int attr = 0; attr <= attr_id::kLast; ++attr) {
-        EXPECT_THAT(EquipData::describe({{attr, 42.0f}}, attr, ""), testing::HasSubstr("42")) << attr;
+        EXPECT_THAT(EquipData::describe({{attr, 42.0f}}, attr, ""), testing::HasSubstr("42"))
+            << attr;
         ItemBase::getItemName(item_id::kRing, 1, attr, item_color::kPurple);
     }
     for (const ClassType* unit : ClassType::getUnitClassTypeArray()) {

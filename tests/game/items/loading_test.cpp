@@ -42,7 +42,7 @@ TEST_F(Loading, ABrokenFileEndsTheLoginWithItsPathAndTheRestStillLoads) {
         SCOPED_TRACE(bytes);
         const ExpectedError guard("new_warconfig.conf");
         const std::string path = replaceFile("new_warconfig.conf", bytes);
-        
+
         ConfigsLoader::load();
 
         EXPECT_EQ(blackboard().getAndRemoveValue<std::string>(MyProtocal::kMsgErr), path);
@@ -66,7 +66,8 @@ TEST_F(Loading, ThePackageHasEveryClassSpellAndLevel) {
         EXPECT_GT(camp.getRecruitConfig(&type)->getCoin(), 0);
         EXPECT_EQ(camp.getUnitOpenConfig(&type)->getLevelCount(), battle.getClassMaxLevel(&type));
     }
-    for (const auto& [id, spell] : battle.getAllSpellConfigs()) EXPECT_GT(spell.getLevelCount(), 0) << id;
+    for (const auto& [id, spell] : battle.getAllSpellConfigs())
+        EXPECT_GT(spell.getLevelCount(), 0) << id;
 
     for (int level = 1; level <= 50; ++level) {
         EXPECT_GT(camp.getMaxHeroXp(level), camp.getMaxHeroXp(level - 1));
@@ -78,9 +79,10 @@ TEST_F(Loading, ThePackageHasWhatTheLessonsCountOn) {
     Json::Value file;
     ConfigsLoader::loadFile("configs/formation.conf", file);
     std::set<int> levels;
-    for (const Json::Value& formation : file["formations"]) levels.insert(formation["level"].asInt());
-    EXPECT_THAT(levels, testing::IsSupersetOf({4001, 4003, 5001, 5003, 10001, 10014, 12005, 12011, 50001,
-                                               51002, 52003, 55001, 55003, 1177, 1181}));
+    for (const Json::Value& formation : file["formations"])
+        levels.insert(formation["level"].asInt());
+    EXPECT_THAT(levels, testing::IsSupersetOf({4001, 4003, 5001, 5003, 10001, 10014, 12005, 12011,
+                                               50001, 51002, 52003, 55001, 55003, 1177, 1181}));
 
     for (const ClassType* hero : ClassType::getHeroClassTypeArray()) {
         std::set<int> unlocks;

@@ -24,12 +24,14 @@ protected:
 };
 
 TEST_F(Prices, CoinsRoundUpToZeusAndARateOfZeroIsRefused) {
-    for (const auto& [coins, zeus] : {std::pair{0, 0}, {-500, 0}, {1, 1}, {100, 1}, {101, 2}, {700, 7}}) {
+    for (const auto& [coins, zeus] :
+         {std::pair{0, 0}, {-500, 0}, {1, 1}, {100, 1}, {101, 2}, {700, 7}}) {
         EXPECT_EQ(ItemConfigs::convertToZeus(coins), zeus) << coins;
     }
     EXPECT_EQ(ItemConfigs::materialNormalToZeus(3), 2);
 
-    loadCamp(R"({"zeus_2_money_basic": 50, "zeus_2_money": {"10": 3, "2": 1, "7": 2, "30": 4, "40": 5},
+    loadCamp(
+        R"({"zeus_2_money_basic": 50, "zeus_2_money": {"10": 3, "2": 1, "7": 2, "30": 4, "40": 5},
                  "other": {"spell_soul": {"10": {"price": 9}, "2": {"price": 3}}}})");
     EXPECT_EQ(ItemConfigs::zeusToCoin[0].zeus, 2);
     EXPECT_EQ(ItemConfigs::zeusToCoin[3].coins, 4);
@@ -65,10 +67,12 @@ TEST_F(Prices, ToolsBundlesAndBoxes) {
 }
 
 TEST_F(Prices, AWaitIsChargedRangeByRange) {
-    loadCamp(R"({"equip": {"time_cost": [{"time_down": 0, "times": 60}, {"time_down": 3600, "times": 600},
+    loadCamp(
+        R"({"equip": {"time_cost": [{"time_down": 0, "times": 60}, {"time_down": 3600, "times": 600},
                                          {"time_down": 7200, "times": 0}]}})");
 
-    for (const auto& [seconds, zeus] : {std::pair{0.f, 1}, {90, 2}, {600, 10}, {3601, 60}, {9600, 70}}) {
+    for (const auto& [seconds, zeus] :
+         {std::pair{0.f, 1}, {90, 2}, {600, 10}, {3601, 60}, {9600, 70}}) {
         EXPECT_EQ(camp.getItemPriceConfig().time2Zeus(seconds), zeus) << seconds;
     }
 }
@@ -86,7 +90,8 @@ TEST_F(Prices, SellingReturnsATenthOrTheTablesPrice) {
     gold->identifyComplete();
     EXPECT_EQ(sell(gold), Price(0, 30));
     EXPECT_EQ(sell(gold, true), Price(3000, 0));
-    EXPECT_EQ(sell(equip(R"({"item_type": 101, "look_id": 2, "level": 5, "operate_state": 10})")), Price(11, 0));
+    EXPECT_EQ(sell(equip(R"({"item_type": 101, "look_id": 2, "level": 5, "operate_state": 10})")),
+              Price(11, 0));
 
     EXPECT_EQ(sell(ItemUsed::createItemUsedByTypeID(203)), Price(3, 0));
     EXPECT_EQ(sell(ItemUsed::createItemUsedByTypeID(204)), Price(1, 0));
@@ -110,7 +115,8 @@ TEST_F(Prices, GemWorkGoesByGrade) {
     EXPECT_EQ(gems.getComposeTime(310), 0);
     EXPECT_EQ(gems.getTypePrice(2102), 1000);
 
-    const auto piece = equip(R"({"item_type": 101, "look_id": 2, "color": 1, "level": 5, "gem": 302})");
+    const auto piece =
+        equip(R"({"item_type": 101, "look_id": 2, "color": 1, "level": 5, "gem": 302})");
     EXPECT_EQ(gems.getDismantleZeus(*piece), 138) << "(20 x 0.5 + 10 x 0.25) x 3 + 100";
     piece->gem = 0;
     EXPECT_EQ(gems.getDismantleZeus(*piece), 100);
