@@ -24,6 +24,7 @@
 #include "util/log.h"
 #include "util/math_utils.h"
 #include "util/time_util.h"
+#include "ui/dialogs/esc_helper.h"
 
 namespace vh::test {
 
@@ -128,6 +129,10 @@ void GameDriver::showNode(Node* node) {
 
     const RefPtr<Node> held = node;
     launch();
+
+    // The login that is skipped here would have done this.
+    EscHelper::shareHelper()->init();
+
     if (auto* newScene = dynamic_cast<Scene*>(node)) {
         Director::get().runWithScene(newScene);
     } else {

@@ -1,5 +1,6 @@
 #include "game/player/model/facebook_manager.h"
 
+#include "assets/strings/localized_string.h"
 #include "core/app_config.h"
 #include "core/event_util.h"
 #include "core/my_protocal.h"
@@ -11,6 +12,8 @@
 #include "engine/scene/director.h"
 #include "engine/scene/scene.h"
 #include "engine/services/user_defaults.h"
+#include "ui/dialogs/my_message_box.h"
+#include "ui/notices/loading_layer.h"
 #include "util/log.h"
 #include "util/math_utils.h"
 #include "util/time_util.h"
@@ -93,9 +96,8 @@ void FacebookManager::firstLoginEnterGame(engine::Scene* scene, Callback<void()>
 }
 
 void FacebookManager::showGreeting() {
-    // TODO(ui): show MyMessageBox with "facebook_getGem_title" and "facebook_getGem_content",
-    // centred, and make this call its result callback.
-    firstGetZeusBack();
+    MyMessageBox::showMessage(tr("facebook_getGem_title"), tr("facebook_getGem_content"),
+                              {this, &FacebookManager::firstGetZeusBack});
 }
 
 void FacebookManager::firstGetZeusBack() {
@@ -134,7 +136,7 @@ void FacebookManager::appEnterForeground() {
 void FacebookManager::onLikeFinished(bool liked) {
     logInfo("onLikeFinished result = %s", liked ? "true" : "false");
     if (liked) claimFacebookLikeReward();
-    // TODO(ui): hide the wait overlay, loading_layer::hideLoading(false).
+    hideWaitOverlay();
 }
 
 void FacebookManager::claimFacebookLikeReward() {

@@ -1,0 +1,129 @@
+#include <gmock/gmock.h>
+
+#include "assets/catalogue/catalogue.h"
+#include "assets/loading/resource_loader.h"
+#include "assets/skeleton/skeleton.h"
+#include "core/scene/my_scene.h"
+#include "support/screen_test.h"
+#include "ui/dialogs/esc_helper.h"
+#include "ui/effects/anim_effect_manager.h"
+#include "ui/effects/fly_effect_helper.h"
+#include "ui/notices/event_notify_manager.h"
+#include "ui/notices/loading_layer.h"
+#include "ui/notices/toast.h"
+
+namespace vh::test {
+namespace {
+
+class BareCamp : public MyScene {
+public:
+    BareCamp() : MyScene(SceneType::Camp) {}
+};
+
+void enterCamp(GameDriver& game) {
+    game.showEmptyScene();
+    ResourceLoader::sharedLoader()->loadGroup("common");
+    game.show(engine::create<BareCamp>());
+}
+
+SCREEN_TEST(Notices, FourToastsShowOverTheWaitOverlayAndFade) {
+    game.showEmptyScene();
+    showWaitOverlay();
+    Toast::showWarning("Not enough coins");
+    for (const char* text : {"Two", "Three", "Four", "Five"}) Toast::showNotice(text);
+
+    game.wait(2);
+    game.screenshot("ui/toasts_and_wait");
+    EXPECT_GT(centreOf(game.findText("Two")).y, centreOf(game.findText("Four")).y);
+    EXPECT_FALSE(game.showsText("Five"));
+
+    game.wait(1.3f);
+    Toast::showNotice("Six");
+    EXPECT_THAT(game.texts(), testing::Each("Six"));
+    EXPECT_TRUE(game.showsText("Six"));
+}
+
+TEST(Notices, EventsWaitForTheCampAndComeOneASecond) {
+    using Type = EventNotifyManager::NotifyType;
+    GameDriver game;
+    game.showEmptyScene();
+    uiHooks().growthTaskName = [](int id) { return "Wolves " + std::to_string(id); };
+
+    EventNotifyManager& events = *EventNotifyManager::getInstance();
+    events.notifyEvent(Type::GrowthTask, "", 0, 7, 3, 5);
+    events.notifyEvent(Type::GrowthTask, "", 0, 7, 5, 5);
+    events.update(2);
+    EXPECT_THAT(game.texts(), testing::IsEmpty());
+
+    enterCamp(game);
+    events.update(0.1f);
+    events.update(0.9f);
+    EXPECT_TRUE(game.showsText("Task \"Wolves 7\": 3/5"));
+    EXPECT_FALSE(game.showsTextContaining("complete"));
+
+    events.update(0.2f);
+    EXPECT_TRUE(game.showsText("Task \"Wolves 7\" is complete!"));
+}
+
+TEST(Notices, TheCampIgnoresTheBackKeyWhileItWaits) {
+    GameDriver game;
+    enterCamp(game);
+
+    showWaitOverlay();
+    game.backKey();
+    game.wait(0.5f);
+    EXPECT_FALSE(game.showsKey("are_you_want_to_exit"));
+}
+
+class Watcher : public Trackable, public AnimDelegate {
+public:
+    void onOver(const std::string&) override { ++overs; }
+    void onKeyPoint(const std::string&) override { ++keyPoints; }
+
+    int overs = 0;
+    int keyPoints = 0;
+};
+
+TEST(Effects, AnyNumberPlayToTheirEndAndLeave) {
+    GameDriver game;
+    enterCamp(game);
+    Watcher watcher;
+    watcher.setKeyPointEnabled(true);
+    watcher.setKeyPointTime(0.05f);
+
+    AnimEffectManager& effects = *AnimEffectManager::Instance();
+    for (int i = 0; i < 101; ++i) {
+        effects.addAnimItem(spine_sp_item_ready, game.scene(), {99, 99}, 0, &watcher);
+    }
+    effects.addAnimItem(spine_sp_item_ready, game.scene(), {}, 0, &watcher, "no such animation");
+
+    game.waitUntilGone<Skeleton>();
+    EXPECT_EQ(watcher.keyPoints, 101);
+    EXPECT_EQ(watcher.overs, 102);
+}
+
+TEST(Effects, AFlyingRewardSpellsItsAmount) {
+    GameDriver game;
+    enterCamp(game);
+
+    const auto digitsOf = [&](int count) {
+        AnimEffectManager::Instance()->release();
+        FlyEffectHelper::showFlyEffect(count, image_ui_item_coin, game.scene(), {300, 300});
+        game.runFrames(3);
+
+        std::string digits;
+        Skeleton* figure = game.find<Skeleton>();
+        for (int place = 1; figure && place <= 5; ++place) {
+            const Bone* bone = figure->findBone("bone" + std::to_string(place));
+            if (bone->getEnable()) digits += bone->getAttachName().back();
+        }
+        return digits;
+    };
+
+    EXPECT_EQ(digitsOf(305), "305");
+    EXPECT_EQ(digitsOf(123456), "99999");
+    EXPECT_EQ(digitsOf(0), "");
+}
+
+}  // namespace
+}  // namespace vh::test

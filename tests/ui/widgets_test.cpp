@@ -1,0 +1,182 @@
+#include <gmock/gmock.h>
+
+#include "assets/catalogue/catalogue.h"
+#include "assets/loading/resource_loader.h"
+#include "assets/strings/localized_string.h"
+#include "engine/text/bitmap_label.h"
+#include "engine/text/rich_font_registry.h"
+#include "support/screen_test.h"
+#include "ui/dialogs/close_button_dialog.h"
+#include "ui/widgets/button_drum.h"
+#include "ui/widgets/image_number_pair.h"
+#include "ui/widgets/marquee_label.h"
+#include "ui/widgets/my_label.h"
+#include "ui/widgets/my_toggle_tab.h"
+#include "ui/widgets/rect_text_button.h"
+#include "ui/widgets/rich_label.h"
+#include "ui/widgets/super_label_ttf.h"
+#include "ui/widgets/toggle_buttons.h"
+#include "ui/widgets/two_text_panels.h"
+
+namespace vh::test {
+namespace {
+
+using namespace engine;
+
+/// A dialog whose first tab holds one of each widget.
+class Gallery : public CloseButtonDialog {
+public:
+    bool init() {
+        if (!CloseButtonDialog::init()) return false;
+
+        addLabel("titile", "Widgets", 40);
+        addTextButton("ok", "A long caption", {})->showNotify(true);
+
+        tabs = place("content", MyToggleTab::create(widget("content")->getContentSize()));
+        page = create<Layer>();
+        page->setContentSize(tabs->getContentNodeSize());
+        tabs->addTab("Troops", {}, page);
+        tabs->addTab("Spells", {this, [this] { ++spellVisits; }})->showNotify(true);
+        tabs->addTab(image_ui_item_coin);
+        tabs->setActivatedIndex(0);
+        addInput(tabs);
+
+        fillPage();
+        return true;
+    }
+
+    MyToggleTab* tabs = nullptr;
+    Layer* page = nullptr;
+    MySwitchButton* toggle = nullptr;
+    int spellVisits = 0;
+
+private:
+    WidgetLayout* createRootWidget() override { return loadLayout("confirmbox_big"); }
+
+    void put(Node* node, float x, float y) {
+        node->setPosition(x, y);
+        page->addChild(node);
+    }
+
+    void fillPage() {
+        put(ImageNumberPair::create(&image_ui_item_coin, "1,250", 28), 120, 185);
+        put(MyNumber::create("+35", 32, MyNumber::FontColor::Green), 300, 185);
+        put(SuperLabelTTF::textAddOutline("Outlined", ccFontName, 28, ccClorYellow), 480, 185);
+        put(TextTTF1TTF2Panel::create("Attack", 22, "120", 22), 110, 110);
+        put(MarqueeLabel::create("A name that is too long for its place", ccFontName, 22, 180), 330,
+            110);
+
+        auto* row = TextBF1TTF2Panel::create({260, 40});
+        row->setData("Members", "18/30", TextBF1TTF2Panel::ALIGNMENT::RightEdge);
+        put(row, 40, 20);
+
+        toggle = MySwitchButton::create(image_ui_button_longboard, image_ui_notify);
+        toggle->setSwitch(false);
+        put(toggle, 540, 70);
+        getMyMenuItemGroup()->addMenuItem(toggle);
+    }
+};
+
+SCREEN_TEST(Widgets, TabsAndTogglesAnswerTouches) {
+    game.showEmptyScene();
+    ResourceLoader::sharedLoader()->loadGroup("common");
+    auto* gallery = openDialog<Gallery>();
+
+    game.tap(gallery->toggle);
+    EXPECT_TRUE(gallery->toggle->getSwitch());
+    gallery->toggle->setEnabled(false);
+    game.tap(gallery->toggle);
+    EXPECT_TRUE(gallery->toggle->getSwitch());
+    game.screenshot("ui/widgets");
+
+    game.tapText("Spells");
+    game.tapText("Spells");
+    EXPECT_EQ(gallery->spellVisits, 1);
+    EXPECT_FALSE(gallery->page->isVisible());
+}
+
+class SmallWidgets : public testing::Test {
+protected:
+    SmallWidgets() {
+        game.showEmptyScene();
+        ResourceLoader::sharedLoader()->loadGroup("common");
+    }
+
+    GameDriver game;
+};
+
+TEST_F(SmallWidgets, TabsMakeRoomForTheActiveOneAndNoneForAHiddenOne) {
+    MyToggleTab* bar = MyToggleTab::create({400, 300}, false);
+    for (int i = 0; i < 3; ++i) bar->addTab(image_ui_item_coin);
+    const auto& tabs = bar->getMyTabBtnsArray();
+
+    bar->setActivatedIndex(1);
+    EXPECT_EQ(tabs[1]->getPositionX(), 141.5f);
+    EXPECT_EQ(tabs[2]->getPositionX(), 235);
+
+    bar->setTabVisible(1, false);
+    EXPECT_EQ(tabs[2]->getPositionX(), 132);
+}
+
+TEST_F(SmallWidgets, LabelsReportTheirDrawnSizeInEveryLanguage) {
+    MyLabel* label = MyLabel::create("Barracks", 20);
+    EXPECT_FLOAT_EQ(label->getWidth(), label->getLabel()->getWidth() * 0.4f);
+    EXPECT_EQ(MyLabel::create("x", 20, true, 260)->getLabel()->getDimensions().width, 650);
+    EXPECT_EQ(UIHelper::limitString("Barracks hall", label->getWidth(), 20, true), "Barracks");
+
+    label->setMaxWidth(30);
+    EXPECT_FLOAT_EQ(label->getWidth(), 30);
+
+    for (const auto& [code, bitmap] : {std::pair("cnt_tw", true), {"fr", false}}) {
+        LocalizedString::Instance()->setLanguageCode(code);
+        EXPECT_EQ(!!dynamic_cast<BitmapLabel*>(MyLabel::create("a", 20)->getLabel()), bitmap);
+    }
+
+    MyNumber* number = MyNumber::create("", 20);
+    number->setNumber(10);
+    number->chageValue(2.5f);
+    number->chageValue(2.5f);
+    EXPECT_EQ(number->getString(), "15");
+}
+
+TEST_F(SmallWidgets, RichTextIsWrappedInItsColourAndAlignment) {
+    RichFontRegistry::instance().registerFont(ccFontNormal, {ccFontName});
+
+    const RichLabel* label = RichLabel::createWithString("abc", {200, 0}, ccFontNormal, ccClorRed,
+                                                         RichLabel::Alignment::Center);
+    EXPECT_EQ(label->getRichString(),
+              "<p style='text-align:center; margin:0px; padding:0px'>"
+              "<font color='#ff0000'>abc</font></p>");
+}
+
+TEST_F(SmallWidgets, AMarqueeSlidesOnlyWhileItsTextIsTooWide) {
+    auto* marquee = game.show(MarqueeLabel::create("A rather long name", ccFontName, 24, 100));
+    const TtfLabel* text = marquee->getLabel();
+
+    game.wait(5);
+    EXPECT_NEAR(text->getPositionX(), 100 - text->getWidth(), 3);
+    game.wait(5);
+    EXPECT_NEAR(text->getPositionX(), 0, 3);
+
+    marquee->setString("Ann");
+    game.wait(2);
+    EXPECT_EQ(text->getPositionX(), 0);
+}
+
+TEST_F(SmallWidgets, TheDrumReportsOnceWhenItsRollEnds) {
+    ButtonDrum drum;
+    int rolls = 0;
+    drum.setLayout(create<Node>());
+    drum.setListener(Callback<void()>::unbound([&] { ++rolls; }));
+
+    drum.update(60);
+    drum.startHit();
+    drum.update(drum.getHitTime() / 2);
+    EXPECT_EQ(rolls, 0);
+
+    for (int i = 0; i < 3; ++i) drum.update(drum.getHitTime());
+    EXPECT_EQ(rolls, 1);
+}
+
+}  // namespace
+}  // namespace vh::test
