@@ -81,8 +81,8 @@ def dialog(name, width, height, *rows, gap=10, title="titleText", extras=()):
 
     `extras` are placed on the whole board by their anchors.
     """
-    heading = area(title, width - 2 * 84, 56).at("top", 0, -16)
-    return area(name, width, height, heading, column(*rows, gap=gap, pad=(82, 26, 24, 26)), extras)
+    heading = area(title, width - 2 * 84, 56).at("top", 0, -12)
+    return area(name, width, height, heading, column(*rows, gap=gap, pad=(84, 26, 22, 26)), extras)
 
 
 def layout(path, screen, *others):

@@ -121,7 +121,9 @@ TEST_F(SmallWidgets, TabsMakeRoomForTheActiveOneAndNoneForAHiddenOne) {
 TEST_F(SmallWidgets, LabelsReportTheirDrawnSizeInEveryLanguage) {
     MyLabel* label = MyLabel::create("Barracks", 20);
     EXPECT_FLOAT_EQ(label->getWidth(), label->getLabel()->getWidth() * 0.4f);
-    EXPECT_EQ(MyLabel::create("x", 20, true, 260)->getLabel()->getDimensions().width, 650);
+    const float room = label->getWidth() * 1.5f;
+    EXPECT_EQ(MyLabel::create("Barracks Barracks", 20, true, room)->getLabel()->getLineCount(), 2);
+    EXPECT_EQ(MyLabel::create("Barracks", 20, true, room)->getLabel()->getLineCount(), 1);
     EXPECT_EQ(UIHelper::limitString("Barracks hall", label->getWidth(), 20, true), "Barracks");
 
     label->setMaxWidth(30);

@@ -1,10 +1,11 @@
 """The message boxes and the event notices."""
 
 from kit.art import frames, image_files
-from kit.colors import BLUE, CYAN, GREEN, ORANGE
+from kit.colors import BLUE, CYAN, DARK_WOOD, GOLD, GREEN, ORANGE, QUALITIES, WOOD
 from kit.data import strings
+from kit.drawing import Box, drawing
 from kit.layout import area, dialog, row, shared, space
-from kit.painters import button, on
+from kit.painters import board, button, medallion, on, rays
 
 OK = area("ok", 104, 104)
 
@@ -41,7 +42,7 @@ shared(
 
     dialog("slot_reward", 500, 420,
            area("title_tip", height=48), space(), area("item_tips", height=80), title="title",
-           extras=area("item_panel", 300, 140)),
+           extras=area("item_panel", 300, 140, z=2)),
 
     dialog("net_error_dialog", 600, 440,
            area("text"),
@@ -50,8 +51,14 @@ shared(
            title="titile"),
 )
 
-frames({"ui_button_54_54": button(55, 73, GREEN),
-        "ui_button_biger_longboard": button(151, 83, GREEN)})
+# Stretched through its middle row: the wooden title band above the dark sheet keeps its height.
+TITLED_BOARD = drawing(board(81, 181, WOOD, 20), Box(0, 31, 57, 95, 10, DARK_WOOD), size=(81, 181))
+
+frames({"ui_board_background49 ui_board_background50": TITLED_BOARD,
+        "ui_button_54_54": button(55, 73, GREEN),
+        "ui_button_biger_longboard": button(151, 83, GREEN),
+        "ui_halo": rays(480, GOLD),
+        **{f"ui_cups{stage}": medallion("🏆", fill, 104) for stage, fill in enumerate(QUALITIES)}})
 
 image_files({f"image/spIcon/{name}.png": on(button(72, 72, fill), sign, 0.6) for name, fill, sign in
              (("email", ORANGE, "✉"), ("facebook", BLUE, "👥"), ("twitter", CYAN, "💬"))})
