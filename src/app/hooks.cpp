@@ -4,10 +4,12 @@
 #include "assets/loading/tmx_resource_unit.h"
 #include "assets/strings/localized_string.h"
 #include "core/net/http_manager.h"
+#include "core/scene/scene_manager.h"
 #include "core/services/kakao_helper.h"
 #include "ui/dialogs/my_message_box.h"
 #include "ui/dialogs/network_err_box.h"
 #include "ui/ui_hooks.h"
+#include "ui/widgets/button_info_popup.h"
 
 namespace vh::app {
 namespace {
@@ -28,9 +30,18 @@ void installNetworkHooks() {
     };
 }
 
+void quietenCamp() {
+    if (SceneManager::sharedManager()->getCurrentSceneType() != SceneType::Camp) return;
+
+    // TODO(hud): force-hide UnitInfoPopup.
+    ButtonInfoPopup::forceHide();
+    // TODO(camp): CampPumpkin::stopAction, on the camp layer's pumpkin.
+}
+
 void installUiHooks() {
     UiHooks& hooks = uiHooks();
 
+    hooks.onDialogOpening = quietenCamp;
     hooks.onWaitTimedOut = [] {
         HttpManager::sharedHttpManager()->showErrorMsg(tr("network_conten"));
     };
@@ -41,9 +52,6 @@ void installUiHooks() {
     // advanced by updateAni.
     // TODO(guide): hooks.growthTaskName, dailyTaskName and achievementName, from their managers.
     // TODO(hud): hooks.onDialogClosing = PopItemBtns::fadeOut.
-    // TODO(hud): hooks.onDialogOpening: in the camp scene, force-hide UnitInfoPopup and
-    // ButtonInfoPopup.
-    // TODO(camp): hooks.onDialogOpening: in the camp scene, also CampPumpkin::stopAction.
 }
 
 void installAssetHooks() {

@@ -102,6 +102,23 @@ TEST(Effects, AnyNumberPlayToTheirEndAndLeave) {
     EXPECT_EQ(watcher.overs, 102);
 }
 
+TEST(Effects, AnItemRepeatsItsStateUntilTheNextIsAsked) {
+    GameDriver game;
+    enterCamp(game);
+    auto* item = engine::create<AnimItem>(spine_ui_loading);
+
+    item->changePlayer("stand");
+    item->update(60);
+    EXPECT_EQ(item->getCurStateCount(), 2);
+
+    item->setToNextState("behit");
+    item->update(0.01f);
+    EXPECT_EQ(item->getCurState(), "stand");
+    item->update(60);
+    EXPECT_EQ(item->getCurState(), "behit");
+    EXPECT_EQ(item->getCurStateCount(), 0);
+}
+
 TEST(Effects, AFlyingRewardSpellsItsAmount) {
     GameDriver game;
     enterCamp(game);

@@ -8,6 +8,7 @@
 #include "support/screen_test.h"
 #include "ui/dialogs/close_button_dialog.h"
 #include "ui/widgets/button_drum.h"
+#include "ui/widgets/button_with_skeleton.h"
 #include "ui/widgets/image_number_pair.h"
 #include "ui/widgets/marquee_label.h"
 #include "ui/widgets/my_label.h"
@@ -163,6 +164,42 @@ TEST_F(SmallWidgets, AMarqueeSlidesOnlyWhileItsTextIsTooWide) {
     marquee->setString("Ann");
     game.wait(2);
     EXPECT_EQ(text->getPositionX(), 0);
+}
+
+TEST_F(SmallWidgets, ASkeletonButtonIsHitOnlyBetweenItsComingAndGoing) {
+    auto* button = game.show(ButtonWithSkeleton::create(spine_ui_button));
+    const Vec2 point(0, 20);
+    button->setImageData(image_ui_item_coin);
+
+    button->toAnima_FadeIn();
+    EXPECT_FALSE(button->hitTest(point));
+    button->finishAnim();
+    EXPECT_TRUE(button->hitTest(point));
+    EXPECT_EQ(button->getBone(2)->getAttachName(), image_ui_item_coin.name);
+
+    button->toAnima_FadeOut();
+    EXPECT_FALSE(button->hitTest(point));
+    button->update(1);
+    EXPECT_FALSE(button->isVisible());
+}
+
+TEST_F(SmallWidgets, ADisabledOrVanishedInputLayerPassesTheTouchOn) {
+    auto* panel = game.show(create<MyWidgetLayer>());
+    std::vector<MyToggleTab*> bars;
+    std::vector<InputLayer*> inputs;
+    for (int i = 0; i < 3; ++i) {
+        bars.push_back(MyToggleTab::create({400, 300}));
+        bars[i]->addTab("Tab");
+        panel->addChild(bars[i]);
+        inputs.push_back(panel->addInput(bars[i]));
+    }
+
+    bars[0]->removeFromParent();
+    inputs[1]->settouchEnable(false);
+    game.tapText("Tab");
+
+    EXPECT_EQ(bars[1]->getActivatedIndex(), MyToggleTab::kNoTab);
+    EXPECT_EQ(bars[2]->getActivatedIndex(), 0);
 }
 
 TEST_F(SmallWidgets, TheDrumReportsOnceWhenItsRollEnds) {

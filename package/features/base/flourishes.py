@@ -50,6 +50,14 @@ def drag_hint():
                        hand=[move({0.15: (0, 0), 0.8: (60, 220)}), FLASH])
 
 
+def page_button():
+    """Bone 2 shows the button's picture. The animation brings it in, and out when reversed."""
+    rig = Skeleton(96, 104)
+    rig.bone("board", button(96, 104, BLUE))
+    rig.bone("picture", icon("⭐", 64), parent="board")
+    return rig.animate("animation", 0.25, board=grow(0, 1.15, 1))
+
+
 def drum():
     rig = prop(icon("🥁", 96), seconds=1, idle=grow(1, 1.05, 1), grounded=False)
     return rig.animate("starfight", 0.9, bone=grow(1, 1.2, 0.95, 1.2, 0.95, 1.3, 1))
@@ -154,7 +162,7 @@ skeletons({
     "ui_fight_born": fight_call(),
     "ui_war_battleTipBorad": tip_board(380),
     "ui_war_battleLeadPowerTipBorad": tip_board(260),
-    "ui_button": prop(button(96, 104, BLUE), idle=turn(0), grounded=False),
+    "ui_button": page_button(),
     "ui_button_click": burst(ring(110, WHITE), seconds=0.35),
     "ui_button_dragSpellTip": pointer(arrow(44, RED), arrow(44, GREEN)),
     "ui_itemready": pulsing(border(92, 92, GOLD[0], 18, 5)).alias("ready", "animation"),

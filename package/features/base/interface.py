@@ -11,8 +11,6 @@ from kit.painters import (arrow, bar, board, border, button, disc, glow, icon, l
 # Boards
 frames({
     "ui_board_background30": board(61, 61, WOOD, 20),
-    "ui_board_background49": board(81, 181, WOOD, 20),
-    "ui_board_background50": panel(81, 181, DARK_WOOD),
     "ui_boardnew": board(21, 21, DARK_WOOD, 8, 2),
     "ui_boardmiddle": board(21, 21, ("#b0845a", "#9a6f46"), 8, 2),
     "ui_boarddown": plate(21, 21, alpha(WELL[1], 0.6)),
@@ -88,7 +86,6 @@ frames({
     "ui_button_longboard_1 ui_skip": button(150, 60, ORANGE),
     "ui_button_longboard_green": button(121, 60, GREEN),
     "ui_button_longboard_blue": button(121, 60, BLUE),
-    "ui_button_biger_longboard": button(65, 45, GREEN),
     "yellow_normal ui_green_m": button(64, 39, GREEN, 8),
     "yellow_selected ui_yellow_m": button(64, 39, GOLD, 8),
     "added_value_box": disc(84, PURPLE),
