@@ -20,11 +20,11 @@
 #include "engine/services/audio_engine.h"
 #include "support/gl_context.h"
 #include "support/local_server.h"
+#include "ui/dialogs/esc_helper.h"
 #include "util/hstring.h"
 #include "util/log.h"
 #include "util/math_utils.h"
 #include "util/time_util.h"
-#include "ui/dialogs/esc_helper.h"
 
 namespace vh::test {
 

@@ -81,7 +81,8 @@ TEST_F(Dialogs, TheFirstAnswerArrivesOnceTheBoxHasLeft) {
     bool finished = false;
     box->setFinishCallbcak({this, [&] {
                                 finished = true;
-                                EXPECT_EQ(game.scene()->getChildByTag(MessageBoxBase::kTag), nullptr);
+                                EXPECT_EQ(game.scene()->getChildByTag(MessageBoxBase::kTag),
+                                          nullptr);
                                 EXPECT_THAT(answers, IsEmpty());
                             }});
 

@@ -64,7 +64,8 @@ bool WaitVignette::addAttacker() {
     if (!attacker) return false;
 
     // The classes' gear comes with the tables, which a wait during the login is still without.
-    if (std::ranges::none_of(attacker->getBones(), &Bone::getEnable)) attacker->activeAllBones(true);
+    if (std::ranges::none_of(attacker->getBones(), &Bone::getEnable))
+        attacker->activeAllBones(true);
 
     attacker->setPosition(kAttackerPoint);
     addChild(attacker, 100);

@@ -8,7 +8,8 @@
 
 namespace vh {
 
-ButtonDrum::ButtonDrum() : skeleton_(SkeletonFactory::sharedManager()->createSkeleton(spine_ui_drum)) {
+ButtonDrum::ButtonDrum()
+    : skeleton_(SkeletonFactory::sharedManager()->createSkeleton(spine_ui_drum)) {
     if (!skeleton_) return;
 
     stand_ = skeleton_->createAnimationPlayer(SkeletonFactory::kStandAni, true);

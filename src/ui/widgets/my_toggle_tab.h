@@ -23,7 +23,8 @@ public:
     MyTabBtn* addTab(const ImageData& image, Handler handler = {}, Node* view = nullptr);
     MyTabBtn* addTab(engine::Sprite* icon, Handler handler = {}, Node* view = nullptr);
     void addTabInternal(MyTabBtn* tab, Node* view);
-    /// The input layers that are on only while their tab is active; one call for each tab, in order.
+    /// The input layers that are on only while their tab is active; one call for each tab, in
+    /// order.
     void addInputLayerSet(InputLayerGroup::InputLayers layers);
 
     int getActivatedIndex() const { return activatedIndex_; }
