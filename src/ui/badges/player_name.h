@@ -46,7 +46,7 @@ private:
     float fontSize_ = 0;
     RefPtr<MyLabel> levelLabel_;
     RefPtr<engine::Sprite> flag_;
-    RefPtr<engine::TtfLabel> nameLabel_;
+    RefPtr<MyLabel> nameLabel_;
 };
 
 }  // namespace vh

@@ -4,7 +4,7 @@
 
 namespace vh {
 
-/// The level star with its number, which shows only what `setLevel` gives it.
+/// The level star with its number.
 class XpLevel : public MyWidgetLayer {
 public:
     static XpLevel* create() { return engine::create<XpLevel>(); }

@@ -11,7 +11,8 @@ namespace vh {
 class ImageData;
 
 /// A horizontal bar whose picture is cut at its value, with an optional second picture that shows
-/// a margin. It takes the size that its parent has when it is added.
+/// a margin. It takes the size that its parent has when it is added, so the picture must be
+/// at least that wide.
 class ProgressBar : public engine::Node {
 public:
     /// Where the label stands, as a fraction of the width.
@@ -131,8 +132,6 @@ class MyProgress : public BarOf<MyProgress, ProgressBar> {
 public:
     /// Shows at the next change of value.
     void setProgressInfo(std::string text) { progressInfo_ = std::move(text); }
-
-    void setOpacity(uint8_t opacity) override;
 
 protected:
     void adjustChilds() override;

@@ -31,6 +31,7 @@ public:
     /// Called with the index of an item that was tapped, and not on one of its own buttons.
     void onTap(Callback<void(int)> handler) { onTap_ = std::move(handler); }
 
+    bool onTouchBegan(const engine::Touch& touch) override;
     void onTouchCancelled(const engine::Touch& touch) override;
 
 protected:
@@ -42,7 +43,6 @@ private:
     int numberOfColumnsInGridView() override { return options_.columns; }
     engine::Size rowSizeForGridView(GridView*) override { return rowSize_; }
     engine::Node* createCellView(int index, int column) override;
-    GridViewCell* gridViewCellAtIndex(GridView* grid, int index, int column) override;
     void addCellChildren(engine::TableViewCell* rowCell, GridView* grid, int row) override;
     void updateGridViewCellAtIndex(GridView* grid, GridViewCell* cell, int index) override;
 

@@ -24,7 +24,6 @@ private:
     void showContentOfWidth(float width);
 
     RefPtr<engine::TtfLabel> content_;
-    std::string text_;
 };
 
 }  // namespace vh

@@ -40,7 +40,7 @@ protected:
     /// The view hears a touch itself and from its owner too; only the first telling counts.
     bool hasHeard(const engine::Touch& touch) const;
 
-    /// Starts to follow the touch and notes the row under it. False if it is not on the view.
+    /// Starts to follow the touch and highlights the row under it. False if it is not on the view.
     bool beginTouch(const engine::Touch& touch);
     void scrollWith(const engine::Touch& touch);
 

@@ -36,7 +36,6 @@ private:
 
     RefPtr<engine::Sprite> notify_;
     AnimatedSkeleton glow_;
-    bool glows_ = false;
     std::string info_;
 };
 
