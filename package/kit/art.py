@@ -56,6 +56,12 @@ def frame(name):
     return _pictures[name]
 
 
+def sheet_file(name):
+    """The path of the sheet that holds a frame."""
+    return next(path for path in catalogue.paths_of_type("plist")
+                if PurePosixPath(path).stem == _sheet_of[name])
+
+
 def image_files(pictures):
     """Adds or replaces ".png" and ".jpg" files, by path."""
     _files.update(pictures)

@@ -141,7 +141,8 @@ def _slots(line, origin, room):
         done += slot[axis] + line.gap
 
 
-def _child_nodes(parent, origin, size):
+def arranged(parent, origin, size):
+    """Each child of a rectangle with its own origin and size."""
     top, right, bottom, left = parent.pad
     origin = (origin[X] + left, origin[Y] + bottom)
     room = (size[X] - left - right, size[Y] - top - bottom)
@@ -151,8 +152,11 @@ def _child_nodes(parent, origin, size):
     else:
         slots = _slots(parent, origin, room)
 
-    return [node for child, slot in zip(parent.children, slots)
-            for node in _nodes(child, *_anchored(child, *slot))]
+    return [(child, *_anchored(child, *slot)) for child, slot in zip(parent.children, slots)]
+
+
+def _child_nodes(parent, origin, size):
+    return [node for placed in arranged(parent, origin, size) for node in _nodes(*placed)]
 
 
 def _nodes(item, origin, size):

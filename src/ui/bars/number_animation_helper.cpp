@@ -5,7 +5,7 @@
 
 #include "engine/actions/actions.h"
 #include "ui/bars/progress_bar.h"
-#include "ui/widgets/image_pairs.h"
+#include "ui/widgets/image_number_pair.h"
 
 namespace vh {
 

@@ -11,10 +11,11 @@ namespace vh {
 class AutoBaseMessageBox : public AutoLayer<MessageBoxBase> {
 public:
     /// False without a document.
-    bool init(BoxCallback callback = {});
+    bool init(BoxCallback callback = {}) { return MessageBoxBase::init("", "", std::move(callback)); }
 
 protected:
     void setContentBackground() override {}
+    void addCloseButton(Handler onClose) override { setCloseBtn(bindCloseButton(std::move(onClose))); }
 };
 
 }  // namespace vh

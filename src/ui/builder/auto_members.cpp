@@ -1,6 +1,7 @@
 #include "ui/builder/auto_members.h"
 
 #include "assets/records/resource_data.h"
+#include "assets/records/resoure_manage.h"
 #include "assets/sprites/resource_data_helper.h"
 #include "util/log.h"
 
@@ -50,7 +51,7 @@ WidgetLayout* AutoMembers::build(MyWidgetLayer& owner, const ResourceData& docum
 
 WidgetLayout* AutoMembers::build(MyWidgetLayer& owner, std::string_view recordName,
                                  WidgetMap& widgets) {
-    const ResourceData* document = ResourceData::GetResourceDataByNameAndType(recordName);
+    const ResourceData* document = ResoureManage::sharedManager()->findResource(recordName);
     if (document) return build(owner, *document, widgets);
 
     logError("There is no document named %s", std::string(recordName).c_str());

@@ -59,7 +59,7 @@ private:
 template <class Base>
 class AutoLayer : public Base, public AutoMembers {
 protected:
-    /// By record, or by its name. Null, with an error in the log, if there is no such document.
+    /// By record, or by its key in `ResoureManage`. Null, with an error in the log, if there is no such document.
     WidgetLayout* loadDocument(const ResourceData& document) {
         return build(*this, document, this->widgets_);
     }

@@ -45,7 +45,7 @@ protected:
     /// Builds the board and leaves the layer hidden; false without a layout.
     bool initBoard(int touchPriority);
     /// Puts the standard close button in the top right corner.
-    void addCloseButton(Handler onClose);
+    virtual void addCloseButton(Handler onClose);
     void setCloseBtn(engine::MenuItem* button) { closeBtn_ = button; }
     void runFinishCallbacks();
 

@@ -25,6 +25,7 @@ public:
     void setNumber(float number);
     void setNumber(const std::string& text) { setString(text); }
 
+    float getValue() const { return value_; }
     /// For counting up: keeps the fraction and shows the whole part.
     void chageValue(float change);
     void setValue(float value) { setNumber(static_cast<int>(value)); }

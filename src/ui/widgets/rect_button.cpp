@@ -13,6 +13,8 @@ namespace {
 
 using ButtonType = RectButton::ButtonType;
 
+constexpr Vec2 kInfoOffset{0, 30};
+
 constexpr std::pair<ButtonType, const char*> kBoards[] = {
     {ButtonType::Tiny, "ui_button_tinyboard"},
     {ButtonType::Small, "ui_button_smallboard"},
@@ -59,7 +61,22 @@ bool RectButton::init(const ImageData& centre, const ImageData& back) {
 bool RectButton::init(Node* centre, ButtonType type) {
     setButtonType(type);
     if (isCenterImage_) setCenterImage(centre);
+    scheduleUpdate();
     return true;
+}
+
+void RectButton::selected() {
+    ScaleButton::selected();
+    showButtonInfo(this, getContentSize().center() + kInfoOffset);
+}
+
+void RectButton::unselected() {
+    ScaleButton::unselected();
+    hideInfo();
+}
+
+void RectButton::update(float dt) {
+    ButtonInfo::update(dt);
 }
 
 void RectButton::setButtonType(ButtonType type) {

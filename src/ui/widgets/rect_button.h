@@ -1,13 +1,15 @@
 #pragma once
 
+#include "ui/widgets/button_info.h"
 #include "ui/widgets/scale_button.h"
 
 namespace vh {
 
 class SequenceImageData;
 
-/// One of the standard boards with a picture in its centre.
-class RectButton : public ScaleButton {
+/// One of the standard boards with a picture in its centre. Given a text by `setButtonInfo`, it
+/// explains itself while it is held.
+class RectButton : public ScaleButton, public ButtonInfo {
 public:
     enum class ButtonType {
         Tiny = 0,
@@ -43,6 +45,10 @@ public:
     void setCenterImage(const ImageData* image);
     void setCenterImage(engine::Node* picture);
     void setCenterImage(std::nullptr_t) { setCenterImage(static_cast<engine::Node*>(nullptr)); }
+
+    void selected() override;
+    void unselected() override;
+    void update(float dt) override;
 
 private:
     void refreshBoard();

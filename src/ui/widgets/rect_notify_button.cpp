@@ -5,6 +5,7 @@
 #include "assets/skeleton/skeleton.h"
 #include "assets/sprites/resource_data_helper.h"
 #include "engine/sprites/sprite.h"
+#include "ui/effects/anima_helper.h"
 #include "ui/widgets/button_info_popup.h"
 
 namespace vh {
@@ -61,7 +62,7 @@ void RectNotifyButton::addGlow() {
 }
 
 void RectNotifyButton::showNotify(bool show) {
-    if (show && !notify_->isVisible()) SHAKE(notify_);
+    if (show && !notify_->isVisible()) AnimaHelper::doNotifyShakeAnima(notify_, true);
     notify_->setVisible(show);
 }
 
