@@ -10,9 +10,7 @@ namespace vh {
 using namespace engine;
 
 Label* AutoMembers::setText(std::string_view name, const std::string& text) {
-    Label* label = findMember<Label>(name);
-    if (!label) label = member<TtfLabel>(name);
-
+    Label* label = member<Label>(name);
     label->setString(text);
     return label;
 }

@@ -22,7 +22,7 @@ public:
         if (T* node = findMember<T>(name)) return node;
 
         reportMissing(name);
-        return engine::create<T>();
+        return engine::create<std::conditional_t<std::is_same_v<T, engine::Label>, AutoLabelTTF, T>>();
     }
 
     /// For a node that only some documents have.
