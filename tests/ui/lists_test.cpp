@@ -89,7 +89,7 @@ SCREEN_TEST(Lists, AThousandRowsScrollOnAFewViews) {
     game.screenshot("ui/grid");
 
     // The last row is one short.
-    game.tap(shelf->grid->viewAt(3999));
+    game.tap(centreOf(shelf->grid->viewAt(3999)));
     game.tap(shelf->grid->viewAt(3998)->buy);
     EXPECT_THAT(shelf->tapped, ElementsAre(1));
     EXPECT_THAT(shelf->bought, ElementsAre(2, 3998));

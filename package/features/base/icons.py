@@ -99,7 +99,7 @@ frames({
     "ui_drumseffect": icon("💥", 48),
     "ui_drumstick1 ui_drumstick2": anatomy.club(LEATHER).scaled(0.7),
     **{f"player_rank_{rank}": medallion(drawing(Text(str(rank), 30)), fill, 56) for rank, fill in
-       enumerate((WOOD, LEATHER, STONE, STEEL, GREEN, BLUE, PURPLE, RED, ORANGE, GOLD), 1)},
+       enumerate((GOLD, ORANGE, RED, PURPLE, BLUE, GREEN, STEEL, STONE, LEATHER, WOOD), 1)},
 })
 
 # Empty equipment slots

@@ -184,8 +184,8 @@ frames({
 })
 
 image_files({
-    "image/spIcon/scrollbar/barV.png": drawing(Box(0, 0, 8, 24, 4, alpha(CREAM, 0.7), 0),
-                                               size=(8, 24)),
-    "image/spIcon/scrollbar/barH.png": drawing(Box(0, 0, 24, 8, 4, alpha(CREAM, 0.7), 0),
-                                               size=(24, 8)),
+    "image/spIcon/scrollbar/barV.png": drawing(Box(0, 0, 6, 16, 3, alpha(CREAM, 0.7), 0),
+                                               size=(6, 16)),
+    "image/spIcon/scrollbar/barH.png": drawing(Box(0, 0, 16, 6, 3, alpha(CREAM, 0.7), 0),
+                                               size=(16, 6)),
 })

@@ -2,11 +2,10 @@
 
 from kit.art import frames, image_files
 from kit.builder import backed, close_button, document, image
-from kit.colors import CREAM, GOLD, PARCHMENT, alpha
+from kit.colors import BLUE, GOLD, PARCHMENT
 from kit.data import strings
-from kit.drawing import Box, drawing
 from kit.layout import area, dialog, layout, row, shared, space
-from kit.painters import bar, icon, triangle
+from kit.painters import bar, icon, star, triangle
 
 shared(
     area("counter", 38, 38, area("countText")),
@@ -41,6 +40,7 @@ document("auto_datas/widget/wg_pumpkin_score.json",
               for i in range(3)), width=120, height=40))
 
 frames({
+    "ui_mainboard_expstar": star(44, BLUE, waist=0.68),  # Plump enough to hold a level.
     "twoPink": icon("🎃", 40),
     # It reaches from 40 below the bubble to just inside it.
     "ui_clickunitboardtri2": triangle(34, 46, PARCHMENT),
@@ -60,10 +60,6 @@ image_files({
     "image/country/alian.png": icon("🌐", 24),
     **{f"image/country/{spelling}.png": flag(code) for code in COUNTRIES
        for spelling in (code, code.upper())},
-    "image/spIcon/scrollbar/barV.png": drawing(Box(0, 0, 6, 16, 3, alpha(CREAM, 0.7), 0),
-                                               size=(6, 16)),
-    "image/spIcon/scrollbar/barH.png": drawing(Box(0, 0, 16, 6, 3, alpha(CREAM, 0.7), 0),
-                                               size=(16, 6)),
 })
 
 strings({

@@ -44,7 +44,7 @@ void RankIcon::setData(int rank, const ClassType* heroClass, int level) {
     crown_->setVisible(rank >= 1 && rank <= kLastCrownedRank);
     if (crown_->isVisible()) crown_->setSpriteFrame(HString::format("player_rank_%d", rank));
 
-    level_->setData(&image_ui_mainboard_expstar, std::to_string(level));
+    level_->setNumber(level);
     if (const ImageData* head = headOf(heroClass)) ResourceDataHelper::createSpirte(head, avatar_);
 }
 

@@ -56,7 +56,7 @@ bool ButtonInfoPopup::init() {
 
     arrow_ = ResourceDataHelper::createSpirte(image_ui_clickunitboardtri2);
     arrow_->setAnchorPoint(Anchor::kBottomLeft);
-    board_->addChild(arrow_);
+    board_->addChild(arrow_, -1);
     return true;
 }
 

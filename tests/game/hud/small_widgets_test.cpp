@@ -25,9 +25,10 @@ MyWidgetLayer* showBoard(GameDriver& game) {
 
 SCREEN_TEST(HudWidgets, AShortLossListIsCentredAndALongOneScrolls) {
     MyWidgetLayer* board = showBoard(game);
+    float x = 0;
     for (int rank : {1, 10, 11}) {
         RankIcon* icon = RankIcon::create();
-        icon->setPosition(100 + 40 * rank + (rank == 11 ? 120 : 0), 400);
+        icon->setPosition(x += 160, 400);
         icon->setData(rank, rank == 1 ? ClassType::hero_elf_none : ClassType::hero_undead_none, 30);
         board->addChild(icon);
     }
