@@ -30,7 +30,8 @@ class Stage : public MyWidgetLayer {
 public:
     static Stage* open(GameDriver& game) {
         game.showEmptyScene();
-        for (const char* group : {"common", "war"}) ResourceLoader::sharedLoader()->loadGroup(group);
+        for (const char* group : {"common", "war"})
+            ResourceLoader::sharedLoader()->loadGroup(group);
 
         auto* stage = game.show(create<Stage>());
         UIHelper::setUIBoardBackground50(stage);
@@ -55,7 +56,8 @@ TEST(Bars, AreCutAtTheirValue) {
     GameDriver game;
     Stage* stage = Stage::open(game);
 
-    MultiProgress* bar = MultiProgress::addToParent(stage->slot(), image_ui_hp, &image_ui_hpbk, 100);
+    MultiProgress* bar =
+        MultiProgress::addToParent(stage->slot(), image_ui_hp, &image_ui_hpbk, 100);
     bar->setValue(75, 25);
     EXPECT_EQ(bar->getBarSprite()->getWidth(), 90);
     EXPECT_EQ(bar->getMarginSprite()->getWidth(), 135);
@@ -77,7 +79,8 @@ TEST(Bars, ALossFadesAndANumberRollsToExactlyItsTarget) {
     GameDriver game;
     Stage* stage = Stage::open(game);
 
-    FadeProgress* health = FadeProgress::addToParent(stage->slot(), image_ui_hp, &image_ui_hpbk, 100);
+    FadeProgress* health =
+        FadeProgress::addToParent(stage->slot(), image_ui_hp, &image_ui_hpbk, 100);
     health->setValue(100);
     health->setValue(60);
     game.wait(0.4f);
@@ -104,8 +107,8 @@ TEST(Bars, ALossFadesAndANumberRollsToExactlyItsTarget) {
 
 TEST(Badges, OnlyAPlainCountryCodeReachesThePath) {
     const std::pair<const char*, const char*> cases[] = {
-        {"1_de", "de"}, {"7_zh-TW", "zh-TW"}, {"0_de", "alian"},       {"", "alian"},
-        {"de", "alian"}, {"1_", "alian"},     {"1_../../x", "alian"},
+        {"1_de", "de"},  {"7_zh-TW", "zh-TW"}, {"0_de", "alian"},      {"", "alian"},
+        {"de", "alian"}, {"1_", "alian"},      {"1_../../x", "alian"},
     };
     for (const auto& [text, code] : cases) EXPECT_EQ(PlayerName::parseCountry(text), code) << text;
 }
@@ -155,7 +158,8 @@ void addBars(Stage& stage) {
     mana->labelPosition = 0.3f;
     mana->setCur(70);
 
-    auto* health = FadeProgress::addToParent(stage.slot(280, 560), image_ui_hp, &image_ui_hpbk, 100);
+    auto* health =
+        FadeProgress::addToParent(stage.slot(280, 560), image_ui_hp, &image_ui_hpbk, 100);
     health->setValue(100);
     health->setValue(55);
 
@@ -205,7 +209,8 @@ SCREEN_TEST(Gallery, BarsBadgesAndButtons) {
         ->showDescr("Oak Staff", "Level 4", "Attack +12",
                     "Cut from the oldest tree of the hollow. It hums before a storm, and has never "
                     "been wrong. Its last owner left it leaning on a tavern wall, and was not seen "
-                    "again.", ccClorYellow);
+                    "again.",
+                    ccClorYellow);
 
     game.wait(0.5f);
     EXPECT_TRUE(game.showsTextContaining("..."));

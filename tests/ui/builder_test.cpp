@@ -84,6 +84,7 @@ TEST(Builder, ADocumentBecomesNamedNodesAndButtons) {
     game.files().write("sample.json", "{}");
     ASSERT_NE(openDialog<SampleDialog>(), nullptr);
     game.wait(0.3f);
+    EscHelper::shareHelper()->init();
     game.backKey();
     game.waitUntilGone<SampleDialog>();
 }
@@ -110,7 +111,9 @@ SCREEN_TEST(Builder, TheChoiceSheetReportsTheChoiceAndThenItsClosing) {
     game.showEmptyScene();
     std::vector<std::pair<BoxResult, int>> answers;
     const auto show = [&] {
-        const auto note = [&](BoxResult result, int option) { answers.emplace_back(result, option); };
+        const auto note = [&](BoxResult result, int option) {
+            answers.emplace_back(result, option);
+        };
         auto* sheet = MyPopSheetDialog::showDialog("Language", {{"English"}, {"Русский", true}},
                                                    MyPopSheetDialog::ChoiceCallback::unbound(note));
         game.wait(0.3f);

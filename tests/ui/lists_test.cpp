@@ -113,7 +113,9 @@ protected:
         return view;
     }
 
-    void note(const std::string& what, int index) { reports_.push_back(what + std::to_string(index)); }
+    void note(const std::string& what, int index) {
+        reports_.push_back(what + std::to_string(index));
+    }
 
 private:
     std::vector<std::string> reports_;

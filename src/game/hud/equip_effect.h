@@ -10,7 +10,8 @@ namespace vh {
 
 class ItemEquip;
 
-/// The glows and sparks on the icon of a piece of equipment, which play one after another in a loop.
+/// The glows and sparks on the icon of a piece of equipment, which play one after another in a
+/// loop.
 class EquipEffect : public engine::Node {
 public:
     /// Covers the owner, as its child.

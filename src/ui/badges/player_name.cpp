@@ -39,7 +39,8 @@ bool PlayerName::init(const std::string& name, const Options& options) {
     fontSize_ = options.fontSize;
 
     if (options.showLevel && options.level >= 1) {
-        levelLabel_ = MyLabel::create(HString::format("LV%d", options.level), options.levelFontSize);
+        levelLabel_ =
+            MyLabel::create(HString::format("LV%d", options.level), options.levelFontSize);
         addChild(levelLabel_);
     }
     if (_supportCountry) {

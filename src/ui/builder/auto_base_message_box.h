@@ -11,11 +11,15 @@ namespace vh {
 class AutoBaseMessageBox : public AutoLayer<MessageBoxBase> {
 public:
     /// False without a document.
-    bool init(BoxCallback callback = {}) { return MessageBoxBase::init("", "", std::move(callback)); }
+    bool init(BoxCallback callback = {}) {
+        return MessageBoxBase::init("", "", std::move(callback));
+    }
 
 protected:
     void setContentBackground() override {}
-    void addCloseButton(Handler onClose) override { setCloseBtn(bindCloseButton(std::move(onClose))); }
+    void addCloseButton(Handler onClose) override {
+        setCloseBtn(bindCloseButton(std::move(onClose)));
+    }
 };
 
 }  // namespace vh

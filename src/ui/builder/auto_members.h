@@ -22,7 +22,8 @@ public:
         if (T* node = findMember<T>(name)) return node;
 
         reportMissing(name);
-        return engine::create<std::conditional_t<std::is_same_v<T, engine::Label>, AutoLabelTTF, T>>();
+        return engine::create<
+            std::conditional_t<std::is_same_v<T, engine::Label>, AutoLabelTTF, T>>();
     }
 
     /// For a node that only some documents have.
@@ -59,7 +60,8 @@ private:
 template <class Base>
 class AutoLayer : public Base, public AutoMembers {
 protected:
-    /// By record, or by its key in `ResoureManage`. Null, with an error in the log, if there is no such document.
+    /// By record, or by its key in `ResoureManage`. Null, with an error in the log, if there is no
+    /// such document.
     WidgetLayout* loadDocument(const ResourceData& document) {
         return build(*this, document, this->widgets_);
     }

@@ -55,7 +55,9 @@ Kind kindOf(const Json::Value& entry) {
 }
 
 bool namesButton(std::string_view customClass) {
-    const auto contains = [&](const char* word) { return customClass.find(word) != std::string::npos; };
+    const auto contains = [&](const char* word) {
+        return customClass.find(word) != std::string::npos;
+    };
     return contains("btn") || contains("button") || contains("Btn");
 }
 
@@ -199,7 +201,8 @@ Node* TreeBuilder::makeSubDocument(const Json::Value& entry) {
         AutoNodeRGBA* root = buildDocument(toJsonName(JsonUtil::member(property, "value")));
         if (!root) return nullptr;
 
-        forEachProperty(entry, [root](const auto& each) { setAutoNodeRGBAProperties(each, *root); });
+        forEachProperty(entry,
+                        [root](const auto& each) { setAutoNodeRGBAProperties(each, *root); });
         return root;
     }
     return nullptr;

@@ -79,7 +79,8 @@ void ButtonInfoPopup::show(const std::string& text, Node* node, Vec2 point,
                        call({this, [onShown] { onShown(); }})));
 }
 
-// Near a side of the screen the arrow moves to that end of the board, which shifts the board inward.
+// Near a side of the screen the arrow moves to that end of the board, which shifts the board
+// inward.
 void ButtonInfoPopup::layoutArrrowBottom(Vec2 target) {
     float x = kBoardSize.width / 2 - 6;
     if (target.x + kBoardSize.width / 2 + kScreenMargin > UIHelper::getVisibleWidth()) {
