@@ -34,7 +34,7 @@ void quietenCamp() {
     if (SceneManager::sharedManager()->getCurrentSceneType() != SceneType::Camp) return;
 
     // TODO(hud): force-hide UnitInfoPopup.
-    // TODO(ui): ButtonInfoPopup::forceHide().
+    ButtonInfoPopup::forceHide();
     // TODO(camp): CampPumpkin::stopAction, on the camp layer's pumpkin.
 }
 

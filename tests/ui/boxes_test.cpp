@@ -1,0 +1,98 @@
+#include <gmock/gmock.h>
+
+#include "assets/catalogue/catalogue.h"
+#include "assets/loading/resource_loader.h"
+#include "assets/sprites/resource_data_helper.h"
+#include "support/screen_test.h"
+#include "ui/dialogs/my_message_box.h"
+#include "ui/dialogs/network_err_box.h"
+#include "ui/dialogs/notice_boxes.h"
+#include "ui/dialogs/slot_reward_message_box.h"
+#include "ui/dialogs/tips_boxes.h"
+#include "ui/widgets/scale_button.h"
+
+namespace vh::test {
+namespace {
+
+const std::string kQuestion = "Finish training these troops now for 12 gems?";
+const std::string kTip = "Tip: archers last longer behind a line of pikemen.";
+
+std::string longNews() {
+    std::string news;
+    for (int day = 1; day <= 12; ++day) {
+        news += "Day " + std::to_string(day) + ": the raiders come down from the northern pass.\n";
+    }
+    return news;
+}
+
+void look(GameDriver& game, const std::string& name, MessageBoxBase* box) {
+    game.wait(0.4f);
+    game.screenshot("ui/box_" + name);
+
+    box->toFadeOut();
+    game.waitUntilGone<MessageBoxBase>();
+}
+
+SCREEN_TEST(Boxes, ThoseThatMayShowBeforeLogin) {
+    game.showEmptyScene();
+    const TextAlignment centred = TextAlignment::Center;
+
+    look(game, "confirm", MyMessageBox::showConfirm("Barracks", kQuestion));
+    look(game, "message",
+         MyMessageBox::showMessage("A title that is far too long for it", kQuestion, {}, centred,
+                                   kTip));
+    look(game, "big", MyMessageBoxBig::showConfirm("Rules", longNews(), {}, TextAlignment::Left));
+    look(game, "kakao", KakaoPopMessageBox::showConfirm(false, "Log out", kQuestion));
+    look(game, "server", ServerMessageBox::showMessage("News", longNews()));
+    look(game, "update", UpdateMessageBox::showMessage("Version 1.1", longNews(), {}, false));
+    look(game, "network", NetworkErrBox::showMessage("Notice", "The server did not answer."));
+}
+
+SCREEN_TEST(Boxes, ThoseOfTheCamp) {
+    game.showEmptyScene();
+    ResourceLoader::sharedLoader()->loadGroup("common");
+    ResourceLoader::sharedLoader()->loadGroup("camp");
+
+    look(game, "activity",
+         ActivityMessageBox::showMessage("Harvest fair", longNews(),
+                                         {"2026-10-01 08:00", "2026-10-12 20:00"}));
+    look(game, "tips",
+         TipsMessageBox::showMessage("Defeat", kQuestion, {}, TextAlignment::Center, kTip));
+    look(game, "rank", RankStageMessageBox::showMessage("Promotion", 1, kTip));
+
+    auto* prize = SlotRewardMessageBox::showMessage(
+        "Jackpot", {ResourceDataHelper::createSpirte(image_ui_item_coin), "500", 28,
+                    "The coins are in your treasury.", "You have won", true});
+    game.wait(0.3f);
+    game.tap(engine::Vec2(20, 600));
+    EXPECT_FALSE(prize->isClosing());
+    look(game, "slot", prize);
+}
+
+TEST(Boxes, OwnButtonsDoWhatTheySay) {
+    GameDriver game;
+    game.showEmptyScene();
+    std::vector<BoxResult> answers;
+    const auto record = BoxCallback::unbound([&](BoxResult result) { answers.push_back(result); });
+
+    UpdateMessageBox::showMessage("Update", "New", record, false);
+    game.tapKey("update_later");
+    game.waitUntilGone<MessageBoxBase>();
+
+    UpdateMessageBox::showMessage("Update", "New", record, true);
+    EXPECT_FALSE(game.showsKey("update_later"));
+    game.tapKey("update_now");
+    game.waitUntilGone<MessageBoxBase>();
+
+    KakaoPopMessageBox::showConfirm(true, "Log out", "Sure?", record);
+    game.tapKey("cancel");
+    game.waitUntilGone<MessageBoxBase>();
+    EXPECT_THAT(answers, testing::ElementsAre(BoxResult::Cancel, BoxResult::Ok, BoxResult::Cancel));
+
+    auto* error = NetworkErrBox::showMessage("Notice", "Lost");
+    game.tap(game.find<ScaleButton>(error->widget("twitter")));
+    EXPECT_EQ(game.java().count("openURL"), 1);
+}
+
+}  // namespace
+}  // namespace vh::test
