@@ -84,7 +84,6 @@ TEST(Builder, ADocumentBecomesNamedNodesAndButtons) {
     game.files().write("sample.json", "{}");
     ASSERT_NE(openDialog<SampleDialog>(), nullptr);
     game.wait(0.3f);
-    EscHelper::shareHelper()->init();
     game.backKey();
     game.waitUntilGone<SampleDialog>();
 }
