@@ -34,6 +34,7 @@ public:
 
     void startFight();
     void update(float dt);
+    /// Takes the fighter out of `getAliveUnits`, so call it over a copy of that list.
     void addDead(Unit& unit);
     void win();
     void lose();

@@ -1,0 +1,196 @@
+#include <gmock/gmock.h>
+
+#include <set>
+
+#include "battle/plain_tables.h"
+#include "battle/random_fight.h"
+#include "battle/sample_tables.h"
+#include "battle/units/unit_army.h"
+
+namespace vh::test {
+namespace {
+
+constexpr int kShardCount = 10;
+constexpr int kFightsPerShard = 100;
+
+RandomFight makeSampleFight(int number) {
+    // Mostly skirmishes, which are cheap; now and then a crowd.
+    return {number, number % 50 == 0 ? 25 : 4, 10};
+}
+
+/// The fighters that a record speaks of, in the order of its rows: left side first.
+UnitList getRecordedUnits(BattleManager& battle) {
+    UnitList units;
+    for (const bool isLeft : {true, false}) {
+        for (Unit* unit : battle.getArmy(isLeft).getRows()) {
+            if (!unit->isShadowUnit()) units.push_back(unit);
+        }
+    }
+    return units;
+}
+
+struct ReplayRun {
+    std::vector<uint64_t> hashes;
+    /// For each recorded fighter, the step in which it died, or -1.
+    std::vector<int> deaths;
+    bool isOver = false;
+    bool leftWon = false;
+    bool sawConjured = false;
+};
+
+ReplayRun runReplay(const Json::Value& document, HeadlessWorld world, int mostSteps) {
+    world.controller = ControllerType::Replay;
+    HeadlessBattle replay(world);
+    replay.startReplay(document);
+    BattleManager& battle = replay.getManager();
+    const UnitList units = getRecordedUnits(battle);
+
+    ReplayRun run;
+    run.deaths.assign(units.size(), -1);
+    for (int step = 0; step < mostSteps && !battle.isOver(); ++step) {
+        replay.runSteps(1);
+        run.hashes.push_back(replay.hashState());
+
+        for (std::size_t index = 0; index < units.size(); ++index) {
+            if (run.deaths[index] < 0 && !units[index]->isAlive()) run.deaths[index] = step;
+        }
+        for (const bool isLeft : {true, false}) {
+            run.sawConjured |=
+                std::ranges::any_of(battle.getArmy(isLeft).getRows(), &Unit::isShadowUnit);
+        }
+    }
+
+    run.isOver = battle.isOver();
+    run.leftWon = battle.isLeftWin();
+    return run;
+}
+
+// When the left side won although it fell too, in that very step, the replay sees both fall
+// together, and a draw goes to the right side.
+bool wonWithItsLastBreath(const UnitArmy& army) {
+    return army.isWin() && (army.getAliveUnits().empty() || !army.getWall()->isAlive());
+}
+
+void expectReplayFollowsRecord(BattleManager& live, const ReplayRun& replay) {
+    EXPECT_TRUE(replay.isOver);
+    if (!wonWithItsLastBreath(live.getLeftArmy())) {
+        EXPECT_EQ(replay.leftWon, live.isLeftWin());
+    }
+
+    const int lastStep = live.getFrameCount() - 1;
+    const UnitList units = getRecordedUnits(live);
+    ASSERT_EQ(units.size(), replay.deaths.size());
+
+    for (std::size_t index = 0; index < units.size(); ++index) {
+        const int recorded = units[index]->getInfo().deadFrame;
+        if (recorded == UnitInfo::kNotDead || recorded == lastStep) {
+            EXPECT_THAT(replay.deaths[index], testing::AnyOf(-1, testing::Ge(lastStep)));
+        } else {
+            EXPECT_THAT(replay.deaths[index], testing::AnyOf(recorded, recorded + 1));
+        }
+    }
+}
+
+class RandomFightTest : public testing::TestWithParam<int> {};
+
+TEST_P(RandomFightTest, EndAndReplayAsRecorded) {
+    loadSampleTables();
+
+    int comparedCount = 0;
+    for (int index = 0; index < kFightsPerShard; ++index) {
+        const int number = GetParam() * kFightsPerShard + index;
+        SCOPED_TRACE(testing::Message() << "fight " << number);
+
+        RandomFight fight = makeSampleFight(number);
+        RandomPlayer live(fight);
+        live.playOut();
+        ASSERT_TRUE(live.getManager().isOver());
+        ASSERT_FALSE(live.sawNaN);
+
+        const std::string text = JsonUtil::toFastString(live.getManager().getReplayJson());
+        const Json::Value document = JsonUtil::parse(text).value();
+        const int mostSteps = live.getManager().getFrameCount() + 1;
+
+        // The AI of a replay does not wait as that of the fight did.
+        ++fight.world.systemSeed;
+        const ReplayRun replay = runReplay(document, fight.world, mostSteps);
+        ASSERT_TRUE(replay.hashes == runReplay(document, fight.world, mostSteps).hashes);
+        if (live.sawConjured || replay.sawConjured) continue;
+
+        expectReplayFollowsRecord(live.getManager(), replay);
+        ++comparedCount;
+    }
+    EXPECT_GT(comparedCount, kFightsPerShard / 4);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shard, RandomFightTest, testing::Range(0, kShardCount));
+
+TEST(DeterminismTest, TheRandomFightsFieldEverything) {
+    loadSampleTables();
+
+    std::set<int> classes;
+    std::set<int> spells;
+    std::set<int> petSkills;
+    for (int number = 0; number < kShardCount * kFightsPerShard; ++number) {
+        const RandomFight fight = makeSampleFight(number);
+        for (const ArmyInfo::Rows& rows : {fight.left, fight.right}) {
+            for (const std::vector<int>& row : rows) {
+                classes.insert(row[0]);
+                if (ClassType::Get(row[0])->isHero()) spells.insert({row[7], row[9], row[11]});
+                if (ClassType::Get(row[0])->isPet()) petSkills.insert({row[3], row[5], row[7]});
+            }
+        }
+    }
+
+    EXPECT_EQ(classes.size(), 60u + 2) << "all that can attack, the wall and the pet";
+    EXPECT_EQ(petSkills.size(), 15u);
+    EXPECT_THAT(spells, testing::ElementsAreArray(SpellConfig::allIds()));
+    for (const auto& [id, spell] : BattleConfigs::sharedConfigs().getAllSpellConfigs()) {
+        EXPECT_GT(spell.getLevelCount(), 0) << id;
+    }
+}
+
+TEST(DeterminismTest, TheSlicingOfTimeChangesNothing) {
+    loadSampleTables();
+
+    for (int number = 0; number < 6; ++number) {
+        const RandomFight fight(number, 12, 10);
+        RandomPlayer steady(fight);
+        steady.playOut();
+
+        for (const std::vector<float>& frames :
+             {std::vector{1.0f / 30}, {0.003f, 0.25f, 0, 0.0199f, 1.7f}}) {
+            RandomPlayer sliced(fight);
+            sliced.playOut(frames);
+            EXPECT_TRUE(sliced.hashes == steady.hashes) << "fight " << number;
+        }
+    }
+}
+
+// A change here changes how recorded fights play. Make it only on purpose.
+TEST(DeterminismTest, StoredFightsKeepTheirHashes) {
+    loadPlainTables(Tables::Lively);
+
+    const struct {
+        int number;
+        std::size_t steps;
+        uint64_t hash;
+    } pins[] = {
+        {0, 1138, 0x9e4778f530756049}, {1, 898, 0x2072f2f9f7eabb01},   {2, 443, 0x6c36e651b578585a},
+        {5, 1047, 0x6b8f1285871bf6bb}, {10, 1060, 0xf36ff40a07b86e76},
+    };
+
+    for (const auto& pin : pins) {
+        RandomPlayer fight(RandomFight(pin.number, 30, 1));
+        fight.playOut();
+
+        uint64_t hash = 0;
+        for (const uint64_t stepHash : fight.hashes) hash = hash * 31 + stepHash;
+        EXPECT_TRUE(fight.hashes.size() == pin.steps && hash == pin.hash)
+            << "now {" << pin.number << ", " << fight.hashes.size() << ", 0x" << std::hex << hash
+            << "},";
+    }
+}
+
+}  // namespace
+}  // namespace vh::test
