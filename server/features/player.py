@@ -1,0 +1,121 @@
+"""The account sheet, the hero, the army, and the document that the client keeps here."""
+
+from base import Refusal, after_operation, login_members, request, seed
+from features import _army, _hero, _purse
+
+MAX_NAME_LENGTH = 12
+NAME_TAKEN = 12
+ACCOUNT_BOUND = 25
+ZEUS_FOR_AN_AD = 5
+ZEUS_FOR_A_LIKE = 30
+
+# The other features' seeds can count on the hero and the purse.
+FIRST = -100
+
+
+@seed("new", order=FIRST)
+def newcomer(call):
+    call.account.update({
+        "player_info": {"country": "", "signature": "", "money": 1000, "zeus": 50, "medal": 0,
+                        "money_max_lv": 0, "popu_max_lv": 0,
+                        "adsbox": {"used_adsbox_ids": [], "created_at": call.now}},
+        "hero": {"hero_id": _hero.NO_HERO, "name": "", "exp": 0, "formation": []},
+        "salary_taken_at": call.now,
+        "consume_accum": {"sum": 0, "accepted": []},
+        "binding_list": [],
+        "liked": False,
+        "save": {},
+        **{pool: {} for pool in _army.POOLS},
+    })
+    _hero.set_level(call, 1)
+    _army.add(call, 20, 3)
+    _army.add(call, 30, 2)
+
+
+@seed("veteran", order=FIRST)
+def veteran(call):
+    _hero.set_level(call, 15)
+    call.account["hero"] |= {"hero_id": 1, "name": "Aldric", "exp": 600}
+    call.account["player_info"] |= {"money": 48000, "zeus": 1200, "medal": 320}
+    call.account["salary_taken_at"] = call.now - 2 * 3600
+
+    for class_id, count in {10: 6, 20: 5, 30: 6, 40: 3, 50: 2, 60: 2}.items():
+        _army.add(call, class_id, count)
+    call.account["hero"]["formation"] = [
+        [_hero.hero_class(call), 0, 6, 2],
+        *([20, 0, 0, row] for row in range(1, 5)),
+        *([10, 0, 1, row] for row in range(2, 4)),
+        *([30, 0, 3, row] for row in range(1, 5)),
+    ]
+
+    # The camp has revealed all that the maps won so far have earned.
+    call.account["save"] |= {"PumpkinState": 5, "SmithState": 2, "LeagueState": 1}
+
+
+@login_members
+def account(call):
+    stored = call.account
+    return {
+        "player_info": {**stored["player_info"], "player_id": call.player_id,
+                        "salary_last_time": call.now - stored["salary_taken_at"]},
+        "save": {"data": stored["save"] or []},
+        "social_like": {"reward": {"facebook": ZEUS_FOR_A_LIKE}, "rewarded": {"facebook": stored["liked"]}},
+        "timezone": 0,
+        **{member: stored[member] for member in ("hero", "consume_accum", "binding_list", *_army.POOLS)},
+    }
+
+
+@after_operation
+def take_totals(call, op):
+    _purse.accept_totals(call, op)
+
+
+@request("CreateHero")
+def create_hero(call):
+    name = call.body.text("name").strip()
+    hero_id = call.body.int("create_hero_id", low=0, high=len(_hero.HERO_CLASSES) - 1)
+    if call.account["hero"]["hero_id"] != _hero.NO_HERO:
+        raise Refusal("the player has a hero")
+    if not 0 < len(name) <= MAX_NAME_LENGTH:
+        raise Refusal("the name is empty or too long")
+    if _hero.is_name_taken(call, name):
+        raise Refusal("the name is taken", NAME_TAKEN)
+
+    _hero.create(call, hero_id, name)
+    return call.login_reply()
+
+
+@request("SaveData")
+def save_data(call):
+    call.account["save"] = dict(call.body.object("data"))
+
+
+@request("UpdateCountry")
+def update_country(call):
+    call.account["player_info"]["country"] = call.body.text("country")
+
+
+@request("RefreshAdsbox")
+def refresh_ads_boxes(call):
+    call.account["player_info"]["adsbox"] = {"used_adsbox_ids": [],
+                                             "created_at": call.body.int("refresh_time")}
+
+
+@request("AccountBind", ack=ACCOUNT_BOUND)
+def bind_account(call):
+    bound = {each["type"]: each["id"] for each in call.account["binding_list"]}
+    bound |= {each.int("type"): each.text("id") for each in call.body.objects("social_id")}
+    call.account["binding_list"] = [{"type": kind, "id": name} for kind, name in bound.items()]
+
+
+@request("ExchangeZeus")
+def reward_an_ad(call):
+    _purse.gain(call, zeus=ZEUS_FOR_AN_AD * max(call.body.int("ad_grade", low=0, high=10), 1))
+    return _purse.balances(call)
+
+
+@request("AddFacebookLike")
+def reward_a_like(call):
+    if not call.account["liked"]:
+        call.account["liked"] = True
+        _purse.gain(call, zeus=ZEUS_FOR_A_LIKE)
