@@ -281,6 +281,8 @@ public:
     float recruitBoostRemain = 0;
 
 private:
+    static constexpr const char* kAdsBoxTimer = "resetAdsBoxData";
+
     DataManager();
     ~DataManager();
 

@@ -1,0 +1,221 @@
+#include "game/player/model/basic_data.h"
+
+#include <algorithm>
+
+#include "core/my_protocal.h"
+#include "core/net_params.h"
+#include "core/shared_map_manager.h"
+#include "game/player/model/army_data.h"
+#include "game/player/model/data_manager.h"
+#include "game/player/model/facebook_manager.h"
+#include "game/player/model/last_pvp_info_data.h"
+#include "game/player/model/local_server.h"
+#include "game/player/model/map_entries.h"
+#include "game/player/model/neighbor_data.h"
+#include "game/player/model/packs/inventory_data.h"
+#include "game/player/model/packs/items_data.h"
+#include "game/player/model/packs/spell_pack_data.h"
+#include "game/player/model/play_info_data.h"
+#include "util/spara.h"
+
+namespace vh {
+namespace {
+
+/// Hands a member of the reply to its reader, if it is there.
+template <class Part>
+void readMember(const Json::Value& reply, const char* key, Part& part) {
+    if (JsonUtil::has(reply, key)) part.fromJson(JsonUtil::member(reply, key));
+}
+
+template <class T>
+void replaceList(std::vector<T>& list, const Json::Value& array) {
+    if (array.isArray()) list = JsonUtil::AsVector<T>(array);
+}
+
+std::shared_ptr<NeighborData> readNeighbor(const Json::Value& value) {
+    auto neighbor = std::make_shared<NeighborData>();
+    neighbor->fromJson(value);
+    return neighbor;
+}
+
+}  // namespace
+
+BasicData::BasicData()
+    : heroData_(std::make_unique<HeroData>()),
+      armyData_(std::make_unique<ArmyData>()),
+      itemsData_(std::make_unique<ItemsData>()),
+      playInfoData_(std::make_unique<PlayInfoData>()),
+      inventoryData_(std::make_unique<InventoryData>()),
+      spellPackData_(std::make_unique<SpellPackData>()),
+      lastPvpInfoData_(std::make_unique<LastPvpInfoData>()),
+      jiaoDouData_(std::make_unique<JiaoDouData>()),
+      gveBossData_(std::make_unique<BiwuData>()),
+      worldBossData_(std::make_unique<WorldBossData>()) {}
+
+BasicData::~BasicData() = default;
+
+void BasicData::fromJson(const Json::Value& reply) {
+    readHoldings(reply);
+    readProgress(reply);
+    readSocialLife(reply);
+    readAccumulations(reply);
+    readActivities(JsonUtil::member(reply, "activity_info"));
+    readExtras(reply);
+
+    blackboard().putValue(MyProtocal::kNewEnterGame, true);
+}
+
+void BasicData::readHoldings(const Json::Value& reply) {
+    readMember(reply, NetParams::kPlayerInfo, *playInfoData_);
+    readMember(reply, SPara::kHero, *heroData_);
+    readMember(reply, SPara::kWpve, *jiaoDouData_);
+    readMember(reply, SPara::kGve, *gveBossData_);
+    readMember(reply, NetParams::kItems, *itemsData_);
+    readMember(reply, NetParams::kInventory, *inventoryData_);
+    readMember(reply, SPara::kWboss, *worldBossData_);
+
+    // TODO(camp): "soldier_levels" to UnitLevelManager.
+    armyData_->fromJson(JsonUtil::member(reply, SPara::kSoldiers));
+    armyData_->leagueFromJson(JsonUtil::member(reply, NetParams::kLeagueSoldier));
+    armyData_->giftFromJson(JsonUtil::member(reply, "soldiers_gift"));
+    armyData_->buyedFromJson(JsonUtil::member(reply, "soldiers_purchase"));
+}
+
+void BasicData::readProgress(const Json::Value& reply) {
+    readMember(reply, NetParams::kSave, *LocalServer::Instance());
+    // TODO(map): "map_finished" to the outline, "map" to MapData::fromJson, "buy_actionpoint_list" to loadPower.
+
+    // TODO(guide): NewbieGuideMgr initialises.
+    spellPackData_->init();
+
+    // TODO(league): "league" to LeagueManager::initFromJson, its "apply_cd" and "apply_show_cd" to DonateSoldierManager.
+    // TODO(league): "league_battle" to the league-war data manager's fromJson.
+    readMember(reply, NetParams::kSpells, *spellPackData_);
+    readMember(reply, NetParams::kSpells_Scrolls, *spellPackData_);
+}
+
+void BasicData::readSocialLife(const Json::Value& reply) {
+    // TODO(social): "mails"."pvp_attack" (true) and "pvp_defend" (false) to WarReportManager::addReportFromJson.
+    // TODO(league): a non-zero "mails"."apply_new" marks a new request at DonateSoldierManager.
+    // TODO(social): a non-zero "mails"."common_new" marks new custom chat.
+    for (const Json::Value& visitor : JsonUtil::elements(reply, NetParams::kNeighbors)) {
+        neighbors_.push_front(readNeighbor(visitor));
+    }
+
+    // TODO(shop): "daily_award" whose "over" is 0 to DailyRewardData (clear its candidates flag), else "daily_award_loop".
+    if (JsonUtil::has(reply, "pvp")) {
+        lastPvpInfoData_->fromJson(reply["pvp"]);
+    } else {
+        lastPvpInfoData_->resetForNewDay();
+    }
+
+    // TODO(guide): "achievement" to AchievementManager::refreshServerData.
+    // TODO(social): FriendsData reads the whole reply.
+    pvpDefendRecordID_ = JsonUtil::getInt(reply, "pvp_defend_record_id");
+    reviveKilledTimes_ = JsonUtil::getInt(reply, "revive_killed_times");
+}
+
+void BasicData::readAccumulations(const Json::Value& reply) {
+    const Json::Value& purchases = JsonUtil::member(reply, "purchase_accum");
+    accumZenus_ = JsonUtil::getInt(purchases, "sum", accumZenus_);
+    replaceList(purchaseAccumAccepted, JsonUtil::member(purchases, "accepted"));
+
+    const Json::Value& spending = JsonUtil::member(reply, "consume_accum");
+    consumeAccumZenus_ = JsonUtil::getInt(spending, "sum", consumeAccumZenus_);
+    replaceList(consumeAccumAccepted, JsonUtil::member(spending, "accepted"));
+
+    replaceList(giftpackDaily, JsonUtil::member(reply, "giftpack_daily"));
+
+    const Json::Value& today = JsonUtil::member(reply, "purchase_accum_day");
+    dailyAccumZeus_ = JsonUtil::getInt(today, "sum");
+    dailyAccumTimestamp_ = JsonUtil::getInt(today, "dt", dailyAccumTimestamp_);
+    replaceList(dailyAccumList, JsonUtil::member(today, "accum_list"));
+}
+
+void BasicData::readActivities(const Json::Value& activities) {
+    replaceList(activity23Accepted, JsonUtil::at(activities, "23", "accepted"));
+    replaceList(activity24Accepted, JsonUtil::at(activities, "24", "accepted"));
+
+    constexpr std::pair<const char*, void (DataManager::*)(int)> kPopUps[] = {
+        {"10", &DataManager::setDailyRewardPriority},
+        {"25", &DataManager::setFirstPurchasePriority},
+        {"26", &DataManager::setWeeklyPurchasePriority},
+        {"27", &DataManager::setNewVersionPriority},
+    };
+    for (const auto& [activity, setPriority] : kPopUps) {
+        if (JsonUtil::has(activities, activity)) {
+            (player().*setPriority)(JsonUtil::getInt(activities[activity], "priority"));
+        }
+    }
+}
+
+void BasicData::readExtras(const Json::Value& reply) {
+    for (const Json::Value& slot : JsonUtil::elements(reply, "unlocked_spell")) {
+        spellPackData_->addUnlockedSlot(JsonUtil::asInt(slot));
+    }
+
+    // TODO(social): "world_chat_cd" to the chat manager's world-chat cool-down.
+    // TODO(shop): the first element of "slot_machine" to SlotsManager::createData.
+    // TODO(heroes): "pet_data" to PetsData::fromJson.
+    // TODO(camp): "mine_data" to MineDataManage::fromJson.
+    // TODO(shop): "giftpack" to GiftPackData::fromJson.
+
+    FacebookManager& facebook = *FacebookManager::SharedManager();
+    const Json::Value& like = JsonUtil::member(reply, "social_like");
+    facebook.setLikeReward(
+        JsonUtil::asInt(JsonUtil::at(like, "reward", "facebook"), facebook.getLikeReward()),
+        JsonUtil::asBool(JsonUtil::at(like, "rewarded", "facebook"), facebook.isLikeRewarded()));
+}
+
+void BasicData::update(float dt) {
+    // TODO(shop): GiftPackData::update(dt).
+    playInfoData_->update(dt);
+    inventoryData_->update(dt);
+    gveBossData_->update(dt);
+    // TODO(league): update(dt) of the league-war data manager.
+}
+
+void BasicData::release() {
+    heroData_->release();
+    itemsData_->release();
+    armyData_->release();
+    playInfoData_->release();
+    inventoryData_->release();
+    // TODO(heroes): PetsData::release().
+    // TODO(shop): GiftPackData::release(), then DailyRewardData::release().
+    spellPackData_->release();
+    LocalServer::Instance()->release();
+    neighbors_.clear();
+
+    pvpDefendRecordID_ = -1;
+    accumZenus_ = consumeAccumZenus_ = dailyAccumZeus_ = dailyAccumTimestamp_ = 0;
+    for (std::vector<int>* accepted : {&purchaseAccumAccepted, &consumeAccumAccepted,
+                                       &dailyAccumList, &activity23Accepted, &activity24Accepted}) {
+        accepted->clear();
+    }
+    giftpackDaily.clear();
+    // TODO(league): release the league-war data manager.
+}
+
+void BasicData::addNeighborsFromJson(const Json::Value& list) {
+    for (const Json::Value& value : JsonUtil::elements(list)) {
+        const std::shared_ptr<NeighborData> met = readNeighbor(value);
+        std::erase_if(neighbors_,
+                      [&](const auto& known) { return known->getPlayerId() == met->getPlayerId(); });
+        neighbors_.push_front(met);
+    }
+}
+
+bool BasicData::isAffordable(int coin) const {
+    return playInfoData_->getMoney() >= coin;
+}
+
+bool BasicData::isAffordable(int coin, int zeus) const {
+    return isAffordable(coin) && playInfoData_->getZeus() >= zeus;
+}
+
+bool BasicData::findValueInVector(const std::vector<int>& list, int value) {
+    return std::ranges::find(list, value) != list.end();
+}
+
+}  // namespace vh

@@ -1,0 +1,319 @@
+// The model's life: creation, login, every frame, logout.
+
+#include "game/player/model/data_manager.h"
+
+#include <cstdlib>
+
+#include "assets/strings/localized_string.h"
+#include "core/login_state.h"
+#include "core/net/asynch_manager.h"
+#include "core/realtime/pvp_connector.h"
+#include "core/services/parse_helper.h"
+#include "engine/base/scheduler.h"
+#include "engine/services/user_defaults.h"
+#include "engine/text/rich_font_registry.h"
+#include "game/items/tables/item_table.h"
+#include "game/player/model/basic_data.h"
+#include "ui/notices/event_notify_manager.h"
+#include "ui/style.h"
+#include "util/log.h"
+#include "util/time_util.h"
+
+namespace vh {
+
+using engine::UserDefaults;
+
+namespace {
+
+constexpr int kDefaultTimeZone = 8 * kSecondsPerHour;
+constexpr float kBackFrontSeconds = 5;
+constexpr float kShareReplaySeconds = 20;
+constexpr int kPetProductCount = 8;
+
+constexpr const char* kLaunchCountKey = "lunch_count";
+constexpr int kLaunchesPerPopUp = 4;
+
+void registerRichTextFonts(const std::string& file) {
+    using engine::FontStyle;
+    constexpr std::pair<const char*, float> kSizes[] = {
+        {ccFontSmall, 20}, {ccFontNormal, 24}, {ccFontLarge, 28}};
+    constexpr std::pair<const char*, FontStyle> kStyles[] = {{"", FontStyle::Plain},
+                                                             {"_strength", FontStyle::Strengthened},
+                                                             {"_border", FontStyle::Bordered}};
+
+    for (const auto& [suffix, style] : kStyles) {
+        for (const auto& [alias, size] : kSizes) {
+            engine::RichFontRegistry::instance().registerFont(
+                std::string(alias) + suffix, {.file = file, .size = size, .style = style});
+        }
+    }
+}
+
+}  // namespace
+
+DataManager* DataManager::SharedManager() {
+    static DataManager* const manager = new DataManager;  // Outlives all that ask it at exit.
+    return manager;
+}
+
+DataManager::DataManager() : ownData_(std::make_unique<BasicData>()) {
+    resetGiftPetWhenPurchase();
+    initLanguageCode();
+    engine::Scheduler::get().scheduleUpdate(this);
+}
+
+DataManager::~DataManager() = default;
+
+void DataManager::initLanguageCode() {
+    const std::string chosen = UserDefaults::instance().getString("setting_language");
+    const bool chineseDevice = ParseHelper::getLanguage().starts_with("zh");
+    setLanguageCode(!chosen.empty() ? chosen : chineseDevice ? "cn" : "en");
+
+    registerRichTextFonts(getLanguageCode() == "cn" ? "simhei.ttf" : ccFontName);
+}
+
+// Logging in and out
+
+void DataManager::initiate(const Json::Value& reply) {
+    setLoginTime(getServerTime());
+    ownData_->fromJson(reply);
+    ItemTable::SharedManager().loadUsedItem();
+
+    readServerSettings(reply);
+    readCountdowns(reply);
+    // TODO(guide): "daily_task" to the daily task manager, "common_task" to the growth one.
+    // TODO(social): add the chat manager, then the server-notice manager, to PvPconnector.
+    countLaunch();
+    // TODO(map): MapTaskManager::refreshServerData(reply).
+
+    const auto boostPercent = static_cast<float>(getLeagueSpellValue(LeagueSpellType::RecruitBoost));
+    leagueRecuitBoost_ = 1 + boostPercent / 100;
+    readOffers(reply);
+    reportToAnalytics();
+
+    // TODO(social): WarReportManager queries the mail.
+    // TODO(shop): the limited-sales manager takes LocalServer's getFightFailCount().
+    // TODO(map): the healer manager commits today's healer points.
+    // TODO(shop): the activities manager initialises.
+    // TODO(social): FriendsData queries the friends' contact information.
+}
+
+void DataManager::readServerSettings(const Json::Value& reply) {
+    const Json::Value& zone = JsonUtil::member(reply, "timezone");
+    timeZone_ = zone.isString() ? std::atoi(zone.asCString()) : JsonUtil::asInt(zone, kDefaultTimeZone);
+    logInfo("timezone:%s", std::to_string(timeZone_).c_str());
+
+    hasLeagueWar_ = JsonUtil::getInt(reply, "has_league_war", hasLeagueWar_) > 0;
+    hasMine_ = JsonUtil::getInt(reply, "has_mine", hasMine_) > 0;
+
+    const Json::Value& server = JsonUtil::member(reply, "pvp_server");
+    pvpServerHost = JsonUtil::getString(server, "host", pvpServerHost);
+    pvpServerPort = JsonUtil::getInt(server, "port", pvpServerPort);
+}
+
+void DataManager::readCountdowns(const Json::Value& reply) {
+    if (JsonUtil::has(reply, "protected_time")) {
+        protectTotal = protectRemain = JsonUtil::getFloat(reply, "protected_time");
+    }
+    expDoubleRemain = JsonUtil::getFloat(reply, "exp_double_cd", expDoubleRemain);
+
+    const Json::Value& boss = JsonUtil::member(reply, "pvp_summon_boss");
+    summonBossFid = JsonUtil::getInt(boss, "fid", summonBossFid);
+    summonBossRemain = JsonUtil::getFloat(boss, "remain", summonBossRemain);
+
+    // TODO(map): invisibleRemain = MapLocalData::getInvisibleCd().
+    recruitBoostRemain = JsonUtil::getFloat(reply, "recruit_boost_cd", recruitBoostRemain);
+    rankRefreshRemain_ = JsonUtil::getFloat(reply, "rank_refresh_remain", rankRefreshRemain_);
+    shareReplayCooldown_ = 0;
+}
+
+void DataManager::readOffers(const Json::Value& reply) {
+    if (JsonUtil::has(reply, "month_card")) {
+        seasonPurchaseRemain_ = JsonUtil::asInt(JsonUtil::at(reply, "month_card", "remaim_time"));
+    }
+    monthCardShow_ = JsonUtil::getInt(reply, "month_card_show", 1) > 0;
+
+    const Json::Value& promotion = JsonUtil::member(reply, "promotion");
+    for (const std::string& product : JsonUtil::memberNames(promotion)) {
+        sales_[std::atoi(product.c_str())] = JsonUtil::getInt(promotion, product);
+    }
+
+    // TODO(shop): for each index below kPetProductCount whose main-store product id is a member of
+    // "purchased_product" (logged as "002:%s"): giftPetWhenPurchase_[index] = false.
+
+    const auto used = JsonUtil::AsVector<int>(JsonUtil::member(reply, "first_buy_silver"));
+    firstBuyCoinUsed_ = {used.begin(), used.end()};
+}
+
+void DataManager::countLaunch() {
+    const int launches = UserDefaults::instance().getInt(kLaunchCountKey);
+    sholdShowLoginPop_ = launches != 0 && launches % kLaunchesPerPopUp == 0;
+    UserDefaults::instance().setInt(kLaunchCountKey, launches + 1);
+}
+
+void DataManager::reportToAnalytics() const {
+    ParseHelper::putParseString("lang", getLanguageCode());
+    ParseHelper::putParseLong("llt", getLoginTime());
+    ParseHelper::putParseInt("level", getLevel());
+    ParseHelper::putParseInt("purchased", getZeus());
+    // TODO(map): ParseHelper::putParseInt("map_id", the current map's id).
+    ParseHelper::putParseInt("hero_id", getHeroId());
+    ParseHelper::putParseInt("player_id", getPlayerId());
+    // TODO(league): ParseHelper::putParseInt("alliance_id", the league's id).
+    ParseHelper::putParseString("country", ParseHelper::getCountry());
+    ParseHelper::saveInBackground();
+}
+
+void DataManager::releaseData() {
+    gameCenterSignedIn = false;
+    ownData_->release();
+    // TODO(camp): clear RecruitingManager's data.
+    // TODO(heroes): release IdentifyManager.
+    AsynchManager::Instance()->release();
+    // TODO(social): release WarReportManager.
+    // TODO(league): release DonateSoldierManager, then LeagueManager.
+    // TODO(social): reset the chat manager.
+    // TODO(map): remove "maps/<current map>.tmx" from the "map" group; clean the pending messages.
+    PvPconnector::SharedManager()->destoryClient();
+    PvPconnector::SharedManager()->releaseData();
+    // TODO(camp): release UnitLevelManager.
+    EventNotifyManager::getInstance()->release();
+    // TODO(shop): reset the limited sales, then the activities.
+
+    leagueRecuitBoost_ = 1;
+    sales_.clear();
+    resetGiftPetWhenPurchase();
+
+    // A login reply leaves out what the account does not have, and it may be another account's.
+    tickCountdowns(std::numeric_limits<float>::infinity());
+    protectTotal = 0;
+    summonBossFid = 0;
+    seasonPurchaseRemain_ = 0;
+    bindList.clear();
+    engine::Scheduler::get().unschedule(this, kAdsBoxTimer);
+}
+
+// Every frame
+
+void DataManager::update(float dt) {
+    pollPlatformLogins();
+    if (getBackFrontState()) backFrontLeft_ -= dt;
+
+    // TODO(camp): RecruitingManager::update(dt).
+    // TODO(heroes): IdentifyManager::update(dt).
+    AsynchManager::Instance()->update(dt);
+    // TODO(social): WarReportManager::update(dt).
+    // TODO(league): DonateSoldierManager::update(dt).
+    // TODO(social): update(dt) of the chat manager, then of the server-notice manager.
+    // TODO(map): MapTaskManager::update(dt).
+    // TODO(camp): UnitLevelManager::update(dt).
+    ownData_->update(dt);
+    // TODO(camp): MineDataManage::update(dt).
+
+    LoginState::instance().update(dt);
+    tickCountdowns(dt);
+
+    EventNotifyManager::getInstance()->update(dt);
+    // TODO(shop): update(dt) of the activities manager.
+}
+
+void DataManager::tickCountdowns(float dt) {
+    for (float* remain : {&protectRemain, &rankRefreshRemain_, &expDoubleRemain, &summonBossRemain,
+                          &invisibleRemain, &recruitBoostRemain, &shareReplayCooldown_}) {
+        if (*remain > 0) *remain = std::max(*remain - dt, 0.0f);
+    }
+}
+
+// The login and the clock
+
+const std::string& DataManager::getLanguageCode() const {
+    return LocalizedString::Instance()->getLanguageCode();
+}
+
+void DataManager::setLanguageCode(std::string code) {
+    LocalizedString::Instance()->setLanguageCode(std::move(code));
+}
+
+const std::string& DataManager::getSessionID() const {
+    return LoginState::instance().getSessionID();
+}
+
+void DataManager::setSessionID(std::string token) {
+    LoginState::instance().setSessionID(std::move(token));
+}
+
+int DataManager::getServerTime() const {
+    return getServerTimeInSec();
+}
+
+void DataManager::setServerTime(int seconds) {
+    LoginState::instance().setServerTime(seconds);
+}
+
+int DataManager::getOrginTime() const {
+    return LoginState::instance().getOrginTime();
+}
+
+int DataManager::getLoginTime() const {
+    return getLoginTimeInSec();
+}
+
+void DataManager::setLoginTime(int seconds) {
+    LoginState::instance().setLoginTime(seconds);
+}
+
+int DataManager::getTodayRemainTime() const {
+    return kSecondsPerDay - static_cast<int>((int64_t{getServerTime()} + timeZone_) % kSecondsPerDay);
+}
+
+int DataManager::getDayIndexOfWeek() const {
+    constexpr int kDayOfTheEpoch = 3;  // A Thursday.
+    const int64_t days = (int64_t{getServerTime()} + timeZone_) / kSecondsPerDay;
+    return static_cast<int>((days + kDayOfTheEpoch) % 7);
+}
+
+void DataManager::setBackFrontState() {
+    backFrontLeft_ = kBackFrontSeconds;
+}
+
+void DataManager::setBecomeActive() {
+    LoginState::instance().setBecomeActive();
+}
+
+void DataManager::addProtectTime(float seconds) {
+    protectTotal += seconds;
+    protectRemain += seconds;
+}
+
+void DataManager::resetShareReplayTime() {
+    shareReplayCooldown_ = kShareReplaySeconds;
+}
+
+// Offers
+
+float DataManager::getSales(int productId) const {
+    const auto sale = sales_.find(productId);
+    return sale == sales_.end() ? 1 : (100 - static_cast<float>(sale->second)) / 100;
+}
+
+bool DataManager::shouldGiftPetWhenPurchase(int productIndex) const {
+    const auto entry = giftPetWhenPurchase_.find(productIndex);
+    return entry != giftPetWhenPurchase_.end() && entry->second;
+}
+
+void DataManager::enableGiftPetWhenPurchase(int productIndex, bool enabled) {
+    if (!giftPetWhenPurchase_.contains(productIndex)) return;
+
+    giftPetWhenPurchase_[productIndex] = enabled;
+    giftPetChanged = true;
+}
+
+void DataManager::resetGiftPetWhenPurchase() {
+    for (int index = 0; index < kPetProductCount; ++index) giftPetWhenPurchase_[index] = true;
+}
+
+bool DataManager::sholdShowLoginPop() {
+    return std::exchange(sholdShowLoginPop_, false);
+}
+
+}  // namespace vh

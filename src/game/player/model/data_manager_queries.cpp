@@ -1,0 +1,256 @@
+// What takes several parts of the model, or the configuration, to know.
+
+#include "config/battle_configs.h"
+#include "game/items/equipment/item_equip.h"
+#include "game/items/tables/item_configs.h"
+#include "game/items/tables/item_lengend_config.h"
+#include "game/player/model/army_data.h"
+#include "game/player/model/basic_data.h"
+#include "game/player/model/data_manager.h"
+#include "game/player/model/last_pvp_info_data.h"
+#include "game/player/model/map_entries.h"
+#include "game/player/model/packs/inventory_data.h"
+#include "game/player/model/packs/items_data.h"
+#include "game/player/model/packs/spell_pack_data.h"
+#include "game/player/model/play_info_data.h"
+
+namespace vh {
+namespace {
+
+constexpr int kStandaloneLevel = 40;
+constexpr int kStandaloneLeadPower = 640;
+constexpr int kLeadPowerWithoutHero = 100;
+
+// The maps that must be won first.
+constexpr int kSalaryMap = 1;
+constexpr int kPvpMap = 4;
+constexpr int kArenaMap = 9;
+constexpr int kBossRushMap = 14;
+
+bool isMapWon([[maybe_unused]] int mapId) {
+    // TODO(map): return MapHelper::isWinforID(mapId).
+    return false;
+}
+
+/// Class id to count, with the population of them all under `totalKey`.
+Json::Value describeUnits(const UnitCounts& units, const char* totalKey) {
+    Json::Value result = JsonUtil::object({{totalKey, ArmyData::getUnitsStockPopulation(units)}});
+    for (const auto& [type, count] : units) result[std::to_string(type->id())] = count;
+    return result;
+}
+
+LengendUpgradeConfig upgradeCostOf(const ItemEquip& equip) {
+    if (equip.isLengend()) return ItemLengendConfig::Instance().getLengendUpgradeConfig(equip.level);
+    return ItemEquipUpdateConfig::Instance().getLengendUpgradeConfig(equip.color, equip.level);
+}
+
+}  // namespace
+
+// The hero
+
+int DataManager::getLevel() const {
+    return standaloneMode ? kStandaloneLevel : getHeroData()->getHeroLevel();
+}
+
+int DataManager::getLeadPower() const {
+    if (standaloneMode) return kStandaloneLeadPower;
+
+    const HeroClassConfig* hero =
+        getHeroType() ? BattleConfigs::sharedConfigs().getHeroClassConfig(getHeroType()) : nullptr;
+    if (!hero) return kLeadPowerWithoutHero;
+    // TODO(fight): return 600 while the tutorial fight (fighting type 6) is shown at guide step 4.
+
+    const int own = hero->getLevel(getLevel()).leaderPower + getEquippackData()->getLeaderPower();
+    // TODO(fight): return `own` while a fight of any fighting type but 2 is shown.
+    // TODO(map): return `own` while the current map is a special map.
+    return own + getLeagueSpellValue(LeagueSpellType::Leadership);
+}
+
+Json::Value DataManager::getPopuSelfNowJo() const {
+    const ArmyData& army = *getArmyData();
+
+    // The formation is made of the army's soldiers, so it counts for nothing of its own.
+    Json::Value formation = describeUnits(army.getSetlayoutUnits(), "popu");
+    formation["popu"] = 0;
+
+    // TODO(camp): fill `recruiting` with the units in RecruitingManager's queues.
+    const UnitCounts recruiting;
+    return JsonUtil::object({{"available", describeUnits(army.armyUnits, "pupu")},
+                             {"campAvailable", describeUnits(army.campWaitingUnits, "popu")},
+                             {"setlayout", formation},
+                             {"callUnits", describeUnits(recruiting, "popu")}});
+}
+
+const CampLeveConfig* DataManager::getCampConfigByLevel(int level) const {
+    return ItemConfigs::sharedConfigs().getCampLevelConfig(level);
+}
+
+const UnitOpenConfig* DataManager::getOpenUnitByLevel(int level) const {
+    const std::vector<UnitOpenConfig>& units = ItemConfigs::sharedConfigs().getUnitOpenConfigs();
+    const auto unit = std::ranges::find(units, level, &UnitOpenConfig::getUnlockLevel);
+    return unit == units.end() ? nullptr : &*unit;
+}
+
+// The league
+
+int DataManager::getLeagueMedal() const {
+    // TODO(league): return the medals of LeagueManager's league.
+    return 0;
+}
+
+int DataManager::getLeagueRank() const {
+    // TODO(league): return LeagueManager's league rank.
+    return -1;
+}
+
+int DataManager::getLeagueDonateSilve() const {
+    // TODO(league): return LeagueManager's donated coins.
+    return 0;
+}
+
+int DataManager::getLeagueSpellValue([[maybe_unused]] LeagueSpellType skill) const {
+    // TODO(league): return the value of that skill of the player's league.
+    return 0;
+}
+
+bool DataManager::isLeagueAffordable([[maybe_unused]] int contribution) const {
+    // TODO(league): return whether the player is in a league with at least that contribution.
+    return false;
+}
+
+int DataManager::getLeaguePopulationMaxBase() const {
+    const CampLeveConfig* camp = getCampConfigByLevel(getLevel());
+    return camp ? camp->getLeaguePopupper() : 0;
+}
+
+int DataManager::getLeaguePopulationMax() const {
+    return getLeaguePopulationMaxBase() + getLeagueSpellValue(LeagueSpellType::DonatePopu);
+}
+
+int DataManager::getLeagueDonateSilverMaxBase() const {
+    // TODO(league): return LeagueConfig's base cap on donated coins.
+    return 0;
+}
+
+int DataManager::getLeagueDonateSilverMax() const {
+    return getLeagueDonateSilverMaxBase() + getLeagueSpellValue(LeagueSpellType::DonatePromotion);
+}
+
+// Equipment
+
+bool DataManager::canUpgradeEquip(const ItemEquip* equip) const {
+    if (!equip || equip->color <= item_color::kGreen) return false;
+    if (equip->level <= 0 || equip->level >= std::min(getLevel(), getMaxLevel())) return false;
+
+    const LengendUpgradeConfig cost = upgradeCostOf(*equip);
+    const BackPackData& bag = *getBackpackData();
+    return bag.getSpecialUsedCount(item_id::kMaterialNormal) >= cost.chip &&
+           bag.getSpecialUsedCount(item_id::kMaterialCore) >= cost.adv_chip &&
+           isAffordable(cost.silver, cost.zeus);
+}
+
+ItemList DataManager::getAllEquipsByEquipPos(int pos) const {
+    const bool isWeapon = pos == EquipPackData::kWeaponSlot;
+    const bool isArmor = pos > EquipPackData::kWeaponSlot && pos < EquipPackData::kFirstRingSlot;
+    const BagTab tab = isWeapon ? BagTab::Weapons : isArmor ? BagTab::Armor : BagTab::Rings;
+    const auto fits = [&](const ItemBase& item) {
+        return !isArmor || item.typeId == item_id::kWeapon + pos;
+    };
+
+    ItemList found;
+    for (const ItemPtr& piece : getLengendpackData()->getWearableTypeArray(tab)) {
+        if (fits(*piece)) found.push_back(piece);
+    }
+    for (const ItemPtr& item : getBackpackData()->getTypeArray(tab)) {
+        const auto* equip = dynamic_cast<const ItemEquip*>(item.get());
+        if (equip && equip->state == ItemEquip::EQUIP_STATE::Plain && fits(*item)) {
+            found.push_back(item);
+        }
+    }
+
+    const std::vector<int> rings = {EquipPackData::kFirstRingSlot, EquipPackData::kSecondRingSlot};
+    for (const int slot : tab == BagTab::Rings ? rings : std::vector{pos}) {
+        if (ItemPtr worn = getEquippackData()->getEquip(slot)) found.push_back(std::move(worn));
+    }
+    return found;
+}
+
+// Prices
+
+int DataManager::getReviveZeus() const {
+    return std::max(1, 2 * ownData_->getReviveKilledTimes());
+}
+
+int DataManager::getRefreshEquipPrice() const {
+    if (getInventoryData()->getShopFreeRefreshCount() > 0) return 0;
+
+    const ItemConfigs& configs = ItemConfigs::sharedConfigs();
+    const int price = configs.shopRefreshPrice + configs.shopRefreshAdd * (getLevel() - 1);
+    // TODO(shop): during a sale of operation kind 7: max(0, roundUpPrice(price * (1 + value / 100))).
+    return price;
+}
+
+int DataManager::getRefreshEquipPriceInLeagueStore() const {
+    if (getInventoryData()->getShopFreeRefreshLeagueCount() > 0) return 0;
+
+    // TODO(league): return LeagueConfig's refresh base + step * (getLevel() - 1).
+    return 0;
+}
+
+int DataManager::getPvpChangePlayerCost() const {
+    const ItemConfigs& configs = ItemConfigs::sharedConfigs();
+    const std::vector<float>& factors = configs.pvpCostRatios2;
+    if (factors.empty()) return configs.getPVPNeedCoin();
+
+    const int last = static_cast<int>(factors.size()) - 1;
+    const float factor = factors[std::clamp(getPvpInfoData()->changeTimes, 0, last)];
+    return static_cast<int>(static_cast<float>(configs.getPVPNeedCoin()) * factor);
+}
+
+// Badges
+
+bool DataManager::canGainSalary() const {
+    return isMapWon(kSalaryMap) && getPlayInfoData()->canGainSalary();
+}
+
+bool DataManager::isIdentifyFinish() const {
+    // TODO(heroes): return whether IdentifyManager has equipment or gems waiting to be fetched.
+    return false;
+}
+
+bool DataManager::isRecruitFinish() const {
+    // TODO(camp): return false while RecruitingManager's queues hold a unit.
+    return getArmyData()->getRecruitedUnitsCount() > 0;
+}
+
+bool DataManager::hasNewHeroSpell() const {
+    return SpellPackData::hasUpgradeableSpell(getSpellData()->getRaceSpells());
+}
+
+bool DataManager::hasNewCommonSpell() const {
+    return SpellPackData::hasUpgradeableSpell(getSpellData()->getBoughtSpells());
+}
+
+bool DataManager::canUpgradeActiveSpell() const {
+    return getSpellData()->canUpgradeActiveSpell();
+}
+
+bool DataManager::showPvpNotify() const {
+    return isMapWon(kPvpMap) && getPvpInfoData()->curtimesCanPvp();
+}
+
+bool DataManager::showArenaNotify() const {
+    return isMapWon(kArenaMap) && getJiaoDouData()->freeOrCostEnter();
+}
+
+bool DataManager::showBossNotify() const {
+    return isMapWon(kBossRushMap) && getWorldBossData()->freeOrCostEnter();
+}
+
+bool DataManager::showMineNotify() const {
+    // TODO(camp): return true when MineDataManage::hasMineBeenRobbed for some pet of the player.
+    // TODO(heroes): return true when some pet is neither busy nor PetsManager::isPetOnWork.
+    return false;
+}
+
+}  // namespace vh

@@ -1,0 +1,75 @@
+#include "game/player/model/hero_data.h"
+
+#include "battle/records/unit_info.h"
+#include "core/net_params.h"
+#include "game/items/tables/item_configs.h"
+#include "game/player/model/army_data.h"
+#include "game/player/model/data_manager.h"
+#include "game/player/model/play_info_data.h"
+#include "util/spara.h"
+
+namespace vh {
+
+const ClassType* heroClassOfId(int heroId) {
+    const std::vector<const ClassType*> races = ClassType::getHeroClassTypeArray();
+    return races[heroId >= 0 && heroId < std::ssize(races) ? heroId : 0];
+}
+
+void HeroData::fromJson(const Json::Value& hero) {
+    if (!hero.isObject()) return;
+
+    heroId_ = JsonUtil::getInt(hero, NetParams::kHeroID, heroId_);
+    heroType_ = heroClassOfId(heroId_);
+    heroExp_ = JsonUtil::getInt(hero, NetParams::kHeroExp, heroExp_);
+    heroLevel_ = JsonUtil::getInt(hero, NetParams::kHeroLevel, heroLevel_);
+    populationMax_ = JsonUtil::getInt(hero, NetParams::kHeroPopuMax, populationMax_);
+    userName_ = JsonUtil::getString(hero, NetParams::kName, userName_);
+
+    formationRows_.clear();
+    for (const std::vector<int>& row : JsonUtil::getIntegerArrayArray(hero[SPara::kFormation])) {
+        if (row.size() != 4 || row[0] == ClassType::pet_none->id()) continue;
+        formationRows_.push_back({row[0], UnitSource::kOwn, row[2], row[3]});
+    }
+
+    // TODO(camp): when present, SPara::kRecruitinfo to RecruitingManager::initiate.
+}
+
+void HeroData::release() {
+    *this = {};
+    heroLevel_ = -1;
+    heroExp_ = 0;
+}
+
+void HeroData::setHeroLevel(int level) {
+    if (level != heroLevel_) grantLevel(level);
+    heroLevel_ = level;
+    // TODO(guide): set achievement 3 to `level`.
+}
+
+void HeroData::grantLevel(int level) {
+    const CampLeveConfig* camp = ItemConfigs::sharedConfigs().getCampLevelConfig(level);
+    if (!camp) return;
+
+    populationMax_ = camp->getPopupper();
+    player().getPlayInfoData()->setMoneyMax(camp->getMoneyUpper());
+    // TODO(map): with a map hero: its recovery = getMapmoveRecover(level) + its bonus, and it gains 5 * level + 35 action points.
+    // TODO(heroes): at level 15, PetsManager::buyPet(1).
+}
+
+int HeroData::getPopulationMax() const {
+    const int raises = player().getPlayInfoData()->getExPopuMaxLv();
+    return populationMax_ + ItemConfigs::sharedConfigs().getExtraPopulation(raises);
+}
+
+int HeroData::getPopulationNow() const {
+    const ArmyData& army = *player().getArmyData();
+    // TODO(camp): add RecruitingManager::getTotalCallingPopulation().
+    return army.getAvailableCampUnitsCount() + army.getRecruitedUnitsCount();
+}
+
+int HeroData::getLeaguePopulationNow() const {
+    const ArmyData& army = *player().getArmyData();
+    return army.getDonatedUnitsCount() + army.getDonatedCampUnitsCount();
+}
+
+}  // namespace vh
