@@ -30,7 +30,7 @@ void LeagueRankData::fromJson(const Json::Value& row) {
     if (!row.isObject()) return;
 
     readStanding(row);
-    leagueId_ = JsonUtil::getInt(row, "league_id", leagueId_);
+    leagueId_ = JsonUtil::getInt(row, "league_id");
     member_ = JsonUtil::getInt(row, "count");
     banner_ = JsonUtil::getInt(row, "logo");
     capacity_ = JsonUtil::getInt(row, "count_max", capacity_);

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "game/items/item_host.h"
+
+namespace vh {
+
+/// Answers the items' questions from the player model.
+class PlayerItemHost : public ItemHost {
+public:
+    int getLevel() const override;
+    const ClassType* getHeroType() const override;
+    int getFamilyUnit(int family) const override;
+    // TODO(camp): getUnitLevel and isUnitUnlocked, from UnitLevelManager.
+
+    std::shared_ptr<ItemLengendEquip> getLengendItem(int suitId, int partId) const override;
+    int getLengendItemFragment(int suitId, int partId) const override;
+    void addToIdentifyPack(const std::shared_ptr<ItemBase>& item, int slot) override;
+
+    int calcGemCoinFromLvToLv(int from, int to) const override;
+    int calcGemCountFromLvToLv(int from, int to) const override;
+    // TODO(heroes): getPetIconFileName, from PetsManager::getBasePetWithType.
+};
+
+}  // namespace vh

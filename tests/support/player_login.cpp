@@ -1,0 +1,78 @@
+#include "support/player_login.h"
+
+#include <optional>
+
+#include "assets/loading/configs_loader.h"
+#include "core/login_state.h"
+#include "core/net/asynch_manager.h"
+#include "core/net/http_manager.h"
+#include "core/net/request.h"
+#include "core/scene/scene_manager.h"
+#include "game/player/model/data_manager.h"
+#include "support/local_server.h"
+
+namespace vh::test {
+namespace {
+
+Json::Value ask(GameDriver& game, const Request& request) {
+    request.send();
+    settleRequests(game);
+    return game.network().last(request.body()["req_code"].asString()).reply;
+}
+
+Json::Value askForAccount(GameDriver& game, const std::string& device) {
+    const Json::Value reply = ask(game, Request::anonymous("AccountLogin")
+                                            .set("device_id", device)
+                                            .tag(HttpManager::c2s_login_msg_tag2));
+    player().setSessionID(JsonUtil::getString(reply, "session_id"));
+    return reply;
+}
+
+void fillModel(GameDriver& game, const Json::Value& reply) {
+    ConfigsLoader::load();
+    player().initiate(reply);
+    settleRequests(game);
+    game.network().forgetRequests();
+}
+
+}  // namespace
+
+Json::Value logIn(GameDriver& game, const LoginOptions& options) {
+    const std::string device = "test-device";
+    game.startServer(options.account);
+    game.showEmptyScene();
+
+    Json::Value reply = askForAccount(game, device);
+    const int playerId = JsonUtil::getInt(reply, "player_id");
+    if (options.account == "new") {
+        reply = ask(game, Request("CreateHero", {{"player_id", playerId},
+                                                 {"create_hero_id", options.heroId},
+                                                 {"name", "Brenna"}})
+                              .tag(HttpManager::c2s_login_msg_tag3));
+    }
+    if (!options.patch.empty()) {
+        game.server().patchAccount(playerId, JsonUtil::parse(options.patch).value());
+        reply = askForAccount(game, device);
+    }
+    if (options.editReply) options.editReply(reply);
+
+    fillModel(game, reply);
+    return reply;
+}
+
+Json::Value logInAgain(GameDriver& game, const std::string& device) {
+    settleRequests(game);
+    game.showEmptyScene();
+    SceneManager::sharedManager()->releaseData();
+
+    const Json::Value reply = askForAccount(game, device);
+    fillModel(game, reply);
+    return reply;
+}
+
+void settleRequests(GameDriver& game) {
+    AsynchManager::Instance()->commitNow();
+    game.waitUntil([] { return !HttpManager::sharedHttpManager()->isWaitMSG(); }, "the replies");
+}
+
+}  // namespace vh::test
