@@ -4,6 +4,8 @@
 #include "assets/sound/sound_manager.h"
 #include "core/realtime/pvp_connector.h"
 #include "game/player/model/facebook_manager.h"
+#include "game/player/model/data_manager.h"
+#include "game/player/model/play_info_data.h"
 
 namespace vh::app {
 
@@ -27,14 +29,14 @@ void catchUp([[maybe_unused]] int elapsedSeconds) {
 }
 
 void markBackInFront() {
-    // TODO(player): DataManager::SharedManager()->setBackFrontState().
+    player().setBackFrontState();
 }
 
 PendingWaits pendingWaits() {
     PendingWaits waits;
     // TODO(map): with a map hero, waits.actionPoints = MapHeroData::getRestoreTime().
     // TODO(camp): waits.recruits = RecruitingManager::getTotalRemainTime().
-    // TODO(player): waits.adsBox = PlayInfoData::getAdsRedmainToRefreshTime().
+    waits.adsBox = player().getPlayInfoData()->getAdsRedmainToRefreshTime();
     // TODO(camp): waits.unitUpgrade = UnitLevelManager::getCurrentUpgradeRemain(), truncated.
     return waits;
 }

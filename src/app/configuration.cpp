@@ -14,6 +14,8 @@
 #include "game/items/tables/item_lengend_config.h"
 #include "game/items/tables/item_table.h"
 #include "util/json_util.h"
+#include "game/player/model/battle_layout.h"
+#include "game/player/model/player_item_host.h"
 
 namespace vh::app {
 namespace {
@@ -60,9 +62,8 @@ void receiveEquipLooks(const Json::Value& document) {
     ConfigsManager::sharedInstance().loadEquipLookIDMap(document);
 }
 
-void receiveFormations([[maybe_unused]] const Json::Value& document) {
-    // TODO(player): ConfigsManager::sharedInstance().loadTestLayout(document,
-    // BattleLayout::initFormEditJson).
+void receiveFormations(const Json::Value& document) {
+    ConfigsManager::sharedInstance().loadTestLayout(document, BattleLayout::initFormEditJson);
 }
 
 void receiveBagPrices(const Json::Value& document) {
@@ -139,11 +140,7 @@ void installConfigurationHooks() {
     };
     ConfigsLoader::setHooks({releaseTables, std::move(steps), returnToLogin});
 
-    // TODO(player): ItemHost::install() one that answers from DataManager: level, hero type, the
-    // army's family list, the legend pack and the identify pack.
-    // TODO(camp): that ItemHost's getUnitLevel and isUnitUnlocked, from UnitLevelManager.
-    // TODO(heroes): that ItemHost's calcGem...FromLvToLv, from IdentifyManager, and its
-    // getPetIconFileName, from PetsManager::getBasePetWithType.
+    ItemHost::install(std::make_unique<PlayerItemHost>());
 }
 
 }  // namespace vh::app

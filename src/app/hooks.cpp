@@ -10,6 +10,7 @@
 #include "ui/dialogs/network_err_box.h"
 #include "ui/ui_hooks.h"
 #include "ui/widgets/button_info_popup.h"
+#include "game/player/model/data_manager.h"
 
 namespace vh::app {
 namespace {
@@ -17,7 +18,7 @@ namespace {
 void installNetworkHooks() {
     HttpHooks& hooks = HttpManager::sharedHttpManager()->hooks();
 
-    // TODO(player): hooks.hasHero = whether DataManager::getHeroType() is not null.
+    hooks.hasHero = [] { return player().getHeroType() != nullptr; };
     hooks.showRetryBox = [](auto& title, auto& text, Callback<void(bool)> onAnswer) {
         const auto answer = [onAnswer](BoxResult result) { onAnswer(result == BoxResult::Ok); };
         NetworkErrBox::showRetryMessage(title, text, BoxCallback::unbound(answer));

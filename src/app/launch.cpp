@@ -17,6 +17,7 @@
 #include "platform/java/java_bridge.h"
 #include "ui/layout/widget_json_storage.h"
 #include "util/log.h"
+#include "game/player/model/data_manager.h"
 
 namespace vh::app {
 
@@ -88,6 +89,7 @@ void launch() {
 
     // TODO(battle_view): create the WarHelper singleton.
     WidgetJsonStorage::shareLayoutStorage()->loadWidgetJson();
+    DataManager::SharedManager();  // Chooses the language and its fonts.
     LocalizedString::Instance()->init();
     // TODO(social): SensitiveWordsManager::Instance()->initWordData(), then install
     // sensitiveWord(editBox) as the edit boxes' word filter: a text that containSenetive() is

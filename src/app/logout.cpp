@@ -4,6 +4,7 @@
 #include "core/net/asynch_manager.h"
 #include "core/net/http_manager.h"
 #include "core/shared_map_manager.h"
+#include "game/player/model/data_manager.h"
 
 namespace vh::app {
 namespace {
@@ -26,8 +27,7 @@ void resetGuides() {
 void releaseLoginData() {
     HttpManager::sharedHttpManager()->clearData();
     // TODO(map): clear MapData's pending map-task check and its centre-on-hero flag.
-    // TODO(player): DataManager::SharedManager()->releaseData(), which also logs LoginState out
-    // and calls AsynchManager::release().
+    player().releaseData();
     resetGuides();
     blackboard().clear();
     // TODO(fight): GuideFightController::s_guideHero = nullptr, then WarController::reset().

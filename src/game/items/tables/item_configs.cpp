@@ -72,6 +72,14 @@ const CampLeveConfig* ItemConfigs::getCampLevelConfig(int level) const {
     return findEntry(campLevels, level);
 }
 
+int ItemConfigs::getExtraCoinCapacity(int raises) const {
+    return raises >= 1 && silverMaxEx.contains(raises) ? silverMaxEx.at(raises).value : 0;
+}
+
+int ItemConfigs::getExtraPopulation(int raises) const {
+    return raises >= 1 && populationMaxEx.contains(raises) ? populationMaxEx.at(raises).value : 0;
+}
+
 const CampWallLeveConfig* ItemConfigs::getWallConfig(int level) const {
     return findEntry(wallLevels, level);
 }

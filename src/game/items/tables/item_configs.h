@@ -94,6 +94,9 @@ public:
     int getMaxHeroXp(int level) const;
     const CampLeveConfig* getCampLevelConfig(int level) const;
     const CampWallLeveConfig* getWallConfig(int level) const;
+    // What that many raises of a limit add to it.
+    int getExtraCoinCapacity(int raises) const;
+    int getExtraPopulation(int raises) const;
     /// Without a price there is no such slot: it must not be offered for nothing.
     const EquipIdentityGridConfig* getEquipIdentityGridConfig(int index) const;
     const std::vector<MedalSalaryConfig>& getMedalSalaryConfigs(int rank) const;

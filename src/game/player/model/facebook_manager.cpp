@@ -17,6 +17,8 @@
 #include "util/log.h"
 #include "util/math_utils.h"
 #include "util/time_util.h"
+#include "game/player/model/data_manager.h"
+#include "game/player/model/play_info_data.h"
 
 namespace vh {
 namespace {
@@ -84,15 +86,14 @@ std::string FacebookManager::getFBName() const {
 }
 
 bool FacebookManager::havaFBLoginReward() const {
-    // TODO(player): return whether PlayInfoData::getFacebookReward() is above 0.
-    return false;
+    return player().getPlayInfoData()->getFacebookReward() > 0;
 }
 
 void FacebookManager::firstLoginEnterGame(engine::Scene* scene, Callback<void()> continuation) {
     dailyShareDue_ = false;
     greetingScene_ = scene;
     continuation_ = std::move(continuation);
-    // TODO(player): PlayInfoData::setFacebookReward(0).
+    player().getPlayInfoData()->setFacebookReward(0);
 }
 
 void FacebookManager::showGreeting() {
@@ -143,9 +144,8 @@ void FacebookManager::claimFacebookLikeReward() {
     if (likeRewarded_) return;
 
     // TODO(map): MapData::sync(false).
-    // TODO(player): add likeReward_ to the player's zeus (PlayInfoData::setZeus), then set
-    // "player_money" and "player_zeus" on this request.
-    Request("AddFacebookLike").send({this, &FacebookManager::s2c_claimFacebookLikeReward});
+    player().getPlayInfoData()->setZeus(player().getZeus() + likeReward_);
+    Request("AddFacebookLike", {{"player_money", player().getCoin()}, {"player_zeus", player().getZeus()}}).send({this, &FacebookManager::s2c_claimFacebookLikeReward});
     likeRewarded_ = true;
 
     // TODO(map_ui): on this event the adventure map's menu hides its like button if
