@@ -45,7 +45,11 @@ public:
     static constexpr int kGridCount = 120;
     static constexpr int kNoGrid = -1;
 
-    static bool isStackable(const ItemBase& item);
+    static bool isStackable(int typeId);
+    static bool isStackable(const ItemBase& item) { return !item.extraFlag && isStackable(item.typeId); }
+
+    /// The coins that all of an item fetches when it is sold for want of room.
+    static int64_t getSaleValue(const ItemBase& item);
 
     void fromJson(const Json::Value& bag) override;
     /// Applies a reply's "item_ops", and returns the grids that they touched.
@@ -192,12 +196,14 @@ public:
     void setRemainNotify(std::string text) { remainNotify_ = std::move(text); }
     std::string getAndClearRemainNotify();
 
-    /// The gifts for reaching the levels 3, 6 and 2, in that order; null for one that is taken.
+    /// The gifts for reaching the levels 3, 6 and 2, in that order; null where the login gave none.
     const ItemList& getLevelBonusItems() const { return levelBonusItems_; }
     void loadLevelBonusItem(const Json::Value& items);
     bool isLevelBounsItem(const ItemBase* item) const;
 
 private:
+    struct MissionTally;
+
     template <class Predicate>
     ItemList collect(Predicate wanted) const;
 
@@ -207,19 +213,34 @@ private:
     ItemPtr openStack(int typeId, int count);
     /// Adds to the type's stack, up to its limit, or opens one. Gives the item operation, or null.
     Json::Value addToStack(int typeId, int count);
+    /// The same, but a new stack waits for the server to name it.
+    Json::Value addUnnamed(int typeId, int count);
+    /// A stack that is used up leaves the bag. Gives the item operation, without the GUID.
+    Json::Value takeFromStack(const ItemPtr& stack, int count);
     /// Gives the item operation, or null when the bag is full.
     Json::Value placeAsNew(const ItemPtr& item);
 
+    /// Moves a piece from its work slot to the first empty grid, and refunds the work.
+    bool cancelWork(const EquipPtr& equip, int price, const char* pattern, Json::Value& op,
+                    std::string* text);
+    /// Gives the item operation; null when there are none.
+    Json::Value addMaterial(int typeId, int count);
+
     bool holds(const ItemPtr& item) const;
     bool hasRoomForGem(int typeId, const ItemBase& source, int taken) const;
-    Json::Value giveGems(ItemBase& stack, int count);
+    Json::Value giveGems(const ItemPtr& stack, int count);
     Json::Value receiveGem(int typeId);
 
     PlaceResult reserveRoom(const ItemBase& item, std::vector<int>& reserved) const;
     int countMissingMaterialGrids(const ItemList& items) const;
     Json::Value takeReward(const ItemPtr& item);
     Json::Value takeLegendReward(const ItemLengendEquip& piece);
+    void takeMissionReward(const ItemPtr& item, MissionTally& tally);
+    void takeMissionStack(const ItemBase& item, MissionTally& tally);
     bool insertRewardsOf(Json::Value header, const ItemList& items, Json::Value& op);
+
+    Json::Value placeOverflow(const ItemPtr& item, int grid);
+    Json::Value placeLevelBonus(const ItemPtr& item, int grid);
 
     std::array<ItemPtr, kGridCount> grids_;
     int openCount_ = 0;

@@ -92,7 +92,7 @@ private:
     bool takeOffIntoBag(int slot, OpList& ops);
     void putOnFromBag(int slot, int bagIndex, OpList& ops);
     void exchangeWithBag(int slot, int bagIndex, OpList& ops);
-    bool swapMixedRings(int legendSlot, int plainSlot, OpList& ops);
+    bool moveLegendRing(int from, OpList& ops);
     void swapRingSlots();
 
     Slots slots_;

@@ -88,8 +88,8 @@ private:
     static const Rack kBattleRack;
     static const Rack kFormationRack;
 
-    SpellInfo* findEntry(const SpellInfo& info);
-    void readSlot(const Rack& rack, SpellInfo& entry, int slot);
+    SpellInfo* ownEntryOf(const SpellInfo& info);
+    void place(const Rack& rack, SpellInfo& entry, int slot);
     bool putInto(const Rack& rack, const SpellInfo& info, int slot, OpList& ops);
     void takeOut(const Rack& rack, SpellInfo& entry, OpList& ops);
     bool canAddSpell(bool active);

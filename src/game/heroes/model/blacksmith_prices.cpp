@@ -1,0 +1,87 @@
+#include "game/heroes/model/blacksmith_prices.h"
+
+#include <algorithm>
+#include <bit>
+
+#include "game/items/equipment/item_equip.h"
+#include "game/items/item_host.h"
+#include "game/items/kinds/item_gem.h"
+#include "game/items/tables/item_configs.h"
+#include "game/items/tables/item_gem_config.h"
+
+namespace vh {
+namespace {
+
+constexpr int kLastLevelOfFreeSpeedups = 5;
+
+const ItemConfigs& configs() {
+    return ItemConfigs::sharedConfigs();
+}
+
+int eventPrice(float price) {
+    // TODO(shop): while an OperateIdentify runs (OperationConfig::queryCurrentOpByType(5)),
+    // multiply by 1 + its "price" / 100.
+    return roundUpPriceToAtLeastOne(price);
+}
+
+}  // namespace
+
+int BlacksmithPrices::getIdentifyCoin(const ItemEquip& equip) {
+    return eventPrice(static_cast<float>(configs().getItemPriceConfig().getIdentifyPrice(equip)));
+}
+
+int BlacksmithPrices::getRecycleCoin(const ItemEquip& equip) {
+    return configs().getItemRecycleConfig().getRecyclePrice(equip);
+}
+
+int BlacksmithPrices::getComposeEquipCoin(const ItemEquip& equip) {
+    return configs().getItemComposeEquipConfig().getComposePrice(equip);
+}
+
+int BlacksmithPrices::getComposeEquipNormalMaterial(const ItemEquip& equip) {
+    return configs().getItemComposeEquipConfig().getComposeNormalMaterial(equip);
+}
+
+int BlacksmithPrices::getComposeEquipCoreMaterial(const ItemEquip& equip) {
+    return configs().getItemComposeEquipConfig().getComposeCoreMaterial(equip);
+}
+
+int BlacksmithPrices::getComposeGemCoin(int gemType) {
+    return eventPrice(ItemGemConfig::Instance().getComposePrice(gemType));
+}
+
+int BlacksmithPrices::getComposeTopLvlByCount(int nextType, int count) {
+    if (count < 2) return -1;
+
+    // Each grade takes two gems of the one below.
+    const int gradesGained = static_cast<int>(std::bit_width(static_cast<uint32_t>(count))) - 1;
+    return std::min(nextType % 100 - 1 + gradesGained, ItemGem::kTopGrade);
+}
+
+int BlacksmithPrices::calcGemCountFromLvToLv(int from, int to) {
+    return 1 << std::clamp(to - from + 1, 0, ItemGem::kTopGrade);
+}
+
+int BlacksmithPrices::calcGemCoinFromLvToLv(int from, int to) {
+    int coin = 0;
+    for (int type = from; type <= to; ++type) {
+        coin += getComposeGemCoin(type) * calcGemCountFromLvToLv(type + 1, to);
+    }
+    return coin;
+}
+
+int BlacksmithPrices::time2zeus(int seconds, bool force) {
+    const bool isFree = !force && ItemHost::current().getLevel() <= kLastLevelOfFreeSpeedups;
+    if (isFree || seconds <= 0) return 0;
+
+    return roundUpPriceToAtLeastOne(
+        configs().getItemPriceConfig().time2Zeus(static_cast<float>(seconds)));
+}
+
+int BlacksmithPrices::getSpeedupZues(const ItemBase& item) {
+    // TODO(guide): 0 while NewbieGuideMgr::is_guide11ing().
+    const auto* work = dynamic_cast<const AssistedWork*>(&item);
+    return work ? time2zeus(static_cast<int>(work->remainTime), false) : 0;
+}
+
+}  // namespace vh

@@ -1,0 +1,71 @@
+#include "game/player/model/packs/purse.h"
+
+#include <algorithm>
+
+#include "config/upgrade_costs.h"
+#include "game/items/tables/item_configs.h"
+#include "game/player/model/data_manager.h"
+#include "game/player/model/packs/back_pack_data.h"
+#include "game/player/model/play_info_data.h"
+
+namespace vh {
+namespace {
+
+int zeusWorthOf(int typeId, int count) {
+    if (typeId == item_id::kMaterialNormal) return ItemConfigs::materialNormalToZeus(count);
+    if (typeId == item_id::kMaterialCore) return ItemConfigs::materialCoreToZeus(count);
+    return ItemConfigs::spellSoulToZeus(count);
+}
+
+}  // namespace
+
+Purse::Purse()
+    : coin_(DataManager::SharedManager()->getCoin()),
+      zeus_(DataManager::SharedManager()->getZeus()) {}
+
+Purse& Purse::payCoin(int32_t price) {
+    coin_ -= price;
+    if (coin_ >= 0) return *this;
+
+    const int shortfall = ItemConfigs::convertToZeus(-coin_);
+    coin_ += ItemConfigs::convertToCoin(shortfall);
+    return payZeus(shortfall);
+}
+
+Purse& Purse::payZeus(int32_t price) {
+    zeus_ -= price;
+    return *this;
+}
+
+Purse& Purse::payItems(int typeId, int32_t count) {
+    const int owned = DataManager::SharedManager()->getBackpackData()->getSpecialUsedCount(typeId);
+    usedItems_.emplace_back(typeId, std::min(owned, count));
+    return owned < count ? payZeus(zeusWorthOf(typeId, count - owned)) : *this;
+}
+
+Purse& Purse::pay(const LengendUpgradeConfig& cost) {
+    return payZeus(cost.zeus)
+        .payItems(item_id::kMaterialNormal, cost.chip)
+        .payItems(item_id::kMaterialCore, cost.adv_chip)
+        .payCoin(cost.silver);
+}
+
+Purse& Purse::gainCoin(int64_t amount) {
+    const int64_t capacity = DataManager::SharedManager()->getMaxCoin();
+    coin_ = static_cast<int32_t>(std::min(coin_ + amount, capacity));
+    return *this;
+}
+
+const Purse& Purse::store() const {
+    DataManager* player = DataManager::SharedManager();
+    for (const auto& [typeId, count] : usedItems_) {
+        player->getBackpackData()->useItemByType(typeId, count);
+    }
+
+    // Coins above the capacity survive a payment that does not touch them.
+    if (coin_ != player->getCoin()) player->getPlayInfoData()->setMoney(coin_);
+    player->getPlayInfoData()->setZeus(zeus_);
+    return *this;
+}
+
+}  // namespace vh
