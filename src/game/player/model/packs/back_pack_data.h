@@ -3,7 +3,7 @@
 #include <array>
 
 #include "game/items/item_base.h"
-#include "game/player/model/json_serializable.h"
+#include "util/json_serializable.h"
 #include "game/player/model/packs/pack_ops.h"
 
 namespace vh {

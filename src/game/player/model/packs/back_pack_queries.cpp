@@ -130,7 +130,7 @@ std::shared_ptr<ItemEquip> BackPackData::getItemEquipInBags(int typeId, int look
 bool BackPackData::canOpenLevelBox() const {
     return std::ranges::any_of(grids_, [](const ItemPtr& item) {
         const auto* box = dynamic_cast<const ItemLevelBox*>(item.get());
-        return box && box->boxLevel <= DataManager::SharedManager()->getLevel();
+        return box && box->boxLevel <= player().getLevel();
     });
 }
 

@@ -24,10 +24,6 @@ namespace {
 
 using namespace pack_ops;
 
-DataManager& player() {
-    return *DataManager::SharedManager();
-}
-
 template <class Kind>
 const Kind* as(const ItemBase& item) {
     return dynamic_cast<const Kind*>(&item);

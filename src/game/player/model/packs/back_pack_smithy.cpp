@@ -70,7 +70,7 @@ bool BackPackData::cancelWork(const EquipPtr& equip, int price, const char* patt
     fromPattern(op, text, pattern, getCurrentTime(), escaped(equip->guid), refund, purse.coin(),
                 purse.zeus(), grid);
 
-    DataManager::SharedManager()->getIdentifypackData()->removeItem(equip->posIndex);
+    player().getIdentifypackData()->removeItem(equip->posIndex);
     addItem(equip, grid);
     return true;
 }
@@ -100,7 +100,7 @@ bool BackPackData::identifyUnlockSlot(int slot, Json::Value& op, std::string* te
     const auto* price = ItemConfigs::sharedConfigs().getEquipIdentityGridConfig(slot);
     if (!price || slot >= IdentifyPackData::kSlotCount) return false;
 
-    DataManager::SharedManager()->setEvaluationNum(slot + 1);
+    player().setEvaluationNum(slot + 1);
     const Purse paid = Purse().payZeus(price->getZeus()).store();
     fromPattern(op, text, kUnlockSlotPattern, getCurrentTime(), price->getZeus(), paid.coin(),
                 paid.zeus());

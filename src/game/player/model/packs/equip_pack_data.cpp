@@ -14,7 +14,7 @@ using pack_ops::stamped;
 using LegendPos = ItemLengendEquip::LegendPos;
 
 BackPackData& bag() {
-    return *DataManager::SharedManager()->getBackpackData();
+    return *player().getBackpackData();
 }
 
 EquipPackData::EquipPtr asEquip(const ItemPtr& item) {
@@ -80,7 +80,7 @@ bool EquipPackData::checkEquipPutOn(const ItemBase* item) const {
 
 bool EquipPackData::hasUpgradeableEquip() const {
     return std::ranges::any_of(slots_, [](const EquipPtr& worn) {
-        return DataManager::SharedManager()->canUpgradeEquip(worn.get());
+        return player().canUpgradeEquip(worn.get());
     });
 }
 
@@ -177,7 +177,7 @@ Json::Value EquipPackData::opLengendEquip(const LegendPtr& piece, int slot, bool
 
 bool EquipPackData::equipLengend(int suitId, int partId, int slot, OpList& ops) {
     const LegendPtr piece =
-        DataManager::SharedManager()->getLengendpackData()->getLengendItem(suitId, partId);
+        player().getLengendpackData()->getLengendItem(suitId, partId);
     if (!piece || piece->isLock() || !isSlot(slot)) return false;
 
     if (const LegendPtr worn = legendAt(slot)) {

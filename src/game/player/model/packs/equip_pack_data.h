@@ -4,7 +4,7 @@
 
 #include "config/attr_map.h"
 #include "game/items/item_base.h"
-#include "game/player/model/json_serializable.h"
+#include "util/json_serializable.h"
 #include "game/player/model/packs/pack_ops.h"
 
 namespace vh {

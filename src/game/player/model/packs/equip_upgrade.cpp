@@ -24,8 +24,7 @@ LengendUpgradeConfig costOf(const ItemEquip& piece, int newLevel) {
 }  // namespace
 
 void upgradeEquipment(ItemEquip& piece, bool toTop, Json::Value op) {
-    DataManager* player = DataManager::SharedManager();
-    const int newLevel = toTop ? player->getLevel() : piece.level + 1;
+    const int newLevel = toTop ? player().getLevel() : piece.level + 1;
     if (newLevel <= piece.level) return;
 
     const Purse purse = Purse().pay(costOf(piece, newLevel));
@@ -36,7 +35,7 @@ void upgradeEquipment(ItemEquip& piece, bool toTop, Json::Value op) {
     piece.initLevelAttr();
 
     op["level"] = newLevel;
-    op["player_material"] = player->getBackpackData()->getSpecialUsedCount(item_id::kMaterialNormal);
+    op["player_material"] = player().getBackpackData()->getSpecialUsedCount(item_id::kMaterialNormal);
     pack_ops::addTotals(op);
     Request(NetParams::kIdentifyOps).tag(AsynchManager::kTag).addOperation(op).commit();
     EventUtil::postEvent(MyProtocal::Msg_LengendItemFresh);

@@ -33,7 +33,7 @@ bool FreeIdentifyData::startFreeTry() {
 }
 
 int FreeIdentifyData::getFreeIdentifySlotCount() const {
-    const IdentifyPackData* work = DataManager::SharedManager()->getIdentifypackData();
+    const IdentifyPackData* work = player().getIdentifypackData();
     const auto inUse = std::ranges::count_if(slots_, [&](const FreeIdentifySlot& slot) {
         return isRunning() || work->getItem(slot.getWorkSlot());
     });
@@ -41,7 +41,7 @@ int FreeIdentifyData::getFreeIdentifySlotCount() const {
 }
 
 void FreeIdentifyData::afterUnlockIdentifySlot() {
-    const int open = std::max(DataManager::SharedManager()->getEvaluationNum(), 0);
+    const int open = std::max(player().getEvaluationNum(), 0);
     freeSlotCount_ =
         std::clamp(IdentifyPackData::kSlotCount - open, 0, IdentifyPackData::kTrialSlotCount);
 }

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "game/player/model/json_serializable.h"
+#include "util/json_serializable.h"
 
 namespace vh {
 

@@ -3,7 +3,7 @@
 #include <map>
 
 #include "game/items/item_base.h"
-#include "game/player/model/json_serializable.h"
+#include "util/json_serializable.h"
 
 namespace vh {
 

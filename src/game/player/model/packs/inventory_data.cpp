@@ -15,7 +15,7 @@ void InventoryData::fromJson(const Json::Value& inventory) {
     shop_.fromJson(inventory["shop_refresh"]);
     leagueShop_.fromJson(inventory["league_shop_refresh"]);
 
-    DataManager::SharedManager()->getBackpackData()->setOpenCount(bagNum_);
+    player().getBackpackData()->setOpenCount(bagNum_);
     freeIdentify_.fromJson(inventory["evaluation_trial"]);
 }
 
@@ -29,7 +29,7 @@ void InventoryData::Shop::restock(const Json::Value& items) {
 }
 
 ItemList InventoryData::Shop::onOffer() const {
-    const LengendPackData* legends = DataManager::SharedManager()->getLengendpackData();
+    const LengendPackData* legends = player().getLengendpackData();
 
     ItemList offers = stock;
     std::erase_if(offers, [legends](const ItemPtr& item) {

@@ -12,7 +12,7 @@ void ItemsData::fromJson(const Json::Value& items) {
     backPack_.fromJson(items["bag"]);
     identifyPack_.fromJsonComposeEquip(items["equip_compose"]);
     backPack_.loadLevelBonusItem(items);
-    lengendPack_.fromJson(items["suit"], equipPack_, DataManager::SharedManager()->getHeroType());
+    lengendPack_.fromJson(items["suit"], equipPack_, player().getHeroType());
 }
 
 void ItemsData::release() {

@@ -148,7 +148,7 @@ bool LengendPackData::hasLegendCanLevelup() const {
     return std::ranges::any_of(pieces_, [](const auto& entry) {
         const PiecePtr& piece = entry.second;
         return piece->partId <= EquipPackData::kLookCount &&
-               DataManager::SharedManager()->canUpgradeEquip(piece.get());
+               player().canUpgradeEquip(piece.get());
     });
 }
 
@@ -191,7 +191,7 @@ const std::vector<LengendPackData::PiecePtr>& LengendPackData::getGuideLengendIt
 
     for (int partId = 1; partId <= kPartCount; ++partId) {
         guidePieces_.push_back(ItemLengendEquip::create(kGuideSuit, partId));
-        guidePieces_.back()->setLevel(DataManager::SharedManager()->getMaxLevel());
+        guidePieces_.back()->setLevel(player().getMaxLevel());
     }
     return guidePieces_;
 }
@@ -236,7 +236,7 @@ void LengendPackData::s2c_exchangeSuit(const Reply& reply) {
     hideWaitOverlay();
     EventUtil::postEvent(MyProtocal::Msg_LengendItemFresh);
 
-    BackPackData& bag = *DataManager::SharedManager()->getBackpackData();
+    BackPackData& bag = *player().getBackpackData();
     const std::vector<int> touched = bag.updateJson(reply["item_ops"]);
     if (!touched.empty()) blackboard().putValue(MyProtocal::kFightGainItem, bag.getItem(touched[0]));
 

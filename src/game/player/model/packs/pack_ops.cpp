@@ -14,8 +14,8 @@ Json::Value stamped(JsonUtil::Members members) {
 }
 
 void addTotals(Json::Value& op) {
-    op["player_money"] = DataManager::SharedManager()->getCoin();
-    op["player_zeus"] = DataManager::SharedManager()->getZeus();
+    op["player_money"] = player().getCoin();
+    op["player_zeus"] = player().getZeus();
 }
 
 Json::Value inserted(const ItemBase& item) {

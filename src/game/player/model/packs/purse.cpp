@@ -20,8 +20,8 @@ int zeusWorthOf(int typeId, int count) {
 }  // namespace
 
 Purse::Purse()
-    : coin_(DataManager::SharedManager()->getCoin()),
-      zeus_(DataManager::SharedManager()->getZeus()) {}
+    : coin_(player().getCoin()),
+      zeus_(player().getZeus()) {}
 
 Purse& Purse::payCoin(int32_t price) {
     coin_ -= price;
@@ -38,7 +38,7 @@ Purse& Purse::payZeus(int32_t price) {
 }
 
 Purse& Purse::payItems(int typeId, int32_t count) {
-    const int owned = DataManager::SharedManager()->getBackpackData()->getSpecialUsedCount(typeId);
+    const int owned = player().getBackpackData()->getSpecialUsedCount(typeId);
     usedItems_.emplace_back(typeId, std::min(owned, count));
     return owned < count ? payZeus(zeusWorthOf(typeId, count - owned)) : *this;
 }
@@ -51,20 +51,19 @@ Purse& Purse::pay(const LengendUpgradeConfig& cost) {
 }
 
 Purse& Purse::gainCoin(int64_t amount) {
-    const int64_t capacity = DataManager::SharedManager()->getMaxCoin();
+    const int64_t capacity = player().getMaxCoin();
     coin_ = static_cast<int32_t>(std::min(coin_ + amount, capacity));
     return *this;
 }
 
 const Purse& Purse::store() const {
-    DataManager* player = DataManager::SharedManager();
     for (const auto& [typeId, count] : usedItems_) {
-        player->getBackpackData()->useItemByType(typeId, count);
+        player().getBackpackData()->useItemByType(typeId, count);
     }
 
     // Coins above the capacity survive a payment that does not touch them.
-    if (coin_ != player->getCoin()) player->getPlayInfoData()->setMoney(coin_);
-    player->getPlayInfoData()->setZeus(zeus_);
+    if (coin_ != player().getCoin()) player().getPlayInfoData()->setMoney(coin_);
+    player().getPlayInfoData()->setZeus(zeus_);
     return *this;
 }
 

@@ -89,11 +89,10 @@ bool isNextLevelAffordable(const SpellInfo* entry) {
     if (!config || entry->isScrollSpell) return false;
     if (entry->level == 0 || entry->level >= config->getLevelCount()) return false;
 
-    DataManager* player = DataManager::SharedManager();
     const SpellLevelConfig& next = config->getLevelConfig(entry->level + 1);
-    return player->getLevel() >= next.unlockLevel &&
-           player->isAffordable(next.lvUpSilver, next.lvUpZeus) &&
-           player->getBackpackData()->getSpecialUsedCount(item_id::kSkillSoul) >= next.lvUpSoul;
+    return player().getLevel() >= next.unlockLevel &&
+           player().isAffordable(next.lvUpSilver, next.lvUpZeus) &&
+           player().getBackpackData()->getSpecialUsedCount(item_id::kSkillSoul) >= next.lvUpSoul;
 }
 
 }  // namespace
@@ -209,7 +208,7 @@ int SpellPackData::calcuSkillSoulFromLvlTolvForUpdate(int id, int from, int to) 
 
 int SpellPackData::getSpellTopLvlByHeroLv(int id) {
     const SpellConfig* config = configOf(id);
-    const int heroLevel = DataManager::SharedManager()->getLevel();
+    const int heroLevel = player().getLevel();
 
     for (int level = 1; config && level <= config->getLevelCount(); ++level) {
         if (config->getLevelConfig(level).unlockLevel == heroLevel) return level;
@@ -353,7 +352,7 @@ bool SpellPackData::advaceSpell(int id, bool toTop, OpList& ops) {
     const int next = entry->level + 1;
     const int target = toTop ? getSpellTopLvlByHeroLv(id) : next;
     if (target < next) return false;
-    if (config->getLevelConfig(target).unlockLevel > DataManager::SharedManager()->getLevel()) {
+    if (config->getLevelConfig(target).unlockLevel > player().getLevel()) {
         return false;
     }
 

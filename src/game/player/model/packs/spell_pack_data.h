@@ -3,7 +3,7 @@
 #include <array>
 #include <vector>
 
-#include "game/player/model/json_serializable.h"
+#include "util/json_serializable.h"
 #include "game/player/model/packs/pack_ops.h"
 #include "game/player/model/packs/spell_info.h"
 
