@@ -1,0 +1,109 @@
+"""Rewards that the client places by itself.
+
+Its operation says where each went but not what it was, so whoever shows the player a list of
+rewards leaves it here first: `offer(call, f"mail/{serial}", rewards)`. The keys are "mail/SERIAL",
+"adsbox", "level/LEVEL", "map/ID" and "map_task". A reward is the object that the client reads:
+"type", "num" and the members of its kind. Coins and zeus arrive with the operation's totals.
+"""
+
+import enum
+
+from base import Refusal
+from features._items import CORE_MATERIAL, MATERIAL, SLOT_COIN, Bag, stack
+from features._legends import find_piece, fragments_of, gain_piece
+from features._spells import add_scrolls
+
+
+class Kind(enum.IntEnum):
+    USED, SCROLL, EQUIPMENT, CURRENCY, GEM, TREASURE, SOLDIER = range(7)
+    LEGEND, PET, BOSS_TOKEN, SPECIAL, FRAGMENT = range(7, 12)
+
+
+# "money_type"
+COINS, ZEUS, SLOT_COINS = 0, 1, 3
+
+_takers = {}
+
+
+def takes(*kinds):
+    """`function(call, reward, entry)` credits a reward of these kinds, of which the client has
+    reported `entry`. The kind of a currency is `(Kind.CURRENCY, money_type)`."""
+    def register(function):
+        _takers.update(dict.fromkeys(kinds, function))
+        return function
+    return register
+
+
+def offer(call, key, rewards):
+    call.account["reward_offers"][key] = rewards
+
+
+def claim(call, key):
+    """Withdraws an offer, and returns its rewards."""
+    if key not in call.account["reward_offers"]:
+        raise Refusal(f"nothing is on offer for {key}")
+    return call.account["reward_offers"].pop(key)
+
+
+def take_rewards(call, rewards, produce):
+    """Credits a list. `produce` has the client's entry for each, by position."""
+    for position, reward in enumerate(rewards):
+        kind = reward["type"]
+        if kind == Kind.CURRENCY:
+            kind = (kind, reward.get("money_type", COINS))
+        if kind not in _takers:
+            raise Refusal(f"no feature keeps rewards of kind {kind}")
+
+        _takers[kind](call, reward, produce.object(str(position)))
+
+
+def as_item(reward):
+    """The reward as it lies in the bag."""
+    if reward["type"] in (Kind.EQUIPMENT, Kind.TREASURE):
+        return {key: value for key, value in reward.items() if key not in ("type", "num")}
+    return stack(reward.get("item_type", SLOT_COIN), reward.get("num", 1))
+
+
+def _accept(call, item, entry):
+    item_ops = entry.objects("item_ops")
+    if len(item_ops) != 1:
+        raise Refusal("one item operation was expected")
+    Bag(call).accept(item, item_ops[0])
+
+
+@takes((Kind.CURRENCY, COINS), (Kind.CURRENCY, ZEUS))
+def _take_money(_call, _reward, _entry):
+    """It is in the totals already."""
+
+
+@takes(Kind.USED, Kind.EQUIPMENT, Kind.GEM, Kind.TREASURE, Kind.BOSS_TOKEN, Kind.SPECIAL,
+       (Kind.CURRENCY, SLOT_COINS))
+def _take_item(call, reward, entry):
+    _accept(call, as_item(reward), entry)
+
+
+@takes(Kind.SCROLL)
+def _take_scrolls(call, reward, _entry):
+    add_scrolls(call, reward["spell_id"], reward.get("num", 1))
+
+
+@takes(Kind.SOLDIER)
+def _take_soldiers(call, reward, _entry):
+    add_gift_soldiers(call, reward["soldier_id"], reward.get("num", 1))
+
+
+@takes(Kind.FRAGMENT)
+def _take_fragments(call, reward, _entry):
+    fragments_of(call, reward["suit_id"], reward["sub_id"])["count"] += reward.get("num", 1)
+
+
+@takes(Kind.LEGEND)
+def _take_legend_piece(call, reward, entry):
+    if not find_piece(call, reward["suit_id"], reward["sub_id"]):
+        gain_piece(call, reward["suit_id"], reward["sub_id"])
+        return
+
+    for key, item_type in (("replace_material", MATERIAL), ("replace_adv_material", CORE_MATERIAL)):
+        replacement = entry.object(key)
+        if count := replacement.int("add_num", low=0):
+            _accept(call, stack(item_type, count), replacement)

@@ -1,0 +1,61 @@
+"""The bag: what the login says of the player's items, and housekeeping."""
+
+from base import Refusal, login_members, operation, seed
+from features._items import GRID_LIMIT, Bag
+
+OPS = "CommitBagOps"
+FIRST_GRIDS = 24
+
+
+@seed("new", order=-10)
+def empty_packs(call):
+    call.account.update({
+        "items": {"bag": {}, "equip": {}, "identify": {}, "equip_compose": {}, "suit": {}},
+        "inventory": {"bag_num": FIRST_GRIDS, "evaluation_num": 1},
+        "suit_fragments": [], "level_bonuses": {}, "remain_items": {}, "reward_offers": {},
+        "unnamed_items": []})
+
+
+@login_members
+def packs(call):
+    account = call.account
+    account["unnamed_items"] = []
+
+    items = {name: account["items"][name] for name in ("bag", "equip", "suit")}
+    bonuses = {f"level_bonus_{level}": gift for level, gift in account["level_bonuses"].items()}
+    return {"items": items | bonuses, "inventory": account["inventory"],
+            "player_info": {"suit_fragments": account["suit_fragments"]}}
+
+
+@operation(OPS, 0)
+def move(call, op):
+    bag = Bag(call)
+    bag.put(*bag.take(op.text("from_guid")), op.int("to_index"))
+
+
+@operation(OPS, 1)
+def exchange(call, op):
+    bag = Bag(call)
+    first, second = bag.get(op.text("from_guid")), bag.get(op.text("to_guid"))
+    first["pos_index"], second["pos_index"] = second["pos_index"], first["pos_index"]
+
+
+@operation(OPS, 2)
+def sort(call, op):
+    bag, places = Bag(call), op.object("items")
+    lifted = [(*bag.take(guid), places.int(guid)) for guid in places]
+    for guid, item, place in lifted:
+        bag.put(guid, item, place)
+
+
+@operation(OPS, 3)
+def sell(call, op):
+    Bag(call).remove(op.text("item_guid"), op.int("num"))
+
+
+@operation(OPS, 4)
+def open_grids(call, op):
+    inventory = call.account["inventory"]
+    inventory["bag_num"] += op.int("add_grid_num", low=1)
+    if inventory["bag_num"] > GRID_LIMIT:
+        raise Refusal("the bag cannot grow that far")

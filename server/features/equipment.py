@@ -1,0 +1,112 @@
+"""Wearing and upgrading equipment, and gaining legend pieces."""
+
+from base import Refusal, operation, request
+from features._items import CORE_MATERIAL, MATERIAL, Bag, Worn, bag_or_worn, is_equipment
+from features._legends import (fragment_config, fragments_of, gain_piece, materials_for,
+                               named_piece, part_config)
+
+OPS = "CommitEquipOps"
+
+
+def take_equipment(bag, guid):
+    if not is_equipment(bag.get(guid)["item_type"]):
+        raise Refusal("that cannot be worn")
+    return bag.take(guid)
+
+
+@operation(OPS, 0)
+def put_on(call, op):
+    Worn(call).put(*take_equipment(Bag(call), op.text("item_guid")), op.int("equip_index"))
+
+
+@operation(OPS, 1)
+def take_off(call, op):
+    Bag(call).put(*Worn(call).take(op.text("equip_guid")), op.int("bag_index"))
+
+
+@operation(OPS, 2)
+def exchange(call, op):
+    bag, worn = Bag(call), Worn(call)
+    new_guid, new = take_equipment(bag, op.text("item_guid"))
+    old_guid, old = worn.take(op.text("equip_guid"))
+    worn.put(new_guid, new, old["pos_index"])
+    bag.put(old_guid, old, new["pos_index"])
+
+
+@operation(OPS, 3)
+def move_ring(call, op):
+    worn = Worn(call)
+    worn.put(*worn.take(op.text("equip_guid")), op.int("equip_index", low=5))
+
+
+@operation(OPS, 4)
+def exchange_rings(call, op):
+    first, second = (Worn(call).get(op.text(f"equip_guid{hand}")) for hand in "01")
+    first["pos_index"], second["pos_index"] = second["pos_index"], first["pos_index"]
+
+
+@operation(OPS, 5)
+def put_on_legend(call, op):
+    piece, slot = named_piece(call, op), op.int("equip_index")
+    if slot not in Worn(call).free_places():
+        raise Refusal(f"slot {slot} is not free")
+    piece["equipped"], piece["info"]["equip_grid"] = 1, slot
+
+
+@operation(OPS, 6)
+def take_off_legend(call, op):
+    piece = named_piece(call, op)
+    piece["equipped"], piece["info"]["equip_grid"] = 0, -1
+
+
+@operation(OPS, 7)
+def exchange_legend_rings(call, op):
+    first, second = (named_piece(call, op, hand)["info"] for hand in "01")
+    first["equip_grid"], second["equip_grid"] = second["equip_grid"], first["equip_grid"]
+
+
+def upgrade(call, op, piece, steps):
+    """`steps` has the cost of leaving each level."""
+    level = op.int("level", low=piece["level"] + 1, high=50)
+    costs = [steps.get(str(each), {}) for each in range(piece["level"], level)]
+    for item_type, key in ((MATERIAL, "chip"), (CORE_MATERIAL, "adv_chip")):
+        Bag(call).spend_up_to(item_type, sum(max(cost.get(key, 0), 0) for cost in costs))
+    piece["level"] = level
+
+
+@operation("CommitEvaluationOps", 48)
+def upgrade_equipment(call, op):
+    piece = bag_or_worn(call, op.int("pos") == 1).get(op.text("item_guid"))
+    if not is_equipment(piece["item_type"]):
+        raise Refusal("that cannot be upgraded")
+    upgrade(call, op, piece, EQUIPSTEPS.get(str(piece["color"]), {}))
+
+
+@operation("CommitEvaluationOps", 34)
+def upgrade_legend(call, op):
+    upgrade(call, op, named_piece(call, op)["info"], LEGENDSTEPS)
+
+
+@request("BuySuit")
+def buy_legend_piece(call):
+    suit_id, sub_id = call.body.int("suit_id"), call.body.int("sub_id")
+    price = part_config(call, suit_id, sub_id).get("price_zeus", -1)
+    if price < 0:
+        raise Refusal("the piece is not for sale")
+
+    pay(call, zeus=price)
+    gain_piece(call, suit_id, sub_id)
+
+
+@request("ExchangeSuitOfFragment")
+def exchange_fragments(call):
+    suit_id, sub_id = call.body.int("suit_id"), call.body.int("sub_id")
+    config, fragments = fragment_config(call, suit_id, sub_id), fragments_of(call, suit_id, sub_id)
+    if config is None or fragments["count"] < config["fragment_count"]:
+        raise Refusal("too few fragments")
+
+    gain_piece(call, suit_id, sub_id)
+
+    # The fragments beyond the need are of no more use, and turn into materials.
+    surplus, fragments["count"] = fragments["count"] - config["fragment_count"], 0
+    return Bag(call).give(materials_for(config, surplus))

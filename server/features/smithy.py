@@ -1,0 +1,120 @@
+"""Starting, cancelling and hurrying the blacksmith's work. A piece at work has a "finish_at"."""
+
+from base import Refusal, login_members, operation
+from features._items import (COMPOSED, COMPOSING, CORE_MATERIAL, IDENTIFIED, IDENTIFYING, MATERIAL,
+                             PURPLE, RECYCLED, RECYCLING, RING, WEAPON, Bag, Pack, is_equipment,
+                             stack)
+
+OPS = "CommitEvaluationOps"
+
+SLOT_LIMIT = 10
+TRIAL_SLOTS = [-2, -1]
+TRIAL_SECONDS = 24 * 3600
+
+DONE = {IDENTIFYING: IDENTIFIED, RECYCLING: RECYCLED, COMPOSING: COMPOSED}
+
+
+class WorkSlots(Pack):
+    def __init__(self, call):
+        bought = range(call.account["inventory"]["evaluation_num"])
+        super().__init__(call, "identify", [*TRIAL_SLOTS, *bought])
+
+    def taken_places(self):
+        forging = self.account["items"]["equip_compose"]
+        return super().taken_places() | {int(slot) for slot in forging}
+
+
+def progress(call, state, finish_at):
+    """The state of a work by now, and the seconds that it still takes."""
+    left = max(finish_at - call.now, 0)
+    return (state if left else DONE[state]), left
+
+
+@login_members
+def work_in_progress(call):
+    pieces, forging = {}, {}
+    for guid, piece in call.account["items"]["identify"].items():
+        state, left = progress(call, piece["work"], piece["finish_at"])
+        pieces[guid] = piece | {"operate_state": state, "remain_operate_time": left}
+
+    for slot, work in call.account["items"]["equip_compose"].items():
+        state, left = progress(call, COMPOSING, work["finish_at"])
+        forging[slot] = {"info": work | {"operate": {"state": state, "remain_time": left}}}
+
+    trial_left = max(call.account.get("smithy_trial_end", 0) - call.now, 0)
+    return {"items": {"identify": pieces, "equip_compose": forging},
+            "inventory": {"evaluation_trial": {"trial_time": TRIAL_SECONDS,
+                                               "remain_time": trial_left}}}
+
+
+@operation(OPS, 0, 19)
+def start(call, op):
+    work, slot = (IDENTIFYING, "evaluation_grid") if op["op"] == 0 else (RECYCLING, "pos_index")
+    guid, piece = Bag(call).take(op.text("equip_guid"))
+    if not is_equipment(piece["item_type"]):
+        raise Refusal("the blacksmith works on equipment only")
+
+    piece |= {"work": work, "finish_at": call.now + op.int("remain_time", low=0)}
+    WorkSlots(call).put(guid, piece, op.int(slot))
+
+
+@operation(OPS, 1, 20)
+def cancel(call, op):
+    guid, piece = WorkSlots(call).take(op.text("equip_guid"))
+    del piece["work"], piece["finish_at"]
+    Bag(call).put(guid, piece, op.int("bag_index" if op["op"] == 1 else "pos_index"))
+
+
+@operation(OPS, 2, 21)
+def hurry(call, op):
+    guid = op.text("equip_guid" if op["op"] == 2 else "item_guid")
+    WorkSlots(call).get(guid)["finish_at"] = call.now
+
+
+@operation(OPS, 3)
+def unlock_slot(call, _op):
+    inventory = call.account["inventory"]
+    if inventory["evaluation_num"] >= SLOT_LIMIT:
+        raise Refusal("all work slots are open")
+    inventory["evaluation_num"] += 1
+
+
+@operation(OPS, 35)
+def start_forging(call, op):
+    if op.int("grid") not in WorkSlots(call).free_places():
+        raise Refusal("the work slot is not free")
+
+    costs = {key: op.int(f"cost_{key}", low=0) for key in ("money", "material", "adv_material")}
+    Bag(call).spend_up_to(MATERIAL, costs["material"])
+    Bag(call).spend_up_to(CORE_MATERIAL, costs["adv_material"])
+
+    call.account["items"]["equip_compose"][str(op["grid"])] = {
+        "produce": {"item_type": op.int("item_type", low=WEAPON, high=RING),
+                    "color": op.int("color", low=0, high=PURPLE),
+                    "level": call.account["hero"]["level"]},
+        "consume": costs,
+        "finish_at": call.now + op.number("remain_time")}
+
+
+def forging_of(call, op):
+    work = call.account["items"]["equip_compose"].get(str(op.int("grid")))
+    if work is None:
+        raise Refusal("nothing is being forged there")
+    return work
+
+
+@operation(OPS, 36)
+def cancel_forging(call, op):
+    paid = forging_of(call, op)["consume"]
+    for item_type, key, side in ((MATERIAL, "material", "produce"),
+                                 (CORE_MATERIAL, "adv_material", "produce_adv")):
+        refund, item_op = op.int(f"add_{key}", low=0, high=paid[key]), op.object(side)
+        if item_op.get("item_op"):
+            Bag(call).accept(stack(item_type, refund), item_op.object("item_op"))
+
+    del call.account["items"]["equip_compose"][str(op["grid"])]
+
+
+@operation(OPS, 37)
+def hurry_forging(call, op):
+    forging_of(call, op)["finish_at"] = call.now

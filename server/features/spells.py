@@ -1,0 +1,79 @@
+"""The spell book, and its slots for battles ("state") and for the formation ("defence_state")."""
+
+from base import Refusal, login_members, operation, seed
+from features._items import SPELL_SOUL, Bag
+from features._spells import NO_SLOT, learn, spell_config
+
+OPS = "CommitSpellOps"
+
+FORMATION_OPS = (5, 6, 7)
+BOOKS = ("spells", "spell_scrolls")  # By an operation's "type".
+
+
+def first_spell(call):
+    """The id of the first spell of the hero's race, or None while there is no hero."""
+    RACE
+
+
+@seed("new", order=-10)
+def empty_book(call):
+    call.account.update({"spells": {}, "spell_scrolls": {}, "unlocked_spell": []})
+
+
+@login_members
+def spell_book(call):
+    # The race is known only once the hero is made, who then starts with its first spell.
+    if not call.account["spells"] and (spell_id := first_spell(call)):
+        learn(call, spell_id).update(state=0, defence_state=0)
+
+    return {key: call.account[key] for key in (*BOOKS, "unlocked_spell")}
+
+
+def slot_key(op):
+    return "defence_state" if op["op"] in FORMATION_OPS else "state"
+
+
+def entry_of(call, op, suffix=""):
+    book = call.account[BOOKS[op.int(f"type{suffix}", low=0, high=1)]]
+    entry = book.get(str(op.int(f"spell_id{suffix}")))
+    if entry is None:
+        raise Refusal("the hero does not have that spell")
+    return entry
+
+
+@operation(OPS, 0, 5)
+def put(call, op):
+    key, slot = slot_key(op), op.int("spell_index", low=0, high=7)
+    if any(entry[key] == slot for book in BOOKS for entry in call.account[book].values()):
+        raise Refusal(f"spell slot {slot} is taken")
+    entry_of(call, op)[key] = slot
+
+
+@operation(OPS, 1, 6)
+def replace(call, op):
+    key, old, new = slot_key(op), entry_of(call, op, "_old"), entry_of(call, op, "_new")
+    new[key], old[key] = old[key], NO_SLOT
+
+
+@operation(OPS, 3, 7)
+def take_out(call, op):
+    entry_of(call, op)[slot_key(op)] = NO_SLOT
+
+
+@operation(OPS, 2)
+def upgrade(call, op):
+    spell_id = op.int("spell_id")
+    known = call.account["spells"].get(str(spell_id), {}).get("level", 0)
+    level = op.int("spell_level", low=known + 1)
+
+    learn(call, spell_id, level)
+    steps = spell_config(call, spell_id)["v"][known:level]
+    Bag(call).spend_up_to(SPELL_SOUL, sum(step["lv_up_soul"] for step in steps))
+
+
+@operation(OPS, 4)
+def unlock_slot(call, op):
+    slot = op.int("spell_index", low=0, high=7)
+    if slot in call.account["unlocked_spell"]:
+        raise Refusal(f"spell slot {slot} is unlocked already")
+    call.account["unlocked_spell"].append(slot)
