@@ -14,7 +14,7 @@ from base import Refusal
 
 WEAPON, HELMET, CHEST, LEGS, BOOTS, RING = range(101, 107)
 HP_POTION, MP_POTION = 201, 202
-PLAIN_CHEST = 1501
+WOODEN_CHEST = 1631
 SOLDIER_SOUL, MATERIAL, CORE_MATERIAL, SLOT_COIN, SPELL_SOUL, PET_SOUL, LEAGUE_COIN = range(1901, 1908)
 
 WHITE, GREEN, BLUE, GOLD, PURPLE = range(5)
@@ -26,7 +26,7 @@ RECYCLING, RECYCLED, COMPOSING, COMPOSED = range(10, 14)
 GRID_LIMIT = 120
 SMALL_STACK, ENDLESS_STACK = 20, 99_999_999
 
-HEALTH, MANA, CRITICAL, ATTACK, DEFENCE = 0, 1, 7, 31, 32
+HEALTH, ATTACK, DEFENCE, TROOP_HEALTH = 0, 31, 32, 35
 
 
 def is_equipment(item_type):
@@ -48,16 +48,16 @@ def stack(item_type, count=1):
     return {"item_type": item_type, "count": count}
 
 
-def treasure(rewards, item_type=PLAIN_CHEST):
+def treasure(rewards, item_type=WOODEN_CHEST):
     return {"item_type": item_type, "content": rewards}
 
 
 def equipment(item_type, level=1, color=WHITE, look=10, *, identified=True, gem=0):
     """A piece with the attributes of its type. They are raw: the client scales them by level."""
-    base = {WEAPON: (ATTACK, 24), RING: (MANA, 8)}.get(item_type, (DEFENCE, 4))
+    base = (ATTACK, 24) if item_type in (WEAPON, RING) else (DEFENCE, 4)
     attrs = {"base": [base],
-             "common": [(HEALTH, 60)] if color >= GREEN else [],
-             "special": [(CRITICAL, 3)] if color >= GOLD else []}
+             "common": [(HEALTH, 120)] if color >= GREEN else [],
+             "special": [(TROOP_HEALTH, 5)] if color >= GOLD else []}
 
     return {"item_type": item_type, "level": level, "init_level": level, "color": color,
             "look_id": look, "gem": gem,

@@ -7,7 +7,8 @@ OUTFITS = "configs/outfit.conf"
 
 
 def part_config(call, suit_id, sub_id):
-    suits = call.package.table(OUTFITS)["outfits"][str(hero_class(call))]
+    hero_class = 500 + 10 * call.account["hero"]["hero_id"]
+    suits = call.package.table(OUTFITS)["outfits"][str(hero_class)]
     config = suits.get(str(suit_id), {}).get("equips", {}).get(str(sub_id))
     if config is None:
         raise Refusal(f"suit {suit_id} has no part {sub_id}")

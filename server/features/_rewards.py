@@ -2,7 +2,7 @@
 
 Its operation says where each went but not what it was, so whoever shows the player a list of
 rewards leaves it here first: `offer(call, f"mail/{serial}", rewards)`. The keys are "mail/SERIAL",
-"adsbox", "level/LEVEL", "map/ID" and "map_task". A reward is the object that the client reads:
+"adsbox", "level/LEVEL" and "map/ID". A reward is the object that the client reads:
 "type", "num" and the members of its kind. Coins and zeus arrive with the operation's totals.
 """
 
@@ -57,6 +57,26 @@ def take_rewards(call, rewards, produce):
         _takers[kind](call, reward, produce.object(str(position)))
 
 
+def take_mission_rewards(call, rewards, op):
+    """What did not fit was sold or dropped, so the operation says how much of the list arrived."""
+    bag = Bag(call)
+
+    stacks = op.object("item_ops", {})
+    for item_type in stacks:
+        for item_op in stacks.objects(item_type):
+            count = item_op.int("added" if "added" in item_op else "count", low=1)
+            bag.accept(stack(int(item_type), count), item_op)
+
+    pieces = [as_item(reward) for reward in rewards if reward["type"] == Kind.EQUIPMENT]
+    for piece, item_op in zip(pieces, op.objects("equip_ops", [])):
+        bag.accept(piece, item_op)
+
+    for key, add in (("add_spells", add_scrolls), ("add_soldiers", add_gift_soldiers)):
+        counts = op.object(key, {})
+        for kind in counts:
+            add(call, int(kind), counts.int(kind, low=0))
+
+
 def as_item(reward):
     """The reward as it lies in the bag."""
     if reward["type"] in (Kind.EQUIPMENT, Kind.TREASURE):
@@ -89,7 +109,7 @@ def _take_scrolls(call, reward, _entry):
 
 @takes(Kind.SOLDIER)
 def _take_soldiers(call, reward, _entry):
-    add_gift_soldiers(call, reward["soldier_id"], reward.get("num", 1))
+    add_gift_soldiers(call, reward["id"], reward.get("num", 1))
 
 
 @takes(Kind.FRAGMENT)

@@ -17,6 +17,12 @@ def spell_config(call, spell_id):
     raise Refusal(f"there is no spell {spell_id}")
 
 
+def first_spell(call):
+    """The id of the first spell of the hero's race, or None while there is no hero."""
+    hero = call.account.get("hero")
+    return 1000 + 100 * hero["hero_id"] if hero else None
+
+
 def learn(call, spell_id, level=1):
     """Returns the spell's entry."""
     if level > len(spell_config(call, spell_id)["v"]):

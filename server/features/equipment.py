@@ -65,6 +65,10 @@ def exchange_legend_rings(call, op):
     first["equip_grid"], second["equip_grid"] = second["equip_grid"], first["equip_grid"]
 
 
+def camp_table(call):
+    return call.package.table("configs/camp.conf")["camp"]
+
+
 def upgrade(call, op, piece, steps):
     """`steps` has the cost of leaving each level."""
     level = op.int("level", low=piece["level"] + 1, high=50)
@@ -79,12 +83,12 @@ def upgrade_equipment(call, op):
     piece = bag_or_worn(call, op.int("pos") == 1).get(op.text("item_guid"))
     if not is_equipment(piece["item_type"]):
         raise Refusal("that cannot be upgraded")
-    upgrade(call, op, piece, EQUIPSTEPS.get(str(piece["color"]), {}))
+    upgrade(call, op, piece, camp_table(call)["common_equip_upgrade_cost"].get(str(piece["color"]), {}))
 
 
 @operation("CommitEvaluationOps", 34)
 def upgrade_legend(call, op):
-    upgrade(call, op, named_piece(call, op)["info"], LEGENDSTEPS)
+    upgrade(call, op, named_piece(call, op)["info"], camp_table(call)["equip_upgrade_cost"])
 
 
 @request("BuySuit")

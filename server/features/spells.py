@@ -2,17 +2,12 @@
 
 from base import Refusal, login_members, operation, seed
 from features._items import SPELL_SOUL, Bag
-from features._spells import NO_SLOT, learn, spell_config
+from features._spells import NO_SLOT, first_spell, learn, spell_config
 
 OPS = "CommitSpellOps"
 
 FORMATION_OPS = (5, 6, 7)
 BOOKS = ("spells", "spell_scrolls")  # By an operation's "type".
-
-
-def first_spell(call):
-    """The id of the first spell of the hero's race, or None while there is no hero."""
-    RACE
 
 
 @seed("new", order=-10)
