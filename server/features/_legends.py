@@ -1,14 +1,14 @@
 """The player's pieces of legend suits, and their fragments."""
 
 from base import Refusal
+from features._hero import hero_class
 from features._items import CORE_MATERIAL, MATERIAL, stack
 
 OUTFITS = "configs/outfit.conf"
 
 
 def part_config(call, suit_id, sub_id):
-    hero_class = 500 + 10 * call.account["hero"]["hero_id"]
-    suits = call.package.table(OUTFITS)["outfits"][str(hero_class)]
+    suits = call.package.table(OUTFITS)["outfits"][str(hero_class(call))]
     config = suits.get(str(suit_id), {}).get("equips", {}).get(str(sub_id))
     if config is None:
         raise Refusal(f"suit {suit_id} has no part {sub_id}")

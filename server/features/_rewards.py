@@ -9,6 +9,7 @@ rewards leaves it here first: `offer(call, f"mail/{serial}", rewards)`. The keys
 import enum
 
 from base import Refusal
+from features import _army
 from features._items import CORE_MATERIAL, MATERIAL, SLOT_COIN, Bag, stack
 from features._legends import find_piece, fragments_of, gain_piece
 from features._spells import add_scrolls
@@ -82,6 +83,10 @@ def as_item(reward):
     if reward["type"] in (Kind.EQUIPMENT, Kind.TREASURE):
         return {key: value for key, value in reward.items() if key not in ("type", "num")}
     return stack(reward.get("item_type", SLOT_COIN), reward.get("num", 1))
+
+
+def add_gift_soldiers(call, class_id, count):
+    _army.add(call, class_id, count, _army.GIFT)
 
 
 def _accept(call, item, entry):

@@ -18,9 +18,8 @@ def spell_config(call, spell_id):
 
 
 def first_spell(call):
-    """The id of the first spell of the hero's race, or None while there is no hero."""
-    hero = call.account.get("hero")
-    return 1000 + 100 * hero["hero_id"] if hero else None
+    """The id of the first spell of the hero's race."""
+    return 1000 + 100 * call.account["hero"]["hero_id"]
 
 
 def learn(call, spell_id, level=1):

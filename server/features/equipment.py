@@ -4,6 +4,7 @@ from base import Refusal, operation, request
 from features._items import CORE_MATERIAL, MATERIAL, Bag, Worn, bag_or_worn, is_equipment
 from features._legends import (fragment_config, fragments_of, gain_piece, materials_for,
                                named_piece, part_config)
+from features._purse import camp_table, pay
 
 OPS = "CommitEquipOps"
 
@@ -63,10 +64,6 @@ def take_off_legend(call, op):
 def exchange_legend_rings(call, op):
     first, second = (named_piece(call, op, hand)["info"] for hand in "01")
     first["equip_grid"], second["equip_grid"] = second["equip_grid"], first["equip_grid"]
-
-
-def camp_table(call):
-    return call.package.table("configs/camp.conf")["camp"]
 
 
 def upgrade(call, op, piece, steps):

@@ -1,6 +1,7 @@
 """Composing gems, and setting them into equipment, legend pieces and troops."""
 
 from base import Refusal, operation
+from features import _army
 from features._items import PLAIN, Bag, bag_or_worn, is_gem, stack
 from features._legends import named_piece
 
@@ -20,9 +21,8 @@ def socket_of(call, op):
     if wearer == 1:
         return named_piece(call, op)["info"]
 
-    troop = call.account["soldiers"].setdefault(str(op.int("soldier_id", low=10, high=99)),
-                                                {"num_in_hero": 0, "num_in_camp": 0})
-    return troop.setdefault("info", {"gem": 0, "operate": {"state": PLAIN}})
+    troop = _army.entry(call, op.int("soldier_id", low=10, high=99))
+    return troop.setdefault("info", {"info": {"gem": 0, "operate": {"state": PLAIN}}})["info"]
 
 
 def gem_type(op, side):

@@ -2,7 +2,7 @@
 
 from base import Refusal, login_members, operation, seed
 from features._items import SPELL_SOUL, Bag
-from features._spells import NO_SLOT, first_spell, learn, spell_config
+from features._spells import NO_SLOT, learn, spell_config
 
 OPS = "CommitSpellOps"
 
@@ -17,10 +17,6 @@ def empty_book(call):
 
 @login_members
 def spell_book(call):
-    # The race is known only once the hero is made, who then starts with its first spell.
-    if not call.account["spells"] and (spell_id := first_spell(call)):
-        learn(call, spell_id).update(state=0, defence_state=0)
-
     return {key: call.account[key] for key in (*BOOKS, "unlocked_spell")}
 
 

@@ -1,6 +1,7 @@
 """What a new hero and the veteran own."""
 
 from base import seed
+from features._hero import on_hero_created
 from features._items import (BLUE, BOOTS, CHEST, CORE_MATERIAL, GOLD, GREEN, HELMET, HP_POTION, LEGS,
                              MATERIAL, MP_POTION, PURPLE, RING, SLOT_COIN, SOLDIER_SOUL, SPELL_SOUL,
                              WEAPON, Bag, Worn, equipment, new_guid, stack, treasure)
@@ -22,6 +23,11 @@ def first_belongings(call):
              3: equipment(WEAPON, 3, GREEN),
              6: equipment(HELMET, 6, GOLD, identified=False)}
     call.account["level_bonuses"] = {str(level): {new_guid(): gift} for level, gift in gifts.items()}
+
+
+@on_hero_created
+def first_lesson(call):
+    learn(call, first_spell(call)).update(state=0, defence_state=0)
 
 
 @seed("veteran", order=10)
