@@ -1,6 +1,5 @@
 #include "support/player_login.h"
 
-#include <optional>
 
 #include "assets/loading/configs_loader.h"
 #include "core/login_state.h"
@@ -71,7 +70,7 @@ Json::Value logInAgain(GameDriver& game, const std::string& device) {
 }
 
 void settleRequests(GameDriver& game) {
-    AsynchManager::Instance()->commitNow();
+    AsynchManager::Instance()->flush();
     game.waitUntil([] { return !HttpManager::sharedHttpManager()->isWaitMSG(); }, "the replies");
 }
 

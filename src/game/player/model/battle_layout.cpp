@@ -4,9 +4,10 @@
 #include "battle/records/hero_info.h"
 #include "battle/records/wall_info.h"
 #include "battle/records/war_pet_info.h"
-#include "battle/spells/spell_catalogue.h"
+#include "config/boss_spell_lists.h"
 #include "config/battle_configs.h"
 #include "config/configs_manager.h"
+#include "game/items/equipment/equip_data.h"
 #include "game/items/item_ids.h"
 #include "game/player/model/army_builder.h"
 #include "game/player/model/hero_data.h"
@@ -72,7 +73,7 @@ void armConfiguredHero(HeroInfo& hero, const Json::Value& entry) {
     hero.setAP(static_cast<int>(attack));
     hero.setDP(static_cast<int>(defence));
 
-    hero.equipAttrs = {{HeroKit::kAttackAttr, attack}, {HeroKit::kDefenceAttr, defence}};
+    hero.equipAttrs = {{::kAttack, attack}, {::kDefence, defence}};
     for (const Json::Value& extra : JsonUtil::elements(entry, "additives")) {
         hero.equipAttrs[JsonUtil::getInt(extra, "attrID")] = JsonUtil::getFloat(extra, "value");
     }
@@ -128,8 +129,8 @@ Json::Value formationOfEntity(const Json::Value& data, int formationId, const Cl
 
 /// The server makes up an NPC's numbers, in the place of equipment.
 void applyNpcSheet(HeroInfo& hero, const Json::Value& sheet) {
-    hero.equipAttrs[HeroKit::kAttackAttr] = JsonUtil::getFloat(sheet, SPara::kAttackPoint);
-    hero.equipAttrs[HeroKit::kDefenceAttr] = JsonUtil::getFloat(sheet, SPara::kDefencePoint);
+    hero.equipAttrs[::kAttack] = JsonUtil::getFloat(sheet, SPara::kAttackPoint);
+    hero.equipAttrs[::kDefence] = JsonUtil::getFloat(sheet, SPara::kDefencePoint);
     hero.setHP(JsonUtil::getInt(sheet, SPara::kHp));
     hero.setMP(JsonUtil::getInt(sheet, SPara::kMp));
     hero.setRedItemCount(kFullPotions);

@@ -30,8 +30,8 @@ int borrowedLook(const Json::Value& loan, const ClassType* race, int ownLook) {
 }
 
 AttrMap rawAttrsOf(const Json::Value& piece) {
-    AttrMap attrs = {{HeroKit::kAttackAttr, JsonUtil::getFloat(piece, "attack")},
-                     {HeroKit::kDefenceAttr, JsonUtil::getFloat(piece, "defence")}};
+    AttrMap attrs = {{::kAttack, JsonUtil::getFloat(piece, "attack")},
+                     {::kDefence, JsonUtil::getFloat(piece, "defence")}};
 
     // The server sends an array when the ids happen to run from 0.
     const Json::Value& extra = JsonUtil::member(piece, "additive");

@@ -30,8 +30,6 @@ struct LegendRow {
 struct HeroKit {
     static constexpr int kLookCount = 5;
     static constexpr int kNoSuit = -1;
-    static constexpr int kAttackAttr = 31;
-    static constexpr int kDefenceAttr = 32;
     /// The uses of a scroll that is not to run out.
     static constexpr int kEndlessScroll = 1000;
 

@@ -1,0 +1,176 @@
+#include <gmock/gmock.h>
+
+#include "core/scene/scene_manager.h"
+#include "game/player/model/army_data.h"
+#include "game/player/model/basic_data.h"
+#include "game/player/model/data_manager.h"
+#include "game/player/model/last_pvp_info_data.h"
+#include "game/player/model/local_server.h"
+#include "game/player/model/map_entries.h"
+#include "game/player/model/play_info_data.h"
+#include "game/player/model/saved_slots.h"
+#include "support/local_server.h"
+#include "support/player_login.h"
+
+namespace vh::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class PlayerModel : public testing::Test {
+protected:
+    Json::Value storedAccount() { return game.server().account(player().getPlayerId()); }
+
+    GameDriver game;
+};
+
+TEST_F(PlayerModel, TheVeteranIsWhatTheServerStores) {
+    logIn(game, {.patch = R"({"player_info": {"zeus": 77, "money_max_lv": 1}})"});
+    const Json::Value account = storedAccount();
+
+    EXPECT_EQ(player().getHeroType(), ClassType::hero_orc_none);
+    EXPECT_EQ(player().getLevel(), 15);
+    EXPECT_EQ(player().getZeus(), 77);
+    EXPECT_EQ(player().getCoin(), account["player_info"]["money"].asInt());
+    EXPECT_GT(player().getMaxCoin(), account["player_info"]["money_max"].asInt());
+    EXPECT_EQ(player().getPlayerCountry(), account["player_info"]["country"].asString());
+    EXPECT_EQ(player().getArmyData()->armyUnits.at(ClassType::shooter_none),
+              account["soldiers"]["30"]["num_in_hero"].asInt());
+    EXPECT_GT(player().getPopulation(), player().getLeadPower());
+    EXPECT_GT(player().getPopulationLeft(), 0);
+}
+
+TEST_F(PlayerModel, ANewHeroStartsAtLevelOne) {
+    logIn(game, {.account = "new", .heroId = 2});
+
+    EXPECT_EQ(player().getHeroType(), ClassType::hero_elf_none);
+    EXPECT_EQ(player().getUserName(), "Brenna");
+    EXPECT_EQ(player().getLevel(), 1);
+    EXPECT_GT(player().getPopulation(), 0);
+}
+
+TEST_F(PlayerModel, TheSavedDocumentComesBackButNotToAnotherAccount) {
+    logIn(game);
+    LocalServer& saved = *LocalServer::Instance();
+    saved.setBoss2(true);
+    saved.setFightFailCount(3);
+    saved.bossInfo[900] = {20, static_cast<double>(player().getServerTime())};
+    saved.setNotifyRecruit(20);
+    saved.setNotifyRecruit(25);
+    SetEquipData::Entries set;
+    set[6].setValue(SetEquipInfo::Type::Legend, "", 1, 7);
+    SetEquipData::SharedManager()->saveData(9, set, "Rings");
+    LayoutData::SharedManager()->saveData(3, {{30, 0, 1, 1}, {20, 0, 0, 0}, {30, 0, 1, 2}}, "Wall");
+
+    logInAgain(game);
+    EXPECT_TRUE(saved.getBoss2());
+    EXPECT_EQ(saved.getFightFailCount(), 3);
+    EXPECT_EQ(saved.getMapBossCurrentHP(900), 100);
+    EXPECT_TRUE(saved.needNotifyRecruit(20));
+    EXPECT_FALSE(saved.needNotifyRecruit(25));
+    EXPECT_EQ(SetEquipData::SharedManager()->getSetEquips(9), set);
+    EXPECT_THAT(TypeCountData::getIntArrayFromArray(LayoutData::SharedManager()->getDatas(3)),
+                ElementsAre(20, 1, 30, 2));
+
+    const int first = player().getPlayerId();
+    player().addProtectTime(500);
+    logInAgain(game, "another-device");
+    EXPECT_NE(player().getPlayerId(), first);
+    EXPECT_EQ(player().protectRemain, 0);
+    EXPECT_FALSE(saved.getBoss2());
+    EXPECT_THAT(saved.bossInfo, IsEmpty());
+    EXPECT_EQ(SetEquipData::SharedManager()->getName(9), "");
+    EXPECT_THAT(LayoutData::SharedManager()->getLayout(3), IsEmpty());
+}
+
+TEST_F(PlayerModel, NoMemberOfTheReplyIsNeededOrTrusted) {
+    const Json::Value whole = logIn(game);
+    const auto fill = [](const Json::Value& reply) {
+        SceneManager::sharedManager()->releaseData();
+        player().initiate(reply);
+        player().update(1);
+        player().getPopuSelfNowJo();
+    };
+    const Json::Value strangers[] = {{}, -7, "text", JsonUtil::array(1, "a"), JsonUtil::object({{"9", 9}})};
+
+    game.network().setHeld(true);
+    for (const std::string& name : whole.getMemberNames()) {
+        SCOPED_TRACE(name);
+        Json::Value reply = whole;
+        reply.removeMember(name);
+        fill(reply);
+
+        for (const Json::Value& stranger : strangers) {
+            reply[name] = stranger;
+            fill(reply);
+        }
+    }
+}
+
+TEST_F(PlayerModel, TheArmyTakesOnlyWhatFits) {
+    logIn(game);
+    ArmyData& army = *player().getArmyData();
+    const ClassType* pikeman = ClassType::pikeman_none;
+
+    army.addWarrior(pikeman, 1000);
+    const int full = army.armyUnits[pikeman];
+    EXPECT_GE(player().getPopulationLeft(), 0);
+    EXPECT_LT(player().getPopulationLeft(), ArmyData::getUnitsStockPopulation({{pikeman, 1}}));
+
+    army.addRecruitedUnit(pikeman, 5);
+    army.addWarrior(pikeman, 1);
+    army.transferUnit(20, 20);
+    EXPECT_EQ(army.armyUnits[pikeman], full);
+
+    army.unlockUnit(21);
+    army.herobackcamp();
+    EXPECT_FALSE(army.armyUnits.contains(pikeman));
+    EXPECT_EQ(army.armyUnits[ClassType::pikeman_shield], full + 5);
+    EXPECT_TRUE(army.getUnitAttachByClassType(ClassType::pikeman_shield));
+}
+
+TEST_F(PlayerModel, ClientAndServerAgreeOnWhatEntriesCost) {
+    logIn(game, {.patch = R"({"player_info": {"zeus": 5000}, "pvp": {"state": 3}})"});
+
+    const std::pair<TicketedMap*, int> purchases[] = {
+        {player().getJiaoDouData(), 95},    {player().getJiaoDouData(), 143},
+        {player().getWorldBossData(), 100}, {player().getWorldBossData(), 400},
+        {player().getWorldBossData(), 1200}};
+    for (const auto& [map, price] : purchases) {
+        const int before = player().getZeus();
+        EXPECT_EQ(map->getCurZeusForEnter(), price);
+        map->c2s_buyEnterTime();
+        settleRequests(game);
+        EXPECT_EQ(before - player().getZeus(), price);
+    }
+
+    player().getPvpInfoData()->c2s_buyTimes();
+    player().getPvpInfoData()->c2s_PVPNotRetry();
+    const int zeus = player().getZeus();
+    logInAgain(game);
+    EXPECT_EQ(player().getZeus(), zeus);
+    EXPECT_EQ(player().getOwnData()->getConsumeAccumZenus(), 5000 - zeus);
+    EXPECT_FALSE(player().getPvpInfoData()->canRetry);
+}
+
+TEST_F(PlayerModel, TheAdvertisingBoxesComeBackOnTime) {
+    logIn(game);
+    PlayInfoData& info = *player().getPlayInfoData();
+    info.pushAdsBox();
+
+    const int due = info.getNextRefreshTime();
+    player().setServerTime(due - 2);
+    player().delayResetAdsBoxData(info.getAdsRedmainToRefreshTime());
+    game.wait(1);
+    EXPECT_THAT(info.getUsedAdsBoxIds(), ElementsAre(1));
+
+    game.network().setHeld(true);
+    game.wait(2);
+    EXPECT_THAT(info.getUsedAdsBoxIds(), IsEmpty());
+    EXPECT_EQ(info.getLastRefershTime(), due);
+    EXPECT_EQ(game.network().count("RefreshAdsbox"), 1);
+}
+
+}  // namespace
+}  // namespace vh::test
