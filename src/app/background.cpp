@@ -3,8 +3,8 @@
 #include "app/wiring.h"
 #include "assets/sound/sound_manager.h"
 #include "core/realtime/pvp_connector.h"
-#include "game/player/model/facebook_manager.h"
 #include "game/player/model/data_manager.h"
+#include "game/player/model/facebook_manager.h"
 #include "game/player/model/play_info_data.h"
 
 namespace vh::app {

@@ -13,9 +13,9 @@
 #include "game/items/tables/item_gem_config.h"
 #include "game/items/tables/item_lengend_config.h"
 #include "game/items/tables/item_table.h"
-#include "util/json_util.h"
 #include "game/player/model/battle_layout.h"
 #include "game/player/model/player_item_host.h"
+#include "util/json_util.h"
 
 namespace vh::app {
 namespace {

@@ -6,11 +6,11 @@
 #include "core/net/http_manager.h"
 #include "core/scene/scene_manager.h"
 #include "core/services/kakao_helper.h"
+#include "game/player/model/data_manager.h"
 #include "ui/dialogs/my_message_box.h"
 #include "ui/dialogs/network_err_box.h"
 #include "ui/ui_hooks.h"
 #include "ui/widgets/button_info_popup.h"
-#include "game/player/model/data_manager.h"
 
 namespace vh::app {
 namespace {

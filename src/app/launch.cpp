@@ -14,10 +14,10 @@
 #include "engine/scene/director.h"
 #include "engine/services/file_utils.h"
 #include "engine/services/user_defaults.h"
+#include "game/player/model/data_manager.h"
 #include "platform/java/java_bridge.h"
 #include "ui/layout/widget_json_storage.h"
 #include "util/log.h"
-#include "game/player/model/data_manager.h"
 
 namespace vh::app {
 

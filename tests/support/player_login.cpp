@@ -1,6 +1,5 @@
 #include "support/player_login.h"
 
-
 #include "assets/loading/configs_loader.h"
 #include "core/login_state.h"
 #include "core/net/asynch_manager.h"

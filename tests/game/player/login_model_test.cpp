@@ -92,7 +92,8 @@ TEST_F(PlayerModel, NoMemberOfTheReplyIsNeededOrTrusted) {
         player().update(1);
         player().getPopuSelfNowJo();
     };
-    const Json::Value strangers[] = {{}, -7, "text", JsonUtil::array(1, "a"), JsonUtil::object({{"9", 9}})};
+    const Json::Value strangers[] = {
+        {}, -7, "text", JsonUtil::array(1, "a"), JsonUtil::object({{"9", 9}})};
 
     game.network().setHeld(true);
     for (const std::string& name : whole.getMemberNames()) {
@@ -133,10 +134,11 @@ TEST_F(PlayerModel, TheArmyTakesOnlyWhatFits) {
 TEST_F(PlayerModel, ClientAndServerAgreeOnWhatEntriesCost) {
     logIn(game, {.patch = R"({"player_info": {"zeus": 5000}, "pvp": {"state": 3}})"});
 
-    const std::pair<TicketedMap*, int> purchases[] = {
-        {player().getJiaoDouData(), 95},    {player().getJiaoDouData(), 143},
-        {player().getWorldBossData(), 100}, {player().getWorldBossData(), 400},
-        {player().getWorldBossData(), 1200}};
+    const std::pair<TicketedMap*, int> purchases[] = {{player().getJiaoDouData(), 95},
+                                                      {player().getJiaoDouData(), 143},
+                                                      {player().getWorldBossData(), 100},
+                                                      {player().getWorldBossData(), 400},
+                                                      {player().getWorldBossData(), 1200}};
     for (const auto& [map, price] : purchases) {
         const int before = player().getZeus();
         EXPECT_EQ(map->getCurZeusForEnter(), price);

@@ -66,7 +66,8 @@ HeroInfo& ArmyBuilder::addHero(const FormationRow& row, const HeroKit& kit) {
 }
 
 void ArmyBuilder::addTroop(const FormationRow& row) {
-    const std::shared_ptr<UnitInfo> troop = UnitInfo::create(row.type, row.left, row.bottom, row.tag);
+    const std::shared_ptr<UnitInfo> troop =
+        UnitInfo::create(row.type, row.left, row.bottom, row.tag);
     troop->level = levelOf(row.type);
     troop->spSkillId = gemOf(row.type);
     army_->addUnitInfo(troop);

@@ -83,26 +83,30 @@ void BasicData::readHoldings(const Json::Value& reply) {
 
 void BasicData::readProgress(const Json::Value& reply) {
     readMember(reply, NetParams::kSave, *LocalServer::Instance());
-    // TODO(map): "map_finished" to the outline, "map" to MapData::fromJson, "buy_actionpoint_list" to loadPower.
+    // TODO(map): "map_finished" to the outline, "map" to MapData::fromJson, "buy_actionpoint_list"
+    // to loadPower.
 
     // TODO(guide): NewbieGuideMgr initialises.
     spellPackData_->init();
 
-    // TODO(league): "league" to LeagueManager::initFromJson, its "apply_cd" and "apply_show_cd" to DonateSoldierManager.
+    // TODO(league): "league" to LeagueManager::initFromJson, its "apply_cd" and "apply_show_cd" to
+    // DonateSoldierManager.
     // TODO(league): "league_battle" to the league-war data manager's fromJson.
     readMember(reply, NetParams::kSpells, *spellPackData_);
     readMember(reply, NetParams::kSpells_Scrolls, *spellPackData_);
 }
 
 void BasicData::readSocialLife(const Json::Value& reply) {
-    // TODO(social): "mails"."pvp_attack" (true) and "pvp_defend" (false) to WarReportManager::addReportFromJson.
+    // TODO(social): "mails"."pvp_attack" (true) and "pvp_defend" (false) to
+    // WarReportManager::addReportFromJson.
     // TODO(league): a non-zero "mails"."apply_new" marks a new request at DonateSoldierManager.
     // TODO(social): a non-zero "mails"."common_new" marks new custom chat.
     for (const Json::Value& visitor : JsonUtil::elements(reply, NetParams::kNeighbors)) {
         neighbors_.push_front(readNeighbor(visitor));
     }
 
-    // TODO(shop): "daily_award" whose "over" is 0 to DailyRewardData (clear its candidates flag), else "daily_award_loop".
+    // TODO(shop): "daily_award" whose "over" is 0 to DailyRewardData (clear its candidates flag),
+    // else "daily_award_loop".
     if (JsonUtil::has(reply, "pvp")) {
         lastPvpInfoData_->fromJson(reply["pvp"]);
     } else {
@@ -200,8 +204,9 @@ void BasicData::release() {
 void BasicData::addNeighborsFromJson(const Json::Value& list) {
     for (const Json::Value& value : JsonUtil::elements(list)) {
         const std::shared_ptr<NeighborData> met = readNeighbor(value);
-        std::erase_if(neighbors_,
-                      [&](const auto& known) { return known->getPlayerId() == met->getPlayerId(); });
+        std::erase_if(neighbors_, [&](const auto& known) {
+            return known->getPlayerId() == met->getPlayerId();
+        });
         neighbors_.push_front(met);
     }
 }

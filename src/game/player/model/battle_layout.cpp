@@ -4,8 +4,8 @@
 #include "battle/records/hero_info.h"
 #include "battle/records/wall_info.h"
 #include "battle/records/war_pet_info.h"
-#include "config/boss_spell_lists.h"
 #include "config/battle_configs.h"
+#include "config/boss_spell_lists.h"
 #include "config/configs_manager.h"
 #include "game/items/equipment/equip_data.h"
 #include "game/items/item_ids.h"
@@ -63,7 +63,8 @@ void dressConfiguredHero(HeroInfo& hero, const Json::Value& entry) {
 }
 
 void armConfiguredHero(HeroInfo& hero, const Json::Value& entry) {
-    const HeroClassConfig* config = BattleConfigs::sharedConfigs().getHeroClassConfig(hero.classType);
+    const HeroClassConfig* config =
+        BattleConfigs::sharedConfigs().getHeroClassConfig(hero.classType);
     const ClassConfig own = config ? config->atLevel(hero.levelOrType) : ClassConfig();
     hero.setHP(static_cast<int>(JsonUtil::getFloat(entry, SPara::kHp, 100) + own.hp));
     hero.setMP(static_cast<int>(JsonUtil::getFloat(entry, SPara::kMp, 100) + own.mp));
@@ -73,7 +74,7 @@ void armConfiguredHero(HeroInfo& hero, const Json::Value& entry) {
     hero.setAP(static_cast<int>(attack));
     hero.setDP(static_cast<int>(defence));
 
-    hero.equipAttrs = {{::kAttack, attack}, {::kDefence, defence}};
+    hero.equipAttrs = {{attr_id::kAttack, attack}, {attr_id::kDefence, defence}};
     for (const Json::Value& extra : JsonUtil::elements(entry, "additives")) {
         hero.equipAttrs[JsonUtil::getInt(extra, "attrID")] = JsonUtil::getFloat(extra, "value");
     }
@@ -110,7 +111,8 @@ void addConfiguredPet(ArmyInfo& army, const Json::Value& pet) {
     if (type == -1) return;
 
     std::vector<int> row = readPairs(JsonUtil::member(pet, "skill"), SPara::kID, -1);
-    row.insert(row.begin(), {ClassType::pet_none->id(), type, JsonUtil::getInt(pet, SPara::kLevel, 1)});
+    row.insert(row.begin(),
+               {ClassType::pet_none->id(), type, JsonUtil::getInt(pet, SPara::kLevel, 1)});
     army.addUnitInfo(WarPetInfo::create(row, kReplayVersion));
 }
 
@@ -120,7 +122,8 @@ Json::Value formationOfEntity(const Json::Value& data, int formationId, const Cl
     const Json::Value& own = JsonUtil::elements(data, "hero_formation");
     if (!own.empty() || formationId == BattleLayout::kNoFormation) return own;
 
-    const auto configured = ConfigsManager::sharedInstance().getBattleLayoutByformationId(formationId);
+    const auto configured =
+        ConfigsManager::sharedInstance().getBattleLayoutByformationId(formationId);
     ArmyInfo::Rows rows;
     if (configured && configured->getArmyInfo()) rows = configured->getArmyInfo()->getDataNowall();
     rows.push_back({race->id(), kUsualMapLevel, 6, 0});
@@ -129,8 +132,8 @@ Json::Value formationOfEntity(const Json::Value& data, int formationId, const Cl
 
 /// The server makes up an NPC's numbers, in the place of equipment.
 void applyNpcSheet(HeroInfo& hero, const Json::Value& sheet) {
-    hero.equipAttrs[::kAttack] = JsonUtil::getFloat(sheet, SPara::kAttackPoint);
-    hero.equipAttrs[::kDefence] = JsonUtil::getFloat(sheet, SPara::kDefencePoint);
+    hero.equipAttrs[attr_id::kAttack] = JsonUtil::getFloat(sheet, SPara::kAttackPoint);
+    hero.equipAttrs[attr_id::kDefence] = JsonUtil::getFloat(sheet, SPara::kDefencePoint);
     hero.setHP(JsonUtil::getInt(sheet, SPara::kHp));
     hero.setMP(JsonUtil::getInt(sheet, SPara::kMp));
     hero.setRedItemCount(kFullPotions);

@@ -86,7 +86,8 @@ void DataManager::initiate(const Json::Value& reply) {
     countLaunch();
     // TODO(map): MapTaskManager::refreshServerData(reply).
 
-    const auto boostPercent = static_cast<float>(getLeagueSpellValue(LeagueSpellType::RecruitBoost));
+    const auto boostPercent =
+        static_cast<float>(getLeagueSpellValue(LeagueSpellType::RecruitBoost));
     leagueRecuitBoost_ = 1 + boostPercent / 100;
     readOffers(reply);
     reportToAnalytics();
@@ -100,7 +101,8 @@ void DataManager::initiate(const Json::Value& reply) {
 
 void DataManager::readServerSettings(const Json::Value& reply) {
     const Json::Value& zone = JsonUtil::member(reply, "timezone");
-    timeZone_ = zone.isString() ? std::atoi(zone.asCString()) : JsonUtil::asInt(zone, kDefaultTimeZone);
+    timeZone_ =
+        zone.isString() ? std::atoi(zone.asCString()) : JsonUtil::asInt(zone, kDefaultTimeZone);
     logInfo("timezone:%s", std::to_string(timeZone_).c_str());
 
     hasLeagueWar_ = JsonUtil::getInt(reply, "has_league_war", hasLeagueWar_) > 0;
@@ -263,7 +265,8 @@ void DataManager::setLoginTime(int seconds) {
 }
 
 int DataManager::getTodayRemainTime() const {
-    return kSecondsPerDay - static_cast<int>((int64_t{getServerTime()} + timeZone_) % kSecondsPerDay);
+    return kSecondsPerDay -
+           static_cast<int>((int64_t{getServerTime()} + timeZone_) % kSecondsPerDay);
 }
 
 int DataManager::getDayIndexOfWeek() const {

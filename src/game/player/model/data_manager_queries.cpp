@@ -40,7 +40,8 @@ Json::Value describeUnits(const UnitCounts& units, const char* totalKey) {
 }
 
 LengendUpgradeConfig upgradeCostOf(const ItemEquip& equip) {
-    if (equip.isLengend()) return ItemLengendConfig::Instance().getLengendUpgradeConfig(equip.level);
+    if (equip.isLengend())
+        return ItemLengendConfig::Instance().getLengendUpgradeConfig(equip.level);
     return ItemEquipUpdateConfig::Instance().getLengendUpgradeConfig(equip.color, equip.level);
 }
 
@@ -186,7 +187,8 @@ int DataManager::getRefreshEquipPrice() const {
 
     const ItemConfigs& configs = ItemConfigs::sharedConfigs();
     const int price = configs.shopRefreshPrice + configs.shopRefreshAdd * (getLevel() - 1);
-    // TODO(shop): during a sale of operation kind 7: max(0, roundUpPrice(price * (1 + value / 100))).
+    // TODO(shop): during a sale of operation kind 7: max(0, roundUpPrice(price * (1 + value /
+    // 100))).
     return price;
 }
 

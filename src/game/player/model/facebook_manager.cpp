@@ -12,13 +12,13 @@
 #include "engine/scene/director.h"
 #include "engine/scene/scene.h"
 #include "engine/services/user_defaults.h"
+#include "game/player/model/data_manager.h"
+#include "game/player/model/play_info_data.h"
 #include "ui/dialogs/my_message_box.h"
 #include "ui/notices/loading_layer.h"
 #include "util/log.h"
 #include "util/math_utils.h"
 #include "util/time_util.h"
-#include "game/player/model/data_manager.h"
-#include "game/player/model/play_info_data.h"
 
 namespace vh {
 namespace {
@@ -145,7 +145,9 @@ void FacebookManager::claimFacebookLikeReward() {
 
     // TODO(map): MapData::sync(false).
     player().getPlayInfoData()->setZeus(player().getZeus() + likeReward_);
-    Request("AddFacebookLike", {{"player_money", player().getCoin()}, {"player_zeus", player().getZeus()}}).send({this, &FacebookManager::s2c_claimFacebookLikeReward});
+    Request("AddFacebookLike",
+            {{"player_money", player().getCoin()}, {"player_zeus", player().getZeus()}})
+        .send({this, &FacebookManager::s2c_claimFacebookLikeReward});
     likeRewarded_ = true;
 
     // TODO(map_ui): on this event the adventure map's menu hides its like button if

@@ -52,7 +52,8 @@ void HeroData::grantLevel(int level) {
 
     populationMax_ = camp->getPopupper();
     player().getPlayInfoData()->setMoneyMax(camp->getMoneyUpper());
-    // TODO(map): with a map hero: its recovery = getMapmoveRecover(level) + its bonus, and it gains 5 * level + 35 action points.
+    // TODO(map): with a map hero: its recovery = getMapmoveRecover(level) + its bonus, and it gains
+    // 5 * level + 35 action points.
     // TODO(heroes): at level 15, PetsManager::buyPet(1).
 }
 

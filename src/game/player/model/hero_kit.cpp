@@ -18,8 +18,7 @@ enum class SpellKind { Learnt = 0, Scroll = 1 };
 int borrowedLook(const Json::Value& loan, const ClassType* race, int ownLook) {
     const Json::Value& lender = JsonUtil::member(loan, "template");
     switch (LookLender(JsonUtil::getInt(loan, "t"))) {
-        case LookLender::Equipment:
-            return JsonUtil::getInt(lender, "look_id");
+        case LookLender::Equipment: return JsonUtil::getInt(lender, "look_id");
         case LookLender::LegendPiece:
             return ItemLengendConfig::Instance()
                 .getLengendConfig(race, JsonUtil::getInt(lender, "suit_id"),
@@ -30,8 +29,8 @@ int borrowedLook(const Json::Value& loan, const ClassType* race, int ownLook) {
 }
 
 AttrMap rawAttrsOf(const Json::Value& piece) {
-    AttrMap attrs = {{::kAttack, JsonUtil::getFloat(piece, "attack")},
-                     {::kDefence, JsonUtil::getFloat(piece, "defence")}};
+    AttrMap attrs = {{attr_id::kAttack, JsonUtil::getFloat(piece, "attack")},
+                     {attr_id::kDefence, JsonUtil::getFloat(piece, "defence")}};
 
     // The server sends an array when the ids happen to run from 0.
     const Json::Value& extra = JsonUtil::member(piece, "additive");
@@ -67,8 +66,9 @@ void HeroKit::wearEquipment(const Json::Value& list, const ClassType* race, Sour
         }
 
         const AttrMap gem = ItemEquip::getGemEquipAttr(JsonUtil::getInt(piece, "gem"));
-        addAttrs(attrs, ItemEquipAttrConfig::Instance().createEquipAttr(
-                            rawAttrsOf(piece), gem, isPvp ? level : 1, JsonUtil::getInt(piece, "color")));
+        addAttrs(attrs,
+                 ItemEquipAttrConfig::Instance().createEquipAttr(
+                     rawAttrsOf(piece), gem, isPvp ? level : 1, JsonUtil::getInt(piece, "color")));
     }
 }
 
@@ -85,7 +85,8 @@ void HeroKit::wearLegendPieces(const Json::Value& rows, const ClassType* race, S
             looks[piece.position] =
                 source == Source::Pvp
                     ? borrowedLook(piece.loan, race, config.lookId)
-                    : JsonUtil::asInt(JsonUtil::at(piece.loan, "template", "look_id"), config.lookId);
+                    : JsonUtil::asInt(JsonUtil::at(piece.loan, "template", "look_id"),
+                                      config.lookId);
         }
 
         config.pushSelf2TotalAttrs(piece.level, attrs);
@@ -94,7 +95,8 @@ void HeroKit::wearLegendPieces(const Json::Value& rows, const ClassType* race, S
     }
 
     for (const auto& [suitId, pieces] : piecesBySuit) {
-        addAttrs(attrs, legends.getLengendOutfigConfig(race, suitId).getAllExtraAttrUnderCount(pieces));
+        addAttrs(attrs,
+                 legends.getLengendOutfigConfig(race, suitId).getAllExtraAttrUnderCount(pieces));
     }
     suit = fullSuitOf(piecesBySuit);
 }

@@ -24,14 +24,15 @@ constexpr int kRetryCoinsPerLevel = 100;
 
 /// A request that reports a payment which has just been made.
 Request paidRequest(const char* name, int cost) {
-    return Request(
-        name,
-        {{"cost", cost}, {"player_money", player().getCoin()}, {"player_zeus", player().getZeus()}});
+    return Request(name, {{"cost", cost},
+                          {"player_money", player().getCoin()},
+                          {"player_zeus", player().getZeus()}});
 }
 
 std::shared_ptr<BattleLayout> layoutOfOpponent(const Json::Value& enemy) {
     const int summoned = JsonUtil::getInt(enemy, "summon_fid");
-    if (summoned != 0) return ConfigsManager::sharedInstance().getBattleLayoutByformationId(summoned);
+    if (summoned != 0)
+        return ConfigsManager::sharedInstance().getBattleLayoutByformationId(summoned);
     return BattleLayout::getBattleLayoutFromPVPJson(enemy);
 }
 
@@ -125,7 +126,8 @@ void LastPvpInfoData::pvpResult(bool won) {
 }
 
 int LastPvpInfoData::getPVPRetryCoin() const {
-    return (std::min(retryTimes, kMaxCountedRetries) + 1) * player().getLevel() * kRetryCoinsPerLevel;
+    return (std::min(retryTimes, kMaxCountedRetries) + 1) * player().getLevel() *
+           kRetryCoinsPerLevel;
 }
 
 void LastPvpInfoData::addRetryTimes() {
@@ -156,7 +158,8 @@ void LastPvpInfoData::s2c_PVPRetry(const Json::Value& reply) {
     announceOpponent(reply);
     blackboard().putValue(MyProtocal::kFightPVPRetryType, true);
 
-    // TODO(fight): keep isRevenge and round those of the running PvP fight; name the fighting types.
+    // TODO(fight): keep isRevenge and round those of the running PvP fight; name the fighting
+    // types.
     constexpr int kPvpFight = 1;
     constexpr int kRevengeFight = 2;
     if (isRevenge) {
@@ -172,7 +175,9 @@ void LastPvpInfoData::c2s_PVPNotRetry() {
     if (!canRetry) return;
 
     resetRetryTimes();
-    Request("PVPLoseNotRetry").tag("c2s_PVPNotRetry").send({this, &LastPvpInfoData::s2c_PVPNotRetry});
+    Request("PVPLoseNotRetry")
+        .tag("c2s_PVPNotRetry")
+        .send({this, &LastPvpInfoData::s2c_PVPNotRetry});
 }
 
 void LastPvpInfoData::s2c_PVPNotRetry(const Json::Value& reply) {
@@ -182,9 +187,11 @@ void LastPvpInfoData::s2c_PVPNotRetry(const Json::Value& reply) {
     const Json::Value& items = JsonUtil::member(reply, "items");
 
     const std::vector<int> changed = bag.updateJson(JsonUtil::member(items, "item_ops"));
-    if (!changed.empty()) blackboard().putValue(MyProtocal::kFightGainItem, bag.getItem(changed[0]));
+    if (!changed.empty())
+        blackboard().putValue(MyProtocal::kFightGainItem, bag.getItem(changed[0]));
 
-    for (const ItemPtr& item : BackPackData::readRemainItems(JsonUtil::member(items, "remain_items"))) {
+    for (const ItemPtr& item :
+         BackPackData::readRemainItems(JsonUtil::member(items, "remain_items"))) {
         bag.pushRemainItem(item);
     }
 }

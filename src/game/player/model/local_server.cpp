@@ -73,7 +73,8 @@ void LocalServer::fromJson(const Json::Value& saveBlock) {
     LayoutData::SharedManager()->fromJson(JsonUtil::member(data, "saveLayout"));
     SetEquipData::SharedManager()->fromJson(JsonUtil::member(data, "saveSetEquips"));
 
-    // TODO(map): an array clears MapData's "LOCAL" and "FOG_FLAG"; else MapData::loadLocalData(data).
+    // TODO(map): an array clears MapData's "LOCAL" and "FOG_FLAG"; else
+    // MapData::loadLocalData(data).
 }
 
 void LocalServer::readDocument(const Json::Value& data) {
@@ -106,9 +107,10 @@ void LocalServer::readDocument(const Json::Value& data) {
 }
 
 Json::Value LocalServer::toJson() const {
-    Json::Value data = JsonUtil::object({{"guideTrigger", guideTrigger_},
-                                         {"saveLayout", LayoutData::SharedManager()->toJson()},
-                                         {"saveSetEquips", SetEquipData::SharedManager()->toJson()}});
+    Json::Value data =
+        JsonUtil::object({{"guideTrigger", guideTrigger_},
+                          {"saveLayout", LayoutData::SharedManager()->toJson()},
+                          {"saveSetEquips", SetEquipData::SharedManager()->toJson()}});
     // TODO(map): MapData::uploadLocalDatatoServer(data) adds "FOG_FLAG" and "LOCAL".
     forEachScalar(*this, [&](const char* key, const auto& field) { data[key] = field; });
 
@@ -146,8 +148,8 @@ int LocalServer::getMapBossCurrentHP(int bossClassId) const {
     const auto boss = bossInfo.find(bossClassId);
     if (boss == bossInfo.end()) return static_cast<int>(fullHp);
 
-    const double hours = std::clamp((getServerTimeInSec() - boss->second.lastFight) / kSecondsPerHour,
-                                    0.0, kHoursToFullHealth);
+    const double hours = std::clamp(
+        (getServerTimeInSec() - boss->second.lastFight) / kSecondsPerHour, 0.0, kHoursToFullHealth);
     const double hp = boss->second.hp + std::trunc(hours * fullHp * kBossRegainPerHour);
     return std::max(static_cast<int>(std::min(hp, fullHp)), kLeastBossHp);
 }

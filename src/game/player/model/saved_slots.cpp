@@ -39,7 +39,8 @@ Json::Value LayoutData::toJson() const {
     Json::Value value;
     for (int slot = 0; slot < kSavedSlotCount; ++slot) {
         const auto& [name, rows] = slots_[slot];
-        if (!rows.empty()) value[slotName(slot)] = JsonUtil::object({{"name", name}, {"layout", rows}});
+        if (!rows.empty())
+            value[slotName(slot)] = JsonUtil::object({{"name", name}, {"layout", rows}});
     }
     return value;
 }
@@ -67,7 +68,8 @@ void SetEquipData::fromJson(const Json::Value& value) {
         for (std::size_t pos = 0; pos < set.entries.size(); ++pos) {
             const Json::Value& entry = JsonUtil::at(saved, "equips", pos);
             set.entries[pos] = {SetEquipInfo::Type(JsonUtil::getInt(entry, "type")),
-                                JsonUtil::getString(entry, "guid"), JsonUtil::getInt(entry, "suitID"),
+                                JsonUtil::getString(entry, "guid"),
+                                JsonUtil::getInt(entry, "suitID"),
                                 JsonUtil::getInt(entry, "subID")};
         }
     });

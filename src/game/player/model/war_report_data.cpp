@@ -57,7 +57,8 @@ void WarReportData::readMineRobbery(const Json::Value& info) {
     isWin = JsonUtil::getBool(info, "is_win");
     mineType = JsonUtil::getInt(info, "mine_type");
     for (const char* part : {"main", "sub"}) {
-        const ItemList items = ItemTreasure::getTreasureItemsFromJson(JsonUtil::at(info, "robbed", part));
+        const ItemList items =
+            ItemTreasure::getTreasureItemsFromJson(JsonUtil::at(info, "robbed", part));
         robbedItems.insert(robbedItems.end(), items.begin(), items.end());
     }
 }

@@ -3,8 +3,8 @@
 #include <array>
 
 #include "game/items/item_base.h"
-#include "util/json_serializable.h"
 #include "game/player/model/packs/pack_ops.h"
+#include "util/json_serializable.h"
 
 namespace vh {
 
@@ -46,7 +46,9 @@ public:
     static constexpr int kNoGrid = -1;
 
     static bool isStackable(int typeId);
-    static bool isStackable(const ItemBase& item) { return !item.extraFlag && isStackable(item.typeId); }
+    static bool isStackable(const ItemBase& item) {
+        return !item.extraFlag && isStackable(item.typeId);
+    }
 
     /// The coins that all of an item fetches when it is sold for want of room.
     static int64_t getSaleValue(const ItemBase& item);

@@ -133,7 +133,8 @@ void BackPackData::loadLevelBonusItem(const Json::Value& items) {
 }
 
 bool BackPackData::isLevelBounsItem(const ItemBase* item) const {
-    return item && std::ranges::any_of(levelBonusItems_, [item](const ItemPtr& gift) { return gift.get() == item; });
+    return item && std::ranges::any_of(levelBonusItems_,
+                                       [item](const ItemPtr& gift) { return gift.get() == item; });
 }
 
 }  // namespace vh

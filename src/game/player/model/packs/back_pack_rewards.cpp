@@ -75,7 +75,8 @@ Json::Value takePet(const ItemPet& pet) {
 }
 
 Json::Value takeFragments(const ItemLegendFragment& fragments, int count) {
-    player().getLengendpackData()->gainLegendFragmentItem(fragments.suitId, fragments.partId, count);
+    player().getLengendpackData()->gainLegendFragmentItem(fragments.suitId, fragments.partId,
+                                                          count);
 
     Json::Value entry = rewardEntry(RewardKind::LegendFragment, count);
     entry["suit_id"] = fragments.suitId;
@@ -295,7 +296,8 @@ bool BackPackData::insertRewardsOf(Json::Value header, const ItemList& items, Js
 bool BackPackData::insertTreasureItems(const ItemList& items, Json::Value& op,
                                        const std::string& guid) {
     const Json::Value treasure = JsonUtil::object({{"item_guid", guid}});
-    return insertRewardsOf(stamped({{"op", BagOp::OpenTreasure}, {"consume", treasure}}), items, op);
+    return insertRewardsOf(stamped({{"op", BagOp::OpenTreasure}, {"consume", treasure}}), items,
+                           op);
 }
 
 bool BackPackData::insertMailItems(const ItemList& items, Json::Value& op, int serial) {

@@ -79,9 +79,8 @@ bool EquipPackData::checkEquipPutOn(const ItemBase* item) const {
 }
 
 bool EquipPackData::hasUpgradeableEquip() const {
-    return std::ranges::any_of(slots_, [](const EquipPtr& worn) {
-        return player().canUpgradeEquip(worn.get());
-    });
+    return std::ranges::any_of(
+        slots_, [](const EquipPtr& worn) { return player().canUpgradeEquip(worn.get()); });
 }
 
 // Plain equipment.
@@ -110,8 +109,9 @@ void EquipPackData::exchangeWithBag(int slot, int bagIndex, OpList& ops) {
     worn->isNew = false;
     bag().addItem(worn, bagIndex);
 
-    ops.push_back(stamped(
-        {{"op", EquipOp::Exchange}, {"item_guid", slots_[slot]->guid}, {"equip_guid", worn->guid}}));
+    ops.push_back(stamped({{"op", EquipOp::Exchange},
+                           {"item_guid", slots_[slot]->guid},
+                           {"equip_guid", worn->guid}}));
 }
 
 bool EquipPackData::updateEquip(int slot, int bagIndex, bool takeOff, OpList& ops) {
@@ -150,8 +150,9 @@ bool EquipPackData::swapDecorateEquip(OpList& ops) {
                                {"equip_guid1", second->guid}}));
     } else {
         const ItemEquip& ring = first ? *first : *second;
-        ops.push_back(stamped(
-            {{"op", EquipOp::MoveRing}, {"equip_guid", ring.guid}, {"equip_index", ring.posIndex}}));
+        ops.push_back(stamped({{"op", EquipOp::MoveRing},
+                               {"equip_guid", ring.guid},
+                               {"equip_index", ring.posIndex}}));
     }
     return true;
 }
@@ -176,8 +177,7 @@ Json::Value EquipPackData::opLengendEquip(const LegendPtr& piece, int slot, bool
 }
 
 bool EquipPackData::equipLengend(int suitId, int partId, int slot, OpList& ops) {
-    const LegendPtr piece =
-        player().getLengendpackData()->getLengendItem(suitId, partId);
+    const LegendPtr piece = player().getLengendpackData()->getLengendItem(suitId, partId);
     if (!piece || piece->isLock() || !isSlot(slot)) return false;
 
     if (const LegendPtr worn = legendAt(slot)) {

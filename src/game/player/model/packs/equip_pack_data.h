@@ -4,8 +4,8 @@
 
 #include "config/attr_map.h"
 #include "game/items/item_base.h"
-#include "util/json_serializable.h"
 #include "game/player/model/packs/pack_ops.h"
+#include "util/json_serializable.h"
 
 namespace vh {
 

@@ -18,7 +18,8 @@ LengendUpgradeConfig costOf(const ItemEquip& piece, int newLevel) {
     if (piece.isLengend()) {
         return ItemLengendConfig::Instance().calcuCostFromLvToLv(piece.level, newLevel);
     }
-    return ItemEquipUpdateConfig::Instance().calcuCostFromLvToLv(piece.color, piece.level, newLevel);
+    return ItemEquipUpdateConfig::Instance().calcuCostFromLvToLv(piece.color, piece.level,
+                                                                 newLevel);
 }
 
 }  // namespace
@@ -35,7 +36,8 @@ void upgradeEquipment(ItemEquip& piece, bool toTop, Json::Value op) {
     piece.initLevelAttr();
 
     op["level"] = newLevel;
-    op["player_material"] = player().getBackpackData()->getSpecialUsedCount(item_id::kMaterialNormal);
+    op["player_material"] =
+        player().getBackpackData()->getSpecialUsedCount(item_id::kMaterialNormal);
     pack_ops::addTotals(op);
     Request(NetParams::kIdentifyOps).tag(AsynchManager::kTag).addOperation(op).commit();
     EventUtil::postEvent(MyProtocal::Msg_LengendItemFresh);

@@ -22,7 +22,14 @@ constexpr int kSuitWithRings = 1;
 constexpr int kGuideSuit = 5;
 
 /// The columns of another player's worn piece.
-enum NeighborColumn { kSuitColumn, kPartColumn, kLevelColumn, kGemColumn, kSlotColumn, kLookColumn };
+enum NeighborColumn {
+    kSuitColumn,
+    kPartColumn,
+    kLevelColumn,
+    kGemColumn,
+    kSlotColumn,
+    kLookColumn
+};
 
 bool isOfEquipmentTab(BagTab tab, const ItemBase& piece) {
     return tab != BagTab::EquipmentAndUsed && isTypeOfTab(tab, piece.typeId);
@@ -40,7 +47,8 @@ void LengendPackData::initAllLengendItems(const ClassType* heroClass) {
     guidePieces_.clear();
     exchangedPiece_ = nullptr;
 
-    for (const auto& [suitId, suit] : ItemLengendConfig::Instance().getAllOutfitConfigs(heroClass)) {
+    for (const auto& [suitId, suit] :
+         ItemLengendConfig::Instance().getAllOutfitConfigs(heroClass)) {
         for (int partId = 1; partId <= kPartCount; ++partId) {
             pieces_[{suitId, partId}] = ItemLengendEquip::create(suitId, partId, heroClass);
         }
@@ -105,7 +113,7 @@ LengendPackData::PiecePtr LengendPackData::getLengendItem(int suitId, int partId
 std::array<LengendPackData::PiecePtr, LengendPackData::kPartCount> LengendPackData::getLengendItems(
     int suitId) const {
     std::array<PiecePtr, kPartCount> suit;
-    for (int partId = 1; PiecePtr& piece : suit) piece = getLengendItem(suitId, partId++);
+    for (int partId = 1; PiecePtr & piece : suit) piece = getLengendItem(suitId, partId++);
     return suit;
 }
 
@@ -147,8 +155,7 @@ LengendPackData::PiecePtr LengendPackData::gainLegendItem(int suitId, int partId
 bool LengendPackData::hasLegendCanLevelup() const {
     return std::ranges::any_of(pieces_, [](const auto& entry) {
         const PiecePtr& piece = entry.second;
-        return piece->partId <= EquipPackData::kLookCount &&
-               player().canUpgradeEquip(piece.get());
+        return piece->partId <= EquipPackData::kLookCount && player().canUpgradeEquip(piece.get());
     });
 }
 
@@ -238,7 +245,8 @@ void LengendPackData::s2c_exchangeSuit(const Reply& reply) {
 
     BackPackData& bag = *player().getBackpackData();
     const std::vector<int> touched = bag.updateJson(reply["item_ops"]);
-    if (!touched.empty()) blackboard().putValue(MyProtocal::kFightGainItem, bag.getItem(touched[0]));
+    if (!touched.empty())
+        blackboard().putValue(MyProtocal::kFightGainItem, bag.getItem(touched[0]));
 
     for (const ItemPtr& item : BackPackData::readRemainItems(reply["remain_items"])) {
         if (item->isSpecialUsed()) bag.pushRemainItem(item);

@@ -19,9 +19,7 @@ int zeusWorthOf(int typeId, int count) {
 
 }  // namespace
 
-Purse::Purse()
-    : coin_(player().getCoin()),
-      zeus_(player().getZeus()) {}
+Purse::Purse() : coin_(player().getCoin()), zeus_(player().getZeus()) {}
 
 Purse& Purse::payCoin(int32_t price) {
     coin_ -= price;

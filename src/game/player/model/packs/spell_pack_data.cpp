@@ -20,8 +20,9 @@ struct SpellPackData::Rack {
     SpellOp takeOut;
 };
 
-const SpellPackData::Rack SpellPackData::kBattleRack{
-    &SpellPackData::spellSlots_, &SpellInfo::slot, SpellOp::Put, SpellOp::Replace, SpellOp::TakeOut};
+const SpellPackData::Rack SpellPackData::kBattleRack{&SpellPackData::spellSlots_, &SpellInfo::slot,
+                                                     SpellOp::Put, SpellOp::Replace,
+                                                     SpellOp::TakeOut};
 
 const SpellPackData::Rack SpellPackData::kFormationRack{
     &SpellPackData::formationSlots_, &SpellInfo::formationSlot, SpellOp::PutInFormation,
@@ -80,7 +81,8 @@ int sumOverLevels(int id, int from, int to, int basicLevelConfig::*cost) {
     const SpellConfig* config = configOf(id);
 
     int sum = 0;
-    for (int level = from; config && level <= to; ++level) sum += config->getLevelConfig(level).*cost;
+    for (int level = from; config && level <= to; ++level)
+        sum += config->getLevelConfig(level).*cost;
     return sum;
 }
 
@@ -235,7 +237,8 @@ void SpellPackData::buyScrollSpellById(int id, int count) {
 }
 
 void SpellPackData::sellScrollSpell(int id, int count) {
-    if (SpellInfo* scroll = findIn(ownedScrolls_, id)) scroll->count -= std::min(count, scroll->count);
+    if (SpellInfo* scroll = findIn(ownedScrolls_, id))
+        scroll->count -= std::min(count, scroll->count);
 }
 
 bool SpellPackData::reduceScrollSpell(int id) {

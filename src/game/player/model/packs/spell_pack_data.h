@@ -3,9 +3,9 @@
 #include <array>
 #include <vector>
 
-#include "util/json_serializable.h"
 #include "game/player/model/packs/pack_ops.h"
 #include "game/player/model/packs/spell_info.h"
+#include "util/json_serializable.h"
 
 namespace vh {
 
