@@ -1,0 +1,36 @@
+#pragma once
+
+#include "ui/layout/my_widget_layer.h"
+
+namespace vh {
+
+/// The one speech bubble of the camp's folk. It goes by itself after three seconds.
+class UnitInfoPopup : public MyWidgetLayer {
+public:
+    static UnitInfoPopup* getInstance();
+    /// Takes the bubble away at once, if it is showing.
+    static void forceHide();
+    /// One of the lines of a troop class, a hero class, the pumpkin, the smith or a pet type.
+    static std::string getInfo(int id);
+
+    bool init();
+
+    /// Points at `speaker`, a rectangle of the world. Without a text the speaker says a line of the
+    /// id in the tag's lower half. The tag that is showing is shown again only with `force`.
+    void show(int tag, const engine::Rect& speaker, engine::Node* parent,
+              const std::string& text = {}, bool delayed = false, bool force = false);
+
+private:
+    static constexpr int kNobody = -1;
+
+    void layOutArrow(bool below);
+    void onShown();
+    void hide();
+
+    RefPtr<engine::NineSlice> board_;
+    RefPtr<engine::Sprite> arrow_;
+    RefPtr<engine::TtfLabel> label_;
+    int speakerTag_ = kNobody;
+};
+
+}  // namespace vh
