@@ -46,7 +46,8 @@ TEST_F(OtherPlayers, APvpOpponentFieldsWhatMakesSense) {
 
     const ArmyInfo::Rows rows = layout->getArmyInfo()->getData();
     ASSERT_EQ(rows.size(), 4u);
-    EXPECT_THAT(rows[0], ElementsAre(520, 12, 6, 2, 1, 0, -1, 1201, 2, 1401, 1000, -1, 20, 20, 0, 1));
+    EXPECT_THAT(rows[0],
+                ElementsAre(520, 12, 6, 2, 1, 0, -1, 1201, 2, 1401, 1000, -1, 20, 20, 0, 1));
     EXPECT_THAT(rows[1], ElementsAre(21, 0, 0, 1, 3, 2101));
     EXPECT_GT(rows[2][1], 0) << "the wall";
     EXPECT_THAT(rows[3], ElementsAre(610, 2, 4, 7, 3));
@@ -91,13 +92,15 @@ TEST_F(OtherPlayers, TheViewerSkipsWhatHasNoPlace) {
     EXPECT_EQ(hero.spells[7].value().count, 2);
     ASSERT_EQ(hero.allUnits.size(), 1u);
     EXPECT_EQ(hero.allUnits[0].level, 3);
-    EXPECT_THAT(hero.layout->getArmyInfo()->getHeroInfos().at(0)->spells, ElementsAre(1401, 1000, 1001, 2));
+    EXPECT_THAT(hero.layout->getArmyInfo()->getHeroInfos().at(0)->spells,
+                ElementsAre(1401, 1000, 1001, 2));
 }
 
 TEST_F(OtherPlayers, ADefenceReportIsTurnedToThePlayersSide) {
     WarReportData report;
     report.fromJson(json(R"({"star": 2, "money": -90, "salary": -50, "record": {"v": 5,
-        "la": [[30, 0, 1, 1], [900, 1, 4, 0], [30, 0, 1, 2], [600, 500]], "ra": [[20, 0, 1, 1]]}})"), false);
+        "la": [[30, 0, 1, 1], [900, 1, 4, 0], [30, 0, 1, 2], [600, 500]], "ra": [[20, 0, 1, 1]]}})"),
+                    false);
 
     EXPECT_FALSE(report.isWin);
     EXPECT_THAT(TypeCountData::getIntArrayFromArray(report.enemyUnits), ElementsAre(30, 2, 900, 1));
@@ -119,8 +122,8 @@ TEST_F(OtherPlayers, HeroesShowWhatTheyWear) {
         figure->createAnimationPlayer("stand")->restart();
         stage->addChild(figure);
 
-        UnitSkeletonFactory::changeHeroLook(race->toUnitType(), figure, std::vector(5, looks[suit - 1]),
-                                            {{9, 1}, {12, 1}}, suit);
+        UnitSkeletonFactory::changeHeroLook(
+            race->toUnitType(), figure, std::vector(5, looks[suit - 1]), {{9, 1}, {12, 1}}, suit);
     }
     game.wait(0.4f);
     game.screenshot("player/hero_looks");

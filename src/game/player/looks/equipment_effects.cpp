@@ -21,7 +21,7 @@ constexpr int kBurning = 12;
 
 constexpr int kLightningSuit = 5;
 constexpr int kWingedSuit = 6;
-constexpr int kGroundRingSuit = 7;
+constexpr int kUnderfootSuit = 7;
 
 struct SuitLook {
     const ResourceData* record;
@@ -161,7 +161,8 @@ void WeaponEffect::update(float dt) {
 
 // The suit
 
-bool LengendSuitEffect::init(const ClassType* heroClass, Skeleton* owner, int suitType, bool onMap) {
+bool LengendSuitEffect::init(const ClassType* heroClass, Skeleton* owner, int suitType,
+                             bool onMap) {
     setOwner(owner, onMap);
     setTag(kTag);
     heroClass_ = heroClass;
@@ -184,7 +185,8 @@ bool LengendSuitEffect::initSuit() {
     effect_ = addEffect(*look.record);
     if (!effect_.skeleton) return false;
 
-    effect_.player = effect_.skeleton->tryCreateAnimationPlayer(raceAnimation(heroClass_), look.loops);
+    effect_.player =
+        effect_.skeleton->tryCreateAnimationPlayer(raceAnimation(heroClass_), look.loops);
     effect_.skeleton->setVisible(known && effect_.player);
     restart();
     attachToOwner(look.above);
@@ -220,11 +222,11 @@ void LengendSuitEffect::follow() {
 
         effect.setFlipX(owner().getFlipX());
         effect.setPosition(wings->getWorldPosition());
-    } else if (suitType_ == kGroundRingSuit) {
+    } else if (suitType_ == kUnderfootSuit) {
         effect.setFlipX(owner().getFlipX());
         effect.setPosition(owner().isOwnDraw() ? Vec2() : owner().getPosition());
 
-        // The ring lies where the shadow would.
+        // It lies where the shadow would.
         if (Bone* shadow = owner().getShadowBone()) {
             shadow->setEnable(false);
             shadow->setActive(false);

@@ -54,7 +54,7 @@ private:
     std::size_t current_ = 0;
 };
 
-/// The aura, wings or ring of a complete legend suit.
+/// The aura, wings or cloud of a complete legend suit.
 class LengendSuitEffect : public EquipmentEffect {
 public:
     static constexpr int kTag = 991;

@@ -20,7 +20,8 @@ constexpr int kUnarmedElfLook = 2;
 
 const ClassType* classOfRace(const GlobalType* heroKind) {
     if (heroKind == GlobalType::hero_orc) return ClassType::hero_orc_none;
-    return heroKind == GlobalType::hero_elf ? ClassType::hero_elf_none : ClassType::hero_undead_none;
+    return heroKind == GlobalType::hero_elf ? ClassType::hero_elf_none
+                                            : ClassType::hero_undead_none;
 }
 
 void putOnLooks(Skeleton& figure, const GlobalType* heroKind, const std::vector<int>& looks) {
@@ -38,7 +39,8 @@ void showEffects(Skeleton& figure, const GlobalType* heroKind, const AttrMap& at
         engine::create<WeaponEffect>(&figure, attributes, onMap, suitType);
     }
 
-    if (auto* suit = dynamic_cast<LengendSuitEffect*>(figure.getChildByTag(LengendSuitEffect::kTag))) {
+    if (auto* suit =
+            dynamic_cast<LengendSuitEffect*>(figure.getChildByTag(LengendSuitEffect::kTag))) {
         suit->changeSuit(suitType);
     } else if (suitType != LengendSuitEffect::kNoSuit) {
         engine::create<LengendSuitEffect>(classOfRace(heroKind), &figure, suitType, onMap);
@@ -96,7 +98,8 @@ Skeleton* UnitSkeletonFactory::createHeroSkeleton(const ClassType* heroClass, bo
     return SkeletonFactory::sharedManager()->createSkeletonByType(heroClass, flipX, batch);
 }
 
-Skeleton* UnitSkeletonFactory::creatUnitSkeleton(const UnitInfo& unit, bool flipX, SpineBatch* batch) {
+Skeleton* UnitSkeletonFactory::creatUnitSkeleton(const UnitInfo& unit, bool flipX,
+                                                 SpineBatch* batch) {
     return SkeletonFactory::sharedManager()->createSkeletonByType(unit.classType, flipX, batch);
 }
 
@@ -115,7 +118,8 @@ Skeleton* UnitSkeletonFactory::createHeroSkeletonByMapJson(const Json::Value& da
     changeHeroLook(race->toUnitType(), figure, outfit.looks, {}, outfit.suit);
 
     if (race == ClassType::hero_elf_none) {
-        showBowStrings(*figure, EquipPackData::getAttackType(outfit.looks, race) == AttackType::at_sword);
+        showBowStrings(*figure,
+                       EquipPackData::getAttackType(outfit.looks, race) == AttackType::at_sword);
     }
     return figure;
 }
@@ -124,7 +128,8 @@ void UnitSkeletonFactory::changeHeroLookByGroup(const GlobalType* heroKind, Skel
                                                 int lookNumber) {
     if (!skeleton) return;
 
-    for (const auto& piece : BattleConfigs::sharedConfigs().getHeroSuitEquips(heroKind, lookNumber)) {
+    for (const auto& piece :
+         BattleConfigs::sharedConfigs().getHeroSuitEquips(heroKind, lookNumber)) {
         skeleton->attachSkin(piece.skin);
     }
 }

@@ -21,7 +21,8 @@ public:
     // Undressed.
     static Skeleton* createHeroSkeleton(const ClassType* heroClass, bool flipX,
                                         SpineBatch* batch = nullptr);
-    static Skeleton* creatUnitSkeleton(const UnitInfo& unit, bool flipX, SpineBatch* batch = nullptr);
+    static Skeleton* creatUnitSkeleton(const UnitInfo& unit, bool flipX,
+                                       SpineBatch* batch = nullptr);
     static Skeleton* createOwnSkeleton(bool flipX, SpineBatch* batch = nullptr);
 
     /// Another player's hero or an NPC's, dressed.
@@ -29,7 +30,8 @@ public:
                                                  SpineBatch* batch = nullptr);
 
     /// One look from head to foot.
-    static void changeHeroLookByGroup(const GlobalType* heroKind, Skeleton* skeleton, int lookNumber);
+    static void changeHeroLookByGroup(const GlobalType* heroKind, Skeleton* skeleton,
+                                      int lookNumber);
     /// A look for each slot, with the effects of the attributes and of the suit.
     static void changeHeroLook(const GlobalType* heroKind, Skeleton* skeleton,
                                const std::vector<int>& lookIds, const AttrMap& attributes,

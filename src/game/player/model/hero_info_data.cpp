@@ -114,8 +114,8 @@ void HeroInfoData::createLayout(const Json::Value& info) {
 
     layout = std::make_shared<BattleLayout>();
     layout->heroLevel = level_;
-    layout->setArmyInfo(
-        ArmyBuilder::build(info["soldier_info"], JsonUtil::toJson(formationRows), kit, info["pet"]));
+    layout->setArmyInfo(ArmyBuilder::build(info["soldier_info"], JsonUtil::toJson(formationRows),
+                                           kit, info["pet"]));
 }
 
 }  // namespace vh

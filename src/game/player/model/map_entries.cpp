@@ -44,7 +44,7 @@ void TicketedMap::readCounters(const Json::Value& mapData) {
 void TicketedMap::tipCostEnter(engine::Vec2 point, bool flag) {
     mapPoint_ = point;
     mapFlag_ = flag;
-    // TODO(ui): show the go-to-map box ("network_title", "activity_map_change_tip",
+    // TODO(camp): an event opens GoToMapMessageBox ("network_title", "activity_map_change_tip",
     // getCurZeusForEnter()): "continue_old_process" calls continueOldMap and "buy_new_process"
     // offerNewMap.
     continueOldMap();
