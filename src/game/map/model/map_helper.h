@@ -12,7 +12,7 @@
 namespace vh {
 
 class GlobalType;
-class TmxResourceUnit;
+class TicketedMap;
 struct TmxServerObject;
 
 /// The pet that killed a creep while the player was away.
@@ -54,6 +54,8 @@ public:
     static bool isWinforID(int id) { return getMapUnit(id).state == MapState::Cleared; }
     static bool isSpecialMap(int id);
     static bool isLeagueWarMap(int id = fightingID) { return id == kLeagueWarTag; }
+    /// Null for a map that can be entered any number of times.
+    static TicketedMap* getTickets(int id);
 
     /// Whether an open map without a boss has never been entered.
     static bool hasNewMapCanEnter();
