@@ -6,13 +6,18 @@
 #include "game/player/model/data_manager.h"
 #include "game/player/model/facebook_manager.h"
 #include "game/player/model/play_info_data.h"
+#include "game/map/model/map_data.h"
+#include "game/map/model/map_hero_data.h"
 
 namespace vh::app {
 
 void suspendFeatures() {
     SoundManager::sharedManager()->appEnterBackground();
     PvPconnector::SharedManager()->destoryClient();
-    // TODO(map): with a map hero, MapData::sync(false), then MapHeroData::pausePower().
+    if (const auto& hero = MapData::instance().getHeroData()) {
+        MapData::instance().sync();
+        hero->pausePower();
+    }
 }
 
 void resumeFeatures() {
@@ -22,7 +27,7 @@ void resumeFeatures() {
 }
 
 void catchUp([[maybe_unused]] int elapsedSeconds) {
-    // TODO(map): with a map hero, MapHeroData::restartPower().
+    if (const auto& hero = MapData::instance().getHeroData()) hero->restartPower();
     // TODO(heroes): IdentifyManager::getInstance()->appEnterForeground(elapsedSeconds).
     // TODO(camp): RecruitingManager::appEnterForeground(elapsedSeconds).
     // TODO(camp): UnitLevelManager::getInstance()->appEnterForeground(elapsedSeconds).
@@ -34,7 +39,9 @@ void markBackInFront() {
 
 PendingWaits pendingWaits() {
     PendingWaits waits;
-    // TODO(map): with a map hero, waits.actionPoints = MapHeroData::getRestoreTime().
+    if (const auto& hero = MapData::instance().getHeroData()) {
+        waits.actionPoints = hero->getRestoreTime();
+    }
     // TODO(camp): waits.recruits = RecruitingManager::getTotalRemainTime().
     waits.adsBox = player().getPlayInfoData()->getAdsRedmainToRefreshTime();
     // TODO(camp): waits.unitUpgrade = UnitLevelManager::getCurrentUpgradeRemain(), truncated.

@@ -16,6 +16,7 @@
 #include "game/player/model/battle_layout.h"
 #include "game/player/model/player_item_host.h"
 #include "util/json_util.h"
+#include "game/map/model/map_helper.h"
 
 namespace vh::app {
 namespace {
@@ -33,7 +34,7 @@ void releaseTables() {
 void receiveWar(const Json::Value& document) {
     ConfigsManager::sharedInstance().loadClassSkinData(JsonUtil::member(document, "classEquip_l"));
     BattleConfigs::sharedConfigs().loadWarTables(document);
-    // TODO(map): MapHelper::loadMapIdIndex(), which reads "maps/map.conf" with loadFile.
+    MapHelper::loadMapIdIndex();
 }
 
 void receiveEquipAttrs(const Json::Value& document) {

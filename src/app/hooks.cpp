@@ -11,6 +11,7 @@
 #include "ui/dialogs/network_err_box.h"
 #include "ui/ui_hooks.h"
 #include "ui/widgets/button_info_popup.h"
+#include "game/map/model/map_helper.h"
 
 namespace vh::app {
 namespace {
@@ -56,9 +57,7 @@ void installUiHooks() {
 }
 
 void installAssetHooks() {
-    // TODO(map): TmxResourceUnit::setMapConfigReceiver: hand "global" to
-    // MapHelper::loadMapGlobleInfo and loadMapUnitLevelInfo, "talk"."point" to loadMapTrigger and
-    // "talk"."content" to loadMapDialog (a null one empties that table).
+    TmxResourceUnit::setMapConfigReceiver(&MapHelper::loadSideFile);
     // TODO(battle_view): SkeletonFactory::setEffectOddsLoader with MangoOddData::initiate.
 }
 

@@ -5,6 +5,7 @@
 #include "core/net/http_manager.h"
 #include "core/shared_map_manager.h"
 #include "game/player/model/data_manager.h"
+#include "game/map/model/map_data.h"
 
 namespace vh::app {
 namespace {
@@ -26,7 +27,8 @@ void resetGuides() {
 
 void releaseLoginData() {
     HttpManager::sharedHttpManager()->clearData();
-    // TODO(map): clear MapData's pending map-task check and its centre-on-hero flag.
+    MapData::instance().showMissionTarget = false;
+    MapData::instance().clearLoaded();
     player().releaseData();
     resetGuides();
     blackboard().clear();

@@ -8,7 +8,7 @@ from kit.data import plain_file, strings, table
 PLAY_ORDER = (1, 2, 3, 4, 5, 14, 6, 7, 8, 9, 10, 11, 12, 13)
 
 # Who speaks in a story.
-HERO, GUIDE = 1, 3
+HERO, GUIDE = 1, 2
 OPENING, ENDING, ON_THE_WAY = 1, 2, 3
 
 # The side file's "typeID". The game needs no record of other things, but the server does.

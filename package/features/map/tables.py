@@ -14,7 +14,7 @@ table("maps/map.conf", {
 })
 
 strings({
-    "map_dialog_head_3": "Old Gourd",
+    "map_dialog_head_2": "Old Gourd",
     "killed_by_pet": "%s chased this pack away.",
     "new_map_can_enter": "%s is open!",
     "open_countdown": "Opens in ",

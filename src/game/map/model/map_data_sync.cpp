@@ -109,10 +109,11 @@ Json::Value MapData::createMovePowerLog() {
 }
 
 void MapData::uploadLocalDatatoServer(Json::Value& document) {
-    if (!fog_) return;
+    if (!hero_) return;
 
+    // The document replaces the stored one, so a save from the camp must not leave the fog out.
     getLocalData().setInvisibleCd(static_cast<int>(player().invisibleRemain));
-    document[kFogKey] = fog_->toString();
+    document[kFogKey] = fog_ ? fog_->toString() : texts_.fog;
     document[kLocalKey] = getLocalData().toString();
 }
 

@@ -113,6 +113,7 @@ public:
     std::string toString() const override { return {}; }
     void fromString(const std::string&) override {}
 
+    bool isOpen() const;
     bool isEnter() const;
     void Enter() { canEnter_ = false; }
     /// Whether the player must leave; true only once.

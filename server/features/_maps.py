@@ -1,0 +1,112 @@
+"""Where a player is in the world, for every feature that acts on the map.
+
+    _maps.take_progress(call)              # the action points, position and "explore" of a request
+    _maps.defeat(call, object_id)
+
+The account's "world" says which map is current, and keeps each map that was begun under "maps".
+"""
+
+from base import Refusal
+from features import _army, _hero, _map_tables
+
+FIRST_MAP = 1
+DEFEATED = 1
+NOWHERE = {"vposition": ""}
+
+_member_sources = []
+
+
+def map_members(function):
+    """`function(call, map_id)` runs in "ChangeMap", and gives members for its reply."""
+    _member_sources.append(function)
+    return function
+
+
+def members_of_features(call, map_id):
+    return {key: value for source in _member_sources for key, value in source(call, map_id).items()}
+
+
+def world(call):
+    return call.account["world"]
+
+
+def current_id(call):
+    return world(call)["map_id"]
+
+
+def current(call):
+    """The stored state of the map that the player stands on."""
+    if str(current_id(call)) not in world(call)["maps"]:
+        begin(call, current_id(call))
+    return world(call)["maps"][str(current_id(call))]
+
+
+def begin(call, map_id):
+    """Starts the map afresh."""
+    world(call)["maps"][str(map_id)] = {
+        "tables": _map_tables.stock(call, map_id), "hero_position": NOWHERE, "fog": "",
+        "explored": {"explored": "", "lighted": "", "state": {}}, "injured_npc": {}, "task": [],
+        "taken": []}
+
+
+def describe(call):
+    """The members that the login's "map" and the reply to "ChangeMap" have in common."""
+    map_id, state = current_id(call), current(call)
+    members = {**state["tables"], "enemy_rewards": _map_tables.enemy_rewards(call, map_id),
+               **{key: state[key] for key in ("hero_position", "explored", "task")}}
+
+    if map_id == _map_tables.GROUP_BOSS:
+        members |= {"hgvg_closed": False,
+                    "hgvg_state": {"obj_state": state["explored"]["state"], "boss_state": [],
+                                   "ally_state": [], "fog": state["fog"]}}
+    return members
+
+
+def find_object(call, object_id):
+    """The side file's record; refuses an id that the current map does not have."""
+    record = _map_tables.objects(call, current_id(call)).get(object_id)
+    if record is None:
+        raise Refusal(f"map {current_id(call)} has no object {object_id}")
+    return record
+
+
+def take_progress(call):
+    """From the members of the body that every commit and fight result carries."""
+    state = current(call)
+    set_action_points(call, call.body.int("action_point", low=0))
+    state["hero_position"] = dict(call.body.object("hero_position", state["hero_position"]))
+
+    # What is defeated stays so, even if the client has not heard of it yet.
+    explore = call.body.object("explore", state["explored"])
+    state["explored"] = {"explored": explore.text("explored", ""), "lighted": explore.text("lighted", ""),
+                         "state": explore.object("state", {}) | state["explored"]["state"]}
+
+
+def defeat(call, object_id):
+    find_object(call, object_id)
+    current(call)["explored"]["state"][str(object_id)] = DEFEATED
+
+
+def return_to_camp(call):
+    """On the next visit the hero starts beside his camp."""
+    world(call)["in_camp"] = True
+    current(call)["hero_position"] = NOWHERE
+    _army.join_hero(call)
+
+
+def action_points(call):
+    """With what time has restored."""
+    stored = world(call)
+    rate = (_map_tables.side_file(call, current_id(call))["global"]["ratio"]["speedRestore"]
+            / call.package.table(_map_tables.WORLD)["move"]["move_recover"])
+    restored = int(max(call.now - stored["action_points_at"], 0) * rate)
+    return min(stored["action_points"] + restored, max_action_points(call))
+
+
+def set_action_points(call, points):
+    world(call).update(action_points=points, action_points_at=call.now)
+
+
+def max_action_points(call):
+    heroes = call.package.table("configs/new_warconfig.conf")["hero_l"]
+    return heroes[str(_hero.hero_class(call))]["v"][str(_hero.level(call))]["mpt"]

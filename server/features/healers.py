@@ -1,0 +1,61 @@
+"""Healer points, and the healers that players share in the chat."""
+
+from base import Refusal, login_members, request, seed
+from features import _maps
+
+DAY = 86400
+CLAIMS_PER_PLAYER, CLAIMERS_PER_HEALER = 5, 3
+CLAIMED, GONE = 0, 1
+
+# In place of the cost of the lesson's exchange.
+FREE = -1
+
+
+@seed("new")
+def healers_closed(call):
+    call.account["healer"] = {"count": 0, "client_updated_at": "", "get_shared": []}
+
+
+@seed("veteran")
+def healers_open(call):
+    call.account["healer"] |= {"count": 3, "client_updated_at": str(call.now // DAY)}
+
+
+@login_members
+def healer_points(call):
+    return {"player_info": {"healer": _describe(call)}}
+
+
+@request("GetSharedHealer")
+def claim_shared_healer(call):
+    shared_id, healer = call.body.int("shared_id"), call.account["healer"]
+    claimers = call.world("shared_healers").setdefault(str(shared_id), [])
+    if (call.player_id in claimers or len(claimers) >= CLAIMERS_PER_HEALER
+            or len(healer["get_shared"]) >= CLAIMS_PER_PLAYER):
+        return {"code": GONE}
+
+    claimers.append(call.player_id)
+    healer["get_shared"].append(shared_id)
+    healer["count"] += 1
+    return {"code": CLAIMED, "healer": _describe(call)}
+
+
+@request("UpdateHealerPoint")
+def start_a_day(call):
+    call.account["healer"] |= {"count": call.body.int("healer_point", low=0), "get_shared": [],
+                               "client_updated_at": call.body.text("client_updated_at")}
+
+
+@request("ExchangeAP")
+def exchange_for_action_points(call):
+    healer, cost = call.account["healer"], call.body.int("cost_healer_point", low=FREE)
+    if cost > healer["count"]:
+        raise Refusal("too few healer points")
+
+    healer["count"] -= max(cost, 0)
+    _maps.set_action_points(call, call.body.int("player_ap", low=0))
+
+
+def _describe(call):
+    return {**call.account["healer"], "get_share_count_max": CLAIMS_PER_PLAYER,
+            "share_get_count": CLAIMERS_PER_HEALER, "share_prob": 0.1, "change_ap_prob": 0.5}

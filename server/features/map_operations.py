@@ -1,0 +1,179 @@
+"""What the player has done on the map. Coins and zeus follow from the totals of each operation."""
+
+from base import Refusal, operation, request
+from features import _army, _hero, _items, _map_tables, _maps, _purse, _spells
+
+COMMIT = "CommitMapOps"
+
+BIG_GOLD, SMALL_GOLD, ZEUS, HEALTH, MANA, BUY_USABLE, HIRE, TOOL, WEAPON, ARMOR, RING, POINTS = range(1, 13)
+SCOPE, GO_HOME = 14, 15
+BACK_TO_CAMP, CLEARED, TOMB_TELEPORT, BUY_EQUIPMENT, SCROLL = range(17, 22)
+SHOT, NAVIGATION, INVISIBILITY, REST, WALK_END, FOG = range(24, 30)
+
+TOOL_ITEMS = {SCOPE: 203, GO_HOME: 204, TOMB_TELEPORT: 206, NAVIGATION: 222, INVISIBILITY: 225}
+
+
+@request(COMMIT)
+def commit(call):
+    _maps.take_progress(call)
+    return call.apply_operations()
+
+
+@operation(COMMIT, BIG_GOLD, SMALL_GOLD, ZEUS, POINTS)
+def pick_up(call, op):
+    """Each can be taken once."""
+    object_id, taken = op.int("obj_id"), _maps.current(call)["taken"]
+    if object_id in taken:
+        raise Refusal(f"object {object_id} has been taken")
+
+    _maps.defeat(call, object_id)
+    taken.append(object_id)
+
+
+@operation(COMMIT, HEALTH, MANA, TOOL)
+def pick_up_stack(call, op):
+    pick_up(call, op)
+    if "sell" in op:
+        return _take_sale(call, op)
+    _store(call, _items.stack(op.int("item_type"), op.int("num", low=1)), op)
+
+
+@operation(COMMIT, SCROLL)
+def pick_up_scrolls(call, op):
+    pick_up(call, op)
+    if "sell" in op:
+        return _take_sale(call, op)
+    _spells.add_scrolls(call, op.int("spell_id"), op.int("num", low=1))
+
+
+@operation(COMMIT, WEAPON, ARMOR, RING)
+def pick_up_equipment(call, op):
+    pick_up(call, op)
+    tables, key = _maps.current(call)["tables"], str(op["obj_id"])
+    kind, boxed, *_ = tables["map_common"].get(key, (None, None))
+    piece = boxed if kind == _map_tables.EQUIPMENT else tables["map_items"].get(key)
+    if piece is None:
+        raise Refusal(f"object {key} holds no equipment")
+
+    if "sell" in op:
+        return _take_sale(call, op)
+    _store(call, piece, op)
+
+
+@operation(COMMIT, BUY_USABLE)
+def buy_usable(call, op):
+    # The client names the type only for a new stack.
+    change = _only_item_op(op)
+    item_type = (op.int("item_type", None) or change.int("item_type", None)
+                 or _items.Bag(call).get(change.text("item_guid"))["item_type"])
+    if item_type not in _shop_table(call, "shop_items", op):
+        raise Refusal(f"the shop does not sell item {item_type}")
+    _store(call, _items.stack(item_type), op)
+
+
+@operation(COMMIT, BUY_EQUIPMENT)
+def buy_equipment(call, op):
+    piece = _shop_table(call, "shop_equips", op).pop(str(op.int("index")), None)
+    if piece is None:
+        raise Refusal("the piece is sold out")
+
+    state = _items.PLAIN if piece["color"] == _items.WHITE else _items.UNIDENTIFIED
+    _store(call, {**piece, "operate_state": state}, op)
+
+
+@operation(COMMIT, HIRE)
+def hire_troops(call, op):
+    barrack = _maps.find_object(call, op.int("obj_id"))
+    offer = {str(unit["id"]): unit["num"] for unit in barrack["ex"].get("units", [])}
+    if barrack["unittype"] != "barrack" or op.object("soldiers") != offer:
+        raise Refusal("the barrack has no such troops")
+    _give_soldiers(call, op.object("soldiers"))
+
+
+@operation(COMMIT, *TOOL_ITEMS)
+def use_tool(call, op):
+    # A lesson's tool is free, and changes nothing in the bag.
+    if op.list("item_ops", []):
+        _items.Bag(call).spend(TOOL_ITEMS[op["op"]], 1)
+    if op["op"] == GO_HOME:
+        _maps.return_to_camp(call)
+
+
+@operation(COMMIT, BACK_TO_CAMP)
+def return_to_camp(call, _op):
+    _maps.return_to_camp(call)
+
+
+@operation(COMMIT, SHOT)
+def shoot(call, op):
+    _items.Bag(call).spend(op.int("item_type"), 1)
+    _take_experience(call, op)
+
+    health = op.int("left_hp")
+    for target in [op.int("obj_id")] if "obj_id" in op else op.list("obj_ids", []):
+        _maps.find_object(call, target)
+        _maps.current(call)["injured_npc"][str(target)] = max(health, 0)
+        if health < 1:
+            _maps.defeat(call, target)
+
+
+@operation(COMMIT, CLEARED)
+def clear_map(call, op):
+    _take_experience(call, op)
+    finished = _maps.world(call)["finished"]
+    if _maps.current_id(call) not in (*finished, *_map_tables.SPECIAL_MAPS):
+        finished.append(_maps.current_id(call))
+
+
+@operation(COMMIT, REST)
+def rest(call, op):
+    """The faster recovery shows in the action points that the client reports."""
+    _maps.find_object(call, op.int("obj_id"))
+
+
+@operation(COMMIT, WALK_END)
+def end_walk(call, op):
+    world = _maps.world(call)
+    world["walked"] = world.get("walked", 0) + op.int("count", low=0)
+
+
+@operation(COMMIT, FOG)
+def share_fog(call, op):
+    _maps.current(call)["fog"] = op.text("fog")
+
+
+def _only_item_op(op):
+    changes = op.objects("item_ops")
+    if len(changes) != 1:
+        raise Refusal("one change of the bag was expected")
+    return changes[0]
+
+
+def _store(call, item, op):
+    _items.Bag(call).accept({key: value for key, value in item.items() if key != "item_id"}, _only_item_op(op))
+
+
+def _take_sale(call, op):
+    _purse.accept_totals(call, op.object("sell"))
+
+
+def _shop_table(call, name, op):
+    table = _maps.current(call)["tables"][name].get(str(op.int("obj_id")))
+    if table is None:
+        raise Refusal(f"object {op['obj_id']} is no shop")
+    return table
+
+
+def _take_experience(call, op):
+    """The client gives at most one level at a time."""
+    level, levels = _hero.level(call), _purse.camp_table(call)["camp_level_conf"]
+    new_level = op.int("player_level", low=level, high=min(level + 1, len(levels)))
+    if new_level != level:
+        _hero.set_level(call, new_level)
+    call.account["hero"]["exp"] = op.int("player_exp", low=0)
+    _give_soldiers(call, op.object("bonus_soldier", {}))
+
+
+def _give_soldiers(call, soldiers):
+    for class_id in soldiers:
+        _army.add(call, class_id, soldiers.int(class_id, low=0), _army.GIFT)
