@@ -43,6 +43,9 @@ public:
         int type = kNone;
     };
 
+    /// As the `kind` of a heap: what an exhausted mine shows.
+    static constexpr int kRuins = 6;
+
     // The heap of a main kind less 1, and how much of it can be touched.
     static const ResourceData* getMineSpineData(int kind);
     static engine::Size getMineSpineSize(int kind);

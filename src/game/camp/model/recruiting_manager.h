@@ -80,8 +80,10 @@ private:
 
     CallingUnitData& findOrAppend(int queue, const ClassType* type);
     void loadQueue(int queue, const Json::Value& entries);
+    /// Returns the seconds that are left for the next queue.
     float train(int queue, float budget);
     void startHead(int queue);
+    void finishHead(int queue);
     Json::Value describe(RecruitOp kind, int queue) const;
 
     std::array<Queue, kQueueCount> queues_;

@@ -76,6 +76,8 @@ class LeagueAchieveData : public AchievementData {
 public:
     LeagueAchieveData() : AchievementData(AchieveType::League) {}
 
+    /// The stage of a league's member.
+    static int stageOf(int title, int leagueRank);
     /// The best stage that the player has reached, from 0 to 3.
     int getCurrentValue() const;
 

@@ -18,6 +18,8 @@ protected:
     bool finish();
 
 private:
+    bool isRunning() const { return state_ == State::OnBagButton || state_ == State::OnTool; }
+
     State state_ = State::Idle;
 };
 

@@ -75,6 +75,7 @@ public:
 
 private:
     std::vector<MapTaskData*> missionsOf(int mapId) const;
+    void forgetAccount();
     void listFlyRewards();
 
     std::map<int, MapTaskStruct> maps_;

@@ -24,6 +24,7 @@ public:
     bool isFinish() const { return progress_ >= target_; }
     bool getRewarded() const { return rewarded_; }
     void setRewarded(bool rewarded) { rewarded_ = rewarded; }
+    bool isRewardWaiting() const { return isFinish() && !rewarded_; }
 
     /// A treasure's reward list.
     const Json::Value& getRewards() const { return rewards_; }

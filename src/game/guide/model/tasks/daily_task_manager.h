@@ -41,6 +41,7 @@ public:
     void replaceOldTask(DailyTaskType type, const DailyTaskData& task);
 
 private:
+    bool isDue(const DailyTaskAccReward& chest) const;
     void s2c_getDailyTasks(const Reply& reply);
     void s2c_refreshDailyTask(const Reply& reply);
 

@@ -46,6 +46,7 @@ public:
     int getRewardZeus() const { return rewardZeus_; }
     bool getRewarded() const { return rewarded_; }
     void setRewarded(bool rewarded) { rewarded_ = rewarded; }
+    bool isRewardWaiting() const { return isFinish() && !rewarded_; }
 
 private:
     int id_ = 0;

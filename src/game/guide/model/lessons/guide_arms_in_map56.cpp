@@ -1,0 +1,72 @@
+#include "game/guide/model/lessons/guide_arms_in_map56.h"
+
+#include <array>
+#include <span>
+
+namespace vh {
+namespace {
+
+using GemKind = GuideArmsInMap56::GemKind;
+using LentTroops = GuideArmsInMap56::LentTroops;
+
+const std::array<LentTroops, 4> kMap5Troops = {{
+    {4, 0, 80, {1}, {0, 2, 4}},
+    {4, 0, 62, {1}, {0, 1, 2, 3, 4, 5}},
+    {4, 0, 70, {1}, {0, 2, 4}},
+    {4, 0, 51, {5, 6}, {0, 2, 4}},
+}};
+
+const std::array<LentTroops, 3> kMap6Troops = {{
+    {6, 2, 10, {0, 1, 2, 3}, {0, 1, 2, 3, 4, 5}},
+    {6, 2, 80, {1}, {0, 2, 4}},
+    {3, 2, 50, {4, 5, 6}, {0, 2, 4}},
+}};
+
+constexpr std::array kMap6Gems = {2407, 2107, 2207};
+constexpr std::array kMap6GemKinds = {GemKind::Heart, GemKind::Bomb, GemKind::Shield};
+
+const LentTroops& takeInTurn(std::span<const LentTroops> sets, int& counter) {
+    const LentTroops& troops = sets[counter];
+    counter = (counter + 1) % static_cast<int>(sets.size());
+    return troops;
+}
+
+}  // namespace
+
+GuideArmsInMap56* GuideArmsInMap56::SharedManager() {
+    static GuideArmsInMap56 instance;
+    return &instance;
+}
+
+bool GuideArmsInMap56::isMatchMap5Condition() const {
+    // TODO(guide): once the fight can field the lent troops: on map 5 until it is won.
+    return false;
+}
+
+bool GuideArmsInMap56::isMatchMap6Condition() const {
+    // TODO(guide): with the gems' tutorial dialog: on map 6 until it is won.
+    return false;
+}
+
+const LentTroops& GuideArmsInMap56::takeMap5GuideArms() {
+    return takeInTurn(kMap5Troops, map5Counter_);
+}
+
+const LentTroops& GuideArmsInMap56::takeMap6GuideArms() {
+    return takeInTurn(kMap6Troops, map6Counter_);
+}
+
+int GuideArmsInMap56::getArmsGemIDInMap6() const {
+    return kMap6Gems[map6Counter_];
+}
+
+GemKind GuideArmsInMap56::getArmsGemKind() const {
+    return kMap6GemKinds[map6Counter_];
+}
+
+bool GuideArmsInMap56::openGuideInMap6GetGem() {
+    // TODO(guide): hand over the bag's pending gem in a pick-up dialog, then teach the inlay.
+    return false;
+}
+
+}  // namespace vh

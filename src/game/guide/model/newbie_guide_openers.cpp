@@ -1,0 +1,161 @@
+// Which lesson is due where.
+
+#include "engine/scene/director.h"
+#include "engine/scene/scene.h"
+#include "game/camp/model/unit_level_manager.h"
+#include "game/guide/model/guide_lesson.h"
+#include "game/guide/model/newbie_guide_mgr.h"
+#include "game/heroes/model/blacksmith_prices.h"
+#include "game/items/equipment/item_equip.h"
+#include "game/map/model/map_helper.h"
+#include "game/player/model/data_manager.h"
+#include "game/player/model/local_server.h"
+#include "game/player/model/packs/back_pack_data.h"
+#include "ui/dialogs/box_result.h"
+
+namespace vh {
+
+using enum GuideSlot;
+
+namespace {
+
+// The maps whose victory opens a part of the game.
+constexpr int kCampMap = 3;
+constexpr int kPvpMap = 4;
+constexpr int kPetMap = 5;
+constexpr int kPumpkinMap = 6;
+constexpr int kMineMap = 7;
+constexpr int kArenaMap = 9;
+constexpr int kBossRushMap = 14;
+constexpr int kTutorialMap = 1000;
+
+constexpr int kUnlockUnitLevel = 2;
+constexpr int kHeroSpellsLevel = 5;
+
+bool isWon(int mapId) {
+    return MapHelper::isWinforID(mapId);
+}
+
+bool canEnterPvp() {
+    return isWon(kPvpMap) && player().getCoin() >= player().getPvpChangePlayerCost();
+}
+
+/// The lesson has the player start an identification and finish it at once.
+bool canAffordEquipLesson() {
+    const BackPackData& bag = *player().getBackpackData();
+    const auto equip = std::dynamic_pointer_cast<ItemEquip>(bag.getItem(bag.getUnevaluatedEquip()));
+    if (!equip || LocalServer::Instance()->getSmithShowState() <= 0) return false;
+
+    return player().isAffordable(BlacksmithPrices::getIdentifyCoin(*equip),
+                                 BlacksmithPrices::time2zeus(IDENTIFYTIME, false));
+}
+
+}  // namespace
+
+bool NewbieGuideMgr::open(GuideSlot slot, Node* scene) {
+    return isPending(slot) && lessons_[index(slot)]->open(scene);
+}
+
+bool NewbieGuideMgr::isDue(GuideSlot slot) {
+    return isPending(slot) && !isActive(slot) && lessons_[index(slot)]->isDue();
+}
+
+void NewbieGuideMgr::skipIf(bool known, GuideSlot slot) {
+    if (known && isPending(slot)) lessons_[index(slot)]->close();
+}
+
+void NewbieGuideMgr::open_entercamp_guide(Node* campScene, bool lostFight) {
+    if (isGuiding()) return;
+    guideCampScene.reset();
+
+    // One lesson to a visit; the others get their turn later.
+    const int level = player().getLevel();
+    const std::pair<GuideSlot, bool> byPriority[] = {
+        {LostFight, lostFight},
+        {UnlockUnitCamp, isWon(kCampMap) && level >= kUnlockUnitLevel},
+        {PetEquip, isWon(kPetMap)},
+        {PetMine, player().getHasMine() && can_pet_mine()},
+        {CampToPvp, canEnterPvp()},
+        {PvpToCamp, isDone(FirstPvp)},
+        {EnterBossRush, isWon(kBossRushMap)},
+        {EnterPumpkin, isWon(kPumpkinMap)},
+        {EnterArena, isWon(kArenaMap)},
+    };
+    for (const auto& [slot, due] : byPriority) {
+        if (due && open(slot, campScene)) return;
+    }
+
+    skipIf(guideIsUnlockSkill_, HeroSpells);
+    if (isWon(kCampMap) && level >= kHeroSpellsLevel && open(HeroSpells, campScene)) return;
+
+    skipIf(guideIsIdentify_, Equip);
+    if (isWon(kCampMap) && canAffordEquipLesson()) open(Equip, campScene);
+}
+
+void NewbieGuideMgr::open_entermap_guide(Node* mapScene) {
+    guideMapScene.reset();
+
+    const std::pair<int, GuideSlot> byMap[] = {
+        {kTutorialMap, TutorialMap}, {1, FirstEnterMap}, {2, Map2ToCamp}};
+    for (const auto& [mapId, slot] : byMap) {
+        if (mapId == MapHelper::fightingID) open(slot, mapScene);
+    }
+}
+
+bool NewbieGuideMgr::open_guide_13_buymovepoint() {
+    return open(BuyMovePoints, engine::Director::get().getRunningScene());
+}
+
+bool NewbieGuideMgr::open_guide_16_transfer(Node* scene, int unitClass) {
+    transferClass = unitClass;
+    return open(Transfer, scene);
+}
+
+bool NewbieGuideMgr::isGuideForce2Camp() const {
+    // While the first of the camp's lessons waits, it alone decides.
+    if (isPending(UnlockUnitCamp) && isWon(kCampMap)) {
+        return UnitLevelManager::getInstance()->canUnlockUnit();
+    }
+
+    if (isPending(CampToPvp) && canEnterPvp() && player().protectRemain <= 0) return true;
+    if (isPending(PetEquip) && isWon(kPetMap)) return true;
+    if (isPending(PetMine) && can_pet_mine()) return true;
+
+    if (isActive(EnterBossRush) || isActive(EnterArena)) return false;
+    if (isPending(EnterBossRush) && isWon(kBossRushMap)) return true;
+    if (isPending(EnterPumpkin) && !isActive(EnterPumpkin) && isWon(kPumpkinMap)) return true;
+    return isPending(EnterArena) && isWon(kArenaMap);
+}
+
+bool NewbieGuideMgr::isCheckPetUnlock(int /*mapId*/, engine::Vec2 /*point*/, bool /*flag*/) {
+    // TODO(guide): with the pet lessons, hold the map change back until a new pet is announced.
+    return false;
+}
+
+bool NewbieGuideMgr::can_pet_mine() const {
+    // TODO(heroes): whether PetsManager::petsPrepareForBattle() lists a pet.
+    const bool hasReadyPet = false;
+    return hasReadyPet && isWon(kMineMap);
+}
+
+bool NewbieGuideMgr::isPrepareGuide() {
+    return isDue(HeroSpells) || isDue(CampToPvp) || isDue(PvpToCamp) || isDue(Equip);
+}
+
+bool NewbieGuideMgr::wait_map_dialog() const {
+    return isActive(FirstEnterMap) || isActive(Map2ToCamp);
+}
+
+void NewbieGuideMgr::end_map_dialog(BoxResult result) {
+    if (result == BoxResult::Ok) return;
+
+    for (const GuideSlot slot : {FirstEnterMap, Map2ToCamp}) {
+        if (const auto& lesson = lessons_[index(slot)]) lesson->onMapDialogClosed();
+    }
+}
+
+bool NewbieGuideMgr::is_Guide_42_UnlockUnit() const {
+    return isDone(LostFight) && isWon(kCampMap) && isPending(UnlockUnitCamp);
+}
+
+}  // namespace vh

@@ -1,0 +1,11 @@
+#pragma once
+
+namespace vh {
+
+class Request;
+
+/// Gives the player a task's coins and zeus, and commits `report` with the amounts and the new
+/// totals. Coins beyond the capacity are lost, but reported all the same.
+void payTaskReward(Request report, int coins, int zeus);
+
+}  // namespace vh
