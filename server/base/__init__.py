@@ -1,7 +1,7 @@
 """What every feature of the local server stands on. Features import from here."""
 
 from base.fields import Code, Fields, Refusal
-from base.registry import after_operation, login_members, operation, request, route, seed
+from base.registry import after_operation, before_request, login_members, operation, request, route, seed
 
-__all__ = ["Code", "Fields", "Refusal", "after_operation", "login_members", "operation",
-           "request", "route", "seed"]
+__all__ = ["Code", "Fields", "Refusal", "after_operation", "before_request", "login_members",
+           "operation", "request", "route", "seed"]

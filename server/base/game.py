@@ -105,4 +105,7 @@ def _find_handler(name):
 
 def _run(handler, call):
     log.info("%s", call.name)
+    if not handler.anonymous:
+        for prepare in registry.request_preparers:
+            prepare(call)
     return {"ack_code": handler.ack, **(handler.function(call) or {})}

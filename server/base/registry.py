@@ -19,6 +19,7 @@ class Handler:
 requests = {}
 operations = defaultdict(dict)
 routes = {}
+request_preparers = []
 operation_followers = []
 login_sources = []
 seeds = {profile: [] for profile in PROFILES}
@@ -38,6 +39,12 @@ def operation(request_name, *ops):
             _claim(operations[request_name], op, function, function)
         return function
     return register
+
+
+def before_request(function):
+    """`function(call)` precedes every request of a player: for members that any of them may carry."""
+    request_preparers.append(function)
+    return function
 
 
 def after_operation(function):

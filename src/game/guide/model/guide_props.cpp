@@ -46,7 +46,7 @@ Skeleton* GuideProps::createFingerSpine() {
 Skeleton* GuideProps::createArrTipSpine() {
     Skeleton* skeleton = SkeletonFactory::sharedManager()->createSkeleton(spine_map_arrow);
     if (Bone* arrow = skeleton ? skeleton->findBone("arrowup") : nullptr) {
-        arrow->ATTACH("ui_unitarrowgreen");
+        arrow->setAttachName("ui_unitarrowgreen");
     }
     arrowTip = loop(skeleton, SkeletonFactory::kStandAni);
     return skeleton;

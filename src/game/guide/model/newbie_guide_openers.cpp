@@ -7,6 +7,7 @@
 #include "game/guide/model/newbie_guide_mgr.h"
 #include "game/heroes/model/blacksmith_prices.h"
 #include "game/items/equipment/item_equip.h"
+#include "game/items/tables/item_configs.h"
 #include "game/map/model/map_helper.h"
 #include "game/player/model/data_manager.h"
 #include "game/player/model/local_server.h"
@@ -46,8 +47,9 @@ bool canAffordEquipLesson() {
     const auto equip = std::dynamic_pointer_cast<ItemEquip>(bag.getItem(bag.getUnevaluatedEquip()));
     if (!equip || LocalServer::Instance()->getSmithShowState() <= 0) return false;
 
+    const int seconds = ItemConfigs::sharedConfigs().getItemPriceConfig().getIdentifyTime(*equip);
     return player().isAffordable(BlacksmithPrices::getIdentifyCoin(*equip),
-                                 BlacksmithPrices::time2zeus(IDENTIFYTIME, false));
+                                 BlacksmithPrices::time2zeus(seconds, false));
 }
 
 }  // namespace

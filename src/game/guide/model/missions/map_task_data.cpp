@@ -7,6 +7,7 @@
 #include "game/guide/model/missions/recording_missions.h"
 #include "game/items/item_base.h"
 #include "game/map/model/map_data.h"
+#include "game/map/model/map_operations.h"
 #include "game/player/model/reward.h"
 #include "util/hstring.h"
 #include "util/json_util.h"
@@ -14,8 +15,6 @@
 
 namespace vh {
 namespace {
-
-constexpr int kReportOp = 22;
 
 /// An object of counts whose member names are ids.
 std::vector<std::pair<int, int>> countsById(const Json::Value& reward, const char* key) {
@@ -86,7 +85,7 @@ std::unique_ptr<MapTaskData> MapTaskData::create(int map, MapTaskType type) {
         case BackToCamp: return std::make_unique<Back2CampData>(map, type);
         case FinishInTime: return std::make_unique<FinishMapData>(map, type);
         case ExploreAll: return std::make_unique<ExploreAllData>(map, type);
-        case Placeholder: break;
+        case MainGoal: break;
     }
     return std::make_unique<MapTaskData>(map, type);
 }
@@ -115,7 +114,7 @@ void MapTaskData::refreshStateByJson(const Json::Value& state) {
 }
 
 Json::Value MapTaskData::toJson() const {
-    Json::Value op = JsonUtil::object({{"op", kReportOp},
+    Json::Value op = JsonUtil::object({{"op", MapOp::MissionProgress},
                                        {"commit_time", getCurrentTime()},
                                        {"mission_name", name_},
                                        {"completed", isFinished()}});
@@ -145,7 +144,7 @@ MapTaskData::Items MapTaskData::fetchEquipments() {
 void MapTaskData::updateToServer(bool final) {
     Json::Value op = toJson();
     op["completed"] = isFinished(final);
-    MapData::addOpList(op);
+    MapData::instance().addOpList(op);
 
     if (isFinished()) completed_ = true;
     MapTaskManager::getInstance()->uploadDataToServer();

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "core/event_util.h"
+#include "core/my_protocal.h"
 #include "core/scene/scene_manager.h"
 #include "game/items/kinds/counted_items.h"
 #include "game/items/kinds/shown_rewards.h"
@@ -154,7 +155,7 @@ void MapTaskManager::update(float dt) {
 
     uploadTimer_ = 0;
     uploadPending_ = false;
-    MapData::sync(false);
+    MapData::instance().sync(false);
 }
 
 void MapTaskManager::release() {
@@ -238,7 +239,7 @@ void MapTaskManager::onMapFinished(int mapId, bool sellWhenFull) {
 }
 
 void MapTaskManager::listFlyRewards() {
-    const auto& award = MapHelper::passAward();
+    const auto& award = MapHelper::_mapInfo.passAward;
     const int exp = award.exp + getUnRewaredExp(MapHelper::fightingID);
 
     flyRewards_.clear();
@@ -250,7 +251,7 @@ ItemList MapTaskManager::getRewardedItems(int mapId) {
     RewardTotals totals;
     ItemList equipments;
     for (MapTaskData* mission : missionsOf(mapId)) {
-        if (mission->getType() == MapTaskType::Placeholder || !mission->isRewardWaiting()) continue;
+        if (mission->getType() == MapTaskType::MainGoal || !mission->isRewardWaiting()) continue;
 
         for (const auto& reward : mission->getRewards()) totals.add(*reward);
         std::ranges::copy(mission->fetchEquipments(), std::back_inserter(equipments));
@@ -277,7 +278,8 @@ void MapTaskManager::pickRewards(bool sellWhenFull) {
     Json::Value op;
     player().getBackpackData()->insertMapTaskRewardItems(std::exchange(pendingRewards_, {}), op,
                                                          sellWhenFull);
-    MapData::addOpList(op);
+    MapData::instance().addOpList(op);
+    EventUtil::postEvent(MyProtocal::Msg_PickMapReward);
 }
 
 }  // namespace vh

@@ -55,8 +55,8 @@ enum class MapTaskType {
     // (x, y) of a cleared fog cell, halved.
     ExploreAll = 20,
 
-    // Has no events and never finishes.
-    Placeholder = 21,
+    // The map's own goal, first on its list: it is only shown, and pays through the map.
+    MainGoal = 21,
 };
 
 }  // namespace vh

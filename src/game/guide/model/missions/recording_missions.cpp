@@ -49,7 +49,7 @@ bool FindBuildingData::_isFinished() const {
 }
 
 void ExploreAllData::addValue(int x, int y) {
-    const auto geo = MapData::getMapGeo();
+    const auto& geo = MapData::instance().getGeo();
     if (!geo) return;
 
     if (!roadTileCount_) roadTileCount_ = countRoadTiles(*geo);

@@ -19,6 +19,7 @@ public:
     void fromJson(const Json::Value& document);
     void release();
     void refreshDailyTaskFromServer();
+    bool isRefreshing() const { return requestInFlight_; }
 
     const std::vector<DailyTaskData>& getTasks() const { return tasks_; }
     const std::vector<DailyTaskAccReward>& getGradeRewards() const { return gradeRewards_; }

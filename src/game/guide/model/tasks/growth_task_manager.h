@@ -18,6 +18,7 @@ public:
     void fromJson(const Json::Value& document);
     void release();
     void refreshDailyTaskFromServer();
+    bool isRefreshing() const { return requestInFlight_; }
 
     const std::vector<GrowthTaskData>& getTasks() const { return tasks_; }
     /// Null for an id that is not on the list.

@@ -1,0 +1,80 @@
+"""The recruit queues.
+
+While the client plays, its clock rules: it tells the head of each queue, and the server delivers
+whatever stood before that. Only the time between two logins is counted here.
+"""
+
+from features import _army
+from features._purse import camp_table
+
+QUEUE_COUNT = 3
+
+
+def new_queue():
+    """Each of "entries" is [class id, count]; "left" is the seconds of the unit in progress."""
+    return {"entries": [], "left": 0}
+
+
+def queues(call):
+    return call.account["recruit"]["queues"]
+
+
+def recruit_config(call, class_id):
+    return next((row for row in camp_table(call)["arms_create_conf"] if row["armsID"] == class_id), None)
+
+
+def restart_head(call, queue):
+    queue["left"] = recruit_config(call, queue["entries"][0][0])["time"] if queue["entries"] else 0
+
+
+def deliver(call, queue, count):
+    """Finishes that many units of the head."""
+    head = queue["entries"][0]
+    _army.add(call, head[0], count, in_camp=True)
+    head[1] -= count
+    if head[1] == 0:
+        del queue["entries"][0]
+    restart_head(call, queue)
+
+
+def deliver_all(call, queue):
+    while queue["entries"]:
+        deliver(call, queue, queue["entries"][0][1])
+
+
+def follow_client(call, fields):
+    """Catches up with the "curr_recruit_state" of a request or an operation, if it has one."""
+    for queue, head in zip(queues(call), fields.objects("curr_recruit_state", [])):
+        _follow_head(call, queue, head)
+        call.account["recruit"]["at"] = call.now
+
+
+def _follow_head(call, queue, head):
+    class_id, entries = head.int("id"), queue["entries"]
+    if class_id == 0:
+        deliver_all(call, queue)
+    elif any(entry[0] == class_id for entry in entries):
+        while entries[0][0] != class_id:
+            deliver(call, queue, entries[0][1])
+        deliver(call, queue, max(entries[0][1] - 1 - head.int("num", low=0), 0))
+        queue["left"] = head.int("time", low=0)
+
+
+def follow_clock(call):
+    state = call.account["recruit"]
+    for queue in state["queues"]:
+        seconds = max(call.now - state["at"], 0)
+        while queue["entries"] and seconds >= queue["left"]:
+            seconds -= queue["left"]
+            deliver(call, queue, 1)
+        if queue["entries"]:
+            queue["left"] -= seconds
+    state["at"] = call.now
+
+
+def switch_line(call, class_id):
+    """The units of the class's line become that class."""
+    for queue in queues(call):
+        for entry in queue["entries"]:
+            if entry[0] // 10 == class_id // 10:
+                entry[0] = class_id

@@ -1,0 +1,80 @@
+"""The maps' missions. The client judges them; the server keeps what it reports."""
+
+from base import Refusal, login_members, operation, seed
+from features._rewards import take_mission_rewards
+
+REPORT, TAKE_REWARDS = 22, 23
+FINISH_IN_TIME = 19
+
+
+def configured(call, map_id):
+    maps = call.package.table("maps/missions.conf")["mission_conf"]
+    return next((entry["map_missions"] for entry in maps if entry["map_id"] == map_id), [])
+
+
+def fresh_state(call, mission):
+    return {"name": mission["name"], "completed": False, "rewarded": False,
+            "progress": int(call.now) if mission["type"] == FINISH_IN_TIME else 0}
+
+
+def record_of(call, map_id):
+    """The map's "star" and "missions", to change in place."""
+    fresh = [fresh_state(call, mission) for mission in configured(call, map_id)]
+    return call.account["missions"].setdefault(str(map_id), {"star": 0, "missions": fresh})
+
+
+def map_missions(call, map_id, *, restart=True):
+    """Enters a map, and returns the reply's "map_missions". Without `restart` the last visit goes on."""
+    call.account["mission_map"] = map_id
+    states = record_of(call, map_id)["missions"]
+    for state, mission in zip(states, configured(call, map_id)):
+        if restart and not state["rewarded"]:
+            state |= fresh_state(call, mission)
+    return states
+
+
+def current_record(call):
+    return record_of(call, call.account["mission_map"])
+
+
+@seed("new", order=-1)
+def first_map(call):
+    call.account["missions"] = {}
+    map_missions(call, 1)
+
+
+@seed("veteran", order=-1)
+def early_stars(call):
+    for map_id, stars in {1: 3, 2: 3, 3: 2, 4: 2, 5: 1}.items():
+        record = record_of(call, map_id)
+        record["star"] = stars
+        for state in record["missions"][1:1 + stars]:
+            state |= {"completed": True, "rewarded": True}
+
+
+@login_members
+def missions(call):
+    return {"map": {"missions": current_record(call)["missions"]}, "all_map_missions": call.account["missions"]}
+
+
+@operation("CommitMapOps", REPORT)
+def report(call, op):
+    name = op.text("mission_name")
+    states = (state for record in call.account["missions"].values() for state in record["missions"])
+    state = next((state for state in states if state["name"] == name), None)
+    if state is None:
+        raise Refusal("no such mission has been started")
+
+    if not state["rewarded"]:
+        state |= {"completed": op.bool("completed"), "progress": op.get("progress", 0)}
+
+
+@operation("CommitMapOps", TAKE_REWARDS)
+def take_rewards(call, op):
+    record = current_record(call)
+    completed = [state for state in record["missions"] if state["completed"]]
+    for state in completed:
+        state["rewarded"] = True
+
+    record["star"] = max(record["star"], len(completed))
+    take_mission_rewards(call, [], op)  # No mission gives equipment.

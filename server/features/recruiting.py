@@ -1,0 +1,89 @@
+"""Recruiting: the queues at the login, and the four operations on them."""
+
+from base import Refusal, before_request, login_members, operation, seed
+from features import _army, _daily, _queues
+
+RECRUIT, CANCEL, FINISH_NOW, OPEN_QUEUE = range(4)
+
+
+@seed("new")
+def one_queue(call):
+    call.account["recruit"] = {"queues": [_queues.new_queue()], "at": call.now}
+
+
+@seed("veteran")
+def second_queue(call):
+    _queues.queues(call).append(_queues.new_queue())
+
+
+def rows_of(queue):
+    rows = [list(entry) for entry in queue["entries"]]
+    if rows:
+        rows[0] = [rows[0][0], rows[0][1] - 1, queue["left"]]
+    return rows
+
+
+@login_members
+def recruit_info(call):
+    _queues.follow_clock(call)
+    info = {f"queue{index}": rows_of(queue) for index, queue in enumerate(_queues.queues(call))}
+    return {"hero": {"recruit_info": info}, _army.OWN: call.account[_army.OWN]}
+
+
+@before_request
+def follow_client(call):
+    _queues.follow_client(call, call.body)
+
+
+def queue_of(call, op):
+    _queues.follow_client(call, op)
+    queues = _queues.queues(call)
+    return queues[op.int("queue_id", low=0, high=len(queues) - 1)]
+
+
+def entry_of(queue, class_id):
+    return next((entry for entry in queue["entries"] if entry[0] == class_id), None)
+
+
+@operation("CommitRecruitOps", RECRUIT)
+def recruit(call, op):
+    queue, class_id = queue_of(call, op), op.int("soldier_id")
+    if str(class_id) not in call.account["soldier_levels"]:
+        raise Refusal("the class is locked")
+
+    if entry := entry_of(queue, class_id):
+        entry[1] += 1
+    else:
+        queue["entries"].append([class_id, 1])
+        if len(queue["entries"]) == 1:
+            _queues.restart_head(call, queue)
+    _daily.count(call, _daily.Daily.RECRUIT)
+
+
+@operation("CommitRecruitOps", CANCEL)
+def cancel(call, op):
+    queue = queue_of(call, op)
+    entry = entry_of(queue, op.int("soldier_id"))
+    if not entry:
+        raise Refusal("the class is not in the queue")
+
+    entry[1] -= 1
+    if entry[1] == 0:
+        was_head = entry is queue["entries"][0]
+        queue["entries"].remove(entry)
+        if was_head:
+            _queues.restart_head(call, queue)
+
+
+@operation("CommitRecruitOps", FINISH_NOW)
+def finish_now(call, op):
+    _queues.deliver_all(call, queue_of(call, op))
+
+
+@operation("CommitRecruitOps", OPEN_QUEUE)
+def open_queue(call, op):
+    _queues.follow_client(call, op)
+    queues = _queues.queues(call)
+    if op.int("queue_id", high=_queues.QUEUE_COUNT - 1) != len(queues):
+        raise Refusal("that is not the next queue")
+    queues.append(_queues.new_queue())

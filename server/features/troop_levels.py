@@ -1,0 +1,68 @@
+"""Unlocking and upgrading troops. The account lists only the classes that are unlocked."""
+
+from base import Refusal, login_members, request, seed
+from features import _army, _daily, _hero, _purse, _queues
+from features._items import SOLDIER_SOUL, Bag
+
+
+def set_levels(call, levels):
+    call.account["soldier_levels"] = {str(class_id): {"level": level} for class_id, level in levels.items()}
+
+
+@seed("new")
+def first_troops(call):
+    set_levels(call, {20: 1, 30: 1})
+    call.account["soldier_upgrade"] = None
+
+
+@seed("veteran")
+def seasoned_troops(call):
+    set_levels(call, {10: 3, 20: 4, 30: 4, 40: 2, 50: 1, 60: 1})
+
+
+@login_members
+def soldier_levels(call):
+    upgrading = {}
+    if running := call.account["soldier_upgrade"]:
+        upgrading[str(running["id"])] = {"level": running["level"],
+                                         "remain_operate_time": max(running["ends_at"] - call.now, 0)}
+    return {"soldier_levels": {"levels": call.account["soldier_levels"], "upgrading": upgrading}}
+
+
+def level_of(call, class_id):
+    return call.account["soldier_levels"].get(str(class_id), {}).get("level", 0)
+
+
+def step_to(call, class_id, level):
+    paths = _purse.camp_table(call)["arms_open_conf"][str(_hero.hero_class(call))]
+    return paths.get(str(class_id), {}).get("levels", {}).get(str(level))
+
+
+@request("UpgradeSoldier")
+def start_upgrade(call):
+    class_id, level = call.body.int("id"), call.body.int("level")
+    step = step_to(call, class_id, level)
+    if not step or level != level_of(call, class_id) + 1:
+        raise Refusal("that is not the class's next level")
+    if call.account["soldier_upgrade"]:
+        raise Refusal("another upgrade is running")
+
+    if not call.body.int("force"):
+        Bag(call).spend_up_to(SOLDIER_SOUL, step["upgrade_soul"])
+    _purse.accept_totals(call, call.body)
+    call.account["soldier_upgrade"] = {"id": class_id, "level": level, "ends_at": call.now + step["upgrade_time"]}
+
+
+@request("UpgradeSoldierOver")
+def finish_upgrade(call):
+    class_id, running = call.body.int("id"), call.account["soldier_upgrade"]
+    if not running or running["id"] != class_id:
+        raise Refusal("the class is not being upgraded")
+
+    _purse.accept_totals(call, call.body)
+    call.account["soldier_levels"][str(class_id)] = {"level": running["level"]}
+    call.account["soldier_upgrade"] = None
+    _daily.count(call, _daily.Daily.UPGRADE_TROOPS)
+    if running["level"] == 1:
+        _queues.switch_line(call, class_id)
+        _army.switch_line(call, class_id)
