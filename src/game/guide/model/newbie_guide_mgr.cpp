@@ -4,7 +4,7 @@
 #include "core/net/request.h"
 #include "engine/scene/director.h"
 #include "engine/scene/scene.h"
-#include "engine/scene/scheduler.h"
+#include "engine/base/scheduler.h"
 #include "game/guide/model/guide_lesson.h"
 #include "game/guide/model/guide_props.h"
 #include "game/player/model/local_server.h"

@@ -1,0 +1,147 @@
+#include <gtest/gtest.h>
+
+#include "core/my_protocal.h"
+#include "core/shared_map_manager.h"
+#include "game/camp/model/recruiting_manager.h"
+#include "game/items/tables/item_configs.h"
+#include "game/player/model/army_data.h"
+#include "game/player/model/data_manager.h"
+#include "game/player/model/play_info_data.h"
+#include "support/player_login.h"
+
+namespace vh::test {
+namespace {
+
+Json::Value json(const char* text) {
+    return JsonUtil::parse(text).value();
+}
+
+class Recruiting : public testing::Test {
+protected:
+    Recruiting() { logIn(game); }
+
+    static void setPrice(const ClassType* type, int seconds, int coins) {
+        ItemConfigs::sharedConfigs().recruitConfigs[type].fromJson(JsonUtil::object(
+            {{"armsID", type->id()}, {"time", seconds}, {"cost", coins}, {"popu", 2}}));
+    }
+
+    static int owned(const ClassType* type) {
+        return player().getArmyData()->getAllRecruitedUnits()[type];
+    }
+
+    void recruit(int queue, const ClassType* type, int count) {
+        for (int i = 0; i < count; ++i) {
+            ASSERT_TRUE(queues.recruitUnit(queue, type, op));
+            queues.commit(op);
+        }
+    }
+
+    float headTime(int queue) const { return queues.getCurrentCallingUnit(queue)->getTimeLeft(); }
+
+    GameDriver game;
+    RecruitingManager& queues = *RecruitingManager::getInstance();
+    const ClassType* archer = ClassType::shooter_none;
+    const ClassType* knight = ClassType::knight_none;
+    Json::Value op;
+};
+
+TEST_F(Recruiting, TheLoginsHeadCountsOneShortAndUnknownClassesAreSkipped) {
+    setPrice(archer, 2, 10);
+    queues.initiate(json(R"({"queue0": [[60, 1, 12.2], [7, 4], [500, 1], [30, 2]], "queue1": [],
+                             "queue2": null})"));
+
+    EXPECT_EQ(queues.getOpenQueues(), 2);
+    EXPECT_EQ(queues.getCallingUnitCount(0), 2);
+    EXPECT_EQ(queues.getCallingUnit(0, archer)->getLeftTotalTime(), 4);
+    EXPECT_EQ(queues.getRecruitState(), json(R"([{"id": 60, "time": 13, "num": 1},
+        {"id": 0, "time": 0, "num": 0}, {"id": 0, "time": 0, "num": 0}])"));
+}
+
+TEST_F(Recruiting, OneBudgetServesAllQueues) {
+    setPrice(archer, 2, 10);
+    const int archers = owned(archer);
+    queues.initiate(json(R"({"queue0": [[30, 2, 2.5]], "queue1": [[60, 0, 40]]})"));
+
+    queues.update(5);
+    EXPECT_EQ(owned(archer), archers + 2);
+    EXPECT_EQ(headTime(0), 1.5f);
+    EXPECT_EQ(headTime(1), 39.5f);
+    EXPECT_EQ(blackboard().getValue<FinishedUnitPack>(MyProtocal::kRecruit_UnitType).size(), 2u);
+
+    player().recruitBoostRemain = 60;
+    player().setLeagueRecuitBoost(1.5f);
+    queues.update(0.125f);
+    EXPECT_EQ(headTime(1), 39.5f - 0.125f * 10.5f);
+}
+
+TEST_F(Recruiting, MissingCoinsAreBoughtAndTheSnapshotComesFirst) {
+    setPrice(archer, 2, 250);
+    player().getPlayInfoData()->setMoney(100);
+    const int zeus = player().getZeus();
+    const int room = player().getPopulationLeft();
+
+    ASSERT_TRUE(queues.recruitUnit(1, archer, op));
+    EXPECT_EQ(op["player_money"], 50);
+    EXPECT_EQ(op["player_zeus"], zeus - 2);
+    EXPECT_EQ(op["population"], room - 2);
+    EXPECT_EQ(op["curr_recruit_state"][1]["id"], 0);
+    EXPECT_EQ(player().getPopulationLeft(), room - 2);
+
+    player().getPlayInfoData()->setMoney(player().getMaxCoin() - 1);
+    ASSERT_TRUE(queues.cancelUnit(1, archer, op));
+    EXPECT_EQ(op["add_money"], 250);
+    EXPECT_EQ(op["player_money"], player().getMaxCoin());
+    EXPECT_EQ(op["population"], room);
+    EXPECT_EQ(op["curr_recruit_state"][1]["id"], 30);
+}
+
+TEST_F(Recruiting, RefusalsChangeNothing) {
+    queues.initiate(json(R"({"queue0": [[60, 200, 40]]})"));
+    player().getPlayInfoData()->setZeus(0);
+    const int coins = player().getCoin();
+
+    EXPECT_FALSE(queues.recruitUnit(0, archer, op));
+    EXPECT_FALSE(queues.cancelUnit(0, archer, op));
+    EXPECT_FALSE(queues.finishedByZeus(0, op));
+    EXPECT_TRUE(op.isNull());
+    EXPECT_EQ(player().getCoin(), coins);
+
+    player().getHeroData()->setHeroLevel(10);
+    EXPECT_TRUE(queues.finishedByZeus(0, op));
+}
+
+TEST_F(Recruiting, TheServerAgreesAfterEveryKindOfChange) {
+    const int knights = owned(knight);
+    recruit(0, knight, 4);
+    recruit(0, archer, 2);
+    ASSERT_TRUE(queues.unlockQueue(op));
+    queues.commit(op);
+    recruit(2, archer, 2);
+    ASSERT_TRUE(queues.finishedByZeus(2, op));
+    queues.commit(op);
+    settleRequests(game);
+
+    const int knightTime = queues.getCallingUnit(0, knight)->getCost().getTime();
+    game.leaveFor(knightTime + 1);
+    EXPECT_EQ(owned(knight), knights + 1);
+    ASSERT_TRUE(queues.cancelUnit(0, archer, op));
+    queues.commit(op);
+    settleRequests(game);
+
+    // This one is finished without the server being told.
+    game.leaveFor(knightTime + 2);
+    EXPECT_EQ(owned(knight), knights + 2);
+
+    const auto summary = [this] {
+        return std::vector{owned(knight), owned(archer), player().getCoin(), player().getZeus(),
+                           queues.getOpenQueues(), queues.getTotalCallingPopulation()};
+    };
+    const auto before = summary();
+    const float left = headTime(0);
+    logInAgain(game);
+    EXPECT_EQ(summary(), before);
+    EXPECT_NEAR(headTime(0), left, 2);
+}
+
+}  // namespace
+}  // namespace vh::test
