@@ -1,0 +1,304 @@
+// The map's model on the sample maps, against the real server.
+
+#include <gtest/gtest.h>
+
+#include "assets/loading/tmx_resource_unit.h"
+#include "assets/strings/localized_string.h"
+#include "config/map_item_type.h"
+#include "core/my_protocal.h"
+#include "core/net/request.h"
+#include "core/shared_map_manager.h"
+#include "game/items/equipment/item_equip.h"
+#include "game/items/tables/item_configs.h"
+#include "game/map/model/healer_manager.h"
+#include "game/map/model/map_data.h"
+#include "game/map/model/map_earnings.h"
+#include "game/map/model/map_helper.h"
+#include "game/map/model/map_hero_data.h"
+#include "game/map/model/map_local_data.h"
+#include "game/map/model/map_units_data.h"
+#include "game/map/model/walk_controler.h"
+#include "game/map/model/war_fog_data.h"
+#include "game/player/model/battle_layout.h"
+#include "game/player/model/data_manager.h"
+#include "game/player/model/local_server.h"
+#include "game/player/model/packs/back_pack_data.h"
+#include "game/player/model/play_info_data.h"
+#include "support/player_login.h"
+
+namespace vh {
+namespace {
+
+using engine::Vec2;
+
+constexpr int kPowderKeg = 218;
+constexpr int kSparkHammer = 216;
+constexpr int kSuperBomb = 224;
+
+constexpr const char* kArmedWithTools = R"({"items": {"bag": {
+    "keg": {"item_type": 218, "count": 1, "pos_index": 17},
+    "hammer": {"item_type": 216, "count": 1, "pos_index": 18},
+    "bomb": {"item_type": 224, "count": 1, "pos_index": 19}}}})";
+
+struct Stage : MapStage, Trackable {
+    std::optional<Vec2> getCampStartPosition() const override { return {}; }
+    Vec2 getHeroPosition() const override { return {500, 320}; }
+    std::optional<HeroPose> getHeroPoseBefore(float seconds) const override {
+        return HeroPose{{500 - 200 * seconds, 320}, false};
+    }
+    void setMapTouchEnabled(bool enabled) override { touchEnabled = enabled; }
+    void disableObject(int objId) override { fallen.push_back(objId); }
+    void showSuperCannonKill(int objId, const EnemyReward&) override { fallen.push_back(objId); }
+    void playHeroLevelUp() override { ++levelUps; }
+    void showPetKillNote(Vec2, const std::string&) override {}
+
+    std::vector<int> fallen;
+    bool touchEnabled = true;
+    int levelUps = 0;
+};
+
+class MapPlay : public testing::Test {
+protected:
+    /// Does for the model what a board does when it is built.
+    void enterBoard() {
+        tmx = engine::create<TmxResourceUnit>(MapHelper::currentMapPath());
+        tmx->load();
+        const engine::TmxInfo& info = *tmx->getMapInfo();
+        const engine::Size tiles(info.columns, info.rows);
+        map.initGeo(tiles, info.tileSize, tiles * info.tileSize.width);
+        map.loadFromFile();
+
+        for (int row = 0; row < info.rows; ++row) {
+            for (int x = 0; x < info.columns; ++x) {
+                const auto letters = info.tileProperty(info.findLayer("path")->gidAt(x, row), "pathinfo");
+                map.getGeo()->setPathFlag(x, info.rows - 1 - row, TilePathFlag(letters));
+            }
+        }
+        map.setStage(&stage);
+        map.setMapEntered();
+    }
+
+    void travelTo(int mapId) {
+        blackboard().putValue(MyProtocal::kFromClearMiniMap, true);
+        MapHelper::changeMap(mapId);
+        test::settleRequests(game);
+        enterBoard();
+    }
+
+    void restart() {
+        map.sync();
+        test::logInAgain(game);
+        enterBoard();
+    }
+
+    std::vector<int> idsOf(std::string_view unitType) const {
+        std::vector<int> ids;
+        for (const TmxObjInfo& object : tmx->getObjects()) {
+            if (object.unitType == unitType) ids.push_back(object.objectId);
+        }
+        return ids;
+    }
+
+    test::GameDriver game;
+    MapData& map = MapData::instance();
+    engine::RefPtr<TmxResourceUnit> tmx;
+    Stage stage;
+};
+
+TEST_F(MapPlay, EveryMapLoadsAndAllOnItCanBeReachedAndFought) {
+    test::logIn(game, {.patch = R"({"world": {"finished": [1,2,3,4,5,6,7,8,9,10,11,12,14]}})"});
+    ASSERT_EQ(MapHelper::_mapconf.size(), 20u);
+
+    for (const auto& [mapId, unit] : MapHelper::_mapconf) {
+        SCOPED_TRACE(mapId);
+        travelTo(mapId);
+        EXPECT_FALSE(MapHelper::isWinCondition());
+
+        const auto camp = std::ranges::find(tmx->getObjects(), "camp", &TmxObjInfo::unitType);
+        ASSERT_NE(camp, tmx->getObjects().end());
+        for (const TmxObjInfo& object : tmx->getObjects()) {
+            if (!MapItemType::Get(object.unitType)) continue;
+
+            const Vec2 place = object.rect.center();
+            WalkControler walk(map.getGeo());
+            walk.findPath(camp->rect.center(), place);
+            EXPECT_TRUE(walk.isReachable() && map.getGeo()->getPathFlagAt(place).isWalkable());
+            map.getUnitsData()->setUnitState(object.objectId, UnitState::Defeated);
+        }
+        EXPECT_NE(MapHelper::isWinCondition(), MapHelper::isLeagueWarMap());
+
+        for (const int id : idsOf("creep")) {
+            EXPECT_FALSE(MapHelper::getArmyId(id, MapHelper::kCreepTypeId).empty());
+        }
+        for (const int id : idsOf("npc_hero")) {
+            EXPECT_GT(JsonUtil::GetJsonFromString(MapHelper::getNPCBattleTipByObjectID(id)).size(), 1u);
+        }
+        for (const auto& [group, dialog] : MapHelper::_mapDialog) {
+            for (const dailogInfo& line : dialog) EXPECT_NE(tr(line.string), line.string);
+        }
+    }
+}
+
+TEST_F(MapPlay, ProgressSurvivesRestartsAndASaveFromTheCamp) {
+    test::logIn(game);
+    enterBoard();
+    const int gold = idsOf("pickup_gold").at(0);
+    const int armor = idsOf("randompickup_armor").at(0);
+    const int coins = player().getCoin() + 70;
+
+    map.getHeroData()->setVPosition({450, 320});
+    map.getHeroData()->usePower(30);
+    map.getFogData()->spread({450, 320}, 160);
+    map.getLocalData().setBarrackData(710, 1234);
+    const std::string fog = map.getFogData()->toString();
+    const int power = map.getHeroData()->getPower();
+
+    MoneyOperation pickGold(MapOp::PickBigGold, gold);
+    pickGold.playerMoney = coins;
+    pickGold.playerZeus = player().getZeus();
+    map.addOpList(pickGold);
+
+    equipmentOperation pickArmor(MapOp::PickArmor, armor);
+    const auto piece = ItemEquip::createItemEquipFromJson(MapTables::entry(map.tables().mapItems, armor));
+    piece->createGUID();
+    ASSERT_TRUE(player().getBackpackData()->insertItem(piece, -1, pickArmor.itemOps.emplace_back()));
+    map.addOpList(pickArmor);
+
+    map.sync();
+    test::logInAgain(game);
+    LocalServer::Instance()->upload(true);
+    restart();
+
+    EXPECT_EQ(map.getHeroData()->getVPosition(), Vec2(450, 320));
+    EXPECT_EQ(map.getHeroData()->getPower(), power);
+    EXPECT_EQ(map.getFogData()->toString(), fog);
+    EXPECT_EQ(map.getLocalData().getBarrackData(710), 1234);
+    EXPECT_TRUE(map.getUnitsData()->isDefeated(gold));
+    EXPECT_EQ(player().getCoin(), coins);
+    EXPECT_GE(player().getBackpackData()->findItemByGuid(piece->guid), 0);
+}
+
+TEST_F(MapPlay, ACampaignMapWaitsOnlyWhileASpecialOneIsVisited) {
+    test::logIn(game);
+    enterBoard();
+    const auto oldFog = map.getFogData();
+    oldFog->spread({450, 320}, 160);
+
+    MapHelper::changeMap(MapHelper::kMapWorldBossTag);
+    map.addOpList(walkEndOperation(3));
+    map.sync(true);
+    test::settleRequests(game);
+    EXPECT_EQ(map.getOpList().size(), 1u) << "nothing is committed before the new board is up";
+    enterBoard();
+
+    MapHelper::changeMap(3);
+    EXPECT_EQ(MapHelper::fightingID, MapHelper::kMapWorldBossTag);
+    map.leftBtnCallBack();
+    test::settleRequests(game);
+    enterBoard();
+    EXPECT_TRUE(map.getIsOldMap());
+    EXPECT_EQ(map.getFogData()->toString(), oldFog->toString());
+
+    MapHelper::changeMap(3);
+    map.rightBtnCallBack();
+    restart();
+    EXPECT_EQ(MapHelper::fightingID, 3);
+    EXPECT_TRUE(map.getFogData()->isInFog({450, 320}));
+}
+
+TEST_F(MapPlay, RefillsCostMoreEachTime) {
+    test::logIn(game);
+    enterBoard();
+    const int zeus = player().getZeus();
+
+    map.purchasePower(BoxResult::Ok);
+    EXPECT_EQ(player().getZeus(), zeus - 1);
+
+    map.getHeroData()->usePower(110);
+    map.purchasePower(BoxResult::Ok);
+    map.getHeroData()->usePower(70);
+    map.purchasePower(BoxResult::Ok, true);
+    restart();
+
+    EXPECT_EQ(player().getZeus(), zeus - 1 - 16);
+    EXPECT_FLOAT_EQ(map.PowerPrice(), 0.2f * 20);
+    EXPECT_TRUE(player().getPlayInfoData()->getIsTodaySharedToAddPower());
+}
+
+TEST_F(MapPlay, ShotsWoundKillAndRewardOnBothSides) {
+    test::logIn(game, {.patch = kArmedWithTools});
+    enterBoard();
+    const std::vector<int> creeps = idsOf("creep");
+    const int level = player().getLevel();
+
+    map.addMapConnonOp(creeps[0], kSparkHammer);
+    const int coins = player().getCoin() + map.tables().getEnemyReward(creeps[1]).money;
+    EXPECT_FALSE(map.addMapConnonOp(creeps[1], kPowderKeg));
+    EXPECT_EQ(player().getCoin(), coins);
+
+    Request("CaclSpecifiedObjsReward", {{"objs", std::vector{creeps[2], creeps[3]}}})
+        .send({&map, &MapData::onCreepRewardFromServerForSuperCannon});
+    game.waitUntil([&] { return stage.levelUps == 1; }, "the level-up");
+    EXPECT_EQ(stage.fallen, std::vector(creeps.begin() + 1, creeps.begin() + 4));
+
+    const int exp = player().getXp();
+    restart();
+    EXPECT_EQ(player().getLevel(), level + 1);
+    EXPECT_EQ(player().getXp(), exp);
+    EXPECT_EQ(map.tables().getEnemyHealth(creeps[0]),
+              100 - ItemConfigs::sharedConfigs().cannonAttack.at(kSparkHammer));
+    EXPECT_TRUE(map.getUnitsData()->isDefeated(creeps[3]));
+    EXPECT_FALSE(player().getBackpackData()->haveItemByType(kSuperBomb));
+}
+
+TEST_F(MapPlay, OneGainRaisesOneLevelAtMost) {
+    test::logIn(game, {.account = "new"});
+    const ItemConfigs& configs = ItemConfigs::sharedConfigs();
+    player().getHeroData()->setHeroLevel(2);
+
+    MapEarnings earnings{.addExp = 100000};
+    EXPECT_TRUE(gainMapExperience(earnings));
+    EXPECT_EQ(player().getLevel(), 3);
+    EXPECT_EQ(earnings.addExp, configs.getMaxHeroXp(2) + configs.getMaxHeroXp(3) - 1);
+    EXPECT_EQ(earnings.bonusSoldiers.count, 60);
+
+    player().getHeroData()->setHeroLevel(DataManager::getMaxLevel());
+    earnings = {.addExp = 100000};
+    EXPECT_FALSE(gainMapExperience(earnings));
+    EXPECT_EQ(player().getXp(), configs.getMaxHeroXp(DataManager::getMaxLevel()));
+}
+
+TEST_F(MapPlay, AFightIsHandedOverAndItsOutcomeApplied) {
+    test::logIn(game, {.account = "new"});
+    enterBoard();
+
+    MapHelper::switch2FightAt(508, {});
+    EXPECT_EQ(blackboard().getValue<std::vector<int>>(MyProtocal::kFightLayoutID), std::vector{101});
+    EXPECT_EQ(blackboard().getValue<BattleLayouts>(MyProtocal::kFightLayout).size(), 1u);
+    EXPECT_EQ(blackboard().getValue<int>(MyProtocal::kActionPointCost), 20);
+    EXPECT_EQ(map.getLastHeroPos(), Vec2(440, 320)) << "half a second back is too far";
+
+    const auto attachment = blackboard().getValue<std::string>(MyProtocal::kAttach);
+    map.setFightResult(attachment, false, false);
+    EXPECT_FALSE(map.hasHeroPosition());
+    EXPECT_EQ(map.getLocalData().getTombData(), Vec2(440, 320));
+
+    map.setFightResult(attachment, true, true);
+    EXPECT_EQ(map.lastFoughtId, 508);
+    EXPECT_EQ(map.getDataForFighting("508")["explore"]["state"]["508"].asInt(), 1);
+}
+
+TEST_F(MapPlay, ASharedHealerCanBeClaimedOnce) {
+    test::logIn(game);
+    HealerManager& healers = *HealerManager::shareManager();
+    const int points = healers.getHealerPoint();
+
+    healers.c2s_getSharedHealerPoint(77, 1);
+    healers.c2s_getSharedHealerPoint(77, 1);
+    game.waitForKey("get_healer_share_fail");
+    EXPECT_EQ(healers.getHealerPoint(), points + 1);
+    EXPECT_EQ(healers.getHealerGetSharedIds(), std::vector{77});
+}
+
+}  // namespace
+}  // namespace vh
