@@ -32,9 +32,12 @@ bool isOnGroupBossMap() {
     return MapHelper::fightingID == MapHelper::kMapGroupBossTag;
 }
 
-int maxActionPoints() {
+constexpr int kLevelUpPoints = 35;
+constexpr int kLevelUpPointsPerLevel = 5;
+
+int maxActionPoints(int level) {
     const auto* config = BattleConfigs::sharedConfigs().getHeroClassConfig(player().getHeroType());
-    return config ? config->getMapmoveRecover(player().getLevel()) : 0;
+    return config ? config->getMapmoveRecover(level) : 0;
 }
 
 }  // namespace
@@ -76,8 +79,15 @@ void MapData::fromJson(const Json::Value& map) {
 }
 
 void MapData::createHeroData() {
-    hero_ = std::make_shared<MapHeroData>(loginPower_, maxActionPoints());
+    hero_ = std::make_shared<MapHeroData>(loginPower_, maxActionPoints(player().getLevel()));
     hero_->fromString(texts_.hero);
+}
+
+void MapData::refillForLevel(int level) {
+    if (!hero_) return;
+
+    hero_->setMaxPower(maxActionPoints(level));
+    hero_->addPower(static_cast<float>(kLevelUpPoints + kLevelUpPointsPerLevel * level));
 }
 
 void MapData::loadGroupBossMap(const Json::Value& map) {

@@ -108,6 +108,9 @@ public:
 
     // Action points
 
+    /// A new level raises the limit, and gives points.
+    void refillForLevel(int level);
+
     void loadPower(const Json::Value& prices);
     bool canPurchasePower() const { return !powerPrices_.empty(); }
     /// The zeus for a refill; -1 when there is none to be had.

@@ -36,6 +36,7 @@ public:
     int getPower() const { return static_cast<int>(power()); }
     void setPower(float value);
     int getMaxPower() const { return maxPower_; }
+    void setMaxPower(int points) { maxPower_ = points; }
 
     /// Walking is free on the league-war map.
     void usePower(float points);

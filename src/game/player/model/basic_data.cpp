@@ -17,6 +17,8 @@
 #include "game/player/model/packs/spell_pack_data.h"
 #include "game/player/model/play_info_data.h"
 #include "util/spara.h"
+#include "game/map/model/map_data.h"
+#include "game/map/model/map_helper.h"
 
 namespace vh {
 namespace {
@@ -83,8 +85,9 @@ void BasicData::readHoldings(const Json::Value& reply) {
 
 void BasicData::readProgress(const Json::Value& reply) {
     readMember(reply, NetParams::kSave, *LocalServer::Instance());
-    // TODO(map): "map_finished" to the outline, "map" to MapData::fromJson, "buy_actionpoint_list"
-    // to loadPower.
+    MapHelper::loadOutline(JsonUtil::member(reply, NetParams::kMapFinish));
+    readMember(reply, NetParams::kMap, MapData::instance());
+    MapData::instance().loadPower(JsonUtil::member(reply, NetParams::kBuyPower));
 
     // TODO(guide): NewbieGuideMgr initialises.
     spellPackData_->init();

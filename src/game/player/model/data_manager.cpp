@@ -18,6 +18,11 @@
 #include "ui/style.h"
 #include "util/log.h"
 #include "util/time_util.h"
+#include "game/map/model/healer_manager.h"
+#include "game/map/model/map_data.h"
+#include "game/map/model/map_local_data.h"
+#include "game/map/model/map_helper.h"
+#include "assets/loading/resource_loader.h"
 
 namespace vh {
 
@@ -94,7 +99,7 @@ void DataManager::initiate(const Json::Value& reply) {
 
     // TODO(social): WarReportManager queries the mail.
     // TODO(shop): the limited-sales manager takes LocalServer's getFightFailCount().
-    // TODO(map): the healer manager commits today's healer points.
+    HealerManager::shareManager()->commitTodayHealerPoint();
     // TODO(shop): the activities manager initialises.
     // TODO(social): FriendsData queries the friends' contact information.
 }
@@ -123,7 +128,8 @@ void DataManager::readCountdowns(const Json::Value& reply) {
     summonBossFid = JsonUtil::getInt(boss, "fid", summonBossFid);
     summonBossRemain = JsonUtil::getFloat(boss, "remain", summonBossRemain);
 
-    // TODO(map): invisibleRemain = MapLocalData::getInvisibleCd().
+    const int invisibleSeconds = MapData::instance().getLocalData().getInvisibleCd();
+    invisibleRemain = static_cast<float>(std::max(invisibleSeconds, 0));
     recruitBoostRemain = JsonUtil::getFloat(reply, "recruit_boost_cd", recruitBoostRemain);
     rankRefreshRemain_ = JsonUtil::getFloat(reply, "rank_refresh_remain", rankRefreshRemain_);
     shareReplayCooldown_ = 0;
@@ -158,7 +164,7 @@ void DataManager::reportToAnalytics() const {
     ParseHelper::putParseLong("llt", getLoginTime());
     ParseHelper::putParseInt("level", getLevel());
     ParseHelper::putParseInt("purchased", getZeus());
-    // TODO(map): ParseHelper::putParseInt("map_id", the current map's id).
+    ParseHelper::putParseInt("map_id", MapHelper::fightingID);
     ParseHelper::putParseInt("hero_id", getHeroId());
     ParseHelper::putParseInt("player_id", getPlayerId());
     // TODO(league): ParseHelper::putParseInt("alliance_id", the league's id).
@@ -175,7 +181,8 @@ void DataManager::releaseData() {
     // TODO(social): release WarReportManager.
     // TODO(league): release DonateSoldierManager, then LeagueManager.
     // TODO(social): reset the chat manager.
-    // TODO(map): remove "maps/<current map>.tmx" from the "map" group; clean the pending messages.
+    ResourceLoader::sharedLoader()->removeResource("map", MapHelper::currentMapPath());
+    MapData::instance().cleanMsg();
     PvPconnector::SharedManager()->destoryClient();
     PvPconnector::SharedManager()->releaseData();
     // TODO(camp): release UnitLevelManager.

@@ -13,6 +13,7 @@
 #include "game/player/model/packs/items_data.h"
 #include "game/player/model/packs/spell_pack_data.h"
 #include "game/player/model/play_info_data.h"
+#include "game/map/model/map_helper.h"
 
 namespace vh {
 namespace {
@@ -26,11 +27,6 @@ constexpr int kSalaryMap = 1;
 constexpr int kPvpMap = 4;
 constexpr int kArenaMap = 9;
 constexpr int kBossRushMap = 14;
-
-bool isMapWon([[maybe_unused]] int mapId) {
-    // TODO(map): return MapHelper::isWinforID(mapId).
-    return false;
-}
 
 /// Class id to count, with the population of them all under `totalKey`.
 Json::Value describeUnits(const UnitCounts& units, const char* totalKey) {
@@ -63,7 +59,7 @@ int DataManager::getLeadPower() const {
 
     const int own = hero->getLevel(getLevel()).leaderPower + getEquippackData()->getLeaderPower();
     // TODO(fight): return `own` while a fight of any fighting type but 2 is shown.
-    // TODO(map): return `own` while the current map is a special map.
+    if (MapHelper::isSpecialMap(MapHelper::fightingID)) return own;
     return own + getLeagueSpellValue(LeagueSpellType::Leadership);
 }
 
@@ -212,7 +208,7 @@ int DataManager::getPvpChangePlayerCost() const {
 // Badges
 
 bool DataManager::canGainSalary() const {
-    return isMapWon(kSalaryMap) && getPlayInfoData()->canGainSalary();
+    return MapHelper::isWinforID(kSalaryMap) && getPlayInfoData()->canGainSalary();
 }
 
 bool DataManager::isIdentifyFinish() const {
@@ -238,15 +234,15 @@ bool DataManager::canUpgradeActiveSpell() const {
 }
 
 bool DataManager::showPvpNotify() const {
-    return isMapWon(kPvpMap) && getPvpInfoData()->curtimesCanPvp();
+    return MapHelper::isWinforID(kPvpMap) && getPvpInfoData()->curtimesCanPvp();
 }
 
 bool DataManager::showArenaNotify() const {
-    return isMapWon(kArenaMap) && getJiaoDouData()->freeOrCostEnter();
+    return MapHelper::isWinforID(kArenaMap) && getJiaoDouData()->freeOrCostEnter();
 }
 
 bool DataManager::showBossNotify() const {
-    return isMapWon(kBossRushMap) && getWorldBossData()->freeOrCostEnter();
+    return MapHelper::isWinforID(kBossRushMap) && getWorldBossData()->freeOrCostEnter();
 }
 
 bool DataManager::showMineNotify() const {

@@ -19,6 +19,7 @@
 #include "util/log.h"
 #include "util/math_utils.h"
 #include "util/time_util.h"
+#include "game/map/model/map_data.h"
 
 namespace vh {
 namespace {
@@ -143,7 +144,7 @@ void FacebookManager::onLikeFinished(bool liked) {
 void FacebookManager::claimFacebookLikeReward() {
     if (likeRewarded_) return;
 
-    // TODO(map): MapData::sync(false).
+    MapData::instance().sync();
     player().getPlayInfoData()->setZeus(player().getZeus() + likeReward_);
     Request("AddFacebookLike",
             {{"player_money", player().getCoin()}, {"player_zeus", player().getZeus()}})

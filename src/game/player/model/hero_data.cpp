@@ -7,6 +7,7 @@
 #include "game/player/model/data_manager.h"
 #include "game/player/model/play_info_data.h"
 #include "util/spara.h"
+#include "game/map/model/map_data.h"
 
 namespace vh {
 
@@ -52,8 +53,7 @@ void HeroData::grantLevel(int level) {
 
     populationMax_ = camp->getPopupper();
     player().getPlayInfoData()->setMoneyMax(camp->getMoneyUpper());
-    // TODO(map): with a map hero: its recovery = getMapmoveRecover(level) + its bonus, and it gains
-    // 5 * level + 35 action points.
+    MapData::instance().refillForLevel(level);
     // TODO(heroes): at level 15, PetsManager::buyPet(1).
 }
 

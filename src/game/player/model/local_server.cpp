@@ -12,6 +12,7 @@
 #include "game/player/model/data_manager.h"
 #include "game/player/model/saved_slots.h"
 #include "util/time_util.h"
+#include "game/map/model/map_data.h"
 
 namespace vh {
 namespace {
@@ -73,8 +74,7 @@ void LocalServer::fromJson(const Json::Value& saveBlock) {
     LayoutData::SharedManager()->fromJson(JsonUtil::member(data, "saveLayout"));
     SetEquipData::SharedManager()->fromJson(JsonUtil::member(data, "saveSetEquips"));
 
-    // TODO(map): an array clears MapData's "LOCAL" and "FOG_FLAG"; else
-    // MapData::loadLocalData(data).
+    MapData::instance().loadLocalData(data);
 }
 
 void LocalServer::readDocument(const Json::Value& data) {
@@ -111,7 +111,7 @@ Json::Value LocalServer::toJson() const {
         JsonUtil::object({{"guideTrigger", guideTrigger_},
                           {"saveLayout", LayoutData::SharedManager()->toJson()},
                           {"saveSetEquips", SetEquipData::SharedManager()->toJson()}});
-    // TODO(map): MapData::uploadLocalDatatoServer(data) adds "FOG_FLAG" and "LOCAL".
+    MapData::instance().uploadLocalDatatoServer(data);
     forEachScalar(*this, [&](const char* key, const auto& field) { data[key] = field; });
 
     for (const auto& [classId, boss] : bossInfo) {

@@ -8,6 +8,7 @@
 #include "core/shared_map_manager.h"
 #include "game/player/model/data_manager.h"
 #include "game/player/model/play_info_data.h"
+#include "game/map/model/map_helper.h"
 
 namespace vh {
 namespace {
@@ -85,7 +86,7 @@ TicketedMap::Names JiaoDouData::names() const {
 }
 
 void JiaoDouData::changeMap() const {
-    // TODO(map): MapHelper::changeMap to kMilitaryCompeTag, with mapPoint_ and mapFlag_.
+    MapHelper::changeMap(MapHelper::kMilitaryCompeTag, mapPoint_, mapFlag_);
 }
 
 // The boss rush
@@ -136,7 +137,7 @@ TicketedMap::Names WorldBossData::names() const {
 }
 
 void WorldBossData::changeMap() const {
-    // TODO(map): MapHelper::changeMap to kMapWorldBossTag, with mapPoint_ and mapFlag_.
+    MapHelper::changeMap(MapHelper::kMapWorldBossTag, mapPoint_, mapFlag_);
 }
 
 // The zone with a timetable
@@ -171,9 +172,13 @@ void BiwuData::nextSection() {
     notifyAll();
 }
 
-bool BiwuData::isEnter() const {
+bool BiwuData::isOpen() const {
     const bool known = currentZone_ >= 0 && currentZone_ < std::ssize(zones_);
-    return known && zones_[currentZone_].open && canEnter_;
+    return known && zones_[currentZone_].open;
+}
+
+bool BiwuData::isEnter() const {
+    return isOpen() && canEnter_;
 }
 
 bool BiwuData::isFinish() {

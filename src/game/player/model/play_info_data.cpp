@@ -21,6 +21,7 @@
 #include "ui/notices/event_notify_manager.h"
 #include "util/hstring.h"
 #include "util/time_util.h"
+#include "game/map/model/healer_manager.h"
 
 namespace vh {
 namespace {
@@ -66,7 +67,7 @@ void PlayInfoData::fromJson(const Json::Value& info) {
     // TODO(social): "email" (default empty) to the custom chat manager.
     readRankings(JsonUtil::member(info, "ranking"));
     readOffers(info);
-    // TODO(map): "healer" to the healer manager's setFromJson.
+    HealerManager::shareManager()->setFromJson(JsonUtil::member(info, "healer"));
     readBoxesAndBuffs(info);
     syncAdsBoxData();
 

@@ -18,6 +18,8 @@
 #include "game/player/model/packs/purse.h"
 #include "game/player/model/packs/spell_pack_data.h"
 #include "ui/notices/toast.h"
+#include "game/map/model/healer_manager.h"
+#include "game/map/model/map_helper.h"
 
 namespace vh {
 namespace {
@@ -99,7 +101,7 @@ Json::Value takeAmount(const ItemBase& item) {
         return rewardEntry(RewardKind::Currency, experience->amount);
     }
     if (const auto* points = as<ItemHealerPoint>(item)) {
-        // TODO(map): add `amount` to the HealerManager's points.
+        HealerManager::shareManager()->addHealerPoint(points->amount);
         Json::Value entry = rewardEntry(RewardKind::Currency, points->amount);
         JsonBuilderRef(entry).set("money_type", CurrencyKind::HealerPoint);
         return entry;
@@ -407,7 +409,7 @@ void BackPackData::insertMapTaskRewardItems(const ItemList& items, Json::Value& 
     Purse purse;
     op["add_money"] = std::max(purse.gainCoin(tally.coin).coin() - player().getCoin(), 0);
     op["add_zeus"] = tally.zeus;
-    // TODO(map): MapHelper::s_mapRewardZeus += tally.zeus.
+    MapHelper::s_mapRewardZeus += tally.zeus;
     purse.gainZeus(tally.zeus).gainCoin(tally.sales).store();
     addTotals(op);
 }
