@@ -11,6 +11,8 @@ An item is the object that the client reads: "item_type", "count" or the members
 import uuid
 
 from base import Refusal
+from features import _achievements, _daily
+from features._achievements import Achievement
 
 WEAPON, HELMET, CHEST, LEGS, BOOTS, RING = range(101, 107)
 HP_POTION, MP_POTION = 201, 202
@@ -114,6 +116,7 @@ class Pack:
 class Bag(Pack):
     def __init__(self, call):
         super().__init__(call, "bag", range(call.account["inventory"]["bag_num"]))
+        self.call = call
 
     def find(self, item_type):
         """The GUID of the type's stack, or None."""
@@ -169,6 +172,13 @@ class Bag(Pack):
             self.items[held]["count"] = min(self.count(item_type) + item["count"], limit)
         else:
             self.put(item_op.text("item_guid"), item, item_op.int("pos_index"))
+            self._count_find(item)
+
+    def _count_find(self, item):
+        if is_equipment(item["item_type"]):
+            _achievements.add(self.call, Achievement.EQUIPMENT_FOUND)
+            _achievements.add(self.call, Achievement.PURPLE_EQUIPMENT_FOUND, int(item["color"] == PURPLE))
+            _daily.count(self.call, _daily.Daily.GET_EQUIPMENT)
 
     def _place(self, item):
         limit = stack_limit(item["item_type"])
@@ -184,6 +194,7 @@ class Bag(Pack):
             return None
         guid = new_guid()
         self.put(guid, item, free[0])
+        self._count_find(item)
         return {"op": "insert", "item_guid": guid, **self.items[guid]}
 
 

@@ -1,6 +1,7 @@
 """A player's coins and zeus. The account keeps them in "player_info", as the login sends it."""
 
 from base import Refusal
+from features import _achievements, _daily
 
 CAMP_TABLE = "configs/camp.conf"
 
@@ -25,7 +26,7 @@ def gain(call, *, coins=0, zeus=0):
     """Coins above the limit are lost, as on the client."""
     info = call.account["player_info"]
     if coins:
-        info["money"] = min(info["money"] + coins, coin_limit(call))
+        _set_coins(call, min(info["money"] + coins, coin_limit(call)))
     info["zeus"] += zeus
 
 
@@ -43,8 +44,15 @@ def accept_totals(call, fields):
     """For a change that the client has made already: takes the "player_money" and "player_zeus"
     that a body carries. Those of operations are taken without asking."""
     info = call.account["player_info"]
-    info["money"] = fields.int("player_money", info["money"], low=0)
+    _set_coins(call, fields.int("player_money", info["money"], low=0))
     _set_zeus(call, fields.int("player_zeus", info["zeus"], low=0))
+
+
+def _set_coins(call, coins):
+    info = call.account["player_info"]
+    _achievements.add(call, _achievements.Achievement.COINS_GAINED, coins - info["money"])
+    _daily.count(call, _daily.Daily.EARN_COINS, coins - info["money"])
+    info["money"] = coins
 
 
 def _set_zeus(call, zeus):

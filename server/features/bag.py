@@ -1,6 +1,7 @@
 """The bag: what the login says of the player's items, and housekeeping."""
 
 from base import Refusal, login_members, operation, seed
+from features import _achievements
 from features._items import GRID_LIMIT, Bag
 
 OPS = "CommitBagOps"
@@ -59,3 +60,4 @@ def open_grids(call, op):
     inventory["bag_num"] += op.int("add_grid_num", low=1)
     if inventory["bag_num"] > GRID_LIMIT:
         raise Refusal("the bag cannot grow that far")
+    _achievements.add(call, _achievements.Achievement.BAG_GRIDS_BOUGHT, op["add_grid_num"])

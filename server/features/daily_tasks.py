@@ -1,6 +1,6 @@
 """The daily tasks and their chests."""
 
-from base import Refusal, login_members, operation, request
+from base import Refusal, login_members, operation, request, seed
 from features import _daily, _purse
 from features._rewards import COINS, Kind, take_rewards
 
@@ -8,6 +8,7 @@ FIRST_LEVEL = 8
 REFRESH_ZEUS = 5
 CHESTS = {3: 5, 6: 10, 10: 25}  # Finished tasks to zeus.
 TAKE_TASK_REWARD = 27
+LAST = 100
 
 
 def is_finished(task):
@@ -28,6 +29,13 @@ def listing(call):
             "tasks": [shown(task) for task in day["tasks"]],
             "grade_reward": [{"num": needed, "reward": zeus, "rewarded": int(needed in day["opened"])}
                              for needed, zeus in CHESTS.items()]}
+
+
+@seed("new", order=LAST)
+@seed("veteran", order=LAST)
+def nothing_done_today(call):
+    """What the other seeds have given was not earned."""
+    call.account["daily_tasks"] = {}
 
 
 @login_members

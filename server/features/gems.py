@@ -1,7 +1,7 @@
 """Composing gems, and setting them into equipment, legend pieces and troops."""
 
 from base import Refusal, operation
-from features import _army
+from features import _army, _daily
 from features._items import PLAIN, Bag, bag_or_worn, is_gem, stack
 from features._legends import named_piece
 
@@ -44,6 +44,7 @@ def compose(call, op):
 
     Bag(call).spend(source, 2 ** (target - source))
     receive(call, op, target)
+    _daily.count(call, _daily.Daily.COMPOSE_GEM)
 
 
 @operation(OPS, *SET)

@@ -3,7 +3,7 @@
 from collections import namedtuple
 
 from base import Refusal, login_members, request, seed
-from features import _purse
+from features import _maps, _purse
 from features._items import BLUE, GOLD, PURPLE, is_equipment
 
 Task = namedtuple("Task", "id total extra coins zeus")
@@ -30,7 +30,7 @@ def troop_levels(call):
 
 
 MEASURES = {
-    CLEAR_MAP: lambda call, map_id: int(map_id in call.account.get("cleared_maps", ())),
+    CLEAR_MAP: lambda call, map_id: int(map_id in _maps.world(call)["finished"]),
     TROOP_LEVEL: lambda call, level: sum(each >= level for each in troop_levels(call)),
     EQUIPMENT_LEVEL: lambda call, level: sum(piece["level"] >= level for piece in equipment(call)),
     EQUIPMENT_COLOR: lambda call, color: sum(piece["color"] >= color for piece in equipment(call)),

@@ -1,7 +1,8 @@
 """What the player has done on the map. Coins and zeus follow from the totals of each operation."""
 
 from base import Refusal, operation, request
-from features import _army, _hero, _items, _map_tables, _maps, _purse, _spells
+from features import _army, _daily, _hero, _items, _map_tables, _maps, _purse, _spells
+from features._daily import Daily
 
 COMMIT = "CommitMapOps"
 
@@ -120,6 +121,7 @@ def shoot(call, op):
 @operation(COMMIT, CLEARED)
 def clear_map(call, op):
     _take_experience(call, op)
+    _daily.count(call, Daily.CLEAR_MAP)
     finished = _maps.world(call)["finished"]
     if _maps.current_id(call) not in (*finished, *_map_tables.SPECIAL_MAPS):
         finished.append(_maps.current_id(call))
@@ -129,12 +131,14 @@ def clear_map(call, op):
 def rest(call, op):
     """The faster recovery shows in the action points that the client reports."""
     _maps.find_object(call, op.int("obj_id"))
+    _daily.count(call, Daily.REST)
 
 
 @operation(COMMIT, WALK_END)
 def end_walk(call, op):
     world = _maps.world(call)
     world["walked"] = world.get("walked", 0) + op.int("count", low=0)
+    _daily.count(call, Daily.SPEND_ACTION_POINTS, op["count"])
 
 
 @operation(COMMIT, FOG)

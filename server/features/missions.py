@@ -1,6 +1,7 @@
 """The maps' missions. The client judges them; the server keeps what it reports."""
 
 from base import Refusal, login_members, operation, seed
+from features import _maps
 from features._rewards import take_mission_rewards
 
 REPORT, TAKE_REWARDS = 22, 23
@@ -23,29 +24,31 @@ def record_of(call, map_id):
     return call.account["missions"].setdefault(str(map_id), {"star": 0, "missions": fresh})
 
 
-def map_missions(call, map_id, *, restart=True):
-    """Enters a map, and returns the reply's "map_missions". Without `restart` the last visit goes on."""
-    call.account["mission_map"] = map_id
-    states = record_of(call, map_id)["missions"]
-    for state, mission in zip(states, configured(call, map_id)):
-        if restart and not state["rewarded"]:
-            state |= fresh_state(call, mission)
-    return states
-
-
 def current_record(call):
-    return record_of(call, call.account["mission_map"])
+    """A map that has been begun afresh starts its missions anew, but for those already rewarded."""
+    map_id, visit = _maps.current_id(call), _maps.current(call)
+    record = record_of(call, map_id)
+    if not visit.get("missions_begun"):
+        visit["missions_begun"] = True
+        for state, mission in zip(record["missions"], configured(call, map_id)):
+            if not state["rewarded"]:
+                state |= fresh_state(call, mission)
+    return record
 
 
-@seed("new", order=-1)
-def first_map(call):
+@_maps.map_members
+def missions_of_the_map(call, _map_id):
+    return {"map_missions": current_record(call)["missions"]}
+
+
+@seed("new")
+def no_stars(call):
     call.account["missions"] = {}
-    map_missions(call, 1)
 
 
-@seed("veteran", order=-1)
+@seed("veteran")
 def early_stars(call):
-    for map_id, stars in {1: 3, 2: 3, 3: 2, 4: 2, 5: 1}.items():
+    for map_id, stars in {1: 3, 2: 3, 3: 2, 4: 2, 5: 3, 14: 1, 6: 2, 7: 1, 8: 2, 9: 1}.items():
         record = record_of(call, map_id)
         record["star"] = stars
         for state in record["missions"][1:1 + stars]:

@@ -1,6 +1,9 @@
 """Starting, cancelling and hurrying the blacksmith's work. A piece at work has a "finish_at"."""
 
 from base import Refusal, login_members, operation
+from features import _achievements, _daily
+from features._achievements import Achievement
+from features._daily import Daily
 from features._items import (COMPOSED, COMPOSING, CORE_MATERIAL, IDENTIFIED, IDENTIFYING, MATERIAL,
                              PURPLE, RECYCLED, RECYCLING, RING, WEAPON, Bag, Pack, is_equipment,
                              stack)
@@ -56,6 +59,8 @@ def start(call, op):
 
     piece |= {"work": work, "finish_at": call.now + op.int("remain_time", low=0)}
     WorkSlots(call).put(guid, piece, op.int(slot))
+    if work == IDENTIFYING:
+        _daily.count(call, Daily.IDENTIFY)
 
 
 @operation(OPS, 1, 20)
@@ -77,6 +82,7 @@ def unlock_slot(call, _op):
     if inventory["evaluation_num"] >= SLOT_LIMIT:
         raise Refusal("all work slots are open")
     inventory["evaluation_num"] += 1
+    _achievements.add(call, Achievement.WORK_SLOTS_BOUGHT)
 
 
 @operation(OPS, 35)

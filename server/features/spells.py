@@ -1,6 +1,7 @@
 """The spell book, and its slots for battles ("state") and for the formation ("defence_state")."""
 
 from base import Refusal, login_members, operation, seed
+from features import _achievements, _daily
 from features._items import SPELL_SOUL, Bag
 from features._spells import NO_SLOT, learn, spell_config
 
@@ -60,6 +61,8 @@ def upgrade(call, op):
     learn(call, spell_id, level)
     steps = spell_config(call, spell_id)["v"][known:level]
     Bag(call).spend_up_to(SPELL_SOUL, sum(step["lv_up_soul"] for step in steps))
+    _achievements.add(call, _achievements.Achievement.SPELL_UPGRADES)
+    _daily.count(call, _daily.Daily.UPGRADE_SPELL)
 
 
 @operation(OPS, 4)

@@ -8,6 +8,8 @@
 #include "game/player/model/play_info_data.h"
 #include "game/map/model/map_data.h"
 #include "game/map/model/map_hero_data.h"
+#include "game/camp/model/recruiting_manager.h"
+#include "game/camp/model/unit_level_manager.h"
 
 namespace vh::app {
 
@@ -26,11 +28,11 @@ void resumeFeatures() {
     FacebookManager::SharedManager()->appEnterForeground();
 }
 
-void catchUp([[maybe_unused]] int elapsedSeconds) {
+void catchUp(int elapsedSeconds) {
     if (const auto& hero = MapData::instance().getHeroData()) hero->restartPower();
     // TODO(heroes): IdentifyManager::getInstance()->appEnterForeground(elapsedSeconds).
-    // TODO(camp): RecruitingManager::appEnterForeground(elapsedSeconds).
-    // TODO(camp): UnitLevelManager::getInstance()->appEnterForeground(elapsedSeconds).
+    RecruitingManager::getInstance()->appEnterForeground(elapsedSeconds);
+    UnitLevelManager::getInstance()->appEnterForeground(elapsedSeconds);
 }
 
 void markBackInFront() {
@@ -42,9 +44,9 @@ PendingWaits pendingWaits() {
     if (const auto& hero = MapData::instance().getHeroData()) {
         waits.actionPoints = hero->getRestoreTime();
     }
-    // TODO(camp): waits.recruits = RecruitingManager::getTotalRemainTime().
+    waits.recruits = RecruitingManager::getInstance()->getTotalRemainTime();
     waits.adsBox = player().getPlayInfoData()->getAdsRedmainToRefreshTime();
-    // TODO(camp): waits.unitUpgrade = UnitLevelManager::getCurrentUpgradeRemain(), truncated.
+    waits.unitUpgrade = static_cast<int>(UnitLevelManager::getInstance()->getCurrentUpgradeRemain());
     return waits;
 }
 

@@ -17,6 +17,10 @@
 #include "game/player/model/player_item_host.h"
 #include "util/json_util.h"
 #include "game/map/model/map_helper.h"
+#include "game/guide/model/achievement_manager.h"
+#include "game/camp/model/mine_data_manage.h"
+#include "game/guide/model/tasks/task_configs.h"
+#include "game/guide/model/lessons/guide_unlock_task_mgr.h"
 
 namespace vh::app {
 namespace {
@@ -28,7 +32,7 @@ void releaseTables() {
     ItemEquipAttrConfig::Instance().reset();
     ItemTable::SharedManager().release();
     // TODO(shop): OperationConfig::release().
-    // TODO(guide): AchievementManager::release().
+    AchievementManager::getInstance()->release();
 }
 
 void receiveWar(const Json::Value& document) {
@@ -55,7 +59,7 @@ void receiveCamp(const Json::Value& document) {
 }
 
 void receiveTasks(const Json::Value& document) {
-    // TODO(guide): TaskConfigs::LoadConfig(document).
+    TaskConfigs::Instance()->LoadConfig(document);
     ParamsConfig::initiate(JsonUtil::member(document, "p_conf"));
 }
 
@@ -75,12 +79,12 @@ void receiveOperations([[maybe_unused]] const Json::Value& document) {
     // TODO(shop): OperationConfig::load(document).
 }
 
-void receiveAchievements([[maybe_unused]] const Json::Value& document) {
-    // TODO(guide): AchievementManager::loadConfig(document).
+void receiveAchievements(const Json::Value& document) {
+    AchievementManager::getInstance()->loadConfig(document);
 }
 
-void receiveGuide([[maybe_unused]] const Json::Value& document) {
-    // TODO(guide): when there is an "unlock_arms", GuideUnlockTaskMgr::initConfigs with it.
+void receiveGuide(const Json::Value& document) {
+    GuideUnlockTaskMgr::SharedManager()->initConfigs(JsonUtil::member(document, "unlock_arms"));
 }
 
 void receiveGems(const Json::Value& document) {
@@ -95,9 +99,9 @@ void receiveSlots([[maybe_unused]] const Json::Value& document) {
     // TODO(shop): SlotsManager::loadConfig(document).
 }
 
-void receivePets([[maybe_unused]] const Json::Value& document) {
+void receivePets(const Json::Value& document) {
     // TODO(heroes): PetsManager::loadConfig(document).
-    // TODO(camp): MineDataManage::loadConfig(document).
+    MineDataManage::sharedManager()->loadConfig(document);
 }
 
 void receiveLeague([[maybe_unused]] const Json::Value& document) {

@@ -12,6 +12,12 @@
 #include "ui/ui_hooks.h"
 #include "ui/widgets/button_info_popup.h"
 #include "game/map/model/map_helper.h"
+#include "game/guide/model/achievement_manager.h"
+#include "game/guide/model/newbie_guide_mgr.h"
+#include "game/guide/model/tasks/daily_task_manager.h"
+#include "game/guide/model/tasks/growth_task_manager.h"
+#include "game/guide/model/lessons/guide_arms_in_map56.h"
+#include "game/guide/model/lessons/purchase_guide_mgr.h"
 
 namespace vh::app {
 namespace {
@@ -40,6 +46,24 @@ void quietenCamp() {
     // TODO(camp): CampPumpkin::stopAction, on the camp layer's pumpkin.
 }
 
+bool isAnyLessonRunning() {
+return NewbieGuideMgr::SharedManager()->isGuiding() || GuideArmsInMap56::SharedManager()->isGuiding() || PurchaseGuideMgr::SharedManager()->isActive();
+}
+
+void installNoticeNames(UiHooks& hooks) {
+hooks.growthTaskName = [](int id) {
+const GrowthTaskData* task = GrowthTaskManager::getInstance()->getGrowthData(id);
+return task ? task->getName() : std::string();
+};
+hooks.dailyTaskName = [](int type) {
+const DailyTaskData* task = DailyTaskManager::getInstance()->getDailyTaskData(type);
+return task ? task->getName() : std::string();
+};
+hooks.achievementName = [](int type) {
+return AchievementManager::getInstance()->getAchievementName(static_cast<AchieveType>(type));
+};
+}
+
 void installUiHooks() {
     UiHooks& hooks = uiHooks();
 
@@ -48,11 +72,10 @@ void installUiHooks() {
         HttpManager::sharedHttpManager()->showErrorMsg(tr("network_conten"));
     };
 
-    // TODO(guide): hooks.isGuiding = NewbieGuideMgr::isGuiding, GuideArmsInMap56::isGuiding or
-    // PurchaseGuideMgr::isActive.
+    hooks.isGuiding = isAnyLessonRunning;
     // TODO(guide): hooks.makeWaitMascot = GuidePumkinSpine::create(2) with its speech board off,
     // advanced by updateAni.
-    // TODO(guide): hooks.growthTaskName, dailyTaskName and achievementName, from their managers.
+    installNoticeNames(hooks);
     // TODO(hud): hooks.onDialogClosing = PopItemBtns::fadeOut.
 }
 

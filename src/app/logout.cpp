@@ -6,21 +6,29 @@
 #include "core/shared_map_manager.h"
 #include "game/player/model/data_manager.h"
 #include "game/map/model/map_data.h"
+#include "game/guide/model/newbie_guide_mgr.h"
+#include "game/guide/model/lessons/back_to_camp_lessons.h"
+#include "game/guide/model/lessons/finger_lessons.h"
+#include "game/guide/model/lessons/guide_arms_in_map56.h"
+#include "game/guide/model/lessons/guide_buy_high_level_unit.h"
+#include "game/guide/model/lessons/guide_unlock_task_mgr.h"
+#include "game/guide/model/lessons/purchase_guide_mgr.h"
 
 namespace vh::app {
 namespace {
 
 void resetGuides() {
-    // TODO(guide): NewbieGuideMgr::SharedManager()->reset().
-    // TODO(guide): GuideMapUnitNotEnoughMgr::SharedManager()->reset().
-    // TODO(guide): GuideUnlockTaskMgr::SharedManager()->reset().
-    // TODO(guide): PurchaseGuideMgr::SharedManager()->reset().
-    // TODO(guide): GuideBuyHighLevelUnit::SharedManager()->reset().
-    // TODO(guide): GuideIdentifyDialogMgr::SharedManager()->reset().
-    // TODO(guide): GuideGemDialogMgr::SharedManager()->reset().
-    // TODO(guide): GuideArmsInMap56::SharedManager()->reset().
-    // TODO(guide): GuideMap2UseMapEyeMgr::SharedManager()->reset().
-    // TODO(guide): GuideMap5UseSuperBombMgr::SharedManager()->reset().
+    NewbieGuideMgr::SharedManager()->reset();
+    GuideMapUnitNotEnoughMgr::SharedManager()->reset();
+    GuideUnlockTaskMgr::SharedManager()->reset();
+    PurchaseGuideMgr::SharedManager()->reset();
+    GuideBuyHighLevelUnit::SharedManager()->reset();
+    GuideIdentifyDialogMgr::SharedManager()->reset();
+    GuideGemDialogMgr::SharedManager()->reset();
+    GuideArmsInMap56::SharedManager()->reset();
+    GuideMap2UseMapEyeMgr::SharedManager()->reset();
+    GuideMap5UseSuperBombMgr::SharedManager()->reset();
+    GuideMap2WearEquip::SharedManager()->reset();
 }
 
 }  // namespace

@@ -265,6 +265,14 @@ RecruitingManager::Entry RecruitingManager::getCallingUnit(int queue, const Clas
     return found == entries.end() ? nullptr : *found;
 }
 
+UnitCounts RecruitingManager::getCallingUnits() const {
+UnitCounts units;
+for (const Queue& queue : queues_) {
+for (const Entry& entry : queue) units[entry->getClassType()] += entry->getCount();
+}
+return units;
+}
+
 int RecruitingManager::getCallingPopulation(int queue) const {
     int population = 0;
     for (const Entry& entry : getQueue(queue)) {

@@ -3,6 +3,7 @@
 #include <array>
 #include <memory>
 
+#include "config/class_type.h"
 #include "game/camp/model/calling_unit_data.h"
 
 namespace Json {
@@ -65,6 +66,7 @@ public:
     /// Entries, not units.
     int getCallingUnitCount(int queue) const { return static_cast<int>(getQueue(queue).size()); }
     int getTotalCallingUnitCount() const;
+    EnumMap<ClassType, int> getCallingUnits() const;
     int getCallingPopulation(int queue) const;
     int getTotalCallingPopulation() const;
     int getRemainTime(int queue) const;

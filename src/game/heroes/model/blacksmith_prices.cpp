@@ -8,6 +8,7 @@
 #include "game/items/kinds/item_gem.h"
 #include "game/items/tables/item_configs.h"
 #include "game/items/tables/item_gem_config.h"
+#include "game/guide/model/newbie_guide_mgr.h"
 
 namespace vh {
 namespace {
@@ -79,7 +80,8 @@ int BlacksmithPrices::time2zeus(int seconds, bool force) {
 }
 
 int BlacksmithPrices::getSpeedupZues(const ItemBase& item) {
-    // TODO(guide): 0 while NewbieGuideMgr::is_guide11ing().
+    if (NewbieGuideMgr::SharedManager()->is_guide11ing()) return 0;
+
     const auto* work = dynamic_cast<const AssistedWork*>(&item);
     return work ? time2zeus(static_cast<int>(work->remainTime), false) : 0;
 }

@@ -19,6 +19,10 @@
 #include "util/spara.h"
 #include "game/map/model/map_data.h"
 #include "game/map/model/map_helper.h"
+#include "game/camp/model/unit_level_manager.h"
+#include "game/guide/model/newbie_guide_mgr.h"
+#include "game/guide/model/achievement_manager.h"
+#include "game/camp/model/mine_data_manage.h"
 
 namespace vh {
 namespace {
@@ -76,7 +80,7 @@ void BasicData::readHoldings(const Json::Value& reply) {
     readMember(reply, NetParams::kInventory, *inventoryData_);
     readMember(reply, SPara::kWboss, *worldBossData_);
 
-    // TODO(camp): "soldier_levels" to UnitLevelManager.
+    UnitLevelManager::getInstance()->fromJson(JsonUtil::member(reply, "soldier_levels"));
     armyData_->fromJson(JsonUtil::member(reply, SPara::kSoldiers));
     armyData_->leagueFromJson(JsonUtil::member(reply, NetParams::kLeagueSoldier));
     armyData_->giftFromJson(JsonUtil::member(reply, "soldiers_gift"));
@@ -89,7 +93,7 @@ void BasicData::readProgress(const Json::Value& reply) {
     readMember(reply, NetParams::kMap, MapData::instance());
     MapData::instance().loadPower(JsonUtil::member(reply, NetParams::kBuyPower));
 
-    // TODO(guide): NewbieGuideMgr initialises.
+    NewbieGuideMgr::SharedManager()->init();
     spellPackData_->init();
 
     // TODO(league): "league" to LeagueManager::initFromJson, its "apply_cd" and "apply_show_cd" to
@@ -116,7 +120,7 @@ void BasicData::readSocialLife(const Json::Value& reply) {
         lastPvpInfoData_->resetForNewDay();
     }
 
-    // TODO(guide): "achievement" to AchievementManager::refreshServerData.
+    AchievementManager::getInstance()->refreshServerData(JsonUtil::member(reply, NetParams::kAchievement));
     // TODO(social): FriendsData reads the whole reply.
     pvpDefendRecordID_ = JsonUtil::getInt(reply, "pvp_defend_record_id");
     reviveKilledTimes_ = JsonUtil::getInt(reply, "revive_killed_times");
@@ -164,7 +168,7 @@ void BasicData::readExtras(const Json::Value& reply) {
     // TODO(social): "world_chat_cd" to the chat manager's world-chat cool-down.
     // TODO(shop): the first element of "slot_machine" to SlotsManager::createData.
     // TODO(heroes): "pet_data" to PetsData::fromJson.
-    // TODO(camp): "mine_data" to MineDataManage::fromJson.
+    readMember(reply, "mine_data", *MineDataManage::sharedManager());
     // TODO(shop): "giftpack" to GiftPackData::fromJson.
 
     FacebookManager& facebook = *FacebookManager::SharedManager();

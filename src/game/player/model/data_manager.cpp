@@ -23,6 +23,12 @@
 #include "game/map/model/map_local_data.h"
 #include "game/map/model/map_helper.h"
 #include "assets/loading/resource_loader.h"
+#include "game/camp/model/recruiting_manager.h"
+#include "game/camp/model/unit_level_manager.h"
+#include "game/camp/model/mine_data_manage.h"
+#include "game/guide/model/missions/map_task_manager.h"
+#include "game/guide/model/tasks/daily_task_manager.h"
+#include "game/guide/model/tasks/growth_task_manager.h"
 
 namespace vh {
 
@@ -86,10 +92,11 @@ void DataManager::initiate(const Json::Value& reply) {
 
     readServerSettings(reply);
     readCountdowns(reply);
-    // TODO(guide): "daily_task" to the daily task manager, "common_task" to the growth one.
+    DailyTaskManager::getInstance()->fromJson(JsonUtil::member(reply, "daily_task"));
+GrowthTaskManager::getInstance()->fromJson(JsonUtil::member(reply, "common_task"));
     // TODO(social): add the chat manager, then the server-notice manager, to PvPconnector.
     countLaunch();
-    // TODO(map): MapTaskManager::refreshServerData(reply).
+    MapTaskManager::getInstance()->refreshServerData(reply);
 
     const auto boostPercent =
         static_cast<float>(getLeagueSpellValue(LeagueSpellType::RecruitBoost));
@@ -175,7 +182,7 @@ void DataManager::reportToAnalytics() const {
 void DataManager::releaseData() {
     gameCenterSignedIn = false;
     ownData_->release();
-    // TODO(camp): clear RecruitingManager's data.
+    RecruitingManager::getInstance()->clearData();
     // TODO(heroes): release IdentifyManager.
     AsynchManager::Instance()->release();
     // TODO(social): release WarReportManager.
@@ -185,7 +192,7 @@ void DataManager::releaseData() {
     MapData::instance().cleanMsg();
     PvPconnector::SharedManager()->destoryClient();
     PvPconnector::SharedManager()->releaseData();
-    // TODO(camp): release UnitLevelManager.
+    UnitLevelManager::getInstance()->release();
     EventNotifyManager::getInstance()->release();
     // TODO(shop): reset the limited sales, then the activities.
 
@@ -208,16 +215,16 @@ void DataManager::update(float dt) {
     pollPlatformLogins();
     if (getBackFrontState()) backFrontLeft_ -= dt;
 
-    // TODO(camp): RecruitingManager::update(dt).
+    RecruitingManager::getInstance()->update(dt);
     // TODO(heroes): IdentifyManager::update(dt).
     AsynchManager::Instance()->update(dt);
     // TODO(social): WarReportManager::update(dt).
     // TODO(league): DonateSoldierManager::update(dt).
     // TODO(social): update(dt) of the chat manager, then of the server-notice manager.
-    // TODO(map): MapTaskManager::update(dt).
-    // TODO(camp): UnitLevelManager::update(dt).
+    MapTaskManager::getInstance()->update(dt);
+    UnitLevelManager::getInstance()->update(dt);
     ownData_->update(dt);
-    // TODO(camp): MineDataManage::update(dt).
+    MineDataManage::sharedManager()->update(dt);
 
     LoginState::instance().update(dt);
     tickCountdowns(dt);

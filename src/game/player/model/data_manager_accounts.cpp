@@ -14,6 +14,7 @@
 #include "game/player/model/play_info_data.h"
 #include "ui/notices/loading_layer.h"
 #include "ui/notices/toast.h"
+#include "game/guide/model/achievement_manager.h"
 
 namespace vh {
 namespace {
@@ -99,7 +100,7 @@ void DataManager::questLoginGameCenter() {
 
 void DataManager::setgameCenterPlayerID(std::string id) {
     gameCenterSignedIn = true;
-    // TODO(guide): ask AchievementManager to report its progress to the platform.
+    AchievementManager::getInstance()->reportProgress();
     gameCenterPlayerID_ = std::move(id);
 }
 

@@ -14,6 +14,8 @@
 #include "game/player/model/packs/spell_pack_data.h"
 #include "game/player/model/play_info_data.h"
 #include "game/map/model/map_helper.h"
+#include "game/camp/model/recruiting_manager.h"
+#include "game/camp/model/mine_data_manage.h"
 
 namespace vh {
 namespace {
@@ -70,8 +72,7 @@ Json::Value DataManager::getPopuSelfNowJo() const {
     Json::Value formation = describeUnits(army.getSetlayoutUnits(), "popu");
     formation["popu"] = 0;
 
-    // TODO(camp): fill `recruiting` with the units in RecruitingManager's queues.
-    const UnitCounts recruiting;
+    const UnitCounts recruiting = RecruitingManager::getInstance()->getCallingUnits();
     return JsonUtil::object({{"available", describeUnits(army.armyUnits, "pupu")},
                              {"campAvailable", describeUnits(army.campWaitingUnits, "popu")},
                              {"setlayout", formation},
@@ -217,7 +218,7 @@ bool DataManager::isIdentifyFinish() const {
 }
 
 bool DataManager::isRecruitFinish() const {
-    // TODO(camp): return false while RecruitingManager's queues hold a unit.
+    if (RecruitingManager::getInstance()->getTotalCallingUnitCount() > 0) return false;
     return getArmyData()->getRecruitedUnitsCount() > 0;
 }
 
@@ -246,7 +247,8 @@ bool DataManager::showBossNotify() const {
 }
 
 bool DataManager::showMineNotify() const {
-    // TODO(camp): return true when MineDataManage::hasMineBeenRobbed for some pet of the player.
+    if (MineDataManage::sharedManager()->hasMineBeenRobbed()) return true;
+
     // TODO(heroes): return true when some pet is neither busy nor PetsManager::isPetOnWork.
     return false;
 }

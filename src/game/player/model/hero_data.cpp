@@ -8,6 +8,8 @@
 #include "game/player/model/play_info_data.h"
 #include "util/spara.h"
 #include "game/map/model/map_data.h"
+#include "game/camp/model/recruiting_manager.h"
+#include "game/guide/model/achievement_manager.h"
 
 namespace vh {
 
@@ -32,7 +34,9 @@ void HeroData::fromJson(const Json::Value& hero) {
         formationRows_.push_back({row[0], UnitSource::kOwn, row[2], row[3]});
     }
 
-    // TODO(camp): when present, SPara::kRecruitinfo to RecruitingManager::initiate.
+    if (JsonUtil::has(hero, SPara::kRecruitinfo)) {
+RecruitingManager::getInstance()->initiate(hero[SPara::kRecruitinfo]);
+}
 }
 
 void HeroData::release() {
@@ -44,7 +48,7 @@ void HeroData::release() {
 void HeroData::setHeroLevel(int level) {
     if (level != heroLevel_) grantLevel(level);
     heroLevel_ = level;
-    // TODO(guide): set achievement 3 to `level`.
+    AchievementManager::getInstance()->setValue(AchieveType::HeroLevel, level);
 }
 
 void HeroData::grantLevel(int level) {
@@ -64,8 +68,7 @@ int HeroData::getPopulationMax() const {
 
 int HeroData::getPopulationNow() const {
     const ArmyData& army = *player().getArmyData();
-    // TODO(camp): add RecruitingManager::getTotalCallingPopulation().
-    return army.getAvailableCampUnitsCount() + army.getRecruitedUnitsCount();
+    return army.getAvailableCampUnitsCount() + army.getRecruitedUnitsCount() + RecruitingManager::getInstance()->getTotalCallingPopulation();
 }
 
 int HeroData::getLeaguePopulationNow() const {

@@ -22,6 +22,7 @@
 #include "util/hstring.h"
 #include "util/time_util.h"
 #include "game/map/model/healer_manager.h"
+#include "game/guide/model/achievement_manager.h"
 
 namespace vh {
 namespace {
@@ -180,7 +181,7 @@ int PlayInfoData::getPlayerId() const {
 // Currencies
 
 void PlayInfoData::setMoney(int money) {
-    // TODO(guide): when money > money_, add the increase to achievement 7.
+    AchievementManager::getInstance()->addValue(AchieveType::CoinsGained, money - money_);
     money_ = std::min(money, getMoneyMax());
 }
 
@@ -198,7 +199,7 @@ void PlayInfoData::setZeus(int zeus) {
 
 void PlayInfoData::setMedal(int medal) {
     medal_ = medal;
-    // TODO(guide): set achievement 4 to `medal`.
+    AchievementManager::getInstance()->setValue(AchieveType::Medals, medal);
 }
 
 int PlayInfoData::getSlotsCoin() const {
@@ -275,7 +276,7 @@ bool PlayInfoData::isTaskFinished(int group, int id) const {
 void PlayInfoData::finishOneTask(int group, int id) {
     if (!finishedTasks_[group].insert(id).second) return;
 
-    // TODO(guide): add 1 to achievement 5.
+    AchievementManager::getInstance()->addValue(AchieveType::TasksFinished, 1);
 }
 
 void PlayInfoData::addStateBuff(StateBuff buff) {

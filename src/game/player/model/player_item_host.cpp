@@ -1,5 +1,6 @@
 #include "game/player/model/player_item_host.h"
 
+#include "game/camp/model/unit_level_manager.h"
 #include "game/heroes/model/blacksmith_prices.h"
 #include "game/player/model/army_data.h"
 #include "game/player/model/data_manager.h"
@@ -14,6 +15,14 @@ int PlayerItemHost::getLevel() const {
 
 const ClassType* PlayerItemHost::getHeroType() const {
     return player().getHeroType();
+}
+
+int PlayerItemHost::getUnitLevel(int classId) const {
+    return UnitLevelManager::getInstance()->getUnitLevel(classId);
+}
+
+bool PlayerItemHost::isUnitUnlocked(int classId) const {
+    return UnitLevelManager::getInstance()->isUnitUnlocked(classId);
 }
 
 int PlayerItemHost::getFamilyUnit(int family) const {

@@ -10,7 +10,8 @@ public:
     int getLevel() const override;
     const ClassType* getHeroType() const override;
     int getFamilyUnit(int family) const override;
-    // TODO(camp): getUnitLevel and isUnitUnlocked, from UnitLevelManager.
+    int getUnitLevel(int classId) const override;
+    bool isUnitUnlocked(int classId) const override;
 
     std::shared_ptr<ItemLengendEquip> getLengendItem(int suitId, int partId) const override;
     int getLengendItemFragment(int suitId, int partId) const override;

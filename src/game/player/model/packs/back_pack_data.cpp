@@ -7,6 +7,8 @@
 #include "game/items/tables/item_configs.h"
 #include "game/player/model/packs/purse.h"
 #include "util/time_util.h"
+#include "game/guide/model/achievement_manager.h"
+#include "game/map/model/map_missions.h"
 
 namespace vh {
 namespace {
@@ -158,7 +160,9 @@ void BackPackData::removeLevelBox() {
 void BackPackData::achievementCheckNewItem(const ItemBase& item) {
     if (!item.isEquip()) return;
 
-    // TODO(guide): AchievementManager::addValue(8, 1), and addValue(18, 1) for a purple piece.
+    AchievementManager& achievements = *AchievementManager::getInstance();
+achievements.addValue(AchieveType::EquipmentFound, 1);
+if (item.color == item_color::kPurple) achievements.addValue(AchieveType::PurpleEquipmentFound, 1);
 }
 
 bool BackPackData::insertItem(const ItemPtr& item, int index, Json::Value& op, std::string* text) {
@@ -215,7 +219,8 @@ bool BackPackData::reduceItemByTypeID(int typeId, int count, OpList& ops) {
         const ItemPtr stack = findItemByType(typeId);
         if (!stack) break;
 
-        // TODO(guide): for a potion (`isHPMP`), AchievementManager::addValue(17, count).
+        if (stack->isHPMP()) AchievementManager::getInstance()->addValue(AchieveType::PotionsUsed, count);
+
         const int held = stack->count;
         ops.push_back(takeFromStack(stack, count));
         ops.back()["item_guid"] = stack->guid;
@@ -230,8 +235,8 @@ bool BackPackData::useUsedItemBytTypeIDinMap(int typeId, Json::Value& op) {
 
     op = takeFromStack(stack, 1);
     op["item_guid"] = stack->guid;
-    // TODO(guide): MapTaskManager::addValue(MapHelper::fightingID, kind, typeId, 1) for the kinds
-    // 4, 24 and 26.
+    using enum MapTaskType;
+for (const auto kind : {UseItemSparingly, AvoidItems, UseItem}) reportMapMission(kind, typeId, 1);
     return true;
 }
 

@@ -10,6 +10,7 @@
 #include "game/player/model/packs/identify_pack_data.h"
 #include "game/player/model/packs/purse.h"
 #include "util/time_util.h"
+#include "game/guide/model/newbie_guide_mgr.h"
 
 namespace vh {
 namespace {
@@ -90,8 +91,7 @@ bool BackPackData::identifyCancel(const EquipPtr& equip, Json::Value& op, std::s
 bool BackPackData::identifySpeedup(const EquipPtr& equip, Json::Value& op, std::string* text) {
     if (!equip) return false;
 
-    // TODO(guide): 1 while NewbieGuideMgr::is_guide11ing().
-    const int guide = 0;
+    const int guide = NewbieGuideMgr::SharedManager()->is_guide11ing() ? 1 : 0;
     finishWork(*equip, kFinishIdentifyPattern, op, text, guide);
     return true;
 }
