@@ -3,13 +3,13 @@
 #include "app/wiring.h"
 #include "assets/sound/sound_manager.h"
 #include "core/realtime/pvp_connector.h"
+#include "game/camp/model/recruiting_manager.h"
+#include "game/camp/model/unit_level_manager.h"
+#include "game/map/model/map_data.h"
+#include "game/map/model/map_hero_data.h"
 #include "game/player/model/data_manager.h"
 #include "game/player/model/facebook_manager.h"
 #include "game/player/model/play_info_data.h"
-#include "game/map/model/map_data.h"
-#include "game/map/model/map_hero_data.h"
-#include "game/camp/model/recruiting_manager.h"
-#include "game/camp/model/unit_level_manager.h"
 
 namespace vh::app {
 
@@ -46,7 +46,8 @@ PendingWaits pendingWaits() {
     }
     waits.recruits = RecruitingManager::getInstance()->getTotalRemainTime();
     waits.adsBox = player().getPlayInfoData()->getAdsRedmainToRefreshTime();
-    waits.unitUpgrade = static_cast<int>(UnitLevelManager::getInstance()->getCurrentUpgradeRemain());
+    waits.unitUpgrade =
+        static_cast<int>(UnitLevelManager::getInstance()->getCurrentUpgradeRemain());
     return waits;
 }
 

@@ -9,18 +9,18 @@
 #include "config/item_equip_attr_config.h"
 #include "config/params_config.h"
 #include "core/net/http_manager.h"
+#include "game/camp/model/mine_data_manage.h"
+#include "game/guide/model/achievement_manager.h"
+#include "game/guide/model/lessons/guide_unlock_task_mgr.h"
+#include "game/guide/model/tasks/task_configs.h"
 #include "game/items/tables/item_configs.h"
 #include "game/items/tables/item_gem_config.h"
 #include "game/items/tables/item_lengend_config.h"
 #include "game/items/tables/item_table.h"
+#include "game/map/model/map_helper.h"
 #include "game/player/model/battle_layout.h"
 #include "game/player/model/player_item_host.h"
 #include "util/json_util.h"
-#include "game/map/model/map_helper.h"
-#include "game/guide/model/achievement_manager.h"
-#include "game/camp/model/mine_data_manage.h"
-#include "game/guide/model/tasks/task_configs.h"
-#include "game/guide/model/lessons/guide_unlock_task_mgr.h"
 
 namespace vh::app {
 namespace {

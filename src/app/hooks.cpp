@@ -6,18 +6,18 @@
 #include "core/net/http_manager.h"
 #include "core/scene/scene_manager.h"
 #include "core/services/kakao_helper.h"
+#include "game/guide/model/achievement_manager.h"
+#include "game/guide/model/lessons/guide_arms_in_map56.h"
+#include "game/guide/model/lessons/purchase_guide_mgr.h"
+#include "game/guide/model/newbie_guide_mgr.h"
+#include "game/guide/model/tasks/daily_task_manager.h"
+#include "game/guide/model/tasks/growth_task_manager.h"
+#include "game/map/model/map_helper.h"
 #include "game/player/model/data_manager.h"
 #include "ui/dialogs/my_message_box.h"
 #include "ui/dialogs/network_err_box.h"
 #include "ui/ui_hooks.h"
 #include "ui/widgets/button_info_popup.h"
-#include "game/map/model/map_helper.h"
-#include "game/guide/model/achievement_manager.h"
-#include "game/guide/model/newbie_guide_mgr.h"
-#include "game/guide/model/tasks/daily_task_manager.h"
-#include "game/guide/model/tasks/growth_task_manager.h"
-#include "game/guide/model/lessons/guide_arms_in_map56.h"
-#include "game/guide/model/lessons/purchase_guide_mgr.h"
 
 namespace vh::app {
 namespace {
@@ -47,21 +47,24 @@ void quietenCamp() {
 }
 
 bool isAnyLessonRunning() {
-return NewbieGuideMgr::SharedManager()->isGuiding() || GuideArmsInMap56::SharedManager()->isGuiding() || PurchaseGuideMgr::SharedManager()->isActive();
+    return NewbieGuideMgr::SharedManager()->isGuiding() ||
+           GuideArmsInMap56::SharedManager()->isGuiding() ||
+           PurchaseGuideMgr::SharedManager()->isActive();
 }
 
 void installNoticeNames(UiHooks& hooks) {
-hooks.growthTaskName = [](int id) {
-const GrowthTaskData* task = GrowthTaskManager::getInstance()->getGrowthData(id);
-return task ? task->getName() : std::string();
-};
-hooks.dailyTaskName = [](int type) {
-const DailyTaskData* task = DailyTaskManager::getInstance()->getDailyTaskData(type);
-return task ? task->getName() : std::string();
-};
-hooks.achievementName = [](int type) {
-return AchievementManager::getInstance()->getAchievementName(static_cast<AchieveType>(type));
-};
+    hooks.growthTaskName = [](int id) {
+        const GrowthTaskData* task = GrowthTaskManager::getInstance()->getGrowthData(id);
+        return task ? task->getName() : std::string();
+    };
+    hooks.dailyTaskName = [](int type) {
+        const DailyTaskData* task = DailyTaskManager::getInstance()->getDailyTaskData(type);
+        return task ? task->getName() : std::string();
+    };
+    hooks.achievementName = [](int type) {
+        return AchievementManager::getInstance()->getAchievementName(
+            static_cast<AchieveType>(type));
+    };
 }
 
 void installUiHooks() {

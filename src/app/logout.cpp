@@ -4,15 +4,15 @@
 #include "core/net/asynch_manager.h"
 #include "core/net/http_manager.h"
 #include "core/shared_map_manager.h"
-#include "game/player/model/data_manager.h"
-#include "game/map/model/map_data.h"
-#include "game/guide/model/newbie_guide_mgr.h"
 #include "game/guide/model/lessons/back_to_camp_lessons.h"
 #include "game/guide/model/lessons/finger_lessons.h"
 #include "game/guide/model/lessons/guide_arms_in_map56.h"
 #include "game/guide/model/lessons/guide_buy_high_level_unit.h"
 #include "game/guide/model/lessons/guide_unlock_task_mgr.h"
 #include "game/guide/model/lessons/purchase_guide_mgr.h"
+#include "game/guide/model/newbie_guide_mgr.h"
+#include "game/map/model/map_data.h"
+#include "game/player/model/data_manager.h"
 
 namespace vh::app {
 namespace {

@@ -59,7 +59,8 @@ TEST_F(Mines, TimeRunsOnlyForPlayers) {
 TEST_F(Mines, TheProductCheckFiresOnceForEachArming) {
     mines.update(1);
     int checks = 0;
-    EventUtil::addListener(this, [&checks] { ++checks; }, "check_have_product_rece_1");
+    EventUtil::addListener(
+        this, [&checks] { ++checks; }, "check_have_product_rece_1");
 
     mines.getMineDataByPage(1)->setTimeCheckHaveRece(0);
     mines.update(1);
@@ -74,12 +75,14 @@ TEST_F(Mines, TheProductCheckFiresOnceForEachArming) {
 
 TEST_F(Mines, DefendersAreListedHeroFirst) {
     mines.setMineDataByJson(0, JsonUtil::parse(R"({"creep_formation_id": 1179,
-        "formation": [[60, 7, 2, 3], [20, 0, 1], [20, 0, 1, 2, 3]]})").value());
+        "formation": [[60, 7, 2, 3], [20, 0, 1], [20, 0, 1, 2, 3]]})")
+                                   .value());
 
     std::vector<int> ids;
     for (const ClassType* kind : mines.getFormationClassTypes(0)) ids.push_back(kind->id());
     EXPECT_EQ(ids, (std::vector{510, 30, 11, 10, 60}));
-    EXPECT_EQ(mines.getMineDataByPage(0)->defenceRows, (std::vector<std::array<int, 4>>{{60, 0, 2, 3}}));
+    EXPECT_EQ(mines.getMineDataByPage(0)->defenceRows,
+              (std::vector<std::array<int, 4>>{{60, 0, 2, 3}}));
     EXPECT_FALSE(enemyDataSortFunc(ClassType::hero_orc_none, ClassType::hero_elf_none));
 }
 

@@ -133,7 +133,8 @@ TEST_F(Recruiting, TheServerAgreesAfterEveryKindOfChange) {
     EXPECT_EQ(owned(knight), knights + 2);
 
     const auto summary = [this] {
-        return std::vector{owned(knight), owned(archer), player().getCoin(), player().getZeus(),
+        return std::vector{owned(knight),          owned(archer),
+                           player().getCoin(),     player().getZeus(),
                            queues.getOpenQueues(), queues.getTotalCallingPopulation()};
     };
     const auto before = summary();

@@ -21,7 +21,8 @@ protected:
         UnitOpenConfig config(14);
         config.fromJson(JsonUtil::object(
             {{"levels", JsonUtil::object({{"1", JsonUtil::parse(step).value()}})}}));
-        ItemConfigs::sharedConfigs().unitOpenConfigs[player().getHeroType()->toUnitType()] = {config};
+        ItemConfigs::sharedConfigs().unitOpenConfigs[player().getHeroType()->toUnitType()] = {
+            config};
     }
 
     static void setInCamp(bool in) {
@@ -109,7 +110,8 @@ TEST_F(UnitLevels, AVariantTakesOverItsFamilyOnBothSides) {
 
     logInAgain(game);
     game.wait(30);
-    EXPECT_EQ(player().getArmyData()->getAllRecruitedUnits()[ClassType::pikeman_shield], pikemen + 1);
+    EXPECT_EQ(player().getArmyData()->getAllRecruitedUnits()[ClassType::pikeman_shield],
+              pikemen + 1);
 }
 
 TEST_F(UnitLevels, TheSecondLevelsUnlockIsPaidOnceAndEndsAnywhere) {

@@ -5,6 +5,9 @@
 #include "game/items/item_base.h"
 #include "game/map/model/map_data.h"
 #include "game/map/model/map_geo.h"
+#include "game/map/model/map_helper.h"
+#include "game/player/model/data_manager.h"
+#include "game/player/model/packs/back_pack_data.h"
 #include "support/player_login.h"
 
 namespace vh::test {
@@ -162,6 +165,32 @@ TEST(Missions, RewardsAreSummedAndGivenOnce) {
 
     EXPECT_EQ(given, (decltype(given){{item_id::kCoin, 200}, {201, 3}, {item_id::kSoldier, 4}}));
     EXPECT_TRUE(missions().getRewardedItems(kMap).empty());
+}
+
+TEST(Missions, TheServerKeepsProgressStarsAndRewards) {
+    GameDriver game;
+    logIn(game);
+    const int map = MapHelper::fightingID;
+    const int stars = missions().getCurrentStars();
+    const int zeus = player().getZeus();
+    const auto potions = [] { return player().getBackpackData()->querryCountByType(202); };
+    const int potionsBefore = potions();
+
+    missions().addValue(map, MapTaskType::UnitLosses, 4);
+    MapData::instance().sync();
+    logInAgain(game);
+    EXPECT_EQ(missions().getMapTaskByName(map, "mission_10_2")->toJson()["progress"], 4);
+
+    // Few losses and no return to the camp; the roads are not explored.
+    missions().syncAfterFinish(map);
+    missions().onMapFinished(map);
+    MapData::instance().sync();
+    logInAgain(game);
+
+    EXPECT_EQ(missions().getCurrentStars(), stars + 2);
+    EXPECT_EQ(player().getZeus(), zeus + 15);
+    EXPECT_EQ(potions(), potionsBefore + 1);
+    EXPECT_TRUE(missions().getRewardedItems(map).empty());
 }
 
 }  // namespace

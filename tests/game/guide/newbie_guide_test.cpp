@@ -115,7 +115,8 @@ TEST_F(NewbieGuide, ASlotWithoutALessonHoldsNothingUp) {
 
 TEST_F(NewbieGuide, TheFirstLessonShowsOnceAndOutlivesItsWidgets) {
     int shown = 0;
-    EventUtil::addListener(this, [&shown] { ++shown; }, NewbieGuideMgr::kMsgShowCreateHero);
+    EventUtil::addListener(
+        this, [&shown] { ++shown; }, NewbieGuideMgr::kMsgShowCreateHero);
 
     guide().open_guide_1_selectHero(scene());
     guide().props().guideLayer = engine::create<engine::Layer>();

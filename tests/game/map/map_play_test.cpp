@@ -70,7 +70,8 @@ protected:
 
         for (int row = 0; row < info.rows; ++row) {
             for (int x = 0; x < info.columns; ++x) {
-                const auto letters = info.tileProperty(info.findLayer("path")->gidAt(x, row), "pathinfo");
+                const auto letters =
+                    info.tileProperty(info.findLayer("path")->gidAt(x, row), "pathinfo");
                 map.getGeo()->setPathFlag(x, info.rows - 1 - row, TilePathFlag(letters));
             }
         }
@@ -131,7 +132,8 @@ TEST_F(MapPlay, EveryMapLoadsAndAllOnItCanBeReachedAndFought) {
             EXPECT_FALSE(MapHelper::getArmyId(id, MapHelper::kCreepTypeId).empty());
         }
         for (const int id : idsOf("npc_hero")) {
-            EXPECT_GT(JsonUtil::GetJsonFromString(MapHelper::getNPCBattleTipByObjectID(id)).size(), 1u);
+            EXPECT_GT(JsonUtil::GetJsonFromString(MapHelper::getNPCBattleTipByObjectID(id)).size(),
+                      1u);
         }
         for (const auto& [group, dialog] : MapHelper::_mapDialog) {
             for (const dailogInfo& line : dialog) EXPECT_NE(tr(line.string), line.string);
@@ -159,9 +161,11 @@ TEST_F(MapPlay, ProgressSurvivesRestartsAndASaveFromTheCamp) {
     map.addOpList(pickGold);
 
     equipmentOperation pickArmor(MapOp::PickArmor, armor);
-    const auto piece = ItemEquip::createItemEquipFromJson(MapTables::entry(map.tables().mapItems, armor));
+    const auto piece =
+        ItemEquip::createItemEquipFromJson(MapTables::entry(map.tables().mapItems, armor));
     piece->createGUID();
-    ASSERT_TRUE(player().getBackpackData()->insertItem(piece, -1, pickArmor.itemOps.emplace_back()));
+    ASSERT_TRUE(
+        player().getBackpackData()->insertItem(piece, -1, pickArmor.itemOps.emplace_back()));
     map.addOpList(pickArmor);
 
     map.sync();
@@ -273,7 +277,8 @@ TEST_F(MapPlay, AFightIsHandedOverAndItsOutcomeApplied) {
     enterBoard();
 
     MapHelper::switch2FightAt(508, {});
-    EXPECT_EQ(blackboard().getValue<std::vector<int>>(MyProtocal::kFightLayoutID), std::vector{101});
+    EXPECT_EQ(blackboard().getValue<std::vector<int>>(MyProtocal::kFightLayoutID),
+              std::vector{101});
     EXPECT_EQ(blackboard().getValue<BattleLayouts>(MyProtocal::kFightLayout).size(), 1u);
     EXPECT_EQ(blackboard().getValue<int>(MyProtocal::kActionPointCost), 20);
     EXPECT_EQ(map.getLastHeroPos(), Vec2(440, 320)) << "half a second back is too far";

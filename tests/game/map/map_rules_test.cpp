@@ -96,8 +96,9 @@ TEST_F(MapRules, UnitsAndLocalRecordsSurviveAsText) {
 
 TEST_F(MapRules, DamagedTextsLeaveAUsableMap) {
     MapData& map = MapData::instance();
-    for (const char* text : {"", "[1]", "null", "{\"x", "\xff\xfe\x01\x80",
-                             R"({"vposition": "1e99,x", "state": [1], "shop": {"a": [7]}, "tomb": 3})"}) {
+    for (const char* text :
+         {"", "[1]", "null", "{\"x", "\xff\xfe\x01\x80",
+          R"({"vposition": "1e99,x", "state": [1], "shop": {"a": [7]}, "tomb": 3})"}) {
         map.cleanMsg();
         map.loadLocalData(JsonUtil::object({{"FOG_FLAG", text}, {"LOCAL", text}}));
         map.initGeo({1, 1}, {128, 128}, {128, 128});
@@ -156,8 +157,9 @@ TEST_F(MapRules, AStoryIsToldOnce) {
 
 TEST_F(MapRules, OperationsLeaveOutWhatIsUnset) {
     shopOperation purchase(MapOp::BuyUsable);
-    EXPECT_EQ(purchase.toJsonValue().getMemberNames(),
-              (std::vector<std::string>{"commit_time", "item_ops", "op", "player_money", "player_zeus"}));
+    EXPECT_EQ(
+        purchase.toJsonValue().getMemberNames(),
+        (std::vector<std::string>{"commit_time", "item_ops", "op", "player_money", "player_zeus"}));
 
     MapClearOperation cleared;
     cleared.earnings.bonusSoldiers = {20, 0};

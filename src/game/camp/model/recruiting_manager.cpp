@@ -91,8 +91,8 @@ void RecruitingManager::update(float dt) {
     for (int queue = 0; queue < kQueueCount; ++queue) budget = train(queue, budget);
 
     if (wasBusy && getTotalRemainTime() <= 0) {
-        EventNotifyManager::getInstance()->notifyEvent(EventNotifyManager::NotifyType::Recruited, "",
-                                                       -1, -1);
+        EventNotifyManager::getInstance()->notifyEvent(EventNotifyManager::NotifyType::Recruited,
+                                                       "", -1, -1);
     }
 }
 
@@ -266,11 +266,11 @@ RecruitingManager::Entry RecruitingManager::getCallingUnit(int queue, const Clas
 }
 
 UnitCounts RecruitingManager::getCallingUnits() const {
-UnitCounts units;
-for (const Queue& queue : queues_) {
-for (const Entry& entry : queue) units[entry->getClassType()] += entry->getCount();
-}
-return units;
+    UnitCounts units;
+    for (const Queue& queue : queues_) {
+        for (const Entry& entry : queue) units[entry->getClassType()] += entry->getCount();
+    }
+    return units;
 }
 
 int RecruitingManager::getCallingPopulation(int queue) const {

@@ -45,8 +45,9 @@ Json::Value describeSoulUse(const ItemPtr& stack, int needed) {
     if (!stack) return {};
 
     const Json::Value change =
-        stack->count > needed ? JsonUtil::object({{"op", "update"}, {"count", stack->count - needed}})
-                              : pack_ops::deleted();
+        stack->count > needed
+            ? JsonUtil::object({{"op", "update"}, {"count", stack->count - needed}})
+            : pack_ops::deleted();
     return JsonUtil::object({{"item_type", stack->typeId},
                              {"item_guid", stack->guid},
                              {"num", std::min(stack->count, needed)},
@@ -55,7 +56,8 @@ Json::Value describeSoulUse(const ItemPtr& stack, int needed) {
 
 void payInCoinsAndSouls(const UnitLevelOpenConfig& step, Request& report) {
     BackPackData& bag = *player().getBackpackData();
-    report.set("consume", describeSoulUse(bag.findItemByType(item_id::kSoldierSoul), step.getSoul()));
+    report.set("consume",
+               describeSoulUse(bag.findItemByType(item_id::kSoldierSoul), step.getSoul()));
 
     const int taken = std::min(bag.getSpecialUsedCount(item_id::kSoldierSoul), step.getSoul());
     const int missing = step.getSoul() - taken;
@@ -242,8 +244,10 @@ void UnitLevelManager::level2AutoSendUnlockMsg() {
     if (currentUpgradeId_ != kNoUpgrade) return;
 
     const auto& configs = ItemConfigs::sharedConfigs().getUnitOpenConfigs();
-    const auto first = std::ranges::find(configs, kFirstUnlockLevel, &UnitOpenConfig::getUnlockLevel);
-    if (first != configs.end() && !isUnitUnlocked(first->getUnit())) normalUpgrade(first->getUnit());
+    const auto first =
+        std::ranges::find(configs, kFirstUnlockLevel, &UnitOpenConfig::getUnlockLevel);
+    if (first != configs.end() && !isUnitUnlocked(first->getUnit()))
+        normalUpgrade(first->getUnit());
 }
 
 int UnitLevelManager::fetchLastUnlockCategory() {

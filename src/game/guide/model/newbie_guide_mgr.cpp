@@ -2,9 +2,9 @@
 
 #include "core/event_util.h"
 #include "core/net/request.h"
+#include "engine/base/scheduler.h"
 #include "engine/scene/director.h"
 #include "engine/scene/scene.h"
-#include "engine/base/scheduler.h"
 #include "game/guide/model/guide_lesson.h"
 #include "game/guide/model/guide_props.h"
 #include "game/player/model/local_server.h"

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <bit>
 
+#include "game/guide/model/newbie_guide_mgr.h"
 #include "game/items/equipment/item_equip.h"
 #include "game/items/item_host.h"
 #include "game/items/kinds/item_gem.h"
 #include "game/items/tables/item_configs.h"
 #include "game/items/tables/item_gem_config.h"
-#include "game/guide/model/newbie_guide_mgr.h"
 
 namespace vh {
 namespace {

@@ -197,7 +197,8 @@ std::string MapHelper::getNewSpecialMapCanEnterContent() {
 void MapHelper::handleAchivment() {
     const auto cleared =
         std::ranges::count_if(_mapconf, [](const auto& entry) { return isWinforID(entry.first); });
-    AchievementManager::getInstance()->setValue(AchieveType::MapsCleared, static_cast<int>(cleared));
+    AchievementManager::getInstance()->setValue(AchieveType::MapsCleared,
+                                                static_cast<int>(cleared));
 }
 
 void MapHelper::setCurrentMap(int id) {

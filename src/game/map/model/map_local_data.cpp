@@ -60,8 +60,9 @@ std::string MapLocalData::toString() const {
         {"light", writeTable(lights_)},
         {"navi",
          JsonUtil::object({{"start", writePoint(naviStart_)}, {"end", writePoint(naviEnd_)}})},
-        {"kInVisibleMap", JsonUtil::object({{"invisibleMapTime", static_cast<double>(invisibleSince_)},
-                                            {"invisibleMapCd", invisibleCd_}})},
+        {"kInVisibleMap",
+         JsonUtil::object({{"invisibleMapTime", static_cast<double>(invisibleSince_)},
+                           {"invisibleMapCd", invisibleCd_}})},
     }));
 }
 

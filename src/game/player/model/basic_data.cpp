@@ -5,6 +5,12 @@
 #include "core/my_protocal.h"
 #include "core/net_params.h"
 #include "core/shared_map_manager.h"
+#include "game/camp/model/mine_data_manage.h"
+#include "game/camp/model/unit_level_manager.h"
+#include "game/guide/model/achievement_manager.h"
+#include "game/guide/model/newbie_guide_mgr.h"
+#include "game/map/model/map_data.h"
+#include "game/map/model/map_helper.h"
 #include "game/player/model/army_data.h"
 #include "game/player/model/data_manager.h"
 #include "game/player/model/facebook_manager.h"
@@ -17,12 +23,6 @@
 #include "game/player/model/packs/spell_pack_data.h"
 #include "game/player/model/play_info_data.h"
 #include "util/spara.h"
-#include "game/map/model/map_data.h"
-#include "game/map/model/map_helper.h"
-#include "game/camp/model/unit_level_manager.h"
-#include "game/guide/model/newbie_guide_mgr.h"
-#include "game/guide/model/achievement_manager.h"
-#include "game/camp/model/mine_data_manage.h"
 
 namespace vh {
 namespace {
@@ -120,7 +120,8 @@ void BasicData::readSocialLife(const Json::Value& reply) {
         lastPvpInfoData_->resetForNewDay();
     }
 
-    AchievementManager::getInstance()->refreshServerData(JsonUtil::member(reply, NetParams::kAchievement));
+    AchievementManager::getInstance()->refreshServerData(
+        JsonUtil::member(reply, NetParams::kAchievement));
     // TODO(social): FriendsData reads the whole reply.
     pvpDefendRecordID_ = JsonUtil::getInt(reply, "pvp_defend_record_id");
     reviveKilledTimes_ = JsonUtil::getInt(reply, "revive_killed_times");

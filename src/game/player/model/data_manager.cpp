@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 
+#include "assets/loading/resource_loader.h"
 #include "assets/strings/localized_string.h"
 #include "core/login_state.h"
 #include "core/net/asynch_manager.h"
@@ -12,23 +13,22 @@
 #include "engine/base/scheduler.h"
 #include "engine/services/user_defaults.h"
 #include "engine/text/rich_font_registry.h"
+#include "game/camp/model/mine_data_manage.h"
+#include "game/camp/model/recruiting_manager.h"
+#include "game/camp/model/unit_level_manager.h"
+#include "game/guide/model/missions/map_task_manager.h"
+#include "game/guide/model/tasks/daily_task_manager.h"
+#include "game/guide/model/tasks/growth_task_manager.h"
 #include "game/items/tables/item_table.h"
+#include "game/map/model/healer_manager.h"
+#include "game/map/model/map_data.h"
+#include "game/map/model/map_helper.h"
+#include "game/map/model/map_local_data.h"
 #include "game/player/model/basic_data.h"
 #include "ui/notices/event_notify_manager.h"
 #include "ui/style.h"
 #include "util/log.h"
 #include "util/time_util.h"
-#include "game/map/model/healer_manager.h"
-#include "game/map/model/map_data.h"
-#include "game/map/model/map_local_data.h"
-#include "game/map/model/map_helper.h"
-#include "assets/loading/resource_loader.h"
-#include "game/camp/model/recruiting_manager.h"
-#include "game/camp/model/unit_level_manager.h"
-#include "game/camp/model/mine_data_manage.h"
-#include "game/guide/model/missions/map_task_manager.h"
-#include "game/guide/model/tasks/daily_task_manager.h"
-#include "game/guide/model/tasks/growth_task_manager.h"
 
 namespace vh {
 
@@ -93,7 +93,7 @@ void DataManager::initiate(const Json::Value& reply) {
     readServerSettings(reply);
     readCountdowns(reply);
     DailyTaskManager::getInstance()->fromJson(JsonUtil::member(reply, "daily_task"));
-GrowthTaskManager::getInstance()->fromJson(JsonUtil::member(reply, "common_task"));
+    GrowthTaskManager::getInstance()->fromJson(JsonUtil::member(reply, "common_task"));
     // TODO(social): add the chat manager, then the server-notice manager, to PvPconnector.
     countLaunch();
     MapTaskManager::getInstance()->refreshServerData(reply);

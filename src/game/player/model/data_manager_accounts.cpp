@@ -9,12 +9,12 @@
 #include "core/services/login_type.h"
 #include "engine/base/scheduler.h"
 #include "engine/services/user_defaults.h"
+#include "game/guide/model/achievement_manager.h"
 #include "game/player/model/data_manager.h"
 #include "game/player/model/facebook_manager.h"
 #include "game/player/model/play_info_data.h"
 #include "ui/notices/loading_layer.h"
 #include "ui/notices/toast.h"
-#include "game/guide/model/achievement_manager.h"
 
 namespace vh {
 namespace {

@@ -1,9 +1,12 @@
 // What takes several parts of the model, or the configuration, to know.
 
 #include "config/battle_configs.h"
+#include "game/camp/model/mine_data_manage.h"
+#include "game/camp/model/recruiting_manager.h"
 #include "game/items/equipment/item_equip.h"
 #include "game/items/tables/item_configs.h"
 #include "game/items/tables/item_lengend_config.h"
+#include "game/map/model/map_helper.h"
 #include "game/player/model/army_data.h"
 #include "game/player/model/basic_data.h"
 #include "game/player/model/data_manager.h"
@@ -13,9 +16,6 @@
 #include "game/player/model/packs/items_data.h"
 #include "game/player/model/packs/spell_pack_data.h"
 #include "game/player/model/play_info_data.h"
-#include "game/map/model/map_helper.h"
-#include "game/camp/model/recruiting_manager.h"
-#include "game/camp/model/mine_data_manage.h"
 
 namespace vh {
 namespace {

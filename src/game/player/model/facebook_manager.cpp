@@ -12,6 +12,7 @@
 #include "engine/scene/director.h"
 #include "engine/scene/scene.h"
 #include "engine/services/user_defaults.h"
+#include "game/map/model/map_data.h"
 #include "game/player/model/data_manager.h"
 #include "game/player/model/play_info_data.h"
 #include "ui/dialogs/my_message_box.h"
@@ -19,7 +20,6 @@
 #include "util/log.h"
 #include "util/math_utils.h"
 #include "util/time_util.h"
-#include "game/map/model/map_data.h"
 
 namespace vh {
 namespace {

@@ -2,14 +2,14 @@
 
 #include "battle/records/unit_info.h"
 #include "core/net_params.h"
+#include "game/camp/model/recruiting_manager.h"
+#include "game/guide/model/achievement_manager.h"
 #include "game/items/tables/item_configs.h"
+#include "game/map/model/map_data.h"
 #include "game/player/model/army_data.h"
 #include "game/player/model/data_manager.h"
 #include "game/player/model/play_info_data.h"
 #include "util/spara.h"
-#include "game/map/model/map_data.h"
-#include "game/camp/model/recruiting_manager.h"
-#include "game/guide/model/achievement_manager.h"
 
 namespace vh {
 
@@ -35,8 +35,8 @@ void HeroData::fromJson(const Json::Value& hero) {
     }
 
     if (JsonUtil::has(hero, SPara::kRecruitinfo)) {
-RecruitingManager::getInstance()->initiate(hero[SPara::kRecruitinfo]);
-}
+        RecruitingManager::getInstance()->initiate(hero[SPara::kRecruitinfo]);
+    }
 }
 
 void HeroData::release() {
@@ -68,7 +68,8 @@ int HeroData::getPopulationMax() const {
 
 int HeroData::getPopulationNow() const {
     const ArmyData& army = *player().getArmyData();
-    return army.getAvailableCampUnitsCount() + army.getRecruitedUnitsCount() + RecruitingManager::getInstance()->getTotalCallingPopulation();
+    return army.getAvailableCampUnitsCount() + army.getRecruitedUnitsCount() +
+           RecruitingManager::getInstance()->getTotalCallingPopulation();
 }
 
 int HeroData::getLeaguePopulationNow() const {

@@ -8,11 +8,11 @@
 #include "core/net/request.h"
 #include "core/scene/scene_manager.h"
 #include "game/items/tables/item_configs.h"
+#include "game/map/model/map_data.h"
 #include "game/player/model/army_data.h"
 #include "game/player/model/data_manager.h"
 #include "game/player/model/saved_slots.h"
 #include "util/time_util.h"
-#include "game/map/model/map_data.h"
 
 namespace vh {
 namespace {

@@ -6,9 +6,9 @@
 #include "core/my_protocal.h"
 #include "core/net/request.h"
 #include "core/shared_map_manager.h"
+#include "game/map/model/map_helper.h"
 #include "game/player/model/data_manager.h"
 #include "game/player/model/play_info_data.h"
-#include "game/map/model/map_helper.h"
 
 namespace vh {
 namespace {

@@ -11,8 +11,10 @@
 #include "core/services/google_play.h"
 #include "core/services/parse_helper.h"
 #include "engine/services/user_defaults.h"
+#include "game/guide/model/achievement_manager.h"
 #include "game/items/kinds/item_treasure.h"
 #include "game/items/tables/item_configs.h"
+#include "game/map/model/healer_manager.h"
 #include "game/player/model/basic_data.h"
 #include "game/player/model/data_manager.h"
 #include "game/player/model/local_server.h"
@@ -21,8 +23,6 @@
 #include "ui/notices/event_notify_manager.h"
 #include "util/hstring.h"
 #include "util/time_util.h"
-#include "game/map/model/healer_manager.h"
-#include "game/guide/model/achievement_manager.h"
 
 namespace vh {
 namespace {

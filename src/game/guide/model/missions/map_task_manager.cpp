@@ -104,7 +104,8 @@ void MapTaskManager::refreshServerData(const Json::Value& reply) {
     for (const std::string& name : JsonUtil::memberNames(maps)) {
         const int mapId = HString(name).to<int>();
         for (const Json::Value& state : JsonUtil::elements(maps, name, "missions")) {
-            if (MapTaskData* mission = getMapTaskByName(mapId, JsonUtil::getString(state, "name"))) {
+            if (MapTaskData* mission =
+                    getMapTaskByName(mapId, JsonUtil::getString(state, "name"))) {
                 mission->refreshStateByJson(state);
             }
         }
@@ -243,7 +244,8 @@ void MapTaskManager::listFlyRewards() {
     const int exp = award.exp + getUnRewaredExp(MapHelper::fightingID);
 
     flyRewards_.clear();
-    if (award.silver > 0) flyRewards_.push_back({ItemBase::getImageData(Reward::kCoin), award.silver});
+    if (award.silver > 0)
+        flyRewards_.push_back({ItemBase::getImageData(Reward::kCoin), award.silver});
     if (exp > 0) flyRewards_.push_back({ItemBase::getImageData(Reward::kExp), exp});
 }
 

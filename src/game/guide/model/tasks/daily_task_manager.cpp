@@ -110,8 +110,8 @@ bool DailyTaskManager::gainAccReward(int index) {
     if (!isDue(chest)) return false;
 
     chest.setRewarded(true);
-    payTaskReward(Request("RewardDailyTask", {{"grade", chest.getNum()}, {"task_type", kNoTask}}), 0,
-                  chest.getReward());
+    payTaskReward(Request("RewardDailyTask", {{"grade", chest.getNum()}, {"task_type", kNoTask}}),
+                  0, chest.getReward());
     return true;
 }
 

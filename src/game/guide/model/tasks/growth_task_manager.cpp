@@ -48,7 +48,8 @@ void GrowthTaskManager::s2c_getCommonTasks(const Reply& reply) {
 }
 
 GrowthTaskData* GrowthTaskManager::getGrowthData(int id) {
-    const auto found = std::ranges::find(tasks_.rbegin(), tasks_.rend(), id, &GrowthTaskData::getId);
+    const auto found =
+        std::ranges::find(tasks_.rbegin(), tasks_.rend(), id, &GrowthTaskData::getId);
     return found == tasks_.rend() ? nullptr : &*found;
 }
 

@@ -37,7 +37,8 @@ const TaskConfig* TaskConfigs::getTask(TaskCategory category, int id) const {
 std::vector<const TaskConfig*> TaskConfigs::getTasks(TaskCategory category) const {
     std::vector<const TaskConfig*> offered;
     for (int id = 0; const TaskConfig* task = getTask(category, id); ++id) {
-        if (task->getPreID() <= 0 || GrowthTaskManager::getInstance()->isFinished(task->getPreID())) {
+        if (task->getPreID() <= 0 ||
+            GrowthTaskManager::getInstance()->isFinished(task->getPreID())) {
             offered.push_back(task);
         }
     }

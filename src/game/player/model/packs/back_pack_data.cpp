@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
+#include "game/guide/model/achievement_manager.h"
 #include "game/items/equipment/item_equip.h"
 #include "game/items/kinds/usable_items.h"
 #include "game/items/tables/item_configs.h"
+#include "game/map/model/map_missions.h"
 #include "game/player/model/packs/purse.h"
 #include "util/time_util.h"
-#include "game/guide/model/achievement_manager.h"
-#include "game/map/model/map_missions.h"
 
 namespace vh {
 namespace {
@@ -161,8 +161,9 @@ void BackPackData::achievementCheckNewItem(const ItemBase& item) {
     if (!item.isEquip()) return;
 
     AchievementManager& achievements = *AchievementManager::getInstance();
-achievements.addValue(AchieveType::EquipmentFound, 1);
-if (item.color == item_color::kPurple) achievements.addValue(AchieveType::PurpleEquipmentFound, 1);
+    achievements.addValue(AchieveType::EquipmentFound, 1);
+    if (item.color == item_color::kPurple)
+        achievements.addValue(AchieveType::PurpleEquipmentFound, 1);
 }
 
 bool BackPackData::insertItem(const ItemPtr& item, int index, Json::Value& op, std::string* text) {
@@ -219,7 +220,8 @@ bool BackPackData::reduceItemByTypeID(int typeId, int count, OpList& ops) {
         const ItemPtr stack = findItemByType(typeId);
         if (!stack) break;
 
-        if (stack->isHPMP()) AchievementManager::getInstance()->addValue(AchieveType::PotionsUsed, count);
+        if (stack->isHPMP())
+            AchievementManager::getInstance()->addValue(AchieveType::PotionsUsed, count);
 
         const int held = stack->count;
         ops.push_back(takeFromStack(stack, count));
@@ -236,7 +238,8 @@ bool BackPackData::useUsedItemBytTypeIDinMap(int typeId, Json::Value& op) {
     op = takeFromStack(stack, 1);
     op["item_guid"] = stack->guid;
     using enum MapTaskType;
-for (const auto kind : {UseItemSparingly, AvoidItems, UseItem}) reportMapMission(kind, typeId, 1);
+    for (const auto kind : {UseItemSparingly, AvoidItems, UseItem})
+        reportMapMission(kind, typeId, 1);
     return true;
 }
 

@@ -12,14 +12,14 @@
 #include "game/items/kinds/shown_rewards.h"
 #include "game/items/kinds/usable_items.h"
 #include "game/items/tables/item_lengend_config.h"
+#include "game/map/model/healer_manager.h"
+#include "game/map/model/map_helper.h"
 #include "game/player/model/army_data.h"
 #include "game/player/model/data_manager.h"
 #include "game/player/model/packs/lengend_pack_data.h"
 #include "game/player/model/packs/purse.h"
 #include "game/player/model/packs/spell_pack_data.h"
 #include "ui/notices/toast.h"
-#include "game/map/model/healer_manager.h"
-#include "game/map/model/map_helper.h"
 
 namespace vh {
 namespace {

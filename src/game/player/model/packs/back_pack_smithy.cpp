@@ -1,6 +1,7 @@
 // The money side of identifying, recycling and forging.
 
 #include "config/price.h"
+#include "game/guide/model/newbie_guide_mgr.h"
 #include "game/heroes/model/blacksmith_prices.h"
 #include "game/items/equipment/item_equip.h"
 #include "game/items/kinds/counted_items.h"
@@ -10,7 +11,6 @@
 #include "game/player/model/packs/identify_pack_data.h"
 #include "game/player/model/packs/purse.h"
 #include "util/time_util.h"
-#include "game/guide/model/newbie_guide_mgr.h"
 
 namespace vh {
 namespace {
