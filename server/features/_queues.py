@@ -4,7 +4,7 @@ While the client plays, its clock rules: it tells the head of each queue, and th
 whatever stood before that. Only the time between two logins is counted here.
 """
 
-from features import _army
+from features import _army, _maps
 from features._purse import camp_table
 
 QUEUE_COUNT = 3
@@ -28,9 +28,9 @@ def restart_head(call, queue):
 
 
 def deliver(call, queue, count):
-    """Finishes that many units of the head."""
+    """Finishes that many units of the head. They wait for a hero who is away."""
     head = queue["entries"][0]
-    _army.add(call, head[0], count, in_camp=True)
+    _army.add(call, head[0], count, in_camp=not _maps.world(call)["in_camp"])
     head[1] -= count
     if head[1] == 0:
         del queue["entries"][0]

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/login_state.h"
+#include "core/scene/my_scene.h"
 #include "game/guide/model/missions/map_task_manager.h"
 #include "game/items/item_base.h"
 #include "game/map/model/map_data.h"
@@ -165,6 +166,33 @@ TEST(Missions, RewardsAreSummedAndGivenOnce) {
 
     EXPECT_EQ(given, (decltype(given){{item_id::kCoin, 200}, {201, 3}, {item_id::kSoldier, 4}}));
     EXPECT_TRUE(missions().getRewardedItems(kMap).empty());
+}
+
+class BareMapScene : public MyScene {
+public:
+    BareMapScene() : MyScene(SceneType::Map) {}
+    void onEnter() override { engine::Scene::onEnter(); }
+    void onExit() override { engine::Scene::onExit(); }
+};
+
+TEST(Missions, ReportsLeaveEveryThreeMinutesAndOnlyFromThePlayingScenes) {
+    GameDriver game;
+    logIn(game);
+    const auto uploadsAfter = [&game](float seconds) {
+        missions().update(seconds);
+        settleRequests(game);
+        return game.network().count("CommitMapOps");
+    };
+
+    missions().addValue(MapHelper::fightingID, MapTaskType::UnitLosses, 1);
+    EXPECT_EQ(uploadsAfter(200), 0);
+    game.show(engine::create<BareMapScene>());
+    EXPECT_EQ(uploadsAfter(0), 1);
+
+    missions().addValue(MapHelper::fightingID, MapTaskType::UnitLosses, 1);
+    EXPECT_EQ(uploadsAfter(170), 1);
+    EXPECT_EQ(uploadsAfter(10), 2);
+    EXPECT_EQ(uploadsAfter(200), 2);
 }
 
 TEST(Missions, TheServerKeepsProgressStarsAndRewards) {
