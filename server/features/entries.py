@@ -85,5 +85,8 @@ def _extra_entry_price(call, base, bought):
 def _buy_entry(call, mode, price):
     _purse.pay(call, zeus=price)
     call.account[mode]["is_map_valid"] = False
-    call.account[mode]["map_data"]["buy_times"] += 1
+    counters = call.account[mode]["map_data"]
+    counters["buy_times"] += 1
+    # The client goes in only while an entry is left.
+    counters["enter_times"] = min(counters["enter_times"], counters["limit_times"] - 1)
     return {**_purse.balances(call), f"{mode}_map_data": call.account[mode]["map_data"]}

@@ -19,6 +19,7 @@
 #include "game/map/model/map_units_data.h"
 #include "game/map/model/walk_controler.h"
 #include "game/map/model/war_fog_data.h"
+#include "game/player/model/army_data.h"
 #include "game/player/model/battle_layout.h"
 #include "game/player/model/data_manager.h"
 #include "game/player/model/local_server.h"
@@ -31,6 +32,7 @@ namespace {
 
 using engine::Vec2;
 
+constexpr int kSpyglass = 203;
 constexpr int kPowderKeg = 218;
 constexpr int kSparkHammer = 216;
 constexpr int kSuperBomb = 224;
@@ -180,6 +182,71 @@ TEST_F(MapPlay, ProgressSurvivesRestartsAndASaveFromTheCamp) {
     EXPECT_TRUE(map.getUnitsData()->isDefeated(gold));
     EXPECT_EQ(player().getCoin(), coins);
     EXPECT_GE(player().getBackpackData()->findItemByGuid(piece->guid), 0);
+}
+
+TEST_F(MapPlay, PurchasesToolsAndTheClearedMapAreStored) {
+    test::logIn(game);
+    enterBoard();
+    BackPackData& bag = *player().getBackpackData();
+    const int shop = idsOf("pumpkin_store").at(0);
+    const int potions = bag.querryCountByType(item_id::kHpPotion);
+    const int spyglasses = bag.querryCountByType(kSpyglass);
+
+    const auto report = [&](auto operation, auto changeBag) {
+        changeBag(operation.itemOps.emplace_back());
+        map.addOpList(operation);
+    };
+    const auto purchase = [&](MapOp op, int index) {
+        shopOperation operation(op, shop);
+        operation.playerMoney = 900;
+        operation.playerZeus = 80;
+        operation.index = index;
+        return operation;
+    };
+
+    report(purchase(MapOp::BuyUsable, Operation::kUnset),
+           [&](Json::Value& op) { bag.insertUsedItemByTypeID(item_id::kHpPotion, 1, op); });
+
+    const auto piece = map.tables().refreshEquipFromJson(shop).at(1);
+    piece->createGUID();
+    report(purchase(MapOp::BuyEquipment, piece->shopIndex),
+           [&](Json::Value& op) { bag.insertItem(piece, -1, op); });
+
+    pickOperation pickTool(MapOp::PickTool, idsOf("randompickup_tool").at(0));
+    pickTool.itemType = kSpyglass;
+    pickTool.num = 2;
+    report(pickTool, [&](Json::Value& op) { bag.insertUsedItemByTypeID(kSpyglass, 2, op); });
+    report(BottleOperation(MapOp::UseScope),
+           [&](Json::Value& op) { bag.useUsedItemBytTypeIDinMap(kSpyglass, op); });
+
+    const TmxServerObject& barrack = *MapHelper::findMapObject(idsOf("barrack").at(0));
+    barrackOperation hire(barrack.id);
+    hire.soldiers[std::to_string(barrack.unitId)] = barrack.unitCount;
+    hire.playerMoney = 700;
+    map.addOpList(hire);
+
+    MapClearOperation cleared;
+    notePlayerTotals(cleared.earnings);
+    cleared.earnings.playerExp = 5;
+    cleared.earnings.playerLevel += 1;
+    map.addOpList(cleared);
+    map.addOpList(Operation(MapOp::Rest, idsOf("restzone").at(0)));
+    map.addOpList(walkEndOperation(4));
+
+    Request(NetParams::kEnterMap).send();
+    restart();
+    EXPECT_EQ(bag.querryCountByType(item_id::kHpPotion), potions + 1);
+    EXPECT_EQ(bag.querryCountByType(kSpyglass), spyglasses + 1);
+    EXPECT_GE(bag.findItemByGuid(piece->guid), 0);
+    EXPECT_EQ(map.tables().refreshEquipFromJson(shop).size(), 2u);
+    EXPECT_EQ(player().getLevel(), cleared.earnings.playerLevel);
+    EXPECT_EQ(player().getArmyData()->getGiftUnits().size(), 1u);
+    EXPECT_EQ(MapHelper::getMapUnit(11).state, MapState::Open);
+    EXPECT_TRUE(map.isOutOfCamp());
+
+    map.addOpList(Operation(MapOp::ReturnToCamp));
+    restart();
+    EXPECT_FALSE(map.isOutOfCamp());
 }
 
 TEST_F(MapPlay, ACampaignMapWaitsOnlyWhileASpecialOneIsVisited) {
