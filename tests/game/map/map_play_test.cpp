@@ -126,7 +126,7 @@ TEST_F(MapPlay, EveryMapLoadsAndAllOnItCanBeReachedAndFought) {
             WalkControler walk(map.getGeo());
             walk.findPath(camp->rect.center(), place);
             EXPECT_TRUE(walk.isReachable() && map.getGeo()->getPathFlagAt(place).isWalkable());
-            map.getUnitsData()->setUnitState(object.objectId, UnitState::Defeated);
+            map.getUnitsData()->setUnitState(object.objectId, MapUnitState::Defeated);
         }
         EXPECT_NE(MapHelper::isWinCondition(), MapHelper::isLeagueWarMap());
 

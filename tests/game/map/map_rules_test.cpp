@@ -72,8 +72,8 @@ TEST_F(MapRules, TimeAwayIsCreditedOnce) {
 TEST_F(MapRules, UnitsAndLocalRecordsSurviveAsText) {
     MapUnitsData units;
     for (const int id : {12, MapUnitsData::kHeroId, 3}) units.addExplored(id);
-    units.setUnitState(7, UnitState::Defeated);
-    units.setUnitState(MapUnitsData::kAdsBoxId, UnitState::Defeated);
+    units.setUnitState(7, MapUnitState::Defeated);
+    units.setUnitState(MapUnitsData::kAdsBoxId, MapUnitState::Defeated);
     EXPECT_EQ(json(units.toString()), json(R"({"explored":"3,12,","lighted":"","state":{"7":1}})"));
 
     MapLocalData local;
@@ -130,7 +130,7 @@ TEST_F(MapRules, TheFirstFlaggedConditionDecidesTheWin) {
     MapData& map = MapData::instance();
     map.initGeo({1, 1}, {128, 128}, {128, 128});
     map.loadFromFile();
-    map.getUnitsData()->setUnitState(5, UnitState::Defeated);
+    map.getUnitsData()->setUnitState(5, MapUnitState::Defeated);
     map.tables().mapNpc = json(R"({"5": [1], "6": [1]})");
 
     const std::pair<const char*, bool> cases[] = {

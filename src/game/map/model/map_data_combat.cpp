@@ -70,7 +70,7 @@ void MapData::setFightResult(const std::string& result, bool won, bool unitDefea
         lastFoughtId = JsonUtil::getInt(JsonUtil::GetJsonFromString(result), "CreepID");
         tables_.setEnemyHealth(lastFoughtId, 0);
         if (unitDefeated) {
-            units_->setUnitState(lastFoughtId, UnitState::Defeated);
+            units_->setUnitState(lastFoughtId, MapUnitState::Defeated);
         } else if (hasRetreat) {
             hero_->setVPosition(retreat, false);
         }
@@ -91,7 +91,7 @@ bool MapData::addMapConnonOp(int targetId, int toolItemType) {
     if (shot.leftHp < 1) {
         if (stage_) stage_->disableObject(targetId);
         levelUp = collect(withBoosts(tables_.getEnemyReward(targetId)), shot);
-        if (units_) units_->setUnitState(targetId, UnitState::Defeated);
+        if (units_) units_->setUnitState(targetId, MapUnitState::Defeated);
         if (stage_) stage_->setMapTouchEnabled(false);
     }
 
@@ -113,7 +113,7 @@ void MapData::onCreepRewardFromServerForSuperCannon(const Reply& reply) {
         total.zeus += reward.zeus;
 
         reportMapMission(MapTaskType::KillHeroes, 1);
-        units_->setUnitState(objId, UnitState::Defeated);
+        units_->setUnitState(objId, MapUnitState::Defeated);
         stage_->showSuperCannonKill(objId, reward);
     }
 

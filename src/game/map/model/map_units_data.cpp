@@ -51,11 +51,11 @@ void MapUnitsData::reNotifyAll() {
     for (const int id : lighted_) announce(Change::Lighted, id);
 }
 
-UnitState MapUnitsData::getUnitState(int id) const {
+MapUnitState MapUnitsData::getUnitState(int id) const {
     return entryOr(states_, id);
 }
 
-void MapUnitsData::setUnitState(int id, UnitState state) {
+void MapUnitsData::setUnitState(int id, MapUnitState state) {
     if (id != kAdsBoxId) states_[id] = state;
 }
 
@@ -82,7 +82,7 @@ void MapUnitsData::readLightedTeles(const std::string& text) {
 
 void MapUnitsData::readUnitStates(const Json::Value& states) {
     for (const auto& [id, state] : numberedMembers(states)) {
-        setUnitState(id, JsonUtil::as<UnitState>(state));
+        setUnitState(id, JsonUtil::as<MapUnitState>(state));
     }
 }
 

@@ -11,7 +11,7 @@ class Value;
 
 namespace vh {
 
-enum class UnitState {
+enum class MapUnitState {
     Present = 0,
     /// Of a pick-up: taken. Of a lighthouse: lit.
     Defeated = 1,
@@ -42,9 +42,9 @@ public:
     /// Announces every explored object, then every lit teleporter.
     void reNotifyAll();
 
-    UnitState getUnitState(int id) const;
-    void setUnitState(int id, UnitState state);
-    bool isDefeated(int id) const { return getUnitState(id) == UnitState::Defeated; }
+    MapUnitState getUnitState(int id) const;
+    void setUnitState(int id, MapUnitState state);
+    bool isDefeated(int id) const { return getUnitState(id) == MapUnitState::Defeated; }
 
     void addEnemyCamp(int id, bool defeated) { enemyCamps_[id] = defeated; }
     /// Whether each is defeated is brought up to date by `getDeadedEnemyCampsCount`.
@@ -65,7 +65,7 @@ private:
 
     Change change_ = Change::None;
     int changedId_ = 0;
-    std::map<int, UnitState> states_;
+    std::map<int, MapUnitState> states_;
     std::map<int, bool> enemyCamps_;
     std::set<int> explored_;
     std::set<int> lighted_;
