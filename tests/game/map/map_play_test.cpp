@@ -249,6 +249,46 @@ TEST_F(MapPlay, PurchasesToolsAndTheClearedMapAreStored) {
     EXPECT_FALSE(map.isOutOfCamp());
 }
 
+TEST_F(MapPlay, PickUpsAreStoredOrSoldAndEachToolIsSpent) {
+    test::logIn(game);
+    enterBoard();
+    BackPackData& bag = *player().getBackpackData();
+    const std::pair<MapOp, int> tools[] = {{MapOp::UseTombTeleport, 206},
+                                           {MapOp::UseNavigation, 222},
+                                           {MapOp::UseInvisibility, 225},
+                                           {MapOp::UseGoHome, 204}};
+    const char* places[] = {"randompickup_tool", "pickup_gold", "pickup_gold2", "pickup_card"};
+
+    std::vector<int> counts;
+    for (const auto& [op, type] : tools) {
+        pickOperation pick(MapOp::PickTool, idsOf(places[counts.size()]).at(0));
+        pick.itemType = type;
+        pick.num = 2;
+        bag.insertUsedItemByTypeID(type, 2, pick.itemOps.emplace_back());
+        map.addOpList(pick);
+
+        BottleOperation use(op);
+        bag.useUsedItemBytTypeIDinMap(type, use.itemOps.emplace_back());
+        map.addOpList(use);
+        counts.push_back(bag.querryCountByType(type));
+    }
+
+    const int points = idsOf("pickup_movepoint").at(0);
+    map.addOpList(Operation(MapOp::PickActionPoints, points));
+    pickOperation sale(MapOp::PickManaBottle, idsOf("pickup_mana").at(0));
+    sale.setSell(1, 40, 4321, player().getZeus());
+    map.addOpList(sale);
+    map.getHeroData()->setVPosition({450, 320});
+
+    restart();
+    for (size_t i = 0; i < counts.size(); ++i) {
+        EXPECT_EQ(bag.querryCountByType(tools[i].second), counts[i]);
+    }
+    EXPECT_TRUE(map.getUnitsData()->isDefeated(points));
+    EXPECT_EQ(player().getCoin(), 4321);
+    EXPECT_FALSE(map.hasHeroPosition()) << "he has gone home";
+}
+
 TEST_F(MapPlay, ACampaignMapWaitsOnlyWhileASpecialOneIsVisited) {
     test::logIn(game);
     enterBoard();
