@@ -4,6 +4,8 @@
 #include "assets/skeleton/animation_player.h"
 #include "assets/skeleton/skeleton.h"
 #include "config/class_type.h"
+#include "config/global_type.h"
+#include "game/map/model/map_helper.h"
 #include "game/player/model/data_manager.h"
 
 namespace vh {
@@ -43,8 +45,8 @@ const char* raceAnimation(const ClassType* heroClass) {
 }
 
 float mapScale() {
-    // TODO(map): MapHelper::getMapSkeletonScale of the player's race has these numbers.
-    return player().getHeroType() == ClassType::hero_orc_none ? 0.54f : 0.65f;
+    const bool orc = player().getHeroType() == ClassType::hero_orc_none;
+    return MapHelper::getMapSkeletonScale(orc ? GlobalType::hero_orc : nullptr);
 }
 
 }  // namespace
