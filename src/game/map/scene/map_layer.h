@@ -1,0 +1,184 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "game/map/board/board_layer.h"
+#include "game/map/model/map_geo.h"
+
+namespace vh {
+
+class MapGround;
+class MapGuideFingers;
+class MapHero;
+class MapMenu;
+
+/// Whoever rewards the player for rating the game.
+class RateDelegate {
+public:
+    virtual void rateCompelet() = 0;
+
+protected:
+    ~RateDelegate() = default;
+};
+
+/// The world map on screen: the ground under the menu, and the dialogs over both.
+///
+/// On arrival it runs the *entry sequence*, which shows whatever is due, one thing after another,
+/// and only then lets the player touch the map. Whatever a step shows must call `pushPopDialog`
+/// exactly once, when it closes.
+class MapLayer : public BoardLayer, public RateDelegate {
+public:
+    static constexpr int kStoryOrder = 3;
+    static constexpr int kMenuOrder = 11;
+    static constexpr int kMiniMapOrder = 13;
+    static constexpr int kClearMapOrder = 14;
+    static constexpr int kDialogOrder = 1000;
+
+    /// While a child has this tag, the end of a gesture does not bring the menu back.
+    static constexpr int kKeepsMenuAwayTag = 8888;
+
+    static inline WeakPtr<MapLayer> _currentInstance;
+
+    MapLayer();
+    ~MapLayer() override;
+
+    bool init(const std::string& tmxPath);
+
+    MapGround* getMapGround() const { return ground_; }
+    MapHero* getMapHero() const;
+    MapMenu* getMapMenu() const { return menu_; }
+
+    void fadeMenuIn();
+    void fadeMenuOut();
+    /// For the layer and its menu together.
+    void setMapTouchEnabled(bool enabled);
+
+    /// A story or a box is open; it unlocks the map when it closes.
+    bool isLocked() const override { return locked_; }
+    void setLocked(bool locked) { locked_ = locked; }
+
+    void shake(float duration, float amplitude, float delay);
+
+    // The entry sequence
+
+    void startEnterPopSequence();
+    /// Does the next step in the next frame.
+    void pushPopDialog();
+    void popDialog();
+    bool isEntrySequenceOver() const { return step_ >= Step::Idle && step_ != Step::LevelBox; }
+
+    /// Tells the story that belongs to a tile, the first time that the hero comes there.
+    void checkMapTrigger(MapTile tile);
+    void openPurchaseGuideDialog(int dialogId);
+    void checkLevel();
+
+    /// Has the player make room for `MapData::leftoverItems`. False when there are none.
+    bool checkArrangePackage();
+    /// With `sellWhenFull`, what still finds no room is sold.
+    void backPackCallback(bool sellWhenFull);
+    /// The next `popDialog` calls `afterRearrange`, and the sequence ends there.
+    void setLevelBoxArrangeCallBack(Callback<void()> afterRearrange);
+
+    // Winning
+
+    /// Pays the map's reward, and goes on to its result.
+    void finishCurrentMap();
+    void showWin();
+    /// The level dialog of a level that finishing the map has brought, and then `showWin`.
+    void showLevelAfterMap();
+
+    // For entities, guides and shops
+
+    void barrackOpened(int objId);
+    int getCurrentMap1GuidIndex() const;
+    void showMap2ShopMapGuid();
+    void map2shopOpened();
+    void startRefreshedShop();
+    void delayAddAdsBox();
+    void rateCompelet() override;
+
+    void onEnter() override;
+    void onExit() override;
+    void update(float dt) override;
+
+protected:
+    void onTouchDrag(engine::Vec2 delta) override;
+    void onTouchClick(engine::Vec2 windowPoint) override;
+    bool onGestureMoved() override;
+    void onGestureEnded() override;
+    void onGestureCancelled() override;
+
+private:
+    /// The step that `popDialog` does next.
+    enum class Step {
+        OpeningStory,
+        LevelUp,
+        UnitUnlockGuide,
+        LevelGifts,
+        EndingStory,
+        Leftovers,
+        AfterLeftovers,
+        InlayGuide,
+        ArmsOffer,
+        CardGame,
+        Win,
+        MissionTargets,
+        BossLevelUp,
+        Invisibility,
+        HandOver,
+        AfterHandOver,
+        Idle,
+        LevelBox,
+    };
+
+    struct Shake {
+        float delay = 0;
+        float remaining = 0;
+        float amplitude = 0;
+        std::optional<engine::Vec2> home;
+    };
+
+    // Each step answers whether it has shown something that will continue the sequence.
+    bool runStep(Step step);
+    bool checkOpenDialog();
+    bool checkLevelUps();
+    bool checkUnitUnlockGuide();
+    bool checkLevelGifts();
+    bool checkEndDialog();
+    bool checkLeftovers();
+    bool checkInlayGuide();
+    bool checkArmsOffer();
+    bool checkCardGame();
+    bool checkWin();
+    bool checkMapTaskTargetDialog();
+    bool checkBossLevelUp();
+    void showInvisibility();
+    void handOverToPlayer();
+
+    void tellStory(int dialogId, bool endsMap);
+    void finishMapTaskTargetDialog();
+    bool isCoveredByMiniMap() const;
+
+    void arrive();
+    void showTele();
+    void showArmyAdd();
+    void showFightReward();
+    void addPetReshedFog();
+    void addAdsBox();
+    void updateShake(float dt);
+    void watchGroupBoss();
+
+    MapGround* ground_ = nullptr;
+    MapMenu* menu_ = nullptr;
+    std::unique_ptr<MapGuideFingers> fingers_;
+
+    Step step_ = Step::OpeningStory;
+    bool locked_ = false;
+    bool inlayGuideDue_ = false;
+    Callback<void()> afterRearrange_;
+    Shake shake_;
+};
+
+}  // namespace vh
