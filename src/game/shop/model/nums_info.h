@@ -14,10 +14,12 @@ namespace vh {
 struct NumsInfo {
     NumsInfo();
 
-    int32_t goodsAmount() const;
+    /// `count` x `perStep`, kept from overflowing into a price that anyone can afford.
+    int32_t totalAt(int32_t perStep) const;
+    int32_t goodsAmount() const { return totalAt(unitAmount); }
     /// Of the chosen quantity. A donation costs the goods themselves.
     Price totalPrice() const;
-    int32_t totalContribution() const;
+    int32_t totalContribution() const { return totalAt(contributionPrice); }
 
     // Sprite frames.
     std::string goodsFrame;
