@@ -46,6 +46,7 @@ def main():
     options.data.mkdir(parents=True, exist_ok=True)
     game = Game(Package(options.package), Store(options.data / "accounts.db"), options.account)
     game.realtime = RealtimeLink(game)
+    game.client_directory = options.client
     http = HttpLink(game, options.port)
     for listener in (http, game.realtime.gate, game.realtime.connector):
         threading.Thread(target=listener.serve_forever, daemon=True).start()

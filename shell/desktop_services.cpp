@@ -10,7 +10,6 @@
 #include <random>
 #include <thread>
 
-#include "app/native_entries.h"
 #include "util/files.h"
 #include "util/log.h"
 
@@ -83,7 +82,7 @@ void openUrl(Text address) {
 }  // namespace
 
 DesktopServices::DesktopServices(Text writableDirectory)
-    : installationId_(loadInstallationId(writableDirectory)) {
+    : installationId_(loadInstallationId(writableDirectory)), store_(writableDirectory) {
     defineDevice();
     defineDesktop();
     defineNotifications();
@@ -125,9 +124,8 @@ void DesktopServices::definePublisher() {
     define(kJavaMainClass, "getPlayId", [this] { return installationId_; });
     define(kJavaMainClass, "getGameToken", [this] { return "desktop-" + installationId_; });
 
-    define(kJavaMainClass, "purchase", [](Text product, Text, Text amount) {
-        logInfo("make-believe purchase of %s for %s", product.c_str(), amount.c_str());
-        native::pushCallbackMessage("purchase_brisven", "success", "");
+    define(kJavaMainClass, "purchase", [this](Text product, Text order, Text) {
+        store_.purchase(product, order);
     });
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "shell/java_method_table.h"
+#include "shell/pretend_store.h"
 
 namespace vh::shell {
 
@@ -14,6 +15,7 @@ public:
     explicit DesktopServices(const std::string& writableDirectory);
 
     const std::string& installationId() const { return installationId_; }
+    PretendStore& store() { return store_; }
     bool isExitRequested() const { return exitRequested_; }
 
 private:
@@ -23,6 +25,7 @@ private:
     void definePublisher();
 
     std::string installationId_;
+    PretendStore store_;
     int publisherLoginState_ = 0;
     bool exitRequested_ = false;
 };

@@ -21,6 +21,9 @@
 #include "game/player/model/battle_layout.h"
 #include "game/player/model/player_item_host.h"
 #include "util/json_util.h"
+#include "game/shop/model/operations/operation_config.h"
+#include "game/shop/model/slots/slots_manager.h"
+#include "game/shop/model/gift_packs/item_gift_pack_config.h"
 
 namespace vh::app {
 namespace {
@@ -31,7 +34,7 @@ void releaseTables() {
     ItemConfigs::sharedConfigs().reset();
     ItemEquipAttrConfig::Instance().reset();
     ItemTable::SharedManager().release();
-    // TODO(shop): OperationConfig::release().
+    OperationConfig::sharedConfigs().release();
     AchievementManager::getInstance()->release();
 }
 
@@ -75,8 +78,8 @@ void receiveBagPrices(const Json::Value& document) {
     ItemConfigs::sharedConfigs().loadBackpackGridPrice(document);
 }
 
-void receiveOperations([[maybe_unused]] const Json::Value& document) {
-    // TODO(shop): OperationConfig::load(document).
+void receiveOperations(const Json::Value& document) {
+    OperationConfig::sharedConfigs().load(document);
 }
 
 void receiveAchievements(const Json::Value& document) {
@@ -95,8 +98,8 @@ void receiveOutfits(const Json::Value& document) {
     ItemLengendConfig::Instance().loadConfig(document);
 }
 
-void receiveSlots([[maybe_unused]] const Json::Value& document) {
-    // TODO(shop): SlotsManager::loadConfig(document).
+void receiveSlots(const Json::Value& document) {
+    SlotsManager::getInstance()->loadConfig(document);
 }
 
 void receivePets(const Json::Value& document) {
@@ -108,12 +111,12 @@ void receiveLeague([[maybe_unused]] const Json::Value& document) {
     // TODO(league): LeagueConfig::loadConfig(document).
 }
 
-void receiveGiftPacks([[maybe_unused]] const Json::Value& document) {
-    // TODO(shop): ItemGiftPackConfig::loadConfig(document).
+void receiveGiftPacks(const Json::Value& document) {
+    ItemGiftPackConfig::Instance().loadConfig(document);
 }
 
-void receiveDailyGiftPacks([[maybe_unused]] const Json::Value& document) {
-    // TODO(shop): ItemDailyGiftPackConfig::loadConfig(document).
+void receiveDailyGiftPacks(const Json::Value& document) {
+    ItemDailyGiftPackConfig::getInstance()->loadConfig(document);
 }
 
 void returnToLogin(const std::string& path) {

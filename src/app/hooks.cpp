@@ -82,6 +82,19 @@ void installUiHooks() {
     // TODO(hud): hooks.onDialogClosing = PopItemBtns::fadeOut.
 }
 
+void installShopHooks() {
+    // TODO(camp): shopHooks().campInterface = CampLayer::getCampUI, in the camp scene.
+    // TODO(camp): shopHooks().showSale = CampUI::startLimitedSuitSales, startLimitedTroopSales or
+    // startGiftpackGemOrMaterial, and nextPopUp = CampScene::pushPopDialog(nullptr), in the camp
+    // scene, which sets LimitedSalesManager::currentScene on entering.
+    // TODO(map_ui): the same two hooks in the map scene, from PvEMapMenu and the map layer.
+    // TODO(shop): shopHooks().openZeusShop = a ShopDialog on its zeus tab, at touch priority -131,
+    // added to the running scene at that z-order and faded in.
+    // TODO(heroes): shopHooks().showSmithBox = IdentifyMessageBox, RecycleMessageBox,
+    // ComposeEquipMessageBox, DismantleMessageBox or DecorateMessageBox; showGemCompose =
+    // ItemUpdateDlg::showMessage with kind 3.
+}
+
 void installAssetHooks() {
     TmxResourceUnit::setMapConfigReceiver(&MapHelper::loadSideFile);
     // TODO(battle_view): SkeletonFactory::setEffectOddsLoader with MangoOddData::initiate.
@@ -94,6 +107,7 @@ void installHooks() {
     installNetworkHooks();
     installAssetHooks();
     installUiHooks();
+    installShopHooks();
     installConfigurationHooks();
 }
 

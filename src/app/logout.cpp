@@ -13,6 +13,8 @@
 #include "game/guide/model/newbie_guide_mgr.h"
 #include "game/map/model/map_data.h"
 #include "game/player/model/data_manager.h"
+#include "game/shop/model/slots/slots_manager.h"
+#include "game/shop/model/store/provider_helper.h"
 
 namespace vh::app {
 namespace {
@@ -42,7 +44,8 @@ void releaseLoginData() {
     blackboard().clear();
     // TODO(fight): GuideFightController::s_guideHero = nullptr, then WarController::reset().
     AsynchManager::Instance()->reset();
-    // TODO(shop): SlotsManager::destroy().
+    SlotsManager::destroy();
+    ProviderHelper::getMainStoreHelper()->stopPolling();
     // TODO(heroes): PetsManager::destroy().
 }
 

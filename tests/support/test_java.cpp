@@ -9,6 +9,7 @@ TestJava::TestJava() : DesktopServices(engine::FileUtils::instance().getWritable
     define(kJavaHelperClass, "showDialog", [](const std::string&, const std::string&) {});
     define(kJavaMainClass, "getLanguage", [] { return std::string("en"); });
     define(kJavaMainClass, "getCountry", [] { return std::string("US"); });
+    store().setOutcome(shell::PretendStore::Outcome::Pay);
     install(this);
 }
 

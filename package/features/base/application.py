@@ -26,6 +26,9 @@ cipher.file_iv = c4mpF1re
 
 # Shared with the server.
 cipher.sign_phrase = the lanterns of Varnhollow never go out
+
+# Goes along with every payment through Google Play.
+store.google_key = zytbytkufa-qgablnw-zin-dpo
 """)
 
 plain_file("configs/version.conf", """\

@@ -18,6 +18,7 @@
 #include "platform/java/android_helper.h"
 #include "platform/java/java_bridge.h"
 #include "util/log.h"
+#include "core/net/secrets.h"
 
 namespace vh {
 
@@ -27,22 +28,6 @@ namespace {
 
 constexpr const char* kUrlPattern = "http://%s:%d/VarnhollowServer_PHP/Connection/userRequest.php";
 constexpr int kBadGateway = 502;
-
-bool isSecret(std::string name) {
-    HString::doLowerImpl(name);
-    const auto words = {"auth_info",   "session",   "token", "receipt",
-                        "certificate", "signature", "passw"};
-    return std::ranges::any_of(words,
-                               [&](const char* word) { return name.find(word) != name.npos; });
-}
-
-/// A refusal may quote the request, and the log is no place for what that proves or pays.
-Json::Value withoutSecrets(Json::Value value) {
-    for (auto child = value.begin(); child != value.end(); ++child) {
-        *child = isSecret(child.name()) ? Json::Value("***") : withoutSecrets(std::move(*child));
-    }
-    return value;
-}
 
 /// Lifts the retry box over everything else on the screen, the wait overlay included.
 void raiseRetryBox() {

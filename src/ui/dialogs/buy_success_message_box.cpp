@@ -54,8 +54,9 @@ void BuySuccessMessageBox::addAmount(const Goods& goods) {
 }
 
 void BuySuccessMessageBox::addPicture(const Goods& goods) {
-    place("image", Sprite::createWithFrameName("ui_halo"), Anchor::kCenter, 1)
-        ->runAction(repeatForever(rotateBy(2, 360)));
+    Node* halo = place("image", Sprite::createWithFrameName("ui_halo"), Anchor::kCenter, 1);
+    UIHelper::shrinkToFit(halo, widget("image")->getContentSize());
+    halo->runAction(repeatForever(rotateBy(2, 360)));
 
     Node* picture = place("image", Sprite::createWithFrameName(goods.picture), Anchor::kCenter, 2);
     if (goods.product == 0) UIHelper::moveNode(picture, {-20, 30});

@@ -30,6 +30,8 @@ public:
     void setDataWithSpriteFrame(engine::SpriteFrame* frame, const std::string& text);
     /// The picture and the number stay where they are; only the size follows.
     void setNumber(int number);
+    /// Lays the pair out again.
+    void setString(const std::string& text) { setText(text); }
     void setIconScaleByHeight(int height);
 
     engine::Sprite* getIcon() const { return icon_; }

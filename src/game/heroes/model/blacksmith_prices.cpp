@@ -9,6 +9,8 @@
 #include "game/items/kinds/item_gem.h"
 #include "game/items/tables/item_configs.h"
 #include "game/items/tables/item_gem_config.h"
+#include "game/shop/model/operations/operation_config.h"
+#include "game/shop/model/operations/operate_bonuses.h"
 
 namespace vh {
 namespace {
@@ -20,8 +22,9 @@ const ItemConfigs& configs() {
 }
 
 int eventPrice(float price) {
-    // TODO(shop): while an OperateIdentify runs (OperationConfig::queryCurrentOpByType(5)),
-    // multiply by 1 + its "price" / 100.
+    if (const auto* event = OperationConfig::current<OperateIdentify>()) {
+        price = raisedByPercent(price, event->price);
+    }
     return roundUpPriceToAtLeastOne(price);
 }
 
@@ -47,6 +50,18 @@ int BlacksmithPrices::getComposeEquipCoreMaterial(const ItemEquip& equip) {
     return configs().getItemComposeEquipConfig().getComposeCoreMaterial(equip);
 }
 
+int BlacksmithPrices::getDecorateCoin(int gemType) {
+    return eventPrice(ItemGemConfig::Instance().getDecoratePrice(gemType));
+}
+
+int BlacksmithPrices::getDismantleCoin(int gemType) {
+    return eventPrice(ItemGemConfig::Instance().getDismantlePrice(gemType));
+}
+
+int BlacksmithPrices::getDismantleZeus(const ItemEquip& equip) {
+    return ItemGemConfig::Instance().getDismantleZeus(equip);
+}
+
 int BlacksmithPrices::getComposeGemCoin(int gemType) {
     return eventPrice(ItemGemConfig::Instance().getComposePrice(gemType));
 }
@@ -57,6 +72,11 @@ int BlacksmithPrices::getComposeTopLvlByCount(int nextType, int count) {
     // Each grade takes two gems of the one below.
     const int gradesGained = static_cast<int>(std::bit_width(static_cast<uint32_t>(count))) - 1;
     return std::min(nextType % 100 - 1 + gradesGained, ItemGem::kTopGrade);
+}
+
+int BlacksmithPrices::getComposeGemCoinToTopLvl(int nextType, int count) {
+    const int topType = nextType / 100 * 100 + getComposeTopLvlByCount(nextType, count);
+    return calcGemCoinFromLvToLv(nextType, topType);
 }
 
 int BlacksmithPrices::calcGemCountFromLvToLv(int from, int to) {

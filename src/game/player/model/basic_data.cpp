@@ -23,6 +23,9 @@
 #include "game/player/model/packs/spell_pack_data.h"
 #include "game/player/model/play_info_data.h"
 #include "util/spara.h"
+#include "game/shop/model/daily_reward_data.h"
+#include "game/shop/model/gift_packs/gift_pack_data.h"
+#include "game/shop/model/slots/slots_manager.h"
 
 namespace vh {
 namespace {
@@ -56,7 +59,9 @@ BasicData::BasicData()
       lastPvpInfoData_(std::make_unique<LastPvpInfoData>()),
       jiaoDouData_(std::make_unique<JiaoDouData>()),
       gveBossData_(std::make_unique<BiwuData>()),
-      worldBossData_(std::make_unique<WorldBossData>()) {}
+      worldBossData_(std::make_unique<WorldBossData>()),
+      dailyRewardData_(std::make_unique<DailyRewardData>()),
+      giftPackData_(std::make_unique<GiftPackData>()) {}
 
 BasicData::~BasicData() = default;
 
@@ -112,8 +117,7 @@ void BasicData::readSocialLife(const Json::Value& reply) {
         neighbors_.push_front(readNeighbor(visitor));
     }
 
-    // TODO(shop): "daily_award" whose "over" is 0 to DailyRewardData (clear its candidates flag),
-    // else "daily_award_loop".
+    dailyRewardData_->readLogin(reply);
     if (JsonUtil::has(reply, "pvp")) {
         lastPvpInfoData_->fromJson(reply["pvp"]);
     } else {
@@ -167,10 +171,12 @@ void BasicData::readExtras(const Json::Value& reply) {
     }
 
     // TODO(social): "world_chat_cd" to the chat manager's world-chat cool-down.
-    // TODO(shop): the first element of "slot_machine" to SlotsManager::createData.
+    if (const Json::Value& slots = JsonUtil::at(reply, "slot_machine", 0); !slots.isNull()) {
+        SlotsManager::getInstance()->createData(slots);
+    }
     // TODO(heroes): "pet_data" to PetsData::fromJson.
     readMember(reply, "mine_data", *MineDataManage::sharedManager());
-    // TODO(shop): "giftpack" to GiftPackData::fromJson.
+    readMember(reply, "giftpack", *giftPackData_);
 
     FacebookManager& facebook = *FacebookManager::SharedManager();
     const Json::Value& like = JsonUtil::member(reply, "social_like");
@@ -180,7 +186,7 @@ void BasicData::readExtras(const Json::Value& reply) {
 }
 
 void BasicData::update(float dt) {
-    // TODO(shop): GiftPackData::update(dt).
+    giftPackData_->update(dt);
     playInfoData_->update(dt);
     inventoryData_->update(dt);
     gveBossData_->update(dt);
@@ -194,7 +200,8 @@ void BasicData::release() {
     playInfoData_->release();
     inventoryData_->release();
     // TODO(heroes): PetsData::release().
-    // TODO(shop): GiftPackData::release(), then DailyRewardData::release().
+    giftPackData_->release();
+    dailyRewardData_->release();
     spellPackData_->release();
     LocalServer::Instance()->release();
     neighbors_.clear();

@@ -11,6 +11,8 @@ namespace vh {
 
 class ArmyData;
 class BiwuData;
+class DailyRewardData;
+class GiftPackData;
 class HeroData;
 class InventoryData;
 class ItemsData;
@@ -44,7 +46,8 @@ public:
     JiaoDouData* getJiaoDouData() const { return jiaoDouData_.get(); }
     BiwuData* getGveBossData() const { return gveBossData_.get(); }
     WorldBossData* getWorldBossData() const { return worldBossData_.get(); }
-    // TODO(shop): own a DailyRewardData and a GiftPackData: getDailyRewardData, getGiftPackData.
+    DailyRewardData* getDailyRewardData() const { return dailyRewardData_.get(); }
+    GiftPackData* getGiftPackData() const { return giftPackData_.get(); }
     // TODO(social): own a FriendsData: getFriendsData.
     // TODO(heroes): own a PetsData: getPetsData.
 
@@ -99,6 +102,8 @@ private:
     std::unique_ptr<JiaoDouData> jiaoDouData_;
     std::unique_ptr<BiwuData> gveBossData_;
     std::unique_ptr<WorldBossData> worldBossData_;
+    std::unique_ptr<DailyRewardData> dailyRewardData_;
+    std::unique_ptr<GiftPackData> giftPackData_;
     Neighbors neighbors_;
 
     int pvpDefendRecordID_ = -1;

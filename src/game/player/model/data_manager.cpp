@@ -29,6 +29,9 @@
 #include "ui/style.h"
 #include "util/log.h"
 #include "util/time_util.h"
+#include "game/shop/model/gift_packs/limited_sales_manager.h"
+#include "game/shop/model/activities/activities_manager.h"
+#include "game/shop/model/store/provider_helper.h"
 
 namespace vh {
 
@@ -105,9 +108,9 @@ void DataManager::initiate(const Json::Value& reply) {
     reportToAnalytics();
 
     // TODO(social): WarReportManager queries the mail.
-    // TODO(shop): the limited-sales manager takes LocalServer's getFightFailCount().
+    LimitedSalesManager::getInstance()->setFightFailCount(LocalServer::Instance()->getFightFailCount());
     HealerManager::shareManager()->commitTodayHealerPoint();
-    // TODO(shop): the activities manager initialises.
+    ActivitiesManager::getInstance()->init();
     // TODO(social): FriendsData queries the friends' contact information.
 }
 
@@ -153,8 +156,12 @@ void DataManager::readOffers(const Json::Value& reply) {
         sales_[std::atoi(product.c_str())] = JsonUtil::getInt(promotion, product);
     }
 
-    // TODO(shop): for each index below kPetProductCount whose main-store product id is a member of
-    // "purchased_product" (logged as "002:%s"): giftPetWhenPurchase_[index] = false.
+    for (ProductIndex index = 0; product::isZeusPack(index); ++index) {
+        const std::string id = ProviderHelper::getMainStoreHelper()->productId(index);
+        if (JsonUtil::has(JsonUtil::member(reply, "purchased_product"), id)) {
+            giftPetWhenPurchase_[index] = false;
+        }
+    }
 
     const auto used = JsonUtil::AsVector<int>(JsonUtil::member(reply, "first_buy_silver"));
     firstBuyCoinUsed_ = {used.begin(), used.end()};
@@ -194,7 +201,8 @@ void DataManager::releaseData() {
     PvPconnector::SharedManager()->releaseData();
     UnitLevelManager::getInstance()->release();
     EventNotifyManager::getInstance()->release();
-    // TODO(shop): reset the limited sales, then the activities.
+    LimitedSalesManager::getInstance()->reset();
+    ActivitiesManager::getInstance()->reset();
 
     leagueRecuitBoost_ = 1;
     sales_.clear();
@@ -230,7 +238,7 @@ void DataManager::update(float dt) {
     tickCountdowns(dt);
 
     EventNotifyManager::getInstance()->update(dt);
-    // TODO(shop): update(dt) of the activities manager.
+    ActivitiesManager::getInstance()->update(dt);
 }
 
 void DataManager::tickCountdowns(float dt) {

@@ -16,6 +16,8 @@
 #include "game/player/model/packs/items_data.h"
 #include "game/player/model/packs/spell_pack_data.h"
 #include "game/player/model/play_info_data.h"
+#include "game/shop/model/operations/operation_config.h"
+#include "game/shop/model/operations/operate_bonuses.h"
 
 namespace vh {
 namespace {
@@ -184,8 +186,9 @@ int DataManager::getRefreshEquipPrice() const {
 
     const ItemConfigs& configs = ItemConfigs::sharedConfigs();
     const int price = configs.shopRefreshPrice + configs.shopRefreshAdd * (getLevel() - 1);
-    // TODO(shop): during a sale of operation kind 7: max(0, roundUpPrice(price * (1 + value /
-    // 100))).
+    if (const auto* sale = OperationConfig::current<OperateFreshShop>()) {
+        return std::max(roundUpPrice(raisedByPercent(static_cast<float>(price), sale->refresh)), 0);
+    }
     return price;
 }
 

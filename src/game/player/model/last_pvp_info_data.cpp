@@ -14,6 +14,8 @@
 #include "game/player/model/play_info_data.h"
 #include "ui/notices/loading_layer.h"
 #include "util/spara.h"
+#include "game/shop/model/purchase_dialog_helper.h"
+#include "assets/strings/localized_string.h"
 
 namespace vh {
 namespace {
@@ -96,8 +98,10 @@ int LastPvpInfoData::getBuyCost() const {
 }
 
 void LastPvpInfoData::buyTimesPvp() {
-    // TODO(shop): PurchaseDialogHelper for getBuyCost() with "pvptimes_buyenter_title",
-    // "pvptimes_buyenter_content" and "pvptimes_buyenter_ok"; OK calls c2s_buyTimes.
+    const auto answer = [this](BoxResult result) {
+        if (result == BoxResult::Ok) c2s_buyTimes();
+    };
+    purchases().purchaseByConsume2(0, getBuyCost(), tr("pvptimes_buyenter_title"), tr("pvptimes_buyenter_content"), {this, answer}, tr("pvptimes_buyenter_ok"));
 }
 
 void LastPvpInfoData::c2s_buyTimes() {

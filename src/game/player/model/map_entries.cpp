@@ -9,6 +9,8 @@
 #include "game/map/model/map_helper.h"
 #include "game/player/model/data_manager.h"
 #include "game/player/model/play_info_data.h"
+#include "game/shop/model/purchase_dialog_helper.h"
+#include "assets/strings/localized_string.h"
 
 namespace vh {
 namespace {
@@ -58,8 +60,11 @@ void TicketedMap::continueOldMap() {
 }
 
 void TicketedMap::offerNewMap() {
-    // TODO(shop): PurchaseDialogHelper for getCurZeusForEnter() with names().textPrefix + "_title",
-    // "_content" and "_ok"; OK calls c2s_buyEnterTime.
+    const std::string prefix = names().textPrefix;
+    const auto answer = [this](BoxResult result) {
+        if (result == BoxResult::Ok) c2s_buyEnterTime();
+    };
+    purchases().purchaseByConsume2(0, getCurZeusForEnter(), tr(prefix + "_title"), tr(prefix + "_content"), {this, answer}, tr(prefix + "_ok"));
 }
 
 void TicketedMap::c2s_buyEnterTime() {

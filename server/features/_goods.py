@@ -1,0 +1,57 @@
+"""The reward triples of the shop's tables, and the live operations that hold most of them."""
+
+import calendar
+import time
+
+from features import _purse
+from features._items import Bag
+from features._legends import find_piece, gain_piece
+from features._rewards import COINS, Kind, add_gift_soldiers, as_item
+from features._spells import add_scrolls
+
+DAY = 86400
+
+
+def today(call):
+    return call.now // DAY
+
+
+def current_operation(call, type_id):
+    """The parameters of the first operation of a type that runs now, or None."""
+    def instant(text):
+        return calendar.timegm(time.strptime(text, "%Y-%m-%d %H:%M:%S"))
+
+    for operation in call.package.table("configs/operation.conf")["ops"]:
+        if operation["type_id"] == type_id and any(
+                instant(each["begin_time"]) <= call.now < instant(each["end_time"])
+                for each in operation["times"]):
+            return operation["attr"]
+    return None
+
+
+def as_reward(triple):
+    """The object that the client makes an item of."""
+    kind, which, amount = triple["t0"], triple["t1"], triple["t2"]
+    if kind == Kind.LEGEND:
+        return {"type": kind, "suit_id": which, "sub_id": amount}
+
+    member = {Kind.CURRENCY: "money_type", Kind.SCROLL: "spell_id", Kind.SOLDIER: "id"}.get(kind, "item_type")
+    return {"type": kind, member: which, "num": amount}
+
+
+def give(call, triples):
+    """Credits rewards, and returns the "item_ops" and "remain_items" of those for the bag."""
+    items = []
+    for triple in triples:
+        kind, which, amount = triple["t0"], triple["t1"], triple["t2"]
+        if kind == Kind.CURRENCY:
+            _purse.gain(call, **{"coins" if which == COINS else "zeus": amount})
+        elif kind == Kind.SCROLL:
+            add_scrolls(call, which, amount)
+        elif kind == Kind.SOLDIER:
+            add_gift_soldiers(call, which, amount)
+        elif kind != Kind.LEGEND:
+            items.append(as_item(as_reward(triple)))
+        elif not find_piece(call, which, amount):
+            gain_piece(call, which, amount)
+    return Bag(call).give(items)

@@ -1,0 +1,122 @@
+"""Orders for real money, of which none moves here.
+
+A real store would tell the server of a payment. The shell's pretend store writes it into a ledger in
+the game's directory instead: a line of the order's id and the seconds that the news takes to arrive.
+"""
+
+import uuid
+
+from base import Refusal, login_members, request, seed
+from features import _goods, _hero, _purse
+from features._rewards import Kind
+from features.offers import pack_records, pack_state
+
+LEDGER = "pretend_payments.txt"
+UNPAID, PAID = 0, 1
+REFUSED = 1
+
+PREFIX = "com.brisven.vhlw."
+ZEUS_PACKS = {f"{PREFIX}rd{zeus}": zeus for zeus in (200, 400, 1000, 2000, 3000, 6000, 10000, 18000)}
+SEASON = f"{PREFIX}gift"
+GIFT_PRODUCTS = {f"{PREFIX}vp{number}": 8 + number for number in range(1, 8)}
+SEASON_TIME = 30 * _goods.DAY
+
+
+@seed("new")
+def nothing_bought(call):
+    call.account.update({"orders": {}, "purchased_product": {}, "season_ends_at": 0,
+                         "purchase_accum": {"sum": 0, "accepted": []},
+                         "purchase_accum_day": {"sum": 0, "dt": 0, "accum_list": []}})
+
+
+def bought_today(call):
+    stored = call.account["purchase_accum_day"]
+    if stored["dt"] // _goods.DAY != _goods.today(call):
+        stored.update({"sum": 0, "dt": call.now, "accum_list": []})
+    return stored
+
+
+@login_members
+def purchases(call):
+    return {"purchased_product": call.account["purchased_product"],
+            "purchase_accum": call.account["purchase_accum"],
+            "purchase_accum_day": bought_today(call),
+            "month_card": {"remaim_time": max(call.account["season_ends_at"] - call.now, 0)}}
+
+
+def _gift_record(call, key):
+    daily = call.package.table("configs/giftpack_daily.conf")["data"]
+    return pack_records(call).get(key) or daily.get(key)
+
+
+@request("CreateOrder")
+def create_order(call):
+    product, pack = call.body.text("product_id"), call.body.text("giftpack_id", "")
+    if product in GIFT_PRODUCTS:
+        record = _gift_record(call, pack)
+        if not record or int(record["product_id"]) != GIFT_PRODUCTS[product]:
+            raise Refusal("that product does not buy that pack", REFUSED)
+    elif product != SEASON and product not in ZEUS_PACKS:
+        raise Refusal("there is no such product", REFUSED)
+
+    order_id = uuid.uuid4().hex
+    call.account["orders"][order_id] = {"product": product, "pack": pack, "paid_at": None, "delivery": None}
+    return {"order_id": order_id}
+
+
+@request("OrderStatus")
+def order_status(call):
+    order_id = call.body.text("order_id")
+    order = call.account["orders"].get(order_id)
+    if order is None:
+        raise Refusal("there is no such order", REFUSED)
+
+    if order["paid_at"] is None and (delay := _payment_delay(call, order_id)) is not None:
+        order["paid_at"] = call.now + delay
+    if order["paid_at"] is None or call.now < order["paid_at"]:
+        return {"order_status": UNPAID}
+
+    # However often it is asked for, an order is credited once.
+    if order["delivery"] is None:
+        order["delivery"] = _deliver(call, order)
+    return {"order_status": PAID, "is_sandbox": 1, **order["delivery"], **_purse.balances(call),
+            "accum_sum": call.account["purchase_accum"]["sum"], "accum_sum_day": bought_today(call)["sum"]}
+
+
+def _payment_delay(call, order_id):
+    """None for an order that nobody has paid."""
+    directory = call.game.client_directory
+    if not directory or not (directory / LEDGER).exists():
+        return None
+
+    payments = dict(line.split() for line in (directory / LEDGER).read_text().splitlines())
+    return int(payments[order_id]) if order_id in payments else None
+
+
+def _deliver(call, order):
+    product = order["product"]
+    call.account["purchased_product"][product] = 1
+
+    if product == SEASON:
+        call.account["season_ends_at"] = call.now + SEASON_TIME
+    elif product in ZEUS_PACKS:
+        _purse.gain(call, zeus=ZEUS_PACKS[product])
+        for accumulation in (call.account["purchase_accum"], bought_today(call)):
+            accumulation["sum"] += ZEUS_PACKS[product]
+    else:
+        pack_state(call, order["pack"])["buy_count"] += 1
+        # TODO(social): send troops and legend pieces by mail, and answer with "mail". Credited here,
+        # they show only after the next login.
+        return {"bonus": _goods.give(call, _contents(call, _gift_record(call, order["pack"])))}
+    return {}
+
+
+def _contents(call, record):
+    goods = record.get("pack_main", []) + record.get("pack_minor", [])
+    goods += [{"t0": Kind.SOLDIER, "t1": row["soldier_id"], "t2": row["count"]}
+              for row in record.get("soldier", []) if row["levelL"] <= _hero.level(call) <= row["levelU"]]
+
+    if suit := record.get("pack_main_client"):
+        suits = call.package.table("configs/outfit.conf")["outfits"][str(_hero.hero_class(call))]
+        goods += [{"t0": Kind.LEGEND, "t1": suit, "t2": int(part)} for part in suits[str(suit)]["equips"]]
+    return goods
