@@ -16,6 +16,7 @@
 #include "game/player/model/packs/pack_ops.h"
 #include "game/player/model/play_info_data.h"
 #include "ui/notices/event_notify_manager.h"
+#include "game/shop/model/operations/operation_config.h"
 
 namespace vh {
 namespace {
@@ -79,7 +80,7 @@ float RecruitingManager::getSpeedFactor() {
     float factor = 1;
     if (player().recruitBoostRemain > 0) factor += kBoostItemBonus;
     factor += player().getLeagueRecuitBoost() - 1;
-    // TODO(shop): add 1 while OperationConfig::queryCurrentOpByType(3) has an open time window.
+    if (OperationConfig::isRunning(OperateType::FasterRecruiting)) factor += 1;
     return factor;
 }
 

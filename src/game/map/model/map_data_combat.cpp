@@ -13,6 +13,7 @@
 #include "game/player/model/packs/back_pack_data.h"
 #include "game/player/model/play_info_data.h"
 #include "ui/notices/loading_layer.h"
+#include "game/shop/model/operations/operation_config.h"
 
 namespace vh {
 namespace {
@@ -32,9 +33,11 @@ shotCannonOperation fire(int toolItemType, int targetId) {
 }
 
 EnemyReward withBoosts(EnemyReward reward) {
-    // TODO(shop): experience also counts twice while OperationConfig's event 16 is active, and
-    // money counts twice while event 17 is.
-    const int factor = player().expDoubleRemain > 0 ? 2 : 1;
+    if (OperationConfig::isRunning(OperateType::DoubleCoins)) reward.money *= 2;
+
+    const bool doubled =
+        player().expDoubleRemain > 0 || OperationConfig::isRunning(OperateType::DoubleExp);
+    const int factor = doubled ? 2 : 1;
     const float rate = player().getPlayInfoData()->getExpRateForStateBuff();
     reward.exp = static_cast<int>(std::floor(rate * (reward.exp * factor)));
     return reward;

@@ -19,6 +19,7 @@
 #include "util/files.h"
 #include "util/hstring.h"
 #include "util/string_util.h"
+#include "game/shop/model/operations/operation_config.h"
 
 namespace vh {
 namespace {
@@ -133,7 +134,7 @@ void MapHelper::loadConfig(const Json::Value& document) {
         _powerEx = JsonUtil::getFloat(document["move"], "move_expend");
         _powerRestore = JsonUtil::getFloat(document["move"], "move_recover");
     }
-    // TODO(shop): halve _powerRestore while OperationConfig::queryCurrentOpByType(18) is active.
+    if (OperationConfig::isRunning(OperateType::FasterActionPoints)) _powerRestore /= 2;
 
     _mapconf.clear();
     for (const Json::Value& json : JsonUtil::elements(document, "map")) {

@@ -51,6 +51,8 @@ public:
     static const MapUnit& getMapUnit(int id);
     static int getLevelUp(int id) { return getMapUnit(id).lv_up; }
     static int getLevelLow(int id) { return getMapUnit(id).lv_down; }
+    /// Whether the login has listed the map as finished.
+    static bool isInOutLine(int id) { return _mapOutLine.contains(id); }
     static bool isWinforID(int id) { return getMapUnit(id).state == MapState::Cleared; }
     static bool isSpecialMap(int id);
     static bool isLeagueWarMap(int id = fightingID) { return id == kLeagueWarTag; }

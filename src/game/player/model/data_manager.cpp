@@ -32,6 +32,7 @@
 #include "game/shop/model/gift_packs/limited_sales_manager.h"
 #include "game/shop/model/activities/activities_manager.h"
 #include "game/shop/model/store/provider_helper.h"
+#include "game/player/model/local_server.h"
 
 namespace vh {
 

@@ -14,7 +14,7 @@ namespace vh {
 namespace {
 
 bool isMapCleared(int id) {
-    return MapHelper::_mapOutLine.contains(id) || MapHelper::isWinforID(id);
+    return MapHelper::isInOutLine(id) || MapHelper::isWinforID(id);
 }
 
 bool isOwnedLegendPiece(const AccumItemData& reward) {

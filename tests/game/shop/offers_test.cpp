@@ -1,0 +1,144 @@
+#include <gtest/gtest.h>
+
+#include "core/login_state.h"
+#include "game/player/model/data_manager.h"
+#include "game/player/model/packs/back_pack_data.h"
+#include "game/shop/model/activities/activities_manager.h"
+#include "game/shop/model/activities/purchase_sales_activity.h"
+#include "game/shop/model/gift_packs/gift_pack_data.h"
+#include "game/shop/model/gift_packs/limited_sales_manager.h"
+#include "game/shop/model/operations/operate_accum.h"
+#include "game/shop/model/operations/operate_bonuses.h"
+#include "game/shop/model/operations/operation_config.h"
+#include "game/shop/model/slots/slots_manager.h"
+#include "game/shop/model/store/provider_helper.h"
+#include "support/player_login.h"
+#include "ui/dialogs/consume_boxes.h"
+
+namespace vh::test {
+namespace {
+
+TEST(Operations, TheFirstCurrentOneOfTheFileCounts) {
+    OperationConfig::sharedConfigs().load(JsonUtil::GetJsonFromString(R"({"ops": [
+        {"type_id": 8},
+        {"type_id": 2, "attr": {"zeus": 10},
+         "times": [{"begin_time": "1970-01-02 00:00:00", "end_time": "1970-01-02 00:01:00"}]},
+        {"type_id": 2, "priority": 9, "attr": {"zeus": 20},
+         "times": [{"begin_time": "?", "end_time": "1970-01-03 00:00:00"}]},
+        {"type_id": 19, "attr": [{"details": {"100": [], "20": []},
+                                  "details_replace": {"20": [], "101": [{"t0": 3}]}}]}]})"));
+
+    for (const auto& [now, bonus] : {std::pair(86399, 20), {86400, 10}, {86460, 20}, {172800, 0}}) {
+        LoginState::instance().setServerTime(now);
+        const auto* current = OperationConfig::current<OperateZeus>();
+        EXPECT_EQ(current ? current->zeus : 0, bonus) << now;
+    }
+
+    const OperationConfig& config = OperationConfig::sharedConfigs();
+    EXPECT_TRUE(config.queryOpByType(OperateType::BundleSales).empty());
+    const auto& daily =
+        dynamic_cast<const OperateDailyAccum&>(*config.queryOpByType(OperateType::DailyAccum)[0]);
+    EXPECT_EQ(daily.days[0].keys, std::vector({20, 100}));
+    EXPECT_EQ(daily.days[0].replacementRewards, std::vector<RewardList>({{{3, 0, 0}}}));
+}
+
+TEST(Activities, AShownSaleRunsOnAcrossLoginsUntilItsTimeIsUp) {
+    GameDriver game;
+    logIn(game);
+    ActivitiesManager& activities = *ActivitiesManager::getInstance();
+
+    // The daily reward, five fixed pages and today's three packs.
+    ASSERT_EQ(activities.getActiveActivities().size(), 9u);
+    EXPECT_EQ(activities.getActiveActivities().front()->getType(), ActivityType::DailyReward);
+    EXPECT_EQ(activities.getActiveActivities().back()->getPriority(), -1);
+    EXPECT_FALSE(playerGiftPacks().find("money")->isTimeAvail);
+    ASSERT_TRUE(playerGiftPacks().isShowLimitedTroop("limit1"));
+
+    LimitedSalesManager::getInstance()->setLimiteTroopSalesParam("limit1");
+    LimitedSalesManager::getInstance()->setLimiteSuitSalesParam("pvp_attack");
+    logInAgain(game);
+
+    auto* sale =
+        dynamic_cast<PurchaseSalesActivity*>(activities.getActivity(ActivityType::TroopSales));
+    ASSERT_TRUE(sale);
+    EXPECT_EQ(sale->getCurPrice(), "$1.99");
+    EXPECT_EQ(sale->getTroops()[1], std::pair(60, 8));
+    EXPECT_FALSE(playerGiftPacks().isShowLimitedTroop("limit1"));
+
+    sale->setRemain(1);
+    game.wait(2);
+    activities.addActivity(ActivityType::TroopSales, "limit1");
+    EXPECT_FALSE(activities.getActivity(ActivityType::TroopSales));
+}
+
+TEST(Stores, AReceiptStaysPendingUntilTheServerHasJudgedIt) {
+    GameDriver game;
+    logIn(game);
+    const auto pendingAfter = [&](int code) {
+        game.network().reply("BuyZeus", JsonUtil::object({{"ack_code", code}}));
+        ProviderHelper::helperOf(StoreProvider::Google)
+            ->purchaseComplete("success", R"({"productId": "unknown", "purchaseToken": "t"})");
+        game.wait(1);
+
+        Json::Value pending;
+        StoreHelper::setPurchaseInfoWhenLogin(pending);
+        return pending.size();
+    };
+
+    EXPECT_EQ(pendingAfter(7), 1u);
+    EXPECT_EQ(pendingAfter(54), 1u);
+    StoreHelper::restorePurchaseSuccessWhenLogin();
+    EXPECT_EQ(pendingAfter(54), 0u);
+}
+
+struct Reel : Trackable, SlotsDelegate {
+    void afterReloadData() override {}
+    void stopSlot(int /*position*/, int /*itemIndex*/) override { ++stops; }
+    void cancelSpin() override { ++cancels; }
+    void setLegendExchange(int, int) override {}
+    void updateCoinLabel(int) override {}
+    void refreshCurrencyBar() override {}
+
+    int stops = 0;
+    int cancels = 0;
+};
+
+TEST(SlotMachine, SpinsAreFreeThenPaidAndTheServerAgrees) {
+    GameDriver game;
+    logIn(game);
+    SlotsManager& slots = *SlotsManager::getInstance();
+    const auto coins = [] {
+        return player().getBackpackData()->getSpecialUsedCount(item_id::kSlotCoin);
+    };
+    const int atFirst = coins();
+
+    Reel reel;
+    const auto spin = [&] {
+        slots.start(&reel, 0);
+        game.wait(3);
+    };
+
+    slots.showBuy();
+    game.tap(game.waitFor<MessageBoxBase>()->getButtonOk());
+    game.wait(2);
+    spin();
+    EXPECT_EQ(coins(), atFirst + 1);
+    EXPECT_FALSE(slots.isFreeAtPoolIndex(0));
+
+    for (int left = atFirst + 1; left > 0; --left) spin();
+    EXPECT_EQ(reel.stops, atFirst + 2);
+
+    spin();
+    game.backKey();
+    game.wait(1);
+    EXPECT_EQ(reel.cancels, 1);
+    EXPECT_FALSE(slots.getSlotsItemsWithIndex(0, 99));
+
+    const std::pair purse(player().getCoin(), player().getZeus());
+    logInAgain(game);
+    EXPECT_EQ(coins(), 0);
+    EXPECT_EQ(std::pair(player().getCoin(), player().getZeus()), purse);
+}
+
+}  // namespace
+}  // namespace vh::test

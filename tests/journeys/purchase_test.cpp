@@ -1,0 +1,108 @@
+#include <gtest/gtest.h>
+
+#include "game/player/model/basic_data.h"
+#include "game/player/model/data_manager.h"
+#include "game/player/model/packs/back_pack_data.h"
+#include "game/shop/model/gift_packs/gift_pack_data.h"
+#include "game/shop/model/store/store_manager.h"
+#include "support/player_login.h"
+#include "support/test_java.h"
+#include "ui/dialogs/buy_success_message_box.h"
+#include "ui/dialogs/my_message_box.h"
+#include "ui/notices/loading_layer.h"
+
+namespace vh::test {
+namespace {
+
+using Outcome = shell::PretendStore::Outcome;
+
+void buy(GameDriver& game, Outcome outcome, ProductIndex index, const std::string& pack = {}) {
+    game.network().forgetRequests();
+    game.java().store().setOutcome(outcome);
+    StoreManager::SharedManager()->purchaseByTypeID(index, 0, nullptr, pack);
+}
+
+void waitForOverlayToGo(GameDriver& game) {
+    game.waitUntil([] { return !loading_layer::sharedManager()->getIsShow(); }, "no overlay", 30);
+}
+
+template <class Box>
+void closeBox(GameDriver& game) {
+    waitForOverlayToGo(game);
+    game.waitFor<Box>();
+    game.wait(1);
+    game.backKey();
+    game.waitUntilGone<Box>();
+}
+
+TEST(Journey, Purchase) {
+    GameDriver game;
+    logIn(game);
+    const int zeus = player().getZeus();
+
+    buy(game, Outcome::Pay, 2);
+    waitForOverlayToGo(game);
+    EXPECT_TRUE(game.showsText("+1000"));
+    game.screenshot("shop/buy_success");
+    closeBox<BuySuccessMessageBox>(game);
+    EXPECT_EQ(game.network().count("OrderStatus"), 1);
+
+    // The server hears of it after 7 seconds, which is at the fourth poll.
+    buy(game, Outcome::PayLate, 0);
+    closeBox<BuySuccessMessageBox>(game);
+    game.wait(7);
+    EXPECT_EQ(game.network().count("OrderStatus"), 4);
+
+    buy(game, Outcome::Cancel, 3);
+    waitForOverlayToGo(game);
+    EXPECT_FALSE(game.find<MessageBoxBase>());
+
+    buy(game, Outcome::Fail, 3);
+    game.waitForKey("purchase_failed");
+    closeBox<MyMessageBox>(game);
+    EXPECT_EQ(game.network().count("OrderStatus"), 0);
+
+    // A store that reports a payment which never comes.
+    game.java().define(kJavaMainClass, "purchase",
+                       [](const std::string&, const std::string&, const std::string&) {});
+    buy(game, Outcome::Pay, 3);
+    game.wait(1);
+    game.javaCallback("purchase_brisven", "success");
+    closeBox<MyMessageBox>(game);
+    game.wait(7);
+    EXPECT_EQ(game.network().count("OrderStatus"), 5);
+
+    EXPECT_EQ(player().getZeus(), zeus + 1200);
+    logInAgain(game);
+    EXPECT_EQ(player().getZeus(), zeus + 1200);
+    EXPECT_EQ(player().getOwnData()->getAccumZenus(), 1200);
+}
+
+TEST(Journey, PurchaseIsCreditedOnceWhenPollsOverlap) {
+    GameDriver game;
+    logIn(game);
+    const auto souls = [] {
+        return player().getBackpackData()->getSpecialUsedCount(item_id::kSoldierSoul);
+    };
+    const int before = souls();
+
+    buy(game, Outcome::PayLate, 9, "limit1");
+    game.waitForRequest("OrderStatus");
+    game.wait(1);
+    game.network().setHeld(true);
+    game.wait(10);
+    game.network().setHeld(false);
+    settleRequests(game);
+
+    EXPECT_GE(game.network().count("OrderStatus"), 4);
+    EXPECT_EQ(game.findAll<BuySuccessMessageBox>().size(), 1u);
+    EXPECT_EQ(playerGiftPacks().find("limit1")->buyCount, 1);
+    EXPECT_EQ(souls(), before + 30);
+
+    logInAgain(game);
+    EXPECT_EQ(playerGiftPacks().find("limit1")->buyCount, 1);
+    EXPECT_EQ(souls(), before + 30);
+}
+
+}  // namespace
+}  // namespace vh::test
