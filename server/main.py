@@ -26,6 +26,8 @@ def parse_arguments():
     parser.add_argument("--port", type=int, default=0, help="for HTTP; by default a free one")
     parser.add_argument("--account", choices=registry.PROFILES, default="new",
                         help="the kind of account that a device logs in to")
+    parser.add_argument("--payments", type=Path, metavar="DIR",
+                        help="where the pretend store keeps its ledger; by default the client's directory")
     parser.add_argument("--client", type=Path, metavar="DIR",
                         help="a game's writable directory, to be pointed at this server")
     parser.add_argument("--features", type=Path, action="append", default=[], metavar="DIR",
@@ -46,7 +48,7 @@ def main():
     options.data.mkdir(parents=True, exist_ok=True)
     game = Game(Package(options.package), Store(options.data / "accounts.db"), options.account)
     game.realtime = RealtimeLink(game)
-    game.client_directory = options.client
+    game.payments_directory = options.payments or options.client
     http = HttpLink(game, options.port)
     for listener in (http, game.realtime.gate, game.realtime.connector):
         threading.Thread(target=listener.serve_forever, daemon=True).start()

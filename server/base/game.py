@@ -26,7 +26,7 @@ class Game:
         self.clock = time.time
         self.clock_offset = 0
         self.realtime = None
-        self.client_directory = None
+        self.payments_directory = None
 
         # Unknown requests and crashed handlers: the server's faults rather than the client's.
         self.defects = deque(maxlen=100)

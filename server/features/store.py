@@ -85,7 +85,7 @@ def order_status(call):
 
 def _payment_delay(call, order_id):
     """None for an order that nobody has paid."""
-    directory = call.game.client_directory
+    directory = call.game.payments_directory
     if not directory or not (directory / LEDGER).exists():
         return None
 

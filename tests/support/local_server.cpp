@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <stdexcept>
+#include "engine/services/file_utils.h"
 
 namespace vh::test {
 
@@ -19,6 +20,7 @@ LocalGameServer::LocalGameServer(const ServerOptions& options) {
         "--data=" + data_.path(),
         "--account=" + options.account,
     };
+    commandLine.push_back("--payments=" + engine::FileUtils::instance().getWritablePath());
     if (!options.clientDirectory.empty()) {
         commandLine.push_back("--client=" + options.clientDirectory);
     }

@@ -1,6 +1,7 @@
 #include "support/player_login.h"
 
 #include "assets/loading/configs_loader.h"
+#include "assets/loading/resource_loader.h"
 #include "core/login_state.h"
 #include "core/net/asynch_manager.h"
 #include "core/net/http_manager.h"
@@ -28,6 +29,7 @@ Json::Value askForAccount(GameDriver& game, const std::string& device) {
 
 void fillModel(GameDriver& game, const Json::Value& reply) {
     ConfigsLoader::load();
+    ResourceLoader::sharedLoader()->loadGroup("common");
     player().initiate(reply);
     settleRequests(game);
     game.network().forgetRequests();
