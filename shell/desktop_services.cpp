@@ -124,9 +124,8 @@ void DesktopServices::definePublisher() {
     define(kJavaMainClass, "getPlayId", [this] { return installationId_; });
     define(kJavaMainClass, "getGameToken", [this] { return "desktop-" + installationId_; });
 
-    define(kJavaMainClass, "purchase", [this](Text product, Text order, Text) {
-        store_.purchase(product, order);
-    });
+    define(kJavaMainClass, "purchase",
+           [this](Text product, Text order, Text) { store_.purchase(product, order); });
 }
 
 }  // namespace vh::shell

@@ -22,7 +22,8 @@ Outcome ask(const std::string& product) {
         {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, static_cast<int>(Outcome::Cancel), "Cancel"},
     };
     const std::string text =
-        "This store is make-believe: no money moves.\nHow shall the purchase of " + product + " end?";
+        "This store is make-believe: no money moves.\nHow shall the purchase of " + product +
+        " end?";
 
     SDL_MessageBoxData box{};
     box.flags = SDL_MESSAGEBOX_INFORMATION | SDL_MESSAGEBOX_BUTTONS_LEFT_TO_RIGHT;

@@ -20,10 +20,10 @@
 #include "game/map/model/map_helper.h"
 #include "game/player/model/battle_layout.h"
 #include "game/player/model/player_item_host.h"
-#include "util/json_util.h"
+#include "game/shop/model/gift_packs/item_gift_pack_config.h"
 #include "game/shop/model/operations/operation_config.h"
 #include "game/shop/model/slots/slots_manager.h"
-#include "game/shop/model/gift_packs/item_gift_pack_config.h"
+#include "util/json_util.h"
 
 namespace vh::app {
 namespace {

@@ -8,6 +8,7 @@
 #include "core/my_protocal.h"
 #include "core/net/asynch_manager.h"
 #include "core/net/http_config.h"
+#include "core/net/secrets.h"
 #include "core/net/wire_format.h"
 #include "core/scene/scene_manager.h"
 #include "core/shared_map_manager.h"
@@ -18,7 +19,6 @@
 #include "platform/java/android_helper.h"
 #include "platform/java/java_bridge.h"
 #include "util/log.h"
-#include "core/net/secrets.h"
 
 namespace vh {
 

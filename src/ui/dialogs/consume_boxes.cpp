@@ -101,7 +101,9 @@ bool ConsumeMessage2Box::init(const std::string& title, const std::string& conte
     auto* button = RectTextButton::create("", board, RectTextButton::kFontSize);
     setButtonOk(addButton("comfire", button, {this, &MessageBoxBase::bnOkCallBack}));
 
-    const UIHelper::Nodes caption = {createPair(price), MyLabel::create(buttonText, 20)};
+    const ImageData* noIcon = nullptr;
+    const UIHelper::Nodes caption = {createPair(price),
+                                     ImageMyLabelPair::create(noIcon, buttonText, 20)};
     for (Node* node : caption) button->addChild(node, 1);
     UIHelper::setNodesPositionAlign(button, caption, false, UIHelper::Align::Center, 20);
     return true;

@@ -84,8 +84,11 @@ SCREEN_TEST(PriceCheck, AsksAndTopsUpButNeverCharges) {
 
     // The top-up is the zeus of the price and those for the missing souls.
     const int souls = held(item_id::kSoldierSoul) + 7;
-    purchases().purchase({.coin = 500, .soldierSoul = souls, .title = "Train",
-                          .content = "Train the archers?", .callback = answers.take()});
+    purchases().purchase({.coin = 500,
+                          .soldierSoul = souls,
+                          .title = "Train",
+                          .content = "Train the archers?",
+                          .callback = answers.take()});
     show(game, "consume_list");
     confirm(game);
     EXPECT_EQ(answers.size(), 2u);

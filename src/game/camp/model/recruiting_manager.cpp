@@ -15,8 +15,8 @@
 #include "game/player/model/data_manager.h"
 #include "game/player/model/packs/pack_ops.h"
 #include "game/player/model/play_info_data.h"
-#include "ui/notices/event_notify_manager.h"
 #include "game/shop/model/operations/operation_config.h"
+#include "ui/notices/event_notify_manager.h"
 
 namespace vh {
 namespace {

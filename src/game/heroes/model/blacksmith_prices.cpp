@@ -9,8 +9,8 @@
 #include "game/items/kinds/item_gem.h"
 #include "game/items/tables/item_configs.h"
 #include "game/items/tables/item_gem_config.h"
-#include "game/shop/model/operations/operation_config.h"
 #include "game/shop/model/operations/operate_bonuses.h"
+#include "game/shop/model/operations/operation_config.h"
 
 namespace vh {
 namespace {

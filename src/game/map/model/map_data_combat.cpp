@@ -12,8 +12,8 @@
 #include "game/player/model/data_manager.h"
 #include "game/player/model/packs/back_pack_data.h"
 #include "game/player/model/play_info_data.h"
-#include "ui/notices/loading_layer.h"
 #include "game/shop/model/operations/operation_config.h"
+#include "ui/notices/loading_layer.h"
 
 namespace vh {
 namespace {

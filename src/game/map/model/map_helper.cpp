@@ -16,10 +16,10 @@
 #include "game/player/model/data_manager.h"
 #include "game/player/model/local_server.h"
 #include "game/player/model/map_entries.h"
+#include "game/shop/model/operations/operation_config.h"
 #include "util/files.h"
 #include "util/hstring.h"
 #include "util/string_util.h"
-#include "game/shop/model/operations/operation_config.h"
 
 namespace vh {
 namespace {

@@ -22,10 +22,10 @@
 #include "game/player/model/packs/items_data.h"
 #include "game/player/model/packs/spell_pack_data.h"
 #include "game/player/model/play_info_data.h"
-#include "util/spara.h"
 #include "game/shop/model/daily_reward_data.h"
 #include "game/shop/model/gift_packs/gift_pack_data.h"
 #include "game/shop/model/slots/slots_manager.h"
+#include "util/spara.h"
 
 namespace vh {
 namespace {

@@ -25,14 +25,14 @@
 #include "game/map/model/map_helper.h"
 #include "game/map/model/map_local_data.h"
 #include "game/player/model/basic_data.h"
+#include "game/player/model/local_server.h"
+#include "game/shop/model/activities/activities_manager.h"
+#include "game/shop/model/gift_packs/limited_sales_manager.h"
+#include "game/shop/model/store/provider_helper.h"
 #include "ui/notices/event_notify_manager.h"
 #include "ui/style.h"
 #include "util/log.h"
 #include "util/time_util.h"
-#include "game/shop/model/gift_packs/limited_sales_manager.h"
-#include "game/shop/model/activities/activities_manager.h"
-#include "game/shop/model/store/provider_helper.h"
-#include "game/player/model/local_server.h"
 
 namespace vh {
 
@@ -109,7 +109,8 @@ void DataManager::initiate(const Json::Value& reply) {
     reportToAnalytics();
 
     // TODO(social): WarReportManager queries the mail.
-    LimitedSalesManager::getInstance()->setFightFailCount(LocalServer::Instance()->getFightFailCount());
+    LimitedSalesManager::getInstance()->setFightFailCount(
+        LocalServer::Instance()->getFightFailCount());
     HealerManager::shareManager()->commitTodayHealerPoint();
     ActivitiesManager::getInstance()->init();
     // TODO(social): FriendsData queries the friends' contact information.

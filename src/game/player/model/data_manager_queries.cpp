@@ -16,8 +16,8 @@
 #include "game/player/model/packs/items_data.h"
 #include "game/player/model/packs/spell_pack_data.h"
 #include "game/player/model/play_info_data.h"
-#include "game/shop/model/operations/operation_config.h"
 #include "game/shop/model/operations/operate_bonuses.h"
+#include "game/shop/model/operations/operation_config.h"
 
 namespace vh {
 namespace {

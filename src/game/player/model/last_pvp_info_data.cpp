@@ -1,5 +1,6 @@
 #include "game/player/model/last_pvp_info_data.h"
 
+#include "assets/strings/localized_string.h"
 #include "config/configs_manager.h"
 #include "core/event_util.h"
 #include "core/my_protocal.h"
@@ -12,10 +13,9 @@
 #include "game/player/model/map_entries.h"
 #include "game/player/model/packs/back_pack_data.h"
 #include "game/player/model/play_info_data.h"
+#include "game/shop/model/purchase_dialog_helper.h"
 #include "ui/notices/loading_layer.h"
 #include "util/spara.h"
-#include "game/shop/model/purchase_dialog_helper.h"
-#include "assets/strings/localized_string.h"
 
 namespace vh {
 namespace {
@@ -101,7 +101,9 @@ void LastPvpInfoData::buyTimesPvp() {
     const auto answer = [this](BoxResult result) {
         if (result == BoxResult::Ok) c2s_buyTimes();
     };
-    purchases().purchaseByConsume2(0, getBuyCost(), tr("pvptimes_buyenter_title"), tr("pvptimes_buyenter_content"), {this, answer}, tr("pvptimes_buyenter_ok"));
+    purchases().purchaseByConsume2(0, getBuyCost(), tr("pvptimes_buyenter_title"),
+                                   tr("pvptimes_buyenter_content"), {this, answer},
+                                   tr("pvptimes_buyenter_ok"));
 }
 
 void LastPvpInfoData::c2s_buyTimes() {

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "assets/strings/localized_string.h"
 #include "core/my_protocal.h"
 #include "core/net/request.h"
 #include "core/shared_map_manager.h"
@@ -10,7 +11,6 @@
 #include "game/player/model/data_manager.h"
 #include "game/player/model/play_info_data.h"
 #include "game/shop/model/purchase_dialog_helper.h"
-#include "assets/strings/localized_string.h"
 
 namespace vh {
 namespace {
@@ -64,7 +64,8 @@ void TicketedMap::offerNewMap() {
     const auto answer = [this](BoxResult result) {
         if (result == BoxResult::Ok) c2s_buyEnterTime();
     };
-    purchases().purchaseByConsume2(0, getCurZeusForEnter(), tr(prefix + "_title"), tr(prefix + "_content"), {this, answer}, tr(prefix + "_ok"));
+    purchases().purchaseByConsume2(0, getCurZeusForEnter(), tr(prefix + "_title"),
+                                   tr(prefix + "_content"), {this, answer}, tr(prefix + "_ok"));
 }
 
 void TicketedMap::c2s_buyEnterTime() {

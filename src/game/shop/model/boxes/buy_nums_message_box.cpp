@@ -23,8 +23,7 @@ bool BuyNumsMessageBox::init(const std::string& title, const std::string& conten
     if (!QuantityBox::init(title, content, std::move(callback), std::move(nums))) return false;
 
     if (nums_->isDonation) {
-        setStuffnumLabel(
-            HString::format(tr(totalKey()), nums_->goodsAmount(), nums_->goodsName));
+        setStuffnumLabel(HString::format(tr(totalKey()), nums_->goodsAmount(), nums_->goodsName));
     } else if (!nums_->isBuying) {
         setStuffnumLabel(tr("sell_nums"));
     }

@@ -29,9 +29,9 @@ std::string aliId(ProductIndex index) {
 }
 
 std::string kakaoId(ProductIndex index) {
-    constexpr std::string_view kIds[] = {
-        "0001", "0007",          "0002", "0003",          "0004", "0005", "0006", "0009",
-        "0010", "24.99_not_use", "0013", "99.99_not_use", "0008", "0011", "0012"};
+    constexpr std::string_view kIds[] = {"0001", "0007",          "0002", "0003", "0004",
+                                         "0005", "0006",          "0009", "0010", "24.99_not_use",
+                                         "0013", "99.99_not_use", "0008", "0011", "0012"};
     return std::string(product::entryOf(kIds, index));
 }
 

@@ -9,7 +9,8 @@ OrderPtr StoreData::createfromJson(const Json::Value& json) {
     const auto provider = static_cast<StoreProvider>(JsonUtil::getInt(json, "provider", -1));
     if (provider != IOS && provider != Google && provider != Amazon) return nullptr;
 
-    auto order = std::make_shared<StoreData>(*ProviderHelper::helperOf(provider), PurchaseRequest());
+    auto order =
+        std::make_shared<StoreData>(*ProviderHelper::helperOf(provider), PurchaseRequest());
     order->fromJson(json);
     return order;
 }

@@ -116,10 +116,10 @@ void StoreManager::showBuySuccessInIos(const OrderPtr& order, int zeusGained) {
     const std::string picture =
         HString::format("ui_precious_zeus%d", product::entryOf(kPictureOfProduct, index));
 
-    BuySuccessMessageBox::showConfirm(
-        tr("buy_success"), "", {this, [this, order] { realConfirmBuyZeusCallback(*order); }},
-        {zeusGained, BuySuccessMessageBox::BUYTYPE::Zeus, picture, product::isZeusPack(index),
-         index});
+    BuySuccessMessageBox::showConfirm(tr("buy_success"), "",
+                                      {this, [this, order] { realConfirmBuyZeusCallback(*order); }},
+                                      {zeusGained, BuySuccessMessageBox::BUYTYPE::Zeus, picture,
+                                       product::isZeusPack(index), index});
 
     blackboard().putValue(MyProtocal::kPurchasePackId, order->giftPackId);
     blackboard().putValue(MyProtocal::kPurchaseProduactId, index);
