@@ -10,6 +10,7 @@
 #include "game/player/model/data_manager.h"
 #include "game/player/model/facebook_manager.h"
 #include "game/player/model/play_info_data.h"
+#include "game/heroes/model/identify_manager.h"
 
 namespace vh::app {
 
@@ -30,7 +31,7 @@ void resumeFeatures() {
 
 void catchUp(int elapsedSeconds) {
     if (const auto& hero = MapData::instance().getHeroData()) hero->restartPower();
-    // TODO(heroes): IdentifyManager::getInstance()->appEnterForeground(elapsedSeconds).
+    IdentifyManager::getInstance()->appEnterForeground(elapsedSeconds);
     RecruitingManager::getInstance()->appEnterForeground(elapsedSeconds);
     UnitLevelManager::getInstance()->appEnterForeground(elapsedSeconds);
 }

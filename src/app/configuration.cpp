@@ -24,6 +24,7 @@
 #include "game/shop/model/operations/operation_config.h"
 #include "game/shop/model/slots/slots_manager.h"
 #include "util/json_util.h"
+#include "game/heroes/model/pets/pets_manager.h"
 
 namespace vh::app {
 namespace {
@@ -103,7 +104,7 @@ void receiveSlots(const Json::Value& document) {
 }
 
 void receivePets(const Json::Value& document) {
-    // TODO(heroes): PetsManager::loadConfig(document).
+    PetsManager::getInstance()->loadConfig(document);
     MineDataManage::sharedManager()->loadConfig(document);
 }
 

@@ -15,6 +15,7 @@
 #include "game/player/model/data_manager.h"
 #include "game/shop/model/slots/slots_manager.h"
 #include "game/shop/model/store/provider_helper.h"
+#include "game/heroes/model/pets/pets_manager.h"
 
 namespace vh::app {
 namespace {
@@ -46,7 +47,7 @@ void releaseLoginData() {
     AsynchManager::Instance()->reset();
     SlotsManager::destroy();
     ProviderHelper::getMainStoreHelper()->stopPolling();
-    // TODO(heroes): PetsManager::destroy().
+    PetsManager::destroy();
 }
 
 }  // namespace vh::app

@@ -6,6 +6,7 @@
 #include "core/event_util.h"
 #include "util/hstring.h"
 #include "util/json_util.h"
+#include "game/heroes/model/pets/pets_manager.h"
 
 namespace vh {
 
@@ -99,8 +100,7 @@ Price MineDataManage::calcuMineSearchZeusAndCoin() const {
 }
 
 bool MineDataManage::hasMineBeenRobbed() const {
-    // TODO(heroes): whether any of PetsManager::getAllPlayerPets() hasProduct().
-    return false;
+    return std::ranges::any_of(PetsManager::getAllPlayerPets(), &PlayerPet::hasProduct);
 }
 
 }  // namespace vh

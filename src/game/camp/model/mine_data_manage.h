@@ -30,6 +30,7 @@ public:
     void clearData() { mines_.clear(); }
     void update(float dt);
 
+    const std::vector<MinePtr>& getMines() const { return mines_; }
     // Null when there is none.
     MinePtr getMineDataByPage(int page) const;
     MinePtr getMineDataByMineId(int id) const;

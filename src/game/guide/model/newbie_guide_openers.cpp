@@ -13,6 +13,7 @@
 #include "game/player/model/local_server.h"
 #include "game/player/model/packs/back_pack_data.h"
 #include "ui/dialogs/box_result.h"
+#include "game/heroes/model/pets/pets_manager.h"
 
 namespace vh {
 
@@ -135,8 +136,7 @@ bool NewbieGuideMgr::isCheckPetUnlock(int /*mapId*/, engine::Vec2 /*point*/, boo
 }
 
 bool NewbieGuideMgr::can_pet_mine() const {
-    // TODO(heroes): whether PetsManager::petsPrepareForBattle() lists a pet.
-    const bool hasReadyPet = false;
+    const bool hasReadyPet = !PetsManager::petsPrepareForBattle().empty();
     return hasReadyPet && isWon(kMineMap);
 }
 

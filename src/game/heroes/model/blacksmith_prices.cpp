@@ -21,11 +21,32 @@ const ItemConfigs& configs() {
     return ItemConfigs::sharedConfigs();
 }
 
+/// Changed by one of the percentages of the blacksmith's event, while that runs.
+int withEvent(float amount, int32_t OperateIdentify::*percent) {
+    const OperateIdentify* event = OperationConfig::current<OperateIdentify>();
+    if (event) amount = raisedByPercent(amount, event->*percent);
+    return roundUpPriceToAtLeastOne(amount);
+}
+
 int eventPrice(float price) {
-    if (const auto* event = OperationConfig::current<OperateIdentify>()) {
-        price = raisedByPercent(price, event->price);
+    return withEvent(price, &OperateIdentify::price);
+}
+
+int eventTime(int seconds) {
+    return withEvent(static_cast<float>(seconds), &OperateIdentify::time);
+}
+
+/// Each grade on the way is made twice as often as the next.
+int sumOverGrades(int from, int to, int (*ofOneGem)(int)) {
+    int sum = 0;
+    for (int type = std::max(from, to - ItemGem::kTopGrade); type <= to; ++type) {
+        sum += ofOneGem(type) * BlacksmithPrices::calcGemCountFromLvToLv(type + 1, to);
     }
-    return roundUpPriceToAtLeastOne(price);
+    return sum;
+}
+
+int topType(int nextType, int count) {
+    return nextType / 100 * 100 + BlacksmithPrices::getComposeTopLvlByCount(nextType, count);
 }
 
 }  // namespace
@@ -34,8 +55,20 @@ int BlacksmithPrices::getIdentifyCoin(const ItemEquip& equip) {
     return eventPrice(static_cast<float>(configs().getItemPriceConfig().getIdentifyPrice(equip)));
 }
 
+int BlacksmithPrices::getIdentifyTime(const ItemEquip& equip) {
+    return eventTime(configs().getItemPriceConfig().getIdentifyTime(equip));
+}
+
 int BlacksmithPrices::getRecycleCoin(const ItemEquip& equip) {
     return configs().getItemRecycleConfig().getRecyclePrice(equip);
+}
+
+int BlacksmithPrices::getRecycleTime(const ItemEquip& equip) {
+    return configs().getItemRecycleConfig().getRecycleTime(equip);
+}
+
+int BlacksmithPrices::getComposeEquipTime(const ItemEquip& equip) {
+    return configs().getItemComposeEquipConfig().getComposeTime(equip);
 }
 
 int BlacksmithPrices::getComposeEquipCoin(const ItemEquip& equip) {
@@ -54,8 +87,16 @@ int BlacksmithPrices::getDecorateCoin(int gemType) {
     return eventPrice(ItemGemConfig::Instance().getDecoratePrice(gemType));
 }
 
+int BlacksmithPrices::getDecorateTime(int gemType) {
+    return eventTime(ItemGemConfig::Instance().getDecorateTime(gemType));
+}
+
 int BlacksmithPrices::getDismantleCoin(int gemType) {
     return eventPrice(ItemGemConfig::Instance().getDismantlePrice(gemType));
+}
+
+int BlacksmithPrices::getDismantleTime(int gemType) {
+    return eventTime(ItemGemConfig::Instance().getDismantleTime(gemType));
 }
 
 int BlacksmithPrices::getDismantleZeus(const ItemEquip& equip) {
@@ -66,6 +107,10 @@ int BlacksmithPrices::getComposeGemCoin(int gemType) {
     return eventPrice(ItemGemConfig::Instance().getComposePrice(gemType));
 }
 
+int BlacksmithPrices::getComposeGemTime(int gemType) {
+    return eventTime(ItemGemConfig::Instance().getComposeTime(gemType));
+}
+
 int BlacksmithPrices::getComposeTopLvlByCount(int nextType, int count) {
     if (count < 2) return -1;
 
@@ -74,21 +119,28 @@ int BlacksmithPrices::getComposeTopLvlByCount(int nextType, int count) {
     return std::min(nextType % 100 - 1 + gradesGained, ItemGem::kTopGrade);
 }
 
-int BlacksmithPrices::getComposeGemCoinToTopLvl(int nextType, int count) {
-    const int topType = nextType / 100 * 100 + getComposeTopLvlByCount(nextType, count);
-    return calcGemCoinFromLvToLv(nextType, topType);
-}
-
 int BlacksmithPrices::calcGemCountFromLvToLv(int from, int to) {
     return 1 << std::clamp(to - from + 1, 0, ItemGem::kTopGrade);
 }
 
 int BlacksmithPrices::calcGemCoinFromLvToLv(int from, int to) {
-    int coin = 0;
-    for (int type = from; type <= to; ++type) {
-        coin += getComposeGemCoin(type) * calcGemCountFromLvToLv(type + 1, to);
-    }
-    return coin;
+    return sumOverGrades(from, to, getComposeGemCoin);
+}
+
+int BlacksmithPrices::calcGemTimeFromLvToLv(int from, int to) {
+    return sumOverGrades(from, to, getComposeGemTime);
+}
+
+int BlacksmithPrices::getComposeGemCountToTopLvl(int nextType, int count) {
+    return calcGemCountFromLvToLv(nextType, topType(nextType, count));
+}
+
+int BlacksmithPrices::getComposeGemCoinToTopLvl(int nextType, int count) {
+    return calcGemCoinFromLvToLv(nextType, topType(nextType, count));
+}
+
+int BlacksmithPrices::getComposeGemTimeToTopLvl(int nextType, int count) {
+    return calcGemTimeFromLvToLv(nextType, topType(nextType, count));
 }
 
 int BlacksmithPrices::time2zeus(int seconds, bool force) {

@@ -96,6 +96,8 @@ public:
     void copyData(const ItemEquip& other);
 
     EQUIP_STATE state = EQUIP_STATE::Unidentified;
+    /// What a cancelled recycling goes back to.
+    EQUIP_STATE stateBeforeRecycle = EQUIP_STATE::Plain;
     bool legend = false;
     /// The level at which the piece was found.
     int32_t initLevel = 0;

@@ -14,6 +14,7 @@
 #include "game/player/model/play_info_data.h"
 #include "game/shop/model/operations/operation_config.h"
 #include "ui/notices/loading_layer.h"
+#include "game/heroes/model/pets/pets_manager.h"
 
 namespace vh {
 namespace {
@@ -52,7 +53,7 @@ bool collect(const EnemyReward& reward, shotCannonOperation& shot) {
     shot.addGvgMedal = reward.gvgMedal;
     shot.earnings = {.addMoney = reward.money, .addZeus = reward.zeus, .addExp = reward.exp};
     const bool levelUp = gainMapExperience(shot.earnings);
-    // TODO(heroes): the pets get reward.exp as battle experience, from PetsManager.
+    PetsManager::getInstance()->addBattleExp(reward.exp);
 
     reportMapMission(MapTaskType::FightMoney, reward.money);
     reportMapMission(MapTaskType::AnyMoney, reward.money);

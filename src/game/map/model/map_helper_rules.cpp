@@ -7,6 +7,7 @@
 #include "config/global_type.h"
 #include "config/table_util.h"
 #include "core/net/request.h"
+#include "game/heroes/model/pets/pets_manager.h"
 #include "game/map/model/map_data.h"
 #include "game/map/model/map_geo.h"
 #include "game/map/model/map_helper.h"
@@ -199,9 +200,11 @@ float MapHelper::getMapSkeletonScale(const GlobalType* heroKind) {
     return heroKind == GlobalType::hero_orc ? kOrcScale : kFigureScale;
 }
 
-std::optional<PetKiller> MapHelper::getPetKillerIcon([[maybe_unused]] int objId) {
-    // TODO(heroes): the name and icon file of the first of PetsManager::getAllPlayerPets() whose
-    // killed map objects include objId.
+std::optional<PetKiller> MapHelper::getPetKillerIcon(int objId) {
+    for (const PlayerPetPtr& pet : PetsManager::getAllPlayerPets()) {
+        if (std::ranges::count(pet->killedEnemies, objId) == 0) continue;
+        return PetKiller{pet->getBasePet()->name, pet->getIconFileName()};
+    }
     return std::nullopt;
 }
 

@@ -13,6 +13,7 @@
 #include "game/player/model/data_manager.h"
 #include "game/player/model/local_server.h"
 #include "game/player/model/map_entries.h"
+#include "game/heroes/model/pets/pets_manager.h"
 
 namespace vh {
 
@@ -107,8 +108,8 @@ void MapHelper::forgetLeftMap() {
     data.cleanup();
     if (const auto& hero = data.getHeroData()) hero->setGoHome(false);
 
-    // TODO(heroes): empty every player pet's killed map objects, and set PetsManager's pending
-    // fog-reveal count to 0.
+    for (const PlayerPetPtr& pet : PetsManager::getAllPlayerPets()) pet->killedEnemies.clear();
+    PetsManager::getPetsData()->mapEffect.fog = 0;
     clearPetKills();
 }
 

@@ -26,6 +26,7 @@
 #include "game/shop/model/gift_packs/gift_pack_data.h"
 #include "game/shop/model/slots/slots_manager.h"
 #include "util/spara.h"
+#include "game/heroes/model/pets/pets_data.h"
 
 namespace vh {
 namespace {
@@ -61,7 +62,8 @@ BasicData::BasicData()
       gveBossData_(std::make_unique<BiwuData>()),
       worldBossData_(std::make_unique<WorldBossData>()),
       dailyRewardData_(std::make_unique<DailyRewardData>()),
-      giftPackData_(std::make_unique<GiftPackData>()) {}
+      giftPackData_(std::make_unique<GiftPackData>()),
+      petsData_(std::make_unique<PetsData>()) {}
 
 BasicData::~BasicData() = default;
 
@@ -174,7 +176,7 @@ void BasicData::readExtras(const Json::Value& reply) {
     if (const Json::Value& slots = JsonUtil::at(reply, "slot_machine", 0); !slots.isNull()) {
         SlotsManager::getInstance()->createData(slots);
     }
-    // TODO(heroes): "pet_data" to PetsData::fromJson.
+    readMember(reply, "pet_data", *petsData_);
     readMember(reply, "mine_data", *MineDataManage::sharedManager());
     readMember(reply, "giftpack", *giftPackData_);
 
@@ -199,7 +201,7 @@ void BasicData::release() {
     armyData_->release();
     playInfoData_->release();
     inventoryData_->release();
-    // TODO(heroes): PetsData::release().
+    petsData_->release();
     giftPackData_->release();
     dailyRewardData_->release();
     spellPackData_->release();

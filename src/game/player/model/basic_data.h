@@ -19,6 +19,7 @@ class ItemsData;
 class JiaoDouData;
 class LastPvpInfoData;
 class NeighborData;
+class PetsData;
 class PlayInfoData;
 class SpellPackData;
 class WorldBossData;
@@ -49,7 +50,7 @@ public:
     DailyRewardData* getDailyRewardData() const { return dailyRewardData_.get(); }
     GiftPackData* getGiftPackData() const { return giftPackData_.get(); }
     // TODO(social): own a FriendsData: getFriendsData.
-    // TODO(heroes): own a PetsData: getPetsData.
+    PetsData* getPetsData() const { return petsData_.get(); }
 
     /// Visitors and players met on the map, newest first.
     const Neighbors& getNeighbors() const { return neighbors_; }
@@ -104,6 +105,7 @@ private:
     std::unique_ptr<WorldBossData> worldBossData_;
     std::unique_ptr<DailyRewardData> dailyRewardData_;
     std::unique_ptr<GiftPackData> giftPackData_;
+    std::unique_ptr<PetsData> petsData_;
     Neighbors neighbors_;
 
     int pvpDefendRecordID_ = -1;

@@ -33,6 +33,7 @@
 #include "ui/style.h"
 #include "util/log.h"
 #include "util/time_util.h"
+#include "game/heroes/model/identify_manager.h"
 
 namespace vh {
 
@@ -192,7 +193,7 @@ void DataManager::releaseData() {
     gameCenterSignedIn = false;
     ownData_->release();
     RecruitingManager::getInstance()->clearData();
-    // TODO(heroes): release IdentifyManager.
+    IdentifyManager::getInstance()->release();
     AsynchManager::Instance()->release();
     // TODO(social): release WarReportManager.
     // TODO(league): release DonateSoldierManager, then LeagueManager.
@@ -226,7 +227,7 @@ void DataManager::update(float dt) {
     if (getBackFrontState()) backFrontLeft_ -= dt;
 
     RecruitingManager::getInstance()->update(dt);
-    // TODO(heroes): IdentifyManager::update(dt).
+    IdentifyManager::getInstance()->update(dt);
     AsynchManager::Instance()->update(dt);
     // TODO(social): WarReportManager::update(dt).
     // TODO(league): DonateSoldierManager::update(dt).

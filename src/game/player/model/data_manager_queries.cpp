@@ -18,6 +18,8 @@
 #include "game/player/model/play_info_data.h"
 #include "game/shop/model/operations/operate_bonuses.h"
 #include "game/shop/model/operations/operation_config.h"
+#include "game/heroes/model/identify_manager.h"
+#include "game/heroes/model/pets/pets_manager.h"
 
 namespace vh {
 namespace {
@@ -216,8 +218,8 @@ bool DataManager::canGainSalary() const {
 }
 
 bool DataManager::isIdentifyFinish() const {
-    // TODO(heroes): return whether IdentifyManager has equipment or gems waiting to be fetched.
-    return false;
+    const IdentifyManager& smith = *IdentifyManager::getInstance();
+    return smith.hasUnFetchedEquip() || smith.hasUnFetchedGem();
 }
 
 bool DataManager::isRecruitFinish() const {
@@ -252,8 +254,7 @@ bool DataManager::showBossNotify() const {
 bool DataManager::showMineNotify() const {
     if (MineDataManage::sharedManager()->hasMineBeenRobbed()) return true;
 
-    // TODO(heroes): return true when some pet is neither busy nor PetsManager::isPetOnWork.
-    return false;
+    return !PetsManager::petsPrepareForBattle().empty();
 }
 
 }  // namespace vh

@@ -10,8 +10,11 @@
 #include "game/player/model/data_manager.h"
 #include "game/player/model/play_info_data.h"
 #include "util/spara.h"
+#include "game/heroes/model/pets/pets_manager.h"
 
 namespace vh {
+
+constexpr int kLevelOfFirstPet = 15;
 
 const ClassType* heroClassOfId(int heroId) {
     const std::vector<const ClassType*> races = ClassType::getHeroClassTypeArray();
@@ -58,7 +61,7 @@ void HeroData::grantLevel(int level) {
     populationMax_ = camp->getPopupper();
     player().getPlayInfoData()->setMoneyMax(camp->getMoneyUpper());
     MapData::instance().refillForLevel(level);
-    // TODO(heroes): at level 15, PetsManager::buyPet(1).
+    if (level == kLevelOfFirstPet) PetsManager::getInstance()->buyPet(PetsManager::kFirstPetType);
 }
 
 int HeroData::getPopulationMax() const {

@@ -6,6 +6,7 @@
 #include "game/player/model/data_manager.h"
 #include "game/player/model/packs/identify_pack_data.h"
 #include "game/player/model/packs/lengend_pack_data.h"
+#include "game/heroes/model/pets/pets_manager.h"
 
 namespace vh {
 
@@ -48,6 +49,11 @@ int PlayerItemHost::calcGemCoinFromLvToLv(int from, int to) const {
 
 int PlayerItemHost::calcGemCountFromLvToLv(int from, int to) const {
     return BlacksmithPrices::calcGemCountFromLvToLv(from, to);
+}
+
+std::string PlayerItemHost::getPetIconFileName(int petType) const {
+    const Pet* pet = PetsManager::getInstance()->getBasePetWithType(petType);
+    return pet ? pet->getIconFileName() : "";
 }
 
 }  // namespace vh

@@ -19,7 +19,7 @@ public:
 
     int calcGemCoinFromLvToLv(int from, int to) const override;
     int calcGemCountFromLvToLv(int from, int to) const override;
-    // TODO(heroes): getPetIconFileName, from PetsManager::getBasePetWithType.
+    std::string getPetIconFileName(int petType) const override;
 };
 
 }  // namespace vh

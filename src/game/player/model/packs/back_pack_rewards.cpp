@@ -20,6 +20,7 @@
 #include "game/player/model/packs/purse.h"
 #include "game/player/model/packs/spell_pack_data.h"
 #include "ui/notices/toast.h"
+#include "game/heroes/model/pets/pets_manager.h"
 
 namespace vh {
 namespace {
@@ -70,10 +71,20 @@ Json::Value rewardEntry(RewardKind kind, int amount) {
 }
 
 Json::Value takePet(const ItemPet& pet) {
-    // TODO(heroes): when PetsManager::isPetOwned(pet.petType), gain the type's "cost_zeus", report
-    // it as "replace_zeus" and toast "pet_convert_to_zeus"; else PetsManager::addPetByTypeWithID.
-    return JsonUtil::object(
+    Json::Value entry = JsonUtil::object(
         {{"type", RewardKind::Pet}, {"pet_id", pet.petId}, {"pet_type", pet.petType}});
+
+    PetsManager& pets = *PetsManager::getInstance();
+    if (!pets.isPetOwned(pet.petType)) {
+        pets.addPetByTypeWithID(pet.petType, pet.petId);
+        return entry;
+    }
+
+    const int worth = pets.getBasePetWithType(pet.petType)->costZeus;
+    Purse().gainZeus(worth).store();
+    entry["replace_zeus"] = worth;
+    Toast::showWarning(tr("pet_convert_to_zeus"));
+    return entry;
 }
 
 Json::Value takeFragments(const ItemLegendFragment& fragments, int count) {
@@ -97,7 +108,8 @@ Json::Value takeAmount(const ItemBase& item) {
         return rewardEntry(RewardKind::Soldier, item.count);
     }
     if (const auto* experience = as<ItemPetExp>(item)) {
-        // TODO(heroes): PlayerPet::addExp(amount) on the player's pet of `petKind`.
+        const PlayerPetPtr pet = PetsManager::getPlayerPetWithType(experience->petKind);
+        if (pet) pet->addExp(experience->amount);
         return rewardEntry(RewardKind::Currency, experience->amount);
     }
     if (const auto* points = as<ItemHealerPoint>(item)) {
@@ -126,8 +138,9 @@ void takePurchase(const ItemBase& entry, int count) {
         player().getSpellData()->buySpellById(entry.typeId);
     } else if (spell || as<ItemSoldier>(entry)) {
         takeAmount(entry);
+    } else if (const auto* pet = as<ItemPet>(entry)) {
+        PetsManager::getInstance()->addPetByTypeWithID(pet->petType, pet->petId);
     }
-    // TODO(heroes): for an ItemPet, PetsManager::addPetByTypeWithID(petType, petId).
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "config/table_util.h"
 #include "game/items/equipment/item_unknown_equip.h"
+#include "game/heroes/model/identify_manager.h"
 
 namespace vh {
 
@@ -10,7 +11,7 @@ void IdentifyPackData::fromJson(const Json::Value& items) {
         const ItemPtr item = ItemBase::createItemFromJson(guid, items[guid]);
         if (item) addItem(item, item->posIndex);
     }
-    // TODO(heroes): IdentifyManager::refresh().
+    IdentifyManager::getInstance()->refresh();
 }
 
 void IdentifyPackData::fromJsonComposeEquip(const Json::Value& works) {
@@ -20,7 +21,7 @@ void IdentifyPackData::fromJsonComposeEquip(const Json::Value& works) {
 
     for (int slot = 0; const Json::Value& work : JsonUtil::elements(works)) read(work, slot++);
     for (const auto& [slot, work] : numberedMembers(works)) read(work, slot);
-    // TODO(heroes): IdentifyManager::refresh().
+    IdentifyManager::getInstance()->refresh();
 }
 
 void IdentifyPackData::addItem(const ItemPtr& item, int slot) {

@@ -14,6 +14,7 @@ namespace {
 int zeusWorthOf(int typeId, int count) {
     if (typeId == item_id::kMaterialNormal) return ItemConfigs::materialNormalToZeus(count);
     if (typeId == item_id::kMaterialCore) return ItemConfigs::materialCoreToZeus(count);
+    if (typeId == item_id::kPetSkillSoul) return ItemConfigs::petSkillToZeus(count);
     return ItemConfigs::spellSoulToZeus(count);
 }
 

@@ -21,7 +21,7 @@ public:
     /// Coins that the bought zeus give beyond the price stay with the player.
     Purse& payCoin(int32_t price);
     Purse& payZeus(int32_t price);
-    /// Normal materials, core materials or spell souls, from the bag.
+    /// Materials of either kind, spell souls or pet souls, from the bag.
     Purse& payItems(int typeId, int32_t count);
     Purse& pay(const LengendUpgradeConfig& cost);
 

@@ -1,0 +1,108 @@
+#include <gtest/gtest.h>
+
+#include "core/net/request.h"
+#include "game/heroes/model/identify_manager.h"
+#include "game/items/equipment/item_equip.h"
+#include "game/player/model/data_manager.h"
+#include "game/player/model/packs/back_pack_data.h"
+#include "support/player_login.h"
+
+namespace vh::test {
+namespace {
+
+using State = ItemEquip::EQUIP_STATE;
+
+struct Blacksmith : testing::Test {
+    Blacksmith() { logIn(game, {.patch = R"({"inventory": {"evaluation_num": 2}})"}); }
+
+    static IdentifyManager::EquipPtr asEquip(const ItemPtr& item) {
+        return std::dynamic_pointer_cast<ItemEquip>(item);
+    }
+
+    GameDriver game;
+    IdentifyManager& smith = *IdentifyManager::getInstance();
+    BackPackData& bag = *player().getBackpackData();
+};
+
+TEST_F(Blacksmith, WorkRunsInTheBackgroundAndSurvivesALogin) {
+    const auto piece = asEquip(smith.getUnidentifiedEquip().back());
+    const float seconds = static_cast<float>(smith.getIdentifyTime(*piece));
+    ASSERT_GT(seconds, 60);
+
+    Json::Value op;
+    smith.identifyItem(piece);
+    ASSERT_TRUE(bag.identifyEquip(piece, op));
+    Request("CommitEvaluationOps").addOperation(op).commit();
+    settleRequests(game);
+    const int coin = player().getCoin();
+
+    game.wait(10);
+    game.leaveFor(40);
+    const float remaining = piece->remainTime;
+    EXPECT_NEAR(remaining, seconds - 50, 2);
+
+    logInAgain(game);
+    const auto again = asEquip(smith.getIdentifyingEquip().front());
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->state, State::Identifying);
+    EXPECT_EQ(again->totalTime, seconds);
+    EXPECT_NEAR(again->remainTime, remaining, 3);
+    EXPECT_EQ(player().getCoin(), coin);
+}
+
+TEST_F(Blacksmith, AssistorsSpeedWorkUpAndItEndsOnlyBelowZero) {
+    const auto piece = asEquip(smith.getUnidentifiedEquip().front());
+    smith.identifyItem(piece);
+    piece->remainTime = 1200;
+    piece->assistors = {7, 8};
+
+    smith.appEnterForeground(1000);
+    EXPECT_NEAR(piece->remainTime, 100, 0.01);
+
+    piece->remainTime = 0;
+    smith.update(0);
+    EXPECT_TRUE(smith.hasUnFetchedItem());
+    EXPECT_FALSE(player().isIdentifyFinish());
+    smith.update(0.01f);
+    EXPECT_EQ(piece->state, State::IdentifyDone);
+    EXPECT_TRUE(player().isIdentifyFinish());
+
+    const int grid = bag.findEmptyIndex();
+    smith.identifyComplete(piece, grid);
+    EXPECT_EQ(bag.getItem(grid), piece);
+    EXPECT_TRUE(piece->isIdentified());
+    EXPECT_FALSE(smith.isIdentifying());
+}
+
+TEST_F(Blacksmith, FillsBoughtSlotsThenTrialOnesAndACancelRestoresThePiece) {
+    const auto unidentified = asEquip(smith.getUnidentifiedEquip().front());
+    smith.recycleItem(unidentified);
+    const auto pattern = asEquip(smith.getUnknownEquipTemplates().at(2));
+    EXPECT_EQ(smith.composeEuip(*pattern)->posIndex, 1);
+    EXPECT_EQ(smith.getIdentifyingEmptySlotNum(), 0);
+
+    ASSERT_TRUE(player().startFreeTryEvaluation());
+    const auto onTrial = smith.composeEuip(*pattern);
+    EXPECT_EQ(onTrial->posIndex, -1);
+    EXPECT_EQ(smith.getIdentifyingEquip().at(2), onTrial);
+    EXPECT_EQ(smith.getIdentifyingEmptySlot(), -2);
+    EXPECT_EQ(smith.getIdentifyingLockSlotNum(), 6);
+
+    smith.cancelRecycle(unidentified);
+    EXPECT_EQ(unidentified->state, State::Unidentified);
+    EXPECT_EQ(smith.getIdentifyingEmptySlot(), 0);
+}
+
+TEST_F(Blacksmith, ComposingToTheTopDoublesEachGradeBelow) {
+    for (const auto& [type, count, top] : {std::tuple{302, 1, -1}, {302, 2, 2}, {302, 8, 4},
+                                           {302, 1000, 9}, {310, 4, 9}}) {
+        EXPECT_EQ(smith.getComposeTopLvlByCount(type, count), top) << type << " x " << count;
+    }
+    EXPECT_EQ(smith.getComposeGemCountToTopLvl(302, 11), 8);
+    EXPECT_EQ(smith.getComposeGemTimeToTopLvl(302, 11), 4 * smith.getComposeGemTime(302) +
+                                                            2 * smith.getComposeGemTime(303) +
+                                                            smith.getComposeGemTime(304));
+}
+
+}  // namespace
+}  // namespace vh::test
