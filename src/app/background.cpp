@@ -5,12 +5,12 @@
 #include "core/realtime/pvp_connector.h"
 #include "game/camp/model/recruiting_manager.h"
 #include "game/camp/model/unit_level_manager.h"
+#include "game/heroes/model/identify_manager.h"
 #include "game/map/model/map_data.h"
 #include "game/map/model/map_hero_data.h"
 #include "game/player/model/data_manager.h"
 #include "game/player/model/facebook_manager.h"
 #include "game/player/model/play_info_data.h"
-#include "game/heroes/model/identify_manager.h"
 
 namespace vh::app {
 

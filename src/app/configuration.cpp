@@ -13,6 +13,7 @@
 #include "game/guide/model/achievement_manager.h"
 #include "game/guide/model/lessons/guide_unlock_task_mgr.h"
 #include "game/guide/model/tasks/task_configs.h"
+#include "game/heroes/model/pets/pets_manager.h"
 #include "game/items/tables/item_configs.h"
 #include "game/items/tables/item_gem_config.h"
 #include "game/items/tables/item_lengend_config.h"
@@ -24,7 +25,6 @@
 #include "game/shop/model/operations/operation_config.h"
 #include "game/shop/model/slots/slots_manager.h"
 #include "util/json_util.h"
-#include "game/heroes/model/pets/pets_manager.h"
 
 namespace vh::app {
 namespace {

@@ -11,11 +11,11 @@
 #include "game/guide/model/lessons/guide_unlock_task_mgr.h"
 #include "game/guide/model/lessons/purchase_guide_mgr.h"
 #include "game/guide/model/newbie_guide_mgr.h"
+#include "game/heroes/model/pets/pets_manager.h"
 #include "game/map/model/map_data.h"
 #include "game/player/model/data_manager.h"
 #include "game/shop/model/slots/slots_manager.h"
 #include "game/shop/model/store/provider_helper.h"
-#include "game/heroes/model/pets/pets_manager.h"
 
 namespace vh::app {
 namespace {

@@ -94,8 +94,8 @@ TEST_F(Blacksmith, FillsBoughtSlotsThenTrialOnesAndACancelRestoresThePiece) {
 }
 
 TEST_F(Blacksmith, ComposingToTheTopDoublesEachGradeBelow) {
-    for (const auto& [type, count, top] : {std::tuple{302, 1, -1}, {302, 2, 2}, {302, 8, 4},
-                                           {302, 1000, 9}, {310, 4, 9}}) {
+    for (const auto& [type, count, top] :
+         {std::tuple{302, 1, -1}, {302, 2, 2}, {302, 8, 4}, {302, 1000, 9}, {310, 4, 9}}) {
         EXPECT_EQ(smith.getComposeTopLvlByCount(type, count), top) << type << " x " << count;
     }
     EXPECT_EQ(smith.getComposeGemCountToTopLvl(302, 11), 8);

@@ -76,7 +76,8 @@ TEST_F(Pets, OnlyTheFirstBoughtPetIsEquippedAndTheServerAgrees) {
 TEST_F(Pets, AnUpgradeBuysWhatIsLackingWithZeus) {
     logIn(game, {.patch = R"({"player_info": {"money": 0, "zeus": 500}})"});
     player().getBackpackData()->useItemByType(
-        item_id::kPetSkillSoul, player().getBackpackData()->getSpecialUsedCount(item_id::kPetSkillSoul));
+        item_id::kPetSkillSoul,
+        player().getBackpackData()->getSpecialUsedCount(item_id::kPetSkillSoul));
 
     // Levels 1 and 2 cost 200 + 400 coins and 1 + 2 souls.
     pets().confirmToUpgradePetSkillCallback({pets().petForBattle(), 1, 3, true});
@@ -89,7 +90,8 @@ TEST_F(Pets, AnUpgradeBuysWhatIsLackingWithZeus) {
 TEST_F(Pets, ClaimedProductsArriveOnce) {
     const std::string products = R"({"main": [{"type": 3, "money_type": 1, "num": 7}], "sub": []})";
     logIn(game, {.patch = R"({"pets": [{"id": 1, "pet_type": 1, "level": 1, "exp": 0,
-                                        "skills": [], "products": )" + products + "}]}"});
+                                        "skills": [], "products": )" +
+                          products + "}]}"});
     const int zeus = player().getZeus();
     const PlayerPetPtr pet = pets().getPlayerPetWithID(1);
     EXPECT_NE(pet->getMainProductIcon(), nullptr);

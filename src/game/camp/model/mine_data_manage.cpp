@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include "core/event_util.h"
+#include "game/heroes/model/pets/pets_manager.h"
 #include "util/hstring.h"
 #include "util/json_util.h"
-#include "game/heroes/model/pets/pets_manager.h"
 
 namespace vh {
 

@@ -6,6 +6,7 @@
 #include "game/guide/model/guide_lesson.h"
 #include "game/guide/model/newbie_guide_mgr.h"
 #include "game/heroes/model/blacksmith_prices.h"
+#include "game/heroes/model/pets/pets_manager.h"
 #include "game/items/equipment/item_equip.h"
 #include "game/items/tables/item_configs.h"
 #include "game/map/model/map_helper.h"
@@ -13,7 +14,6 @@
 #include "game/player/model/local_server.h"
 #include "game/player/model/packs/back_pack_data.h"
 #include "ui/dialogs/box_result.h"
-#include "game/heroes/model/pets/pets_manager.h"
 
 namespace vh {
 

@@ -312,7 +312,8 @@ ItemList IdentifyManager::getWaredEquipsForDecorate(const ItemGem& gem) {
     for (int place = 0; place < EquipPackData::kSlotCount; ++place) {
         const auto worn = player().getEquippackData()->getEquip(place);
         if (!worn || worn->gem == gem.typeId) continue;
-        if (ItemGemConfig::Instance().canDecorateGemToEquip(*worn, gem.typeId)) pieces.push_back(worn);
+        if (ItemGemConfig::Instance().canDecorateGemToEquip(*worn, gem.typeId))
+            pieces.push_back(worn);
     }
     return pieces;
 }

@@ -2,6 +2,7 @@
 
 #include "config/table_util.h"
 #include "core/net/request.h"
+#include "game/heroes/model/pets/pets_manager.h"
 #include "game/items/tables/item_configs.h"
 #include "game/map/model/map_data.h"
 #include "game/map/model/map_earnings.h"
@@ -14,7 +15,6 @@
 #include "game/player/model/play_info_data.h"
 #include "game/shop/model/operations/operation_config.h"
 #include "ui/notices/loading_layer.h"
-#include "game/heroes/model/pets/pets_manager.h"
 
 namespace vh {
 namespace {

@@ -5,6 +5,7 @@
 #include "core/scene/scene_manager.h"
 #include "core/shared_map_manager.h"
 #include "game/guide/model/newbie_guide_mgr.h"
+#include "game/heroes/model/pets/pets_manager.h"
 #include "game/map/model/map_data.h"
 #include "game/map/model/map_helper.h"
 #include "game/map/model/map_hero_data.h"
@@ -13,7 +14,6 @@
 #include "game/player/model/data_manager.h"
 #include "game/player/model/local_server.h"
 #include "game/player/model/map_entries.h"
-#include "game/heroes/model/pets/pets_manager.h"
 
 namespace vh {
 

@@ -9,6 +9,7 @@
 #include "game/camp/model/unit_level_manager.h"
 #include "game/guide/model/achievement_manager.h"
 #include "game/guide/model/newbie_guide_mgr.h"
+#include "game/heroes/model/pets/pets_data.h"
 #include "game/map/model/map_data.h"
 #include "game/map/model/map_helper.h"
 #include "game/player/model/army_data.h"
@@ -26,7 +27,6 @@
 #include "game/shop/model/gift_packs/gift_pack_data.h"
 #include "game/shop/model/slots/slots_manager.h"
 #include "util/spara.h"
-#include "game/heroes/model/pets/pets_data.h"
 
 namespace vh {
 namespace {

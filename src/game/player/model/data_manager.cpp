@@ -19,6 +19,7 @@
 #include "game/guide/model/missions/map_task_manager.h"
 #include "game/guide/model/tasks/daily_task_manager.h"
 #include "game/guide/model/tasks/growth_task_manager.h"
+#include "game/heroes/model/identify_manager.h"
 #include "game/items/tables/item_table.h"
 #include "game/map/model/healer_manager.h"
 #include "game/map/model/map_data.h"
@@ -33,7 +34,6 @@
 #include "ui/style.h"
 #include "util/log.h"
 #include "util/time_util.h"
-#include "game/heroes/model/identify_manager.h"
 
 namespace vh {
 

@@ -3,6 +3,8 @@
 #include "config/battle_configs.h"
 #include "game/camp/model/mine_data_manage.h"
 #include "game/camp/model/recruiting_manager.h"
+#include "game/heroes/model/identify_manager.h"
+#include "game/heroes/model/pets/pets_manager.h"
 #include "game/items/equipment/item_equip.h"
 #include "game/items/tables/item_configs.h"
 #include "game/items/tables/item_lengend_config.h"
@@ -18,8 +20,6 @@
 #include "game/player/model/play_info_data.h"
 #include "game/shop/model/operations/operate_bonuses.h"
 #include "game/shop/model/operations/operation_config.h"
-#include "game/heroes/model/identify_manager.h"
-#include "game/heroes/model/pets/pets_manager.h"
 
 namespace vh {
 namespace {

@@ -4,13 +4,13 @@
 #include "core/net_params.h"
 #include "game/camp/model/recruiting_manager.h"
 #include "game/guide/model/achievement_manager.h"
+#include "game/heroes/model/pets/pets_manager.h"
 #include "game/items/tables/item_configs.h"
 #include "game/map/model/map_data.h"
 #include "game/player/model/army_data.h"
 #include "game/player/model/data_manager.h"
 #include "game/player/model/play_info_data.h"
 #include "util/spara.h"
-#include "game/heroes/model/pets/pets_manager.h"
 
 namespace vh {
 

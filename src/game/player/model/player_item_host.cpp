@@ -2,11 +2,11 @@
 
 #include "game/camp/model/unit_level_manager.h"
 #include "game/heroes/model/blacksmith_prices.h"
+#include "game/heroes/model/pets/pets_manager.h"
 #include "game/player/model/army_data.h"
 #include "game/player/model/data_manager.h"
 #include "game/player/model/packs/identify_pack_data.h"
 #include "game/player/model/packs/lengend_pack_data.h"
-#include "game/heroes/model/pets/pets_manager.h"
 
 namespace vh {
 

@@ -43,7 +43,8 @@ int Pet::getExpForLevel(int level) const {
 }
 
 int Pet::getGradeForLevel(int level) const {
-    const auto reached = std::ranges::count_if(gradeBounds_, [=](int from) { return from <= level; });
+    const auto reached =
+        std::ranges::count_if(gradeBounds_, [=](int from) { return from <= level; });
     return 1 + static_cast<int>(reached);
 }
 

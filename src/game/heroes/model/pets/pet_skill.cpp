@@ -53,7 +53,8 @@ constexpr SkillValues kSkillValues[] = {
 
 ValueName valueName(int skillId, size_t column) {
     for (const SkillValues& values : kSkillValues) {
-        if (skillId <= values.lastId) return column < kMostValues ? values.names[column] : ValueName{};
+        if (skillId <= values.lastId)
+            return column < kMostValues ? values.names[column] : ValueName{};
     }
     return {};
 }

@@ -12,11 +12,11 @@
 #include "game/player/model/basic_data.h"
 #include "game/player/model/data_manager.h"
 #include "game/player/model/packs/back_pack_data.h"
+#include "game/player/model/packs/purse.h"
 #include "game/player/model/play_info_data.h"
 #include "game/shop/model/purchase_dialog_helper.h"
 #include "ui/notices/loading_layer.h"
 #include "ui/notices/toast.h"
-#include "game/player/model/packs/purse.h"
 
 namespace vh {
 namespace {
@@ -30,7 +30,10 @@ int heldSouls() {
 }
 
 void pay(const Price& price) {
-    Purse().payCoin(price.getCoin()).payItems(item_id::kPetSkillSoul, price.getPetSkillSoul()).store();
+    Purse()
+        .payCoin(price.getCoin())
+        .payItems(item_id::kPetSkillSoul, price.getPetSkillSoul())
+        .store();
 }
 
 /// For a price that has been paid.
@@ -138,7 +141,8 @@ void PetsManager::c2s_buyPet(int type, int cost) {
     if (isPetOwned(type) || player().getZeus() < cost) return;
 
     player().getPlayInfoData()->setZeus(player().getZeus() - cost);
-    Request("BuyPet", {{"pet_type", type}, {"cost_zeus", cost}, {"player_zeus", player().getZeus()}})
+    Request("BuyPet",
+            {{"pet_type", type}, {"cost_zeus", cost}, {"player_zeus", player().getZeus()}})
         .send({this, [this, type](const Reply& reply) { s2c_buyPet(type, reply); }});
 }
 
@@ -161,9 +165,9 @@ bool PetsManager::checkPetsLockState() {
 }
 
 void PetsManager::c2s_unlockPet(int type) {
-    Request("UnlockPet")
-        .set("pet_type", type)
-        .send({this, [this, type](const Reply& reply) { s2c_unlockPet(type, reply); }});
+    Request("UnlockPet").set("pet_type", type).send({this, [this, type](const Reply& reply) {
+                                                         s2c_unlockPet(type, reply);
+                                                     }});
 }
 
 void PetsManager::s2c_unlockPet(int type, const Reply& reply) {
@@ -226,7 +230,9 @@ void PetsManager::unlockPetSkill(int petId, int skillId) {
     const auto onAnswer = [=, this](BoxResult result) {
         if (result == BoxResult::Ok) confirmToUnlockPetSkillCallback(petId, skillId, price);
     };
-    PurchaseDialogHelper::SharedManager()->purchase(price, tr("unlock_pet_skill_ensure_title"), tr("unlock_pet_skill_ensure_content"), {this, onAnswer});
+    PurchaseDialogHelper::SharedManager()->purchase(price, tr("unlock_pet_skill_ensure_title"),
+                                                    tr("unlock_pet_skill_ensure_content"),
+                                                    {this, onAnswer});
 }
 
 void PetsManager::confirmToUnlockPetSkillCallback(int petId, int skillId, const Price& price) {

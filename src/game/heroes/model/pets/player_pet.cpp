@@ -113,7 +113,9 @@ void PlayerPet::clearProductData() {
 }
 
 void PlayerPet::cliamProducts() {
-    Request("ReceivePetProducts").set("pet_id", id).send({this, &PlayerPet::s2c_ReceivePetProducts});
+    Request("ReceivePetProducts")
+        .set("pet_id", id)
+        .send({this, &PlayerPet::s2c_ReceivePetProducts});
     showWaitOverlay();
 }
 

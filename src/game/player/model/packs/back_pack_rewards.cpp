@@ -6,6 +6,7 @@
 #include "assets/strings/localized_string.h"
 #include "config/class_type.h"
 #include "config/table_util.h"
+#include "game/heroes/model/pets/pets_manager.h"
 #include "game/items/equipment/item_lengend_equip.h"
 #include "game/items/kinds/item_legend_fragment.h"
 #include "game/items/kinds/item_treasure.h"
@@ -20,7 +21,6 @@
 #include "game/player/model/packs/purse.h"
 #include "game/player/model/packs/spell_pack_data.h"
 #include "ui/notices/toast.h"
-#include "game/heroes/model/pets/pets_manager.h"
 
 namespace vh {
 namespace {

@@ -1,8 +1,8 @@
 #include "game/player/model/packs/identify_pack_data.h"
 
 #include "config/table_util.h"
-#include "game/items/equipment/item_unknown_equip.h"
 #include "game/heroes/model/identify_manager.h"
+#include "game/items/equipment/item_unknown_equip.h"
 
 namespace vh {
 
