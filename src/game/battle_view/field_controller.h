@@ -30,6 +30,7 @@ public:
     /// A special boss and the army have walked in.
     virtual void moveCamer() {}
 
+    virtual bool isMapBossFight() const { return false; }
     /// Whether a replay was opened with "fight_replay_fromMine".
     virtual bool isReplayFromMine() const { return false; }
     /// Whether the formation editor shows the graves of the last defence.

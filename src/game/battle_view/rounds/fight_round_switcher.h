@@ -26,7 +26,7 @@ public:
     void update(float dt);
     /// Off the screen when the player's hero does not walk.
     engine::Vec2 getSelfHeroPosition() const;
-    /// Whether the fighters' views must leave their figures alone, even in a paused fight's stead.
+    /// Whether the fighters' views must leave their figures alone.
     virtual bool drivesAllFigures() const { return false; }
 
 protected:

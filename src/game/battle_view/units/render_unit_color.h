@@ -20,6 +20,8 @@ public:
 private:
     WeakPtr<RenderUnit> view_;
     int kind_ = 0;
+    /// The kind that it has put on the fighter, or 0.
+    int attachedKind_ = 0;
 };
 
 /// The tint of one fighter. Those of its effects take turns; the mark of an aimed spell covers

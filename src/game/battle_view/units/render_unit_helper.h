@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "assets/skeleton/skeleton_factory.h"
 #include "engine/base/color.h"
 #include "engine/base/geometry.h"
 
@@ -64,6 +65,13 @@ public:
     static int getCriticalIndex(bool killed);
     static int getAttackMangoIndex(const Unit& unit);
     static int getMissMangoIndexIndex();
+
+    /// The figure, or an empty one in the place of one whose file could not be read. The fight
+    /// then goes on without the picture.
+    static Skeleton* orBlank(Skeleton* skeleton);
+    /// Never without a figure. It has a batch of its own, and already plays.
+    static AnimatedSkeleton createLooping(const ResourceData& record, std::string_view animation,
+                                          bool flipX = false);
 
     /// Logs what an earlier fight has left alive.
     static void checkMemory();
