@@ -6,6 +6,7 @@
 #include "core/net/http_manager.h"
 #include "core/scene/scene_manager.h"
 #include "core/services/kakao_helper.h"
+#include "game/battle_view/units/render_unit_helper.h"
 #include "game/guide/model/achievement_manager.h"
 #include "game/guide/model/lessons/guide_arms_in_map56.h"
 #include "game/guide/model/lessons/purchase_guide_mgr.h"
@@ -100,7 +101,7 @@ void installShopHooks() {
 
 void installAssetHooks() {
     TmxResourceUnit::setMapConfigReceiver(&MapHelper::loadSideFile);
-    // TODO(battle_view): SkeletonFactory::setEffectOddsLoader with MangoOddData::initiate.
+    SkeletonFactory::sharedManager()->setEffectOddsLoader(&MangoOddData::initiate);
 }
 
 }  // namespace

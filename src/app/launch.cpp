@@ -14,6 +14,7 @@
 #include "engine/scene/director.h"
 #include "engine/services/file_utils.h"
 #include "engine/services/user_defaults.h"
+#include "game/battle_view/war_helper.h"
 #include "game/player/model/data_manager.h"
 #include "platform/java/java_bridge.h"
 #include "ui/layout/widget_json_storage.h"
@@ -87,7 +88,7 @@ void launch() {
     readAppConfig();
     installHooks();
 
-    // TODO(battle_view): create the WarHelper singleton.
+    WarHelper::static_constructor();
     WidgetJsonStorage::shareLayoutStorage()->loadWidgetJson();
     DataManager::SharedManager();  // Chooses the language and its fonts.
     LocalizedString::Instance()->init();

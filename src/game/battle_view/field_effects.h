@@ -6,6 +6,7 @@
 
 namespace vh {
 
+class ClassType;
 class PickItem;
 class RenderUnit;
 class Skeleton;

@@ -97,7 +97,8 @@ void RenderArmy::createBattle(WARSTATE state) {
     static FieldFeedback feedback;
 
     warState_ = state;
-    battle_ = std::make_unique<BattleManager>(BattleSeam{getHost(), *this, fieldEffects(), feedback});
+    battle_ =
+        std::make_unique<BattleManager>(BattleSeam{getHost(), *this, fieldEffects(), feedback});
 }
 
 void RenderArmy::preapreSetLayout() {
@@ -236,7 +237,8 @@ void RenderArmy::onBattle_End(bool /*leftWon*/) {
 
 void RenderArmy::onBattle_AddUnit(Unit& unit) {
     if (unit.isWarPet()) {
-        pets_[unit.isLeft()] = std::make_unique<RenderWarPet>(static_cast<WarPet&>(unit), *this, true);
+        pets_[unit.isLeft()] =
+            std::make_unique<RenderWarPet>(static_cast<WarPet&>(unit), *this, true);
     } else if (unit.isWall()) {
         walls_[unit.isLeft()] = std::make_unique<RenderWall>(unit, *this, true);
         walls_[unit.isLeft()]->showBorn();

@@ -36,8 +36,8 @@ const ImageData& choosePicture(FightingType type, const FieldController& control
         return getTerrainPicture();
     }
 
-    const bool inMine = type == FightingType::MineGuide || type == FightingType::Mine ||
-                        fromMine || (isReplay && controller.isReplayFromMine());
+    const bool inMine = type == FightingType::MineGuide || type == FightingType::Mine || fromMine ||
+                        (isReplay && controller.isReplayFromMine());
     return inMine ? image_mine_back : image_camp_back;
 }
 

@@ -33,7 +33,8 @@ bool hasAttribute(const Hero* hero, int id) {
 }
 
 void giveRecoveryMark(const Unit& unit, bool permanent) {
-    if (auto* view = RenderUnitHelper::getRenderUnitFromUnit(unit)) view->initAddhpEffect(permanent);
+    if (auto* view = RenderUnitHelper::getRenderUnitFromUnit(unit))
+        view->initAddhpEffect(permanent);
 }
 
 }  // namespace
@@ -103,7 +104,8 @@ void RingEffectMgr::removeMsgListener() {
 }
 
 void RingEffectMgr::onMsg_WarStart() {
-    const BattleManager& battle = *controller_->getBattleLayer()->getRenderArmy()->getBattleManager();
+    const BattleManager& battle =
+        *controller_->getBattleLayer()->getRenderArmy()->getBattleManager();
     const bool showsRings =
         wearsRings(battle.getLogicLeftHero()) || wearsRings(battle.getLogicRightHero());
 

@@ -93,7 +93,8 @@ void HpProgress::update(float dt, bool hide) {
 Vec2 HpProgress::getPlace() const {
     const float half = getWidth() / 2;
     if (const RenderUnit* view = RenderUnitHelper::getRenderUnitFromUnit(*unit_)) {
-        return RenderUnitHelper::getUnitTopPoint(*view) + Vec2{-half, getLift(*unit_->getClassType())};
+        return RenderUnitHelper::getUnitTopPoint(*view) +
+               Vec2{-half, getLift(*unit_->getClassType())};
     }
 
     constexpr float kOutward = WarHelper::kGridSize * 0.1f;
@@ -118,8 +119,9 @@ bool PetSpProgress::init(WarPet& pet) {
     addChild(label);
 
     const Vec2 feet = view->getSkeleton()->getPosition();
-    const float x = onLeft ? std::max(feet.x - getWidth() / 2, 1.0f)
-                           : std::min(feet.x - 38.5f, WarHelper::getVisibleWidth() - getWidth() - 1);
+    const float x = onLeft
+                        ? std::max(feet.x - getWidth() / 2, 1.0f)
+                        : std::min(feet.x - 38.5f, WarHelper::getVisibleWidth() - getWidth() - 1);
     setPosition(x, feet.y + kPetBarLift);
     return true;
 }

@@ -4,6 +4,7 @@
 
 #include "assets/catalogue/catalogue.h"
 #include "assets/sprites/resource_data_helper.h"
+#include "config/class_type.h"
 #include "core/event_util.h"
 #include "core/my_protocal.h"
 #include "engine/actions/actions.h"
@@ -180,7 +181,8 @@ void DragEffect::coverOccupiedCells() {
 
 void DragEffect::coverForbiddenCells(const ClassType* type) {
     if (controller_->getBattleHost().getControllerType() == ControllerType::Task) {
-        for (const auto& [column, row] : controller_->getReservedCells()) coverCell(column, row, true);
+        for (const auto& [column, row] : controller_->getReservedCells())
+            coverCell(column, row, true);
         return;
     }
 

@@ -7,6 +7,7 @@
 #include "assets/sprites/resource_data_helper.h"
 #include "battle/heroes/equip_attr.h"
 #include "config/battle_configs.h"
+#include "config/class_type.h"
 #include "engine/actions/actions.h"
 #include "engine/sprites/particle_system.h"
 #include "engine/sprites/sprite.h"
@@ -150,7 +151,8 @@ void DragShowAttackAreaEffect::updateFade(float dt) {
     const bool isOver = *fadeTime_ <= 0;
 
     for (Lane& lane : lanes_) {
-        lane.arrow->setOpacity(isOver ? 255 : static_cast<uint8_t>(*fadeTime_ / kArrowFadeTime * 255));
+        lane.arrow->setOpacity(isOver ? 255
+                                      : static_cast<uint8_t>(*fadeTime_ / kArrowFadeTime * 255));
         if (isOver) lane.trail->resetSystem();
     }
 

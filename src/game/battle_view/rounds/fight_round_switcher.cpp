@@ -71,7 +71,8 @@ void dressHero(Skeleton& skeleton, const HeroInfo& row) {
 }
 
 Action* slide(float distance, Callback<void(Node*)> done) {
-    return sequence(easeInOut(moveBy(kSlideTime, {distance, 0}), kSlideEase), call(std::move(done)));
+    return sequence(easeInOut(moveBy(kSlideTime, {distance, 0}), kSlideEase),
+                    call(std::move(done)));
 }
 
 }  // namespace
@@ -205,7 +206,7 @@ const UnitInfo* FightRoundBossSwitcher::drawNextLayout() {
     const std::shared_ptr<BattleLayout> current = info_->getCurrentEnemyLayout();
     if (!current) return nullptr;
 
-    const ConfigsManager& configs = ConfigsManager::SharedManager();
+    const ConfigsManager& configs = ConfigsManager::sharedInstance();
     const auto ids = configs.getBattleLayoutIDsByformationLevel(current->getFormationLeve());
     const unsigned id = ids.empty() ? 0 : ids[MathUtils::randomInt(static_cast<int>(ids.size()))];
     const std::shared_ptr<BattleLayout> next = configs.getBattleLayoutByformationId(id);

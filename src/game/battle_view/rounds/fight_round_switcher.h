@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "battle/units/unit.h"
-#include "engine/base/ref.h"
+#include "engine/scene/node.h"
 #include "game/battle_view/rounds/round_figures.h"
 #include "game/fight/model/war_info_data.h"
 

@@ -23,7 +23,8 @@ AnimationPlayer* start(Skeleton& skeleton, std::string_view animation, bool loop
 
 }  // namespace
 
-RoundWalker::RoundWalker(Skeleton& skeleton, Vec2 target, float seconds, float pace, bool facesRight)
+RoundWalker::RoundWalker(Skeleton& skeleton, Vec2 target, float seconds, float pace,
+                         bool facesRight)
     : skeleton_(&skeleton),
       start_(skeleton.getPosition()),
       target_(target),

@@ -6,6 +6,7 @@
 #include "assets/sound/sound_manager.h"
 #include "assets/sprites/resource_data_helper.h"
 #include "battle/heroes/hero_ai.h"
+#include "config/class_type.h"
 #include "config/combat_types.h"
 #include "config/spell_ids.h"
 #include "core/event_util.h"
@@ -49,7 +50,8 @@ const std::map<int, const char*> kSpellAnimations = {
 };
 
 constexpr const char* kBowStrings[] = {"unit_elf_arrowstring", "unit_elf_arrowstring2"};
-constexpr const char* kBonesLostInStone[] = {"weapon_death", "weapon", "shield", "r_finger", "hair"};
+constexpr const char* kBonesLostInStone[] = {"weapon_death", "weapon", "shield", "r_finger",
+                                             "hair"};
 constexpr int kStoneLook = 99;
 
 constexpr int kPvpGraveDepth = 10;
@@ -149,7 +151,8 @@ void RenderHero::initPvpGrave() {
 void RenderHero::initSpellPlayers() {
     for (const auto& launcher : hero_.getLaunchers()) {
         const int id = launcher->getSpellID();
-        if (kSpellAnimations.contains(id)) spellPlayers_[id] = findPlayer({kSpellAnimations.at(id)});
+        if (kSpellAnimations.contains(id))
+            spellPlayers_[id] = findPlayer({kSpellAnimations.at(id)});
         if (id == spell_id::kOrcTransform) spellSpPlayers_[id] = findPlayer({"stonemangone"});
     }
 

@@ -86,7 +86,8 @@ void RenderUnit::initSkeleton() {
         showOnBone(*skeleton_, "bone16", "unit_mask_flashspeedup");
     }
 
-    if (const char* skin = chooseSkin()) SkeletonFactory::changeSkeletonWithSkinKey(skeleton_, skin);
+    if (const char* skin = chooseSkin())
+        SkeletonFactory::changeSkeletonWithSkinKey(skeleton_, skin);
     if (unit_.isShadowUnit()) skeleton_->setFixAlpah(kConjuredAlpha);
 }
 
@@ -107,7 +108,8 @@ const char* RenderUnit::chooseSkin() const {
 
 AnimationPlayer* RenderUnit::findPlayer(std::initializer_list<std::string_view> names, bool loop) {
     for (const std::string_view name : names) {
-        if (AnimationPlayer* player = skeleton_->tryCreateAnimationPlayer(name, loop)) return player;
+        if (AnimationPlayer* player = skeleton_->tryCreateAnimationPlayer(name, loop))
+            return player;
     }
     return nullptr;
 }

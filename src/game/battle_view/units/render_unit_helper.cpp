@@ -6,6 +6,7 @@
 #include "battle/records/army_info.h"
 #include "battle/units/unit_helper.h"
 #include "config/battle_configs.h"
+#include "config/class_type.h"
 #include "game/battle_view/render_army.h"
 #include "game/battle_view/units/render_hero.h"
 #include "game/battle_view/units/render_unit_listener.h"
@@ -130,7 +131,8 @@ std::optional<std::vector<RenderUnit*>> RenderUnitHelper::getUnitsInGridRange(in
 
 ColorF RenderUnitHelper::getUnitColorByType(int kind) {
     for (const Tint& tint : kTints) {
-        if (tint.kind == kind) return {tint.red / 255, tint.green / 255, tint.blue / 255, tint.alpha};
+        if (tint.kind == kind)
+            return {tint.red / 255, tint.green / 255, tint.blue / 255, tint.alpha};
     }
     return {1, 1, 1, 1};
 }
@@ -146,7 +148,8 @@ const char* RenderUnitHelper::getSourceSkin(int unitSource) {
 }
 
 int RenderUnitHelper::getDamageMangoIndex(const Unit& attacker) {
-    if (UnitHelper::isLongAttack(attacker)) return MangoOddData::getMangoIndex(MangoOddData::Ranged);
+    if (UnitHelper::isLongAttack(attacker))
+        return MangoOddData::getMangoIndex(MangoOddData::Ranged);
 
     return MangoOddData::getMangoIndex(UnitHelper::isBoomer(attacker) ? MangoOddData::Blast
                                                                       : MangoOddData::Melee);

@@ -108,7 +108,8 @@ RenderWall::Piece& RenderWall::addPiece(const ResourceData& record, bool flip, i
 }
 
 void RenderWall::addWallSkeleton(int row, float shiftX) {
-    Piece& piece = addPiece(spine_war_unit_wall, isBattleLeft(), row, WarHelper::kWallColumn, shiftX);
+    Piece& piece =
+        addPiece(spine_war_unit_wall, isBattleLeft(), row, WarHelper::kWallColumn, shiftX);
     piece.hit = piece.skeleton->createAnimationPlayer("behit");
     showSpellBones(*piece.skeleton, kNoSpell);
 }

@@ -20,7 +20,8 @@ constexpr float kReturnTime = 4;
 int getGraveValue(const Unit& unit) {
     if (unit.isHero()) return kHeroValue;
 
-    const UnitRecruitConfig* config = ItemConfigs::SharedManager().getRecruitConfig(unit.getClassType());
+    const UnitRecruitConfig* config =
+        ItemConfigs::sharedConfigs().getRecruitConfig(unit.getClassType());
     return config ? config->getCoin() : 0;
 }
 

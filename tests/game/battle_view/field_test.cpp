@@ -1,0 +1,238 @@
+#include "core/scene/scene_manager.h"
+#include "core/shared_map_manager.h"
+#include "game/battle_view/bars/unit_bars.h"
+#include "game/battle_view/drag/drag_spell_effect.h"
+#include "game/battle_view/test_field.h"
+#include "game/battle_view/units/render_hero.h"
+#include "game/battle_view/units/render_unit_helper.h"
+#include "game/battle_view/units/render_wall.h"
+#include "game/battle_view/units/unit_grave.h"
+#include "game/player/model/battle_layout.h"
+#include "support/screen_test.h"
+
+namespace vh::test {
+namespace {
+
+using engine::Vec2;
+
+ArmyInfo::Rows makeArmy(const ClassType* hero, const ClassType* front,
+                        std::vector<int> spells = {}) {
+    ArmyInfo::Rows rows = {
+        wallRow(1000), heroRow(hero, 5, 2, 10, spells), {ClassType::pet_none->id(), 1, 1}};
+    for (int row = 0; row < 6; ++row) rows.push_back(troopRow(front, 0, row));
+    for (const int row : {0, 1, 4, 5}) rows.push_back(troopRow(ClassType::shooter_none, 2, row));
+    return rows;
+}
+
+TestField& showArmies(GameDriver& game, const HeadlessWorld& world = {}) {
+    TestField::loadAssets(game);
+    TestField& field = TestField::show(game, world);
+    field.fill(true, makeArmy(ClassType::hero_elf_none, ClassType::pikeman_none, {1200}));
+    field.fill(false, makeArmy(ClassType::hero_orc_none, ClassType::orge_none));
+    return field;
+}
+
+TEST(WarHelper, MapsScreenPointsToCellsAndBack) {
+    GameDriver game;
+    game.launch();
+
+    for (const int size : {1, 2, 3}) {
+        const float x = WarHelper::leftGridToScreenCenterX(3, size, true);
+        const float y = WarHelper::bottomGridToScreenCenterY(2, size);
+        for (const float slip : {-29.0f, 29.0f}) {
+            EXPECT_EQ(WarHelper::screenXToLeftX(x + slip, size), 3);
+            EXPECT_EQ(WarHelper::screenYToBottomY(y + slip, size), 2);
+        }
+    }
+
+    EXPECT_FALSE(WarHelper::isGridValid(WarHelper::screenXToLeftX(0, 1), 0, 1, 1));
+    EXPECT_FALSE(WarHelper::isGridValid(0, WarHelper::screenYToBottomY(114, 1), 1, 1));
+    EXPECT_FALSE(WarHelper::isGridValid(0, 0, 2, 1));
+    EXPECT_FALSE(WarHelper::isGridValid(6, 5, 1, 2));
+    EXPECT_TRUE(WarHelper::isGridValid(1, 5, 2, 1));
+}
+
+TEST(TouchAble, TargetsMayLeaveOrDieWithoutRobbingTheOthers) {
+    struct Target : TouchAble {
+        void touchDown(Vec2) override {
+            ++taps;
+            if (leaves) removeFromTouchManager();
+        }
+        int taps = 0;
+        bool leaves = false;
+    };
+
+    TouchAbleManager manager;
+    Target leaver, stayer;
+    auto mortal = std::make_unique<Target>();
+    leaver.leaves = true;
+    for (Target* target : {mortal.get(), &leaver, &stayer, &stayer}) {
+        target->setTouchManager(&manager);
+        target->activeTouch(true);
+    }
+
+    mortal.reset();
+    manager.touchDown({});
+    manager.touchDown({});
+    EXPECT_EQ(leaver.taps, 1);
+    EXPECT_EQ(stayer.taps, 2);
+}
+
+SCREEN_TEST(Field, ShowsWhereADraggedTroopMayGo) {
+    TestField& field = showArmies(game);
+    field.army().removeUnitByInput(*field.army().getEnemyHero());
+    EXPECT_EQ(field.army().getEnemyHero(), nullptr);
+
+    const ClassType* type = ClassType::shooter_arrow;
+    Skeleton* held = SkeletonFactory::sharedManager()->createSkeletonByType(type, true);
+    const float x = WarHelper::leftGridToScreenCenterX(3, 1, true);
+    held->setPosition(x, 500);
+    field.drag().initFaceEffect(field.battle().getRightArmy());
+    field.drag().showDragUnit(held, nullptr, type);
+    field.drag().showBackGrids(true, type);
+    field.drag().showGridTip({{x, 145.5f}, {x, 206.5f}}, 1, 1, type, UnitSource::kOwn);
+    game.wait(0.9f);
+    game.screenshot("battle_view/placement");
+
+    field.start();
+    field.drag().showDragSpell({500, 30}, 1, 1200, false);
+    EXPECT_TRUE(field.drag().getSpellAim()->isForbidden());
+    field.drag().showDragSpell({500, 300}, 1, 1200, false);
+    EXPECT_FALSE(field.drag().getSpellAim()->isForbidden());
+    field.drag().fadeOutDragSpell(true, 1200, false);
+    game.wait(1);
+    EXPECT_FALSE(field.drag().getSpellAim()->getVisible());
+}
+
+SCREEN_TEST(Field, ShowsAMeleeASpellAndAFallingWall) {
+    TestField& field = showArmies(game);
+    field.start();
+    Unit& ogre = RenderUnitHelper::findUnit(0, 2, false)->getLogicUnit();
+    game.runFrames();
+    EXPECT_FALSE(field.bars().findBar(ogre)->isVisible());
+
+    game.waitUntil([&] { return ogre.getHpPercent() < 0.8f; }, "blows");
+    game.screenshot("battle_view/melee");
+    EXPECT_TRUE(field.bars().findBar(ogre)->isVisible());
+    EXPECT_NEAR(field.bars().findBar(ogre)->getPercentage(), ogre.getHpPercent() * 100, 0.01f);
+
+    field.battle().getLogicLeftHero()->postLaunchSpell(1200, 10, 3, false);
+    game.wait(1.4f);
+    game.screenshot("battle_view/spell");
+
+    RenderWall& wall = *field.army().getWall(false);
+    wall.getLogicWall().deltaHp(-wall.getLogicWall().getHp_Real() * 0.75f);
+    EXPECT_EQ(wall.getHealthLevel(), 2);
+    wall.getLogicWall().damage(&field.army().getSelfHero()->getLogicUnit(), 1e6f, false, 0, false);
+    game.wait(0.6f);
+    game.screenshot("battle_view/falling_wall");
+    game.wait(1.2f);
+    EXPECT_FALSE(wall.getSkeleton(0)->isVisible());
+    EXPECT_EQ(field.army().getWarState(), WARSTATE::Ended);
+    EXPECT_EQ(field.getBattleLayer()->getPosition(), Vec2(480, 320));
+}
+
+SCREEN_TEST(Field, ShowsBosses) {
+    TestField::loadAssets(game);
+    TestField& field = TestField::show(game);
+    field.fill(true, makeArmy(ClassType::hero_undead_none, ClassType::pikeman_none), {{21, 5}});
+    field.fill(false, {wallRow(1000), heroRow(ClassType::boss_orge_lv1, 2, 0),
+                       heroRow(ClassType::boss_medusa_lv1, 6, 1)});
+    field.start();
+    field.bars().forceShowHP(true);
+    game.wait(2);
+    game.screenshot("battle_view/boss");
+}
+
+TEST(Field, SpeedPauseAndSlowMotionSetThePaceOfTheSteps) {
+    GameDriver game;
+    TestField& field = showArmies(game);
+    field.start();
+    const auto countSteps = [&](float seconds) {
+        const int before = field.battle().getFrameCount();
+        game.wait(seconds);
+        return field.battle().getFrameCount() - before;
+    };
+
+    EXPECT_NEAR(countSteps(0.4f), 20, 2);
+    field.army().setUpdateSpeed(4);
+    EXPECT_NEAR(countSteps(0.4f), 80, 7);
+
+    field.army().pauseFight(true);
+    EXPECT_EQ(countSteps(0.4f), 0);
+    EXPECT_EQ(field.army().getFrameDeltaTime(), 0);
+    field.army().pauseFight(false);
+
+    EventUtil::postEvent(MyProtocal::Msg_HeroSpell_Impact);
+    EXPECT_NEAR(countSteps(0.4f), 16, 4);
+}
+
+TEST(Field, ATapChipsAtTheIceOfOwnFightersOnly) {
+    GameDriver game;
+    TestField& field = showArmies(game);
+    field.start();
+
+    std::vector<RenderUnit*> frozen = {field.army().getSelfHero(), field.army().getEnemyHero()};
+    for (RenderUnit* view : frozen) view->getLogicUnit().toSuspend(SuspendKind::Freeze, 10);
+    for (RenderUnit* view : frozen) field.army().touchDown(view->getSkeleton()->getCenterPoint());
+    game.runFrames(2);
+
+    EXPECT_EQ(field.battle().getReplayJson()["input"].size(), 1u);
+    EXPECT_LT(frozen[0]->getLogicUnit().getSuspend().getMainTime(),
+              frozen[1]->getLogicUnit().getSuspend().getMainTime());
+}
+
+TEST(Field, ACollectedGraveGivesWayToItsFighter) {
+    GameDriver game;
+    TestField::loadAssets(game);
+    TestField::show(game, {.controller = ControllerType::SetLayout});
+    ArmyInfo army;
+    army.initiate({troopRow(ClassType::orge_none, 0, 0)}, kReplayVersion);
+    army.getUnitInfos()[0]->setDeadFrame(40);
+    WarHelper::createArmy(army, true, false);
+
+    RenderUnit& view = *RenderUnitHelper::findUnit(0, 0, true);
+    game.wait(2);
+    EXPECT_FALSE(view.getSkeleton()->isVisible());
+    EXPECT_GT(view.getGrave()->getValue(), 0);
+
+    view.displayGraveClick();
+    game.wait(6);
+    EXPECT_TRUE(view.getSkeleton()->isVisible());
+    EXPECT_EQ(view.getSkeleton()->getOpacity(), 255);
+    EXPECT_EQ(view.getGrave()->getSkeleton()->getOpacity(), 0);
+}
+
+TEST(Rounds, SurvivorsAndTheFallenHeroGoOnToTheNextRound) {
+    GameDriver game;
+    TestField& field = showArmies(game);
+    field.start();
+    field.battle().getLogicLeftHero()->toDead();
+    RenderUnitHelper::findUnit(0, 0, true)->getLogicUnit().toDead();
+    field.battle().endFight(field.battle().getLeftArmy());
+
+    auto info = std::make_shared<FightInfoData>();
+    info->enemyLayouts = {std::make_shared<BattleLayout>(), std::make_shared<BattleLayout>()};
+    info->enemyLayouts[1]->setArmyInfo(field.battle().getRightArmy().getArmyInfo());
+
+    // The hand-over is read where the next scene would be made.
+    std::shared_ptr<FightInfoData> next;
+    SceneManager::sharedManager()->hooks().onSwitchAsked = [&] {
+        next = blackboard().getValue<std::shared_ptr<FightInfoData>>(MyProtocal::kFightData);
+    };
+    SceneManager::sharedManager()->hooks().makeScene = [](SceneType) { return nullptr; };
+
+    field.getBattleLayer()->getWarBackGround()->showNextBackGround();
+    field.switcher = engine::create<FightRoundSwitcher>(field.army(), info);
+    game.wait(2.9f);
+    game.screenshot("battle_view/next_round");
+    game.waitUntil([&] { return next != nullptr; }, "the next round");
+
+    EXPECT_EQ(next->currentIndex, 1);
+    EXPECT_EQ(next->selfLayout->getArmyInfo()->getUnitInfos().size(), 10u);
+    EXPECT_EQ(next->selfLayout->getArmyInfo()->getHeroInfos().size(), 1u);
+    EXPECT_TRUE(blackboard().getValue<bool>(MyProtocal::kHeroResurrection));
+}
+
+}  // namespace
+}  // namespace vh::test

@@ -1,0 +1,128 @@
+#include <gtest/gtest.h>
+
+#include "config/battle_configs.h"
+#include "game/battle_view/test_field.h"
+#include "game/battle_view/units/render_unit.h"
+
+namespace vh::test {
+namespace {
+
+constexpr int kFightCount = 12;
+constexpr int kLongestFight = 150;
+
+template <class T>
+T inTurn(const std::vector<T>& list, int turn) {
+    return list[static_cast<std::size_t>(turn) % list.size()];
+}
+
+/// The spells of a race, then the common ones, four at a time.
+std::vector<int> dealSpells(int race, int turn) {
+    std::vector<int> own;
+    for (const int id : SpellConfig::allIds()) {
+        if (id / 100 == 10 + race || id / 100 == 14 || spell_id::isConjure(id)) own.push_back(id);
+    }
+
+    std::vector<int> hand;
+    for (int card = 0; card < 5; ++card) hand.push_back(inTurn(own, turn * 5 + card));
+    return hand;
+}
+
+/// Over the fights, the sides between them field every class, leader, spell and pet.
+ArmyInfo::Rows dealArmy(int fight, bool isLeft) {
+    std::vector<const ClassType*> bosses;
+    for (const ClassType& type : ClassType::values()) {
+        if (type.isBoss()) bosses.push_back(&type);
+    }
+
+    const int turn = 2 * fight + isLeft;
+    ArmyInfo::Rows rows = {wallRow(300),
+                           {ClassType::pet_none->id(), 1 + turn % 6, 1 + turn, 1 + turn % 5, 1,
+                            6 + turn % 5, 1, 11 + turn % 5, 1}};
+
+    if (!isLeft && fight < std::ssize(bosses)) {
+        std::vector<int> spells;
+        const std::vector<int> pairs = WarHelper::getBossSpell(bosses[fight]);
+        for (std::size_t index = 0; index < pairs.size(); index += 2)
+            spells.push_back(pairs[index]);
+        rows.push_back(heroRow(bosses[fight], 6, 1, 1, spells));
+    } else {
+        const ClassType* race = ClassType::Get(ClassType::hero_undead_none->id() + fight % 3 * 10);
+        rows.push_back(heroRow(race, 6, 2, 20, dealSpells(fight % 3, fight / 3)));
+    }
+
+    for (int place = 0, row = 0; place < 3; ++place) {
+        const ClassType* type = inTurn(ClassType::getUnitClassTypeArray(), turn * 3 + place);
+        const ClassConfig& size = *BattleConfigs::sharedConfigs().getClassConfig(type, 1);
+        rows.push_back(troopRow(type, size.width - 1, std::min(row, 6 - size.height)));
+        row += size.height;
+    }
+    return rows;
+}
+
+HeadlessWorld makeWorld(ControllerType controller) {
+    HeadlessWorld world{.controller = controller, .bossLevel = 1};
+    for (int skill = 1; skill <= 15; ++skill) world.petSkills[skill] = {{3, {20, 30, 2, 0.5f, 30}}};
+    return world;
+}
+
+/// Casts each of the left hero's spells once, whatever its mana, and checks the fight to its end.
+void playOut(GameDriver& game, TestField& field, float speed) {
+    BattleManager& battle = field.battle();
+    Hero& hero = *battle.getLogicLeftHero();
+    std::size_t casts = battle.isReplay() ? hero.getLaunchers().size() : 0;
+
+    field.army().setUpdateSpeed(speed);
+    field.start();
+    while (!battle.isOver()) {
+        ASSERT_LT(battle.getBattleTotalTime(), kLongestFight);
+        if (casts < hero.getLaunchers().size() && hero.isAlive() && !hero.isSpellState()) {
+            hero.postLaunchSpell(hero.getLaunchers()[casts++]->getSpellID(), 8.5f, 2, false);
+        }
+        game.runFrames(5);
+
+        for (const auto& view : field.army().getRenderUnits()) {
+            const Unit& unit = view->getLogicUnit();
+            const bool waitsForView = unit.getState() == UnitState::Bugle ||
+                                      unit.getState() == UnitState::DashPrepare ||
+                                      unit.getState() == UnitState::SpellSpecial ||
+                                      unit.getState() == UnitState::ThreeAttack;
+            ASSERT_FALSE(waitsForView && unit.getStateTime() > 5) << unit.getClassType()->id();
+        }
+    }
+
+    field.army().setUpdateSpeed(4);
+    game.wait(2);
+    for (const auto& view : field.army().getRenderUnits()) {
+        EXPECT_EQ(view->isFinished(), !view->isAlive()) << view->getClassType()->id();
+    }
+}
+
+class WholeFight : public testing::TestWithParam<int> {};
+
+TEST_P(WholeFight, RunsToItsEndLiveAndAsAMirroredReplay) {
+    GameDriver game;
+    TestField::loadAssets(game);
+    const int fight = GetParam();
+    const std::vector<float> speeds = {1, 2, 4, 4};
+
+    TestField& live = TestField::show(game, makeWorld(ControllerType::Pvp));
+    live.fill(true, dealArmy(fight, true), {{16, 5}, {18 + fight, 10}});
+    live.fill(false, dealArmy(fight, false));
+    ASSERT_NO_FATAL_FAILURE(playOut(game, live, inTurn(speeds, fight)));
+    const Json::Value record = live.battle().getReplayJson();
+
+    TestField& replay = TestField::show(game, makeWorld(ControllerType::Replay), record);
+    for (const auto& view : replay.army().getRenderUnits()) {
+        const bool drawnOnRight = view->getSkeleton()->getPositionX() > WarHelper::kCenterRight;
+        EXPECT_EQ(drawnOnRight, view->isLeftLogic());
+    }
+    playOut(game, replay, 4);
+
+    game.show(engine::create<engine::Scene>());
+    EXPECT_EQ(RenderUnit::getObjectCount(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(BattleView, WholeFight, testing::Range(0, kFightCount));
+
+}  // namespace
+}  // namespace vh::test
