@@ -1,4 +1,5 @@
 #include "game/shop/model/slots/slots_manager.h"
+#include "game/heroes/model/pets/pets_manager.h"
 
 #include <algorithm>
 
@@ -69,7 +70,8 @@ void takePet(const Json::Value& pet) {
     if (pet.isNull()) return;
     if (const int zeus = JsonUtil::getInt(pet, "replace_zeus"); zeus >= 1) return changeZeus(zeus);
 
-    // TODO(heroes): PetsManager::addPetByTypeWithID with the pet's "pet_type" and "pet_id".
+    PetsManager::getInstance()->addPetByTypeWithID(JsonUtil::getInt(pet, "pet_type"),
+                                                   JsonUtil::getInt(pet, "pet_id"));
 }
 
 }  // namespace
