@@ -16,7 +16,11 @@ AnimItem::~AnimItem() {
 }
 
 bool AnimItem::init(const ResourceData& record) {
-    skeleton_ = SkeletonFactory::sharedManager()->createSkeleton(record);
+    return init(SkeletonFactory::sharedManager()->createSkeleton(record));
+}
+
+bool AnimItem::init(Skeleton* skeleton) {
+    skeleton_ = skeleton;
     if (!skeleton_) return true;
 
     for (const auto& [name, animation] : skeleton_->getData().animations) {

@@ -40,6 +40,8 @@ public:
     ~AnimItem() override;
     /// A file that cannot be read leaves the item without a figure, and it then plays nothing.
     bool init(const ResourceData& record);
+    /// Around a figure that is made already.
+    bool init(Skeleton* skeleton);
 
     virtual void update(float dt);
     /// Starts a state at once. An unknown name plays nothing.
