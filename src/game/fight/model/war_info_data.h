@@ -4,10 +4,12 @@
 #include <vector>
 
 #include "core/any.h"
+#include "core/scene/scene_types.h"
 
 namespace vh {
 
 class BattleLayout;
+class ReplayData;
 
 /// What a fight is for. It picks the controller, whose `ControllerType` is numbered otherwise.
 enum class FightingType {
@@ -63,6 +65,20 @@ struct FightInfoData : WarInfoData {
     Any attach;
     int bossRound = kNoBossRound;
     int bossStartHp = 0;
+};
+
+/// The hand-over of the formation editor.
+struct SetLayoutInfoData : WarInfoData {};
+
+/// The hand-over of a replay.
+struct ReplayInfoData : WarInfoData {
+    static constexpr int kNoRate = -1;
+
+    std::shared_ptr<ReplayData> replay;
+    SceneType returnScene = SceneType::None;
+    /// The stars of the recorded fight.
+    int rate = kNoRate;
+    bool win = false;
 };
 
 }  // namespace vh

@@ -20,6 +20,9 @@ public:
     static constexpr int kZeus = 9997;
     static constexpr int kMedal = 9996;
     static constexpr int kSalary = 9995;
+    static constexpr int kGroupWarMedal = 9994;
+    static constexpr int kSoldierSoul = 9993;
+    static constexpr int kPetExp = 9991;
 
     Reward() = default;
     Reward(int type, int count) : TypeCountData(type, count) {}

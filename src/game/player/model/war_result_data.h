@@ -1,9 +1,14 @@
 #pragma once
 
+#include <map>
+
 #include "game/player/model/reward.h"
 #include "util/json_serializable.h"
 
 namespace vh {
+
+/// The player's fallen troops: for each `UnitSource`, class id to count. A replay has none.
+using KillTables = std::vector<std::map<int, int>>;
 
 /// The outcome of one fight, as its controller hands it to the result dialog.
 class WarResultData : public JsonSerializable {
@@ -28,6 +33,19 @@ public:
     std::vector<ClassType_CountData> losses;
     RewardList spoils;
     RewardList rewards;
+    KillTables killTables;
+
+    // How the dialog shows it. None of this is stored.
+    bool noReplay = false;
+    bool noStar = false;
+    bool noReplayAdvice = false;
+    bool isPvp = false;
+    bool isSimulation = false;
+    bool isMapFight = false;
+    bool isGuideMap = false;
+    bool mineSuccess = false;
+    int mineId = -1;
+    int mineType = -1;
 
 private:
     bool fromReplay_ = false;
