@@ -210,6 +210,7 @@ TEST(Rounds, SurvivorsAndTheFallenHeroGoOnToTheNextRound) {
     field.battle().getLogicLeftHero()->toDead();
     RenderUnitHelper::findUnit(0, 0, true)->getLogicUnit().toDead();
     field.battle().endFight(field.battle().getLeftArmy());
+    game.wait(3);
 
     auto info = std::make_shared<FightInfoData>();
     info->enemyLayouts = {std::make_shared<BattleLayout>(), std::make_shared<BattleLayout>()};
