@@ -15,7 +15,7 @@ T inTurn(const std::vector<T>& list, int turn) {
     return list[static_cast<std::size_t>(turn) % list.size()];
 }
 
-/// The spells of a race, then the common ones, four at a time.
+/// The spells of a race, then the common ones, five at a time.
 std::vector<int> dealSpells(int race, int turn) {
     std::vector<int> own;
     for (const int id : SpellConfig::allIds()) {
