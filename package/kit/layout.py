@@ -85,6 +85,12 @@ def dialog(name, width, height, *rows, gap=10, title="titleText", extras=()):
     return area(name, width, height, heading, column(*rows, gap=gap, pad=(84, 26, 22, 26)), extras)
 
 
+def camp_dialog(name, width, height, *rows, extras=(), **options):
+    """A `dialog` with the player's purse at the right of its title line."""
+    purse = area("resourcePanel", 320, 44).at("top-right", -82, -18)
+    return dialog(name, width, height, *rows, extras=(purse, extras), **options)
+
+
 def layout(path, screen, *others):
     """The document at `path`: the screen that it holds, and any further ones after it."""
     if path not in _DOCUMENTS:

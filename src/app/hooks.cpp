@@ -15,6 +15,8 @@
 #include "game/guide/model/tasks/growth_task_manager.h"
 #include "game/map/model/map_helper.h"
 #include "game/player/model/data_manager.h"
+#include "game/hud/pop_item.h"
+#include "game/hud/unit_info_popup.h"
 #include "ui/dialogs/my_message_box.h"
 #include "ui/dialogs/network_err_box.h"
 #include "ui/ui_hooks.h"
@@ -42,7 +44,7 @@ void installNetworkHooks() {
 void quietenCamp() {
     if (SceneManager::sharedManager()->getCurrentSceneType() != SceneType::Camp) return;
 
-    // TODO(hud): force-hide UnitInfoPopup.
+    UnitInfoPopup::forceHide();
     ButtonInfoPopup::forceHide();
     // TODO(camp): CampPumpkin::stopAction, on the camp layer's pumpkin.
 }
@@ -72,6 +74,7 @@ void installUiHooks() {
     UiHooks& hooks = uiHooks();
 
     hooks.onDialogOpening = quietenCamp;
+    hooks.onDialogClosing = PopItemBtns::fadeOut;
     hooks.onWaitTimedOut = [] {
         HttpManager::sharedHttpManager()->showErrorMsg(tr("network_conten"));
     };
@@ -80,7 +83,6 @@ void installUiHooks() {
     // TODO(guide): hooks.makeWaitMascot = GuidePumkinSpine::create(2) with its speech board off,
     // advanced by updateAni.
     installNoticeNames(hooks);
-    // TODO(hud): hooks.onDialogClosing = PopItemBtns::fadeOut.
 }
 
 void installShopHooks() {

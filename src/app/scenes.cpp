@@ -7,6 +7,7 @@
 #include "core/scene/my_scene.h"
 #include "core/scene/scene_manager.h"
 #include "engine/scene/director.h"
+#include "game/hud/my_camp_dialog.h"
 #include "ui/dialogs/esc_helper.h"
 
 namespace vh::app {
@@ -53,7 +54,7 @@ void onSwitchAsked() {
 }
 
 void onSwitchAccepted() {
-    // TODO(hud): MyCampDialog::reset().
+    MyCampDialog::reset();
 }
 
 }  // namespace

@@ -20,11 +20,10 @@ RequestUnionSoliderDialog* RequestUnionSoliderDialog::create(Result result,
 }
 
 bool RequestUnionSoliderDialog::init(Result result, const std::string& initialText) {
-    if (!CloseButtonDialog::init()) return false;
+    if (!MyCampDialog::init()) return false;
 
     result_ = std::move(result);
     getCloseBtn()->setVisible(false);
-    addLabel("titleText", getTitleText(), 40);
     addTextButton("ok", tr("ok"), {this, &RequestUnionSoliderDialog::bnOkCallBack});
     addTextButton("cancel", tr("cancel"), {this, &RequestUnionSoliderDialog::bnCancelCallBack});
     addTextField(initialText);
@@ -66,7 +65,7 @@ void RequestUnionSoliderDialog::showEditBox(bool shown) {
 }
 
 bool RequestUnionSoliderDialog::onTouchBegan(const Touch& touch) {
-    const bool taken = CloseButtonDialog::onTouchBegan(touch);
+    const bool taken = MyCampDialog::onTouchBegan(touch);
     if (acceptsTouches() && hitTest(touch.getLocation())) {
         showEditBox(true);
         editBox_->onTouchBegan(touch);
@@ -75,7 +74,7 @@ bool RequestUnionSoliderDialog::onTouchBegan(const Touch& touch) {
 }
 
 void RequestUnionSoliderDialog::onTouchEnded(const Touch& touch) {
-    CloseButtonDialog::onTouchEnded(touch);
+    MyCampDialog::onTouchEnded(touch);
     if (acceptsTouches() && hitTest(touch.getLocation())) editBox_->onTouchEnded(touch);
 }
 

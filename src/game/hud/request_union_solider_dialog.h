@@ -5,14 +5,13 @@
 
 #include "engine/widgets/edit_box.h"
 #include "ui/dialogs/box_result.h"
-#include "ui/dialogs/close_button_dialog.h"
+#include "game/hud/my_camp_dialog.h"
 
 namespace vh {
 
 /// A dialog with one text field. By itself it asks the league for troops; subclasses change its
 /// title, placeholder and length, and what OK does.
-// TODO(hud): derive from MyCampDialog, which then shows the title in place of `init`.
-class RequestUnionSoliderDialog : public CloseButtonDialog, public engine::EditBoxDelegate {
+class RequestUnionSoliderDialog : public MyCampDialog, public engine::EditBoxDelegate {
 public:
     /// Shared with the caller, who may be gone by the time it is written. It may be null.
     using Result = std::shared_ptr<std::string>;
@@ -37,7 +36,7 @@ public:
 protected:
     /// A layout with "text", "ok" and "cancel".
     WidgetLayout* createRootWidget() override;
-    virtual std::string getTitleText() const;
+    std::string getTitleText() const override;
     virtual std::string getPlaceHolderText() const;
     /// In characters.
     virtual int getMaxLength() const { return 128; }

@@ -27,7 +27,6 @@ private:
     void onShown();
     void hide();
 
-    RefPtr<engine::NineSlice> board_;
     RefPtr<engine::Sprite> arrow_;
     RefPtr<engine::TtfLabel> label_;
     int speakerTag_ = kNobody;

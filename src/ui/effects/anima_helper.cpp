@@ -29,13 +29,13 @@ void AnimaHelper::doRewardShowAnima(Node* node, float delaySeconds) {
                              scaleTo(0.1f, 1.3f), scaleTo(0.3f, 1)));
 }
 
-void AnimaHelper::doWobbleAnima(Node* node) {
+void AnimaHelper::doWobbleAnima(Node* node, int actionTag) {
     if (!node) return;
 
     constexpr float kBeat = 0.06f;
     Action* wobble =
         sequence(rotateTo(kBeat, -2), rotateTo(kBeat, 0), rotateTo(kBeat, 2), rotateTo(kBeat, 0));
-    node->runAction(repeatForever(sequence(repeat(wobble, 4), delay(2))));
+    node->runAction(repeatForever(sequence(repeat(wobble, 4), delay(2))), actionTag);
 }
 
 void AnimaHelper::showBadge(Node* badge, bool show) {

@@ -13,7 +13,7 @@ public:
     static void doNotifyShakeAnima(engine::Node* node, bool repeat);
     /// Stamps a reward down, after `delaySeconds`.
     static void doRewardShowAnima(engine::Node* node, float delaySeconds);
-    static void doWobbleAnima(engine::Node* node);
+    static void doWobbleAnima(engine::Node* node, int actionTag = -1);
 
     /// Shows or hides a notice badge, which starts to throb when it appears.
     static void showBadge(engine::Node* badge, bool show);

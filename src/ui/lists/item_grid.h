@@ -24,6 +24,7 @@ public:
     /// The same, but the view stays where it is.
     void updateCount(int count);
     int getCount() const { return count_; }
+    engine::Size getRowSize() const { return rowSize_; }
 
     /// Fills the items in sight again.
     void refresh();

@@ -1,14 +1,14 @@
 #pragma once
 
-#include <memory>
+#include <optional>
 
+#include "game/player/model/packs/spell_info.h"
 #include "ui/layout/my_widget_layer.h"
 
 namespace vh {
 
 class ImageNumberPair;
 class SpellConfig;
-struct SpellInfo;
 
 /// The square cell of a spell or a pet's skill. It knows whether the player can learn or upgrade
 /// the spell now, and may say so by wobbling or with a mark.
@@ -24,16 +24,14 @@ public:
         Scroll = 6,
     };
 
-    using SpellPtr = std::shared_ptr<SpellInfo>;
-
     static constexpr engine::Color3 GRAYCOLOR{80, 80, 80};
 
     static BaseSpellItem* create() { return engine::create<BaseSpellItem>(); }
     bool init();
 
-    /// Null empties the cell.
-    virtual void setData(SpellPtr spell);
-    const SpellPtr& getData() const { return data_; }
+    /// The cell keeps a copy; the spell book has the spell itself, by its id. Null empties it.
+    virtual void setData(const SpellInfo* spell);
+    const SpellInfo* getData() const { return data_ ? &*data_ : nullptr; }
 
     // Looks
 
@@ -77,9 +75,10 @@ protected:
     /// Shows the frame and these parts, and hides the others but for the focus and the mark.
     void showOnly(std::initializer_list<engine::Node*> parts);
     void showLevelPlate(bool asLock);
+    void showScrollCount();
     void announce(bool affordable);
 
-    SpellPtr data_;
+    std::optional<SpellInfo> data_;
     bool locked_ = false;
     bool focus_ = false;
     bool empty_ = true;
