@@ -2,10 +2,10 @@
 
 from kit.art import frames, image_files
 from kit.builder import backed, close_button, document, image
-from kit.colors import BLUE, GOLD, PARCHMENT
+from kit.colors import BLUE, GOLD, GREEN, PARCHMENT
 from kit.data import strings
 from kit.layout import area, dialog, layout, row, shared, space
-from kit.painters import bar, icon, star, triangle
+from kit.painters import bar, board, icon, sign, star, triangle
 
 shared(
     area("counter", 38, 38, area("countText")),
@@ -57,6 +57,8 @@ def flag(code):
 
 
 image_files({
+    "image/check_box.png": board(48, 48, PARCHMENT, 10),
+    "image/check_tick.png": sign("check", 44, GREEN[0]),
     "image/country/alian.png": icon("🌐", 24),
     **{f"image/country/{spelling}.png": flag(code) for code in COUNTRIES
        for spelling in (code, code.upper())},

@@ -1,5 +1,6 @@
 #include "game/hud/buff_list.h"
 
+#include "ui/widgets/my_label.h"
 #include <algorithm>
 
 #include "assets/catalogue/catalogue.h"

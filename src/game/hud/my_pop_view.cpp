@@ -1,5 +1,6 @@
 #include "game/hud/my_pop_view.h"
 
+#include "engine/sprites/nine_slice.h"
 #include <algorithm>
 
 #include "assets/catalogue/catalogue.h"

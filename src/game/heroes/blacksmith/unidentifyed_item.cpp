@@ -1,5 +1,6 @@
 #include "game/heroes/blacksmith/unidentifyed_item.h"
 
+#include "config/class_type.h"
 #include "assets/catalogue/catalogue.h"
 #include "assets/sprites/resource_data_helper.h"
 #include "engine/sprites/sprite.h"
@@ -117,7 +118,7 @@ void UnidentifyedItem::removeStarLevel() {
 
 void UnidentifyedItem::setGemType(int gemType) {
     const std::string name = HString::format("gem_icon_%d", gemType / 100 * 100);
-    SpriteFrame* frame = gemType >= kFirstGemType ? SpriteFrameCache::get().find(name) : nullptr;
+    SpriteFrame* frame = gemType >= kFirstGemType ? SpriteFrameCache::find(name) : nullptr;
 
     if (frame) gem_->setSpriteFrame(frame);
     gem_->setVisible(frame != nullptr);

@@ -1,5 +1,6 @@
 #include "game/heroes/spells/select_spell_item.h"
 
+#include "ui/widgets/my_label.h"
 #include "assets/catalogue/catalogue.h"
 #include "assets/sprites/resource_data_helper.h"
 #include "config/battle_configs.h"
@@ -48,7 +49,7 @@ void SelectSpellItem::hintAtFreeSlot() {
     const auto* config = data_ ? BattleConfigs::sharedConfigs().getSpellConfig(data_->id) : nullptr;
     if (!config) return;
 
-    const SpellPackData& book = *player().getSpellData();
+    SpellPackData& book = *player().getSpellData();
     const bool hasRoom = config->isPositive() ? book.canAddActiveSpell() : book.canAddPassiveSpell();
 
     setCanWobble(true);

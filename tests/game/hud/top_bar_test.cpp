@@ -1,0 +1,118 @@
+#include "assets/strings/localized_string.h"
+#include "game/hud/buff_list.h"
+#include "game/hud/pop_item.h"
+#include "game/hud/resources_ui.h"
+#include "game/player/model/data_manager.h"
+#include "game/player/model/local_server.h"
+#include "game/player/model/play_info_data.h"
+#include "support/player_login.h"
+#include "support/screen_test.h"
+#include "ui/effects/stuff_fly_effect.h"
+#include "ui/layout/screen_layout.h"
+
+namespace vh::test {
+namespace {
+
+using namespace engine;
+
+ResourcesUI* showTopBar(GameDriver& game, Callback<void()> openStore = {}) {
+    ResourcesUI* bar = ResourcesUI::create(std::move(openStore));
+    ScreenLayout::putLeftTop(bar, false);
+    game.scene()->addChild(bar);
+    bar->calcZeusCoinIconWorldPos();
+    game.runFrames();
+    return bar;
+}
+
+SCREEN_TEST(TopBar, ShowsThePlayerAndExplainsWhatIsTapped) {
+    logIn(game);
+    player().protectRemain = 7300;
+    player().expDoubleRemain = 600;
+    player().getPlayInfoData()->addStateBuff({.buffId = 1, .leftTime = 900, .doubled = 1});
+    int storeVisits = 0;
+    ResourcesUI* bar = showTopBar(game, Callback<void()>::unbound([&] { ++storeVisits; }));
+
+    EXPECT_TRUE(game.showsText(player().getUserName()));
+    EXPECT_TRUE(game.showsText(std::to_string(player().getCoin())));
+    game.screenshot("hud/top_bar");
+
+    game.tap(bar->widget("addZenus"));
+    EXPECT_EQ(storeVisits, 1);
+
+    // Each tap closes the last explanation and opens the next.
+    game.tap(bar->widget("coin"));
+    game.waitForKey("silver_coins");
+    game.tap(bar->widget("metalImg"));
+    game.waitForKey("honer_points");
+    game.tap(bar->widget("exp"));
+    game.wait(0.5f);
+    EXPECT_TRUE(game.showsTextContaining("Next level's troops"));
+    EXPECT_EQ(game.findAll<PopItemDesc>().size(), 1u);
+    game.screenshot("hud/top_bar_explained");
+
+    game.tap(Vec2(800, 100));
+    game.waitUntilGone<PopItemDesc>();
+    game.tap(game.find<BuffItem>());
+    game.waitForKey("buff_extra_solider_soul_title");
+    EXPECT_TRUE(game.showsTextContaining("Doubled!"));
+}
+
+TEST(TopBar, TheBuffStripTicksWithoutNewCellsAndIsAsWideAsItsBuffs) {
+    GameDriver game;
+    logIn(game);
+    player().protectRemain = 0;
+    showTopBar(game);
+    BuffList* strip = game.find<BuffList>();
+    const int before = strip->getCount();
+
+    player().protectRemain = 100;
+    LocalServer::Instance()->setShieldItem(207);
+    EXPECT_EQ(BuffData::collect().front().type, BuffType::CampShield);
+    LocalServer::Instance()->setShieldItem(212);
+    EXPECT_EQ(BuffData::collect().front().type, BuffType(6));
+
+    game.runFrames();
+    EXPECT_EQ(strip->getViewSize().width, (before + 1) * strip->getRowSize().width);
+    const RefPtr<BuffItem> shield = game.findAll<BuffItem>().front();
+    const auto label = game.texts(shield);
+    player().protectRemain = 50;
+    game.runFrames();
+    EXPECT_EQ(game.findAll<BuffItem>().front(), shield);
+    EXPECT_NE(game.texts(shield), label);
+
+    const Vec2 centre = shield->getWorldBoundingBox().center();
+    game.drag(centre, centre - Vec2(0, 150));
+    EXPECT_FALSE(game.find<PopItemDesc>());
+    EXPECT_EQ(shield->getScale(), 1);
+}
+
+TEST(TopBar, FlyingRewardsRollItsNumbersWhenTheFirstLands) {
+    using FlyEvent = StuffFlyEffect::FlyEvent;
+    GameDriver game;
+    logIn(game);
+    ResourcesUI* bar = showTopBar(game);
+    player().getPlayInfoData()->setZeus(4321);
+    int lastArrivals = 0;
+
+    auto* flight = StuffFlyEffect::showStuffFlyEffect(Vec2(700, 100), bar->getZeusIconWorldPos(),
+                                                      StuffFlyEffect::kZeus);
+    const auto count = StuffFlyEffect::Handler::unbound([&] { ++lastArrivals; });
+    flight->setEventCallBack(FlyEvent::FirstArrived, {bar, &ResourcesUI::startStuffFlyAnima});
+    flight->setEventCallBack(FlyEvent::FirstArrived, count);
+    flight->setEventCallBack(FlyEvent::LastArrived, count);
+
+    game.wait(0.9f);
+    EXPECT_EQ(flight->getChildrenCount(), StuffFlyEffect::kItemCount);
+    EXPECT_FALSE(game.showsText("4321"));
+    game.screenshot("hud/flying_rewards");
+
+    game.waitForText("4321");
+    game.waitUntilGone<StuffFlyEffect>();
+    EXPECT_EQ(lastArrivals, 1);
+
+    game.showEmptyScene();
+    EXPECT_FALSE(ResourcesUI::instance());
+}
+
+}  // namespace
+}  // namespace vh::test
