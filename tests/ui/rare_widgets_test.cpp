@@ -6,6 +6,7 @@
 #include "support/screen_test.h"
 #include "ui/bars/switch_progress.h"
 #include "ui/builder/auto_widgets.h"
+#include "ui/layout/ui_helper.h"
 #include "ui/lists/grid_labels.h"
 #include "ui/lists/scroll_label.h"
 #include "ui/widgets/bm_label.h"

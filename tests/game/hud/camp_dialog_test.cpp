@@ -8,6 +8,7 @@
 #include "game/hud/my_camp_dialog.h"
 #include "game/hud/pop_item.h"
 #include "game/hud/reward_panel.h"
+#include "game/items/equipment/item_lengend_equip.h"
 #include "game/items/kinds/item_gem.h"
 #include "game/items/kinds/item_legend_fragment.h"
 #include "game/items/spell_texts.h"

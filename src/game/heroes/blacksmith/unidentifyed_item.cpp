@@ -118,7 +118,7 @@ void UnidentifyedItem::removeStarLevel() {
 
 void UnidentifyedItem::setGemType(int gemType) {
     const std::string name = HString::format("gem_icon_%d", gemType / 100 * 100);
-    SpriteFrame* frame = gemType >= kFirstGemType ? SpriteFrameCache::find(name) : nullptr;
+    SpriteFrame* frame = gemType >= kFirstGemType ? SpriteFrameCache::instance().find(name) : nullptr;
 
     if (frame) gem_->setSpriteFrame(frame);
     gem_->setVisible(frame != nullptr);
