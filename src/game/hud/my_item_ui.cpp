@@ -6,7 +6,7 @@
 #include "assets/sprites/resource_data_helper.h"
 #include "config/class_type.h"
 #include "engine/sprites/sprite.h"
-#include "game/heroes/model/pets/pets_manager.h"
+#include "game/items/kinds/shown_rewards.h"
 #include "game/hud/equip_effect.h"
 #include "game/hud/item_frames.h"
 #include "game/items/equipment/item_equip.h"
@@ -170,8 +170,8 @@ void MyItemUI::showUnit(const ArmyUnitInfo& unit) {
 }
 
 void MyItemUI::showPet(const ArmyUnitInfo& pet) {
-    const Pet* kind = PetsManager::getInstance()->getBasePetWithType(pet.type);
-    Sprite* picture = kind ? Sprite::createWithFrameName(kind->getIconFileName()) : nullptr;
+    const ImageData* image = ItemPet::create(pet.type, 0)->iconImage;
+    Sprite* picture = image ? Pictures::createSpirte(*image) : nullptr;
 
     changeIcon(onBoard(image_ui_button_middleboard, picture));
     setLevel(pet.level, true);
