@@ -1,6 +1,7 @@
 // The widgets that only one or two screens use.
 
 #include "assets/catalogue/catalogue.h"
+#include "assets/loading/resource_loader.h"
 #include "engine/sprites/nine_slice.h"
 #include "engine/text/rich_font_registry.h"
 #include "support/screen_test.h"
@@ -26,6 +27,8 @@ using namespace engine;
 
 Node* showBoard(GameDriver& game) {
     Node* scene = game.showEmptyScene();
+    ResourceLoader::sharedLoader()->loadGroup("common");
+
     Node* board = create<Node>();
 
     board->setContentSize({900, 600});

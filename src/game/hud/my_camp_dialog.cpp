@@ -16,7 +16,7 @@ using namespace engine;
 namespace {
 
 constexpr float kTitleSize = 40;
-constexpr Vec2 kTitleInset{35, 29};
+constexpr Vec2 kTitleInset{35, 16};
 
 /// Counts the resets, so that a dialog knows whether it is still part of the count.
 int sceneNumber = 0;
