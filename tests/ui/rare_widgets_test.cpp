@@ -50,12 +50,13 @@ SCREEN_TEST(RareWidgets, ButtonsAndFieldsAnswerTouches) {
 
     auto* menu = put(board, create<ModelMenu>(), {450, 300});
     menu->setContentSize(board->getContentSize());
-    auto* box = put(menu, MyCheckBox::create("image/check_box.png", "image/check_tick.png"), {100, 440});
+    auto* box =
+        put(menu, MyCheckBox::create("image/check_box.png", "image/check_tick.png"), {100, 440});
     put(menu, RectTextButton::create("Menu"), {260, 440})
         ->setCallback(MenuItem::Handler::unbound([&] { ++presses; }));
 
-    auto* field = MyTextField::textFieldWithPlaceHolder("Your name", {220, 40}, TextAlignment::Center,
-                                                        VerticalAlignment::Center, 24);
+    auto* field = MyTextField::textFieldWithPlaceHolder(
+        "Your name", {220, 40}, TextAlignment::Center, VerticalAlignment::Center, 24);
     UIHelper::setBackground(put(board, field, {520, 440}), image_ui_input_bg, {15, 8, 1, 1});
 
     auto* figure = put(board, ButtonWithSkeleton::create(spine_ui_button), {120, 220});
@@ -89,16 +90,20 @@ SCREEN_TEST(RareWidgets, LabelsShowTheirTextsAndLongOnesSlide) {
     RichFontRegistry::instance().registerFont(ccFontNormal, {ccFontName});
 
     put(board, BmLabelNode::create("Bitmap"), {450, 560});
-    put(board, SuperLabelTTF::textAddShadow("Shadow", ccFontName, 28, ccClorWhiteGray, 3, 200), {150, 460});
+    put(board, SuperLabelTTF::textAddShadow("Shadow", ccFontName, 28, ccClorWhiteGray, 3, 200),
+        {150, 460});
     put(board,
-        SuperLabelTTF::textAddOutlineAndShadow("Outline and shadow", ccFontName, 28, ccClorWhiteGray, 2, 4, 200),
+        SuperLabelTTF::textAddOutlineAndShadow("Outline and shadow", ccFontName, 28,
+                                               ccClorWhiteGray, 2, 4, 200),
         {450, 460});
-    put(board, RichLabel::createWithString("Pay <font color='#59ef6d'>200 coins</font>?", {300, 0}), {450, 380});
+    put(board, RichLabel::createWithString("Pay <font color='#59ef6d'>200 coins</font>?", {300, 0}),
+        {450, 380});
 
     SlideLabel slide("Slides a little", ccFontName, 24, {240, 40}, TextAlignment::Center);
     put(board, slide.getContainer(), {60, 260});
 
-    auto* line = ScrollLabel::create({300, 60}, ScrollDirection::Horizontal, 24, TextAlignment::Left);
+    auto* line =
+        ScrollLabel::create({300, 60}, ScrollDirection::Horizontal, 24, TextAlignment::Left);
     put(board, line, {450, 250})->setString(story);
     game.runFrames();
     game.screenshot("ui/rare_labels");

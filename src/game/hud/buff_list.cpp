@@ -1,7 +1,7 @@
 #include "game/hud/buff_list.h"
 
-#include "ui/widgets/my_label.h"
 #include <algorithm>
+#include "ui/widgets/my_label.h"
 
 #include "assets/catalogue/catalogue.h"
 #include "game/hud/pop_item.h"

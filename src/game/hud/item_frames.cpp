@@ -21,8 +21,8 @@ const ImageData& qualityFrame(int color, const ImageData& plain) {
 const ImageData& slotSilhouette(int slot) {
     if (!EquipPackData::isSlot(slot)) return image_ui_item_empty;
 
-    const ImageData* bySlot[] = {&image_et_weapon, &image_et_helmet,   &image_et_cloth,
-                                 &image_et_shoe,   &image_et_pants,    &image_et_decorate,
+    const ImageData* bySlot[] = {&image_et_weapon,  &image_et_helmet, &image_et_cloth,
+                                 &image_et_shoe,    &image_et_pants,  &image_et_decorate,
                                  &image_et_decorate};
     if (player().getHeroType() == ClassType::hero_elf_none) {
         bySlot[3] = &image_elf_pants;

@@ -1,7 +1,7 @@
 #include "game/hud/my_pop_view.h"
 
-#include "engine/sprites/nine_slice.h"
 #include <algorithm>
+#include "engine/sprites/nine_slice.h"
 
 #include "assets/catalogue/catalogue.h"
 #include "engine/sprites/sprite.h"

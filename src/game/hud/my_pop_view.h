@@ -10,8 +10,9 @@ namespace vh {
 
 class SelectSpellItem;
 
-/// The spell chooser: a strip of spells under a pointer. It is placed by the middle of its top edge,
-/// shown by `open(owner)`, and closes at a choice or at a touch elsewhere, which it lets through.
+/// The spell chooser: a strip of spells under a pointer. It is placed by the middle of its top
+/// edge, shown by `open(owner)`, and closes at a choice or at a touch elsewhere, which it lets
+/// through.
 class MyPopView : public CloseButtonDialog {
 public:
     using ChoiceHandler = Callback<void(const SpellInfo&)>;

@@ -111,8 +111,8 @@ void PopItemDesc::addTexts(const std::string& title, const std::string& text, in
         return UIHelper::addNodeAt(this, body, Anchor::kCenter);
     }
 
-    TtfLabel* heading =
-        SuperLabelTTF::textAddOutline(title, ccFontName, 24, SELECT_HERO_NAME_COLOR, 1, ccClorWhite);
+    TtfLabel* heading = SuperLabelTTF::textAddOutline(title, ccFontName, 24, SELECT_HERO_NAME_COLOR,
+                                                      1, ccClorWhite);
     setContentSize(Size(std::max(width, kUsualWidth),
                         std::trunc(heading->getHeight() + body->getHeight() + 3 * kPadding)));
 

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "engine/widgets/edit_box.h"
-#include "ui/dialogs/box_result.h"
 #include "game/hud/my_camp_dialog.h"
+#include "ui/dialogs/box_result.h"
 
 namespace vh {
 

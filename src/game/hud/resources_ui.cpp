@@ -148,8 +148,9 @@ void ResourcesUI::addPlusButton() {
 void ResourcesUI::initNameAndSetName() {
     if (name_) return;
 
-    const PlayerName::Options options{.country = player().getPlayerCountry(),
-                                      .maxWidth = static_cast<int>(widget("name")->getWidth()) - 36};
+    const PlayerName::Options options{
+        .country = player().getPlayerCountry(),
+        .maxWidth = static_cast<int>(widget("name")->getWidth()) - 36};
     name_ = place("name", PlayerName::create(player().getUserName(), options), Anchor::kLeft);
 }
 

@@ -87,8 +87,9 @@ void UnitInfoPopup::show(int tag, const Rect& speaker, Node* parent, const std::
     setPosition(parent->convertToNodeSpace(fitsAbove ? head : feet));
 
     setScale(0);
-    runAction(sequence(delay(delayed ? kDelaySeconds : 0), spawn(fadeIn(0.1f), scaleTo(0.1f, 1.15f)),
-                       scaleTo(0.1f, 1), call({this, &UnitInfoPopup::onShown})));
+    runAction(sequence(delay(delayed ? kDelaySeconds : 0),
+                       spawn(fadeIn(0.1f), scaleTo(0.1f, 1.15f)), scaleTo(0.1f, 1),
+                       call({this, &UnitInfoPopup::onShown})));
 }
 
 void UnitInfoPopup::layOutArrow(bool below) {

@@ -38,7 +38,8 @@ StuffFlyEffect* StuffFlyEffect::showStuffFlyEffect(Vec2 from, Vec2 to, const std
     Node* scene = Director::get().getRunningScene();
     if (scene && !picture.empty()) {
         scene->addChild(effect, kZOrder, kTag);
-        effect->schedule("launch", {effect, &StuffFlyEffect::scheduleShowParticle}, kLaunchInterval);
+        effect->schedule("launch", {effect, &StuffFlyEffect::scheduleShowParticle},
+                         kLaunchInterval);
     }
     return effect;
 }

@@ -80,7 +80,8 @@ SCREEN_TEST(BusinessDialog, AlsoShowsThePopulation) {
     logIn(game);
     openDialog<Sample<BusinessDialog>>(Size(460, 44));
 
-    game.waitForText(HString::format("%d/%d", player().getPopulation(), player().getPopulationMax()));
+    game.waitForText(
+        HString::format("%d/%d", player().getPopulation(), player().getPopulationMax()));
     game.wait(0.5f);
     game.screenshot("hud/business_dialog");
 }
@@ -89,7 +90,8 @@ class CampDialogs : public testing::Test, public Trackable {
 protected:
     CampDialogs() {
         logIn(game);
-        EventUtil::addListener(this, [this] { ++menuReturns; }, MyProtocal::Msg_CampFadeInUI);
+        EventUtil::addListener(
+            this, [this] { ++menuReturns; }, MyProtocal::Msg_CampFadeInUI);
     }
 
     void closeTop() {

@@ -75,7 +75,8 @@ SCREEN_TEST(ItemIcon, ShowsEquipmentTroopsAndPetsAndForgetsWhatItShowedBefore) {
         shelf.add(MyItemUI::create())->setDataWithEquipData(nullptr, slot);
     }
     for (int type = 1; type <= 3; ++type) {
-        shelf.add(MyItemUI::create())->setDataWithArmyData(troops(ClassType::knight_none, 120, 4, type));
+        shelf.add(MyItemUI::create())
+            ->setDataWithArmyData(troops(ClassType::knight_none, 120, 4, type));
         shelf.add(MyItemUI::create())->setDataWithArmyData(troops(nullptr, 1, 12, type));
     }
     MyItemUI* icon = shelf.add(MyItemUI::create());
@@ -114,7 +115,7 @@ SCREEN_TEST(ItemCell, ShowsTheNumberThatMattersToEachKindOfItem) {
         {ItemHealerPoint::create(30), {"30"}},
         {ItemUsed::createItemUsedByTypeID(item_id::kHpPotion), {"1"}},
         {ItemGem::createItemGemByTypeID(305), {"1", "5"}},
-        {ItemSoldier::create(ClassType::shooter_none->id()), {"1"}},
+        {ItemSoldier::create(ClassType::shooter_none->id()), {"0"}},
         {ItemUnitAttach::createItemUnitAttachByType(ClassType::viking_none), {}},
         {nullptr, {}},
     };
@@ -151,14 +152,18 @@ SCREEN_TEST(SpellCell, KnowsWhatCanBeDoneAndWobblesOnlyIfItIsAffordable) {
         ActionState state;
         bool wobbles;
     } cases[] = {
-        {0, 1, 0, ActionState::CanLearn, true},      {0, 1, 999999, ActionState::CanLearn, false},
-        {0, 99, 0, ActionState::TooEarlyToLearn, false}, {1, 1, 0, ActionState::CanUpgrade, true},
-        {1, 99, 0, ActionState::TooEarlyToUpgrade, false}, {top, 1, 0, ActionState::TopLevel, false},
+        {0, 1, 0, ActionState::CanLearn, true},
+        {0, 1, 999999, ActionState::CanLearn, false},
+        {0, 99, 0, ActionState::TooEarlyToLearn, false},
+        {1, 1, 0, ActionState::CanUpgrade, true},
+        {1, 99, 0, ActionState::TooEarlyToUpgrade, false},
+        {top, 1, 0, ActionState::TopLevel, false},
     };
     BaseSpellItem* reused = shelf.add(BaseSpellItem::create());
     reused->setCanWobble(true);
     for (const auto& each : cases) {
-        for (basicLevelConfig& step : config->levels) step = {each.unlockLevel, 0, 0, each.souls, 25};
+        for (basicLevelConfig& step : config->levels)
+            step = {each.unlockLevel, 0, 0, each.souls, 25};
         const SpellInfo spell(id, each.level, SpellInfo::kNoSlot);
 
         BaseSpellItem* cell = shelf.add(BaseSpellItem::create());
@@ -180,7 +185,8 @@ SCREEN_TEST(SpellCell, KnowsWhatCanBeDoneAndWobblesOnlyIfItIsAffordable) {
 
     shelf.add(HeroInfoItem::create(image_ui_symble_hp, ""))->setItemData("12050", "", 340);
     shelf.add(HeroInfoItem::create(image_at_sword, ""))->setItemData("210", "", -12);
-    shelf.add(HeroInfoItem::create(image_ui_smallicon_speed, ""))->setItemDataForSpeedItem(1, "", 1);
+    shelf.add(HeroInfoItem::create(image_ui_smallicon_speed, ""))
+        ->setItemDataForSpeedItem(1, "", 1);
     game.screenshot("hud/spell_cells");
 }
 

@@ -40,10 +40,13 @@ SCREEN_TEST(Popups, StayOnTheScreenAndCloseAtATouchElsewhere) {
     PopItemBtns::showBtnsPop(addThing(game, {80, 100}), {});
     EXPECT_FALSE(PopItemBtns::current());
 
-    PopItemBtns::showBtnsPop(addThing(game, {80, 100}), {{"Sell", sell}, {"Use", {}}, {"Info", {}}});
-    PopItemDesc::showDescPop(addThing(game, {right, 580}), "Soldier Soul", "Raises a troop's level.");
+    PopItemBtns::showBtnsPop(addThing(game, {80, 100}),
+                             {{"Sell", sell}, {"Use", {}}, {"Info", {}}});
+    PopItemDesc::showDescPop(addThing(game, {right, 580}), "Soldier Soul",
+                             "Raises a troop's level.");
     PopItemDesc::showDescPop(addThing(game, {480, 100}), "", "One is enough.");
-    UnitInfoPopup::getInstance()->show(ClassType::orge_none->id(), {440, 60, 80, 130}, game.scene());
+    UnitInfoPopup::getInstance()->show(ClassType::orge_none->id(), {440, 60, 80, 130},
+                                       game.scene());
     game.wait(0.5f);
 
     EXPECT_FALSE(game.showsText("One is enough."));

@@ -8,7 +8,6 @@
 #include "support/player_login.h"
 #include "support/screen_test.h"
 #include "ui/effects/stuff_fly_effect.h"
-#include "ui/layout/screen_layout.h"
 
 namespace vh::test {
 namespace {
@@ -17,7 +16,7 @@ using namespace engine;
 
 ResourcesUI* showTopBar(GameDriver& game, Callback<void()> openStore = {}) {
     ResourcesUI* bar = ResourcesUI::create(std::move(openStore));
-    ScreenLayout::putLeftTop(bar, false);
+    bar->setPositionY(GameDriver::kHeight - bar->getHeight());
     game.scene()->addChild(bar);
     bar->calcZeusCoinIconWorldPos();
     game.runFrames();

@@ -23,7 +23,8 @@ bool IdentifyingSpeedupMsgBox::init(int zeus, BoxCallback onShared, BoxCallback 
 
     bindButton("left_btn", {this, &IdentifyingSpeedupMsgBox::share});
     ScaleButton* pay = bindButton("right_btn", {this, [this] { choose(onPay_); }});
-    UIHelper::addNodeToCenter(pay, ImageNumberPair::create(&image_ui_item_zeus, std::to_string(zeus)));
+    UIHelper::addNodeToCenter(pay,
+                              ImageNumberPair::create(&image_ui_item_zeus, std::to_string(zeus)));
     setButtonOk(pay);
     return true;
 }

@@ -1,8 +1,8 @@
 #include "game/heroes/blacksmith/unidentifyed_item.h"
 
-#include "config/class_type.h"
 #include "assets/catalogue/catalogue.h"
 #include "assets/sprites/resource_data_helper.h"
+#include "config/class_type.h"
 #include "engine/sprites/sprite.h"
 #include "engine/sprites/sprite_frame_cache.h"
 #include "game/camp/model/unit_level_manager.h"
@@ -63,7 +63,8 @@ void UnidentifyedItem::addBadges() {
     addImage("level_start", image_spell_spelllv);
     level_ = addNumber("level_label", "", 20);
 
-    unitLevel_ = ImageNumberPair::create(&image_icon_unit_level, "1", 20, ImageNumberPair::Side::Center);
+    unitLevel_ =
+        ImageNumberPair::create(&image_icon_unit_level, "1", 20, ImageNumberPair::Side::Center);
     place("unidentified_item", unitLevel_.get(), Anchor::kBottomLeft, 1000);
     UIHelper::moveNode(unitLevel_, {10, 10});
 
@@ -118,7 +119,8 @@ void UnidentifyedItem::removeStarLevel() {
 
 void UnidentifyedItem::setGemType(int gemType) {
     const std::string name = HString::format("gem_icon_%d", gemType / 100 * 100);
-    SpriteFrame* frame = gemType >= kFirstGemType ? SpriteFrameCache::instance().find(name) : nullptr;
+    SpriteFrame* frame =
+        gemType >= kFirstGemType ? SpriteFrameCache::instance().find(name) : nullptr;
 
     if (frame) gem_->setSpriteFrame(frame);
     gem_->setVisible(frame != nullptr);
@@ -160,7 +162,8 @@ void UnidentifyedItem::showEquipment(const ItemEquip& equip) {
     const auto* unknown = as<ItemUnknownEquip>(equip);
 
     if (const auto* troops = as<ItemUnitAttach>(equip); troops && troops->unitClass) {
-        unitLevel_->setNumber(UnitLevelManager::getInstance()->getUnitLevel(troops->unitClass->id()));
+        unitLevel_->setNumber(
+            UnitLevelManager::getInstance()->getUnitLevel(troops->unitClass->id()));
         unitLevel_->setVisible(true);
     } else if (!unknown || !unknown->isTemplate) {
         level_->setNumber(equip.level);

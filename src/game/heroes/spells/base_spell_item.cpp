@@ -142,8 +142,9 @@ void BaseSpellItem::setContentIcon(const ImageData& image) {
 // Looks
 
 void BaseSpellItem::showOnly(std::initializer_list<Node*> parts) {
-    const std::initializer_list<Node*> all = {icon_,       titlePlate_,  manaSymbol_, title_,      mana_,
-                                              levelPlate_, levelSymbol_, level_,      scrollCount_};
+    const std::initializer_list<Node*> all = {icon_,        titlePlate_, manaSymbol_,
+                                              title_,       mana_,       levelPlate_,
+                                              levelSymbol_, level_,      scrollCount_};
 
     for (Node* part : all) part->setVisible(false);
     for (Node* part : parts) part->setVisible(true);

@@ -1,12 +1,12 @@
 #include "game/heroes/spells/select_spell_item.h"
 
-#include "ui/widgets/my_label.h"
 #include "assets/catalogue/catalogue.h"
 #include "assets/sprites/resource_data_helper.h"
 #include "config/battle_configs.h"
 #include "engine/sprites/sprite.h"
 #include "game/player/model/data_manager.h"
 #include "game/player/model/packs/spell_pack_data.h"
+#include "ui/widgets/my_label.h"
 
 namespace vh {
 
@@ -50,7 +50,8 @@ void SelectSpellItem::hintAtFreeSlot() {
     if (!config) return;
 
     SpellPackData& book = *player().getSpellData();
-    const bool hasRoom = config->isPositive() ? book.canAddActiveSpell() : book.canAddPassiveSpell();
+    const bool hasRoom =
+        config->isPositive() ? book.canAddActiveSpell() : book.canAddPassiveSpell();
 
     setCanWobble(true);
     announce(hasRoom && !book.isActivedSpell(*data_));

@@ -16,7 +16,8 @@ OpenSpell getOpenSpellIDByLevel(int heroLevel, bool firstLevelOnly) {
 
         const int lastLevel = std::min(config->getLevelCount(), firstLevelOnly ? 1 : INT_MAX);
         for (int level = 1; level <= lastLevel; ++level) {
-            if (config->getLevelConfig(level).unlockLevel == heroLevel) return {spell->id, level - 1};
+            if (config->getLevelConfig(level).unlockLevel == heroLevel)
+                return {spell->id, level - 1};
         }
     }
     return {};
