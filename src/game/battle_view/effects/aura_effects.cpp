@@ -3,7 +3,7 @@
 #include "assets/catalogue/catalogue.h"
 #include "battle/units/unit.h"
 #include "game/battle_view/effects/effect_places.h"
-#include "game/battle_view/render_unit.h"
+#include "game/battle_view/units/render_unit.h"
 #include "util/math_utils.h"
 
 namespace vh {

@@ -5,7 +5,7 @@
 
 #include "battle/battle_codes.h"
 #include "game/battle_view/effects/spine_effect.h"
-#include "game/battle_view/effects/unit_color_attacher.h"
+#include "game/battle_view/units/render_unit_color.h"
 
 namespace vh {
 

@@ -2,15 +2,11 @@
 
 #include "assets/skeleton/skeleton.h"
 #include "battle/units/unit.h"
-#include "game/battle_view/render_unit.h"
-#include "game/battle_view/render_unit_helper.h"
+#include "game/battle_view/units/render_unit.h"
+#include "game/battle_view/units/render_unit_helper.h"
 #include "game/battle_view/war_helper.h"
 
 namespace vh {
-
-engine::Vec2 screenPointOf(BattlePoint point) {
-    return {WarHelper::battleEngineXToScreenX(point.x), WarHelper::battleEngineYToScreenY(point.y)};
-}
 
 Skeleton* figureOf(const Unit& unit) {
     const RenderUnit* view = RenderUnitHelper::getRenderUnitFromUnit(unit);

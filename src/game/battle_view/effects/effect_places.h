@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 
-#include "battle/battle_constants.h"
 #include "engine/base/geometry.h"
 
 // Where on the screen an effect belongs.
@@ -12,8 +11,6 @@ namespace vh {
 
 class Skeleton;
 class Unit;
-
-engine::Vec2 screenPointOf(BattlePoint point);
 
 /// The skeleton of a fighter's view; null for walls, pets and fighters without a view.
 Skeleton* figureOf(const Unit& unit);

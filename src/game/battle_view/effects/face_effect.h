@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/scene/node.h"
+#include "game/battle_view/field_effects.h"
 
 namespace vh {
 
@@ -11,7 +11,7 @@ class UnitArmy;
 
 /// The faces over the enemy while a troop is dragged: gloating on those that beat it, afraid on
 /// those that it beats.
-class FaceEffect : public engine::Node {
+class FaceEffect : public RestraintFaces {
 public:
     enum class Relation { Even = 0, Weaker = 1, Stronger = 2 };
 
@@ -20,8 +20,8 @@ public:
 
     /// Makes hidden faces for this army, in place of the last one's.
     void initFaceImage(const UnitArmy& army);
-    void showFaceEffect(const ClassType* dragged);
-    void hideFaceEffect();
+    void showFaceEffect(const ClassType* dragged) override;
+    void hideFaceEffect() override;
     void clearAndRelease();
 
 private:

@@ -13,7 +13,7 @@
 #include "engine/text/bitmap_label.h"
 #include "game/battle_view/effects/war_effect_manager.h"
 #include "ui/widgets/my_label.h"
-#include "util/h_string.h"
+#include "util/hstring.h"
 
 namespace vh {
 namespace {

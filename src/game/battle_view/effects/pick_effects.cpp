@@ -9,6 +9,7 @@
 #include "config/battle_records.h"
 #include "game/battle_view/effects/effect_places.h"
 #include "game/battle_view/effects/war_effect_manager.h"
+#include "game/battle_view/war_helper.h"
 #include "util/math_utils.h"
 
 namespace vh {
@@ -57,7 +58,9 @@ bool BallFlight::update(float dt) {
     return isFlying;
 }
 
-PickEffect::PickEffect() : TouchAble(warEffects()) {}
+PickEffect::PickEffect() {
+    setTouchManager(&warEffects());
+}
 
 void PickEffect::show(PickItem& item) {
     item_ = &item;
@@ -66,7 +69,7 @@ void PickEffect::show(PickItem& item) {
     isTapped_ = false;
 
     ball_ = &dress(item);
-    getSkeleton()->setPosition(screenPointOf(item.getPosition()));
+    getSkeleton()->setPosition(WarHelper::toScreen(item.getPosition()));
     getSkeleton()->setVisible(true);
     getSkeleton()->restoreColor();
     warEffects().addSkeletonNode(getSkeleton());
@@ -139,7 +142,7 @@ void PickEffect::finish(bool /*notify*/) {
     // TODO(battle_ui): take the finger away with BattlePickItemTip::disappear.
     Entity::finish(false);
     ball_->remove();
-    warEffects().removeTouchItem(this);
+    removeFromTouchManager();
 
     if (item_) item_->setPickListener(nullptr);
     item_ = {};
@@ -215,7 +218,7 @@ void RedBlueFlyEffect::show(Unit& target, const Unit& source, bool red) {
 
     target_ = &target;
     isFlying_ = true;
-    flight_.start(screenPointOf(source.getPosition()), centerOf(target), kStolenFlightTime,
+    flight_.start(WarHelper::toScreen(source.getPosition()), centerOf(target), kStolenFlightTime,
                   kPotionTrails[picture]);
 }
 

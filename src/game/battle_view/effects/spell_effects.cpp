@@ -148,7 +148,7 @@ ElfHealMarkEffect::ElfHealMarkEffect() : SpineEffect(spine_war_effect_elfAddHp, 
 void ElfHealMarkEffect::show(ElfAddHPAction& action, Unit& unit) {
     action_ = &action;
     unit_ = &unit;
-    SpineEffect::show(screenPointOf(unit.getPosition()));
+    SpineEffect::show(WarHelper::toScreen(unit.getPosition()));
 }
 
 void ElfHealMarkEffect::update(float dt) {
@@ -157,7 +157,7 @@ void ElfHealMarkEffect::update(float dt) {
     const bool isOver = !action_ || action_->isEnded() || !unit_->isAlive();
     if (isOver) figure_.stopLooping();
 
-    figure_->setPosition(screenPointOf(unit_->getPosition()));
+    figure_->setPosition(WarHelper::toScreen(unit_->getPosition()));
     if (figure_.update(dt)) return;
     if (isOver) return finish(false);
 

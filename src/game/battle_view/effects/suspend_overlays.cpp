@@ -7,7 +7,7 @@
 #include "config/global_type.h"
 #include "game/battle_view/effects/effect_places.h"
 #include "game/battle_view/effects/war_effect_manager.h"
-#include "game/battle_view/render_unit.h"
+#include "game/battle_view/units/render_unit.h"
 
 namespace vh {
 namespace {

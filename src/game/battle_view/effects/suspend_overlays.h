@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/battle_view/effects/spine_effect.h"
-#include "game/battle_view/effects/unit_color_attacher.h"
+#include "game/battle_view/units/render_unit_color.h"
 #include "game/battle_view/effects/unit_suspend_effect.h"
 
 // What shows on a fighter that is held.

@@ -114,7 +114,7 @@ float ThrownEffect::getRotation(const Thrown& thrown) const {
 }
 
 void ThrownEffect::updatePosition(const Thrown& thrown) {
-    missile_.place(screenPointOf({thrown.getX(), thrown.getY()}), getRotation(thrown));
+    missile_.place(WarHelper::toScreen({thrown.getX(), thrown.getY()}), getRotation(thrown));
 }
 
 float ThrownEffect::getSpin() const {
@@ -166,7 +166,7 @@ void GoblinMultiThrownEffect::updatePosition(const Thrown& thrown) {
         if (!bomb) continue;
 
         Missile& splinter = splinters_[index];
-        splinter.place(screenPointOf(bomb->position),
+        splinter.place(WarHelper::toScreen(bomb->position),
                        WarHelper::battleAngleToScreenAngle(bomb->angle));
         if (!smallRocket) continue;
 
@@ -232,7 +232,7 @@ void BoomerangEffect::finish(bool /*notify*/) {
 
 void WallThrownEffect::show(ThrownWallStone& stone) {
     stone_ = &stone;
-    aim_ = screenPointOf(stone.getTarget().getPosition());
+    aim_ = WarHelper::toScreen(stone.getTarget().getPosition());
     if (const Skeleton* target = figureOf(stone.getTarget())) aim_.y = target->getCenterPoint().y;
 
     missile_.show(image_wall_thrown, 1.5f);

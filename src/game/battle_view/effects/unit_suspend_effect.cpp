@@ -2,7 +2,7 @@
 
 #include "assets/skeleton/skeleton.h"
 #include "battle/units/unit.h"
-#include "game/battle_view/render_unit.h"
+#include "game/battle_view/units/render_unit.h"
 
 namespace vh {
 
@@ -11,7 +11,7 @@ UnitSuspendEffect::~UnitSuspendEffect() = default;
 
 void UnitSuspendEffect::cover(RenderUnit& view) {
     // Ice on ice, say: the older overlay makes way, so that it cannot undo this one's work later.
-    if (UnitSuspendEffect* older = view.getSuspendEffect()) older->toFadeOut();
+    if (auto* older = dynamic_cast<UnitSuspendEffect*>(view.getSuspendEffect())) older->toFadeOut();
 
     state_ = State::FadeIn;
     view_ = &view;

@@ -3,6 +3,7 @@
 #include "battle/battle_codes.h"
 #include "battle/entity/entity.h"
 #include "engine/base/ref.h"
+#include "game/battle_view/field_effects.h"
 
 namespace vh {
 
@@ -12,19 +13,17 @@ class Unit;
 
 /// An overlay that takes the place of a held fighter's own animation: ice, a pig, lightning. The
 /// view knows the newest one, until that fades out.
-class UnitSuspendEffect : public Entity {
+class UnitSuspendEffect : public Entity, public SuspendOverlay {
 public:
+    ~UnitSuspendEffect() override;
+
     void update(float dt) override;
     void finish(bool notify) override;
-
-    /// The fighter was hit.
-    virtual void toInteract() {}
 
 protected:
     enum class State { FadeIn, Normal, Interactive, FadeOut };
 
     explicit UnitSuspendEffect(SuspendKind kind);
-    ~UnitSuspendEffect() override;
 
     /// Becomes the view's overlay, and starts fading in.
     void cover(RenderUnit& view);

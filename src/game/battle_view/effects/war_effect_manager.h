@@ -4,8 +4,8 @@
 #include <utility>
 
 #include "battle/entity/entity_manager.h"
-#include "battle/seam/battle_effects.h"
 #include "engine/scene/node.h"
+#include "game/battle_view/field_effects.h"
 #include "game/battle_view/touch_able.h"
 
 namespace engine {
@@ -30,7 +30,7 @@ class Thrown;
 class WarEffectManager : public engine::Node,
                          public EntityManager,
                          public TouchAbleManager,
-                         public BattleEffects {
+                         public FieldEffects {
 public:
     using Vec2 = engine::Vec2;
 
@@ -58,18 +58,23 @@ public:
     void initResouce();
     void removeResouce();
     /// The smoke of the placement phase goes.
-    void onWarStart();
+    void onWarStart() override;
     bool isFighting() const { return fighting_; }
     /// Ends and deletes every effect, running or pooled.
     void clear();
+
+    Node* getEffectNode() override;
+    TouchAbleManager* getTouchTargets() override { return this; }
+    void updateEffects(float dt) override { updateEntities(dt); }
+    void clearEffects() override { clear(); }
 
     // Where effects put their nodes
 
     engine::SpriteBatch* getSpriteNode() const { return spriteNode_; }
     SpineBatch* getSpineBatch() const { return spineBatch_; }
     void addSpriteNode(Node* sprite, int z);
-    void addSprite(Node* sprite) { addChild(sprite, kSpriteDepth); }
-    void addSkeletonNode(Skeleton* skeleton, Depth depth = kSkeletonDepth);
+    void addSkeletonNode(Skeleton* skeleton, Depth depth);
+    void addSkeletonNode(Skeleton* skeleton) override { addSkeletonNode(skeleton, kSkeletonDepth); }
     void addSkeletonNodeHeroSpell(Skeleton* skeleton) {
         addSkeletonNode(skeleton, kHeroSpellDepth);
     }
@@ -78,14 +83,14 @@ public:
 
     // What the views report
 
-    void onAddEffect(RenderUnit& view, FrontEffect effect, Entity& source);
-    void onUnitDoAttack(RenderUnit& view);
-    void onUnitCriticalHurt(RenderUnit& view);
-    void onUnitDamage(RenderUnit& attacker, RenderUnit& target);
+    void onAddEffect(RenderUnit& view, FrontEffect effect, Entity& source) override;
+    void onUnitDoAttack(RenderUnit& view) override;
+    void onUnitCriticalHurt(RenderUnit& view) override;
+    void onUnitDamage(RenderUnit& attacker, RenderUnit& target) override;
     void onHitEffect(RenderUnit& attacker, RenderUnit& target);
 
-    void startThrownEfect(Thrown& thrown);
-    void startRedBluePickEffect(PickItem& item);
+    void startThrownEfect(Thrown& thrown) override;
+    void startRedBluePickEffect(PickItem& item) override;
 
     // At a point of the screen
 
@@ -94,7 +99,7 @@ public:
                            Entity* target = nullptr);
     /// A comic word; a negative index shows none.
     void startMangoEffect(Vec2 point, int index);
-    void startCritcalEffect(Vec2 point, bool flip);
+    void startCritcalEffect(Vec2 point, bool flip) override;
     void startStingStabEffect(Vec2 point);
     void startRedBlueImpactEffect(Vec2 point, FrontEffect kind);
     void startWarroarEffect(Vec2 point);
@@ -106,13 +111,10 @@ public:
     void startBossOrgeHit(Vec2 point);
     void startMaskHealEffect(Vec2 point);
     void startWarPetEffect(Vec2 point);
-    void startWallHitEffect(Vec2 point, bool flip);
-    void startWallExplore(Vec2 point, float delay);
-    /// A flipped rock, which is one of the left of the screen, announces its impact.
-    void startSkyRockEffect(Vec2 point, bool flip, float delay);
-    void startSpellEffect(Vec2 point, bool darken);
-    void startDropSmokeEffect(Vec2 point);
-    void startFightGuideEffect(Vec2 point);
+    void startWallHitEffect(Vec2 point, bool flip) override;
+    void startWallExploreAt(Vec2 point, float delay) override;
+    void startSpellEffect(Vec2 point, bool darken) override;
+    void startDropSmokeEffect(Vec2 point) override;
     void startSetlayoutSoul(Vec2 from, Vec2 to);
     void startPVPEnemyHeroGetSoulByPoint(Vec2 point);
     void startNumberEffect(Vec2 point, float value);
@@ -121,26 +123,25 @@ public:
     // On a fighter
 
     /// The overlay of whatever holds the fighter now.
-    void startUnitSuspendEffect(RenderUnit& view);
+    void startUnitSuspendEffect(RenderUnit& view) override;
     /// The aura of `Burn` or `Poison`, for as long as `owner` runs.
     void startUnitAttachEffect(RenderUnit& view, FrontEffect aura, Entity& owner);
     void startMoneyLostEffect(RenderUnit& view);
-    void startIceFlyUnitEffect(RenderUnit& view, float scale);
+    void startIceFlyUnitEffect(RenderUnit& view, float scale) override;
     /// A thought bubble with the picture `type`, which follows the hero.
     void startHeroTipEffect(int type, RenderUnit& hero);
-    void startEnemyLevelEffect(Unit& unit);
-    void startHeroResurrectionEffect(Unit& unit);
+    void startEnemyLevelEffect(Unit& unit) override;
+    void startHeroResurrectionEffect(Unit& unit) override;
     void startOrcTauntSelf(Unit& unit);
     void startOrcTauntTarget(Unit& unit);
     void startPVPEnemyHeroGetSoul(Unit& unit);
     void startUndeadBloodGetEffect(Unit& unit);
 
-    /// The answer to `ViewFeedback::isElfHealShowing`.
-    bool isElfHealShowing(const ElfAddHPAction& action) const;
+    RestraintFaces* createFaceEffect(const UnitArmy& enemy) override;
+    bool isElfHealShowing(const ElfAddHPAction& action) const override;
 
-    // BattleEffects
+    // What the simulation sends
 
-    void shake(float seconds, float strength, float delay) override;
     void playSpellSound(int spellId, float delay) override;
     void playUnitDeadByGoblin() override;
     void playUseHPMP() override;
@@ -185,19 +186,6 @@ public:
     void startElfHealMarks(ElfAddHPAction& action) override;
     void startLoopingShield(Unit& unit, Entity& owner) override;
 
-    void attachColor(Unit& unit, UnitTint tint, bool on) override;
-    void setFixColor(Unit& unit, float red, float green, float blue) override;
-    void displayLightHurt(Unit& unit) override;
-    void showAddhpEffect(Unit& unit, bool show) override;
-    void warOver(Unit& unit) override;
-    void createPetWall(Unit& wall) override;
-    void showTransformedLook(Hero& hero) override;
-    void clearSpellAttack(Hero& hero) override;
-    void restoreHeroLook(Hero& hero) override;
-
-    void initShadowUnitHP(const std::vector<Unit*>& units) override;
-    void showScrollSpellNum(int spellId) override;
-
 private:
     /// Takes a `Kind` from its pool or makes one, shows it and lets it run.
     template <class Kind, class... Args>
@@ -209,6 +197,11 @@ private:
         effect->show(std::forward<Args>(args)...);
         addEntityToActive(std::move(effect));
     }
+
+    template <class Kind>
+    void launchAtFeet(const Unit& unit);
+    template <class Kind>
+    void launchAtCenter(const Unit& unit);
 
     RefPtr<engine::SpriteBatch> spriteNode_;
     RefPtr<SpineBatch> spineBatch_;
