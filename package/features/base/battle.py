@@ -10,7 +10,7 @@ from kit.painters import (arrow, border, cloud, flip_book, glow, icon, label, or
                           ring,
                           sign, sparkle, star)
 from kit.particles import particles
-from kit.rigs.effects import (FLASH, POP, SHRINK, add_digits, burst, debris, fading, falling,
+from kit.rigs.effects import (FLASH, POP, SHRINK, burst, debris, fading, falling,
                               orbiting,
                               pulsing, rising)
 from kit.rigs.props import BOB, SWAY, pointer, prop, standing
@@ -49,7 +49,8 @@ image_files({
 
 
 def rocket(fill, scale=0.6):
-    return drawing(Stamp(anatomy.rocket(fill), scale=scale, flip=True))
+    """Points up: the game turns it by its heading."""
+    return drawing(Stamp(anatomy.rocket(fill), scale=scale, angle=90))
 
 
 def bolt(tip):
@@ -61,7 +62,7 @@ def fireball(size, fill):
     return drawing(glow(size, fill), glow(size * 0.7, GOLD), glow(size * 0.4, WHITE))
 
 
-# Missiles, which fly to the right
+# Missiles. Arrows point to the right.
 frames({
     "shooter_arrow": bolt(STEEL),
     "unit_medusa_arrow_effect": bolt(GREEN),
@@ -146,19 +147,24 @@ def ball(*fills, content=None):
 
 
 def frozen():
-    block = drawing(Box(0, -38, 64, 84, 9, ("#d8f6ffc8", "#5aa9f0b0"), 2.5, "#2f6fc0"),
-                    stroke("M-20 -44 L-4 -68 M-20 -28 L8 -68", alpha(WHITE, 0.7), 3))
+    """The game shows it at 0.4 of this size around a small troop, and 0.85 around a giant."""
+    block = drawing(Box(0, -78, 160, 190, 22, ("#d8f6ffa8", "#5aa9f090"), 6, "#2f6fc0"),
+                    stroke("M-52 -100 L-14 -152 M-52 -62 L16 -152", alpha(WHITE, 0.7), 7))
     return prop(block, grounded=False).alias("click_1 click_2", "click")
 
 
 def pig():
-    rig = prop(standing("🐖", 90)).alias("hurt", "click")
-    rig.bone("bone3", "sp_pighair1", "sp_pighair2", "sp_piggirl", parent="bone", at=(-24, 66))
+    rig = prop(standing("🐖", 120)).alias("hurt", "click")
+    rig.bone("bone3", "sp_pighair1", "sp_pighair2", "sp_piggirl", parent="bone", at=(-32, 88))
     return rig.points("bone4", "eye1", "eye2", "bone9", "bone11", parent="bone")
 
 
 def damage_number():
-    rig = add_digits(Skeleton(90, 40).bone("digits", at=(0, 30), scale=0.8), "digits", -22, 21)
+    """Its digits are its own, so that they share the other effects' sheet and draw call."""
+    digits = [label(str(digit), 30, GOLD) for digit in range(10)]
+    rig = Skeleton(90, 40).bone("digits", at=(0, 24))
+    for place in range(5):
+        rig.bone(f"bone{place + 1}", *digits, parent="digits", at=(-16 + 16 * place, 0))
     return rig.animate("animation", 0.9, **fading(rig),
                        digits=[move({0: (0, 0), 0.25: (6, 30), 1: (12, 46)}),
                                grow({0: 0.6, 0.15: 1.3, 0.3: 1})])
@@ -175,10 +181,14 @@ def thought():
 
 
 def comic_words():
-    """The last digit but one of an animation's name is the kind of blow that its word is for."""
-    words = ("MISS", "CRIT!", "ZIP!", "OOF!", "SMASH!", "BOOM!", "POW!", "BANG!", "OUCH!", "WHAM!")
-    rig = Skeleton(90, 40).bone("bone1", *(label(word, 24, GOLD) for word in words), at=(0, 44),
-                                angle=10)
+    """The last digit but one of an animation's name is the kind of blow that its word is for.
+
+    A word is the picture at its animation's place in the sorted list, which "animation" heads.
+    """
+    words = (("MISS", WHITE), ("CRIT!", ORANGE), ("ZIP!", GOLD), ("OOF!", GOLD), ("SMASH!", RED),
+             ("BOOM!", ORANGE), ("POW!", GOLD), ("TWANG!", GOLD), ("BLOCK", CYAN), ("IMMUNE", CYAN))
+    pictures = [label(word, 22, fill) for word, fill in words]
+    rig = Skeleton(90, 40).bone("bone1", pictures[0], *pictures, at=(0, 44), angle=10)
     rig.animate("animation", 0.6, bone1=[grow({0: 0.3, 0.2: 1.2, 0.35: 1}), FLASH])
     return rig.alias(" ".join(f"word_{kind}0" for kind in range(10)), "animation")
 
@@ -231,7 +241,7 @@ frames({
     "sp_halodouble": ground_ring(GOLD, 70),
     **{f"battle_wallpiece{number}": drawing(Box(0, 0, 8 + 2 * number, 9 + number, 2, STONE, 2))
        for number in range(1, 6)},
-})
+}, EFFECT_SHEET)
 
 EFFECTS = {
     "buff": rising(SPARK, ground_ring(GOLD)),
@@ -274,7 +284,7 @@ EFFECTS = {
     "elfBlood2MP": rising(MANA, ground_ring(BLUE), names="herotakemp behit"),
     "elfAddHP": rising(HEAL, ground_ring(GREEN, 80), names="born stand animation"),
     "elf_flash": falling(icon("⚡", 110), glow(120, GOLD), 0.6, 0.2, (0, 220)),
-    "skyrock": falling(icon("☄", 130), BLAST.scaled(1.5), 2.4, 0.6, (380, 520)),
+    "skyrock": falling(icon("☄", 130), BLAST.scaled(1.5), 2.4, 0.55, (380, 520)),
     "spell": burst(rays(200), SPARK, 150, 1, lift=50),
     "reborn": rising(SPARK, ground_ring(GOLD, 140), 80, 130, 1.3, count=6),
     "stingStab": burst(star(70, STEEL, 4, 0.2), seconds=0.3),
@@ -290,7 +300,7 @@ EFFECTS = {
     "undeadBlood_hit": burst(glow(80, RED), icon("🩸", 20), 70, names="take get"),
     "purge": rising(sparkle(28, CYAN), ground_ring(WHITE)),
     "bramble": rising(icon("🌵", 34), ground_ring(GREEN, 80), height=20, names="growup", lift=10),
-    "shield": pulsing(ring(190, CYAN), lift=80),
+    "shield": pulsing(drawing(glow(120, CYAN).faded(0.5), ring(110, CYAN)), seconds=0.6, lift=30),
     "petlaunch": burst(rays(120), icon("🐾", 20), lift=30),
     "starAni": burst(rays(200), star(30), 200, 1, "standplay_2 animation"),
 }
@@ -299,7 +309,7 @@ skeletons({f"war_effect_{name}": rig for name, rig in EFFECTS.items()}, EFFECT_S
 skeletons({
     "war_bossorge_poison": rising(BUBBLE, ground_ring(GREEN), count=6),
     "war_bossorge_hit": burst(ground_ring(ORANGE, 260), ROCK.scaled(2), 220, names="01"),
-    "war_bossoneeye_spell0": falling(icon("🪨", 100), BLAST.scaled(1.5), 2.4, 0.6),
+    "war_bossoneeye_spell0": falling(icon("🪨", 100), BLAST.scaled(1.5), 2.4, 0.55),
     "war_unit_wall": wall(),
     "war_unit_wallFlag": prop(teamed(lambda fill: scenery.flag(96, fill)), size=(50, 100),
                               idle=SWAY, grounded=False),

@@ -10,7 +10,6 @@
 #include "game/heroes/model/pets/pet_skill.h"
 #include "game/heroes/model/pets/pets_manager.h"
 #include "game/items/equipment/item_lengend_equip.h"
-#include "game/items/equipment/item_unit_attach.h"
 #include "game/items/tables/item_configs.h"
 #include "game/items/tables/item_gem_config.h"
 #include "game/map/model/map_helper.h"
@@ -129,8 +128,7 @@ int PlayerBattleHost::getSpSkillId(const UnitInfo& row) const {
     if (isLentInMap6(row)) return GuideArmsInMap56::SharedManager()->getArmsGemIDInMap6();
     if (isSpecialTask()) return kNoGem;
 
-    const auto attachment = player().getArmyData()->getUnitAttachByClassType(row.classType);
-    return attachment ? attachment->gem : kNoGem;
+    return player().getArmyData()->getUnitAttachGemTypeByClassType(row.classType);
 }
 
 GemValues PlayerBattleHost::getGemValues(int gemId) const {
