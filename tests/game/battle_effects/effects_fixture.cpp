@@ -14,7 +14,7 @@ namespace vh::test {
 
 EffectsTest::EffectsTest() {
     logIn(game);
-    for (const char* group : {"common", "war"}) ResourceLoader::sharedManager()->loadGroup(group);
+    for (const char* group : {"common", "war"}) ResourceLoader::sharedLoader()->loadGroup(group);
     SkeletonFactory::sharedManager()->loadOther();
 
     layer_ = engine::create<BattleRenderLayer>();

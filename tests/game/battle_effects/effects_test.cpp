@@ -4,6 +4,7 @@
 #include "config/battle_records.h"
 #include "core/my_protocal.h"
 #include "engine/base/notification_center.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/director.h"
 #include "engine/sprites/color_layer.h"
 #include "engine/sprites/sprite.h"
