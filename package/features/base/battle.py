@@ -58,6 +58,11 @@ def bolt(tip):
                    Shape("M-22 -5 L-12 0 L-22 5 Z", BONE, 1.5))
 
 
+def face(char):
+    """Floats above its centre, which the game puts on a fighter's head."""
+    return drawing(Stamp(icon(char, 34), 0, -34), size=(38, 106))
+
+
 def fireball(size, fill):
     return drawing(glow(size, fill), glow(size * 0.7, GOLD), glow(size * 0.4, WHITE))
 
@@ -80,8 +85,8 @@ frames({
     "unit_goblin4_flyrocket": rocket(PURPLE),
     "unit_goblin4_flyrocket2": rocket(PURPLE, 0.8),
     "unit_goblin5_flyrocket": rocket(PINK),
-    "ui_restraintface": icon("😈", 34),
-    "ui_berestraintface": icon("😨", 34),
+    "ui_restraintface": face("😈"),
+    "ui_berestraintface": face("😨"),
     "zsp_onospell": icon("🚫", 48),
 })
 frames({"ui_spelltoa": arrow(40, GREEN, 180), "ui_spelltoe": arrow(40, RED, 180)}, "ui_war")
@@ -245,8 +250,8 @@ frames({
 
 EFFECTS = {
     "buff": rising(SPARK, ground_ring(GOLD)),
-    "buff_fire": rising(FLAME, width=40, height=44, lift=-16),
-    "buff_poison": rising(BUBBLE, width=40, height=44, lift=-16),
+    "buff_fire": rising(FLAME.scaled(1.3), width=120, height=80, lift=-20, count=5),
+    "buff_poison": rising(BUBBLE.scaled(1.3), width=120, height=80, lift=-20, count=5),
     "critical": burst(BLAST.scaled(0.7), SPARK, 70, 0.45),
     "dropSmoke": burst(ground_ring(WHITE), SMOKE.scaled(0.6), 50, 0.45),
     "dragmulttip": pointer(arrow(36, GOLD, 180)),
@@ -288,7 +293,7 @@ EFFECTS = {
     "spell": burst(rays(200), SPARK, 150, 1, lift=50),
     "reborn": rising(SPARK, ground_ring(GOLD, 140), 80, 130, 1.3, count=6),
     "stingStab": burst(star(70, STEEL, 4, 0.2), seconds=0.3),
-    "stun": orbiting(star(20), star(20, PURPLE), lift=30),
+    "stun": orbiting(star(20), star(20, PURPLE), lift=38),
     "wall": debris([f"battle_wallpiece{number}" for number in range(1, 6)], "fly_1 fly_2 fly_3"),
     "moneyLost": debris([icon("🪙", 20)], "fly_2 fly_3"),
     "pvpendfly": rising(icon("👻", 34), height=130, seconds=1.2, count=1),

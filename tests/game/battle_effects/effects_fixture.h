@@ -11,7 +11,6 @@
 #include "game/battle_view/effects/war_effect_manager.h"
 #include "game/battle_view/render_army.h"
 #include "game/battle_view/units/render_unit.h"
-#include "game/fight/model/player_battle_host.h"
 #include "support/game_driver.h"
 
 namespace vh::test {
@@ -19,11 +18,10 @@ namespace vh::test {
 inline constexpr bool kLeft = true;
 inline constexpr bool kRight = false;
 
-/// The veteran's field on screen, with nobody on it yet.
-class EffectsTest : public testing::Test, private FieldController {
+/// A field on screen, with nobody on it yet.
+class EffectsTest : public testing::Test {
 protected:
     EffectsTest();
-    ~EffectsTest() override;
 
     Unit& place(bool isLeft, const ClassType* type, int column, int row);
     /// Starts the fight with everybody standing still, so that only the test acts.
@@ -47,15 +45,9 @@ protected:
     void expectAllToEnd();
 
     GameDriver game;
-    PlayerBattleHost host{{.controller = ControllerType::Pvp}};
     RenderArmy* army = nullptr;
 
 private:
-    BattleHost& getBattleHost() override { return host; }
-    FightingType getFightingType() const override { return FightingType::Map; }
-    BattleRenderLayer* getBattleLayer() const override { return layer_; }
-
-    BattleRenderLayer* layer_ = nullptr;
     std::vector<Unit*> placed_;
 };
 

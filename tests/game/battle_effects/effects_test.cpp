@@ -18,7 +18,6 @@
 #include "game/battle_view/effects/streak_effects.h"
 #include "game/battle_view/effects/suspend_overlays.h"
 #include "game/battle_view/effects/thrown_effects.h"
-#include "game/player/model/data_manager.h"
 
 namespace vh::test {
 namespace {
@@ -243,7 +242,7 @@ protected:
         return *running<PickEffect>().back()->getSkeleton();
     }
 
-    Hero& hero = *place(kLeft, player().getHeroType(), 5, 2).asHero();
+    Hero& hero = *place(kLeft, ClassType::hero_orc_none, 5, 2).asHero();
     Unit& enemy = place(kRight, ClassType::orge_none, 6, 2);
 };
 
