@@ -2,6 +2,7 @@
 
 #include "game/battle_view/bars/fight_hp_progress.h"
 #include "game/battle_view/battle_render_layer.h"
+#include "game/battle_view/effects/war_effect_manager.h"
 #include "game/battle_view/render_army.h"
 #include "game/battle_view/units/render_hero.h"
 #include "game/battle_view/units/render_unit_helper.h"
@@ -82,8 +83,7 @@ void FieldEffects::showScrollSpellNum(int spellId) {
 }
 
 FieldEffects& fieldEffects() {
-    static FieldEffects effects;
-    return effects;
+    return warEffects();
 }
 
 }  // namespace vh
