@@ -8,7 +8,7 @@ namespace vh::test {
 
 EffectsTest::EffectsTest() {
     TestField::loadAssets(game);
-    army = &TestField::show(game).army();
+    army = &TestField::show(game, {.playerLevel = 20, .gems = {}, .petSkills = {}}).army();
 }
 
 Unit& EffectsTest::place(bool isLeft, const ClassType* type, int column, int row) {

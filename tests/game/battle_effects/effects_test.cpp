@@ -28,14 +28,22 @@ using Manager = WarEffectManager;
 
 TEST_F(EffectsTest, EverySkeletonEffectPlaysAndLeavesNothingBehind) {
     const std::vector<void (Manager::*)(Unit&)> onFighters = {
-        &Manager::startRebornEffect,      &Manager::startShieldEffect,
-        &Manager::startThornsEffect,      &Manager::startEquipFlashEffect,
-        &Manager::startFlash2Unit,        &Manager::startElfBlood2MPHit,
-        &Manager::startElfBlood2MPGet,    &Manager::startOrcForward,
-        &Manager::startDeadByExploreEffect, &Manager::startPurgeEffect,
-        &Manager::startPVPendFlyEffect,   &Manager::startAddHpBallEffect,
-        &Manager::startOrcTauntSelf,      &Manager::startOrcTauntTarget,
-        &Manager::startUndeadBloodGetEffect, &Manager::startPVPEnemyHeroGetSoul,
+        &Manager::startRebornEffect,
+        &Manager::startShieldEffect,
+        &Manager::startThornsEffect,
+        &Manager::startEquipFlashEffect,
+        &Manager::startFlash2Unit,
+        &Manager::startElfBlood2MPHit,
+        &Manager::startElfBlood2MPGet,
+        &Manager::startOrcForward,
+        &Manager::startDeadByExploreEffect,
+        &Manager::startPurgeEffect,
+        &Manager::startPVPendFlyEffect,
+        &Manager::startAddHpBallEffect,
+        &Manager::startOrcTauntSelf,
+        &Manager::startOrcTauntTarget,
+        &Manager::startUndeadBloodGetEffect,
+        &Manager::startPVPEnemyHeroGetSoul,
         &Manager::startHeroResurrectionEffect};
     const std::vector<void (Manager::*)(BattlePoint)> atPoints = {
         &Manager::startMultiGobinBombEffect, &Manager::startThrowStoneHitEffect,
@@ -46,7 +54,8 @@ TEST_F(EffectsTest, EverySkeletonEffectPlaysAndLeavesNothingBehind) {
     int count = 0;
     const auto next = [&]() -> Unit& {
         const int spot = count++;
-        return place(spot % 2 == 0, ClassType::pikeman_none, spot / 2 % 7, spot / 14 * 2 % 6 + spot / 42);
+        return place(spot % 2 == 0, ClassType::pikeman_none, spot / 2 % 7,
+                     spot / 14 * 2 % 6 + spot / 42);
     };
     Entity source;
     for (const auto start : onFighters) (warEffects().*start)(next());
@@ -106,7 +115,8 @@ TEST_F(EffectsTest, ADamageReadsFromLeftToRightOnEitherSideAndKeepsNoOldDigit) {
         Skeleton& number = *running<HitBloodNumberEffect>().at(0)->getSkeleton();
         std::map<float, std::string> byX;
         for (const char* name : {"bone1", "bone2", "bone3", "bone4", "bone5"}) {
-            byX[number.findBone(name)->getWorldPosition().x] = number.findBone(name)->getAttachName();
+            byX[number.findBone(name)->getWorldPosition().x] =
+                number.findBone(name)->getAttachName();
         }
         const auto& digits = number.findBone("bone1")->getData().attachments;
         EXPECT_EQ(byX.begin()->second, digits[1].name);
@@ -142,7 +152,9 @@ TEST_F(EffectsTest, HoldsShowOnTheirFightersAndGiveThemBack) {
     EXPECT_EQ(running<UnitAttachEffect>().size(), 2U);
     EXPECT_FALSE(viewOf(*own[3]).getSkeleton()->isVisible());
     EXPECT_FALSE(viewOf(*own[4]).getSkeleton()->isVisible());
-    const auto isFinger = [](Skeleton* each) { return each->getData().source.ends_with("finger.spine"); };
+    const auto isFinger = [](Skeleton* each) {
+        return each->getData().source.ends_with("finger.spine");
+    };
     EXPECT_EQ(std::ranges::count_if(game.findAll<Skeleton>(), isFinger), 1);
 
     expectAllToEnd();
@@ -156,9 +168,9 @@ TEST_F(EffectsTest, HoldsShowOnTheirFightersAndGiveThemBack) {
 TEST_F(EffectsTest, ProjectilesAreDrawnAndLetGoOfAtFourTimesTheSpeed) {
     for (const bool side : {kLeft, kRight}) {
         int row = 0;
-        for (const ClassType* type : {ClassType::shooter_arrow, ClassType::shooter_sting,
-                                      ClassType::shooter_shit, ClassType::mask_none,
-                                      ClassType::zombie_none}) {
+        for (const ClassType* type :
+             {ClassType::shooter_arrow, ClassType::shooter_sting, ClassType::shooter_shit,
+              ClassType::mask_none, ClassType::zombie_none}) {
             place(side, type, 0, row++);
         }
         place(side, ClassType::goblin_multi, 2, 0);
@@ -177,7 +189,8 @@ TEST_F(EffectsTest, ProjectilesAreDrawnAndLetGoOfAtFourTimesTheSpeed) {
     army->setUpdateSpeed(4);
     int mostDrawCalls = 0;
     const auto isOver = [&] {
-        mostDrawCalls = std::max(mostDrawCalls, engine::Director::get().getRenderer().getDrawCalls());
+        mostDrawCalls =
+            std::max(mostDrawCalls, engine::Director::get().getRenderer().getDrawCalls());
         return battle().isOver();
     };
     game.waitUntil(isOver, "the end of the fight", 60);
@@ -294,12 +307,13 @@ TEST_F(PickEffectTest, OnlyTheNewestFreeSpellBubbleStays) {
 }
 
 TEST_F(EffectsTest, FacesAndBadgesTellOfTheEnemy) {
-    const std::array types = {ClassType::orge_none, ClassType::pikeman_none, ClassType::shooter_none,
-                              ClassType::mask_none, ClassType::bear_none};
+    const std::array types = {ClassType::orge_none, ClassType::pikeman_none,
+                              ClassType::shooter_none, ClassType::mask_none, ClassType::bear_none};
     std::size_t uneven = 0;
     for (int index = 0; index < std::ssize(types); ++index) {
         warEffects().startEnemyLevelEffect(place(kRight, types[index], index + 1, index % 2 * 2));
-        uneven += FaceEffect::ralation(ClassType::pikeman_none, types[index]) != FaceEffect::Relation::Even;
+        uneven += FaceEffect::ralation(ClassType::pikeman_none, types[index]) !=
+                  FaceEffect::Relation::Even;
     }
     army->createWall(1000, kRight);
 

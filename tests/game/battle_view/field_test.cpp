@@ -126,7 +126,8 @@ SCREEN_TEST(Field, ShowsAMeleeASpellAndAFallingWall) {
     wall.getLogicWall().damage(&field.army().getSelfHero()->getLogicUnit(), 1e6f, false, 0, false);
     game.wait(0.6f);
     game.screenshot("battle_view/falling_wall");
-    game.wait(1.2f);
+    // The star's slow motion draws the fall out.
+    game.wait(1.8f);
     EXPECT_FALSE(wall.getSkeleton(0)->isVisible());
     EXPECT_EQ(field.army().getWarState(), WARSTATE::Ended);
     EXPECT_EQ(field.getBattleLayer()->getPosition(), Vec2(480, 320));

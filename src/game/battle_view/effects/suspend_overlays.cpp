@@ -15,7 +15,8 @@ namespace {
 using engine::Vec2;
 
 // By the fighter's width.
-const std::array<Vec2, 4> kIceScales = {{{0.4f, 0.45f}, {0.5f, 0.55f}, {0.8f, 0.85f}, {0.85f, 0.85f}}};
+const std::array<Vec2, 4> kIceScales = {
+    {{0.4f, 0.45f}, {0.5f, 0.55f}, {0.8f, 0.85f}, {0.85f, 0.85f}}};
 constexpr std::array kPigScales = {0.5f, 0.6667f, 0.9f, 1.5f};
 
 /// The smoke hides the change.
@@ -39,7 +40,8 @@ void UnitStunEffect::show(RenderUnit& view, SuspendKind kind) {
     unit_ = &view.getLogicUnit();
     unit_->setStunEffect(true);
 
-    for (const int star : {2, 3, 4}) figure_.showPicture(star, kind == SuspendKind::OrcStun ? 1 : 0);
+    for (const int star : {2, 3, 4})
+        figure_.showPicture(star, kind == SuspendKind::OrcStun ? 1 : 0);
     SpineEffect::show(view.getSkeleton()->getTopPoint());
     figure_.loop();
 }

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "game/battle_view/effects/spine_effect.h"
-#include "game/battle_view/units/render_unit_color.h"
 #include "game/battle_view/effects/unit_suspend_effect.h"
+#include "game/battle_view/units/render_unit_color.h"
 
 // What shows on a fighter that is held.
 

@@ -33,9 +33,12 @@ SequenceImageData& chooseSpark(const AttackType* attack, const DefenceType* defe
     if (restriction == Restriction::Weak) return image_sp_seq6_spark;
 
     const bool heavy = restriction == Restriction::Strong;
-    if (attack == AttackType::at_sword) return heavy ? image_sp_seq6_heavyblood : image_sp_seq6_blood;
-    if (attack == AttackType::at_explode) return heavy ? image_sp_seq6_heavyblunt : image_sp_seq6_blunt;
-    if (attack == AttackType::at_energy) return heavy ? image_sp_seq6_heavymagic : image_sp_seq6_magic;
+    if (attack == AttackType::at_sword)
+        return heavy ? image_sp_seq6_heavyblood : image_sp_seq6_blood;
+    if (attack == AttackType::at_explode)
+        return heavy ? image_sp_seq6_heavyblunt : image_sp_seq6_blunt;
+    if (attack == AttackType::at_energy)
+        return heavy ? image_sp_seq6_heavymagic : image_sp_seq6_magic;
     return image_sp_seq6_spark;
 }
 
@@ -190,7 +193,8 @@ void WarEffectManager::startThrownEfect(Thrown& thrown) {
 
     if (kind == GlobalType::hero_elf) {
         launch<ElfThrownEffect>(thrown);
-    } else if (kind == GlobalType::shooter || kind == GlobalType::conjure2 || type->isBossMedusa()) {
+    } else if (kind == GlobalType::shooter || kind == GlobalType::conjure2 ||
+               type->isBossMedusa()) {
         launch<ShootThrownEffect>(thrown);
     } else if (kind == GlobalType::mask) {
         launch<MaskerThrownEffect>(thrown);

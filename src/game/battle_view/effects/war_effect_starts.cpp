@@ -28,7 +28,8 @@ constexpr engine::Vec2 kPetLaunchLift{0, 20};
 
 // At a point of the screen
 
-void WarEffectManager::startSequenEffect(Vec2 point, bool flip, SequenceImageData& images, Entity* target) {
+void WarEffectManager::startSequenEffect(Vec2 point, bool flip, SequenceImageData& images,
+                                         Entity* target) {
     launch<SequenSpriteEffect>(point, flip, images, target);
 }
 
@@ -41,7 +42,8 @@ void WarEffectManager::startCritcalEffect(Vec2 point, bool flip) {
 }
 
 void WarEffectManager::startRedBlueImpactEffect(Vec2 point, FrontEffect kind) {
-    launch<UseRedBlueItemEffect>(point, kind == FrontEffect::HpBall || kind == FrontEffect::HpPotion);
+    launch<UseRedBlueItemEffect>(point,
+                                 kind == FrontEffect::HpBall || kind == FrontEffect::HpPotion);
 }
 
 void WarEffectManager::startStingStabEffect(Vec2 point) {
@@ -151,11 +153,13 @@ void WarEffectManager::startNightmareHitEffect(BattlePoint point, bool flip) {
 }
 
 void WarEffectManager::startBossOneeyeSpell0(BattlePoint point, bool casterIsLeft) {
-    launch<BossOneeyeSpell0Effect>(WarHelper::toScreen(point), WarHelper::isBattleLeftSide(casterIsLeft), 0.0f);
+    launch<BossOneeyeSpell0Effect>(WarHelper::toScreen(point),
+                                   WarHelper::isBattleLeftSide(casterIsLeft), 0.0f);
 }
 
 void WarEffectManager::startSkyRockEffect(BattlePoint point, bool casterIsLeft, float delay) {
-    launch<SkyRockEffect>(WarHelper::toScreen(point), WarHelper::isBattleLeftSide(casterIsLeft), delay);
+    launch<SkyRockEffect>(WarHelper::toScreen(point), WarHelper::isBattleLeftSide(casterIsLeft),
+                          delay);
 }
 
 void WarEffectManager::startDropPoison(BattlePoint point) {

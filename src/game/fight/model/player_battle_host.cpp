@@ -231,8 +231,8 @@ void PlayerBattleHost::onRateChange(Unit& dead) {
 }
 
 void PlayerBattleHost::onMapSpellCast(int spellId) {
-    MapTaskManager::getInstance()->addValue(MapHelper::fightingID, MapTaskType::AvoidSpells, spellId,
-                                            1);
+    MapTaskManager::getInstance()->addValue(MapHelper::fightingID, MapTaskType::AvoidSpells,
+                                            spellId, 1);
 }
 
 // What is not repeatable
