@@ -49,6 +49,10 @@ public:
 
     LeagueWarState getState() const { return state_; }
     void setState(LeagueWarState state) { state_ = state; }
+    /// Whether there is an opponent: during the preparation and the war itself.
+    bool isMatched() const {
+        return state_ == LeagueWarState::Prepare || state_ == LeagueWarState::War;
+    }
     double getLeftTime() const { return leftTime_; }
     /// Whether the player holds one of the camps.
     bool getIsJoinWar() const { return joined_; }

@@ -31,7 +31,7 @@ public:
 
     /// Delivers every push of that event.
     void listen(const char* event, int label);
-    /// Delivers the reply's "data", which is null if the request failed.
+    /// Delivers the reply's "data", unless the request fails.
     void ask(const char* route, const Json::Value& body, int label);
     /// Ignores the reply.
     void tell(const char* route, const Json::Value& body) const;

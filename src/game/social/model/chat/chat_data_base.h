@@ -88,6 +88,8 @@ public:
     const ClassType* heroClass = nullptr;
 
 protected:
+    static bool isExpired(const Json::Value& params);
+
     /// Seconds since the message was sent.
     int64_t getAge() const;
 

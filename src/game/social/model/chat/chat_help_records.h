@@ -91,6 +91,10 @@ public:
     const ClassType* soldierClass = nullptr;
 
 private:
+    bool isForLegend() const {
+        return helpType == HelpType::DecorateLegend || helpType == HelpType::DismantleLegend;
+    }
+
     void parseProgress(const Json::Value& params);
     void parseInfos(const Json::Value& info);
     void parseHelpers(const Json::Value& list);

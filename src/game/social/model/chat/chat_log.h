@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "game/social/model/chat/chat_data_base.h"
@@ -11,8 +12,9 @@ class ChatLog {
 public:
     static constexpr std::size_t kMaxRecords = 100;
 
-    /// The chat in which a message is shown, which need not be the channel that it came by.
-    static ChatChannel destinationOf(const Json::Value& message);
+    /// The chat in which a message, or a change of it, is shown: some kinds have theirs whatever
+    /// the channel. None for an unknown channel.
+    static std::optional<ChatChannel> destinationOf(const Json::Value& message);
 
     bool add(const Json::Value& message);
     /// Takes a page of history, newest first. One with nothing to show changes nothing.
