@@ -11,6 +11,7 @@
 #include "game/player/model/data_manager.h"
 #include "game/player/model/facebook_manager.h"
 #include "game/player/model/play_info_data.h"
+#include "game/social/model/chat/chat_management.h"
 
 namespace vh::app {
 
@@ -25,7 +26,7 @@ void suspendFeatures() {
 
 void resumeFeatures() {
     SoundManager::sharedManager()->appEnterForeground();
-    // TODO(social): ChatManagement::appEnterForeground().
+    chat().appEnterForeground();
     FacebookManager::SharedManager()->appEnterForeground();
 }
 

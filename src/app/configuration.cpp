@@ -25,6 +25,8 @@
 #include "game/shop/model/operations/operation_config.h"
 #include "game/shop/model/slots/slots_manager.h"
 #include "util/json_util.h"
+#include "game/social/model/friends/friends_data.h"
+#include "game/league/model/league_config.h"
 
 namespace vh::app {
 namespace {
@@ -57,7 +59,7 @@ void receiveUnits(const Json::Value& document) {
 void receiveCamp(const Json::Value& document) {
     ItemConfigs& configs = ItemConfigs::sharedConfigs();
     configs.loadConfig(JsonUtil::member(document, "camp"));
-    // TODO(social): FriendsData::initConfigFromJson with "camp"."friend".
+    FriendsData::initConfigFromJson(JsonUtil::at(document, "camp", "friend"));
     // TODO(map): when "camp" has "playing_cards", CardData::fromJson with its "cards".
     configs.worldChatCooldown = static_cast<float>(JsonUtil::getInt(document, "world_chat_cd"));
 }
@@ -108,8 +110,8 @@ void receivePets(const Json::Value& document) {
     MineDataManage::sharedManager()->loadConfig(document);
 }
 
-void receiveLeague([[maybe_unused]] const Json::Value& document) {
-    // TODO(league): LeagueConfig::loadConfig(document).
+void receiveLeague(const Json::Value& document) {
+    LeagueConfig::getInstance()->loadConfig(document);
 }
 
 void receiveGiftPacks(const Json::Value& document) {

@@ -19,6 +19,9 @@
 #include "platform/java/java_bridge.h"
 #include "ui/layout/widget_json_storage.h"
 #include "util/log.h"
+#include "game/social/model/sensitive_words_manager.h"
+#include "engine/widgets/edit_box.h"
+#include "ui/notices/toast.h"
 
 namespace vh::app {
 
@@ -54,6 +57,14 @@ void renewPushSubscription() {
     } else {
         ParseHelper::unSubScribe();
     }
+}
+
+bool sensitiveWord(EditBox* box) {
+    if (!SensitiveWordsManager::Instance()->containSenetive(box->getText())) return false;
+
+    Toast::showWarning(tr("sensitive_key"));
+    box->setText("");
+    return true;
 }
 
 void letUpdatesShadowPackage() {
@@ -92,9 +103,8 @@ void launch() {
     WidgetJsonStorage::shareLayoutStorage()->loadWidgetJson();
     DataManager::SharedManager();  // Chooses the language and its fonts.
     LocalizedString::Instance()->init();
-    // TODO(social): SensitiveWordsManager::Instance()->initWordData(), then install
-    // sensitiveWord(editBox) as the edit boxes' word filter: a text that containSenetive() is
-    // cleared, with a toast of "sensitive_key" (time 0.1, colour 255,0,0, outline 74,33,32).
+    SensitiveWordsManager::Instance()->initWordData();
+    EditBox::setWordFilter(&sensitiveWord);
     appinit_r_cpp();
 
     ResourceLoader::sharedLoader()->loadGroup(MyScene::kResource_Login);

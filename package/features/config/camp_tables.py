@@ -77,8 +77,9 @@ table("configs/camp.conf", {"world_chat_cd": 10, "camp": {
     "medal_level_conf": numbered(range(7), lambda stage: salaries(max(stage, 1))),
     "union_level_conf": salaries(2),
     "weekly_gvg": salaries(3),
-    "salary_ratio": {"30min": 0.0, "1hour": 0.05, "3hour": 0.12, "6hour": 0.25, "12hour": 0.45,
-                     "24hour": 0.75, "over24hour": 1.0},
+    # Shares of the daily salary for each half hour up to that time: a whole day pays it once.
+    "salary_ratio": {"30min": 0.07, "1hour": 0.05, "3hour": 0.04, "6hour": 0.02, "12hour": 0.02,
+                     "24hour": 0.015, "over24hour": 0.0},
 
     "zeus_2_money_basic": 100,
     "zeus_2_money": {"10": 1000, "50": 5500, "100": 12000, "300": 39000},
@@ -117,6 +118,6 @@ table("configs/task.conf", {"p_conf": {"interval_coin": 5, "count_coin_everytime
                                        "threshold_holdgift": 2, "max_friend": 50, "sync_internal": 180}})
 
 # A file without members counts as broken, so each has one besides what its feature adds.
-for name in ("operation", "achievement", "guide", "slot_machine", "pet", "league", "giftpack",
+for name in ("operation", "achievement", "guide", "slot_machine", "pet", "giftpack",
              "giftpack_daily"):
     table(f"configs/{name}.conf", {"format": 1})

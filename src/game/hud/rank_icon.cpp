@@ -6,6 +6,7 @@
 #include "engine/sprites/sprite.h"
 #include "ui/widgets/image_number_pair.h"
 #include "util/hstring.h"
+#include "game/social/model/salary_manager.h"
 
 namespace vh {
 
@@ -49,10 +50,8 @@ void RankIcon::setData(int rank, const ClassType* heroClass, int level) {
 }
 
 void RankIcon::setData(int position, int /*salaryType*/, const ClassType* heroClass, int level,
-                       bool /*fromPosition*/) {
-    // TODO(social): with fromPosition, the rank is SalaryManager::getSalaryRank(position,
-    // salaryType).
-    setData(position, heroClass, level);
+                       bool fromPosition) {
+    setData(fromPosition ? SalaryManager::getSalaryRank(position) : position, heroClass, level);
 }
 
 }  // namespace vh

@@ -6,6 +6,8 @@
 #include "core/services/google_play.h"
 #include "util/hstring.h"
 #include "util/json_util.h"
+#include "game/league/model/league_manager.h"
+#include "game/player/model/data_manager.h"
 
 namespace vh {
 namespace {
@@ -96,8 +98,8 @@ int LeagueAchieveData::stageOf(int title, int leagueRank) {
 }
 
 int LeagueAchieveData::getCurrentValue() const {
-    // TODO(league): in a league, the stage is stageOf(own title, player().getLeagueRank()).
-    const int stage = 0;
+    const int title = static_cast<int>(leagues().getMyLeague().ownTitle);
+    const int stage = leagues().isInLeague() ? stageOf(title, player().getLeagueRank()) : 0;
     return std::max(stage, getMaxValue());
 }
 

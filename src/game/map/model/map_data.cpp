@@ -17,6 +17,7 @@
 #include "game/player/model/data_manager.h"
 #include "game/player/model/map_entries.h"
 #include "util/log.h"
+#include "game/league/model/league_war_data_manage.h"
 
 namespace vh {
 
@@ -142,7 +143,9 @@ void MapData::readProgress(const Reply& reply) {
     if (reply.has("explored")) texts_.explore = memberText(reply, "explored");
     if (reply.has("fog")) texts_.fog = reply.get<std::string>("fog");
     if (reply.has("is_old_map")) isOldMap_ = reply.get<bool>("is_old_map");
-    // TODO(league): when the reply has "league_battle", hand it to LeagueWarDataManage.
+    if (reply.has("league_battle")) {
+        LeagueWarDataManage::sharedManager()->parseChangeMap(reply["league_battle"]);
+    }
 
     if (const Json::Value& bosses = reply["map_state"]; bosses.isObject() && !bosses.empty()) {
         blackboard().putValue(MyProtocal::kMsgBossMapState, bosses);

@@ -20,6 +20,8 @@
 #include "util/files.h"
 #include "util/hstring.h"
 #include "util/string_util.h"
+#include "game/league/model/league_war_data_manage.h"
+#include "game/league/model/league_manager.h"
 
 namespace vh {
 namespace {
@@ -82,14 +84,11 @@ bool isPvpOpen() {
 }
 
 bool isLeagueWarOn() {
-    // TODO(league): true while LeagueWarDataManage::getState() is 2 or more.
-    return false;
+    return LeagueWarDataManage::sharedManager()->isMatched();
 }
 
 bool isGroupBossWaiting() {
-    // TODO(league): inLeague is LeagueManager::getMyLeagueId() != -1.
-    const bool inLeague = false;
-    return inLeague && player().getOwnData()->getGveBossData()->isEnter() &&
+    return leagues().isInLeague() && player().getOwnData()->getGveBossData()->isEnter() &&
            player().getLevel() >= kFirstPvpLevel;
 }
 

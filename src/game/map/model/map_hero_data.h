@@ -2,6 +2,8 @@
 
 #include <json/value.h>
 
+#include <utility>
+
 #include "engine/base/geometry.h"
 #include "game/player/model/data_subject.h"
 
@@ -36,7 +38,9 @@ public:
     int getPower() const { return static_cast<int>(power()); }
     void setPower(float value);
     int getMaxPower() const { return maxPower_; }
-    void setMaxPower(int points) { maxPower_ = points; }
+    /// The league's bonus comes on top.
+    void setMaxPower(int points) { maxPower_ = points + leagueBonus_; }
+    void setLeagueBonus(int points) { maxPower_ += points - std::exchange(leagueBonus_, points); }
 
     /// Walking is free on the league-war map.
     void usePower(float points);
@@ -87,6 +91,7 @@ private:
     engine::Vec2 position_;
 
     int maxPower_;
+    int leagueBonus_ = 0;
     int powerWillUse_ = 0;
     float walkedPower_ = 0;
     float restoreRemainder_ = 0;

@@ -27,6 +27,12 @@
 #include "game/shop/model/gift_packs/gift_pack_data.h"
 #include "game/shop/model/slots/slots_manager.h"
 #include "util/spara.h"
+#include "game/league/model/league_manager.h"
+#include "game/league/model/league_war_data_manage.h"
+#include "game/league/model/donate_soldier_manager.h"
+#include "game/social/model/chat/chat_management.h"
+#include "game/social/model/mail/war_report_manager.h"
+#include "game/social/model/friends/friends_data.h"
 
 namespace vh {
 namespace {
@@ -63,7 +69,8 @@ BasicData::BasicData()
       worldBossData_(std::make_unique<WorldBossData>()),
       dailyRewardData_(std::make_unique<DailyRewardData>()),
       giftPackData_(std::make_unique<GiftPackData>()),
-      petsData_(std::make_unique<PetsData>()) {}
+      petsData_(std::make_unique<PetsData>()),
+      friendsData_(std::make_unique<FriendsData>()) {}
 
 BasicData::~BasicData() = default;
 
@@ -103,18 +110,25 @@ void BasicData::readProgress(const Json::Value& reply) {
     NewbieGuideMgr::SharedManager()->init();
     spellPackData_->init();
 
-    // TODO(league): "league" to LeagueManager::initFromJson, its "apply_cd" and "apply_show_cd" to
-    // DonateSoldierManager.
-    // TODO(league): "league_battle" to the league-war data manager's fromJson.
+    readLeague(reply);
     readMember(reply, NetParams::kSpells, *spellPackData_);
     readMember(reply, NetParams::kSpells_Scrolls, *spellPackData_);
 }
 
+void BasicData::readLeague(const Json::Value& reply) {
+    if (JsonUtil::has(reply, "league")) {
+        const Json::Value& league = reply["league"];
+        leagues().initFromJson(league);
+
+        DonateSoldierManager& donations = *DonateSoldierManager::getInstance();
+        donations.setAskReinforceCD(JsonUtil::getFloat(league, "apply_cd"));
+        donations.setRequestTimeRemain(JsonUtil::getFloat(league, "apply_show_cd"));
+    }
+    readMember(reply, "league_battle", *LeagueWarDataManage::sharedManager());
+}
+
 void BasicData::readSocialLife(const Json::Value& reply) {
-    // TODO(social): "mails"."pvp_attack" (true) and "pvp_defend" (false) to
-    // WarReportManager::addReportFromJson.
-    // TODO(league): a non-zero "mails"."apply_new" marks a new request at DonateSoldierManager.
-    // TODO(social): a non-zero "mails"."common_new" marks new custom chat.
+    readMember(reply, NetParams::kMails, *WarReportManager::getInstance());
     for (const Json::Value& visitor : JsonUtil::elements(reply, NetParams::kNeighbors)) {
         neighbors_.push_front(readNeighbor(visitor));
     }
@@ -128,7 +142,7 @@ void BasicData::readSocialLife(const Json::Value& reply) {
 
     AchievementManager::getInstance()->refreshServerData(
         JsonUtil::member(reply, NetParams::kAchievement));
-    // TODO(social): FriendsData reads the whole reply.
+    friendsData_->fromJson(reply);
     pvpDefendRecordID_ = JsonUtil::getInt(reply, "pvp_defend_record_id");
     reviveKilledTimes_ = JsonUtil::getInt(reply, "revive_killed_times");
 }
@@ -172,7 +186,7 @@ void BasicData::readExtras(const Json::Value& reply) {
         spellPackData_->addUnlockedSlot(JsonUtil::asInt(slot));
     }
 
-    // TODO(social): "world_chat_cd" to the chat manager's world-chat cool-down.
+    chat().setWorldChatCD(JsonUtil::getFloat(reply, "world_chat_cd"));
     if (const Json::Value& slots = JsonUtil::at(reply, "slot_machine", 0); !slots.isNull()) {
         SlotsManager::getInstance()->createData(slots);
     }
@@ -192,7 +206,7 @@ void BasicData::update(float dt) {
     playInfoData_->update(dt);
     inventoryData_->update(dt);
     gveBossData_->update(dt);
-    // TODO(league): update(dt) of the league-war data manager.
+    LeagueWarDataManage::sharedManager()->update(dt);
 }
 
 void BasicData::release() {
@@ -215,7 +229,8 @@ void BasicData::release() {
         accepted->clear();
     }
     giftpackDaily.clear();
-    // TODO(league): release the league-war data manager.
+    friendsData_->release();
+    LeagueWarDataManage::sharedManager()->release();
 }
 
 void BasicData::addNeighborsFromJson(const Json::Value& list) {

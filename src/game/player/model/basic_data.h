@@ -13,6 +13,7 @@ class ArmyData;
 class BiwuData;
 class DailyRewardData;
 class GiftPackData;
+class FriendsData;
 class HeroData;
 class InventoryData;
 class ItemsData;
@@ -49,8 +50,8 @@ public:
     WorldBossData* getWorldBossData() const { return worldBossData_.get(); }
     DailyRewardData* getDailyRewardData() const { return dailyRewardData_.get(); }
     GiftPackData* getGiftPackData() const { return giftPackData_.get(); }
-    // TODO(social): own a FriendsData: getFriendsData.
     PetsData* getPetsData() const { return petsData_.get(); }
+    FriendsData* getFriendsData() const { return friendsData_.get(); }
 
     /// Visitors and players met on the map, newest first.
     const Neighbors& getNeighbors() const { return neighbors_; }
@@ -88,6 +89,7 @@ public:
 private:
     void readHoldings(const Json::Value& reply);
     void readProgress(const Json::Value& reply);
+    void readLeague(const Json::Value& reply);
     void readSocialLife(const Json::Value& reply);
     void readAccumulations(const Json::Value& reply);
     void readActivities(const Json::Value& activities);
@@ -106,6 +108,7 @@ private:
     std::unique_ptr<DailyRewardData> dailyRewardData_;
     std::unique_ptr<GiftPackData> giftPackData_;
     std::unique_ptr<PetsData> petsData_;
+    std::unique_ptr<FriendsData> friendsData_;
     Neighbors neighbors_;
 
     int pvpDefendRecordID_ = -1;

@@ -34,6 +34,12 @@
 #include "ui/style.h"
 #include "util/log.h"
 #include "util/time_util.h"
+#include "game/league/model/league_manager.h"
+#include "game/league/model/donate_soldier_manager.h"
+#include "game/social/model/chat/chat_management.h"
+#include "game/social/model/mail/war_report_manager.h"
+#include "game/social/model/friends/friends_data.h"
+#include "game/social/model/server_notify_manager.h"
 
 namespace vh {
 
@@ -99,7 +105,7 @@ void DataManager::initiate(const Json::Value& reply) {
     readCountdowns(reply);
     DailyTaskManager::getInstance()->fromJson(JsonUtil::member(reply, "daily_task"));
     GrowthTaskManager::getInstance()->fromJson(JsonUtil::member(reply, "common_task"));
-    // TODO(social): add the chat manager, then the server-notice manager, to PvPconnector.
+    joinRealtimeLink();
     countLaunch();
     MapTaskManager::getInstance()->refreshServerData(reply);
 
@@ -109,12 +115,12 @@ void DataManager::initiate(const Json::Value& reply) {
     readOffers(reply);
     reportToAnalytics();
 
-    // TODO(social): WarReportManager queries the mail.
+    WarReportManager::getInstance()->postQueryMail();
     LimitedSalesManager::getInstance()->setFightFailCount(
         LocalServer::Instance()->getFightFailCount());
     HealerManager::shareManager()->commitTodayHealerPoint();
     ActivitiesManager::getInstance()->init();
-    // TODO(social): FriendsData queries the friends' contact information.
+    getFriendData()->questFrienContactInfo();
 }
 
 void DataManager::readServerSettings(const Json::Value& reply) {
@@ -170,6 +176,13 @@ void DataManager::readOffers(const Json::Value& reply) {
     firstBuyCoinUsed_ = {used.begin(), used.end()};
 }
 
+void DataManager::joinRealtimeLink() {
+    PvPconnector& connector = *PvPconnector::SharedManager();
+    connector.addListener(&chat());
+    connector.addListener(ServerNotifyManager::SharedManager());
+    connector.setConnectNow({&chat(), &ChatManagement::connectNow});
+}
+
 void DataManager::countLaunch() {
     const int launches = UserDefaults::instance().getInt(kLaunchCountKey);
     sholdShowLoginPop_ = launches != 0 && launches % kLaunchesPerPopUp == 0;
@@ -184,7 +197,7 @@ void DataManager::reportToAnalytics() const {
     ParseHelper::putParseInt("map_id", MapHelper::fightingID);
     ParseHelper::putParseInt("hero_id", getHeroId());
     ParseHelper::putParseInt("player_id", getPlayerId());
-    // TODO(league): ParseHelper::putParseInt("alliance_id", the league's id).
+    ParseHelper::putParseInt("alliance_id", leagues().getMyLeagueId());
     ParseHelper::putParseString("country", ParseHelper::getCountry());
     ParseHelper::saveInBackground();
 }
@@ -195,13 +208,9 @@ void DataManager::releaseData() {
     RecruitingManager::getInstance()->clearData();
     IdentifyManager::getInstance()->release();
     AsynchManager::Instance()->release();
-    // TODO(social): release WarReportManager.
-    // TODO(league): release DonateSoldierManager, then LeagueManager.
-    // TODO(social): reset the chat manager.
+    releaseSocialLife();
     ResourceLoader::sharedLoader()->removeResource("map", MapHelper::currentMapPath());
     MapData::instance().cleanMsg();
-    PvPconnector::SharedManager()->destoryClient();
-    PvPconnector::SharedManager()->releaseData();
     UnitLevelManager::getInstance()->release();
     EventNotifyManager::getInstance()->release();
     LimitedSalesManager::getInstance()->reset();
@@ -220,6 +229,18 @@ void DataManager::releaseData() {
     engine::Scheduler::get().unschedule(this, kAdsBoxTimer);
 }
 
+void DataManager::releaseSocialLife() {
+    // The link goes first, so that nothing of this login arrives after the rest is cleared.
+    PvPconnector::SharedManager()->destoryClient();
+    PvPconnector::SharedManager()->releaseData();
+    chat().reset();
+    ServerNotifyManager::SharedManager()->reset();
+
+    WarReportManager::getInstance()->release();
+    DonateSoldierManager::getInstance()->release();
+    leagues().release();
+}
+
 // Every frame
 
 void DataManager::update(float dt) {
@@ -229,9 +250,10 @@ void DataManager::update(float dt) {
     RecruitingManager::getInstance()->update(dt);
     IdentifyManager::getInstance()->update(dt);
     AsynchManager::Instance()->update(dt);
-    // TODO(social): WarReportManager::update(dt).
-    // TODO(league): DonateSoldierManager::update(dt).
-    // TODO(social): update(dt) of the chat manager, then of the server-notice manager.
+    WarReportManager::getInstance()->update(dt);
+    DonateSoldierManager::getInstance()->update(dt);
+    chat().update(dt);
+    ServerNotifyManager::SharedManager()->update(dt);
     MapTaskManager::getInstance()->update(dt);
     UnitLevelManager::getInstance()->update(dt);
     ownData_->update(dt);

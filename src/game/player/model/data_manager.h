@@ -17,6 +17,7 @@ class BackPackData;
 class BasicData;
 class CampLeveConfig;
 class EquipPackData;
+class FriendsData;
 class IdentifyPackData;
 class InventoryData;
 class ItemBase;
@@ -59,7 +60,7 @@ public:
     WorldBossData* getWorldBossData() const;
     JiaoDouData* getJiaoDouData() const;
     LastPvpInfoData* getPvpInfoData() const;
-    // TODO(social): getFriendData() and hasFirendGift(), from BasicData's FriendsData.
+    FriendsData* getFriendData() const;
 
     // The hero
 
@@ -137,6 +138,7 @@ public:
     // What deserves a badge
 
     bool canGainSalary() const;
+    bool hasFirendGift() const;
     bool isIdentifyFinish() const;
     bool isRecruitFinish() const;
     bool hasNewHeroSpell() const;
@@ -291,8 +293,11 @@ private:
     void readServerSettings(const Json::Value& reply);
     void readCountdowns(const Json::Value& reply);
     void readOffers(const Json::Value& reply);
+    void joinRealtimeLink();
     void countLaunch();
     void reportToAnalytics() const;
+
+    void releaseSocialLife();
 
     void pollPlatformLogins();
     void tickCountdowns(float dt);

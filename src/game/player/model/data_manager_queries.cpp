@@ -20,6 +20,9 @@
 #include "game/player/model/play_info_data.h"
 #include "game/shop/model/operations/operate_bonuses.h"
 #include "game/shop/model/operations/operation_config.h"
+#include "game/league/model/league_manager.h"
+#include "game/league/model/league_config.h"
+#include "game/social/model/friends/friends_data.h"
 
 namespace vh {
 namespace {
@@ -96,28 +99,23 @@ const UnitOpenConfig* DataManager::getOpenUnitByLevel(int level) const {
 // The league
 
 int DataManager::getLeagueMedal() const {
-    // TODO(league): return the medals of LeagueManager's league.
-    return 0;
+    return leagues().getMyLeague().medal;
 }
 
 int DataManager::getLeagueRank() const {
-    // TODO(league): return LeagueManager's league rank.
-    return -1;
+    return leagues().getLeagueRank();
 }
 
 int DataManager::getLeagueDonateSilve() const {
-    // TODO(league): return LeagueManager's donated coins.
-    return 0;
+    return leagues().getMyLeague().coinContributed;
 }
 
-int DataManager::getLeagueSpellValue([[maybe_unused]] LeagueSpellType skill) const {
-    // TODO(league): return the value of that skill of the player's league.
-    return 0;
+int DataManager::getLeagueSpellValue(LeagueSpellType skill) const {
+    return leagues().getMyLeague().getLeagueSpellValue(skill);
 }
 
-bool DataManager::isLeagueAffordable([[maybe_unused]] int contribution) const {
-    // TODO(league): return whether the player is in a league with at least that contribution.
-    return false;
+bool DataManager::isLeagueAffordable(int contribution) const {
+    return leagues().isInLeague() && leagues().getMyLeague().contribution >= contribution;
 }
 
 int DataManager::getLeaguePopulationMaxBase() const {
@@ -130,8 +128,7 @@ int DataManager::getLeaguePopulationMax() const {
 }
 
 int DataManager::getLeagueDonateSilverMaxBase() const {
-    // TODO(league): return LeagueConfig's base cap on donated coins.
-    return 0;
+    return LeagueConfig::getInstance()->contributionLimitBase;
 }
 
 int DataManager::getLeagueDonateSilverMax() const {
@@ -197,8 +194,8 @@ int DataManager::getRefreshEquipPrice() const {
 int DataManager::getRefreshEquipPriceInLeagueStore() const {
     if (getInventoryData()->getShopFreeRefreshLeagueCount() > 0) return 0;
 
-    // TODO(league): return LeagueConfig's refresh base + step * (getLevel() - 1).
-    return 0;
+    const LeagueConfig& config = *LeagueConfig::getInstance();
+    return config.shopRefreshPrice + config.shopRefreshPriceAdd * (getLevel() - 1);
 }
 
 int DataManager::getPvpChangePlayerCost() const {
@@ -215,6 +212,10 @@ int DataManager::getPvpChangePlayerCost() const {
 
 bool DataManager::canGainSalary() const {
     return MapHelper::isWinforID(kSalaryMap) && getPlayInfoData()->canGainSalary();
+}
+
+bool DataManager::hasFirendGift() const {
+    return getFriendData()->hasFirendGift();
 }
 
 bool DataManager::isIdentifyFinish() const {

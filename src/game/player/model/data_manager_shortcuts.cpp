@@ -54,6 +54,10 @@ JiaoDouData* DataManager::getJiaoDouData() const {
     return ownData_->getJiaoDouData();
 }
 
+FriendsData* DataManager::getFriendData() const {
+    return ownData_->getFriendsData();
+}
+
 LastPvpInfoData* DataManager::getPvpInfoData() const {
     return ownData_->getLastPvpInfoData();
 }

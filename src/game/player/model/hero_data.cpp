@@ -17,8 +17,12 @@ namespace vh {
 constexpr int kLevelOfFirstPet = 15;
 
 const ClassType* heroClassOfId(int heroId) {
+    return findHeroClass(heroId, ClassType::hero_undead_none);
+}
+
+const ClassType* findHeroClass(int heroId, const ClassType* fallback) {
     const std::vector<const ClassType*> races = ClassType::getHeroClassTypeArray();
-    return races[heroId >= 0 && heroId < std::ssize(races) ? heroId : 0];
+    return heroId >= 0 && heroId < std::ssize(races) ? races[heroId] : fallback;
 }
 
 void HeroData::fromJson(const Json::Value& hero) {

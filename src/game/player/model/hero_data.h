@@ -11,6 +11,8 @@ class ClassType;
 
 /// The class of a "hero_id": undead, orc or elf. Any other id counts as the first.
 const ClassType* heroClassOfId(int heroId);
+/// The same, but `fallback` for an unknown id.
+const ClassType* findHeroClass(int heroId, const ClassType* fallback = nullptr);
 
 /// The player's own hero.
 class HeroData : public JsonSerializable {

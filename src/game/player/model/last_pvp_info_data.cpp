@@ -16,6 +16,7 @@
 #include "game/shop/model/purchase_dialog_helper.h"
 #include "ui/notices/loading_layer.h"
 #include "util/spara.h"
+#include "game/social/model/mail/war_report_manager.h"
 
 namespace vh {
 namespace {
@@ -187,7 +188,7 @@ void LastPvpInfoData::c2s_PVPNotRetry() {
 }
 
 void LastPvpInfoData::s2c_PVPNotRetry(const Json::Value& reply) {
-    // TODO(social): each element of "mails" to WarReportManager::addReportFromJson(element, true).
+    WarReportManager::getInstance()->pvpAckForReports(reply);
 
     BackPackData& bag = *player().getBackpackData();
     const Json::Value& items = JsonUtil::member(reply, "items");

@@ -23,6 +23,9 @@
 #include "ui/notices/event_notify_manager.h"
 #include "util/hstring.h"
 #include "util/time_util.h"
+#include "game/social/model/salary_manager.h"
+#include "game/league/model/league_manager.h"
+#include "game/social/model/mail/custom_chat_manager.h"
 
 namespace vh {
 namespace {
@@ -47,11 +50,6 @@ std::vector<Row> readRows(const Json::Value& list) {
     return rows;
 }
 
-bool isWalletFull() {
-    // TODO(social): return SalaryManager::isWalletFull().
-    return false;
-}
-
 }  // namespace
 
 int StateBuff::getRemainTime() const {
@@ -65,7 +63,7 @@ void PlayInfoData::fromJson(const Json::Value& info) {
 
     readIdentity(info);
     readHoldings(info);
-    // TODO(social): "email" (default empty) to the custom chat manager.
+    CustomChatManager::getInstance()->setEmail(JsonUtil::getString(info, "email"));
     readRankings(JsonUtil::member(info, "ranking"));
     readOffers(info);
     HealerManager::shareManager()->setFromJson(JsonUtil::member(info, "healer"));
@@ -159,11 +157,11 @@ void PlayInfoData::readBoxesAndBuffs(const Json::Value& info) {
 }
 
 void PlayInfoData::update(float dt) {
-    const bool wasFull = isWalletFull();
+    const bool wasFull = SalaryManager::isWalletFull();
     timeFromLastGain_ += dt;
     firstPurchaseRemain_ = std::max(firstPurchaseRemain_ - dt, 0.0f);
 
-    if (!wasFull && isWalletFull()) {
+    if (!wasFull && SalaryManager::isWalletFull()) {
         EventNotifyManager::getInstance()->notifyEvent(EventNotifyManager::NotifyType::SalaryFull,
                                                        "", -1, -1);
     }
@@ -241,7 +239,7 @@ void PlayInfoData::refreshRankByJson(const Json::Value& reply, RankKind kind) {
             break;
         case RankKind::ThisWeekLeague:
             thisWeekLeagueRank_ = readRows<LeagueRankData>(rows);
-            // TODO(league): unless getLeagueRank() is -1, give it to LeagueManager::setLeagueRank.
+            if (const int rank = getLeagueRank(); rank != -1) leagues().setLeagueRank(rank);
             break;
     }
 }
@@ -258,8 +256,7 @@ int PlayInfoData::getRank() const {
 }
 
 int PlayInfoData::getLeagueRank() const {
-    // TODO(league): take leagueId from LeagueManager.
-    const int leagueId = -1;
+    const int leagueId = leagues().getMyLeagueId();
     if (leagueId < 1) return -1;
 
     const auto row = std::ranges::find(thisWeekLeagueRank_, leagueId, &LeagueRankData::getLeagueId);

@@ -9,7 +9,7 @@ namespace vh {
 namespace {
 
 std::string bossName(int bossId) {
-    return getLocalStringOrKey(HString::format("Boss_name_%d", bossId));
+    return LocalizedString::Instance()->getLocalStringOrKey(HString::format("Boss_name_%d", bossId));
 }
 
 const char* warNewsKey(ChatMsgType type) {

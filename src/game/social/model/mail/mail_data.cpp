@@ -40,6 +40,10 @@ constexpr const char* kKeyStems[] = {
 };
 // clang-format on
 
+std::string translateIfKey(const std::string& text) {
+    return LocalizedString::Instance()->getLocalStringOrKey(text);
+}
+
 std::string ownedPetName(int petType) {
     const auto pet = PetsManager::getPlayerPetWithType(petType);
     return pet && pet->getBasePet() ? pet->getBasePet()->name : "";
@@ -54,7 +58,7 @@ std::string describeOccasion(BonusKind kind, const std::string& pattern, const J
         return HString::format(pattern, ownedPetName(JsonUtil::getInt(extra, "pet_type")));
     }
     if (kind == BonusKind::PvpRank && stage != -1) {
-        const std::string cup = getLocalStringOrKey(HString::format("cups_%d", stage));
+        const std::string cup = translateIfKey(HString::format("cups_%d", stage));
         return HString::format(tr("pvp_rank_content_new"), cup, index);
     }
     return HString::format(pattern, index);
@@ -83,8 +87,8 @@ void NoticeData::describeBonus(const Json::Value& extra) {
 
     // The server's own texts may be keys, but are never patterns.
     if (kind == BonusKind::Custom || kind == BonusKind::Kakao) {
-        noticeTitle = getLocalStringOrKey(kind == BonusKind::Kakao ? "kakao_gift" : noticeTitle);
-        noticeContent = getLocalStringOrKey(noticeContent);
+        noticeTitle = translateIfKey(kind == BonusKind::Kakao ? "kakao_gift" : noticeTitle);
+        noticeContent = translateIfKey(noticeContent);
         return;
     }
     if (number < 0 || number >= std::ssize(kKeyStems)) return;

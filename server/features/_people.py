@@ -1,0 +1,38 @@
+"""Other players: those with an account here, and a few townsfolk who keep a lone player company."""
+
+from base import Refusal
+from features import _hero
+
+MIRA, TOBIN, WREN, OSRIC, ISOLDE, GARRICK = range(1, 7)
+
+# name, hero id, level, medals
+TOWNSFOLK = {
+    MIRA: ("Mira", 2, 24, 910), TOBIN: ("Tobin", 1, 17, 405), WREN: ("Wren", 0, 14, 280),
+    OSRIC: ("Osric", 0, 21, 640), ISOLDE: ("Isolde", 2, 11, 150), GARRICK: ("Garrick", 1, 19, 520),
+}
+
+
+def everybody(call):
+    return [*TOWNSFOLK, *(each for each in call.store.player_ids() if _has_hero(call, each))]
+
+
+def account(call, player_id):
+    """A townsman has one too, in which the features keep what they need."""
+    if player_id not in TOWNSFOLK and not _has_hero(call, player_id):
+        raise Refusal(f"there is no player {player_id}")
+    return call.store.account(player_id)
+
+
+def describe(call, player_id):
+    """The members by which lists show a player."""
+    if player_id in TOWNSFOLK:
+        return dict(zip(("name", "hero_id", "level", "medal"), TOWNSFOLK[player_id]), country="")
+
+    hero, info = (account(call, player_id)[part] for part in ("hero", "player_info"))
+    return {"name": hero["name"], "hero_id": hero["hero_id"], "level": hero["level"],
+            "medal": info["medal"], "country": info["country"]}
+
+
+def _has_hero(call, player_id):
+    return (player_id in call.store.player_ids()
+            and call.store.account(player_id).get("hero", {}).get("hero_id", _hero.NO_HERO) != _hero.NO_HERO)

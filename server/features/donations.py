@@ -1,0 +1,110 @@
+"""Soldiers that the members of a league ask for and give."""
+
+from base import Refusal, login_members, operation, request, seed
+from features import _army, _chat, _leagues, _mail, _maps, _people, _purse
+from features._notices import Notice, notify
+
+REQUESTS_LISTED = 46
+OPEN_SECONDS, COOLDOWN_SECONDS = 7200, 1800
+GIFTS_PER_REQUEST = 5
+
+
+def ask_for_soldiers(call, league, player_id, message, population, candidates):
+    """Opens a request, in place of the member's last one."""
+    serial = 1 + max((each["apply_serial"] for each in league["requests"]), default=0)
+    seq = _chat.post(call, league, player_id, message, kind=_chat.SOLDIER_REQUEST,
+                     params={"serial": serial, "apply_popu": 0, "apply_max_popu": population})
+
+    league["requests"] = [each for each in league["requests"] if each["player_id"] != player_id]
+    league["requests"].append({
+        "player_id": player_id, "apply_serial": serial, "apply_msg": message, "candidate": candidates,
+        "apply_popu": 0, "apply_max_popu": population, "asked_at": call.now, "seq": seq, "givers": []})
+
+
+@seed("veteran", order=1)
+def a_member_needs_troops(call):
+    league = _leagues.of(call, _people.TOBIN)
+    if league and not _open_requests(call, league):
+        ask_for_soldiers(call, league, _people.TOBIN, "Raiders at my gate! Can anybody spare troops?", 20,
+                         [10, 20, 30, 40])
+
+
+@login_members
+def own_request(call):
+    for asked in (_leagues.of(call) or {}).get("requests", []):
+        if asked["player_id"] == call.player_id:
+            age = call.now - asked["asked_at"]
+            return {"league": {"apply_cd": max(COOLDOWN_SECONDS - age, 0),
+                               "apply_show_cd": max(OPEN_SECONDS - age, 0)}}
+    return None
+
+
+@request("ShowApplySoldierInfo", ack=REQUESTS_LISTED)
+def list_requests(call):
+    return {"apply_list": [_describe(call, asked) for asked in _open_requests(call, _leagues.own(call))],
+            "donate_mails": _mail.folder(call, _mail.SOLDIERS)}
+
+
+@request("DonateSoldier")
+def donate(call):
+    league, asker_id = _leagues.own(call), call.body.int("obj_id")
+    class_id, count = call.body.int("soldier_id"), call.body.int("num", low=1)
+    asked = next((each for each in _open_requests(call, league) if each["player_id"] == asker_id), None)
+    if _army.entry(call, class_id)["num_in_hero"] < count:
+        raise Refusal("the player has no such soldiers")
+
+    # The client has sent them off already. If another member was quicker, they are simply lost.
+    _army.add(call, class_id, -count)
+    if not asked or not _takes(call, asked, class_id, count):
+        return
+
+    population = count * _population(call, class_id)
+    asked["apply_popu"] += population
+    asked["givers"].append(call.player_id)
+    league["members"][str(call.player_id)]["soldier_out_total"] += population
+    league["members"][str(asker_id)]["soldier_in_total"] += population
+
+    _chat.alter(call, league, asked["seq"], apply_popu=asked["apply_popu"])
+    _mail.deliver(call, _mail.SOLDIERS, asker_id, giver_id=call.player_id, soldier_id=class_id, num=count)
+    notify(call, asker_id, Notice.NEW_DONATION)
+
+
+@operation("HandleMailOps", 1)
+def take_soldiers(call, op):
+    """They may arrive as another class of their line. Those that did not fit keep waiting."""
+    taken, mails = op.object("soldier_list"), _mail.folder(call, _mail.SOLDIERS)
+    for key in taken:
+        class_id, missing = int(key), taken.int(key, low=1)
+        _army.add(call, class_id, missing, _army.LEAGUE, in_camp=True)
+        for mail in mails:
+            if mail["soldier_id"] // 10 == class_id // 10:
+                count = min(mail["num"], missing)
+                mail["num"] -= count
+                missing -= count
+        if missing:
+            raise Refusal("nobody has sent those soldiers")
+
+    mails[:] = [mail for mail in mails if mail["num"]]
+    if _maps.world(call)["is_in_camp"]:
+        _army.join_hero(call)
+
+
+def _open_requests(call, league):
+    return [asked for asked in league["requests"]
+            if call.now < asked["asked_at"] + OPEN_SECONDS and str(asked["player_id"]) in league["members"]]
+
+
+def _takes(call, asked, class_id, count):
+    return (asked["player_id"] != call.player_id and class_id in asked["candidate"]
+            and asked["givers"].count(call.player_id) < GIFTS_PER_REQUEST
+            and asked["apply_popu"] + count * _population(call, class_id) <= asked["apply_max_popu"])
+
+
+def _population(call, class_id):
+    return next(row["popu"] for row in _purse.camp_table(call)["arms_create_conf"] if row["armsID"] == class_id)
+
+
+def _describe(call, asked):
+    return {**asked, **_people.describe(call, asked["player_id"]),
+            "times": asked["givers"].count(call.player_id),
+            "cd_time": asked["asked_at"] + OPEN_SECONDS - call.now}

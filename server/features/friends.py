@@ -1,0 +1,205 @@
+"""Friends, their messages and their daily gifts. The townsfolk accept every application."""
+
+from base import Refusal, login_members, request, seed
+from features import _leagues, _mail, _maps, _people, _purse
+from features._notices import Notice, notify
+
+DAY = 86400
+MAX_MESSAGE_LENGTH = 200
+MAX_FOUND = 20
+
+ZEUS_GIFT, ACTION_POINT_GIFT = range(2)
+APPLICATION, MESSAGE = range(2)
+PENDING = -1
+LIMIT_REACHED, NOT_A_FRIEND, SENT, RECEIVED, ALL_RECEIVED = range(61, 66)
+
+
+def describe_friend(call, player_id):
+    league = _leagues.of(call, player_id) or {"name": "", "logo": 0}
+    return {**_people.describe(call, player_id), "obj_id": player_id,
+            "league_name": league["name"], "league_logo": league["logo"]}
+
+
+@seed("veteran")
+def old_friends(call):
+    for friend_id, gift in ((_people.MIRA, ZEUS_GIFT), (_people.GARRICK, ACTION_POINT_GIFT)):
+        _befriend(call, friend_id)
+        _mail.deliver(call, _mail.FRIEND_GIFTS, obj_id=friend_id, info={"type": gift, "accepted": 0})
+
+
+@login_members
+def gift_counters(call):
+    today = _today(call)
+    return {"present_gift_times": len(today["sent"]), "receive_gift_times": today["received"]}
+
+
+@request("ShowFriendInfo")
+def list_friends(call):
+    return {"friends": [_with_present(call, friend_id) for friend_id in _friends(call, call.player_id)]}
+
+
+@request("SearchFriend")
+def search(call):
+    keyword = call.body.text("keyword").casefold()
+    others = (describe_friend(call, each) for each in _people.everybody(call) if each != call.player_id)
+    return {"players": [each for each in others
+                        if keyword in each["name"].casefold() or keyword == str(each["obj_id"])][:MAX_FOUND]}
+
+
+@request("ApplyFriend")
+def apply(call):
+    other_id = call.body.int("obj_id")
+    if other_id == call.player_id or call.player_id in _friends(call, other_id):
+        return
+
+    if other_id in _people.TOWNSFOLK:
+        _befriend(call, other_id)
+    else:
+        _write_to(call, other_id, APPLICATION, state=PENDING)
+
+
+@request("ApplyFriendResponse")
+def answer_application(call):
+    mail = _find(call, _mail.FRIENDS)
+    if mail["type"] != APPLICATION or mail["info"]["state"] != PENDING:
+        return
+
+    mail["info"]["state"] = call.body.int("agree", low=0, high=1)
+    if mail["info"]["state"]:
+        _befriend(call, mail["obj_id"])
+
+
+@request("DeleteFriend")
+def part(call):
+    other_id = call.body.int("obj_id")
+    if _is_friend(call, other_id):
+        _friends(call, call.player_id).remove(other_id)
+        _friends(call, other_id).remove(call.player_id)
+
+
+@request("LeaveFriendMessage")
+def leave_message(call):
+    _write_to(call, _require_friend(call, call.body.int("obj_id")), MESSAGE,
+              dir=0, session=call.body.int("session"))
+
+
+@request("ShowFriendGift")
+def list_gifts(call):
+    return {"gifts": [{**gift, **_with_present(call, gift["obj_id"]), "elapsed": call.now - gift["sent_at"]}
+                      for gift in _fresh_gifts(call)]}
+
+
+@request("PresentFriendGift", ack=SENT)
+def send_gift(call):
+    friend_id = _require_friend(call, call.body.int("obj_id"))
+    if not _give(call, friend_id, call.body.int("type", low=ZEUS_GIFT, high=ACTION_POINT_GIFT)):
+        raise Refusal("no more gifts today", LIMIT_REACHED)
+    return gift_counters(call)
+
+
+@request("ReceiveFriendGift", ack=RECEIVED)
+def receive_gift(call):
+    gift = _find(call, _mail.FRIEND_GIFTS)
+    _require_friend(call, gift["obj_id"])
+
+    _maps.set_action_points(call, call.body.int("player_actionpoint", low=0))
+    if not _take(call, gift):
+        raise Refusal("the gift cannot be taken", LIMIT_REACHED)
+    return _totals(call)
+
+
+@request("ReceiveFriendGiftAuto", ack=ALL_RECEIVED)
+def receive_and_return_all(call):
+    _maps.set_action_points(call, call.body.int("player_actionpoint", low=0))
+    for gift in _fresh_gifts(call):
+        if _is_friend(call, gift["obj_id"]):
+            _take(call, gift)
+            _give(call, gift["obj_id"], gift["info"]["type"])
+    return _totals(call) | list_gifts(call)
+
+
+def _rules(call):
+    return _purse.camp_table(call)["friend"]
+
+
+def _friends(call, player_id):
+    return _people.account(call, player_id).setdefault("friends", [])
+
+
+def _is_friend(call, other_id):
+    return other_id in _friends(call, call.player_id)
+
+
+def _require_friend(call, other_id):
+    if not _is_friend(call, other_id):
+        raise Refusal("they are not friends", NOT_A_FRIEND)
+    return other_id
+
+
+def _befriend(call, other_id):
+    if not _is_friend(call, other_id):
+        _friends(call, call.player_id).append(other_id)
+        _friends(call, other_id).append(call.player_id)
+
+
+def _write_to(call, other_id, kind, **info):
+    _mail.deliver(call, _mail.FRIENDS, other_id, type=kind, obj_id=call.player_id,
+                  info={"msg": call.body.text("msg")[:MAX_MESSAGE_LENGTH], **info})
+    notify(call, other_id, Notice.FRIEND)
+
+
+def _find(call, folder):
+    serial = call.body.int("serial")
+    for entry in _mail.folder(call, folder):
+        if entry["serial"] == serial:
+            return entry
+    raise Refusal(f"there is no mail {serial}")
+
+
+def _today(call):
+    """The types of the gifts "sent" today, by friend, and how many were "received"."""
+    day, stored = int(call.now // DAY), call.account.setdefault("gift_day", {})
+    if stored.get("day") != day:
+        stored |= {"day": day, "sent": {}, "received": 0}
+    return stored
+
+
+def _with_present(call, friend_id):
+    sent = _today(call)["sent"].get(str(friend_id))
+    return {**describe_friend(call, friend_id), "present": None if sent is None else {"type": sent}}
+
+
+def _fresh_gifts(call):
+    gifts = _mail.folder(call, _mail.FRIEND_GIFTS)
+    gifts[:] = [gift for gift in gifts if call.now - gift["sent_at"] <= DAY]
+    return gifts
+
+
+def _give(call, friend_id, kind):
+    sent = _today(call)["sent"]
+    if str(friend_id) in sent or len(sent) >= _rules(call)["present_max_times"]:
+        return False
+
+    sent[str(friend_id)] = kind
+    _mail.deliver(call, _mail.FRIEND_GIFTS, friend_id, obj_id=call.player_id, info={"type": kind, "accepted": 0})
+    return True
+
+
+def _take(call, gift):
+    today, rules = _today(call), _rules(call)
+    if gift["info"]["accepted"] or today["received"] >= rules["receive_max_times"]:
+        return False
+
+    gift["info"]["accepted"] = 1
+    today["received"] += 1
+    if gift["info"]["type"] == ZEUS_GIFT:
+        _purse.gain(call, zeus=rules["gift_value"]["zeus"])
+    else:
+        _maps.set_action_points(call, min(_maps.action_points(call) + rules["gift_value"]["actionpoint"],
+                                          _maps.max_action_points(call)))
+    return True
+
+
+def _totals(call):
+    return {**gift_counters(call), "player_zeus": call.account["player_info"]["zeus"],
+            "player_actionpoint": _maps.action_points(call)}

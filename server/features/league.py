@@ -1,0 +1,66 @@
+"""The player's league as the login tells of it, and its war."""
+
+from base import login_members, request, seed
+from features import _chat, _leagues, _people
+from features._people import MIRA, OSRIC, TOBIN, WREN
+
+ASSIST_SYNCED = 83
+AT_PEACE = {"league_battle": {"state": 0, "left_time": 0}, "is_map_valid": False}
+
+
+@seed("new")
+def sample_league(call):
+    if call.world("leagues"):
+        return
+
+    league = _leagues.found(call, "Lantern Watch", MIRA, logo=203, contribution=1800,
+                            notice="Give what you can, ask for what you need.",
+                            skill=[1, 0, 0, 0, 0, 1, 2, 0, 0])
+    for player_id, title in ((OSRIC, _leagues.ELDER), (TOBIN, _leagues.MEMBER), (WREN, _leagues.MEMBER)):
+        _leagues.admit(league, player_id, title)
+
+
+@seed("veteran")
+def join_sample_league(call):
+    if league := _leagues.of(call, MIRA):
+        _leagues.admit(league, call.player_id)
+        _chat.post(call, league, call.player_id, kind=_chat.JOINED)
+        _chat.post(call, league, MIRA, "Welcome! Shout if you need troops.")
+
+
+@login_members
+def own_league(call):
+    if not (league := _leagues.of(call)):
+        return {"league": {"league_id": -1}}
+
+    members = league["members"]
+    leader_id = next(int(key) for key in members if members[key]["title"] == _leagues.LEADER)
+    by_medals = sorted(members, key=lambda key: -_people.describe(call, int(key))["medal"])
+    by_donations = sorted(members, key=lambda key: -members[key]["soldier_out_total"])
+    me, medals = str(call.player_id), _medals(call, league)
+    return {
+        "league": {
+            **{key: league[key] for key in ("league_id", "logo", "notice", "need_admit", "contribution", "skill")},
+            "league_name": league["name"], "member_count": len(members), "title": members[me]["title"],
+            "cmdr": {"name": _people.describe(call, leader_id)["name"]},
+            "medal": medals, "league_medal": medals,
+            "league_rank": 1 + sum(_medals(call, other) > medals for other in call.world("leagues").values()),
+            "member_medal_rank": by_medals.index(me) + 1, "member_donate_rank": by_donations.index(me) + 1,
+        },
+        "league_battle": league.get("war", AT_PEACE),
+    }
+
+
+@request("LBGetMap")
+def war_map(call):
+    return {"data": _leagues.own(call).get("war", AT_PEACE)}
+
+
+@request("SyncAssist", ack=ASSIST_SYNCED)
+def assistants(call):
+    """Those who help with the work in the blacksmith's first slot."""
+    return {"assist": call.account.get("assistants", [])}
+
+
+def _medals(call, league):
+    return sum(_people.describe(call, player_id)["medal"] for player_id in _leagues.member_ids(league))

@@ -1,0 +1,55 @@
+"""The mailbox: battle reports, notices and gifts."""
+
+from base import Refusal, login_members, operation, request, seed
+from features import _mail, _rewards
+from features.friends import describe_friend
+
+NEW_MAIL_LISTED, SYSTEM_MAILS_LISTED = 18, 69
+
+
+@seed("veteran", order=1)
+def welcome_back(call):
+    _mail.send_gift(call, [{"type": _rewards.Kind.CURRENCY, "money_type": _rewards.ZEUS, "num": 20}],
+                    title="Welcome Back", content="The camp has missed you. Here is something for the road.")
+
+
+@login_members
+def reports(call):
+    return {"mails": {name: _reports(call, name) for name in (_mail.ATTACKS, _mail.DEFENCES)}}
+
+
+@request("GetNewMail", ack=NEW_MAIL_LISTED)
+def poll(call):
+    return {"mails": _reports(call, _mail.NEW_DEFENCES), "donate_mails": _mail.folder(call, _mail.SOLDIERS)}
+
+
+@operation("HandleMailOps", 0)
+def settle_defence(call, op):
+    waiting, record_id = _mail.folder(call, _mail.NEW_DEFENCES), op.int("record_id")
+    report = next((each for each in waiting if each["record_id"] == record_id), None)
+    if not report:
+        raise Refusal("there is no such report")
+
+    waiting.remove(report)
+    settled = _mail.folder(call, _mail.DEFENCES)
+    settled[:] = [*settled, {**report, "state": 1}][-_mail.KEPT_REPORTS:]
+    call.account["player_info"]["medal"] = op.int("player_medal", low=0)
+
+
+@request("LoadSystemMails", ack=SYSTEM_MAILS_LISTED)
+def list_mails(call):
+    # A gift is gone once the bag has taken what it offered.
+    gifts = _mail.folder(call, _mail.GIFTS)
+    gifts[:] = [gift for gift in gifts if f"mail/{gift['serial']}" in call.account["reward_offers"]]
+
+    return {"activity": [], _mail.GIFTS: _mails(call, _mail.GIFTS), _mail.NOTICES: _mails(call, _mail.NOTICES),
+            _mail.FRIENDS: [mail | describe_friend(call, mail["obj_id"]) for mail in _mails(call, _mail.FRIENDS)]}
+
+
+def _reports(call, name):
+    return [{**report, "past_time": call.now - report["sent_at"]} for report in _mail.folder(call, name)]
+
+
+def _mails(call, name):
+    return [{**mail, "elapsed": call.now - mail["sent_at"], "dt": call.time_text(mail["sent_at"])}
+            for mail in _mail.folder(call, name)]
