@@ -7,7 +7,7 @@ The account's "world" says which map is current, and keeps each map that was beg
 """
 
 from base import Refusal
-from features import _army, _hero, _map_tables
+from features import _army, _hero, _leagues, _map_tables
 
 FIRST_MAP = 1
 DEFEATED = 1
@@ -109,4 +109,5 @@ def set_action_points(call, points):
 
 def max_action_points(call):
     heroes = call.package.table("configs/new_warconfig.conf")["hero_l"]
-    return heroes[str(_hero.hero_class(call))]["v"][str(_hero.level(call))]["mpt"]
+    own = heroes[str(_hero.hero_class(call))]["v"][str(_hero.level(call))]["mpt"]
+    return own + _leagues.skill_value(call, _leagues.ACTION_POINT_SKILL)

@@ -85,7 +85,7 @@ def take_soldiers(call, op):
             raise Refusal("nobody has sent those soldiers")
 
     mails[:] = [mail for mail in mails if mail["num"]]
-    if _maps.world(call)["is_in_camp"]:
+    if _maps.world(call)["in_camp"]:
         _army.join_hero(call)
 
 

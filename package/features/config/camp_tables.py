@@ -118,6 +118,6 @@ table("configs/task.conf", {"p_conf": {"interval_coin": 5, "count_coin_everytime
                                        "threshold_holdgift": 2, "max_friend": 50, "sync_internal": 180}})
 
 # A file without members counts as broken, so each has one besides what its feature adds.
-for name in ("operation", "achievement", "guide", "slot_machine", "pet", "giftpack",
+for name in ("operation", "achievement", "guide", "slot_machine", "pet", "league", "giftpack",
              "giftpack_daily"):
     table(f"configs/{name}.conf", {"format": 1})

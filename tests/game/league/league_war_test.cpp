@@ -1,0 +1,78 @@
+#include "game/league/model/league_war_data_manage.h"
+#include "game/map/model/map_helper.h"
+#include "game/social/social_fixture.h"
+#include "ui/notices/loading_layer.h"
+
+namespace vh::test {
+namespace {
+
+class LeagueWar : public SocialTest {
+protected:
+    /// A war in which `holder` has camp 519.
+    static Json::Value document(LeagueWarState state, int holder, int attacksUsed = 0) {
+        Json::Value war = json(R"({"is_map_valid": true, "league_battle": {"left_time": 2}, "map_enemy": {
+            "520": {"league_member": {"player_id": 1, "defend": {"star": 2, "defend_count": 1}}},
+            "521": {"league_member": {"player_id": 2, "defend": {"star": 3, "defend_count": 1}}},
+            "522": {"league_member": {"player_id": 3, "defend": {"star": 0, "defend_count": 2}}},
+            "523": {}, "540": {"league_member": {"player_id": 4}}}})");
+        war["league_battle"]["state"] = static_cast<int>(state);
+        war["league_battle"]["player_fight_count"] = attacksUsed;
+        war["map_enemy"]["519"]["league_member"]["player_id"] = holder;
+
+        MapHelper::fightingID = MapHelper::kLeagueWarTag;
+        return war;
+    }
+
+    LeagueWarDataManage& war = *LeagueWarDataManage::sharedManager();
+};
+
+TEST_F(LeagueWar, SaysWhyACampCannotBeAttacked) {
+    const int me = player().getPlayerId();
+    const std::tuple<Json::Value, int, const char*> cases[] = {
+        {document(LeagueWarState::Apply, me), 520, "league_war_notFightingDay"},
+        {document(LeagueWarState::War, kWren), 520, "league_war_notFighter"},
+        {document(LeagueWarState::Prepare, kWren), 520, "league_war_prepare"},
+        {document(LeagueWarState::War, me, 2), 520, "league_war_notEnoughFightCount"},
+        {document(LeagueWarState::War, me), 521, "league_war_notEnoughDefenceCount"},
+    };
+    for (const auto& [state, campId, reason] : cases) {
+        war.parseChangeMap(state);
+        EXPECT_FALSE(war.isCanBattle(campId));
+        EXPECT_TRUE(game.showsKey(reason)) << reason;
+    }
+
+    EXPECT_TRUE(war.isCanBattle(520));
+    EXPECT_FALSE(war.isCanBattle(522));
+    EXPECT_FALSE(war.canLeaveLeague());
+    EXPECT_TRUE(war.isLockedForThisCamp(523));
+    EXPECT_EQ(war.getMyselfMemeberCount(), 1);
+    EXPECT_EQ(war.getOppMemeberCount(), 3);
+}
+
+TEST_F(LeagueWar, AsksOnceWhenTheTimeRunsOutAndLeavesOthersOverlayUp) {
+    war.parseChangeMap(document(LeagueWarState::War, kWren));
+    showWaitOverlay();
+    for (int second = 0; second < 4; ++second) war.update(1);
+    settleRequests(game);
+
+    EXPECT_EQ(game.network().count("LBGetMap"), 1);
+    EXPECT_EQ(war.getState(), LeagueWarState::Idle);
+    EXPECT_TRUE(loading_layer::sharedManager()->getIsShow());
+
+    war.c2s_getNewMapInfomation(true);
+    settleRequests(game);
+    EXPECT_FALSE(loading_layer::sharedManager()->getIsShow());
+}
+
+TEST_F(LeagueWar, AnEmptyRosterKeepsTheOldOneUntilTheLogout) {
+    war.parseWarMembers(json(R"({"members_battled": [{}, {}], "members_not_battled": [{}]})"), false);
+    war.parseWarMembers(json(R"({"members_battled": []})"), false);
+    EXPECT_EQ(war.getRoster(false).at(1)->index, 1);
+    EXPECT_EQ(war.getReserves().size(), 1u);
+
+    logInAgain(game);
+    EXPECT_TRUE(war.getRoster(false).empty() && war.getReserves().empty());
+}
+
+}  // namespace
+}  // namespace vh::test
