@@ -7,13 +7,14 @@ the game's directory instead: a line of the order's id and the seconds that the 
 import uuid
 
 from base import Refusal, login_members, request, seed
-from features import _goods, _hero, _purse
+from features import _goods, _hero, _mail, _purse
 from features._rewards import Kind
 from features.offers import pack_records, pack_state
 
 LEDGER = "pretend_payments.txt"
 UNPAID, PAID = 0, 1
 REFUSED = 1
+BUNDLE_MAIL = 7
 
 PREFIX = "com.brisven.vhlw."
 ZEUS_PACKS = {f"{PREFIX}rd{zeus}": zeus for zeus in (200, 400, 1000, 2000, 3000, 6000, 10000, 18000)}
@@ -105,10 +106,18 @@ def _deliver(call, order):
             accumulation["sum"] += ZEUS_PACKS[product]
     else:
         pack_state(call, order["pack"])["buy_count"] += 1
-        # TODO(social): send troops and legend pieces by mail, and answer with "mail". Credited here,
-        # they show only after the next login.
-        return {"bonus": _goods.give(call, _contents(call, _gift_record(call, order["pack"])))}
+        return _deliver_pack(call, _contents(call, _gift_record(call, order["pack"])))
     return {}
+
+
+def _deliver_pack(call, goods):
+    """The reply can carry only what goes into the bag, so troops and legend pieces come by mail."""
+    mailed = [each for each in goods if each["t0"] in (Kind.SOLDIER, Kind.LEGEND)]
+    delivery = {"bonus": _goods.give(call, [each for each in goods if each not in mailed])}
+    if mailed:
+        _mail.send_gift(call, [_goods.as_reward(each) for each in mailed], occasion=BUNDLE_MAIL)
+        delivery["mail"] = 1
+    return delivery
 
 
 def _contents(call, record):

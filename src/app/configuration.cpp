@@ -18,15 +18,15 @@
 #include "game/items/tables/item_gem_config.h"
 #include "game/items/tables/item_lengend_config.h"
 #include "game/items/tables/item_table.h"
+#include "game/league/model/league_config.h"
 #include "game/map/model/map_helper.h"
 #include "game/player/model/battle_layout.h"
 #include "game/player/model/player_item_host.h"
 #include "game/shop/model/gift_packs/item_gift_pack_config.h"
 #include "game/shop/model/operations/operation_config.h"
 #include "game/shop/model/slots/slots_manager.h"
-#include "util/json_util.h"
 #include "game/social/model/friends/friends_data.h"
-#include "game/league/model/league_config.h"
+#include "util/json_util.h"
 
 namespace vh::app {
 namespace {

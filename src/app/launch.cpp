@@ -15,13 +15,13 @@
 #include "engine/services/file_utils.h"
 #include "engine/services/user_defaults.h"
 #include "game/battle_view/war_helper.h"
+#include "engine/widgets/edit_box.h"
 #include "game/player/model/data_manager.h"
+#include "game/social/model/sensitive_words_manager.h"
 #include "platform/java/java_bridge.h"
 #include "ui/layout/widget_json_storage.h"
-#include "util/log.h"
-#include "game/social/model/sensitive_words_manager.h"
-#include "engine/widgets/edit_box.h"
 #include "ui/notices/toast.h"
+#include "util/log.h"
 
 namespace vh::app {
 

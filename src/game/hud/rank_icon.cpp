@@ -4,9 +4,9 @@
 #include "assets/sprites/resource_data_helper.h"
 #include "config/class_type.h"
 #include "engine/sprites/sprite.h"
+#include "game/social/model/salary_manager.h"
 #include "ui/widgets/image_number_pair.h"
 #include "util/hstring.h"
-#include "game/social/model/salary_manager.h"
 
 namespace vh {
 

@@ -62,7 +62,8 @@ TEST_F(League, ReadsMembersAndSkills) {
 }
 
 TEST_F(League, RemembersTheLastTwentyThatWereFound) {
-    for (int id = 1; id <= 21; ++id) leagues().addSearchedLeagueFromJson(JsonUtil::object({{"league_id", id}}));
+    for (int id = 1; id <= 21; ++id)
+        leagues().addSearchedLeagueFromJson(JsonUtil::object({{"league_id", id}}));
 
     EXPECT_EQ(leagues().getSearchedLeagues().front()->leagueId, 21);
     EXPECT_EQ(leagues().getSearchedLeagues().back()->leagueId, 2);

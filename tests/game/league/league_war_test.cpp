@@ -10,7 +10,8 @@ class LeagueWar : public SocialTest {
 protected:
     /// A war in which `holder` has camp 519.
     static Json::Value document(LeagueWarState state, int holder, int attacksUsed = 0) {
-        Json::Value war = json(R"({"is_map_valid": true, "league_battle": {"left_time": 2}, "map_enemy": {
+        Json::Value war =
+            json(R"({"is_map_valid": true, "league_battle": {"left_time": 2}, "map_enemy": {
             "520": {"league_member": {"player_id": 1, "defend": {"star": 2, "defend_count": 1}}},
             "521": {"league_member": {"player_id": 2, "defend": {"star": 3, "defend_count": 1}}},
             "522": {"league_member": {"player_id": 3, "defend": {"star": 0, "defend_count": 2}}},
@@ -65,7 +66,8 @@ TEST_F(LeagueWar, AsksOnceWhenTheTimeRunsOutAndLeavesOthersOverlayUp) {
 }
 
 TEST_F(LeagueWar, AnEmptyRosterKeepsTheOldOneUntilTheLogout) {
-    war.parseWarMembers(json(R"({"members_battled": [{}, {}], "members_not_battled": [{}]})"), false);
+    war.parseWarMembers(json(R"({"members_battled": [{}, {}], "members_not_battled": [{}]})"),
+                        false);
     war.parseWarMembers(json(R"({"members_battled": []})"), false);
     EXPECT_EQ(war.getRoster(false).at(1)->index, 1);
     EXPECT_EQ(war.getReserves().size(), 1u);

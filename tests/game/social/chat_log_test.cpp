@@ -93,7 +93,8 @@ TEST_F(ChatLogTest, ChangesReachOnlyWhatTheyCarry) {
     EXPECT_EQ(skill->remainTime, 400);
 
     const auto share = add<ChatShareWarReportData>(message(2, 133, R"({"record_id": 5})"));
-    log.alter(message(2, 133, R"({"liked_count": 1, "liked_players": [{"name": "A", "player_id": 1}]})"));
+    log.alter(
+        message(2, 133, R"({"liked_count": 1, "liked_players": [{"name": "A", "player_id": 1}]})"));
     EXPECT_TRUE(share->isFavorited(1));
     for (const int id : {2, 3, 3, 4, 5, 6}) share->addFavoritor(id, "B");
     EXPECT_EQ(share->likers.front().playerId, 2);
@@ -106,7 +107,8 @@ TEST_F(ChatLogTest, ChangesReachOnlyWhatTheyCarry) {
 
 TEST_F(ChatLogTest, ACallForHelpShowsItsItemIfThereIsOne) {
     const auto itemOf = [&](int helpType, const std::string& info) {
-        const std::string params = R"({"type": )" + std::to_string(helpType) + R"(, "info": )" + info + "}";
+        const std::string params =
+            R"({"type": )" + std::to_string(helpType) + R"(, "info": )" + info + "}";
         return add<ChatSpeedUpData>(message(1, 4, params))->item;
     };
     const std::string weapon = R"({"item_type": )" + std::to_string(item_id::kWeapon) +

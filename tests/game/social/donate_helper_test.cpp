@@ -18,7 +18,8 @@ protected:
     std::string ask(const std::shared_ptr<ChatRequest>& request) {
         std::string refusal = "unanswered";
         DonateHelper::getInstance()->donate(
-            request, DonateHelper::Answer::unbound([&](const char* key) { refusal = key ? key : ""; }));
+            request,
+            DonateHelper::Answer::unbound([&](const char* key) { refusal = key ? key : ""; }));
         settleRequests(game);
         return refusal;
     }
@@ -53,7 +54,8 @@ TEST_F(Donations, OnePlayerGivesAtMostFiveSoldiers) {
 }
 
 TEST_F(Donations, MailedSoldiersAreTakenAsFarAsThereIsRoom) {
-    patchAccount(R"({"mail": {"soldiers": [{"soldier_id": 0, "num": 3}, {"soldier_id": 4711, "num": 3},
+    patchAccount(
+        R"({"mail": {"soldiers": [{"soldier_id": 0, "num": 3}, {"soldier_id": 4711, "num": 3},
                                            {"soldier_id": 21, "num": 1}, {"soldier_id": 20, "num": 500}]}})");
     enterCamp();
     WarReportManager::getInstance()->queryNow();
@@ -68,8 +70,9 @@ TEST_F(Donations, MailedSoldiersAreTakenAsFarAsThereIsRoom) {
     ASSERT_GT(count, 1);
     EXPECT_EQ(blackboard().getValue<DonateUnitPack>(MyProtocal::kFetch_UnitType),
               (DonateUnitPack{{soldier, count}}));
-    EXPECT_EQ(game.network().last("HandleMailOps").body["operations"][0]["population_league"].asInt(),
-              room % populationOf(soldier));
+    EXPECT_EQ(
+        game.network().last("HandleMailOps").body["operations"][0]["population_league"].asInt(),
+        room % populationOf(soldier));
 
     logInAgain(game);
     EXPECT_EQ(player().getArmyData()->getAllLeagueUnits()[soldier], count);

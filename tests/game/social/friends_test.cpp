@@ -75,7 +75,8 @@ TEST(FriendGift, IsListedForADayUnlessTakenAndReturned) {
         {R"({"present": {"type": 0}})", true},
         {R"({"info": {"accepted": 1}, "present": {"type": 0}})", false},
     };
-    for (const auto& [gift, listed] : cases) EXPECT_EQ(FriendGiftInfo(json(gift)).listed, listed) << gift;
+    for (const auto& [gift, listed] : cases)
+        EXPECT_EQ(FriendGiftInfo(json(gift)).listed, listed) << gift;
 }
 
 SCREEN_TEST(FriendTip, GoesAwayByItself) {

@@ -67,7 +67,8 @@ TEST_F(Mail, APollIsSkippedOutsideTheCampAndWaitsForTheOneBefore) {
 }
 
 TEST_F(Mail, OnlyTheLastTwentyAttacksAreKept) {
-    for (int id = 1; id <= 21; ++id) mailbox.addReportFromJson(JsonUtil::object({{"record_id", id}}), true);
+    for (int id = 1; id <= 21; ++id)
+        mailbox.addReportFromJson(JsonUtil::object({{"record_id", id}}), true);
 
     EXPECT_EQ(mailbox.getAttackReports().front()->recordId, 21);
     EXPECT_EQ(mailbox.getAttackReports().back()->recordId, 2);
@@ -87,7 +88,8 @@ TEST_F(Mail, TheLoginLoadsTheMailsNewestFirst) {
     using Type = MailData::Type;
     std::vector<Type> types;
     for (const auto& mail : mailbox.getMails()) types.push_back(mail->mailType);
-    EXPECT_EQ(types, (std::vector{Type::Gift, Type::FriendMessage, Type::Activity, Type::FriendRequest}));
+    EXPECT_EQ(types,
+              (std::vector{Type::Gift, Type::FriendMessage, Type::Activity, Type::FriendRequest}));
     EXPECT_EQ(mailbox.getMails()[1]->friendMail->msg, "Hi");
     EXPECT_EQ(mailbox.getMails()[2]->activity->activityId, 7);
     EXPECT_FALSE(mailbox.hasNewMail());

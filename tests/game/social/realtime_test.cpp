@@ -16,7 +16,8 @@ protected:
 
     static Json::Value notice(NotifyType type, std::string_view params = "{}") {
         return JsonUtil::object(
-            {{"seq", 77}, {"content", JsonUtil::object({{"type", type}, {"params", json(params)}})}});
+            {{"seq", 77},
+             {"content", JsonUtil::object({{"type", type}, {"params", json(params)}})}});
     }
 
     /// The server answers a connection's requests in order, so all before this have been.
@@ -91,10 +92,10 @@ TEST_F(Realtime, ActionsWaitTenSecondsAndWaitingPurchasesAddUp) {
     game.runFrames();
     EXPECT_EQ(player().getZeus(), zeus + 50);
 
-    for (const Json::Value& each : {purchase, purchase, notice(NotifyType::LeagueAssist),
-                                    notice(NotifyType::LeagueAssist),
-                                    notice(NotifyType::LeagueWarBegins),
-                                    notice(NotifyType::DailyTasksChanged), notice(NotifyType{999})}) {
+    for (const Json::Value& each :
+         {purchase, purchase, notice(NotifyType::LeagueAssist), notice(NotifyType::LeagueAssist),
+          notice(NotifyType::LeagueWarBegins), notice(NotifyType::DailyTasksChanged),
+          notice(NotifyType{999})}) {
         notices.addNotifyByJson(each);
     }
     game.wait(9);

@@ -29,7 +29,8 @@ TEST_F(Salary, EachSegmentPaysItsShareForEveryHalfHour) {
         {86400, 100 + 50 + 4 * 40 + 6 * 30 + 12 * 20 + 24 * 10},
         {100000, 970},
     };
-    for (const auto& [seconds, coins] : cases) EXPECT_EQ(getSalaryByTime(seconds, 1000), coins) << seconds;
+    for (const auto& [seconds, coins] : cases)
+        EXPECT_EQ(getSalaryByTime(seconds, 1000), coins) << seconds;
 }
 
 TEST_F(Salary, ARaidTakesNoMoreThanTheIncome) {
@@ -56,12 +57,14 @@ TEST_F(Salary, TheWalletIsFullAfterADay) {
 TEST_F(Salary, ARankFallsIntoTheFirstBandThatReachesIt) {
     std::vector<MedalSalaryConfig> bands;
     for (const int last : {1, 3, 10}) {
-        bands.emplace_back().fromJson(JsonUtil::object({{"rankUp", last}, {"silver", 1000 / last}}));
+        bands.emplace_back().fromJson(
+            JsonUtil::object({{"rankUp", last}, {"silver", 1000 / last}}));
     }
     configs.leagueSalaries = configs.medalSalaries[player().getRankStage()] = bands;
 
     const std::pair<int, int> tiers[] = {{1, 1}, {2, 2}, {3, 2}, {4, 3}, {11, 4}, {0, 4}};
-    for (const auto& [rank, tier] : tiers) EXPECT_EQ(SalaryManager::getSalaryRank(rank), tier) << rank;
+    for (const auto& [rank, tier] : tiers)
+        EXPECT_EQ(SalaryManager::getSalaryRank(rank), tier) << rank;
     EXPECT_EQ(SalaryManager::getLeagueRankBonus(4).coin, 100);
     EXPECT_EQ(SalaryManager::getLeagueRankBonus(11).coin, 0);
 

@@ -10,7 +10,8 @@ namespace {
 TEST(SensitiveWords, AreTheKeysOfAStringTable) {
     SensitiveWordsManager words;
     words.addWords("");
-    words.addWords("\"abc\" = \"x\";\n\"tight\"=\"x\";\n// \"remark\" = \"x\";\n= \"x\";\n\"\" = \"x\";\n");
+    words.addWords(
+        "\"abc\" = \"x\";\n\"tight\"=\"x\";\n// \"remark\" = \"x\";\n= \"x\";\n\"\" = \"x\";\n");
 
     EXPECT_TRUE(words.containSenetive("xxabcxx"));
     EXPECT_TRUE(words.containSenetive("tight"));

@@ -4,10 +4,10 @@
 
 #include "assets/strings/localized_string.h"
 #include "core/services/google_play.h"
-#include "util/hstring.h"
-#include "util/json_util.h"
 #include "game/league/model/league_manager.h"
 #include "game/player/model/data_manager.h"
+#include "util/hstring.h"
+#include "util/json_util.h"
 
 namespace vh {
 namespace {

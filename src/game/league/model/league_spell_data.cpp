@@ -10,8 +10,9 @@ namespace vh {
 
 std::string LeagueSpellData::getTag(LeagueSpellType type) {
     constexpr const char* kTags[kTypeCount] = {
-        "member_count",     "donate_popu",  "leadership",       "action_point",      "recruit_boost",
-        "donate_promotion", "league_store", "attack_promotion", "vitality_promotion"};
+        "member_count", "donate_popu",      "leadership",
+        "action_point", "recruit_boost",    "donate_promotion",
+        "league_store", "attack_promotion", "vitality_promotion"};
 
     const int index = static_cast<int>(type);
     return index >= 0 && index < kTypeCount ? kTags[index] : "";
@@ -23,7 +24,8 @@ void LeagueSpellData::setTypeAndLevel(LeagueSpellType newType, int newLevel) {
     level = newLevel;
     maxLevel = config.getLevelCount(type);
 
-    const auto next = level >= maxLevel ? LeagueSpellLevelCfg{} : config.getSpellCfg(type, level + 1);
+    const auto next =
+        level >= maxLevel ? LeagueSpellLevelCfg{} : config.getSpellCfg(type, level + 1);
     nextCost = next.cost;
     nextUpgradeTime = next.upgradeTime;
 

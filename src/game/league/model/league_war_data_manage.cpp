@@ -80,7 +80,8 @@ void LeagueWarDataManage::parseChangeMap(const Json::Value& document) {
     oppStars_ = JsonUtil::getInt(battle, "opp_stars");
     playerFightCount_ = JsonUtil::getInt(battle, "player_fight_count");
 
-    if (MapHelper::isLeagueWarMap()) parseLeagueWarMapItems(JsonUtil::member(document, "map_enemy"));
+    if (MapHelper::isLeagueWarMap())
+        parseLeagueWarMapItems(JsonUtil::member(document, "map_enemy"));
 }
 
 void LeagueWarDataManage::parseOppLeagueData(const Json::Value& battle) {

@@ -7,6 +7,7 @@
 #include "core/net/request.h"
 #include "core/shared_map_manager.h"
 #include "game/guide/model/missions/map_task_manager.h"
+#include "game/league/model/league_war_data_manage.h"
 #include "game/map/model/map_geo.h"
 #include "game/map/model/map_helper.h"
 #include "game/map/model/map_hero_data.h"
@@ -17,7 +18,6 @@
 #include "game/player/model/data_manager.h"
 #include "game/player/model/map_entries.h"
 #include "util/log.h"
-#include "game/league/model/league_war_data_manage.h"
 
 namespace vh {
 

@@ -11,6 +11,8 @@
 #include "engine/services/file_utils.h"
 #include "game/guide/model/achievement_manager.h"
 #include "game/guide/model/missions/map_task_manager.h"
+#include "game/league/model/league_manager.h"
+#include "game/league/model/league_war_data_manage.h"
 #include "game/map/model/map_data.h"
 #include "game/player/model/basic_data.h"
 #include "game/player/model/data_manager.h"
@@ -20,8 +22,6 @@
 #include "util/files.h"
 #include "util/hstring.h"
 #include "util/string_util.h"
-#include "game/league/model/league_war_data_manage.h"
-#include "game/league/model/league_manager.h"
 
 namespace vh {
 namespace {

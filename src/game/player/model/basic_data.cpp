@@ -10,6 +10,9 @@
 #include "game/guide/model/achievement_manager.h"
 #include "game/guide/model/newbie_guide_mgr.h"
 #include "game/heroes/model/pets/pets_data.h"
+#include "game/league/model/donate_soldier_manager.h"
+#include "game/league/model/league_manager.h"
+#include "game/league/model/league_war_data_manage.h"
 #include "game/map/model/map_data.h"
 #include "game/map/model/map_helper.h"
 #include "game/player/model/army_data.h"
@@ -26,13 +29,10 @@
 #include "game/shop/model/daily_reward_data.h"
 #include "game/shop/model/gift_packs/gift_pack_data.h"
 #include "game/shop/model/slots/slots_manager.h"
-#include "util/spara.h"
-#include "game/league/model/league_manager.h"
-#include "game/league/model/league_war_data_manage.h"
-#include "game/league/model/donate_soldier_manager.h"
 #include "game/social/model/chat/chat_management.h"
-#include "game/social/model/mail/war_report_manager.h"
 #include "game/social/model/friends/friends_data.h"
+#include "game/social/model/mail/war_report_manager.h"
+#include "util/spara.h"
 
 namespace vh {
 namespace {

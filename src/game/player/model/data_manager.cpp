@@ -21,6 +21,8 @@
 #include "game/guide/model/tasks/growth_task_manager.h"
 #include "game/heroes/model/identify_manager.h"
 #include "game/items/tables/item_table.h"
+#include "game/league/model/donate_soldier_manager.h"
+#include "game/league/model/league_manager.h"
 #include "game/map/model/healer_manager.h"
 #include "game/map/model/map_data.h"
 #include "game/map/model/map_helper.h"
@@ -30,16 +32,14 @@
 #include "game/shop/model/activities/activities_manager.h"
 #include "game/shop/model/gift_packs/limited_sales_manager.h"
 #include "game/shop/model/store/provider_helper.h"
+#include "game/social/model/chat/chat_management.h"
+#include "game/social/model/friends/friends_data.h"
+#include "game/social/model/mail/war_report_manager.h"
+#include "game/social/model/server_notify_manager.h"
 #include "ui/notices/event_notify_manager.h"
 #include "ui/style.h"
 #include "util/log.h"
 #include "util/time_util.h"
-#include "game/league/model/league_manager.h"
-#include "game/league/model/donate_soldier_manager.h"
-#include "game/social/model/chat/chat_management.h"
-#include "game/social/model/mail/war_report_manager.h"
-#include "game/social/model/friends/friends_data.h"
-#include "game/social/model/server_notify_manager.h"
 
 namespace vh {
 
@@ -212,6 +212,9 @@ void DataManager::releaseData() {
     ResourceLoader::sharedLoader()->removeResource("map", MapHelper::currentMapPath());
     MapData::instance().cleanMsg();
     UnitLevelManager::getInstance()->release();
+    MineDataManage::sharedManager()->clearData();
+    DailyTaskManager::getInstance()->release();
+    GrowthTaskManager::getInstance()->release();
     EventNotifyManager::getInstance()->release();
     LimitedSalesManager::getInstance()->reset();
     ActivitiesManager::getInstance()->reset();

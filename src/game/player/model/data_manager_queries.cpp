@@ -8,6 +8,8 @@
 #include "game/items/equipment/item_equip.h"
 #include "game/items/tables/item_configs.h"
 #include "game/items/tables/item_lengend_config.h"
+#include "game/league/model/league_config.h"
+#include "game/league/model/league_manager.h"
 #include "game/map/model/map_helper.h"
 #include "game/player/model/army_data.h"
 #include "game/player/model/basic_data.h"
@@ -20,8 +22,6 @@
 #include "game/player/model/play_info_data.h"
 #include "game/shop/model/operations/operate_bonuses.h"
 #include "game/shop/model/operations/operation_config.h"
-#include "game/league/model/league_manager.h"
-#include "game/league/model/league_config.h"
 #include "game/social/model/friends/friends_data.h"
 
 namespace vh {

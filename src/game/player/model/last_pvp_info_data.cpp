@@ -14,9 +14,9 @@
 #include "game/player/model/packs/back_pack_data.h"
 #include "game/player/model/play_info_data.h"
 #include "game/shop/model/purchase_dialog_helper.h"
+#include "game/social/model/mail/war_report_manager.h"
 #include "ui/notices/loading_layer.h"
 #include "util/spara.h"
-#include "game/social/model/mail/war_report_manager.h"
 
 namespace vh {
 namespace {

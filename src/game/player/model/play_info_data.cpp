@@ -14,18 +14,18 @@
 #include "game/guide/model/achievement_manager.h"
 #include "game/items/kinds/item_treasure.h"
 #include "game/items/tables/item_configs.h"
+#include "game/league/model/league_manager.h"
 #include "game/map/model/healer_manager.h"
 #include "game/player/model/basic_data.h"
 #include "game/player/model/data_manager.h"
 #include "game/player/model/local_server.h"
 #include "game/player/model/packs/back_pack_data.h"
 #include "game/player/model/packs/lengend_pack_data.h"
+#include "game/social/model/mail/custom_chat_manager.h"
+#include "game/social/model/salary_manager.h"
 #include "ui/notices/event_notify_manager.h"
 #include "util/hstring.h"
 #include "util/time_util.h"
-#include "game/social/model/salary_manager.h"
-#include "game/league/model/league_manager.h"
-#include "game/social/model/mail/custom_chat_manager.h"
 
 namespace vh {
 namespace {

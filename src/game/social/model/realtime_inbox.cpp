@@ -55,10 +55,12 @@ void RealtimeInbox::ask(const char* route, const Json::Value& body, int label) {
     const auto link = client();
     if (!link) return;
 
-    link->request(route, forLink(body).get(), [inbox = weak_from_this(), label](const json_t* reply) {
-        const json_t* data = json_object_get(reply, "data");
-        if (const auto self = inbox.lock(); self && data) self->post(label, fromLink(data));
-    });
+    link->request(route, forLink(body).get(),
+                  [inbox = weak_from_this(), label](const json_t* reply) {
+                      const json_t* data = json_object_get(reply, "data");
+                      if (const auto self = inbox.lock(); self && data)
+                          self->post(label, fromLink(data));
+                  });
 }
 
 void RealtimeInbox::tell(const char* route, const Json::Value& body) const {

@@ -117,7 +117,8 @@ constexpr NoticeRule kRules[] = {
     {NotifyType::TaskProgress, Handling::Plain, showTaskProgress},
     {NotifyType::SlotMachinePrize, Handling::Plain, announcePrize},
     {NotifyType::MineRobbed, Handling::Plain, recordRobbery},
-    {NotifyType::LeagueWarPrepares, Handling::Acknowledged, followLeagueWar<LeagueWarState::Prepare>},
+    {NotifyType::LeagueWarPrepares, Handling::Acknowledged,
+     followLeagueWar<LeagueWarState::Prepare>},
     {NotifyType::LeagueWarBegins, Handling::Acknowledged, followLeagueWar<LeagueWarState::War>},
     {NotifyType::LeagueWarEnds, Handling::Acknowledged, followLeagueWar<LeagueWarState::Idle>},
 };

@@ -115,7 +115,8 @@ ChatRecordPtr ChatLog::find(int msgId) const {
 }
 
 bool ChatLog::contains(const ChatDataBase* record) const {
-    return std::ranges::any_of(records, [record](const auto& each) { return each.get() == record; });
+    return std::ranges::any_of(records,
+                               [record](const auto& each) { return each.get() == record; });
 }
 
 bool ChatLog::hasUnreadAfter(int msgId) const {

@@ -183,7 +183,8 @@ void ChatManagement::addMessageByJson(const Json::Value& message) {
 
 void ChatManagement::refreshDonateStatus() {
     for (const ChatRecordPtr& record : league_.records) {
-        if (auto* request = dynamic_cast<ChatRequest*>(record.get())) request->refreshDonateStatus();
+        if (auto* request = dynamic_cast<ChatRequest*>(record.get()))
+            request->refreshDonateStatus();
     }
 }
 

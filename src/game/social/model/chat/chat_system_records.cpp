@@ -9,7 +9,8 @@ namespace vh {
 namespace {
 
 std::string bossName(int bossId) {
-    return LocalizedString::Instance()->getLocalStringOrKey(HString::format("Boss_name_%d", bossId));
+    return LocalizedString::Instance()->getLocalStringOrKey(
+        HString::format("Boss_name_%d", bossId));
 }
 
 const char* warNewsKey(ChatMsgType type) {

@@ -23,7 +23,8 @@ int actionPoints() {
 void takeTotals(const Reply& reply) {
     player().getPlayInfoData()->setZeus(JsonUtil::getInt(reply, "player_zeus", player().getZeus()));
 
-    const int gained = JsonUtil::getInt(reply, "player_actionpoint", actionPoints()) - actionPoints();
+    const int gained =
+        JsonUtil::getInt(reply, "player_actionpoint", actionPoints()) - actionPoints();
     if (const auto& hero = MapData::instance().getHeroData()) {
         hero->addPower(static_cast<float>(gained));
     }
@@ -80,7 +81,8 @@ void FriendsData::questFriendMangeInfo() {
 void FriendsData::s2c_FriendMangeInfo(const Reply& reply) {
     // Two requests may have been under way.
     friendList.clear();
-    for (const Json::Value& each : JsonUtil::elements(reply, "friends")) friendList.emplace_back(each);
+    for (const Json::Value& each : JsonUtil::elements(reply, "friends"))
+        friendList.emplace_back(each);
 }
 
 void FriendsData::questSearchFriend(const std::string& keyword) {
@@ -91,7 +93,8 @@ void FriendsData::questSearchFriend(const std::string& keyword) {
 
 void FriendsData::s2c_SearchFriend(const Reply& reply) {
     searchList.clear();
-    for (const Json::Value& each : JsonUtil::elements(reply, "players")) searchList.emplace_back(each);
+    for (const Json::Value& each : JsonUtil::elements(reply, "players"))
+        searchList.emplace_back(each);
 }
 
 void FriendsData::questApplyFriend(int id, const std::string& text) {
