@@ -25,7 +25,7 @@ def ask_for_soldiers(call, league, player_id, message, population, candidates):
 def a_member_needs_troops(call):
     league = _leagues.of(call, _people.TOBIN)
     if league and not _open_requests(call, league):
-        ask_for_soldiers(call, league, _people.TOBIN, "Raiders at my gate! Can anybody spare troops?", 20,
+        ask_for_soldiers(call, league, _people.TOBIN, "Raiders at my gate! Can anybody spare troops?", 120,
                          [10, 20, 30, 40])
 
 

@@ -35,7 +35,8 @@ std::map<std::string, bool> holdings() {
         {"connection", chat().isConnected()},
         {"league chat", !chat().getLeagueList().empty()},
         {"world chat", !chat().getWorldList().empty()},
-        {"notices", ServerNotifyManager::SharedManager()->hasUndealedNotify(ServerNotifyManager::kAll)},
+        {"notices",
+         ServerNotifyManager::SharedManager()->hasUndealedNotify(ServerNotifyManager::kAll)},
         {"mail", WarReportManager::getInstance()->hasNewMails()},
         {"friends", player().hasFirendGift()},
     };

@@ -3,8 +3,11 @@
 #include "assets/catalogue/catalogue.h"
 #include "assets/strings/localized_string.h"
 #include "engine/actions/actions.h"
+#include "engine/sprites/nine_slice.h"
+#include "engine/text/ttf_label.h"
 #include "engine/widgets/menu_item.h"
 #include "ui/layout/ui_helper.h"
+#include "ui/style.h"
 
 namespace vh {
 
@@ -26,7 +29,7 @@ bool FriendTipPop::init(const std::string& text) {
 
     setZOrder(kOverEverything);
     getCloseBtn()->setVisible(false);
-    addText("content", text, 20);
+    addText("content", text, 20)->setColor(ccClorGray);
     runAction(sequence(delay(kSecondsShown), call({this, &FriendTipPop::toFadeOut})));
     return true;
 }

@@ -37,6 +37,7 @@ TEST_F(LeagueWar, SaysWhyACampCannotBeAttacked) {
         {document(LeagueWarState::War, me), 521, "league_war_notEnoughDefenceCount"},
     };
     for (const auto& [state, campId, reason] : cases) {
+        game.showEmptyScene();  // Clears the toasts.
         war.parseChangeMap(state);
         EXPECT_FALSE(war.isCanBattle(campId));
         EXPECT_TRUE(game.showsKey(reason)) << reason;
@@ -55,6 +56,7 @@ TEST_F(LeagueWar, AsksOnceWhenTheTimeRunsOutAndLeavesOthersOverlayUp) {
     showWaitOverlay();
     for (int second = 0; second < 4; ++second) war.update(1);
     settleRequests(game);
+    game.wait(3);
 
     EXPECT_EQ(game.network().count("LBGetMap"), 1);
     EXPECT_EQ(war.getState(), LeagueWarState::Idle);

@@ -26,6 +26,15 @@ protected:
         waitForLine(chat().getWorldList(), text);
     }
 
+    void pushPurchase(int zeus) {
+        Json::Value purchase = notice(NotifyType::WebPurchase);
+        purchase["content"]["params"]["purchase_zeus"] = zeus;
+        game.server().push(player().getPlayerId(), "push.msg", purchase);
+
+        roundTrip("bought " + std::to_string(zeus));
+        game.wait(11);
+    }
+
     ServerNotifyManager& notices = *ServerNotifyManager::SharedManager();
 };
 
@@ -37,10 +46,8 @@ TEST_F(Realtime, ALineAndANoticeGetThroughAlsoAfterADroppedConnection) {
     EXPECT_EQ(countLines(chat().getWorldList(), "100%s for the league"), 0);
 
     const int zeus = player().getZeus();
-    const Json::Value purchase = notice(NotifyType::WebPurchase, R"({"purchase_zeus": 100})");
-    game.wait(11);
-    game.server().push(player().getPlayerId(), "push.msg", purchase);
-    game.waitUntil([&] { return player().getZeus() == zeus + 100; }, "the purchase", 0);
+    pushPurchase(100);
+    EXPECT_EQ(player().getZeus(), zeus + 100);
     EXPECT_TRUE(notices.hasUndealedNotify(ServerNotifyManager::kAnnouncements));  // The gift.
 
     game.server().dropRealtimeConnections();
@@ -57,8 +64,8 @@ TEST_F(Realtime, ALineAndANoticeGetThroughAlsoAfterADroppedConnection) {
     EXPECT_EQ(countLines(chat().getWorldList(), "into the void"), 0);
     EXPECT_EQ(countLines(chat().getLeagueList(), "100%s for the league"), 1);
 
-    game.server().push(player().getPlayerId(), "push.msg", purchase);
-    game.waitUntil([&] { return player().getZeus() == zeus + 200; }, "the second purchase", 11);
+    pushPurchase(30);
+    EXPECT_EQ(player().getZeus(), zeus + 130);
 }
 
 TEST_F(Realtime, WhatWasReadStaysReadAtTheNextLogin) {

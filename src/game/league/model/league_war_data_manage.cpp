@@ -173,7 +173,7 @@ void LeagueWarDataManage::c2s_getNewMapInfomation(bool showLoading) {
 
     const auto onReply = [this, showLoading](const Reply& reply) {
         // Otherwise an overlay that is up belongs to somebody else.
-        if (showLoading) hideWaitOverlay();
+        if (showLoading) loading_layer::sharedManager()->hideLoading(true);
         s2c_getNewMapInfomation(reply);
     };
     Request("LBGetMap").tag("LBMembers").send({this, onReply});
