@@ -127,8 +127,12 @@ void ChatManagement::appEnterForeground() {
 }
 
 void ChatManagement::keepConnected(float dt) {
+    // The timer rests meanwhile: a client closes a moment before its loss is reported, and a timer
+    // that had run out would then reconnect without the delay.
+    if (inbox_->isOpen()) return;
+
     // One atomic step, so that a delay from the network thread is not overwritten.
-    if ((reconnectTimer_ -= dt) > 0 || inbox_->isOpen()) return;
+    if ((reconnectTimer_ -= dt) > 0) return;
 
     reconnectTimer_ = kRetrySeconds;
     if (inbox_->hasClient()) PvPconnector::SharedManager()->destoryClient();
