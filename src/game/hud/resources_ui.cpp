@@ -14,7 +14,9 @@
 #include "game/player/model/data_manager.h"
 #include "game/player/model/open_spell.h"
 #include "game/player/model/packs/equip_pack_data.h"
+#include "game/player/model/play_info_data.h"
 #include "game/shop/model/operations/operation_config.h"
+#include "game/social/model/salary_manager.h"
 #include "ui/badges/player_name.h"
 #include "ui/badges/xp_level.h"
 #include "ui/bars/number_animation_helper.h"
@@ -39,8 +41,8 @@ int getMaxXp() {
 }
 
 bool hasSomethingToTend() {
-    // TODO(social): also when player().hasFirendGift().
-    return player().getEquippackData()->hasUpgradeableEquip() || player().canUpgradeActiveSpell();
+    return player().getEquippackData()->hasUpgradeableEquip() || player().canUpgradeActiveSpell() ||
+           player().hasFirendGift();
 }
 
 std::string nameOfUnitOpenedAt(int level) {
@@ -217,8 +219,9 @@ bool ResourcesUI::onTouchBegan(const Touch& touch) {
 }
 
 void ResourcesUI::showCoinDescrCallBack(Node* sender) {
-    // TODO(social): SalaryManager::getSalaryCoin of type 3, for player().getTimeFromLastSalary().
-    const int salaryDue = 0;
+    const int salaryDue =
+        SalaryManager::getSalaryCoin(SalaryType::Total, player().getTimeFromLastSalary(),
+                                     player().getPlayInfoData()->getSalaryDelta());
 
     PopItemDesc::showDescPop(sender, tr("silver_coins"),
                              HString::format(tr("silver_coins_desc"), salaryDue, player().getCoin(),
