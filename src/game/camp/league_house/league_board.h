@@ -18,7 +18,6 @@ private:
     void updateCounter();
 
     RefPtr<LeagueBanner> banner_;
-    RefPtr<engine::Sprite> mug_;
     RefPtr<MyNumber> counter_;
     std::array<int, 2> shownPopulation_{-1, -1};
 };

@@ -1,0 +1,83 @@
+#include "game/camp/folk/camp_pickup_helper.h"
+
+#include <algorithm>
+
+#include "assets/catalogue/catalogue.h"
+#include "assets/skeleton/skeleton.h"
+#include "assets/sound/sound_manager.h"
+#include "core/event_util.h"
+#include "core/my_protocal.h"
+#include "core/net/request.h"
+#include "game/camp/folk/camp_unit.h"
+#include "game/camp/ground/money_figure.h"
+#include "game/player/model/data_manager.h"
+#include "game/player/model/play_info_data.h"
+#include "ui/effects/anim_effect_manager.h"
+#include "util/math_utils.h"
+
+namespace vh {
+
+using namespace engine;
+
+namespace {
+
+constexpr int kOneCarrierIn = 10;
+constexpr int kFewestCoins = 40;
+constexpr int kMostCoins = 60;
+
+/// From the coin bubble.
+constexpr Vec2 kFigureOffset{-20, 50};
+
+}  // namespace
+
+CampPickupHelper* CampPickupHelper::getInstance() {
+    static CampPickupHelper helper;
+    return &helper;
+}
+
+void CampPickupHelper::reset() {
+    pool_ = player().getPlayInfoData()->getMaxPickUp();
+}
+
+int CampPickupHelper::getHoldMoney() {
+    if (pool_ < 1 || randomInt(kOneCarrierIn) != 0) return 0;
+
+    const int amount = std::min(randomInt(kFewestCoins, kMostCoins + 1), pool_);
+    pool_ -= amount;
+    return amount;
+}
+
+void CampPickupHelper::pickup(CampUnit& unit) {
+    const int coins = unit.getPickMoney();
+    unit.setPickMoney(0);
+
+    PlayInfoData& account = *player().getPlayInfoData();
+    account.setMaxPickUp(account.getMaxPickUp() - coins);
+    postQuest(coins, true);
+
+    playMoneyAnim(coins, unit);
+    SoundManager::sharedManager()->playMapSfx(MapSfx::PickCoin);
+}
+
+void CampPickupHelper::postQuest(int amount, bool quiet) {
+    const int before = player().getCoin();
+    player().getPlayInfoData()->setMoney(before + amount);
+    if (!quiet) EventUtil::postEvent(MyProtocal::Msg_SyncData);
+
+    Request(NetParams::kPickUpMoney)
+        .set("add_money", player().getCoin() - before)
+        .set("player_money", player().getCoin())
+        .set("player_zeus", player().getZeus())
+        .commit();
+}
+
+void CampPickupHelper::playMoneyAnim(int amount, CampUnit& unit) {
+    Skeleton* figure = unit.getSkeleton();
+    const Vec2 bubble = unit.getOverheadPoint();
+
+    AnimEffectManager::Instance()->addAnimItem(spine_camp_unitcoinup, figure, bubble);
+    playMoneyFigure(figure, bubble + kFigureOffset, amount);
+    flyMoneyToBar(figure->convertToWorldSpace(bubble));
+}
+
+}  // namespace vh
