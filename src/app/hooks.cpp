@@ -7,6 +7,9 @@
 #include "core/scene/scene_manager.h"
 #include "core/services/kakao_helper.h"
 #include "game/battle_view/units/render_unit_helper.h"
+#include "game/camp/salary/camp_pumpkin.h"
+#include "game/camp/scene/camp_layer.h"
+#include "game/camp/scene/camp_scene.h"
 #include "game/guide/model/achievement_manager.h"
 #include "game/guide/model/lessons/guide_arms_in_map56.h"
 #include "game/guide/model/lessons/purchase_guide_mgr.h"
@@ -46,7 +49,7 @@ void quietenCamp() {
 
     UnitInfoPopup::forceHide();
     ButtonInfoPopup::forceHide();
-    // TODO(camp): CampPumpkin::stopAction, on the camp layer's pumpkin.
+    if (CampLayer* layer = CampScene::current()->getCampLayer()) layer->getCampPumpkin()->stopAction();
 }
 
 bool isAnyLessonRunning() {

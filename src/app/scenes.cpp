@@ -8,6 +8,7 @@
 #include "core/scene/scene_manager.h"
 #include "engine/scene/director.h"
 #include "game/hud/my_camp_dialog.h"
+#include "game/camp/scene/camp_scene.h"
 #include "ui/dialogs/esc_helper.h"
 
 namespace vh::app {
@@ -23,7 +24,7 @@ MyScene* makeScene(SceneType type) {
         // TODO(player): {SceneType::LoginLoad, make<LoginLoadScene>},
         // TODO(player): {SceneType::CreateHero, make<LoginCreateScene>},
         // TODO(player): {SceneType::Login, make<LoginScene>},
-        // TODO(camp): {SceneType::Camp, make<CampScene>},
+        {SceneType::Camp, make<CampScene>},
         // TODO(map): {SceneType::Map, make<MapScene>},
         // TODO(fight): {SceneType::Fight, make<FightScene>},
         // TODO(battle_ui): {SceneType::SetLayout, make<SetLayoutScene>},

@@ -1,22 +1,19 @@
-"""The camp and the mines: ground, buildings and the people who live there."""
+"""The small things of the camp, and the mines. The camp's buildings are in features/camp/."""
 
 from features.base import _cast as cast
 from features.base.items import MINE_ORES
 from kit import anatomy, scenery
 from kit.art import frames, image_files
-from kit.colors import (BLUE, BONE, CYAN, DARK_WOOD, GOLD, GREEN, IRON, LEATHER, NIGHT, ORANGE,
-                        PURPLE, RED,
-                        STONE, WOOD)
-from kit.drawing import Box, Emoji, Oval, Shape, Stamp, drawing, rod
-from kit.painters import chest, cloud, disc, glow, icon, label, shadow, sparkle
+from kit.colors import (BLUE, BONE, CYAN, DARK_WOOD, GOLD, IRON, LEATHER, NIGHT, ORANGE, PURPLE,
+                        RED, STONE, WOOD)
+from kit.drawing import Emoji, Oval, Shape, Stamp, drawing, rod
+from kit.painters import cloud, disc, glow, icon, label, shadow, sparkle
 from kit.rigs.effects import falling, rising
-from kit.rigs.figures import add_spells, full_length, walker
-from kit.rigs.props import SWAY, add_flame, add_smoke, prop, standing
-from kit.skeleton import grow, skeletons, turn
+from kit.rigs.figures import full_length
+from kit.rigs.props import SWAY, add_flame, prop
+from kit.skeleton import skeletons, turn
 
 image_files({
-    "image/camp_back.jpg": scenery.landscape(scenery.MEADOW._replace(trees="🌲🌳🌳")),
-    "image/camp_edge.jpg": scenery.landscape(scenery.MEADOW._replace(trees="🌲🌳🌳"), 475),
     "image/camp_army_house.png": scenery.tent(200, BLUE),
     "image/camp_pumpkincar.png": scenery.cart(220, "🎃", "🎃"),
     # Atlases whose frames live in other sheets.
@@ -39,7 +36,8 @@ frames({
     "camp_barrackbase": scenery.masonry(160, 70),
     "camp_barrackdoor": DOOR,
     "camp_barrackdoorbc": scenery.doorway(76, 92),
-    "camp_barrackfence camp_fences": scenery.fence(120),
+    "camp_barrackfence": scenery.fence(740, 64),
+    "camp_fences": scenery.fence(176),
     "camp_fences2": scenery.fence(60),
     "camp_barracktarget": icon("🎯", 48),
     "camp_barrackweapon": anatomy.spear(),
@@ -78,92 +76,6 @@ for parts, picture in (("armdown armup lepdown lepup rlepdown rlepup", anatomy.l
     frames({f"npc_pumpkin{part}": picture for part in parts.split()})
 
 
-def barracks():
-    """The keep stands behind three gates, 128 apart, with a weapon rack for each troop family."""
-    keep = drawing(Stamp(scenery.house(230, BLUE, "⚔"), 0, -92),
-                   [Stamp(scenery.tower(72, 180, BLUE), x) for x in (-226, 226)],
-                   scenery.masonry(400, 118),
-                   [Stamp(scenery.doorway(82, 96), x) for x in (-128, 0, 128)])
-    rig = prop(keep, idle=turn(0), grounded=False)
-    racks = {"orc": anatomy.club(), "pike1": anatomy.spear(), "gun": anatomy.bow(),
-             "magic": anatomy.staff(ORANGE),
-             "goblin1": icon("🧨", 34), "knight1": anatomy.sword(), "nightmare": icon("🔥", 34),
-             "kinri": icon("🐲", 34), "viking": anatomy.hammer()}
-    for index, (bone, picture) in enumerate(racks.items()):
-        rig.bone(bone, picture.fitted(34), parent="bone", at=(40 * index - 160, 142))
-
-    rig.points("pike2", "pike3", "goblin2", "knight2", "knight3", "knight4")
-    rig.points(*(f"chain{gate}_{link}" for gate in (1, 2) for link in range(1, 6)))
-    return rig.alias("training hurt unitout", "stand")
-
-
-def barracks_door():
-    rig = prop(DOOR, idle=turn(0), grounded=False)
-    rig.bone("camp_barracklocker", icon("🔒", 38), at=(0, 44))
-    rig.alias("training", "stand")
-    return rig.animate("unitout opendoor", 1.2,
-                       bone=grow({0: 1, 0.25: (0.1, 1), 0.75: (0.1, 1), 1: 1}))
-
-
-def gate():
-    arch = drawing([Stamp(scenery.tower(62, 130, BLUE), x) for x in (-88, 88)],
-                   scenery.masonry(130, 128),
-                   scenery.doorway(92, 104))
-    rig = prop(arch, idle=turn(0), grounded=False)
-    rig.bone("door", scenery.doorway(88, 101, LEATHER), parent="bone")
-    return rig.animate("opendoor", 1.6, door=grow({0: 1, 0.25: (0.05, 1), 0.75: (0.05, 1), 1: 1}))
-
-
-def army_tents():
-    """The player's level adds tents."""
-    rig = prop(scenery.tent(190, BLUE))
-    for bone, x, fill in (("tent2", -150, GREEN), ("tent3", 150, GOLD), ("tent4", 255, RED)):
-        rig.bone(bone, scenery.tent(120, fill), at=(x, 26), z=-1)
-    return rig
-
-
-def pumpkin():
-    rig = add_spells(walker({"pumpkin": cast.PUMPKIN}, "cast", 130))
-    rig.bone("holdstuff", drawing(size=(1, 1)), icon("🎁", 28), icon("💰", 30), parent="shield", z=5)
-    rig.alias("animation holdgift standplay_1", "stand").alias("giftgone standplay_2", "spell_1")
-    return rig.animate("sleep", 2.4, head=turn(16, 22, 16, smooth=True), weapon=turn(40))
-
-
-def pumpkin_cart():
-    """The stall grows with the maps that have been won."""
-    rig = prop(scenery.stall(190, ORANGE, "🧪🍖📜"), bone="tent1")
-    rig.points("tent2")
-    for bone, picture, at in (("slot", standing("🎰", 84), (-140, 0)),
-                              ("chest", chest(56), (112, 16)),
-                              ("pumpkin1", standing("🎃", 44), (-78, -14)),
-                              ("pumkin2", standing("🎃", 34), (66, -14)),
-                              ("eyeball", standing("🔮", 44), (0, 158)),
-                              ("car", scenery.cart(110, "🎃", "🎃"), (200, 10))):
-        rig.bone(bone, picture, at=at)
-    return rig
-
-
-def smithy():
-    rig = add_smoke(prop(scenery.house(220, RED, "⚒")), "smoke", (60, 205), SMOKE)
-    for number, (char, x) in enumerate((("🛡", -130), ("🪵", 135), ("🗡", -160), ("💎", 172)), 1):
-        rig.bone(f"part{number}", standing(char, 42), at=(x, 0))
-    return rig.points(*(f"point{number}" for number in range(1, 5)))
-
-
-def anvil():
-    iron = drawing(Box(0, -12, 44, 24, 3, WOOD),
-                   Shape("M-40 -52 L30 -52 L30 -40 L12 -34 L18 -24 L-18 -24 L-12 -36 "
-                         "Q-32 -38 -40 -52 Z", IRON))
-    rig = prop(iron, idle=turn(0)).bone("spark", sparkle(48, ORANGE), at=(0, 56), scale=0)
-    return rig.alias("stnd", "stand").animate("indenfifing", 0.8,
-                                              spark=grow({0.45: 1, 0.55: 2.2, 0.9: 1}))
-
-
-def tavern():
-    rig = prop(scenery.house(240, PURPLE, "🍺")).bone("bone3", at=(0, 210))
-    return add_smoke(rig, "smoke", (65, 225), SMOKE).alias("unitin sunmmon", "click", 0.8)
-
-
 def league_flag():
     rig = prop(scenery.pole(120), idle=SWAY)
     return (rig.bone("flagchange", "alliance_flag_cloth", parent="bone", at=(31, 94))
@@ -171,30 +83,18 @@ def league_flag():
 
 
 skeletons({
-    "camp_barrack": barracks(),
-    "camp_barrackdoor": barracks_door(),
-    "camp_barracksmoke": rising(SMOKE, width=16, seconds=2.4, names="animation stand training"),
-    "camp_barrackwood": prop(DUMMY).animate("hurt training", 0.5, bone=turn(0, -14, 8, 0)),
-    "spine_camp_gate": gate(),
+    "camp_barrackwood": prop(DUMMY.scaled(1.25)).animate("hurt training", 0.5,
+                                                         bone=turn(0, 14, -8, 0)),
     "camp_fieldboard": prop(scenery.signpost(84, "🛡")).alias("stnd", "stand"),
 }, "camp_building_1")
 
 skeletons({
-    "camp_army": army_tents(),
     "camp_fire": add_flame(prop(HEARTH, idle=turn(0), seconds=0.8), "flame", (0, 2), 66),
     "camp_flag": prop(scenery.flag(150, BLUE), idle=SWAY, grounded=False),
-    "camp_torch": add_flame(prop(TORCH, idle=turn(0), seconds=0.8).points("bone1"), "flame",
-                            (0, 66), 36),
-    "camp_union": tavern(),
+    "camp_torch": add_flame(prop(TORCH, idle=turn(0), seconds=0.8, bone="bone1", grounded=False),
+                            "flame", (0, 66), 36),
     "camp_statue": prop(*STATUES, idle=turn(0)).alias("unitin sunmmon", "click", 0.8),
 }, "camp_building_2")
-
-skeletons({
-    "camp_npc_pumpkin": pumpkin(),
-    "sp_pumpkincar": pumpkin_cart(),
-    "camp_blacksmithstuff": smithy(),
-    "camp_npc_smith_stuff": anvil(),
-}, "camp_building_3")
 
 skeletons({
     **{f"mine_{name}": prop(scenery.mine(ore), idle=turn(0)) for name, ore in MINE_ORES.items()},

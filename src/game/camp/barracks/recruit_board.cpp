@@ -44,7 +44,7 @@ void RecruitBoard::update(float) {
     if (std::exchange(shownClass_, type) != type) {
         setPicture(*ResourceDataHelper::getUnitClassImageData(type));
     }
-    setCountdown(training->getTimeLeft(), training->getCost().time);
+    setCountdown(training->getTimeLeft(), static_cast<float>(training->getCost().getTime()));
 }
 
 void RecruitBoard::showDesc(Node* sender) {

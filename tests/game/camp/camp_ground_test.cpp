@@ -1,0 +1,170 @@
+#include "core/my_protocal.h"
+#include "core/shared_map_manager.h"
+#include "engine/sprites/sprite.h"
+#include "game/camp/defence/camp_formation.h"
+#include "game/camp/ground/countdown_board.h"
+#include "game/camp/league_house/camp_union.h"
+#include "game/camp/salary/camp_pumpkin.h"
+#include "game/camp/smithy/camp_blacksmith.h"
+#include "game/items/item_base.h"
+#include "game/items/tables/item_configs.h"
+#include "game/player/model/data_manager.h"
+#include "game/player/model/local_server.h"
+#include "game/player/model/packs/back_pack_data.h"
+#include "support/screen_test.h"
+#include "game/camp/camp_stage.h"
+
+namespace vh::test {
+namespace {
+
+using engine::Vec2;
+
+void photographEveryPage(GameDriver& game, const std::string& prefix) {
+    const char* names[] = {"edge", "barracks", "salary", "smithy", "tents", "league", "defence"};
+
+    for (int page = CampPage::kEdge; page <= CampPage::kDefence; ++page) {
+        swipeToPage(game, page);
+        ASSERT_EQ(campLayer().getCurPage(), page);
+        EXPECT_EQ(campGround().getPositionX(), -campGround().getPage(page)->getPosition().x);
+        game.screenshot(prefix + names[page]);
+    }
+}
+
+SCREEN_TEST(CampGround, EveryPageIsASwipeAway) {
+    logIn(game, {.patch = R"({"save": {"PumpkinState": 7, "SmithState": 5}})"});
+    player().addProtectTime(5000);
+
+    EXPECT_EQ(enterCamp(game).getCurPage(), CampPage::kArmy);
+    photographEveryPage(game, "camp/page_");
+}
+
+TEST(CampGround, FlicksTurnThePageAndSlowDragsMustPassTheMiddle) {
+    GameDriver game;
+    logIn(game);
+    blackboard().putValue(MyProtocal::kCampPage, 2);
+    enterCamp(game);
+    EXPECT_FALSE(blackboard().hasValue(MyProtocal::kCampPage));
+
+    const auto pageAfterDrag = [&](float from, float to, float seconds) {
+        game.drag(Vec2(from, 200), Vec2(to, 200), seconds);
+        waitForGround(game);
+        return campGround().getCurPage();
+    };
+    EXPECT_EQ(pageAfterDrag(500, 438, 0.3f), 3);
+    EXPECT_EQ(pageAfterDrag(500, 438, 0.8f), 3);
+    EXPECT_EQ(pageAfterDrag(500, 445, 0.2f), 3);
+    EXPECT_EQ(pageAfterDrag(200, 900, 1), 2);
+
+    // A finger that turns back takes back its flick.
+    game.press({600, 200});
+    game.moveTo({400, 200}, 0.1f);
+    game.moveTo({450, 200}, 0.1f);
+    game.release();
+    waitForGround(game);
+    EXPECT_EQ(campGround().getCurPage(), 2);
+
+    // A page that is asked for during a snap is reached after it.
+    CampScene::current()->goToPage(CampPage::kDefence);
+    CampScene::current()->goToPage(CampPage::kEdge);
+    waitForGround(game);
+    EXPECT_EQ(campGround().getPositionX(), 0);
+    EXPECT_EQ(pageAfterDrag(300, 700, 0.2f), CampPage::kEdge);
+}
+
+TEST(CampGround, ArrivingOnAPageRevealsWhatWasEarnedAndSavesIt) {
+    GameDriver game;
+    logIn(game, {.patch = R"({"save": {"PumpkinState": 0, "SmithState": 0, "LeagueState": 0}})"});
+    CampLayer& camp = enterCamp(game);
+
+    const std::pair<int, AnimItem*> newcomers[] = {
+        {CampPage::kLeague, camp.getCampUnion()->getUnionHouse()->getHouse()},
+        {CampPage::kBlacksmith, camp.getCampBlacksmith()->getNpc()->getUnit()},
+        {CampPage::kSalary, camp.getCampPumpkin()->getRenderPumpkinNPC()->getPumpkinNPC()},
+    };
+    for (const auto& [page, item] : newcomers) {
+        swipeToPage(game, page);
+        EXPECT_FALSE(item->getSkeleton()->isVisible()) << page;
+        game.wait(0.6f);
+        EXPECT_TRUE(item->getSkeleton()->isVisible()) << page;
+    }
+
+    game.showEmptyScene();
+    logInAgain(game);
+    EXPECT_EQ(LocalServer::Instance()->getPumpkinShowState(), 5);
+    EXPECT_EQ(LocalServer::Instance()->getSmithShowState(), 1);
+    EXPECT_EQ(LocalServer::Instance()->getLeagueShowState(), 1);
+}
+
+TEST(CampGround, ANewPlayerLearnsWhyTheCampIsEmpty) {
+    GameDriver game;
+    logIn(game, {.account = "new"});
+    CampLayer& camp = enterCamp(game);
+    photographEveryPage(game, "camp/new_");
+
+    EXPECT_TRUE(game.showsText("--:--"));
+    tapFigure(game, *camp.getCampFormation()->getFieldBoard());
+    game.waitForKey("rookie_protect_msg");
+
+    swipeToPage(game, CampPage::kBlacksmith);
+    tapFigure(game, *camp.getCampBlacksmith()->getStuff()->getBlackSmithStuff());
+    game.waitForKey("unlock_blacksmith");
+    game.wait(0.5f);
+    game.screenshot("camp/new_smithy_locked");
+}
+
+TEST(CampDefence, TheShieldWaitsForTheGraveCountsDownAndGivesWayToABoss) {
+    GameDriver game;
+    logIn(game);
+    blackboard().putValue(MyProtocal::kCampPage, 6);
+    CampFormation& page = *enterCamp(game).getCampFormation();
+    CountdownBoard& board = *page.getBoard();
+    EXPECT_FALSE(board.isVisible());
+
+    page.setGrave(CampFormation::Grave::Lying);
+    player().addProtectTime(8);
+    game.wait(1);
+    EXPECT_FALSE(board.isVisible());
+
+    page.setGrave(CampFormation::Grave::Flying);
+    game.wait(1);
+    EXPECT_TRUE(board.isVisible());
+    EXPECT_NEAR(board.getOpacity(), 128, 12);
+    game.wait(7);
+    EXPECT_FALSE(board.isVisible());
+
+    LocalServer::Instance()->setSummonBossType(ItemConfigs::sharedConfigs().summonBossIds.begin()->first);
+    player().summonBossRemain = 600;
+    game.runFrames(2);
+    const Vec2 icon = board.getPicture()->getWorldBoundingBox().origin;
+    EXPECT_FALSE(page.tapBossIcon(icon - Vec2(40, 0)));
+    EXPECT_TRUE(page.tapBossIcon(icon));
+    game.waitForKey("bossdefence_tip");
+}
+
+TEST(CampScene, PlacesOverflowThatFitsAndThenCallsBack) {
+    GameDriver game;
+    logIn(game);
+    enterCamp(game);
+    CampScene& scene = *CampScene::current();
+    game.waitUntil([&] { return scene.getPopState() == CampScene::PopState::Entered; });
+
+    BackPackData& bag = *player().getBackpackData();
+    const ItemPtr gem = ItemBase::createGemLikeItemByTypeID(303);
+    const int before = bag.querryCountByType(gem->typeId);
+    gem->count = 2;
+    bag.pushRemainItem(gem);
+    game.network().reply("CommitBagOps");
+
+    int calls = 0;
+    scene.setRecycleArrangeCallBack({&scene, [&] { ++calls; }});
+    scene.backPackCallback();
+    EXPECT_EQ(calls, 0);
+
+    game.waitForRequest("CommitBagOps");
+    game.wait(1);
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(bag.querryCountByType(gem->typeId), before + 2);
+}
+
+}  // namespace
+}  // namespace vh::test

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "assets/skeleton/skeleton.h"
+#include "core/scene/scene_manager.h"
+#include "game/camp/folk/camp_unit.h"
+#include "game/camp/ground/camp_ground.h"
+#include "game/camp/scene/camp_layer.h"
+#include "game/camp/scene/camp_scene.h"
+#include "support/game_driver.h"
+#include "support/player_login.h"
+
+// Steps that all tests of the camp's screens take.
+
+namespace vh::test {
+
+inline CampLayer& campLayer() {
+    return *CampScene::current()->getCampLayer();
+}
+
+inline CampGround& campGround() {
+    return *campLayer().getCampGround();
+}
+
+/// For a player who is logged in.
+inline CampLayer& enterCamp(GameDriver& game) {
+    SceneManager::sharedManager()->runScene(SceneType::Camp);
+    game.runFrames(2);
+    game.waitFor<CampLayer>();
+    return campLayer();
+}
+
+/// The ground takes no touch while it snaps, which it does after every one.
+inline void waitForGround(GameDriver& game) {
+    game.waitUntil([] { return !campGround().getIsMoving(); }, "the ground to rest");
+}
+
+/// A quick swipe over the road; a negative distance leads to higher pages.
+inline void flick(GameDriver& game, float distance) {
+    waitForGround(game);
+    game.drag(engine::Vec2(480, 200), engine::Vec2(480 + distance, 200), 0.2f);
+    waitForGround(game);
+}
+
+inline void swipeToPage(GameDriver& game, int page) {
+    for (int left = std::abs(page - campGround().getCurPage()); left > 0; --left) {
+        flick(game, page > campGround().getCurPage() ? -200 : 200);
+    }
+}
+
+inline void tapFigure(GameDriver& game, const AnimItem& item) {
+    waitForGround(game);
+    game.tap(item.getSkeleton()->convertToWorldSpace({0, item.getSize().height / 2}));
+}
+
+}  // namespace vh::test
