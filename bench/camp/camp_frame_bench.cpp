@@ -26,8 +26,10 @@ void fillCamp(GameDriver& game) {
 
     UnitOutManager& walkers = *UnitOutManager::Instance();
     for (int count = 0; count < kWalkers; ++count) {
-        walkers.addUnitOut(campGround(), ClassType::Get(10 + count % 6 * 10),
-                           RenderUnitOut::BeginPos::MiddleGate).init();
+        walkers
+            .addUnitOut(campGround(), ClassType::Get(10 + count % 6 * 10),
+                        RenderUnitOut::BeginPos::MiddleGate)
+            .init();
         for (int step = 0; step < 200; ++step) walkers.update(GameDriver::kFrameSeconds);
     }
 }
@@ -49,7 +51,8 @@ void camp_frame(benchmark::State& state) {
         drawCalls = std::max<int>(drawCalls, engine::Director::get().getRenderer().getDrawCalls());
     }
 
-    state.counters["game_ms"] = 1000.0 * (std::clock() - start) / CLOCKS_PER_SEC / state.iterations();
+    state.counters["game_ms"] =
+        1000.0 * (std::clock() - start) / CLOCKS_PER_SEC / state.iterations();
     state.counters["draw_calls"] = drawCalls;
 }
 

@@ -49,7 +49,8 @@ void quietenCamp() {
 
     UnitInfoPopup::forceHide();
     ButtonInfoPopup::forceHide();
-    if (CampLayer* layer = CampScene::current()->getCampLayer()) layer->getCampPumpkin()->stopAction();
+    if (CampLayer* layer = CampScene::current()->getCampLayer())
+        layer->getCampPumpkin()->stopAction();
 }
 
 bool isAnyLessonRunning() {

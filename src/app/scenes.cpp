@@ -7,8 +7,8 @@
 #include "core/scene/my_scene.h"
 #include "core/scene/scene_manager.h"
 #include "engine/scene/director.h"
-#include "game/hud/my_camp_dialog.h"
 #include "game/camp/scene/camp_scene.h"
+#include "game/hud/my_camp_dialog.h"
 #include "ui/dialogs/esc_helper.h"
 
 namespace vh::app {

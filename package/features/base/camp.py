@@ -85,7 +85,7 @@ def league_flag():
 skeletons({
     "camp_barrackwood": prop(DUMMY.scaled(1.25)).animate("hurt training", 0.5,
                                                          bone=turn(0, 14, -8, 0)),
-    "camp_fieldboard": prop(scenery.signpost(84, "🛡")).alias("stnd", "stand"),
+    "camp_fieldboard": prop(scenery.signpost(124, "🛡")).alias("stnd", "stand"),
 }, "camp_building_1")
 
 skeletons({

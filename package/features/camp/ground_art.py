@@ -8,7 +8,7 @@ import random
 from features.camp._pieces import EARTH, barrel, building, bush, crate, shade, stake
 from kit import scenery
 from kit.art import image_files
-from kit.colors import BLUE, GOLD, IRON, LEATHER, OUTLINE, STONE, WOOD, alpha
+from kit.colors import BLUE, GOLD, IRON, LEATHER, OUTLINE, STONE, WOOD, alpha, middle
 from kit.drawing import Box, Emoji, Oval, Shape, Stamp, drawing, stroke
 from kit.skeleton import grow, skeletons
 
@@ -35,7 +35,7 @@ def page():
     road = (f"M-9 {top} C160 {top} 200 {top + 14} 380 {top + 6} C600 {top - 10} 760 {top} 969 {top} "
             f"L969 {bottom} C780 {bottom} 700 {bottom + 16} 520 {bottom + 6} "
             f"C300 {bottom - 10} 200 {bottom} -9 {bottom} Z")
-    return drawing(scenery.landscape(LAND), Shape(road, EARTH, 3, KERB), pebbles(40, 920, 26),
+    return drawing(scenery.landscape(LAND), Shape(road, middle(EARTH), 3, KERB), pebbles(40, 920, 26),
                    palisade((12 + 24 * index, PALISADE_Y) for index in range(40)),
                    [Stamp(bush(width), x, y) for width, x, y in (
                        (70, 70, 198), (52, 330, 194), (64, 640, 197), (48, 890, 194),
@@ -49,7 +49,7 @@ def edge():
     forest = [Emoji(char, size, x, y, outlined=False) for char, size, x, y in (
         ("🌲", 110, 215, 140), ("🌳", 100, 130, 160), ("🌲", 130, 40, 165))]
     bend = [(319 - 7 * step, PALISADE_Y + 13 * step) for step in range(12)]
-    return drawing(scenery.landscape(LAND, 475), Shape(road, EARTH, 3, KERB), pebbles(220, 440, 7),
+    return drawing(scenery.landscape(LAND, 475), Shape(road, middle(EARTH), 3, KERB), pebbles(220, 440, 7),
                    forest, palisade([(463 - 24 * index, PALISADE_Y) for index in range(6)] + bend),
                    Stamp(crate(), 400, 226), Stamp(barrel(), 436, 236), Stamp(bush(100), 60, 560),
                    view=(0, 0, 475, 640))

@@ -16,7 +16,7 @@ PLACES = {
 layout("datas/ui_campfire.json", *(area(name, 0, 0).xy(*point) for name, point in PLACES.items()))
 
 shared(area("barrackBoard", 190, 64,
-            area("timerUI", 190, 64, row(area("unit", 48, 48), area("timeText", 118, 20), gap=8)),
+            area("timerUI", 190, 64, row(area("unit", 48, 48), area("timeText", 118, 22), gap=8)),
             area("cupcoffee", 64, 64).at("left")))
 
 frames({"ui_barrackboardback": board(190, 64, DARK_WOOD), "ui_barrackboard": board(64, 64, WOOD),

@@ -5,6 +5,7 @@
 #include "core/net_params.h"
 #include "core/shared_map_manager.h"
 #include "game/camp/barracks/camp_barracks.h"
+#include "game/camp/camp_stage.h"
 #include "game/camp/folk/camp_pickup_helper.h"
 #include "game/camp/folk/unit_out_manager.h"
 #include "game/camp/ground/money_figure.h"
@@ -23,7 +24,6 @@
 #include "game/player/model/play_info_data.h"
 #include "game/social/model/donate_helper.h"
 #include "support/screen_test.h"
-#include "game/camp/camp_stage.h"
 
 namespace vh::test {
 namespace {
@@ -47,9 +47,12 @@ protected:
         EXPECT_EQ(walkers().getUnitOutCount(), 0);
     }
 
-    void leaveAndLogInAgain() {
+    /// Leaving sends what waits in the commit queue.
+    Json::Value leaveAndAwait(const std::string& request) {
         game.showEmptyScene();
-        logInAgain(game);
+        game.waitForRequest(request);
+        settleRequests(game);
+        return game.network().last(request).body;
     }
 
     GameDriver game;
@@ -165,7 +168,7 @@ TEST_F(CampFolk, CoinsArePickedUpAsFarAsThePurseHoldsThem) {
 
     for (int times = 0; times < 2; ++times) {
         hero.setPickMoney(50);
-        game.screenshot("camp/coin_carried");
+        if (times == 0) game.screenshot("camp/coin_carried");
         tapFigure(game, hero);
         EXPECT_EQ(hero.getPickMoney(), 0);
     }
@@ -173,8 +176,8 @@ TEST_F(CampFolk, CoinsArePickedUpAsFarAsThePurseHoldsThem) {
     game.screenshot("camp/coin_picked");
     EXPECT_EQ(game.network().count("PickUpMoney"), 0);
 
-    leaveAndLogInAgain();
-    EXPECT_EQ(game.network().last("PickUpMoney").body["add_money"], 20);
+    EXPECT_EQ(leaveAndAwait("PickUpMoney")["add_money"], 20);
+    logInAgain(game);
     EXPECT_EQ(player().getCoin(), player().getMaxCoin());
     EXPECT_EQ(account.getMaxPickUp(), budget - 70);
 }
@@ -194,7 +197,9 @@ TEST_F(CampFolk, NoMoreCoinsAreDealtThanTheBudget) {
 }
 
 TEST_F(CampFolk, TheSalaryIsPaidOnceEvenWithASoldierInTheWay) {
-    logIn(game, {.patch = R"({"salary_taken_at": 1000, "player_info": {"money": 100, "salary_delta": -30}})"});
+    logIn(game,
+          {.patch =
+               R"({"salary_taken_at": 1000, "player_info": {"money": 100, "salary_delta": -30}})"});
     const int due = Salary::due().getCoin();
     ASSERT_GT(due, 0);
 
@@ -215,9 +220,9 @@ TEST_F(CampFolk, TheSalaryIsPaidOnceEvenWithASoldierInTheWay) {
     EXPECT_FALSE(game.showsKey("wallet_is_full"));
     game.screenshot("camp/salary_paid");
 
-    leaveAndLogInAgain();
+    EXPECT_EQ(leaveAndAwait("GetSalary")["lose_money"], 30);
     EXPECT_EQ(game.network().count("GetSalary"), 1);
-    EXPECT_EQ(game.network().last("GetSalary").body["lose_money"], 30);
+    logInAgain(game);
     EXPECT_EQ(player().getCoin(), 100 + due);
     EXPECT_EQ(player().getPlayInfoData()->getSalaryDelta(), 0);
     EXPECT_FALSE(player().canGainSalary());
@@ -227,7 +232,8 @@ TEST_F(CampFolk, TheMoneyFigureSpellsFiveDigitsAtMost) {
     logIn(game);
     enterCamp(game);
 
-    for (const auto& [amount, digits] : {std::pair{1205, "1205"}, {0, ""}, {-30, "30"}, {250000, "99999"}}) {
+    for (const auto& [amount, digits] :
+         {std::pair{1205, "1205"}, {0, ""}, {-30, "30"}, {250000, "99999"}}) {
         Skeleton& figure = *playMoneyFigure(&campGround(), {}, amount)->getSkeleton();
 
         std::string shown;

@@ -1,6 +1,7 @@
 #include "core/my_protocal.h"
 #include "core/shared_map_manager.h"
 #include "engine/sprites/sprite.h"
+#include "game/camp/camp_stage.h"
 #include "game/camp/defence/camp_formation.h"
 #include "game/camp/ground/countdown_board.h"
 #include "game/camp/league_house/camp_union.h"
@@ -12,7 +13,6 @@
 #include "game/player/model/local_server.h"
 #include "game/player/model/packs/back_pack_data.h"
 #include "support/screen_test.h"
-#include "game/camp/camp_stage.h"
 
 namespace vh::test {
 namespace {
@@ -132,7 +132,8 @@ TEST(CampDefence, TheShieldWaitsForTheGraveCountsDownAndGivesWayToABoss) {
     game.wait(7);
     EXPECT_FALSE(board.isVisible());
 
-    LocalServer::Instance()->setSummonBossType(ItemConfigs::sharedConfigs().summonBossIds.begin()->first);
+    LocalServer::Instance()->setSummonBossType(
+        ItemConfigs::sharedConfigs().summonBossIds.begin()->first);
     player().summonBossRemain = 600;
     game.runFrames(2);
     const Vec2 icon = board.getPicture()->getWorldBoundingBox().origin;

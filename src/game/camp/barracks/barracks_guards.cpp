@@ -154,7 +154,8 @@ void RenderFrontGuardMan::toNextPatrol() {
     // A tap on the way back makes him choose again, so the count may pass the round's end.
     if (++patrolCount_ >= kWalksPerRound) return headFor(attackLocation_);
 
-    headFor(yard_.origin + Vec2{randomFloat(0, yard_.size.width), randomFloat(0, yard_.size.height)});
+    headFor(yard_.origin +
+            Vec2{randomFloat(0, yard_.size.width), randomFloat(0, yard_.size.height)});
 }
 
 void RenderFrontGuardMan::toNextState() {

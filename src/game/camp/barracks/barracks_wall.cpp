@@ -7,9 +7,9 @@
 #include "assets/skeleton/skeleton.h"
 #include "assets/sprites/resource_data_helper.h"
 #include "config/unit_records.h"
-#include "core/shared_map_manager.h"
-#include "core/my_protocal.h"
 #include "core/event_util.h"
+#include "core/my_protocal.h"
+#include "core/shared_map_manager.h"
 #include "engine/sprites/sprite.h"
 #include "game/camp/barracks/recruit_board.h"
 #include "game/camp/folk/unit_out_manager.h"
@@ -105,7 +105,8 @@ void BarracksWall::addDoor(int queue) {
     };
 
     Gate& gate = gates_[queue];
-    gate.delegate = std::make_unique<RevealDelegate>(Callback<void(const std::string&)>(this, letOut));
+    gate.delegate =
+        std::make_unique<RevealDelegate>(Callback<void(const std::string&)>(this, letOut));
     gate.door = ground_.addItem(spine_camp_barrackdoor, getGatePoint(queue), kStand);
     gate.door->setAnimDelegate(gate.delegate.get());
 }
@@ -168,7 +169,8 @@ void BarracksWall::showTraining() {
 }
 
 void BarracksWall::onUnitsFinished() {
-    const auto pack = blackboard().getAndRemoveValue<FinishedUnitPack>(MyProtocal::kRecruit_UnitType);
+    const auto pack =
+        blackboard().getAndRemoveValue<FinishedUnitPack>(MyProtocal::kRecruit_UnitType);
     for (const FinishedUnit& batch : pack) {
         if (batch.queue < 0 || batch.queue >= kGateCount) continue;
 

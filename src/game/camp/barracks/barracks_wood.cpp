@@ -1,6 +1,5 @@
 #include "game/camp/barracks/barracks_wood.h"
 
-
 #include "assets/catalogue/catalogue.h"
 #include "assets/skeleton/skeleton.h"
 #include "game/camp/ground/camp_ground.h"

@@ -1,6 +1,5 @@
 #include "game/camp/barracks/camp_barracks.h"
 
-
 #include "game/camp/ground/camp_ground.h"
 #include "util/math_utils.h"
 

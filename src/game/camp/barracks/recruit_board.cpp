@@ -1,11 +1,10 @@
 #include "game/camp/barracks/recruit_board.h"
 
-
 #include "assets/catalogue/catalogue.h"
 #include "assets/sprites/resource_data_helper.h"
 #include "assets/strings/localized_string.h"
-#include "core/shared_map_manager.h"
 #include "core/my_protocal.h"
+#include "core/shared_map_manager.h"
 #include "engine/sprites/sprite.h"
 #include "game/camp/model/recruiting_manager.h"
 #include "game/hud/pop_item.h"

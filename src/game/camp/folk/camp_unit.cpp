@@ -1,6 +1,5 @@
 #include "game/camp/folk/camp_unit.h"
 
-
 #include "assets/catalogue/catalogue.h"
 #include "assets/skeleton/skeleton.h"
 #include "assets/skeleton/skeleton_factory.h"

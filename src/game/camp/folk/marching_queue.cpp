@@ -1,7 +1,5 @@
 #include "game/camp/folk/marching_queue.h"
 
-
-
 namespace vh {
 
 namespace {

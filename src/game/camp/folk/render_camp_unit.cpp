@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-
 namespace vh {
 
 using namespace engine;

@@ -1,6 +1,5 @@
 #include "game/camp/folk/render_unit_out.h"
 
-
 #include "game/camp/ground/camp_edge.h"
 #include "game/camp/ground/camp_ground.h"
 #include "game/camp/league_house/camp_union.h"

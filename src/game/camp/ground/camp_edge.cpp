@@ -1,10 +1,9 @@
 #include "game/camp/ground/camp_edge.h"
 
-
 #include "assets/catalogue/catalogue.h"
-#include "core/shared_map_manager.h"
-#include "core/my_protocal.h"
 #include "core/event_util.h"
+#include "core/my_protocal.h"
+#include "core/shared_map_manager.h"
 #include "game/camp/folk/unit_out_manager.h"
 #include "game/camp/ground/camp_ground.h"
 #include "game/camp/scene/camp_layer.h"

@@ -31,14 +31,11 @@ struct PumpkinStage {
     bool isBehindPumpkin;
 };
 
-// The latest first: a player who has won several maps since the last visit skips the stages between.
+// The latest first: a player who has won several maps since the last visit skips the stages
+// between.
 constexpr PumpkinStage kPumpkinStages[] = {
-    {7, 29, {30, 300}, false},
-    {6, 19, {70, 75}, false},
-    {5, 14, {-200, 140}, true},
-    {4, 11, {270, 100}, true},
-    {3, 6, {-100, 240}, true},
-    {kHeadStage, 2, {}, false},
+    {7, 29, {30, 300}, false}, {6, 19, {70, 75}, false},  {5, 14, {-200, 140}, true},
+    {4, 11, {270, 100}, true}, {3, 6, {-100, 240}, true}, {kHeadStage, 2, {}, false},
     {1, 1, {}, false},
 };
 
@@ -68,7 +65,8 @@ void revealSmith(CampLayer& layer, LocalServer& saved) {
     saved.setSmithShowState(1);
     saved.upload(false);
     layer.getCampGround()->playTeleport(layer.getCampBlacksmith()->getNpcPos(),
-                                        CampGround::kEffectZOrder, layer.getSmithShowPartDelegate());
+                                        CampGround::kEffectZOrder,
+                                        layer.getSmithShowPartDelegate());
 }
 
 void revealLeagueHouse(CampLayer& layer, LocalServer& saved) {

@@ -14,6 +14,7 @@ using namespace engine;
 namespace {
 
 constexpr float kLabelPosition = 0.2f;
+constexpr float kLabelGrowth = 1.4f;
 
 }  // namespace
 
@@ -27,6 +28,7 @@ bool CountdownBoard::init(const ImageData& picture) {
 
     bar_ = MyProgress::addToParent(widget("timeText"), image_ui_process_yellow, 1);
     bar_->labelPosition = kLabelPosition;
+    bar_->getLabel()->setScale(bar_->getLabel()->getScale() * kLabelGrowth);
     setEndless();
     return true;
 }

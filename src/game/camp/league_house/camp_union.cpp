@@ -149,7 +149,8 @@ void UnionHouse::update(float dt) {
 }
 
 void UnionHouse::updateName() {
-    const std::string name = leagues().isInLeague() ? leagues().getMyLeague().name : tr("no_league");
+    const std::string name =
+        leagues().isInLeague() ? leagues().getMyLeague().name : tr("no_league");
     if (name == name_->getString()) return;
 
     name_->setString(name);

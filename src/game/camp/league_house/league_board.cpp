@@ -1,6 +1,5 @@
 #include "game/camp/league_house/league_board.h"
 
-
 #include "assets/catalogue/catalogue.h"
 #include "assets/sprites/resource_data_helper.h"
 #include "game/league/banner/league_banner.h"

@@ -1,6 +1,5 @@
 #include "game/camp/salary/camp_pumpkin.h"
 
-
 #include "assets/catalogue/catalogue.h"
 #include "assets/skeleton/skeleton.h"
 #include "game/camp/ground/bone_groups.h"

@@ -1,6 +1,5 @@
 #include "game/camp/salary/render_pumpkin_npc.h"
 
-
 #include "assets/catalogue/catalogue.h"
 #include "assets/skeleton/skeleton.h"
 #include "assets/sound/sound_manager.h"
@@ -92,7 +91,8 @@ const ClassType* PumpkinNPC::getClassType() const {
 }
 
 bool PumpkinNPC::canClick() const {
-    return getCurState() != RenderPumpkinNPC::kGiftGone && getCurState() != RenderPumpkinNPC::kSleep;
+    return getCurState() != RenderPumpkinNPC::kGiftGone &&
+           getCurState() != RenderPumpkinNPC::kSleep;
 }
 
 bool PumpkinNPC::onClick() {

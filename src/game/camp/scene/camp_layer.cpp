@@ -1,10 +1,9 @@
 #include "game/camp/scene/camp_layer.h"
 
-
 #include "assets/sound/sound_manager.h"
-#include "core/shared_map_manager.h"
-#include "core/my_protocal.h"
 #include "core/event_util.h"
+#include "core/my_protocal.h"
+#include "core/shared_map_manager.h"
 #include "game/camp/barracks/camp_barracks.h"
 #include "game/camp/defence/camp_formation.h"
 #include "game/camp/folk/unit_out_manager.h"

@@ -1,14 +1,14 @@
 #include "game/camp/scene/camp_scene.h"
 
-
 #include "assets/sound/sound_manager.h"
 #include "core/net/asynch_manager.h"
 #include "core/scene/scene_manager.h"
 #include "engine/actions/actions.h"
 #include "game/camp/folk/camp_pickup_helper.h"
 #include "game/camp/ground/camp_ground.h"
-#include "game/camp/scene/camp_layer.h"
 #include "game/camp/salary/camp_pumpkin.h"
+#include "game/camp/scene/camp_layer.h"
+#include "game/camp/tents/camp_army.h"
 #include "game/guide/model/lessons/back_to_camp_lessons.h"
 #include "game/guide/model/newbie_guide_mgr.h"
 #include "game/items/item_base.h"
@@ -16,7 +16,6 @@
 #include "game/player/model/facebook_manager.h"
 #include "game/player/model/packs/back_pack_data.h"
 #include "ui/effects/anim_effect_manager.h"
-#include "game/camp/tents/camp_army.h"
 
 namespace vh {
 

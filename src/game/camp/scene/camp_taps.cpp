@@ -4,8 +4,8 @@
 
 #include "assets/skeleton/skeleton.h"
 #include "assets/strings/localized_string.h"
-#include "core/shared_map_manager.h"
 #include "core/my_protocal.h"
+#include "core/shared_map_manager.h"
 #include "game/camp/defence/camp_formation.h"
 #include "game/camp/ground/camp_ground.h"
 #include "game/camp/league_house/camp_union.h"
@@ -94,9 +94,10 @@ bool tapThing(CampLayer& layer, AnimItem& item) {
             return true;
 
         case CampFormation::kFieldBoardTag:
-            showBubble(layer, item,
-                       tr(player().protectRemain > 0 ? "protect_invalid_msg" : "rookie_protect_msg"),
-                       kFieldBoardLift);
+            showBubble(
+                layer, item,
+                tr(player().protectRemain > 0 ? "protect_invalid_msg" : "rookie_protect_msg"),
+                kFieldBoardLift);
             wobble(item, CampUnit::kStand);
             return true;
 

@@ -1,6 +1,5 @@
 #include "game/camp/smithy/camp_blacksmith.h"
 
-
 #include "assets/catalogue/catalogue.h"
 #include "assets/skeleton/skeleton.h"
 #include "game/camp/ground/bone_groups.h"

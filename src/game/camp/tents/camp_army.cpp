@@ -1,13 +1,12 @@
 #include "game/camp/tents/camp_army.h"
 
-
 #include "assets/catalogue/catalogue.h"
 #include "assets/skeleton/skeleton.h"
-#include "core/shared_map_manager.h"
-#include "core/my_protocal.h"
 #include "core/event_util.h"
+#include "core/my_protocal.h"
 #include "core/net/asynch_manager.h"
 #include "core/net_params.h"
+#include "core/shared_map_manager.h"
 #include "engine/base/scheduler.h"
 #include "game/camp/folk/unit_out_manager.h"
 #include "game/camp/ground/bone_groups.h"

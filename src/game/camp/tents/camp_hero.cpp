@@ -1,6 +1,5 @@
 #include "game/camp/tents/camp_hero.h"
 
-
 #include "game/camp/folk/unit_out_manager.h"
 #include "game/camp/ground/camp_page.h"
 #include "util/math_utils.h"
