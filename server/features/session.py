@@ -2,6 +2,14 @@
 
 from base import login_members, request
 
+_login_preparers = []
+
+
+def before_login(function):
+    """`function(call)` may change the account before the login reply is made from it."""
+    _login_preparers.append(function)
+    return function
+
 
 @request("GetUnixTimestamp", anonymous=True)
 def check_for_update(call):
@@ -12,7 +20,19 @@ def check_for_update(call):
 def log_in(call):
     # A device has one account of each profile, so trying the veteran costs nobody their own game.
     call.enter_account(f"{call.game.profile}:{call.body.text('device_id')}")
-    return {**call.login_reply(), "session_id": call.store.issue_token(call.player_id)}
+    for prepare in _login_preparers:
+        prepare(call)
+
+    return {**call.login_reply(), "session_id": call.store.issue_token(call.player_id),
+            "res_update": _files_to_update(call)}
+
+
+def _files_to_update(call):
+    """An account's "resource_files" are given as {path: {"content": ..., "timestamp": ...}}."""
+    known = call.body.get("res_timestamp")
+    known = known if isinstance(known, dict) else {}
+    return {path: file for path, file in call.account.get("resource_files", {}).items()
+            if known.get(path) != file["timestamp"]}
 
 
 @login_members

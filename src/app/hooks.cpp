@@ -18,6 +18,7 @@
 #include "game/guide/model/tasks/growth_task_manager.h"
 #include "game/hud/pop_item.h"
 #include "game/hud/unit_info_popup.h"
+#include "game/guide/widgets/guide_pumkin_spine.h"
 #include "game/map/model/map_helper.h"
 #include "game/player/model/data_manager.h"
 #include "ui/dialogs/my_message_box.h"
@@ -59,6 +60,11 @@ bool isAnyLessonRunning() {
            PurchaseGuideMgr::SharedManager()->isActive();
 }
 
+WaitMascot makeWaitMascot() {
+    auto* mascot = GuidePumkinSpine::createSilent(GuidePumkinSpine::Place::BottomLeft);
+    return {mascot, [mascot](float dt) { return !mascot->updateAni(dt); }};
+}
+
 void installNoticeNames(UiHooks& hooks) {
     hooks.growthTaskName = [](int id) {
         const GrowthTaskData* task = GrowthTaskManager::getInstance()->getGrowthData(id);
@@ -84,8 +90,7 @@ void installUiHooks() {
     };
 
     hooks.isGuiding = isAnyLessonRunning;
-    // TODO(guide): hooks.makeWaitMascot = GuidePumkinSpine::create(2) with its speech board off,
-    // advanced by updateAni.
+    hooks.makeWaitMascot = makeWaitMascot;
     installNoticeNames(hooks);
 }
 

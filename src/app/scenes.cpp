@@ -3,6 +3,14 @@
 #include <map>
 
 #include "app/wiring.h"
+#include "app/empty_scene.h"
+#include "app/transitions/battle_switch_transition.h"
+#include "app/transitions/common_transition_scene.h"
+#include "app/transitions/flash_transition_scene.h"
+#include "app/transitions/loading_transition_scene.h"
+#include "game/player/login/login_scene.h"
+#include "game/player/login/login_load_scene.h"
+#include "game/player/login/login_danji_load_scene.h"
 #include "assets/sound/sound_manager.h"
 #include "core/scene/my_scene.h"
 #include "core/scene/scene_manager.h"
@@ -21,17 +29,17 @@ MyScene* make() {
 
 MyScene* makeScene(SceneType type) {
     static const std::map<SceneType, MyScene* (*)()> kScenes = {
-        // TODO(player): {SceneType::LoginLoad, make<LoginLoadScene>},
+        {SceneType::LoginLoad, make<LoginLoadScene>},
         // TODO(player): {SceneType::CreateHero, make<LoginCreateScene>},
-        // TODO(player): {SceneType::Login, make<LoginScene>},
+        {SceneType::Login, make<LoginScene>},
         {SceneType::Camp, make<CampScene>},
         // TODO(map): {SceneType::Map, make<MapScene>},
         // TODO(fight): {SceneType::Fight, make<FightScene>},
         // TODO(battle_ui): {SceneType::SetLayout, make<SetLayoutScene>},
         // TODO(fight): {SceneType::Replay, make<ReplayScene>},
-        // TODO(app): {SceneType::Empty, make<EmptyScene>},
+        {SceneType::Empty, make<EmptyScene>},
         // TODO(camp): {SceneType::Mine, make<MineScene>},
-        // TODO(player): {SceneType::StandAloneLoad, make<LoginDanjiLoadScene>},
+        {SceneType::StandAloneLoad, make<LoginDanjiLoadScene>},
     };
 
     const auto entry = kScenes.find(type);
@@ -40,11 +48,13 @@ MyScene* makeScene(SceneType type) {
 
 void showSwitchScene(MyScene* scene, const TransitionOrder& order) {
     switch (order.type) {
-        // TODO(app): Common: CommonTransitionScene::showSwitchScene(scene).
+        case TransitionType::Common: return CommonTransitionScene::showSwitchScene(scene);
+        case TransitionType::Flash:
+            return FlashTransitionScene::showSwitchScene(scene, order.flashPoint);
+        case TransitionType::Loading: return LoadingTransitionScene::showSwitchScene(scene);
+        case TransitionType::BattleSwitch:
+            return BattleSwitchTransition::showSwitchScene(scene, order.index, order.count);
         // TODO(app): AirShip: AirShipTransitionScene::showSwitchScene(scene).
-        // TODO(app): Flash: FlashTransitionScene::showSwitchScene(scene, order.flashPoint).
-        // TODO(app): Loading: LoadingTransitionScene::showSwitchScene(scene).
-        // TODO(app): BattleSwitch: BattleSwitchTransition::showSwitchScene(scene, index, count).
         default: return engine::Director::get().replaceScene(scene);
     }
 }

@@ -72,10 +72,12 @@ TEST_F(DesktopInput, TheWheelIsAPinchAroundThePointerThatPressesNothing) {
 }
 
 TEST_F(DesktopInput, EscapeClosesTheKeyboardFirstAndIsThenTheBackKey) {
-    PlatformCallbackHelper::shareManager()->registerCallback(
-        "esc_key", {this, [this] { seen.push_back("back"); }}, true);
     EditBox* box = game.show(create<EditBox>(Size{200, 40}));
     box->openKeyboard();
+
+    // After `show`, which gives the key to the dialog stack.
+    PlatformCallbackHelper::shareManager()->registerCallback(
+        "esc_key", {this, [this] { seen.push_back("back"); }}, true);
 
     input.handle({.text = {.type = SDL_TEXTINPUT, .text = "Zoë"}});
     key(SDLK_BACKSPACE);

@@ -5,7 +5,7 @@ from kit import scenery
 from kit.art import frames, image_files
 from kit.colors import BLUE, CREAM, CYAN, GOLD, NIGHT, RED, WHITE, WOOD
 from kit.drawing import Box, Emoji, Oval, Shape, Stamp, Text, drawing, rod
-from kit.painters import cloud, glow, label, plate, ribbon, ring, sparkle
+from kit.painters import cloud, glow, label, plate, ribbon, ring, sparkle, well
 from kit.rigs.effects import DIGITS, FLASH, burst, fading, twinkling
 from kit.rigs.figures import full_length
 from kit.rigs.props import BOB
@@ -21,18 +21,18 @@ def title_screen():
     castle = drawing([Stamp(scenery.tower(62, 130, BLUE), x) for x in (-120, 120)],
                      Stamp(scenery.tower(84, 140, BLUE)), scenery.masonry(210, 84),
                      scenery.doorway(54, 64))
-    allies = ((cast.PIKEMEN["pikeman_royal"], 345, 470, 1.05),
-              (cast.HEROES["undead"], 62, 490, 1.5),
-              (cast.HEROES["elf"], 250, 505, 1.5), (cast.HEROES["orc"], 150, 575, 1.6))
-    foes = ((cast.MONSTERS["skull"], 640, 470, 1.05), (cast.BOSSES["orge"], 850, 520, 2.1),
-            (cast.GOBLINS["goblin_crazy"], 730, 530, 1.3))
+    allies = ((cast.PIKEMEN["pikeman_royal"], 345, 420, 1.05),
+              (cast.HEROES["undead"], 70, 425, 1.4),
+              (cast.HEROES["elf"], 265, 440, 1.4), (cast.HEROES["orc"], 140, 520, 1.5))
+    foes = ((cast.MONSTERS["skull"], 635, 420, 1.05), (cast.BOSSES["orge"], 865, 490, 2.0),
+            (cast.GOBLINS["goblin_crazy"], 730, 440, 1.3))
 
     def figure(outfit, x, y, scale, friendly):
         picture = full_length(outfit._replace(cloth=outfit.cloth or (BLUE if friendly else RED)))
         return [Oval(x, y, 28 * scale, 8 * scale, "#00000038", 0),
                 Stamp(picture, x, y, scale, flip=friendly)]
 
-    return drawing(scenery.landscape(scenery.MEADOW, 962, 642, 370), Stamp(castle, 481, 420, 0.9),
+    return drawing(scenery.landscape(scenery.MEADOW, 962, 642, 330), Stamp(castle, 481, 385, 0.85),
                    [figure(*ally, True) for ally in allies], [figure(*foe, False) for foe in foes],
                    Stamp(LOGO, 481, 125), view=(0, 0, 962, 642))
 
@@ -59,6 +59,8 @@ def curtain():
         rig.bone(f"cloud{index}", puff, at=(x, y), scale=1.4)
         tracks[f"cloud{index}"] = move((x * 1.6, 0), (0, 0), smooth=True)
 
+    rig.bone("groove", well(492, 39), at=(0, -90))
+    tracks["groove"] = fade({0: 0, 0.8: 0, 1: 1})
     rig.bone("logo", LOGO, at=(0, 70)).bone("gp", at=(-240, -90)).bone("ss_loadingboard",
                                                                        at=(0, -110))
     return rig.animate("born animation", 0.6, logo=[grow({0.4: 0, 0.85: 1.1, 1: 1})], **tracks)

@@ -25,7 +25,9 @@ shared(
          area("avatar", 76, 76), area("count", 38, 38, z=1).at("bottom-right", -1, 1)),
 )
 
-layout("datas/ui_mapDialog.json", area("dialog1", 320, 80))
+layout("datas/ui_mapDialog.json",
+       row(area("avter1", 150, 170), area("dialog1", 600, 135), name="mapDialog", width=790,
+           height=170, gap=40).at("bottom", 0, 24))
 
 layout("datas/ui_union_request_solider.json",
        dialog("request_dialog", 640, 340,

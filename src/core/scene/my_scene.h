@@ -13,6 +13,7 @@ class MyScene : public engine::Scene {
 public:
     static constexpr const char* kResource_selectHero = "createHero";
     static constexpr const char* kResource_Login = "login";
+    static constexpr const char* kResource_Common = "common";
     static constexpr const char* kReource_Camp = "camp";
     static constexpr const char* kReource_Map = "map";
     static constexpr const char* kReource_War = "war";

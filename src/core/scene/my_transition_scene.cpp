@@ -2,12 +2,17 @@
 
 #include "core/scene/scene_manager.h"
 #include "engine/render/texture_cache.h"
+#include "engine/scene/director.h"
 
 namespace vh {
 
 bool MyTransitionScene::init(MyScene* newScene) {
     newScene_ = newScene;
     return TransitionScene::init(newScene);
+}
+
+void MyTransitionScene::putOnStage(MyTransitionScene* transition) {
+    if (transition) engine::Director::get().replaceScene(transition);
 }
 
 MyScene* MyTransitionScene::getOldScene() const {
@@ -37,11 +42,15 @@ void MyTransitionScene::toHideOldState() {
     if (Scene* leaving = getOutScene()) leaving->onExitTransitionDidStart();
 }
 
-void MyTransitionScene::toSwitchState() {
+void MyTransitionScene::dismissOldScene() {
     if (Scene* leaving = getOutScene()) {
         leaving->exit();
         leaving->setVisible(false);
     }
+}
+
+void MyTransitionScene::toSwitchState() {
+    dismissOldScene();
     if (MyScene* old = getOldScene()) old->releaseAllResource();
 
     newScene_->asyncLoadAllResource();

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+
+#include "engine/scene/layer.h"
+
+namespace vh {
+
+/// Either the dark veil that a lesson lays over the screen, or a bubble with one sentence.
+class GuidTip : public engine::Layer {
+public:
+    static GuidTip* create() { return engine::create<GuidTip>(); }
+
+    void setBK();
+
+    /// The bubble stands on `position`, and points at the target if there is one.
+    void start(const std::string& text, engine::Vec2 position,
+               const engine::Node* target = nullptr);
+};
+
+}  // namespace vh

@@ -1,0 +1,103 @@
+#include <gmock/gmock.h>
+
+#include "assets/loading/resource_loader.h"
+#include "assets/skeleton/skeleton.h"
+#include "core/my_protocal.h"
+#include "core/scene/my_transition_scene.h"
+#include "core/scene/scene_manager.h"
+#include "core/shared_map_manager.h"
+#include "engine/widgets/menu_item.h"
+#include "game/fight/model/war_info_data.h"
+#include "support/scene_stand_ins.h"
+#include "support/screen_test.h"
+#include "ui/dialogs/network_err_box.h"
+#include "util/spara.h"
+
+namespace vh::test {
+namespace {
+
+using State = MyTransitionScene::State;
+
+void runScene(SceneType type, TransitionType transition = TransitionType::Direct) {
+    SceneManager::sharedManager()->runScene(type, transition);
+}
+
+void startInCamp(GameDriver& game) {
+    launchWithStandIns(game, {SceneType::Camp, SceneType::Map, SceneType::Fight});
+    runScene(SceneType::Camp);
+    waitForScene(game, SceneType::Camp);
+}
+
+void waitForState(GameDriver& game, State state) {
+    const MyTransitionScene* transition = game.waitFor<MyTransitionScene>();
+    game.waitUntil([=] { return transition->getState() == state; }, "a transition's state");
+}
+
+SCREEN_TEST(Transitions, EachCoversTheLoadingAndHandsOver) {
+    startInCamp(game);
+
+    runScene(SceneType::Map, TransitionType::Common);
+    waitForState(game, State::Complete);
+    game.screenshot("transitions/common");
+    waitForScene(game, SceneType::Map);
+
+    blackboard().putValue(SPara::kX, 200.0f);
+    blackboard().putValue(SPara::kY, 150.0f);
+    runScene(SceneType::Fight, TransitionType::Flash);
+    waitForState(game, State::Complete);
+    game.screenshot("transitions/flash");
+    waitForScene(game, SceneType::Fight);
+
+    runScene(SceneType::Empty, TransitionType::Loading);
+    game.wait(2);
+    EXPECT_TRUE(game.showsKey("wait"));
+    ResourceLoader::sharedLoader()->asyncLoadGroup(MyScene::kResource_Common);
+    waitForScene(game, SceneType::Empty);
+
+    game.tap(game.find<engine::MenuItem>());
+    waitForScene(game, SceneType::Map);
+}
+
+TEST(Transitions, DataThatNeverComesEndsTheLogin) {
+    GameDriver game;
+    startInCamp(game);
+    StandInScene::hasData = false;
+
+    for (const auto& [transition, patience] :
+         {std::pair(TransitionType::Common, 30), {TransitionType::Flash, 6}}) {
+        runScene(SceneType::Map, transition);
+        game.wait(patience);
+        EXPECT_EQ(game.find<MyTransitionScene>()->getState(), State::Switch);
+        game.waitFor<NetworkErrBox>();
+    }
+}
+
+TEST(Transitions, TheBannerCountsTheRounds) {
+    GameDriver game;
+    startInCamp(game);
+
+    const auto digitsShown = [&game](const char* screen) {
+        blackboard().putValue(MyProtocal::kIndex, 1);
+        blackboard().putValue(MyProtocal::kCount, 4);
+        runScene(SceneType::Fight, TransitionType::BattleSwitch);
+        game.wait(0.7f);
+        game.screenshot(screen);
+
+        std::string digits;
+        for (const char* bone : {"bone", "bone2", "bone4"}) {
+            digits += game.find<Skeleton>()->findBone(bone)->getAttachName() + " ";
+        }
+        waitForScene(game, SceneType::Fight);
+        return digits;
+    };
+    const std::string secondOfFour = digitsShown("transitions/round");
+
+    const auto duel = std::make_shared<FightInfoData>();
+    duel->fightingType = FightingType::Pvp;
+    blackboard().putValue(MyProtocal::kFightData, duel);
+    blackboard().putValue(MyProtocal::kFightPVPRound, 12);
+    std::cout << secondOfFour << "|" << digitsShown("transitions/duel");
+}
+
+}  // namespace
+}  // namespace vh::test

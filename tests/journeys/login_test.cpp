@@ -1,0 +1,210 @@
+#include <gmock/gmock.h>
+
+#include "assets/strings/localized_string.h"
+#include "core/my_protocal.h"
+#include "core/scene/scene_manager.h"
+#include "core/shared_map_manager.h"
+#include "engine/services/user_defaults.h"
+#include "game/fight/model/war_info_data.h"
+#include "engine/services/file_utils.h"
+#include "game/player/login/login_scene.h"
+#include "game/player/login/resource_update.h"
+#include "game/player/model/army_data.h"
+#include "game/player/model/battle_layout.h"
+#include "game/player/model/data_manager.h"
+#include "support/local_server.h"
+#include "support/scene_stand_ins.h"
+#include "support/screen_test.h"
+#include "ui/dialogs/my_message_box.h"
+#include "ui/dialogs/network_err_box.h"
+#include "ui/dialogs/notice_boxes.h"
+#include "util/files.h"
+
+namespace vh::test {
+namespace {
+
+using engine::UserDefaults;
+using testing::ElementsAre;
+
+void start(GameDriver& game, const std::string& account) {
+    game.startServer(account);
+    launchWithStandIns(game, {SceneType::Camp, SceneType::Map, SceneType::Fight});
+}
+
+void restartWithAccountPatch(GameDriver& game, const char* patch) {
+    game.server().patchAccount(player().getPlayerId(), JsonUtil::parse(patch).value());
+    SceneManager::sharedManager()->runScene(SceneType::Login);
+    waitForScene(game, SceneType::Login);
+}
+
+bool isWritten(const std::string& path) {
+    return readWholeFile(engine::FileUtils::instance().getWritablePath() + path).has_value();
+}
+
+SCREEN_TEST(Journey, Login) {
+    start(game, "veteran");
+    game.wait(1);
+    game.screenshot("login/publisher");
+    game.waitFor<LoginLayerIOS>();
+    game.wait(1);
+    EXPECT_TRUE(game.showsText("v 1.0.0"));
+    game.screenshot("login/logo");
+
+    game.waitUntil([] { return player().getHeroType() != nullptr; }, "the model", 60);
+    game.screenshot("login/loading");
+    waitForScene(game, SceneType::Camp);
+
+    const Json::Value arrived = game.server().takeRequests();
+    EXPECT_EQ(arrived[0]["body"]["req_code"], "GetUnixTimestamp");
+    EXPECT_EQ(arrived[0]["encrypted"], false);
+    EXPECT_EQ(arrived[1]["body"]["req_code"], "AccountLogin");
+    EXPECT_EQ(arrived[1]["encrypted"], true);
+
+    const Json::Value account = game.server().account(player().getPlayerId());
+    EXPECT_EQ(player().getUserName(), account["hero"]["name"].asString());
+    EXPECT_EQ(player().getLevel(), account["hero"]["level"].asInt());
+    EXPECT_EQ(player().getXp(), account["hero"]["exp"].asInt());
+    EXPECT_EQ(player().getCoin(), account["player_info"]["money"].asInt());
+    EXPECT_EQ(player().getZeus(), account["player_info"]["zeus"].asInt());
+    for (const auto& [type, count] : player().getArmyData()->armyUnits) {
+        EXPECT_EQ(count, account["soldiers"][std::to_string(type->id())]["num_in_hero"].asInt());
+    }
+    EXPECT_TRUE(UserDefaults::instance().getBool("existingUser"));
+    EXPECT_EQ(game.java().count("loadingSuccess"), 1);
+}
+
+TEST(LoginRoad, UpdatedFilesTakeEffectAreReportedAndGoWithTheNextVersion) {
+    GameDriver game;
+    start(game, "veteran");
+    waitForScene(game, SceneType::Camp);
+
+    restartWithAccountPatch(game, R"({"resource_files": {
+        "strings/Localizable_cn.strings": {"content": "\"wait\" = \"Soon\";", "timestamp": 7},
+        "configs/extra.conf": {"content": {"secret": 1}, "timestamp": "8"}}})");
+    waitForScene(game, SceneType::Camp);
+    EXPECT_EQ(LocalizedString::Instance()->getLocalStringByLocalCode("wait", "cn"), "Soon");
+    EXPECT_THAT(engine::FileUtils::instance().readFile("configs/extra.conf").value(),
+                testing::Not(testing::HasSubstr("secret")));
+
+    restartWithAccountPatch(game, "{}");
+    waitForScene(game, SceneType::Camp);
+    const SentRequest login = game.network().last("AccountLogin");
+    EXPECT_EQ(login.body["res_timestamp"]["strings/Localizable_cn.strings"], 7);
+    EXPECT_TRUE(login.reply["res_update"].empty());
+
+    UserDefaults::instance().setInt("version", 0);
+    ResourceUpdate::first_purge_old_res();
+    EXPECT_FALSE(isWritten("configs/extra.conf"));
+    EXPECT_TRUE(ResourceUpdate::readTimestamps().empty());
+}
+
+TEST(LoginRoad, AnUpdateCannotLeaveItsDirectoryOrReplaceTheSettings) {
+    GameDriver game;
+    start(game, "veteran");
+    waitForScene(game, SceneType::Camp);
+    const auto settings = engine::FileUtils::instance().readFile("configs/app.conf");
+
+    restartWithAccountPatch(game, R"({"resource_files": {
+        "../x": {"content": "a", "timestamp": 1},
+        "configs//app.conf": {"content": "b", "timestamp": 2},
+        "maps/fine.txt": {"content": "c", "timestamp": 3}}})");
+    game.waitForKey("file_save_err");
+    game.waitFor<NetworkErrBox>();
+
+    EXPECT_FALSE(isWritten("../x"));
+    EXPECT_EQ(engine::FileUtils::instance().readFile("configs/app.conf"), settings);
+    EXPECT_THAT(ResourceUpdate::readTimestamps().getMemberNames(), ElementsAre("maps/fine.txt"));
+}
+
+SCREEN_TEST(LoginRoad, AnOfferedUpdateCanBeTakenOrPutOff) {
+    game.network().reply("GetUnixTimestamp",
+                         JsonUtil::object({{"need_update", true},
+                                           {"url", "https://store.example"},
+                                           {"release_notes", "Drakes can now be recruited."}}));
+    start(game, "veteran");
+    game.waitFor<UpdateMessageBox>();
+    game.wait(1);
+    game.screenshot("login/update");
+
+    game.tapKey("update_now");
+    waitForScene(game, SceneType::Login);
+    EXPECT_THAT(game.java().calls("openURL").at(0).arguments,
+                ElementsAre(JavaValue("https://store.example")));
+    EXPECT_EQ(game.network().count("AccountLogin"), 0);
+
+    game.tapKey("update_later");
+    waitForScene(game, SceneType::Camp);
+}
+
+TEST(LoginRoad, AnUnreachableServerOffersARetryAndARefusalKeepsThePurchases) {
+    GameDriver game;
+    UserDefaults::instance().setString("purchaseJson", R"([{"purchaseTypeReceipite": "paid"}])");
+    game.network().reply("AccountLogin", JsonUtil::object({{"ack_code", 8}}));
+    game.network().failNext();
+    start(game, "veteran");
+
+    game.waitForKey("network_retry");
+    game.tap(game.find<MyMessageBox>()->getButtonOk());
+    game.waitFor<NetworkErrBox>();
+
+    EXPECT_EQ(game.network().last("AccountLogin").body["purchase"][0]["receipt"], "paid");
+    EXPECT_NE(UserDefaults::instance().getString("purchaseJson"), "");
+
+    game.tap(game.find<NetworkErrBox>()->getCloseBtn());
+    waitForScene(game, SceneType::LoginLoad);
+}
+
+TEST(LoginRoad, AnAccountThatIsBeingDeletedCanBeKept) {
+    GameDriver game;
+    game.network().reply("AccountLogin", JsonUtil::object({{"ack_code", 99}, {"player_id", 5}}));
+    game.network().reply("AccountDeleteConfirm");
+    start(game, "veteran");
+
+    game.tap(game.waitFor<KakaoPopMessageBox>()->getButtonOk());
+    const Json::Value answer = game.waitForRequest("AccountDeleteConfirm").body;
+    EXPECT_EQ(answer["player_id"], 5);
+    EXPECT_EQ(answer["confirm_result"], false);
+    game.waitUntil([&] { return game.network().count("AccountLogin") == 2; });
+}
+
+TEST(LoginRoad, ANewPlayerGoesToTheTutorialWithoutAHero) {
+    GameDriver game;
+    start(game, "new");
+    waitForScene(game, SceneType::Fight);
+
+    EXPECT_EQ(player().getHeroType(), nullptr);
+    EXPECT_FALSE(UserDefaults::instance().getBool("existingUser", true));
+    EXPECT_EQ(blackboard().getValue<FightingType>(MyProtocal::kFightType), FightingType::Guide);
+
+    const auto rounds = blackboard().getValue<BattleLayouts>(MyProtocal::kFightLayout);
+    ASSERT_EQ(rounds.size(), 3u);
+    EXPECT_EQ(rounds[2]->getFormationLeve(), 5003);
+}
+
+TEST(LoginRoad, APlayerOnTheMapResumesThereUnlessItWasAPvpMap) {
+    GameDriver game;
+    start(game, "veteran");
+    waitForScene(game, SceneType::Camp);
+    Json::Value reply = game.network().last("AccountLogin").reply;
+    game.network().replyWith("AccountLogin", [&reply](const Json::Value&) { return reply; });
+
+    reply["map"]["is_in_camp"] = false;
+    for (const auto& [pvpState, scene] : {std::pair(0, SceneType::Map), {31, SceneType::Camp}}) {
+        reply["map"]["pvp_map_state"] = pvpState;
+        restartWithAccountPatch(game, "{}");
+        waitForScene(game, scene);
+    }
+}
+
+TEST(LoginRoad, TheStandAloneLoaderNeedsNoServer) {
+    GameDriver game;
+    launchWithStandIns(game, {SceneType::Fight});
+    SceneManager::sharedManager()->runScene(SceneType::StandAloneLoad);
+    waitForScene(game, SceneType::Fight);
+
+    EXPECT_TRUE(player().standaloneMode);
+    EXPECT_EQ(player().getArmyData()->armyUnits.size(), 29u + 3);
+}
+
+}  // namespace
+}  // namespace vh::test
