@@ -70,18 +70,23 @@ def take_totals(call, op):
     _purse.accept_totals(call, op)
 
 
-@request("CreateHero")
-def create_hero(call):
+def read_name(call, code_if_taken):
+    """The request's "name", if a hero may bear it."""
     name = call.body.text("name").strip()
-    hero_id = call.body.int("create_hero_id", low=0, high=len(_hero.HERO_CLASSES) - 1)
-    if call.account["hero"]["hero_id"] != _hero.NO_HERO:
-        raise Refusal("the player has a hero")
     if not 0 < len(name) <= MAX_NAME_LENGTH:
         raise Refusal("the name is empty or too long")
     if _hero.is_name_taken(call, name):
-        raise Refusal("the name is taken", NAME_TAKEN)
+        raise Refusal("the name is taken", code_if_taken)
+    return name
 
-    _hero.create(call, hero_id, name)
+
+@request("CreateHero")
+def create_hero(call):
+    hero_id = call.body.int("create_hero_id", low=0, high=len(_hero.HERO_CLASSES) - 1)
+    if call.account["hero"]["hero_id"] != _hero.NO_HERO:
+        raise Refusal("the player has a hero")
+
+    _hero.create(call, hero_id, read_name(call, NAME_TAKEN))
     return call.login_reply()
 
 

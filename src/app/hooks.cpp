@@ -102,9 +102,6 @@ void installShopHooks() {
     // TODO(map_ui): the same two hooks in the map scene, from PvEMapMenu and the map layer.
     // TODO(shop): shopHooks().openZeusShop = a ShopDialog on its zeus tab, at touch priority -131,
     // added to the running scene at that z-order and faded in.
-    // TODO(player): the login loading scene calls ProviderHelper::init on entering,
-    // StoreHelper::setPurchaseInfoWhenLogin before "AccountLogin", and
-    // restorePurchaseSuccessWhenLogin after it.
     // TODO(heroes): shopHooks().showSmithBox = IdentifyMessageBox, RecycleMessageBox,
     // ComposeEquipMessageBox, DismantleMessageBox or DecorateMessageBox; showGemCompose =
     // ItemUpdateDlg::showMessage with kind 3.

@@ -8,6 +8,7 @@
 #include "app/transitions/common_transition_scene.h"
 #include "app/transitions/flash_transition_scene.h"
 #include "app/transitions/loading_transition_scene.h"
+#include "game/player/create_hero/create_hero_layer.h"
 #include "game/player/login/login_scene.h"
 #include "game/player/login/login_load_scene.h"
 #include "game/player/login/login_danji_load_scene.h"
@@ -30,7 +31,7 @@ MyScene* make() {
 MyScene* makeScene(SceneType type) {
     static const std::map<SceneType, MyScene* (*)()> kScenes = {
         {SceneType::LoginLoad, make<LoginLoadScene>},
-        // TODO(player): {SceneType::CreateHero, make<LoginCreateScene>},
+        {SceneType::CreateHero, make<LoginCreateScene>},
         {SceneType::Login, make<LoginScene>},
         {SceneType::Camp, make<CampScene>},
         // TODO(map): {SceneType::Map, make<MapScene>},

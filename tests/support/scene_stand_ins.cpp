@@ -9,7 +9,11 @@ void launchWithStandIns(GameDriver& game, std::set<SceneType> types) {
 
     auto& makeScene = SceneManager::sharedManager()->hooks().makeScene;
     makeScene = [types = std::move(types), makeReal = makeScene](SceneType type) -> MyScene* {
-        return types.contains(type) ? engine::create<StandInScene>(type) : makeReal(type);
+        if (!types.contains(type)) return makeReal(type);
+
+        const RefPtr<MyScene> scene(new StandInScene(type));
+        engine::ReleasePool::hold(scene);
+        return scene;
     };
 }
 

@@ -16,9 +16,12 @@ net.login_host = 127.0.0.1
 net.login_port = 18650
 net.heart_beat_gap = 30
 
-# The pages behind the contact buttons of the network error box.
+# The pages behind the buttons of the settings and of the network error box.
 contact.facebook = https://social.example/varnhollow
 contact.twitter = https://news.example/varnhollow
+contact.forum = https://forum.example/varnhollow
+page.terms = https://varnhollow.example/terms
+page.privacy = https://varnhollow.example/privacy
 
 # Eight characters each, for images, tables and updates.
 cipher.file_key = v4rnH0lw

@@ -84,29 +84,52 @@ TEST_F(PlayerModel, TheSavedDocumentComesBackButNotToAnotherAccount) {
     EXPECT_THAT(LayoutData::SharedManager()->getLayout(3), IsEmpty());
 }
 
+/// Calls `check` with each value inside `node`, at any depth, in turn removed and of other types.
+/// Of siblings that have the same shape, such as a bag's items, only the first is spoilt.
+void spoilEach(Json::Value& node, const std::function<void()>& check) {
+    static const Json::Value kStrangers[] = {
+        {}, -7, "text", JsonUtil::array(1, "a"), JsonUtil::object({{"9", 9}})};
+
+    std::set<std::vector<std::string>> shapes;
+    const auto spoil = [&](const auto& key) {
+        const Json::Value sound = node[key];
+        if (sound.isObject() && sound.size() > 1 && !shapes.insert(sound.getMemberNames()).second) {
+            return;
+        }
+        SCOPED_TRACE(key);
+
+        spoilEach(node[key], check);
+        for (const Json::Value& stranger : kStrangers) {
+            node[key] = stranger;
+            check();
+        }
+        if constexpr (!std::is_integral_v<std::decay_t<decltype(key)>>) {
+            node.removeMember(key);
+            check();
+        }
+        node[key] = sound;
+    };
+
+    for (const std::string& name : JsonUtil::memberNames(node)) spoil(name);
+
+    // A row is read by position; a list's elements are all alike.
+    const int elements = JsonUtil::count(node);
+    const bool isRow = elements > 0 && node[0].isNumeric();
+    for (int index = 0; index < std::min(elements, isRow ? 6 : 1); ++index) spoil(index);
+}
+
 TEST_F(PlayerModel, NoMemberOfTheReplyIsNeededOrTrusted) {
-    const Json::Value whole = logIn(game);
-    const auto fill = [](const Json::Value& reply) {
+    Json::Value reply = logIn(game);
+    const auto fill = [&reply] {
         SceneManager::sharedManager()->releaseData();
         player().initiate(reply);
         player().update(1);
         player().getPopuSelfNowJo();
+        engine::ReleasePool::drain();
     };
-    const Json::Value strangers[] = {
-        {}, -7, "text", JsonUtil::array(1, "a"), JsonUtil::object({{"9", 9}})};
-
     game.network().setHeld(true);
-    for (const std::string& name : whole.getMemberNames()) {
-        SCOPED_TRACE(name);
-        Json::Value reply = whole;
-        reply.removeMember(name);
-        fill(reply);
 
-        for (const Json::Value& stranger : strangers) {
-            reply[name] = stranger;
-            fill(reply);
-        }
-    }
+    spoilEach(reply, fill);
 }
 
 TEST_F(PlayerModel, TheArmyTakesOnlyWhatFits) {

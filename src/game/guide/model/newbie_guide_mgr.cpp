@@ -151,8 +151,6 @@ void NewbieGuideMgr::updateCreateHero() {
     if (createHeroShown_ || !running || createHeroScene_ != running) return;
 
     createHeroShown_ = true;
-    // TODO(player): on this event the hero creation screen puts the mask (which ends in
-    // close_guide_1), the veil, the finger and the mascot saying "enter_select" into props().
     EventUtil::postEvent(kMsgShowCreateHero);
 }
 

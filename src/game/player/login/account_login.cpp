@@ -13,6 +13,7 @@
 #include "game/player/model/data_manager.h"
 #include "game/player/model/local_server.h"
 #include "game/player/model/play_info_data.h"
+#include "game/shop/model/store/store_helper.h"
 #include "platform/java/java_bridge.h"
 
 namespace vh {
@@ -49,12 +50,13 @@ Json::Value pendingPurchases() {
                               {"giftpack_data", JsonUtil::member(each, "gitfpackData")},
                               {"provider", kGooglePlayProvider}}));
     }
-    // TODO(shop): the main store helper's setPurchaseInfoWhenLogin(purchases), also when null.
+    StoreHelper::setPurchaseInfoWhenLogin(purchases);
     return purchases;
 }
 
-void settlePendingPurchases([[maybe_unused]] const Reply& reply) {
-    // TODO(shop): the main store helper's restorePurchaseSuccessWhenLogin.
+void settlePendingPurchases() {
+    StoreHelper::restorePurchaseSuccessWhenLogin();
+
     UserDefaults& defaults = UserDefaults::instance();
     defaults.setString("purchaseJson", "");
     defaults.setInt("purchaseTypeID", -1);
@@ -140,7 +142,7 @@ bool replyHasHero(const Reply& reply) {
 }
 
 void acceptAccountLogin(const Reply& reply) {
-    settlePendingPurchases(reply);
+    settlePendingPurchases();
     if (reply.code() == kPlayOnAnotherServer) followRedirection(reply);
 
     player().setSessionID(reply.get<std::string>("session_id"));

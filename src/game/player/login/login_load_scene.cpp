@@ -25,6 +25,7 @@
 #include "game/player/model/battle_layout.h"
 #include "game/player/model/data_manager.h"
 #include "game/player/model/facebook_manager.h"
+#include "game/shop/model/store/provider_helper.h"
 #include "platform/java/android_helper.h"
 #include "ui/dialogs/my_message_box.h"
 #include "ui/dialogs/notice_boxes.h"
@@ -77,7 +78,7 @@ void startMapAssets() {
 }  // namespace
 
 void LoginLoadScene::onEnter() {
-    // TODO(shop): ProviderHelper::init().
+    ProviderHelper::getInstance()->init();
     LoadingScene::onEnter();
     loadingBoard_->setVisible(false);
     ResourceUpdate::first_purge_old_res();
