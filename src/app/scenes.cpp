@@ -2,22 +2,22 @@
 
 #include <map>
 
-#include "app/wiring.h"
 #include "app/empty_scene.h"
 #include "app/transitions/battle_switch_transition.h"
 #include "app/transitions/common_transition_scene.h"
 #include "app/transitions/flash_transition_scene.h"
 #include "app/transitions/loading_transition_scene.h"
-#include "game/player/create_hero/create_hero_layer.h"
-#include "game/player/login/login_scene.h"
-#include "game/player/login/login_load_scene.h"
-#include "game/player/login/login_danji_load_scene.h"
+#include "app/wiring.h"
 #include "assets/sound/sound_manager.h"
 #include "core/scene/my_scene.h"
 #include "core/scene/scene_manager.h"
 #include "engine/scene/director.h"
 #include "game/camp/scene/camp_scene.h"
 #include "game/hud/my_camp_dialog.h"
+#include "game/player/create_hero/create_hero_layer.h"
+#include "game/player/login/login_danji_load_scene.h"
+#include "game/player/login/login_load_scene.h"
+#include "game/player/login/login_scene.h"
 #include "ui/dialogs/esc_helper.h"
 
 namespace vh::app {

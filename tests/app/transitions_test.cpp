@@ -90,13 +90,13 @@ TEST(Transitions, TheBannerCountsTheRounds) {
         waitForScene(game, SceneType::Fight);
         return digits;
     };
-    const std::string secondOfFour = digitsShown("transitions/round");
+    EXPECT_THAT(digitsShown("transitions/round"), testing::EndsWith("ui_number_2 ui_number_4 "));
 
     const auto duel = std::make_shared<FightInfoData>();
     duel->fightingType = FightingType::Pvp;
     blackboard().putValue(MyProtocal::kFightData, duel);
     blackboard().putValue(MyProtocal::kFightPVPRound, 12);
-    std::cout << secondOfFour << "|" << digitsShown("transitions/duel");
+    EXPECT_THAT(digitsShown("transitions/duel"), testing::StartsWith("ui_number_1 ui_number_3 "));
 }
 
 }  // namespace

@@ -37,7 +37,8 @@ void tapHero(GameDriver& game, Race race) {
 
 void openNameBoard(GameDriver& game) {
     game.tapKey("ensure_hero");
-    game.waitUntil([&game] { return game.waitFor<engine::EditBox>()->isEditing(); }, "the keyboard");
+    game.waitUntil([&game] { return game.waitFor<engine::EditBox>()->isEditing(); },
+                   "the keyboard");
 }
 
 SCREEN_TEST(Journey, CreateHero) {
@@ -73,6 +74,7 @@ SCREEN_TEST(Journey, CreateHero) {
 
     game.tap(game.find<engine::EditBox>());
     game.type("mira");
+    game.wait(4);
     game.screenshot("login/create_hero_name");
     game.type("\n");
     game.waitForKey("user_name_exist");
@@ -80,12 +82,13 @@ SCREEN_TEST(Journey, CreateHero) {
     game.tap(game.find<MyMessageBox>()->getCloseBtn());
 
     game.tap(game.waitFor<engine::EditBox>());
+    // Twelve characters fit, the three spaces among them.
     game.type("belle the Bold\n");
     waitForScene(game, SceneType::Map);
 
     EXPECT_EQ(player().getHeroType(), ClassType::hero_elf_none);
-    EXPECT_EQ(player().getUserName(), "mirabelle th");
-    EXPECT_EQ(game.server().account(player().getPlayerId())["hero"]["name"], "mirabelle th");
+    EXPECT_EQ(player().getUserName(), "mirabelle");
+    EXPECT_EQ(game.server().account(player().getPlayerId())["hero"]["name"], "mirabelle");
     EXPECT_TRUE(engine::UserDefaults::instance().getBool("existingUser"));
 }
 

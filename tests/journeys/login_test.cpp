@@ -4,9 +4,9 @@
 #include "core/my_protocal.h"
 #include "core/scene/scene_manager.h"
 #include "core/shared_map_manager.h"
+#include "engine/services/file_utils.h"
 #include "engine/services/user_defaults.h"
 #include "game/fight/model/war_info_data.h"
-#include "engine/services/file_utils.h"
 #include "game/player/login/login_scene.h"
 #include "game/player/login/resource_update.h"
 #include "game/player/model/army_data.h"
@@ -203,7 +203,8 @@ TEST(LoginRoad, TheStandAloneLoaderNeedsNoServer) {
     waitForScene(game, SceneType::Fight);
 
     EXPECT_TRUE(player().standaloneMode);
-    EXPECT_EQ(player().getArmyData()->armyUnits.size(), 29u + 3);
+    EXPECT_EQ(player().getArmyData()->armyUnits.at(ClassType::viking_none), 50);
+    EXPECT_EQ(player().getArmyData()->armyUnits.at(ClassType::hero_elf_none), 1);
 }
 
 }  // namespace

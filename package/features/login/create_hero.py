@@ -1,11 +1,14 @@
 """Choosing and naming a hero."""
 
+from features.base.camp import HEARTH
 from kit.art import frames
 from kit.colors import BLUE, STONE
 from kit.data import strings
 from kit.drawing import Box, drawing
 from kit.layout import area, column, dialog, layout, shared
 from kit.painters import icon, panel
+from kit.rigs.props import add_flame, prop
+from kit.skeleton import skeletons, turn
 
 VALUES = ("hp_panel", "mp_panel", "attack_panel", "defense_panel", "attack_distance_panel")
 CHAINS = [area(f"{side}_{end}_chain", 30, 30, z=2).at(f"{end}-{side}", x, y)
@@ -28,6 +31,10 @@ shared(area("selectHeroBtn", 290, 84))
 frames({"ui_login_board": panel(200, 180, BLUE, 8),
         "ui_login_chain": drawing(Box(0, 0, 14, 34, 7, STONE)),
         "ui_cloth": icon("👕", 38)})
+
+# On a sheet that is always loaded, since the fire burns here long before there is a camp.
+skeletons({"camp_fire": add_flame(prop(HEARTH, idle=turn(0), seconds=0.8), "flame", (0, 2), 66)},
+          "ui_camp")
 
 strings({
     "undead_name": "Undead", "orc_name": "Orc", "elf_name": "Elf",

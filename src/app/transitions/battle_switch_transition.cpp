@@ -47,7 +47,8 @@ void BattleSwitchTransition::toHideOldState() {
 }
 
 void BattleSwitchTransition::letterBanner(Skeleton& banner) const {
-    const auto fight = blackboard().getValue<std::shared_ptr<FightInfoData>>(MyProtocal::kFightData);
+    const auto fight =
+        blackboard().getValue<std::shared_ptr<FightInfoData>>(MyProtocal::kFightData);
     banner.setVisible(!fight || fight->fightingType != FightingType::Purchase);
     showOnBone(banner, kSpareBone, std::nullopt);
 

@@ -30,7 +30,8 @@ public:
     void update(float dt) override;
 
 protected:
-    /// The longest frame that a transition's animation takes whole, so that loading skips none of it.
+    /// The longest frame that a transition's animation takes whole, so that loading skips none of
+    /// it.
     static constexpr float kLongestStep = 1.0f / 30;
 
     /// Makes a transition and puts it in the place of the running scene.

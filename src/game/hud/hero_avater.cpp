@@ -18,7 +18,10 @@ bool HeroAvater::init() {
     portrait_ = engine::create<Sprite>();
     UIHelper::addNodeAt(board_, portrait_, Anchor::kCenter);
 
-    UIHelper::setScaleAsWidaget(widget("flag"), addImage("flag", image_ui_nameNpc));
+    Sprite* ribbon = addImage("flag", image_ui_nameNpc);
+    ribbon->setZOrder(-1);
+    UIHelper::setScaleAsWidaget(widget("flag"), ribbon);
+
     name_ = addText("heroName", "", 20);
     name_->setColor(SELECT_HERO_NAME_COLOR);
     return true;

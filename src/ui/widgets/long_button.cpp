@@ -8,7 +8,8 @@ namespace vh {
 
 RectTextButton* createLongButton(const std::string& text, engine::Size size, float fontSize) {
     return RectTextButton::create(
-        text, UIHelper::createBoard(image_ui_button_longboard.name, {60, 25, 1, 10}, size), fontSize);
+        text, UIHelper::createBoard(image_ui_button_longboard.name, {60, 25, 1, 10}, size),
+        fontSize);
 }
 
 }  // namespace vh

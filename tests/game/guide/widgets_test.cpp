@@ -54,8 +54,8 @@ SCREEN_TEST(GuideWidgets, TheMascotTalksUntilItIsSentAway) {
 
 TEST(GuideWidgets, TheMaskTakesTouchesOnlyOnceItHasACallback) {
     GameDriver game;
-    GuidLayer* mask = GuidLayer::create();
-    showStage(game)->addChild(mask);
+    game.launch();
+    GuidLayer* mask = game.show(GuidLayer::create());
 
     game.tap(MyMessageBox::showConfirm("", "")->getButtonOk());
     game.waitUntilGone<MyMessageBox>();
@@ -69,8 +69,8 @@ TEST(GuideWidgets, TheMaskTakesTouchesOnlyOnceItHasACallback) {
 
 TEST(GuideWidgets, ABubbleGrowsByALineEvery28Bytes) {
     GameDriver game;
-    GuidTip* tip = GuidTip::create();
-    showStage(game)->addChild(tip);
+    game.launch();
+    GuidTip* tip = game.show(GuidTip::create());
 
     for (const auto& [bytes, height] : {std::pair(56, 58), {57, 87}}) {
         tip->start(std::string(bytes, 'i'), {400, 300});

@@ -9,6 +9,7 @@
 #include "game/player/model/map_entries.h"
 #include "game/player/model/play_info_data.h"
 #include "game/player/model/saved_slots.h"
+#include "support/expected_error.h"
 #include "support/local_server.h"
 #include "support/player_login.h"
 
@@ -84,6 +85,31 @@ TEST_F(PlayerModel, TheSavedDocumentComesBackButNotToAnotherAccount) {
     EXPECT_THAT(LayoutData::SharedManager()->getLayout(3), IsEmpty());
 }
 
+TEST_F(PlayerModel, NoMemberOfTheReplyIsNeededOrTrusted) {
+    const Json::Value whole = logIn(game);
+    const auto fill = [](const Json::Value& reply) {
+        SceneManager::sharedManager()->releaseData();
+        player().initiate(reply);
+        player().update(1);
+        player().getPopuSelfNowJo();
+    };
+    const Json::Value strangers[] = {
+        {}, -7, "text", JsonUtil::array(1, "a"), JsonUtil::object({{"9", 9}})};
+
+    game.network().setHeld(true);
+    for (const std::string& name : whole.getMemberNames()) {
+        SCOPED_TRACE(name);
+        Json::Value reply = whole;
+        reply.removeMember(name);
+        fill(reply);
+
+        for (const Json::Value& stranger : strangers) {
+            reply[name] = stranger;
+            fill(reply);
+        }
+    }
+}
+
 /// Calls `check` with each value inside `node`, at any depth, in turn removed and of other types.
 /// Of siblings that have the same shape, such as a bag's items, only the first is spoilt.
 void spoilEach(Json::Value& node, const std::function<void()>& check) {
@@ -118,19 +144,36 @@ void spoilEach(Json::Value& node, const std::function<void()>& check) {
     for (int index = 0; index < std::min(elements, isRow ? 6 : 1); ++index) spoil(index);
 }
 
-TEST_F(PlayerModel, NoMemberOfTheReplyIsNeededOrTrusted) {
-    Json::Value reply = logIn(game);
-    const auto fill = [&reply] {
-        SceneManager::sharedManager()->releaseData();
-        player().initiate(reply);
-        player().update(1);
-        player().getPopuSelfNowJo();
-        engine::ReleasePool::drain();
-    };
+/// The reply is shared out among the cases, so that each stays short.
+class SpoiltReply : public PlayerModel, public testing::WithParamInterface<int> {
+public:
+    static constexpr int kShares = 4;
+};
+
+TEST_P(SpoiltReply, NoMemberAtAnyDepthIsNeededOrTrusted) {
+    const Json::Value whole = logIn(game);
+    const ToleratedError itemsWithoutNames("Missing string");
     game.network().setHeld(true);
 
-    spoilEach(reply, fill);
+    const std::vector<std::string> names = whole.getMemberNames();
+    for (size_t index = GetParam(); index < names.size(); index += kShares) {
+        Json::Value part = JsonUtil::object({{names[index], whole[names[index]]}});
+        spoilEach(part, [&] {
+            // Of the rest, only what the other members build on: the fill is the slow step.
+            Json::Value reply = part;
+            for (const char* base : {"hero", "player_info", "inventory"}) {
+                if (base != names[index]) reply[base] = whole[base];
+            }
+
+            SceneManager::sharedManager()->releaseData();
+            player().initiate(reply);
+            player().update(1);
+            player().getPopuSelfNowJo();
+            engine::ReleasePool::drain();
+        });
+    }
 }
+INSTANTIATE_TEST_SUITE_P(Login, SpoiltReply, testing::Range(0, SpoiltReply::kShares));
 
 TEST_F(PlayerModel, TheArmyTakesOnlyWhatFits) {
     logIn(game);

@@ -65,9 +65,8 @@ SCREEN_TEST(Settings, AGiftCodeCountsOnce) {
     const int zeus = player().getZeus();
     openSettings(game);
 
-    for (const auto& [code, answer] : {std::pair("", "cdk_error_1"),
-                                       {"lantern", "cdk_success"},
-                                       {"LANTERN", "cdk_error_2"}}) {
+    for (const auto& [code, answer] :
+         {std::pair("", "cdk_error_1"), {"lantern", "cdk_success"}, {"LANTERN", "cdk_error_2"}}) {
         game.tapKey("cdkey_setting");
         game.tap(game.waitFor<EditBox>());
         game.type(code);

@@ -30,8 +30,8 @@ GuideAvtaDescLayer* GuideAvtaDescLayer::create(const std::string& text) {
 bool GuideAvtaDescLayer::init(const std::string& text) {
     setRootLayout(loadLayout(json_ui_mapDialog), false);
 
-    board_ = place("dialog1",
-                   engine::create<SpeechBoard>(Size{600, 100}, Size{500, 100}, TextAlignment::Left));
+    board_ = place("dialog1", engine::create<SpeechBoard>(Size{600, 100}, Size{500, 100},
+                                                          TextAlignment::Left));
     board_->setText(text);
     board_->pointTo(SpeechBoard::Side::Left);
     board_->setVisible(false);

@@ -23,12 +23,9 @@ struct Placement {
 
 /// In the order of `Place`.
 constexpr Placement kPlacements[] = {
-    {Anchor::kTopLeft, {160, 0}, {240, -200}},
-    {Anchor::kTopRight, {-160, 0}, {-240, -200}},
-    {Anchor::kBottomLeft, {160, 0}, {240, 135}},
-    {Anchor::kBottomRight, {-160, 0}, {-240, 135}},
-    {Anchor::kBottomLeft, {160, -110}, {240, 20}},
-    {Anchor::kBottomRight, {-160, -110}, {-240, 20}},
+    {Anchor::kTopLeft, {160, 0}, {240, -200}},     {Anchor::kTopRight, {-160, 0}, {-240, -200}},
+    {Anchor::kBottomLeft, {160, 0}, {240, 135}},   {Anchor::kBottomRight, {-160, 0}, {-240, 135}},
+    {Anchor::kBottomLeft, {160, -110}, {240, 20}}, {Anchor::kBottomRight, {-160, -110}, {-240, 20}},
     {Anchor::kBottomLeft, {80, -20}, {190, 20}},
 };
 

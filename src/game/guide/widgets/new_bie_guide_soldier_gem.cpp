@@ -51,7 +51,8 @@ bool NewBieGuideSoldierGem::init(Kind kind) {
 }
 
 void NewBieGuideSoldierGem::setImageData(const std::string& path, Sprite* sprite) {
-    if (auto* loaded = engine::create<Sprite>(path)) sprite->setSpriteFrame(loaded->getSpriteFrame());
+    if (auto* loaded = engine::create<Sprite>(path))
+        sprite->setSpriteFrame(loaded->getSpriteFrame());
 }
 
 }  // namespace vh

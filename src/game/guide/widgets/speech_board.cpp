@@ -30,8 +30,8 @@ bool SpeechBoard::init(Size size, Size textBox, TextAlignment alignment) {
     setContentSize(size);
     setCascadeOpacityEnabled(true);
 
-    label_ = MyLabel::create("", ccFontName, kFontSize, textBox, alignment,
-                             VerticalAlignment::Center);
+    label_ =
+        MyLabel::create("", ccFontName, kFontSize, textBox, alignment, VerticalAlignment::Center);
     label_->setColor(SELECT_HERO_NAME_COLOR);
     UIHelper::addNodeAt(this, label_, Anchor::kCenter, 1);
     return true;

@@ -68,7 +68,6 @@ void LoginCreateScene::onEnter() {
 bool CreateHeroLayer::init() {
     MyWidgetLayer::init();
 
-    // The tutorial's assets have gone, and with them the sheets that it shared with this group.
     ResourceLoader::sharedLoader()->asyncLoadGroup(MyScene::kResource_Common);
 
     addSelectButton();
@@ -80,8 +79,10 @@ bool CreateHeroLayer::init() {
     getMyWidgetGroup()->addWidget(description_);
 
     using Guide = NewbieGuideMgr;
-    EventUtil::addListener(this, [this] { fadeControls(false); }, MyProtocal::Msg_SelectHeroFadeOutUI);
-    EventUtil::addListener(this, [this] { fadeControls(true); }, MyProtocal::Msg_SelectHeroFadeInUI);
+    EventUtil::addListener(
+        this, [this] { fadeControls(false); }, MyProtocal::Msg_SelectHeroFadeOutUI);
+    EventUtil::addListener(
+        this, [this] { fadeControls(true); }, MyProtocal::Msg_SelectHeroFadeInUI);
     EventUtil::addListener(this, &CreateHeroLayer::showGuide, Guide::kMsgShowCreateHero);
     EventUtil::addListener(description_.get(), &HeroDescLayer::showDialog,
                            Guide::kMsgCreateHeroClosed);
@@ -103,7 +104,8 @@ void CreateHeroLayer::addSelectButton() {
     button->setPosition(getWidth() - 200, 70);
     UIHelper::moveNode(button->getMyText(), {-kConfirmIconRoom, 0});
 
-    Node* icon = RectButton::createWithImage(image_ui_button_confirm, RectButton::ButtonType::Round);
+    Node* icon =
+        RectButton::createWithImage(image_ui_button_confirm, RectButton::ButtonType::Round);
     icon->setPosition(size.width - kConfirmIconRoom, size.height / 2);
     button->addChild(icon);
 
@@ -210,8 +212,8 @@ void CreateHeroLayer::lookCallback() {
 void CreateHeroLayer::selectBtnCallback() {
     EventUtil::postEvent(MyProtocal::Msg_SelectHeroFadeOutUI);
 
-    nameBoard_ = create<CreateNameBoard>(
-        CreateNameBoard::NameCallback{this, &CreateHeroLayer::createHero});
+    nameBoard_ =
+        create<CreateNameBoard>(CreateNameBoard::NameCallback{this, &CreateHeroLayer::createHero});
     if (nameBoard_) nameBoard_->open(this);
 }
 
@@ -236,7 +238,8 @@ void CreateHeroLayer::createHero(const std::string& name) {
 }
 
 void CreateHeroLayer::c2s_createHero(const std::string& name) {
-    if (LoginState::instance().isLoggedIn()) JNItapJoyEnaged(std::to_string(player().getPlayerId()));
+    if (LoginState::instance().isLoggedIn())
+        JNItapJoyEnaged(std::to_string(player().getPlayerId()));
 
     Request("CreateHero", {{"create_hero_id", selectedRace_}, {"name", name}})
         .tag(HttpManager::c2s_login_msg_tag3)

@@ -22,7 +22,8 @@ public:
     void onEnter() override;
 };
 
-/// Three heroes around a camp fire. The player picks one and names it, and goes on to the world map.
+/// Three heroes around a camp fire. The player picks one and names it, and goes on to the world
+/// map.
 class CreateHeroLayer : public MyWidgetLayer {
 public:
     bool init();

@@ -5,8 +5,8 @@
 #include "core/event_util.h"
 #include "core/my_protocal.h"
 #include "engine/actions/actions.h"
-#include "ui/widgets/text_entry.h"
 #include "ui/notices/toast.h"
+#include "ui/widgets/text_entry.h"
 #include "util/hstring.h"
 
 namespace vh {

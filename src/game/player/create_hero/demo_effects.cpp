@@ -124,7 +124,8 @@ void PigEffect::update(float dt) {
 }
 
 bool BloodEffect::init() {
-    MotionStreak::init(kStreakFadeSeconds, 0.2f, 40, {255, 255, 255}, "image/battle_hpballtail.png");
+    MotionStreak::init(kStreakFadeSeconds, 0.2f, 40, {255, 255, 255},
+                       "image/battle_hpballtail.png");
     setVisible(false);
     return true;
 }

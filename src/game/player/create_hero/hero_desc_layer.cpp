@@ -66,7 +66,8 @@ bool HeroDescLayer::init(Handler onShowClothes) {
 
 void HeroDescLayer::addPortraits() {
     for (const Race race : kRaces) {
-        Skeleton* head = SkeletonFactory::sharedManager()->createAvatarSkeleton(kindOf(race), false);
+        Skeleton* head =
+            SkeletonFactory::sharedManager()->createAvatarSkeleton(kindOf(race), false);
         if (!head) continue;
 
         head->setScale(kPortraitScale);

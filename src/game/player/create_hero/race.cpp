@@ -10,7 +10,8 @@ const ClassType* classOf(Race race) {
 }
 
 const GlobalType* kindOf(Race race) {
-    const HeroClassConfig* config = BattleConfigs::sharedConfigs().getHeroClassConfig(classOf(race));
+    const HeroClassConfig* config =
+        BattleConfigs::sharedConfigs().getHeroClassConfig(classOf(race));
     return config ? config->unitType : nullptr;
 }
 

@@ -169,8 +169,9 @@ void LoginLoadScene::offerUpdate(const Reply& reply) {
     state_ = State::UpdateOffered;
 
     const bool forced = reply.get<bool>("force");
-    const BoxCallback onAnswer = forced ? BoxCallback{this, &LoginLoadScene::forceUpdateMenuBack}
-                                        : BoxCallback{this, &LoginLoadScene::notForceUpdateMenuBack};
+    const BoxCallback onAnswer = forced
+                                     ? BoxCallback{this, &LoginLoadScene::forceUpdateMenuBack}
+                                     : BoxCallback{this, &LoginLoadScene::notForceUpdateMenuBack};
     UpdateMessageBox::showMessage(tr("updateTitle"), reply.get<std::string>("release_notes"),
                                   onAnswer, forced);
 

@@ -69,7 +69,8 @@ bool ResourceUpdate::writeNext() {
     const std::string& path = paths_[filesWritten_++];
     const Json::Value& content = JsonUtil::at(files_, path, "content");
 
-    const bool saved = isUpdatable(path) && writer.writeJsonToFile(path, content, !isKeptPlain(path));
+    const bool saved =
+        isUpdatable(path) && writer.writeJsonToFile(path, content, !isKeptPlain(path));
     if (saved) {
         timestamps_[path] = JsonUtil::at(files_, path, "timestamp");
         stringsChanged_ = stringsChanged_ || path.starts_with("strings/");
