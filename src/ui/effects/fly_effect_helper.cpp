@@ -32,8 +32,11 @@ void showItem(Skeleton& skeleton, const ImageData& image) {
     }
 }
 
-void showAmount(Skeleton& skeleton, int count) {
-    const std::string digits = std::to_string(std::min(count, kLargestAmount));
+}  // namespace
+
+void FlyEffectHelper::showAmount(Skeleton& skeleton, int count) {
+    const std::string digits = count > 0 ? std::to_string(std::min(count, kLargestAmount)) : "";
+    if (Bone* sign = skeleton.findBone("number")) sign->setEnable(count > 0);
 
     for (size_t place = 0; place < kDigitBones; ++place) {
         Bone* bone = skeleton.findBone("bone" + std::to_string(place + 1));
@@ -46,8 +49,6 @@ void showAmount(Skeleton& skeleton, int count) {
         }
     }
 }
-
-}  // namespace
 
 void FlyEffectHelper::showFlyEffect(int count, const ImageData& image, engine::Node* parent,
                                     engine::Vec2 position, int zOrder, float scale) {

@@ -64,6 +64,7 @@ private:
     /// Since the last touch event, which this one replaces.
     float takeElapsedMilliseconds();
 
+    void endLongPress();
     void drag(const engine::Touch& touch);
     void pinch(const engine::Touch& first, const engine::Touch& second);
     void springBack();

@@ -12,6 +12,7 @@ namespace vh {
 class MapHero;
 class MapItemWithType;
 class MapLoader;
+class Skeleton;
 
 /// The board of the world map: the tile map with its entities, the hero, the fog and the markers.
 /// It ticks what is in sight, hides what is off screen, and hands a tap to whoever wants it.
@@ -29,7 +30,7 @@ public:
 
     /// Adds an entity at the drawing order of its foot.
     void addItem(MapItemWithType* item);
-    /// In drawing order.
+    /// A copy, so the entities may come and go while it is walked.
     std::vector<RefPtr<MapItemWithType>> getItems() const;
 
     /// The places that the navigation tool may lead to.
@@ -88,29 +89,24 @@ protected:
     void attachChild(Node* child) override;
 
 private:
-    /// A child that is hidden while it is off screen; its kind is looked up once.
-    struct Culled {
-        enum class Kind { Item, Sprite, Skeleton };
-
-        Node* node = nullptr;
-        Kind kind = Kind::Item;
-    };
-
     template <class Predicate>
     MapItemForHeroAction* findActor(Predicate matches) const;
     std::vector<MapItemForHeroAction*> findToolTargets() const;
 
-    void addFog();
+    bool addFog();
     void centerOnArrival();
     void openSightCircles();
-    void cullItem(MapItemWithType& item, const engine::Rect& window) const;
     void discover(MapItemWithType& item);
 
     std::string resourceFile_;
     std::unique_ptr<MapLoader> loader_;
     MapHero* hero_ = nullptr;
+
+    // The children that are hidden while off screen, sorted out once as they arrive.
     std::vector<MapItemWithType*> items_;
-    std::vector<Culled> culled_;
+    std::vector<Node*> sprites_;
+    std::vector<Skeleton*> skeletons_;
+
     std::vector<RefPtr<MapItemWithType>> navigationTargets_;
     engine::Rect lastCulledWindow_;
 };

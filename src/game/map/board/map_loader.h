@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "engine/base/geometry.h"
@@ -8,13 +9,17 @@ namespace Json {
 class Value;
 }
 
+namespace engine {
+class Sprite;
+}
+
 namespace vh {
 
+class ImageData;
 class MapCampBase;
 class MapGround;
 class MapItemWithType;
 class TmxResourceUnit;
-struct MapEntityRecipe;
 struct TmxObjInfo;
 
 /// Turns a loaded tile map into a board to play on: roads, entities and scenery. Which class an
@@ -28,6 +33,8 @@ public:
     /// Drops the box that watching an advertisement has earned near the hero.
     void addAdsTreasure(const Json::Value& treasure);
     engine::Rect randomAdsDropRect() const;
+
+    engine::Sprite* addStandingSprite(const ImageData& image, engine::Vec2 foot);
 
     /// The grave of an enemy of the group-boss map, with his name over it.
     void addFallenHero(int objId, engine::Vec2 foot, engine::Vec2 namePoint);

@@ -38,8 +38,6 @@ public:
     void changeRed();
 
 private:
-    void hangOn(engine::Node& node, float height, int zOrder);
-
     AnimatedSkeleton arrow_;
 };
 

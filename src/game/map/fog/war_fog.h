@@ -45,7 +45,6 @@ private:
     void shrinkScope();
     void endScope();
 
-    MapBoard* board_ = nullptr;
     std::shared_ptr<WarFogData> data_;
     std::vector<std::optional<engine::Quad>> cells_;
     bool dirty_ = false;

@@ -90,9 +90,13 @@ private:
     void toWalk();
     void walk(float seconds);
     void payForWalk(float seconds);
+    void reportWalk();
     void onWalkEnd();
     void tryToPrepareWar();
     void toPrepareWar();
+
+    void layArrows(engine::Vec2 from, engine::Vec2 to, int skipped);
+    const MapItemWithType* findNearestGoal(bool amongGates) const;
 
     void restorePower();
     void animate(float dt, float walkingTime);

@@ -24,6 +24,9 @@ class MapInstantItemManager : public engine::Ref {
 public:
     using Vec2 = engine::Vec2;
 
+    /// From the point given to `showAddEffect` to the effect.
+    static constexpr Vec2 kAddEffectOffset{100, 100};
+
     /// How `showAddEffect` plays.
     struct AddEffectStyle {
         float speed = 1;

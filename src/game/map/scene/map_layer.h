@@ -9,6 +9,7 @@
 
 namespace vh {
 
+class ImageData;
 class MapGround;
 class MapGuideFingers;
 class MapHero;
@@ -165,6 +166,8 @@ private:
     void showTele();
     void showArmyAdd();
     void showFightReward();
+    void showGain(const ImageData& image, int count, float wait);
+    void forgetFoughtEntity();
     void addPetReshedFog();
     void addAdsBox();
     void updateShake(float dt);

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
 #include "core/scene/my_scene.h"
 
@@ -27,13 +26,10 @@ public:
 
 private:
     void addMapResources();
-    void removeMapResources();
     void showMap();
 
     WeakPtr<MapLayer> mapLayer_;
     std::string tmxPath_;
-    /// What this map has added to the scene's group.
-    std::vector<std::string> unitNames_;
 };
 
 }  // namespace vh

@@ -1,0 +1,245 @@
+#include "game/map/scene/map_layer.h"
+
+#include "assets/sound/sound_manager.h"
+#include "core/app_config.h"
+#include "core/my_protocal.h"
+#include "core/scene/my_scene.h"
+#include "core/scene/scene_manager.h"
+#include "core/shared_map_manager.h"
+#include "engine/actions/actions.h"
+#include "game/guide/model/lessons/back_to_camp_lessons.h"
+#include "game/guide/model/lessons/finger_lessons.h"
+#include "game/guide/model/newbie_guide_mgr.h"
+#include "game/map/board/map_ground.h"
+#include "game/map/board/map_loader.h"
+#include "game/map/effects/teleport.h"
+#include "game/map/hero/map_hero.h"
+#include "game/map/model/map_data.h"
+#include "game/map/model/map_helper.h"
+#include "game/map/model/map_hero_data.h"
+#include "game/map/scene/map_guide_fingers.h"
+#include "game/map_ui/menu/map_menu.h"
+#include "game/player/model/facebook_manager.h"
+#include "util/math_utils.h"
+
+namespace vh {
+
+using namespace engine;
+
+namespace {
+
+// In seconds.
+constexpr float kSyncInterval = 240;
+constexpr float kTeleportDelay = 0.5f;
+constexpr float kArmyDelay = 1;
+constexpr float kAdsBoxDelay = 4;
+
+bool isAiming(const MapMenu* menu) {
+    return menu && menu->getActiveState() != MapMenu::e_active::None;
+}
+
+}  // namespace
+
+MapLayer::MapLayer() = default;
+MapLayer::~MapLayer() = default;
+
+bool MapLayer::init(const std::string& tmxPath) {
+    _currentInstance = this;
+    if (!BoardLayer::init()) return false;
+
+    ground_ = create<MapGround>(tmxPath);
+    if (!ground_) return false;
+
+    setDefBoardScale(appConfig().mapInitScale);
+    addBoardNode(ground_, 0);
+
+    // TODO(map_ui): menu_ = create<PvEMapMenu>(), added at kMenuOrder.
+    // TODO(map_ui): a hidden MiniMap at kMiniMapOrder, with getMiniMap(), and at kClearMapOrder a
+    // hidden NewClearMap: the MiniMap that plays a StageClearShow.
+
+    fingers_ = std::make_unique<MapGuideFingers>(*this);
+    schedule("sync", {this, [] { MapData::instance().sync(); }}, kSyncInterval);
+    return true;
+}
+
+MapHero* MapLayer::getMapHero() const {
+    return ground_ ? ground_->getMapHero() : nullptr;
+}
+
+void MapLayer::fadeMenuIn() {
+    if (menu_) menu_->fadeIn();
+}
+
+void MapLayer::fadeMenuOut() {
+    if (menu_ && menu_->isVisible()) menu_->fadeOut();
+}
+
+void MapLayer::setMapTouchEnabled(bool enabled) {
+    setTouchEnabled(enabled);
+    if (menu_) menu_->setTouchEnabled(enabled);
+}
+
+// Coming and going
+
+void MapLayer::onEnter() {
+    BoardLayer::onEnter();
+    MapData::instance().setMapEntered();
+
+    GuideMapUnitNotEnoughMgr::SharedManager()->enterMap();
+    GuideMap2UseMapEyeMgr::SharedManager()->enterMap();
+    GuideMap5UseSuperBombMgr::SharedManager()->enterMap();
+    GuideMap2WearEquip::SharedManager()->enterMap();
+    setTouchEnabled(false);
+
+    FacebookManager& facebook = *FacebookManager::SharedManager();
+    if (facebook.havaFBLoginReward()) {
+        facebook.firstLoginEnterGame(dynamic_cast<Scene*>(getParent()),
+                                     {this, &MapLayer::startEnterPopSequence});
+    } else {
+        startEnterPopSequence();
+    }
+    arrive();
+}
+
+void MapLayer::arrive() {
+    if (MapData::instance().getHeroData()->getTransfer()) {
+        getMapHero()->setVisible(false);
+        runAction(sequence(delay(kTeleportDelay), call({this, &MapLayer::showTele})));
+    }
+
+    if (menu_) menu_->checkNotify();
+    SoundManager::sharedManager()->playMapBackGroud(MapHelper::getFightItemData().kind);
+    runAction(sequence(delay(kArmyDelay), call({this, &MapLayer::showArmyAdd})));
+    addPetReshedFog();
+    delayAddAdsBox();
+}
+
+void MapLayer::showTele() {
+    Teleport::showTeleport1(getMapHero()->getPosition());
+    if (const auto& hero = MapData::instance().getHeroData()) hero->setTransfer(false);
+}
+
+void MapLayer::addPetReshedFog() {
+    // TODO(heroes): for PetsManager's pending reveal count (30 at most), pick a random point of the
+    // board and, if it is in fog, spread the fog there with radius 225; then set the count to 0.
+}
+
+void MapLayer::delayAddAdsBox() {
+    if (MapHelper::_willShowAdsBox) {
+        // TODO(map_ui): the menu's getWalkPanel()->popAdsBox().
+        setInputEnabled(false);
+    }
+    runAction(sequence(delay(kAdsBoxDelay), call({this, &MapLayer::addAdsBox})));
+}
+
+void MapLayer::addAdsBox() {
+    if (!std::exchange(MapHelper::_willShowAdsBox, false)) return;
+
+    ground_->getLoader().addAdsTreasure(MapHelper::_adsBoxJsonData);
+    setInputEnabled(true);
+}
+
+void MapLayer::onExit() {
+    forgetFoughtEntity();
+    BoardLayer::onExit();
+}
+
+void MapLayer::forgetFoughtEntity() {
+    MapData::instance().lastFoughtId = MapData::kNoFoughtId;
+    MapData::instance().foughtEntity = nullptr;
+}
+
+// Each frame
+
+void MapLayer::update(float dt) {
+    if (SceneManager::sharedManager()->getCurrentSceneType() != SceneType::Map) return;
+
+    updateShake(dt);
+    FacebookManager::SharedManager()->everyDayLogin();
+    NewbieGuideMgr::SharedManager()->open_guide_13_buymovepoint();
+
+    BoardLayer::update(dt);
+    if (menu_) menu_->update(dt);
+    ground_->update(dt);
+    // TODO(map_ui): update the mini map and the map-cleared overview.
+
+    watchGroupBoss();
+    fingers_->update(dt);
+}
+
+void MapLayer::shake(float duration, float amplitude, float delay) {
+    shake_ = {.delay = delay, .remaining = duration, .amplitude = amplitude, .home = shake_.home};
+}
+
+void MapLayer::updateShake(float dt) {
+    if (shake_.remaining <= 0) return;
+    if (std::exchange(shake_.delay, shake_.delay - dt) > 0) return;
+
+    if (!shake_.home) shake_.home = getPosition();
+    shake_.remaining -= dt;
+
+    const Vec2 jolt{randomFloat(-0.5f, 0.5f), randomFloat(-0.5f, 0.5f)};
+    setPosition(*shake_.home + (shake_.remaining > 0 ? jolt * shake_.amplitude : Vec2()));
+}
+
+// Touches
+
+void MapLayer::onTouchDrag(Vec2 delta) {
+    const bool isMenusDrag = isAiming(menu_) || (menu_ && menu_->getDraging());
+    if (!ground_->isMoving() && !isMenusDrag && !MapHelper::_willShowAdsBox) {
+        ground_->setPosition(ground_->getPosition() + delta);
+    } else if (menu_) {
+        menu_->setDraging(false);
+    }
+}
+
+void MapLayer::onTouchClick(Vec2 windowPoint) {
+    if (!menu_ || !menu_->swallowTap()) ground_->onClick(winPos2Map(windowPoint));
+}
+
+bool MapLayer::onGestureMoved() {
+    if (isAiming(menu_)) return false;
+
+    fadeMenuOut();
+    return true;
+}
+
+void MapLayer::onGestureEnded() {
+    const bool isBusy = locked_ || isCoveredByMiniMap() || getChildByTag(kKeepsMenuAwayTag);
+    if (isBusy || !getMapHero()->isStand()) return;
+
+    if (!blackboard().getAndRemoveValue<bool>(MyProtocal::kNoFadeIn)) fadeMenuIn();
+}
+
+void MapLayer::onGestureCancelled() {
+    if (!locked_ && !isCoveredByMiniMap()) fadeMenuIn();
+}
+
+bool MapLayer::isCoveredByMiniMap() const {
+    // TODO(map_ui): whether the mini map is visible.
+    return false;
+}
+
+// For entities, guides and shops
+
+void MapLayer::barrackOpened(int objId) {
+    fingers_->markDone(objId);
+}
+
+int MapLayer::getCurrentMap1GuidIndex() const {
+    return fingers_->getProgress();
+}
+
+void MapLayer::showMap2ShopMapGuid() {
+    fingers_->pointAtShop();
+}
+
+void MapLayer::map2shopOpened() {
+    fingers_->leaveShop();
+}
+
+void MapLayer::startRefreshedShop() {
+    // TODO(shop): add a RefreshedShopDialog at kDialogOrder with the tag 2222222, and fade it in.
+}
+
+}  // namespace vh

@@ -1,0 +1,170 @@
+// Winning the map, and the other things that the player gains on it.
+
+#include "assets/catalogue/catalogue.h"
+#include "assets/sprites/resource_data_helper.h"
+#include "assets/strings/localized_string.h"
+#include "config/class_type.h"
+#include "core/my_protocal.h"
+#include "core/net/request.h"
+#include "core/shared_map_manager.h"
+#include "engine/actions/actions.h"
+#include "game/guide/model/lessons/guide_arms_in_map56.h"
+#include "game/guide/model/lessons/purchase_guide_mgr.h"
+#include "game/guide/model/missions/map_task_manager.h"
+#include "game/guide/model/newbie_guide_mgr.h"
+#include "game/map/board/map_ground.h"
+#include "game/map/hero/map_hero.h"
+#include "game/map/markers/map_instant_item_manager.h"
+#include "game/map/model/map_data.h"
+#include "game/map/model/map_earnings.h"
+#include "game/map/model/map_helper.h"
+#include "game/map/model/map_missions.h"
+#include "game/map/scene/map_layer.h"
+#include "game/map_ui/menu/map_menu.h"
+#include "game/player/model/data_manager.h"
+#include "game/player/model/play_info_data.h"
+#include "ui/dialogs/my_message_box.h"
+
+namespace vh {
+
+using namespace engine;
+
+namespace {
+
+/// The map that cannot be won.
+constexpr int kTutorialMap = 1000;
+constexpr int kGemLessonMap = 6;
+
+constexpr int kCoinItem = 9998;
+constexpr int kRatingReward = 200;
+
+constexpr Vec2 kGainOffset(-60, -8);
+constexpr float kGainSpeed = 1.4f;
+constexpr float kTroopInterval = 0.5f;
+constexpr float kRewardInterval = 1.1f;
+
+/// The map's own award, and the experience of the missions that it completes.
+MapEarnings settleMap() {
+    reportMapMission(MapTaskType::FinishInTime, 0);
+    reportMapMission(MapTaskType::FinishMap, 1);
+
+    MapTaskManager& missions = *MapTaskManager::getInstance();
+    missions.syncAfterFinish(MapHelper::fightingID);
+
+    const MapInfo::PassAward& award = MapHelper::_mapInfo.passAward;
+    return {.addMoney = award.silver,
+            .addZeus = award.zeus,
+            .addExp = award.exp + missions.getUnRewaredExp(MapHelper::fightingID)};
+}
+
+}  // namespace
+
+bool MapLayer::checkWin() {
+    const int mapId = MapHelper::fightingID;
+    const bool newlyWon = mapId != kTutorialMap && MapHelper::isWinCondition();
+    if (!newlyWon && !MapHelper::winOK) return false;
+
+    const bool afterGuideFight =
+        newlyWon && blackboard().getAndRemoveValue<bool>(MyProtocal::kFightGuideUnlock);
+    const bool isBossMap =
+        mapId == MapHelper::kMapWorldBossTag || mapId == MapHelper::kMapGroupBossTag;
+
+    if (newlyWon && !afterGuideFight && !isBossMap) {
+        finishCurrentMap();
+    } else {
+        showWin();
+    }
+    fadeMenuOut();
+    return true;
+}
+
+void MapLayer::finishCurrentMap() {
+    MapClearOperation cleared;
+    MapEarnings& earnings = cleared.earnings = settleMap();
+
+    // The level comes first, because it raises the limit on coins.
+    const bool levelUp = gainMapExperience(earnings);
+    PlayInfoData& account = *player().getPlayInfoData();
+    account.setMoney(account.getMoney() + earnings.addMoney);
+    account.setZeus(account.getZeus() + earnings.addZeus);
+    notePlayerTotals(earnings);
+
+    MapData& map = MapData::instance();
+    if (MapHelper::fightingID != MapHelper::kMilitaryCompeTag) {
+        map.addOpList(cleared);
+        map.sync();
+    }
+
+    if (levelUp) {
+        map.levelUpAfterMap = true;
+        getMapHero()->levelUp(false);
+    } else {
+        showWin();
+    }
+
+    PurchaseGuideMgr::SharedManager()->sendFinisMsg();
+    if (menu_) menu_->updateResource();
+}
+
+void MapLayer::showLevelAfterMap() {
+    // TODO(map_ui): add a LevelDialog; after 1.5 seconds fade it in and hide the map-cleared
+    // overview. Its finish makes this call.
+    showWin();
+}
+
+void MapLayer::showWin() {
+    if (PurchaseGuideMgr::SharedManager()->isActive()) return pushPopDialog();
+
+    if (MapHelper::fightingID == kGemLessonMap &&
+        GuideArmsInMap56::SharedManager()->openGuideInMap6GetGem()) {
+        MapHelper::handleAchivment();
+        NewbieGuideMgr::SharedManager()->open_guide_5_first_finishMap(getParent());
+        return;
+    }
+    if (isEntrySequenceOver() && checkCardGame()) return;
+
+    // TODO(map_ui): add a MapTaskResult and fade it in, in place of this call.
+    pushPopDialog();
+}
+
+void MapLayer::showArmyAdd() {
+    std::map<int, int>& army = MapData::instance().broughtArmy;
+    std::erase_if(army, [](const auto& troop) { return troop.second == 0; });
+    if (army.empty()) return showFightReward();
+
+    const auto troop = army.extract(army.begin());
+    showGain(*ResourceDataHelper::getUnitClassImageData(ClassType::Get(troop.key())),
+             troop.mapped(), 0);
+    runAction(sequence(delay(kTroopInterval), call({this, &MapLayer::showArmyAdd})));
+}
+
+void MapLayer::showFightReward() {
+    float wait = 0;
+    for (const auto& [kind, count] : std::exchange(MapData::instance().fightRewards, {})) {
+        showGain(kind == kCoinItem ? image_ui_item_coin_big : image_ui_item_exp_big, count, wait);
+        wait += kRewardInterval;
+    }
+}
+
+void MapLayer::showGain(const ImageData& image, int count, float wait) {
+    ground_->getInstantItemManager()->showAddEffect(
+        image, getMapHero()->getPosition() + kGainOffset, count,
+        {.speed = kGainSpeed, .delay = wait});
+}
+
+void MapLayer::rateCompelet() {
+    PlayInfoData& account = *player().getPlayInfoData();
+    account.setZeus(account.getZeus() + kRatingReward);
+    account.setRated(true);
+    if (menu_) menu_->updateResource();
+
+    Request("RateReward")
+        .set("add_zeus", kRatingReward)
+        .set("player_money", account.getMoney())
+        .set("player_zeus", account.getZeus())
+        .tag(MapData::kSyncTag)
+        .send();
+    MyMessageBox::showMessage(tr("buy_success"), tr("rated_info"));
+}
+
+}  // namespace vh
