@@ -9,6 +9,7 @@ DAY = 86400
 # The zeus for one point, in each of a day's refills.
 REFILL_PRICES = (0.1, 0.15, 0.2, 0.3, 0.5)
 SHARING_REWARD = 50
+RATING_REWARD = 200
 
 # Where the account counts the entries of a map.
 TICKETS = {ARENA: "wpve", BOSS_RUSH: "wboss"}
@@ -120,3 +121,13 @@ def some_rewards(call):
 def count_an_advertisement(call):
     world = _maps.world(call)
     world["ads_watched"] = world.get("ads_watched", 0) + 1
+
+
+@request("RateReward")
+def reward_rating(call):
+    info = call.account["player_info"]
+    if info.get("rate_reward"):
+        raise Refusal("the rating has been rewarded already")
+
+    info["rate_reward"] = True
+    info["zeus"] += RATING_REWARD

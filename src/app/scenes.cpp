@@ -11,6 +11,7 @@
 #include "assets/sound/sound_manager.h"
 #include "core/scene/my_scene.h"
 #include "core/scene/scene_manager.h"
+#include "game/map/scene/map_scene.h"
 #include "engine/scene/director.h"
 #include "game/camp/scene/camp_scene.h"
 #include "game/hud/my_camp_dialog.h"
@@ -34,7 +35,7 @@ MyScene* makeScene(SceneType type) {
         {SceneType::CreateHero, make<LoginCreateScene>},
         {SceneType::Login, make<LoginScene>},
         {SceneType::Camp, make<CampScene>},
-        // TODO(map): {SceneType::Map, make<MapScene>},
+        {SceneType::Map, make<MapScene>},
         // TODO(fight): {SceneType::Fight, make<FightScene>},
         // TODO(battle_ui): {SceneType::SetLayout, make<SetLayoutScene>},
         // TODO(fight): {SceneType::Replay, make<ReplayScene>},

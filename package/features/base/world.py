@@ -1,4 +1,4 @@
-"""The world map: roads, fog, scenery, places, pick-ups and the mini map."""
+"""The world map: roads, scenery, places, pick-ups and the mini map."""
 
 from features.base import _cast as cast
 from kit import scenery
@@ -6,19 +6,17 @@ from kit.art import frames, image_files
 from kit.colors import (BLUE, CYAN, GOLD, GREEN, ORANGE, PARCHMENT, PURPLE, RED, STONE, WHITE, WOOD,
                         alpha,
                         middle)
-from kit.drawing import Box, Emoji, Light, Oval, Stamp, drawing, stroke
+from kit.drawing import Box, Emoji, Oval, Stamp, drawing, stroke
 from kit.painters import (arrow, board, chest, cloud, disc, flip_book, glow, icon, icons, label,
                           medallion, on,
                           orb, panel, pile, potion, rays, ribbon, ring, shadow, sign, sparkle)
-from kit.rigs.effects import POP, add_digits, burst, fading, falling, pulsing, rising
+from kit.rigs.effects import add_digits, burst, fading, falling, pulsing, rising
 from kit.rigs.figures import face
 from kit.rigs.props import (BOB, SWAY, add_flame, add_motion, banner, pickup, plant, pointer, prop,
                             standing)
 from kit.skeleton import Skeleton, fade, grow, move, skeletons, turn
 
 TILE = 128
-FOG_CELL = 64
-FOG = "#20283a"
 DIRT = "#d8b97e"
 
 
@@ -49,27 +47,7 @@ frames({f"path_{name}.jpg": road(exits, seed=seed)
 frames({f"path_bfield{name}.jpg": road(exits, 52) for name, exits in CLEARINGS.items()})
 image_files({"image/map_path.jpg": road("nesw")})
 
-
-def fog(*layers):
-    return drawing(*layers, size=(FOG_CELL, FOG_CELL))
-
-
-def fog_from(corner, center_color, far_color):
-    """Thickens or thins over one cell's width from a corner, so that neighbours meet."""
-    x, y = (side * FOG_CELL / 2 for side in corner)
-    return Light(x, y, 2 * FOG_CELL, 2 * FOG_CELL, ((0, center_color), (0.5, far_color)))
-
-
-CLEAR = alpha(FOG, 0)
-FOG_ABOVE = fog(Box(0, 0, FOG_CELL, FOG_CELL, 0, (FOG, CLEAR), 0))
 frames({
-    "fog_0_0.png fog_0_1.png fog_0_2.png fog_0_3.png": fog(Box(0, 0, FOG_CELL, FOG_CELL, 0, FOG,
-                                                               0)),
-    "fog_1_0.png fog_1_1.png fog_1_2.png": fog(fog_from((-1, 1), CLEAR, FOG)),
-    "fog_2_0.png fog_2_1.png fog_2_2.png": FOG_ABOVE,
-    "fog_2_3.png fog_2_4.png fog_2_5.png": fog(Stamp(FOG_ABOVE, angle=90)),
-    "fog_2_6.png": fog(fog_from((-1, -1), FOG, CLEAR), fog_from((1, 1), FOG, CLEAR)),
-    "fog_3_0.png fog_3_1.png fog_3_2.png": fog(fog_from((1, -1), FOG, CLEAR)),
     "mapsp_seq4_watereflection.png": flip_book(72, 46, 2, [
         drawing(stroke(f"M-12 0 Q-6 {-lift} 0 0 Q6 {lift} 12 0", alpha(WHITE, 0.7), 2),
                 size=(34, 21))
@@ -149,8 +127,6 @@ frames({
     " ".join(f"minimap_{bits}"
              for bits in (1, 2, "3_0", "3_1", *range(4, 12), "12_0", "12_1", 13, 14, 15)):
         mini_cell("#b8935a"),
-    "eye_shot": drawing(Light(0, 0, 64, 64, ((0.8, WHITE), (1, alpha(WHITE, 0)))),
-                        view=(-64, -64, 64, 64)),
     "minimap_bg": panel(360, 280),
     "minimap_righpart": board(120, 280, WOOD, 20),
     "minimap_point": disc(14, GOLD),
@@ -210,11 +186,6 @@ def flier(picture):
     return rig.animate("animation", 0.6, bone=[BOB, grow(1, (1, 0.6), 1)])
 
 
-def path_point():
-    rig = Skeleton(24, 24).bone("path_point", "path_point", "path_cross", disc(18, RED))
-    return rig.animate("animation", 0.25, path_point=POP)
-
-
 def strike(fill):
     return falling(icon("⚡", 190, tint=middle(fill)), glow(220, fill), 1.2, 0.3, (0, 360))
 
@@ -251,8 +222,6 @@ skeletons({
     "map_ban": banner(icon("🚫", 52), 0.8),
     "map_blade": pointer(icon("⚔", 52)),
     "map_interactive": pointer(icon("👇", 48)),
-    "map_guidearrow": pointer(arrow(52, GOLD, 180)),
-    "map_path_point": path_point(),
     "map_path_flag": prop(*(scenery.flag(60, fill) for fill in (RED, GREEN, GOLD)), bone="flag",
                           idle=SWAY, grounded=False),
     "map_bomb": falling(icon("💣", 110), icon("💥", 240, outlined=False), 1.6, 0.5, (0, 600)),

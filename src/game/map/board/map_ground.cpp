@@ -134,6 +134,10 @@ std::vector<RefPtr<MapItemWithType>> MapGround::getItems() const {
     return {items_.begin(), items_.end()};
 }
 
+void MapGround::addNavigationTarget(MapItemWithType* item) {
+    navigationTargets_.emplace_back(item);
+}
+
 void MapGround::attachChild(Node* child) {
     if (auto* item = dynamic_cast<MapItemWithType*>(child)) {
         items_.push_back(item);

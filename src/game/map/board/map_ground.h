@@ -34,7 +34,7 @@ public:
     std::vector<RefPtr<MapItemWithType>> getItems() const;
 
     /// The places that the navigation tool may lead to.
-    void addNavigationTarget(MapItemWithType* item) { navigationTargets_.emplace_back(item); }
+    void addNavigationTarget(MapItemWithType* item);
     const std::vector<RefPtr<MapItemWithType>>& getNavigationTargets() const {
         return navigationTargets_;
     }

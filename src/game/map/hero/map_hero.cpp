@@ -48,7 +48,7 @@ const char* attackAnimation() {
     if (heroClass->toUnitType() == GlobalType::hero_elf) {
         const AttackType* weapon = player().getEquippackData()->getAttackType();
         if (weapon == AttackType::at_sword) return "attack_5";
-        if (weapon == AttackType::at_explosive) return SkeletonFactory::kAttack3Ani;
+        if (weapon == AttackType::at_explode) return SkeletonFactory::kAttack3Ani;
     }
     return SkeletonFactory::kAttack1Ani;
 }

@@ -171,7 +171,6 @@ private:
     void addPetReshedFog();
     void addAdsBox();
     void updateShake(float dt);
-    void watchGroupBoss();
 
     MapGround* ground_ = nullptr;
     MapMenu* menu_ = nullptr;

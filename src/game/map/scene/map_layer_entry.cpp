@@ -110,7 +110,7 @@ void MapLayer::tellStory(int /*dialogId*/, bool /*endsMap*/) {
 bool MapLayer::checkOpenDialog() {
     const int story = MapHelper::lookupDialog(kOpeningStory);
     if (story == MapHelper::kNoDialog || MapData::instance().getIsOldMap()) {
-        guide().end_map_dialog(BoxResult::None);
+        guide().end_map_dialog(BoxResult::Dismissed);
         return false;
     }
 
@@ -258,7 +258,7 @@ bool MapLayer::checkMapTaskTargetDialog() {
     if (MapHelper::isLeagueWarMap()) return false;
 
     if (!std::exchange(MapData::instance().showMissionTarget, false)) {
-        if (guide().wait_map_dialog()) guide().end_map_dialog(BoxResult::None);
+        if (guide().wait_map_dialog()) guide().end_map_dialog(BoxResult::Dismissed);
         return false;
     }
 
@@ -274,7 +274,7 @@ bool MapLayer::checkMapTaskTargetDialog() {
 void MapLayer::finishMapTaskTargetDialog() {
     pushPopDialog();
     // TODO(map_ui): shake the menu's getMiniMapBtn().
-    if (guide().wait_map_dialog()) guide().end_map_dialog(BoxResult::None);
+    if (guide().wait_map_dialog()) guide().end_map_dialog(BoxResult::Dismissed);
     fingers_->onMissionsSeen();
 }
 

@@ -82,7 +82,7 @@ void MapScene::showMap() {
     mapLayer_ = engine::create<MapLayer>(tmxPath_);
     if (mapLayer_) return addChild(mapLayer_.get());
 
-    logError("The map %s cannot be built", tmxPath_);
+    logError("The map %s cannot be built", tmxPath_.c_str());
     scheduleOnce("leave", {this, [] { SceneManager::sharedManager()->runScene(SceneType::Login); }},
                  0);
 }

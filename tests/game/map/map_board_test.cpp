@@ -1,0 +1,211 @@
+#include <gtest/gtest.h>
+
+#include "core/app_config.h"
+#include "core/scene/scene_manager.h"
+#include "game/map/board/map_ground.h"
+#include "game/map/effects/teleport.h"
+#include "game/map/fog/war_fog.h"
+#include "game/map/hero/map_hero.h"
+#include "game/map/markers/walk_markers.h"
+#include "game/map/model/map_data.h"
+#include "game/map/model/map_helper.h"
+#include "game/map/model/map_hero_data.h"
+#include "game/map/model/map_units_data.h"
+#include "game/map/model/war_fog_data.h"
+#include "game/map/scene/map_layer.h"
+#include "game/player/model/data_manager.h"
+#include "support/map_screen.h"
+#include "support/player_login.h"
+#include "support/screen_test.h"
+
+namespace vh {
+namespace {
+
+using engine::Vec2;
+using test::GameDriver;
+
+// On the first map one road runs east from the camp, along row 7.
+constexpr Vec2 roadTile(int column) {
+    return {column * 128 + 64, 7 * 128 + 64};
+}
+
+MapGround& ground() {
+    return *MapBoard::_currentGround;
+}
+
+MapHero& hero() {
+    return *ground().getMapHero();
+}
+
+MapHeroData& heroData() {
+    return *MapData::instance().getHeroData();
+}
+
+/// A new player beside his camp on the first map.
+MapLayer& startOut(GameDriver& game) {
+    test::logIn(game, {.account = "new"});
+    MapLayer& layer = test::showMap(game);
+    hero().changeToPosition(roadTile(3));
+    return layer;
+}
+
+/// Stands on the road and counts the blows that it takes.
+class Scarecrow : public MapItemForHeroAction {
+public:
+    void onHeroStop() override { ++blows; }
+    int blows = 0;
+};
+
+SCREEN_TEST(MapBoard, TwoTapsWalkClearFogAndSpendPointsAndAllOfItIsKept) {
+    startOut(game);
+    const int power = heroData().getPower();
+    const Vec2 ahead = roadTile(7);
+    ASSERT_TRUE(ground().getWarFog()->isInFog(ahead));
+
+    test::tapBoard(game, ahead);
+    EXPECT_TRUE(game.find<BanItem>());
+    EXPECT_FALSE(game.find<PathFlag>());
+
+    test::tapBoard(game, roadTile(5));
+    test::tapBoard(game, roadTile(5));
+    EXPECT_TRUE(hero().isStand()) << "the flag is still coming up";
+    game.wait(0.5f);
+    game.screenshot("map/walk_preview");
+
+    test::tapBoard(game, roadTile(5));
+    game.waitUntil([] { return hero().isStand(); });
+    EXPECT_EQ(heroData().getVPosition(), roadTile(5));
+    EXPECT_FALSE(ground().getWarFog()->isInFog(ahead));
+    EXPECT_NEAR(heroData().power(), power - 3, 0.5);
+
+    const std::string fog = MapData::instance().getFogData()->toString();
+    MapData::instance().sync();
+    test::settleRequests(game);
+    const Json::Value& sent = game.network().last("CommitMapOps").body["operations"];
+    EXPECT_EQ(sent[sent.size() - 1]["op"], 28);
+
+    game.showEmptyScene();
+    EXPECT_FALSE(MapBoard::_currentGround || MapHeroBase::_currentHero);
+    test::logInAgain(game);
+    test::showMap(game);
+    EXPECT_EQ(heroData().getVPosition(), roadTile(5));
+    EXPECT_EQ(MapData::instance().getFogData()->toString(), fog);
+}
+
+TEST(MapBoard, AWalkEndsWhereThePointsDo) {
+    GameDriver game;
+    startOut(game);
+    heroData().setPower(1);
+
+    test::walkTo(game, roadTile(5));
+    EXPECT_GT(hero().getPositionX(), roadTile(3).x);
+    EXPECT_LT(hero().getPositionX(), roadTile(4).x);
+}
+
+TEST(MapBoard, AnEnemyInTheWayIsAttackedIfThePointsCoverAFight) {
+    GameDriver game;
+    startOut(game);
+    auto* enemy = engine::create<Scarecrow>(MapItemType::creep,
+                                            engine::Rect(roadTile(4) - Vec2(30, 30), {60, 60}));
+    enemy->setID(508);
+    ground().addItem(enemy);
+
+    heroData().setPower(10);
+    test::walkTo(game, roadTile(5));
+    game.wait(1);
+    EXPECT_LT(hero().getPositionX(), roadTile(4).x);
+    EXPECT_EQ(enemy->blows, 0);
+
+    heroData().setPower(50);
+    test::walkTo(game, roadTile(4));
+    game.wait(2);
+    EXPECT_EQ(enemy->blows, 1);
+}
+
+TEST(MapBoard, DragsGlideAndStayOnTheMapAndAPinchSpringsBack) {
+    GameDriver game;
+    test::logIn(game);
+    test::showMap(game);
+    ground().setWinCenter({});
+
+    game.drag({700, 300}, {550, 300}, 0.2f);
+    const float lifted = ground().getWinRect().minX();
+    EXPECT_GE(lifted, 150);
+    game.wait(1);
+    EXPECT_GT(ground().getWinRect().minX(), lifted);
+
+    game.drag({200, 300}, {900, 300});
+    game.wait(1);
+    EXPECT_FLOAT_EQ(ground().getWinRect().minX(), 0);
+
+    const Vec2 before = ground().getPosition();
+    game.pinch({500, 300}, 1.3f);
+    EXPECT_GT(ground().getScale(), 1.1f);
+    game.wait(0.5f);
+    EXPECT_FLOAT_EQ(ground().getScale(), appConfig().mapInitScale);
+    EXPECT_LT(ground().getPosition().distanceTo(before), 0.1f);
+    EXPECT_FALSE(game.find<BanItem>() || game.find<PathFlag>()) << "none of it was a tap";
+}
+
+TEST(MapBoard, ATeleportHoldsTouchesAndAScopeOpensTheFog) {
+    GameDriver game;
+    startOut(game);
+
+    Teleport::showTeleport(hero().getPosition(), roadTile(10));
+    game.wait(0.8f);
+    EXPECT_FALSE(hero().isVisible());
+    test::tapBoard(game, roadTile(4));
+    EXPECT_FALSE(game.find<PathFlag>());
+
+    game.waitUntilGone<Teleport>();
+    EXPECT_TRUE(hero().isVisible());
+    EXPECT_EQ(heroData().getVPosition(), roadTile(10));
+    test::tapBoard(game, roadTile(11) - Vec2(100, 40));
+    EXPECT_TRUE(game.find<PathFlag>());
+
+    WarFog& fog = *ground().getWarFog();
+    const Vec2 faraway(600, 400);
+    fog.scopeSpread(faraway, 3, 255);
+    game.wait(1);
+    EXPECT_TRUE(fog.isScopeActive());
+    EXPECT_FALSE(fog.isInFog(faraway + Vec2(200, 0)));
+    EXPECT_TRUE(fog.isInFog(faraway - Vec2(400, 0)));
+    game.wait(3);
+    EXPECT_FALSE(fog.isScopeActive());
+}
+
+TEST(MapBoard, AMapThatWasWonInTheLastFightIsPaidOnArrival) {
+    GameDriver game;
+    test::logIn(game, {.account = "new"});
+    const int zeus = player().getZeus();
+
+    MapLayer& layer = test::openMap(game);
+    MapData::instance().getUnitsData()->setUnitState(500, MapUnitState::Defeated);
+    EXPECT_FALSE(layer.isTouchEnabled());
+    game.waitUntil([&] { return player().getZeus() > zeus; }, "the reward");
+    test::settleRequests(game);
+
+    const int paid = zeus + MapHelper::_mapInfo.passAward.zeus;
+    layer.rateCompelet();
+    game.showEmptyScene();
+    test::logInAgain(game);
+    EXPECT_EQ(player().getZeus(), paid + 200);
+}
+
+TEST(MapBoard, EveryKindOfGroundIsShown) {
+    GameDriver game;
+    test::logIn(game);
+
+    std::set<int> kinds;
+    for (const int mapId : {10, 1, 2, 3, 4, 5, 14, 6, 7, 8, 9}) {
+        if (!kinds.insert(MapHelper::getMapUnit(mapId).kind).second) continue;
+
+        test::showMap(game, mapId);
+        ground().getWarFog()->spread(ground().getWinCenter(), 520);
+        game.screenshot("map/ground_" + std::to_string(MapHelper::getFightItemData().kind));
+    }
+    EXPECT_GE(kinds.size(), 4u);
+}
+
+}  // namespace
+}  // namespace vh
