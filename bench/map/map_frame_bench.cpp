@@ -53,7 +53,8 @@ void map_frame(benchmark::State& state) {
         drawCalls = std::max(drawCalls, engine::Director::get().getRenderer().getDrawCalls());
     }
 
-    state.counters["game_ms"] = 1000.0 * (std::clock() - start) / CLOCKS_PER_SEC / state.iterations();
+    state.counters["game_ms"] =
+        1000.0 * (std::clock() - start) / CLOCKS_PER_SEC / state.iterations();
     state.counters["draw_calls"] = drawCalls;
     game.showEmptyScene();
 }

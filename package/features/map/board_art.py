@@ -3,14 +3,14 @@
 from kit.art import frames, image_files
 from kit.colors import BLACK, GOLD, RED, WHITE, alpha
 from kit.data import strings
-from kit.drawing import Box, Light, Oval, Shape, drawing, stroke
+from kit.drawing import Box, Light, Oval, Shape, Stamp, drawing, stroke
 from kit.painters import sign
 from kit.rigs.effects import POP
 from kit.skeleton import Skeleton, move, skeletons
 
 # The game leaves out the outermost pixels of a fog picture.
 FOG_CELL, FOG_BLEED = 64, 1
-FOG, FOG_RIM, FOG_WISP = "#5c6c9e", "#aebde6", "#7484b4"
+FOG, FOG_RIM, FOG_WISP = "#9db0dc", "#f2f6ff", "#cdd9f5"
 LOWER_LEFT, LOWER_RIGHT, UPPER_RIGHT, UPPER_LEFT = CORNERS = ((-1, 1), (1, 1), (1, -1), (-1, -1))
 
 SIGHT = 128
@@ -21,15 +21,14 @@ def fog(*clear_corners, wisps=None):
     seam, and four of them just cover the cell between."""
     puffs = [[side * FOG_CELL / 2 for side in corner] for corner in CORNERS if corner not in clear_corners]
     return drawing([Light(*at, 63, 63, ((0.7, alpha(BLACK, 0.3)), (1, alpha(BLACK, 0)))) for at in puffs],
-                   [Oval(*at, 52, 52, FOG_RIM, 0) for at in puffs],
-                   [Light(*at, 54, 54, ((0.85, FOG), (1, alpha(FOG, 0)))) for at in puffs],
+                   [Oval(*at, 54, 54, FOG_RIM, 0) for at in puffs],
+                   [Light(*at, 52, 52, ((0.88, FOG), (1, alpha(FOG, 0)))) for at in puffs],
                    wisps, size=(FOG_CELL + 2 * FOG_BLEED,) * 2)
 
 
 def billow(x, y, size):
-    arc = f"M{x - size} {y} Q{x - size} {y - size * 0.8} {x - size * 0.3} {y - size * 0.55} "
-    arc += f"Q{x + size * 0.3} {y - size * 1.2} {x + size * 0.6} {y - size * 0.4} Q{x + size} {y - size * 0.4} {x + size} {y}"
-    return stroke(arc, FOG_WISP, 2.5)
+    outline = stroke("M-20 0 Q-20 -16 -6 -11 Q6 -24 12 -8 Q20 -8 20 0", FOG_WISP, 2.5)
+    return Stamp(drawing(outline), x, y, size / 20)
 
 
 frames({
@@ -49,7 +48,7 @@ frames({
 })
 
 # How much of the full shade lies outside the sight circles.
-image_files({"image/minifix.png": drawing(Box(0, 0, 8, 8, 0, alpha(WHITE, 0.45), 0), size=(4, 4))})
+image_files({"image/minifix.png": drawing(Box(0, 0, 8, 8, 0, alpha(WHITE, 0.38), 0), size=(4, 4))})
 
 
 def footprint():

@@ -41,11 +41,20 @@ MapHeroData& heroData() {
     return *MapData::instance().getHeroData();
 }
 
-/// A new player beside his camp on the first map.
+/// A new player beside his camp on the first map, who has seen nothing else.
 MapLayer& startOut(GameDriver& game) {
     test::logIn(game, {.account = "new"});
     MapLayer& layer = test::showMap(game);
     hero().changeToPosition(roadTile(3));
+
+    WarFogData& fog = *MapData::instance().getFogData();
+    for (int row = 0; row < fog.getRows(); ++row) {
+        for (int column = 0; column < fog.getColumns(); ++column) fog.setFlag(column, row, 0);
+    }
+    hero().fogSpread();
+
+    // A tile costs one and a half points.
+    MapHelper::_powerEx = 3;
     return layer;
 }
 
@@ -81,7 +90,7 @@ SCREEN_TEST(MapBoard, TwoTapsWalkClearFogAndSpendPointsAndAllOfItIsKept) {
     const std::string fog = MapData::instance().getFogData()->toString();
     MapData::instance().sync();
     test::settleRequests(game);
-    const Json::Value& sent = game.network().last("CommitMapOps").body["operations"];
+    const Json::Value sent = game.network().last("CommitMapOps").body["operations"];
     EXPECT_EQ(sent[sent.size() - 1]["op"], 28);
 
     game.showEmptyScene();
@@ -124,9 +133,8 @@ TEST(MapBoard, AnEnemyInTheWayIsAttackedIfThePointsCoverAFight) {
 
 TEST(MapBoard, DragsGlideAndStayOnTheMapAndAPinchSpringsBack) {
     GameDriver game;
-    test::logIn(game);
-    test::showMap(game);
-    ground().setWinCenter({});
+    startOut(game);
+    ground().setWinCenter({0, roadTile(0).y});
 
     game.drag({700, 300}, {550, 300}, 0.2f);
     const float lifted = ground().getWinRect().minX();
@@ -134,7 +142,12 @@ TEST(MapBoard, DragsGlideAndStayOnTheMapAndAPinchSpringsBack) {
     game.wait(1);
     EXPECT_GT(ground().getWinRect().minX(), lifted);
 
-    game.drag({200, 300}, {900, 300});
+    game.drag({900, 300}, {100, 300});
+    game.wait(1);
+    const float slack = appConfig().mapDragLimit * ground().getWinRect().size.width;
+    EXPECT_LE(ground().getWinRect().minX(), hero().getPositionX() + slack + 0.1f);
+
+    game.drag({100, 300}, {900, 300});
     game.wait(1);
     EXPECT_FLOAT_EQ(ground().getWinRect().minX(), 0);
 

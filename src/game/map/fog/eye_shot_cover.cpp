@@ -98,7 +98,8 @@ void EyeShotCover::removeEyeShotFrom(const MapItemWithType* item) {
 }
 
 float EyeShotCover::getHeroShotRadius() const {
-    const auto* hero = MapManualConfigs::sharedConfigs().getHeroActionRenderConfig(MapItemType::hero);
+    const auto* hero =
+        MapManualConfigs::sharedConfigs().getHeroActionRenderConfig(MapItemType::hero);
     return hero->eyeShotRadius * quarterWidth_;
 }
 

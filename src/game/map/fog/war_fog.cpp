@@ -64,7 +64,6 @@ constexpr float kScopeSpreadTime = 0.25f;
 constexpr float kSightPerStep = 0.4f;
 constexpr float kUsualScopeRadius = 255;
 
-
 int pickVariant(const CellLook& look) {
     if (look.kind == 0) return kThickFogDice[SystemRandom::next() % kThickFogDice.size()];
     return look.firstVariant + (look.variants > 1 ? SystemRandom::next() % look.variants : 0);

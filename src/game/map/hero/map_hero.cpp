@@ -76,7 +76,8 @@ bool MapHero::init(MapGround* ground) {
 }
 
 bool MapHero::initFigure() {
-    Skeleton* figure = player().getHeroType() ? UnitSkeletonFactory::createOwnSkeleton(false) : nullptr;
+    Skeleton* figure =
+        player().getHeroType() ? UnitSkeletonFactory::createOwnSkeleton(false) : nullptr;
     if (!figure) return false;
 
     figure->setScale(MapHelper::getMapSkeletonScale(player().getHeroType()->toUnitType()));

@@ -226,7 +226,8 @@ void MapInstantItemManager::removeMapArrow() {
 
 void MapInstantItemManager::checkArrowVisible(Vec2 point, bool covered) {
     for (PathArrow* arrow : arrows_) {
-        if (arrow->getPosition().distanceTo(point) < kArrowCoverReach) arrow->countCovering(covered);
+        if (arrow->getPosition().distanceTo(point) < kArrowCoverReach)
+            arrow->countCovering(covered);
     }
 }
 

@@ -36,7 +36,8 @@ bool isDealtWith(const MapItemWithType& item) {
     }
 
     const TmxServerObject* barrack = MapHelper::findMapObject(item.getID());
-    const int sinceHire = player().getServerTime() - map.getLocalData().getBarrackData(item.getID());
+    const int sinceHire =
+        player().getServerTime() - map.getLocalData().getBarrackData(item.getID());
     return barrack && sinceHire < barrack->cooldownTime;
 }
 

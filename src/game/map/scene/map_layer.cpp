@@ -10,9 +10,11 @@
 #include "game/guide/model/lessons/back_to_camp_lessons.h"
 #include "game/guide/model/lessons/finger_lessons.h"
 #include "game/guide/model/newbie_guide_mgr.h"
+#include "game/heroes/model/pets/pets_manager.h"
 #include "game/map/board/map_ground.h"
 #include "game/map/board/map_loader.h"
 #include "game/map/effects/teleport.h"
+#include "game/map/fog/war_fog.h"
 #include "game/map/hero/map_hero.h"
 #include "game/map/model/map_data.h"
 #include "game/map/model/map_helper.h"
@@ -33,6 +35,9 @@ constexpr float kSyncInterval = 240;
 constexpr float kTeleportDelay = 0.5f;
 constexpr float kArmyDelay = 1;
 constexpr float kAdsBoxDelay = 4;
+
+constexpr int kMaxPetReveals = 30;
+constexpr float kPetRevealRadius = 225;
 
 bool isAiming(const MapMenu* menu) {
     return menu && menu->getActiveState() != MapMenu::e_active::None;
@@ -120,8 +125,14 @@ void MapLayer::showTele() {
 }
 
 void MapLayer::addPetReshedFog() {
-    // TODO(heroes): for PetsManager's pending reveal count (30 at most), pick a random point of the
-    // board and, if it is in fog, spread the fog there with radius 225; then set the count to 0.
+    const int reveals = std::exchange(PetsManager::getPetsData()->mapEffect.fog, 0);
+    WarFog& fog = *ground_->getWarFog();
+
+    for (int i = 0; i < std::min(reveals, kMaxPetReveals); ++i) {
+        const Vec2 point{randomInt(static_cast<int>(ground_->getWidth())),
+                         randomInt(static_cast<int>(ground_->getHeight()))};
+        if (fog.isInFog(point)) fog.spread(point, kPetRevealRadius);
+    }
 }
 
 void MapLayer::delayAddAdsBox() {

@@ -5,6 +5,7 @@
 #include "core/scene/scene_manager.h"
 #include "core/shared_map_manager.h"
 #include "engine/actions/actions.h"
+#include "game/guide/model/lessons/guide_arms_in_map56.h"
 #include "game/guide/model/lessons/guide_buy_high_level_unit.h"
 #include "game/guide/model/lessons/guide_unlock_task_mgr.h"
 #include "game/guide/model/lessons/leave_protect_guide_mgr.h"
@@ -21,7 +22,6 @@
 #include "game/map_ui/menu/map_menu.h"
 #include "game/player/model/data_manager.h"
 #include "game/player/model/packs/back_pack_data.h"
-#include "game/guide/model/lessons/guide_arms_in_map56.h"
 
 namespace vh {
 
@@ -124,8 +124,7 @@ bool MapLayer::checkEndDialog() {
     const int story = MapHelper::lookupDialog(kEndingStory);
     if (story == MapHelper::kNoDialog) return false;
 
-    const bool teachesInlay = MapHelper::fightingID == kInlayMap &&
-                              !MapHelper::isWinForThisMap() &&
+    const bool teachesInlay = MapHelper::fightingID == kInlayMap && !MapHelper::isWinForThisMap() &&
                               guide().open_guide_first_inlay_just_judge();
     if (teachesInlay) {
         inlayGuideDue_ = true;
@@ -241,8 +240,9 @@ bool MapLayer::checkInlayGuide() {
 }
 
 bool MapLayer::checkArmsOffer() {
-    // TODO(shop): when GuideArmsInMap56's isMatchMap5Condition() and MapHelper::isWinCondition(true)
-    // hold, set that guide's pending-pop flag, open the limited sale "limit1" and return true.
+    // TODO(shop): when GuideArmsInMap56's isMatchMap5Condition() and
+    // MapHelper::isWinCondition(true) hold, set that guide's pending-pop flag, open the limited
+    // sale "limit1" and return true.
     return false;
 }
 
@@ -250,7 +250,8 @@ bool MapLayer::checkCardGame() {
     const SceneType cameFrom = SceneManager::sharedManager()->getPreSceneType();
     if (cameFrom == SceneType::LoginLoad || !MapHelper::isWinCondition(true)) return false;
 
-    // TODO(map): if the card game may open on this map, CardData::openCard(true, this); return true.
+    // TODO(map): if the card game may open on this map, CardData::openCard(true, this); return
+    // true.
     return false;
 }
 

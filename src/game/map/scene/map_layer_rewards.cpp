@@ -147,9 +147,9 @@ void MapLayer::showFightReward() {
 }
 
 void MapLayer::showGain(const ImageData& image, int count, float wait) {
-    ground_->getInstantItemManager()->showAddEffect(
-        image, getMapHero()->getPosition() + kGainOffset, count,
-        {.speed = kGainSpeed, .delay = wait});
+    ground_->getInstantItemManager()->showAddEffect(image,
+                                                    getMapHero()->getPosition() + kGainOffset,
+                                                    count, {.speed = kGainSpeed, .delay = wait});
 }
 
 void MapLayer::rateCompelet() {
