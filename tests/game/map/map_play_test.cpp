@@ -7,6 +7,7 @@
 #include "config/map_item_type.h"
 #include "core/my_protocal.h"
 #include "core/net/request.h"
+#include "core/scene/scene_manager.h"
 #include "core/shared_map_manager.h"
 #include "game/items/equipment/item_equip.h"
 #include "game/items/tables/item_configs.h"
@@ -63,6 +64,9 @@ class MapPlay : public testing::Test {
 protected:
     /// Does for the model what a board does when it is built.
     void enterBoard() {
+        // A real board would clear fog and move the hero by itself.
+        SceneManager::sharedManager()->hooks().makeScene = [](SceneType) { return nullptr; };
+
         tmx = engine::create<TmxResourceUnit>(MapHelper::currentMapPath());
         tmx->load();
         const engine::TmxInfo& info = *tmx->getMapInfo();
