@@ -112,6 +112,17 @@ TEST(CampGround, ANewPlayerLearnsWhyTheCampIsEmpty) {
     game.screenshot("camp/new_smithy_locked");
 }
 
+TEST(CampLeague, TheStatueFollowsTheBandOfTheLeaguesRank) {
+    GameDriver game;
+    logIn(game);
+    const auto& bands = ItemConfigs::sharedConfigs().leagueSalaries;
+    ASSERT_GT(bands.size(), 3u);
+
+    EXPECT_EQ(UnionHouse::getStatueStage(-1), 0);
+    EXPECT_EQ(UnionHouse::getStatueStage(bands[2].getMaxRank()), 4);
+    EXPECT_EQ(UnionHouse::getStatueStage(bands[2].getMaxRank() + 1), 3);
+}
+
 TEST(CampDefence, TheShieldWaitsForTheGraveCountsDownAndGivesWayToABoss) {
     GameDriver game;
     logIn(game);

@@ -59,8 +59,8 @@ bool CampFormation::isRookie() {
 }
 
 CampFormation::CampFormation(CampGround& ground, int page) : ground_(ground) {
-    // TODO(battle_ui): add a SetLayoutScene to the ground at the page's position, at z 4, and hand
-    // this page to its controller (setFormationPage), which calls setGrave and tapBossIcon.
+    // TODO(fight): add a SetLayoutScene to the ground at the page's position, at z 4, and give its
+    // controller's setFormationPage a callback to tapBossIcon.
     addDecorations(*ground.getPage(page));
     showDefenceProtect(isProtected());
 }
@@ -87,6 +87,7 @@ void CampFormation::addDecorations(const CampPage& page) {
 }
 
 void CampFormation::update(float dt) {
+    // TODO(fight): setGrave: Lying while the controller showsGraves, Flying once it collects them.
     if (player().summonBossRemain > 0) {
         updateBoss(LocalServer::Instance()->getSummonBossType());
     } else if (alpha_ < 1) {
@@ -103,16 +104,16 @@ void CampFormation::update(float dt) {
 // The editor
 
 void CampFormation::setDefenceSoliderVisible(bool /*visible*/) {
-    // TODO(battle_ui): show or hide the SetLayoutScene.
+    // TODO(fight): show or hide the SetLayoutScene.
 }
 
 bool CampFormation::isPrepareUINoShow() const {
-    // TODO(battle_ui): once the editor has its preparation display, that display's own flag.
+    // TODO(fight): once the editor has its preparation display, that display's own flag.
     return true;
 }
 
 bool CampFormation::isSetlayouting() const {
-    // TODO(battle_ui): SetLayoutController::isSetlayouting().
+    // TODO(fight): SetLayoutController::isSetlayouting().
     return false;
 }
 
