@@ -1,9 +1,7 @@
 #include "support/player_login.h"
 
-#include "assets/catalogue/catalogue.h"
 #include "assets/loading/configs_loader.h"
 #include "assets/loading/resource_loader.h"
-#include "assets/sprites/resource_data_helper.h"
 #include "core/login_state.h"
 #include "core/net/asynch_manager.h"
 #include "core/net/http_manager.h"
@@ -32,10 +30,6 @@ Json::Value askForAccount(GameDriver& game, const std::string& device) {
 void fillModel(GameDriver& game, const Json::Value& reply) {
     ConfigsLoader::load();
     ResourceLoader::sharedLoader()->loadGroup("common");
-
-    // The wait overlay counts on it, since every scene of a running game has it.
-    ResourceDataHelper::loadPlistData(plist_war_effect);
-
     player().initiate(reply);
     settleRequests(game);
     game.network().forgetRequests();

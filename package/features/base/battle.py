@@ -244,9 +244,11 @@ frames({
     "sp_pighair1": anatomy.crest("#d8402f").scaled(0.8), "sp_pighair2": icon("💀", 26),
     "sp_piggirl": icon("🎀", 28),
     "sp_halodouble": ground_ring(GOLD, 70),
-    **{f"battle_wallpiece{number}": drawing(Box(0, 0, 8 + 2 * number, 9 + number, 2, STONE, 2))
-       for number in range(1, 6)},
 }, EFFECT_SHEET)
+
+# The wait overlay throws these too, in any scene.
+frames({f"battle_wallpiece{number}": drawing(Box(0, 0, 8 + 2 * number, 9 + number, 2, STONE, 2))
+        for number in range(1, 6)}, "ui_camp")
 
 EFFECTS = {
     "buff": rising(SPARK, ground_ring(GOLD)),

@@ -43,4 +43,4 @@ document("auto_datas/dialog/dg_tutorial_boom.json", window(
     row((column(area(None, None, 190, image(f"image{step}", "ui_button_confirm")),
                 text(f"text{step}", size=22)) for step in (1, 2, 3)), gap=16, pad=10)))
 
-strings({"guide_soldier_gems": "Soldier gems", "fight_guide_name": "Commander"})
+strings({"guide_soldier_gems": "Soldier gems", "fight_guide_name": "Captain"})
