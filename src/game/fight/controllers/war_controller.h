@@ -38,6 +38,8 @@ public:
 
     /// The hero's cell when no formation names one.
     static constexpr GridCell kHeroCell = {6, 0};
+    /// Until it is won, fights are simpler and a lost one may be fought again.
+    static constexpr int kLastBeginnerMap = 3;
 
     /// The player's choice, carried from fight to fight.
     static inline bool s_autoFight = false;
@@ -99,7 +101,8 @@ public:
     void crateLayout(const Rows& rows);
     /// To a saved formation, unless the slot is empty.
     void changeLayout(int slot);
-    void placeHeroAlone();
+    /// The player's own, as it is equipped now.
+    void placeHero(GridCell cell = kHeroCell);
     /// The player has turned one class of troops into another.
     void transferUnit(int fromClassId, int toClassId);
 
@@ -131,6 +134,7 @@ public:
 
 protected:
     explicit WarController(ControllerType type);
+    /// Ends with `initMsgListener`.
     bool init(bool showBackground);
 
     virtual void initMsgListener() = 0;
@@ -151,7 +155,7 @@ protected:
     static int nextSpeed(int speed) { return speed >= 4 ? 1 : speed * 2; }
 
 private:
-    void addCornerButtons();
+    RectButton* addCornerButton(const ImageData& picture, float inset);
     void addSpeedButton();
     bool showsLeadPowerTip() const;
     void updateButtons();

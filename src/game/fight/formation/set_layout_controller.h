@@ -7,6 +7,7 @@
 namespace vh {
 
 class Reply;
+class WarReportData;
 
 /// Edits the formation that defends the camp, or a mine. No battle follows: the formation goes to
 /// the server.
@@ -47,8 +48,8 @@ public:
 
     /// A summoned boss guards the camp.
     bool isLocked() const { return bossGuards_; }
-    bool showsGraves() const override { return showsGraves_; }
-    bool canCollectGraves() const { return showsGraves_ && !collecting_; }
+    bool showsGraves() const override { return aftermath_ != nullptr; }
+    bool canCollectGraves() const { return showsGraves() && !collecting_; }
     void showGraveFlyEffect();
 
 private:
@@ -69,10 +70,8 @@ private:
 
     void showPrepareUILayout();
     void checkSummonedBoss();
-    void clearField();
     void showBossArmy();
     void showDefence();
-    bool talkToGuard(engine::Vec2 point);
 
     Rows getFormationToSend() const;
     void c2s_setLayout();
@@ -86,13 +85,14 @@ private:
     int previousPetId_ = kNoPet;
     bool announcesVictory_ = false;
 
-    bool showsGraves_ = false;
-    int defendRecordId_ = -1;
+    /// The defence whose graves are shown, or null.
+    std::shared_ptr<WarReportData> aftermath_;
     bool collecting_ = false;
     float collectTime_ = 0;
 
     bool bossGuards_ = false;
     int bossType_ = 0;
+    bool isPageOpen_ = false;
     Callback<bool(const engine::Touch&)> onPageTouch_;
 };
 

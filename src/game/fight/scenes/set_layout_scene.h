@@ -14,6 +14,7 @@ public:
     bool init() { return true; }
 
     void onEnter() override;
+    void onExit() override;
 
     /// Null until the scene has been entered.
     SetLayoutController* getSetLayoutController() const { return editor_; }

@@ -14,6 +14,8 @@ public:
     WarController* getWarContrller() const { return controller_; }
     void setWarContrller(WarController* controller) { controller_ = controller; }
 
+    void onExit() override;
+
 protected:
     explicit WarScene(SceneType type);
 

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <optional>
+
+#include "game/fight/model/war_info_data.h"
+
+namespace vh {
+
+/// What the models know of the battlefield that is on the screen. Its controller keeps it.
+struct ShownBattle {
+    /// None while there is no battlefield.
+    static inline std::optional<FightingType> type;
+    /// The tutorial waits for its first troop to be placed.
+    static inline bool teachesDrop = false;
+};
+
+}  // namespace vh

@@ -1,0 +1,26 @@
+#include "game/fight/scenes/war_scene.h"
+
+#include "core/scene/scene_manager.h"
+#include "engine/actions/actions.h"
+#include "util/log.h"
+
+namespace vh {
+
+WarScene::WarScene(SceneType type) : MyScene(type) {
+    // TODO(battle_ui): BattleTipHeroLeadPowerBorad::enterFight.
+}
+
+void WarScene::turnBack(SceneType returnScene, const char* reason) {
+    logError("Cannot show the battle: %s", reason);
+
+    // The switch that brought this scene must finish first.
+    runAction(engine::call(
+        {this, [returnScene] { SceneManager::sharedManager()->runScene(returnScene); }}));
+}
+
+void WarScene::onExit() {
+    controller_ = nullptr;
+    MyScene::onExit();
+}
+
+}  // namespace vh
