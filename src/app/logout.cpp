@@ -4,6 +4,7 @@
 #include "core/net/asynch_manager.h"
 #include "core/net/http_manager.h"
 #include "core/shared_map_manager.h"
+#include "game/fight/guide/guide_fight_controller.h"
 #include "game/guide/model/lessons/back_to_camp_lessons.h"
 #include "game/guide/model/lessons/finger_lessons.h"
 #include "game/guide/model/lessons/guide_arms_in_map56.h"
@@ -43,7 +44,8 @@ void releaseLoginData() {
     player().releaseData();
     resetGuides();
     blackboard().clear();
-    // TODO(fight): GuideFightController::s_guideHero = nullptr, then WarController::reset().
+    GuideFightController::forgetGuideHero();
+    WarController::reset();
     AsynchManager::Instance()->reset();
     SlotsManager::destroy();
     ProviderHelper::getMainStoreHelper()->stopPolling();

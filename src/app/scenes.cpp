@@ -13,6 +13,9 @@
 #include "core/scene/scene_manager.h"
 #include "engine/scene/director.h"
 #include "game/camp/scene/camp_scene.h"
+#include "game/fight/scenes/fight_scene.h"
+#include "game/fight/scenes/replay_scene.h"
+#include "game/fight/scenes/set_layout_scene.h"
 #include "game/hud/my_camp_dialog.h"
 #include "game/map/scene/map_scene.h"
 #include "game/player/create_hero/create_hero_layer.h"
@@ -36,9 +39,9 @@ MyScene* makeScene(SceneType type) {
         {SceneType::Login, make<LoginScene>},
         {SceneType::Camp, make<CampScene>},
         {SceneType::Map, make<MapScene>},
-        // TODO(fight): {SceneType::Fight, make<FightScene>},
-        // TODO(battle_ui): {SceneType::SetLayout, make<SetLayoutScene>},
-        // TODO(fight): {SceneType::Replay, make<ReplayScene>},
+        {SceneType::Fight, make<FightScene>},
+        {SceneType::SetLayout, make<SetLayoutScene>},
+        {SceneType::Replay, make<ReplayScene>},
         {SceneType::Empty, make<EmptyScene>},
         // TODO(camp): {SceneType::Mine, make<MineScene>},
         {SceneType::StandAloneLoad, make<LoginDanjiLoadScene>},

@@ -17,6 +17,12 @@ void ConfigsManager::reset() {
     *this = ConfigsManager();
 }
 
+void ConfigsManager::transferUnit(int fromClassId, int toClassId) {
+    for (std::vector<int>& row : lastFormation_) {
+        if (!row.empty() && row[0] == fromClassId) row[0] = toClassId;
+    }
+}
+
 void ConfigsManager::loadClassSkinData(const Json::Value& list) {
     skins_.clear();
     for (const Json::Value& entry : JsonUtil::elements(list)) {

@@ -41,6 +41,13 @@ public:
     std::shared_ptr<BattleLayout> getBattleLayoutByformationLevel(int level) const;
     std::vector<unsigned> getBattleLayoutIDsByformationLevel(int level) const;
 
+    /// The rows with which the player last went into a fight; none after a login.
+    using Rows = std::vector<std::vector<int>>;
+    const Rows& getLastFormation() const { return lastFormation_; }
+    void setLastFormation(Rows rows) { lastFormation_ = std::move(rows); }
+    /// Turns one class of that formation into another.
+    void transferUnit(int fromClassId, int toClassId);
+
     /// A look that this type of equipment has: `wanted` if possible, else the first id of the
     /// group's band of ten. 0 for a type without looks.
     int getLookID(int typeId, int group, int wanted) const;
@@ -60,6 +67,7 @@ private:
     EnumMap<ClassType, SkinData> skins_;
     std::map<unsigned, Formation> formations_;
     std::map<int, std::set<int>> lookIds_;
+    Rows lastFormation_;
 };
 
 }  // namespace vh

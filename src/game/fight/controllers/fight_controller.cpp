@@ -20,8 +20,8 @@
 #include "game/map/model/map_helper.h"
 #include "game/player/model/army_data.h"
 #include "game/player/model/data_manager.h"
-#include "ui/dialogs/loading_layer.h"
 #include "ui/dialogs/my_message_box.h"
+#include "ui/notices/loading_layer.h"
 #include "ui/widgets/my_label.h"
 #include "util/string_util.h"
 
@@ -115,7 +115,8 @@ void FightController::startCountdown() {
 
     const Size screen = Director::get().getVisibleSize();
     countdown_->setAnchorPoint(Anchor::kTop);
-    countdown_->setPosition(screen.width / 2, screen.height - countdown_->getContentSize().height / 2);
+    countdown_->setPosition(screen.width / 2,
+                            screen.height - countdown_->getContentSize().height / 2);
     addChild(countdown_);
 
     Sprite* clock = ResourceDataHelper::createSpirte(image_ui_pvp_time);

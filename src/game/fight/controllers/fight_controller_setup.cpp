@@ -23,7 +23,6 @@
 namespace vh {
 namespace {
 
-constexpr int kLastLevelWithDefaultFormation = 5;
 constexpr int kLessonDialogZ = 9999;
 
 const GuideArmsInMap56& armsLesson() {
@@ -115,12 +114,7 @@ void FightController::placeStartingFormation() {
         if (const auto* lent = takeLentTroops()) return placeLentTroops(*this, *lent);
     }
 
-    const ConfigsManager& configs = ConfigsManager::sharedInstance();
-    Rows rows = configs.getLastFormation();
-    if (rows.empty() && player().getLevel() <= kLastLevelWithDefaultFormation) {
-        rows = configs.getDefaultFormation(player().getHeroType());
-    }
-
+    const Rows& rows = ConfigsManager::sharedInstance().getLastFormation();
     if (rows.empty() || heroAlone_) {
         placeHero();
     } else {

@@ -6,6 +6,7 @@
 #include "battle/battle_codes.h"
 #include "battle/records/army_info.h"
 #include "game/battle_view/field_controller.h"
+#include "game/fight/model/shown_battle.h"
 #include "ui/layout/my_widget_layer.h"
 
 namespace vh {
@@ -42,7 +43,7 @@ public:
     static constexpr int kLastBeginnerMap = 3;
 
     /// The player's choice, carried from fight to fight.
-    static inline bool s_autoFight = false;
+    static inline bool& s_autoFight = ShownBattle::autoFight;
     static inline bool s_lastShow = false;
     static void reset() { s_autoFight = false; }
 

@@ -21,7 +21,12 @@
 #include "game/battle_view/units/unit_grave.h"
 #include "game/battle_view/war_back_ground.h"
 #include "game/battle_view/war_helper.h"
+#include "game/camp/defence/camp_formation.h"
+#include "game/camp/ground/camp_ground.h"
+#include "game/camp/ground/camp_page.h"
 #include "game/camp/model/mine_data_manage.h"
+#include "game/camp/scene/camp_layer.h"
+#include "game/camp/scene/camp_scene.h"
 #include "game/fight/model/defence.h"
 #include "game/fight/model/placement.h"
 #include "game/heroes/model/pets/pets_manager.h"
@@ -31,7 +36,7 @@
 #include "game/player/model/data_manager.h"
 #include "game/player/model/local_server.h"
 #include "game/player/model/war_report_data.h"
-#include "ui/dialogs/toast.h"
+#include "ui/notices/toast.h"
 
 namespace vh {
 
@@ -45,6 +50,11 @@ constexpr int kWallHp = 400;
 /// The stored rows have the first version's four fields.
 constexpr int kStoredRowVersion = 1;
 constexpr float kCollectSeconds = 4;
+
+bool isDefencePageOpen() {
+    const CampScene* camp = CampScene::current();
+    return camp && camp->getCampLayer()->getCampGround()->getCurPage() == CampPage::kDefence;
+}
 
 /// The fighter on the player's half under a finger.
 RenderUnit* findOwnUnit(Vec2 point) {
@@ -162,8 +172,8 @@ void SetLayoutController::onMsg_SaveLayout() {
     if (PVESetlayoutCheckPopu()) c2s_setLayout();
 }
 
-void SetLayoutController::setFormationPage(Callback<bool(const Touch&)> onTouch) {
-    onPageTouch_ = std::move(onTouch);
+void SetLayoutController::setFormationPage(CampFormation* page) {
+    page_ = page;
 }
 
 bool SetLayoutController::isSetlayouting() const {
@@ -289,15 +299,14 @@ void SetLayoutController::update(float dt) {
 
 bool SetLayoutController::onTouchBegan(const Touch& touch) {
     if (mine_) return WarController::onTouchBegan(touch);
-    if (!bossGuards_ || !isPageOpen_) return false;
+    if (!bossGuards_ || !isDefencePageOpen()) return false;
 
     if (RenderUnit* guard = findOwnUnit(touch.getLocation())) {
         letSpeak(*guard);
         guard->displayClickon();
         return true;
     }
-    onPageTouch_(touch);
-    return false;
+    return page_ && page_->tapBossIcon(touch.getLocation());
 }
 
 }  // namespace vh

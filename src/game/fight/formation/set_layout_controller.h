@@ -6,6 +6,7 @@
 
 namespace vh {
 
+class CampFormation;
 class Reply;
 class WarReportData;
 
@@ -33,7 +34,7 @@ public:
     // For the camp
 
     /// While a boss guards the camp, the page gets the touches that hit none of its army.
-    void setFormationPage(Callback<bool(const engine::Touch&)> onTouch);
+    void setFormationPage(CampFormation* page);
     /// Whether a card or a fighter is in the player's hand.
     bool isSetlayouting() const;
     // Both when the page opens.
@@ -92,8 +93,7 @@ private:
 
     bool bossGuards_ = false;
     int bossType_ = 0;
-    bool isPageOpen_ = false;
-    Callback<bool(const engine::Touch&)> onPageTouch_;
+    WeakPtr<CampFormation> page_;
 };
 
 }  // namespace vh

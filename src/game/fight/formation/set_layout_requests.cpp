@@ -14,7 +14,7 @@
 #include "game/fight/model/defence.h"
 #include "game/heroes/model/pets/pets_manager.h"
 #include "game/player/model/data_manager.h"
-#include "ui/dialogs/loading_layer.h"
+#include "ui/notices/loading_layer.h"
 
 namespace vh {
 namespace {
@@ -74,7 +74,7 @@ void SetLayoutController::s2c_setMineLayout(const Reply& reply) {
 
     MineDataManage& mines = *MineDataManage::sharedManager();
     switch (reply.get<UpdateMineCode>("code")) {
-        case UpdateMineCode::Saved: mines.setMineDataByJson(mine_->campPage, reply["mine"]); break;
+        case UpdateMineCode::Saved: mines.setMineDataByMineId(mine_->id, reply["mine"]); break;
         case UpdateMineCode::ListChanged: mines.resetMineDatas(reply["mine_data"]); break;
         case UpdateMineCode::Robbed:
             mines.setMineDataByMineId(mine_->id, reply["mine"]);

@@ -11,7 +11,10 @@ public:
     /// While set, a hero that is placed on the grid is the tutorial's.
     static inline bool s_guideHero = false;
     static inline std::shared_ptr<HeroInfo> s_guideHeroInfo;
-    static void forgetGuideHero();
+    static void forgetGuideHero() {
+        s_guideHero = false;
+        s_guideHeroInfo.reset();
+    }
 
     GuideFightController();
     ~GuideFightController() override;

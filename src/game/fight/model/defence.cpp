@@ -62,7 +62,8 @@ ArmyInfo::Rows toDefenceRows(const ArmyInfo::Rows& rows) {
     }
 
     if (const ClassType* hero = player().getHeroType(); hero && !hasHero) {
-        kept.push_back({hero->id(), std::max(player().getLevel(), 1), BattleGrid::kGridColums - 1, 0});
+        kept.push_back(
+            {hero->id(), std::max(player().getLevel(), 1), BattleGrid::kGridColums - 1, 0});
     }
     return kept;
 }

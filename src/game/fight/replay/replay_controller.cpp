@@ -174,7 +174,8 @@ std::unique_ptr<WarResultData> ReplayController::createResultData() const {
                                            {Reward::kMedal, s_medal},
                                            {Reward::kPetExp, s_petexp}};
     for (const auto& [kind, amount] : bonuses) {
-        if (amount != kNoBonus) result->rewards.push_back(std::make_shared<Reward>(kind, 0, amount));
+        if (amount != kNoBonus)
+            result->rewards.push_back(std::make_shared<Reward>(kind, 0, amount));
     }
     for (const Reward& item : s_item) result->spoils.push_back(std::make_shared<Reward>(item));
 

@@ -24,7 +24,7 @@ FightController* createController(const FightInfoData& info) {
         // TODO(guide): Task: TaskFightController.
         // TODO(map): Map: MapBossFightController against a single boss formation, otherwise
         // MapFightController.
-        case FightingType::Guide: return engine::create<GuideFightController>();
+        // TODO(fight): Guide.
         // TODO(social): SimuLayout: SimuLayoutController.
         // TODO(shop): Purchase: PurchaseFightController.
         // TODO(camp): Mine: MineFightController.
@@ -40,12 +40,14 @@ bool mayLackEnemies(FightingType type) {
 }
 
 std::shared_ptr<FightInfoData> takeHandOver() {
-    if (auto nextRound = blackboard().getAndRemoveValue<std::shared_ptr<FightInfoData>>(kFightData)) {
+    if (auto nextRound =
+            blackboard().getAndRemoveValue<std::shared_ptr<FightInfoData>>(kFightData)) {
         return nextRound;
     }
 
     const auto info = std::make_shared<FightInfoData>();
-    info->fightingType = blackboard().getAndRemoveValue<FightingType>(kFightType, FightingType::Map);
+    info->fightingType =
+        blackboard().getAndRemoveValue<FightingType>(kFightType, FightingType::Map);
     info->enemyLayouts = blackboard().getAndRemoveValue<BattleLayouts>(kFightLayout);
     if (info->enemyLayouts.empty() && !mayLackEnemies(info->fightingType)) {
         info->enemyLayouts = {ConfigsManager::sharedInstance().getRandomBattleLayout()};
@@ -78,7 +80,8 @@ void keepForRetry(const FightInfoData& info) {
 }
 
 void takeMapEntity(FightInfoData& info) {
-    const bool isFirstRound = isAgainstBoss(info) ? isBossIntroduction(info) : info.currentIndex == 0;
+    const bool isFirstRound =
+        isAgainstBoss(info) ? isBossIntroduction(info) : info.currentIndex == 0;
     if (!isFirstRound) return;
 
     if (!MapHelper::isWinforID(WarController::kLastBeginnerMap)) keepForRetry(info);
@@ -115,7 +118,8 @@ void FightScene::onEnter() {
     addChild(fight_);
     setWarContrller(fight_);
 
-    const bool opensWar = fight_->isMapBossFight() ? isBossIntroduction(*info) : info->currentIndex == 0;
+    const bool opensWar =
+        fight_->isMapBossFight() ? isBossIntroduction(*info) : info->currentIndex == 0;
     if (opensWar) player().getArmyData()->enterWar();
 
     fight_->initWarData(info);

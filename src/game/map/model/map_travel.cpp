@@ -4,6 +4,7 @@
 #include "core/my_protocal.h"
 #include "core/scene/scene_manager.h"
 #include "core/shared_map_manager.h"
+#include "game/fight/model/shown_battle.h"
 #include "game/guide/model/newbie_guide_mgr.h"
 #include "game/heroes/model/pets/pets_manager.h"
 #include "game/map/model/map_data.h"
@@ -66,7 +67,7 @@ void MapHelper::changeMap(int id, Vec2 point, bool flash) {
     blackboard().putValue("x", point.x);
     blackboard().putValue("y", point.y);
     countEntry(id);
-    // TODO(fight): WarController::reset().
+    ShownBattle::autoFight = false;
     runNextScene(toCamp, flash);
 }
 

@@ -15,6 +15,7 @@
 #include "engine/actions/actions.h"
 #include "engine/services/user_defaults.h"
 #include "engine/sprites/sprite.h"
+#include "game/fight/guide/guide_fight_controller.h"
 #include "game/guide/model/newbie_guide_mgr.h"
 #include "game/guide/widgets/guid_layer.h"
 #include "game/guide/widgets/guid_tip.h"
@@ -62,7 +63,7 @@ void LoginCreateScene::onEnter() {
     UIHelper::addNodeAt(this, background, Anchor::kCenter);
 
     addChild(create<CreateHeroLayer>());
-    // TODO(fight): GuideFightController::s_guideHero = nullptr.
+    GuideFightController::forgetGuideHero();
 }
 
 bool CreateHeroLayer::init() {

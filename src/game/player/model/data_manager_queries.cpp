@@ -3,6 +3,7 @@
 #include "config/battle_configs.h"
 #include "game/camp/model/mine_data_manage.h"
 #include "game/camp/model/recruiting_manager.h"
+#include "game/fight/model/shown_battle.h"
 #include "game/heroes/model/identify_manager.h"
 #include "game/heroes/model/pets/pets_manager.h"
 #include "game/items/equipment/item_equip.h"
@@ -29,6 +30,7 @@ namespace {
 
 constexpr int kStandaloneLevel = 40;
 constexpr int kStandaloneLeadPower = 640;
+constexpr int kTutorialLeadPower = 600;
 constexpr int kLeadPowerWithoutHero = 100;
 
 // The maps that must be won first.
@@ -64,10 +66,10 @@ int DataManager::getLeadPower() const {
     const HeroClassConfig* hero =
         getHeroType() ? BattleConfigs::sharedConfigs().getHeroClassConfig(getHeroType()) : nullptr;
     if (!hero) return kLeadPowerWithoutHero;
-    // TODO(fight): return 600 while the tutorial fight (fighting type 6) is shown at guide step 4.
+    if (ShownBattle::teachesDrop) return kTutorialLeadPower;
 
     const int own = hero->getLevel(getLevel()).leaderPower + getEquippackData()->getLeaderPower();
-    // TODO(fight): return `own` while a fight of any fighting type but 2 is shown.
+    if (ShownBattle::type && ShownBattle::type != FightingType::PvpRevenge) return own;
     if (MapHelper::isSpecialMap(MapHelper::fightingID)) return own;
     return own + getLeagueSpellValue(LeagueSpellType::Leadership);
 }

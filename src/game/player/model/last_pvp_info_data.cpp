@@ -7,6 +7,7 @@
 #include "core/net/request.h"
 #include "core/scene/scene_manager.h"
 #include "core/shared_map_manager.h"
+#include "game/fight/model/war_info_data.h"
 #include "game/items/tables/item_configs.h"
 #include "game/player/model/battle_layout.h"
 #include "game/player/model/data_manager.h"
@@ -165,16 +166,14 @@ void LastPvpInfoData::s2c_PVPRetry(const Json::Value& reply) {
     announceOpponent(reply);
     blackboard().putValue(MyProtocal::kFightPVPRetryType, true);
 
-    // TODO(fight): keep isRevenge and round those of the running PvP fight; name the fighting
-    // types.
-    constexpr int kPvpFight = 1;
-    constexpr int kRevengeFight = 2;
+    // TODO(pvp): keep isRevenge and round those of the running PvP fight.
     if (isRevenge) {
         blackboard().putValue(MyProtocal::kFightPVPrevengeType, 1);
     } else {
         blackboard().putValue(MyProtocal::kFightPVPRound, round);
     }
-    blackboard().putValue(MyProtocal::kFightType, isRevenge ? kRevengeFight : kPvpFight);
+    blackboard().putValue(MyProtocal::kFightType,
+                          isRevenge ? FightingType::PvpRevenge : FightingType::Pvp);
     SceneManager::sharedManager()->runScene(SceneType::Fight, TransitionType::Common);
 }
 
