@@ -1,0 +1,249 @@
+// The dialogs that open from the HUD, and what the camp does when some of them close.
+
+#include <map>
+
+#include "assets/strings/local_strings.h"
+#include "core/event_util.h"
+#include "core/my_protocal.h"
+#include "game/camp/barracks/camp_barracks.h"
+#include "game/camp/ground/camp_ground.h"
+#include "game/camp/hud/camp_ui.h"
+#include "game/camp/info/camp_info_dialog.h"
+#include "game/camp/model/unit_level_manager.h"
+#include "game/camp/scene/camp_layer.h"
+#include "game/camp/smithy/camp_blacksmith.h"
+#include "game/guide/model/newbie_guide_mgr.h"
+#include "game/league/model/league_manager.h"
+#include "game/player/model/data_manager.h"
+#include "game/player/model/local_server.h"
+#include "game/shop/model/shop_hooks.h"
+#include "ui/notices/toast.h"
+
+namespace vh {
+
+using namespace engine;
+
+namespace {
+
+constexpr int kPetsTab = 3;
+
+/// Where a troop family's weapon rack appears, from the barracks.
+const std::map<int, Vec2> kRackOffsets = {
+    {10, {232, -136}}, {20, {209, -57}}, {30, {-212, -35}}, {40, {-361, -90}}, {50, {-244, -40}},
+    {60, {-332, -10}}, {70, {0, 67}},    {80, {138, 71}},   {90, {-138, 71}},
+};
+
+/// Where the part that comes with a number of work slots appears, from the smithy. With more
+/// slots it is the smith himself who changes.
+const std::map<int, Vec2> kSmithyOffsets = {
+    {2, {-120, 80}}, {3, {100, 180}}, {4, {240, -60}}, {5, {-150, 140}}};
+constexpr Vec2 kSmithOffset{0, 100};
+
+bool requireLeague() {
+    if (!leagues().isInLeague()) Toast::showWarning(tr("not_in_league"));
+    return leagues().isInLeague();
+}
+
+}  // namespace
+
+void CampUI::present(CloseButtonDialog* dialog, int tag) {
+    if (dialog) EventUtil::postEvent(MyProtocal::Msg_CampFadeOutUI);
+    addDialog(dialog, tag);
+}
+
+void CampUI::addDialog(CloseButtonDialog* dialog, int tag) {
+    if (!dialog) return;
+
+    addChild(dialog, kDialogZOrder, tag);
+    if (!dialog->isVisible()) dialog->toFadeIn();
+}
+
+// The camp's own
+
+void CampUI::startCampInfoDialog(CampInfoType type) {
+    openAlone<CampInfoDialog>(type);
+}
+
+void CampUI::startRecruit() {
+    if (hasDialog()) return;
+    // TODO(camp): GuideMapUnitNotEnoughMgr::openRecruitDlg(), then openAlone<RecruitDialog>() with
+    // the finish callback afterRecruitDialog.
+}
+
+void CampUI::startTransfer() {
+    // TODO(camp): openAlone<UnitTransferDialog>().
+}
+
+void CampUI::startUnlockUpdate() {
+    // TODO(camp): openAlone<UnitUnlockUpdateDialog>(), finish callback afterUnlockUpdateUnit.
+}
+
+void CampUI::startUnlockUpdateUnit(const UnitLevelStatus& /*status*/) {
+    // TODO(camp): unless UnitUnlockDialog::s_instance, addDialog(a UnitUnlockDialog of the status).
+}
+
+void CampUI::showGoToWarDialog() {
+    // TODO(camp): addDialog(a GoToFightDialog for this HUD, _goto_war_dlg).
+}
+
+// The hero and his things
+
+void CampUI::startPlayerInfo() {
+    // TODO(heroes): openAlone<PlayerInfoDialog>().
+}
+
+void CampUI::startBackpack(int /*tab*/) {
+    // TODO(heroes): present(a BackpackDialog), on the tab unless that is kUsualTab.
+}
+
+void CampUI::petBtnCallback() {
+    startBackpack(kPetsTab);
+}
+
+void CampUI::startEquip() {
+    // TODO(heroes): openAlone<HeroEquipDialog>().
+}
+
+void CampUI::startSkill() {
+    // TODO(heroes): openAlone<HeroSpellDialog>().
+}
+
+void CampUI::startIdentify(int /*tab*/) {
+    if (hasDialog()) return;
+    // TODO(heroes): GuideIdentifyDialogMgr::openIndentifyDlg(true), then
+    // openAlone<IdentifyDialog>(tab) with the finish callback afterIdentifyDialog.
+}
+
+void CampUI::startMigration() {
+    // TODO(heroes): openAlone<EquipMigrationDiallog>().
+}
+
+void CampUI::startHeroViewer(std::shared_ptr<HeroInfoData> /*hero*/) {
+    // TODO(heroes): addDialog(a HeroViewerDialog of the hero, kNoTag).
+}
+
+// Shops and offers
+
+void CampUI::startShop(int /*type*/, bool /*flag*/) {
+    if (getChildByTag(ShopFront::kTagInCamp)) return;
+    // TODO(shop): present(a ShopDialog of the type and flag, ShopFront::kTagInCamp).
+}
+
+void CampUI::startPurchaseZeus() {
+    // TODO(shop): post Msg_CampFadeOutUI, and add a ShopDialog(1, false) to the running scene at
+    // z-order 1000, with ShopFront::kTagInCamp and touch priority -131.
+}
+
+void CampUI::startRefreshedShop() {
+    if (getChildByTag(ShopFront::kTagInCamp)) return;
+    // TODO(shop): present(a RefreshedShopDialog, ShopFront::kTagInCamp).
+}
+
+void CampUI::startSlots() {
+    // TODO(shop): openAlone<SlotsFrameDialog>().
+}
+
+void CampUI::addedValueSalesCallback2() {
+    // TODO(shop): present(an AllActivitiesDialog, kNoTag).
+}
+
+void CampUI::firstPurchaseBtnCallback() {
+    // TODO(shop): present(a FirstPurchaseDialog).
+}
+
+ModalLayer* CampUI::startLimitedSuitSales() {
+    // TODO(shop): present and return an AllActivitiesDialog, with the finish callback fadeIn.
+    return nullptr;
+}
+
+ModalLayer* CampUI::startLimitedTroopSales() {
+    return hasDialog() ? nullptr : startLimitedSuitSales();
+}
+
+ModalLayer* CampUI::startGiftpackGemOrMaterial() {
+    return NewbieGuideMgr::SharedManager()->isGuiding() ? nullptr : startLimitedTroopSales();
+}
+
+// The league
+
+void CampUI::startLeagueManage(bool /*fadeHud*/) {
+    if (hasDialog()) return;
+    // TODO(league): a LeagueManageDialog with setFadeInMenu(fadeHud): present it when fadeHud, and
+    // else addDialog.
+}
+
+void CampUI::startLeagueSpell() {
+    if (!requireLeague()) return;
+    // TODO(league): openAlone<LeagueSpellDialog>().
+}
+
+void CampUI::startLeagueArmy() {
+    if (!requireLeague()) return;
+    // TODO(league): openAlone<LeagueShopDialog>().
+}
+
+void CampUI::startLeagueViewer(const LeagueData& /*league*/) {
+    // TODO(league): addDialog(a LeagueViewerDialog of the league, kNoTag).
+}
+
+// The rest
+
+void CampUI::startTasks() {
+    // TODO(guide): openAlone<TasksDialog>().
+}
+
+void CampUI::startMailDialog(bool /*reportsTab*/) {
+    // TODO(social): present(a WarReportDialog), on tab 1 when reportsTab.
+}
+
+void CampUI::chatBtnCallback() {
+    // TODO(social): post Msg_CampFadeOutUI, and add a ChatDailog at kDialogZOrder with no tag.
+}
+
+void CampUI::settingsBtnCallback() {
+    // TODO(player): openAlone<NewSettingsDialog>(), with the finish callback fadeIn.
+}
+
+// Afterwards. The mines have none of these buildings.
+
+void CampUI::afterRecruitDialog() {
+    if (CampBarracks* barracks = layer_->getCampBarracks()) {
+        barracks->getBarracksWall()->refreshGateLock();
+    }
+}
+
+void CampUI::onUpgradeFinished() {
+    if (!hasDialog()) afterUnlockUpdateUnit();
+}
+
+void CampUI::afterUnlockUpdateUnit() {
+    CampBarracks* barracks = layer_->getCampBarracks();
+    if (!barracks) return;
+
+    barracks->resetFrontGuardMan();
+    const auto rack = kRackOffsets.find(UnitLevelManager::getInstance()->fetchLastUnlockCategory());
+    if (rack == kRackOffsets.end()) return;
+
+    const BarracksWall& wall = *barracks->getBarracksWall();
+    layer_->getCampGround()->playTeleport(wall.getWallPos() + rack->second, wall.getWallZOrder(),
+                                          layer_->getBarracksWallDelegate());
+}
+
+void CampUI::afterIdentifyDialog() {
+    const CampBlacksmith* smithy = layer_->getCampBlacksmith();
+    LocalServer& saved = *LocalServer::Instance();
+    const int slots = player().getEvaluationNum();
+    if (!smithy || slots <= saved.getSmithShowState()) return;
+
+    saved.setSmithShowState(slots);
+    saved.upload(false);
+
+    const auto part = kSmithyOffsets.find(slots);
+    const bool isPart = part != kSmithyOffsets.end();
+    layer_->getCampGround()->playTeleport(
+        isPart ? smithy->getCarPos() + part->second : smithy->getNpcPos() + kSmithOffset,
+        (isPart ? smithy->getCarZOrder() : smithy->getNpcZorder()) + 1,
+        layer_->getSmithShowPartDelegate());
+}
+
+}  // namespace vh

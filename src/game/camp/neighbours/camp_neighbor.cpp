@@ -1,0 +1,164 @@
+#include "game/camp/neighbours/camp_neighbor.h"
+
+#include <algorithm>
+#include <cmath>
+#include <ranges>
+
+#include "assets/skeleton/skeleton.h"
+#include "config/class_type.h"
+#include "game/camp/ground/camp_edge.h"
+#include "game/camp/ground/camp_ground.h"
+#include "game/camp/neighbours/neighbor_unit.h"
+#include "game/camp/scene/camp_layer.h"
+#include "game/player/model/basic_data.h"
+#include "game/player/model/data_manager.h"
+#include "game/player/model/neighbor_data.h"
+#include "util/math_utils.h"
+
+namespace vh {
+
+using namespace engine;
+
+namespace {
+
+constexpr int kMaxVisitors = 5;
+constexpr float kNearDistance = 300;
+
+constexpr int kRangeX = 300;
+constexpr int kRangePages = 5;
+constexpr float kRangeY = 200;
+
+constexpr int kHomewardPatrol = 4;
+constexpr int kMaxDraws = 200;
+
+constexpr int kGateRoadX = 450;
+constexpr int kGateRoadLength = 300;
+constexpr Vec2 kBeforeGate{170, 270};
+constexpr float kAwaySeconds = 20;
+constexpr float kAttackSeconds = 10;
+
+float drawRoamingX() {
+    return randomInt(kRangeX, kRangeX + kRangePages * UIHelper::getVisibleWidth());
+}
+
+/// Each people keeps to a lane of its own.
+float getLane(const ClassType* type) {
+    if (type == ClassType::hero_orc_none) return kRangeY + 40;
+    if (type == ClassType::hero_elf_none) return kRangeY + 30;
+    return kRangeY;
+}
+
+}  // namespace
+
+NeighborDelegate::NeighborDelegate(CampNeighbor& neighbors, CampUnit& unit)
+    : neighbors_(neighbors), home_(drawRoamingX(), getLane(unit.getClassType())) {
+    unit_ = &unit;
+    unit.setAnimDelegate(this);
+    neighbors.getCampGround().addUnit(&unit);
+    unit.setPostion(home_);
+    unit.updateOrientation(true);
+
+    if (randomInt(0, 2) == 1) {
+        patrolCount_ = randomInt(0, kHomewardPatrol + 1);
+        showPatrol();
+    } else {
+        showStand();
+    }
+}
+
+void NeighborDelegate::update(float dt) {
+    if (outing_ != Outing::Away) return RenderCampUnit::update(dt);
+
+    awaySeconds_ += dt;
+    if (awaySeconds_ > kAwaySeconds) comeBack();
+}
+
+void NeighborDelegate::updateAttackState(float) {
+    if (unit_->getCurStateTotalDuration() > kAttackSeconds) showPatrol();
+}
+
+void NeighborDelegate::toNextPatrol() {
+    if (outing_ != Outing::Roaming) return;
+    if (patrolCount_++ == kHomewardPatrol) return headFor(home_);
+
+    Vec2 goal = home_;
+    for (int draw = 0; draw < kMaxDraws; ++draw) {
+        goal.x = drawRoamingX();
+        if (neighbors_.canNeighborProtralTo(*this, goal)) break;
+    }
+    headFor(goal);
+}
+
+void NeighborDelegate::toNextState() {
+    if (outing_ == Outing::ToGate) {
+        outing_ = Outing::ThroughGate;
+        return headFor(kBeforeGate);
+    }
+
+    if (outing_ == Outing::ThroughGate) passGate(true);
+    showStand();
+}
+
+// Going out
+
+void NeighborDelegate::goOutCamp() {
+    outing_ = Outing::ToGate;
+    headForGateRoad();
+    showPatrol();
+}
+
+void NeighborDelegate::comeBack() {
+    passGate(false);
+    neighbors_.notifyOutBack(*this);
+
+    showPatrol();
+    headForGateRoad();
+}
+
+void NeighborDelegate::headForGateRoad() {
+    headFor(Vec2(kGateRoadX + randomInt(0, kGateRoadLength), home_.y));
+}
+
+void NeighborDelegate::passGate(bool isLeaving) {
+    outing_ = isLeaving ? Outing::Away : Outing::Roaming;
+    awaySeconds_ = 0;
+
+    unit_->setVisible(!isLeaving);
+    neighbors_.getCampGround().getCampLayer()->getCampEdge()->getCampGate()->showNeighborInOut();
+}
+
+// All of them
+
+CampNeighbor::CampNeighbor(CampGround& ground) : ground_(ground) {
+    for (const auto& data : player().getOwnData()->getNeighbors() | std::views::take(kMaxVisitors)) {
+        if (auto* unit = engine::create<NeighborUnit>(*data)) {
+            walkers_.push_back(std::make_unique<NeighborDelegate>(*this, *unit));
+        }
+    }
+    chooseNeighborOut(nullptr);
+}
+
+void CampNeighbor::update(float dt) {
+    for (const auto& walker : walkers_) walker->update(dt);
+}
+
+void CampNeighbor::chooseNeighborOut(const NeighborDelegate* back) {
+    std::vector<NeighborDelegate*> others;
+    for (const auto& walker : walkers_) {
+        if (walker.get() != back) others.push_back(walker.get());
+    }
+
+    if (!others.empty()) others[randomInt(static_cast<int>(others.size()))]->goOutCamp();
+}
+
+bool CampNeighbor::canNeighborProtralTo(const NeighborDelegate& walker, Vec2 point) const {
+    const float x = walker.getPos().x;
+
+    return std::ranges::none_of(walkers_, [&](const auto& other) {
+        const float otherX = other->getPos().x;
+        return other.get() != &walker && std::abs(x - otherX) < kNearDistance &&
+               (other->getTarget().x - otherX) * (point.x - x) > 0;
+    });
+}
+
+}  // namespace vh

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+#include "game/camp/folk/camp_unit.h"
+
+namespace vh {
+
+class NeighborData;
+
+/// Another player's hero on a visit: dressed as he is, and under his name.
+class NeighborUnit : public CampUnit {
+public:
+    bool init(const NeighborData& neighbor);
+
+    const std::string& getSigniture() const { return signature_; }
+
+private:
+    void addNamePlate(const NeighborData& neighbor);
+
+    std::string signature_;
+};
+
+}  // namespace vh
