@@ -1,11 +1,13 @@
 """Soldiers that the members of a league ask for and give."""
 
 from base import Refusal, login_members, operation, request, seed
-from features import _army, _chat, _leagues, _mail, _maps, _people, _purse
+from features import _army, _chat, _hero, _leagues, _mail, _maps, _people, _purse
 from features._notices import Notice, notify
 
-REQUESTS_LISTED = 46
+APPLIED, REQUESTS_LISTED = 45, 46
+TROOP_ROOM_SKILL = 1
 OPEN_SECONDS, COOLDOWN_SECONDS = 7200, 1800
+CLOCK_SLACK = 60
 GIFTS_PER_REQUEST = 5
 
 
@@ -37,6 +39,21 @@ def own_request(call):
             return {"league": {"apply_cd": max(COOLDOWN_SECONDS - age, 0),
                                "apply_show_cd": max(OPEN_SECONDS - age, 0)}}
     return None
+
+
+@request("ApplySoldier", ack=APPLIED)
+def apply_for_soldiers(call):
+    league, cost = _leagues.own(call), call.body.int("cost_zeus", low=0)
+    if not cost and any(asked["player_id"] == call.player_id
+                        and call.now < asked["asked_at"] + COOLDOWN_SECONDS - CLOCK_SLACK
+                        for asked in league["requests"]):
+        raise Refusal("the player asked only a short while ago")
+    if (room := _room_for_league_troops(call)) <= 0:
+        raise Refusal("the player has no room for more")
+
+    _purse.pay(call, zeus=cost)
+    classes = [row["armsID"] for row in _purse.camp_table(call)["arms_create_conf"]]
+    ask_for_soldiers(call, league, call.player_id, call.body.text("message"), room, classes)
 
 
 @request("ShowApplySoldierInfo", ack=REQUESTS_LISTED)
@@ -87,6 +104,13 @@ def take_soldiers(call, op):
     mails[:] = [mail for mail in mails if mail["num"]]
     if _maps.world(call)["in_camp"]:
         _army.join_hero(call)
+
+
+def _room_for_league_troops(call):
+    camp = next(row for row in _purse.camp_table(call)["camp_level_conf"] if row["heroLv"] == _hero.level(call))
+    present = sum(_population(call, int(class_id)) * (soldiers["num_in_hero"] + soldiers["num_in_camp"])
+                  for class_id, soldiers in call.account[_army.LEAGUE].items())
+    return camp["allyPopuLimit"] + _leagues.skill_value(call, TROOP_ROOM_SKILL) - present
 
 
 def _open_requests(call, league):

@@ -7,6 +7,8 @@
 #include "core/scene/scene_manager.h"
 #include "core/services/kakao_helper.h"
 #include "game/battle_view/units/render_unit_helper.h"
+#include "game/camp/hud/camp_ui.h"
+#include "game/shop/model/shop_hooks.h"
 #include "game/camp/salary/camp_pumpkin.h"
 #include "game/camp/scene/camp_layer.h"
 #include "game/camp/scene/camp_scene.h"
@@ -94,12 +96,22 @@ void installUiHooks() {
     installNoticeNames(hooks);
 }
 
+ModalLayer* showCampSale(SaleKind kind) {
+    CampUI* hud = CampUI::current();
+    if (!hud) return nullptr;
+
+    if (kind == SaleKind::Suit) return hud->startLimitedSuitSales();
+    if (kind == SaleKind::Troops) return hud->startLimitedTroopSales();
+    return hud->startGiftpackGemOrMaterial();
+}
+
 void installShopHooks() {
-    // TODO(camp): shopHooks().campInterface = CampLayer::getCampUI, in the camp scene.
-    // TODO(camp): shopHooks().showSale = CampUI::startLimitedSuitSales, startLimitedTroopSales or
-    // startGiftpackGemOrMaterial, and nextPopUp = CampScene::pushPopDialog(nullptr), in the camp
-    // scene, which sets LimitedSalesManager::currentScene on entering.
-    // TODO(map_ui): the same two hooks in the map scene, from PvEMapMenu and the map layer.
+    shopHooks().campInterface = CampUI::current;
+    shopHooks().showSale = [](SaleKind kind, const std::string&) { return showCampSale(kind); };
+    shopHooks().nextPopUp = [] {
+        if (CampScene* camp = CampScene::current()) camp->pushPopDialog();
+    };
+    // TODO(map_ui): showSale and nextPopUp in the map scene, from PvEMapMenu and the map layer.
     // TODO(shop): shopHooks().openZeusShop = a ShopDialog on its zeus tab, at touch priority -131,
     // added to the running scene at that z-order and faded in.
     // TODO(heroes): shopHooks().showSmithBox = IdentifyMessageBox, RecycleMessageBox,

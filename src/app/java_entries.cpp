@@ -10,6 +10,7 @@
 #include "app/native_entries.h"
 #include "core/services/tap_joy_android.h"
 #include "engine/scene/director.h"
+#include "game/camp/hud/camp_ui.h"
 #include "game/player/model/facebook_manager.h"
 #include "platform/java/jni_bridge.h"
 #include "util/log.h"
@@ -133,9 +134,8 @@ JNIEXPORT jfloat Java_com_merundo_varnhollowkakao_varnhollow_GetToastBtnPosY(JNI
 }
 
 JNIEXPORT jfloat Java_com_merundo_varnhollowkakao_varnhollow_nativeToastButtonPos(
-    JNIEnv*, jobject, jint /*width*/, jint /*height*/, jboolean /*horizontal*/) {
-    // TODO(camp): return CampUI::getKakaoToastBtnInCamp(width, height, horizontal).
-    return 0;
+    JNIEnv*, jobject, jint width, jint height, jboolean horizontal) {
+    return vh::CampUI::getKakaoToastBtnInCamp(width, height, horizontal);
 }
 
 // The social network and the offer wall.

@@ -15,7 +15,9 @@
 #include "game/camp/defence/camp_formation.h"
 #include "game/camp/folk/camp_unit.h"
 #include "game/camp/ground/camp_reveals.h"
+#include "game/camp/hud/camp_ui.h"
 #include "game/camp/scene/camp_layer.h"
+#include "ui/widgets/rect_notify_button.h"
 #include "ui/effects/anim_effect_manager.h"
 #include "util/hstring.h"
 
@@ -165,7 +167,7 @@ void CampGround::moveFinishStateForCamp() {
     // TODO(social): not while ChatDailog::s_chatOpened.
     if (curPage_ == CampPage::kDefence && layer_->getCampFormation()->isPrepareUINoShow()) {
         NotificationCenter::get().post(MyProtocal::Msg_SetLayoutIn);
-        // TODO(camp): UIHelper::nodeFadeIn of CampUI's go-to-map button, over 0.2 seconds.
+        UIHelper::nodeFadeIn(layer_->getCampUI()->getLeaveButton(), 1, 0.2f);
     }
 
     revealEarnedParts(*layer_, curPage_);

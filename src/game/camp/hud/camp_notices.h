@@ -4,8 +4,8 @@
 
 namespace vh {
 
-/// Whether the pumpkin still advertises the first purchase.
-inline bool gPumpkinShowFirstPurchase = true;
+/// Whether the pumpkin advertises the first purchase.
+inline bool gPumpkinShowFirstPurchase = false;
 
 namespace camp_notice {
 

@@ -1,11 +1,13 @@
 #include "game/camp/hud/camp_ui.h"
 
 #include "assets/catalogue/catalogue.h"
-#include "assets/strings/local_strings.h"
+#include "assets/strings/localized_string.h"
 #include "core/event_util.h"
 #include "core/my_protocal.h"
 #include "core/shared_map_manager.h"
 #include "engine/actions/actions.h"
+#include "engine/scene/director.h"
+#include "engine/base/notification_center.h"
 #include "game/camp/ground/camp_ground.h"
 #include "game/camp/hud/camp_notices.h"
 #include "game/camp/hud/camp_shortcuts.h"
@@ -16,7 +18,6 @@
 #include "game/camp/scene/camp_scene.h"
 #include "game/hud/resources_ui.h"
 #include "game/player/model/data_manager.h"
-#include "ui/layout/screen_layout.h"
 
 namespace vh {
 
@@ -56,9 +57,12 @@ float CampUI::getKakaoToastBtnInCamp(int width, int height, bool wantX) {
     if (!hud || hud->isMine_) return 0;
 
     const Vec2 centre = hud->topRow_->getFreePlace() + Vec2(width / 2, -height / 2);
-    const Vec2 point = hud->convertToWorldSpace(centre);
-    const Size screen = ScreenLayout::getVisibleRect().size;
-    return wantX ? point.x / screen.width : point.y / screen.height;
+    const Director& director = Director::get();
+    const Vec2 pixel = director.convertWorldToSurface(hud->convertToWorldSpace(centre));
+    const Size window = director.getFrameSize();
+
+    // Surface pixels count from the top, and this from the bottom.
+    return wantX ? pixel.x / window.width : 1 - pixel.y / window.height;
 }
 
 // Building

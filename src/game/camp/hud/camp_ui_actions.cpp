@@ -1,12 +1,13 @@
 // What the page's buttons do, and the ways out of the camp.
 
 #include "assets/sound/sound_manager.h"
-#include "assets/strings/local_strings.h"
+#include "assets/strings/localized_string.h"
 #include "core/my_protocal.h"
 #include "core/net/request.h"
 #include "core/net_params.h"
 #include "core/scene/scene_manager.h"
 #include "core/shared_map_manager.h"
+#include "engine/base/notification_center.h"
 #include "game/camp/folk/camp_unit.h"
 #include "game/camp/folk/unit_out_manager.h"
 #include "game/camp/ground/camp_ground.h"

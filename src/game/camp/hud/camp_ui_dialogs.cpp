@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "assets/strings/local_strings.h"
+#include "assets/strings/localized_string.h"
 #include "core/event_util.h"
 #include "core/my_protocal.h"
 #include "game/camp/barracks/camp_barracks.h"
@@ -16,6 +16,7 @@
 #include "game/league/model/league_manager.h"
 #include "game/player/model/data_manager.h"
 #include "game/player/model/local_server.h"
+#include "game/player/settings/new_settings_dialog.h"
 #include "game/shop/model/shop_hooks.h"
 #include "ui/notices/toast.h"
 
@@ -201,7 +202,9 @@ void CampUI::chatBtnCallback() {
 }
 
 void CampUI::settingsBtnCallback() {
-    // TODO(player): openAlone<NewSettingsDialog>(), with the finish callback fadeIn.
+    if (auto* dialog = openAlone<NewSettingsDialog>()) {
+        dialog->setFinishCallbcak({this, &CampUI::fadeIn});
+    }
 }
 
 // Afterwards. The mines have none of these buildings.

@@ -2,7 +2,7 @@
 
 #include "assets/catalogue/catalogue.h"
 #include "assets/sound/sound_manager.h"
-#include "assets/strings/local_strings.h"
+#include "assets/strings/localized_string.h"
 #include "core/event_util.h"
 #include "core/my_protocal.h"
 #include "core/scene/scene_manager.h"
@@ -75,7 +75,7 @@ void CampUI::confirmSearchMineCallback(BoxResult result) {
 
     const Price price =
         mines().isMiningOver(curPage_) ? Price() : mines().calcuMineSearchZeusAndCoin();
-    if (player().isAffordable(price.coin, price.zeus)) return confirmToSearchMineCallback(result);
+    if (player().isAffordable(price.getCoin(), price.getZeus())) return confirmToSearchMineCallback(result);
 
     purchases().purchase(price, tr("network_title"), tr("comfire_search_mine"),
                          {this, &CampUI::confirmToSearchMineCallback});

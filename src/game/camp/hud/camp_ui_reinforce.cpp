@@ -1,6 +1,6 @@
 // Asking the league for troops.
 
-#include "assets/strings/local_strings.h"
+#include "assets/strings/localized_string.h"
 #include "core/event_util.h"
 #include "core/my_protocal.h"
 #include "core/net/request.h"

@@ -1,7 +1,7 @@
 #include "game/camp/hud/folding_menu.h"
 
 #include "assets/catalogue/catalogue.h"
-#include "assets/strings/local_strings.h"
+#include "assets/strings/localized_string.h"
 #include "engine/actions/actions.h"
 #include "game/camp/hud/camp_notices.h"
 #include "game/camp/hud/camp_ui.h"

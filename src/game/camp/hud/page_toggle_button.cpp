@@ -8,6 +8,7 @@
 #include "game/camp/model/mine_data_manage.h"
 #include "ui/effects/anima_helper.h"
 #include "ui/widgets/image_number_pair.h"
+#include "ui/widgets/my_label.h"
 
 namespace vh {
 
@@ -119,12 +120,12 @@ void PageToggleButton::setMineSearchCost(int page) {
     const MineDataManage& mines = *MineDataManage::sharedManager();
     const Price price = mines.isMiningOver(page) ? Price() : mines.calcuMineSearchZeusAndCoin();
 
-    const bool inZeus = price.zeus > 0;
-    cost_->setVisible(inZeus != (price.coin > 0));
+    const bool inZeus = price.getZeus() > 0;
+    cost_->setVisible(inZeus != (price.getCoin() > 0));
     if (!cost_->isVisible()) return;
 
     const ImageData* currency = inZeus ? &image_ui_item_zeus : &image_ui_item_coin;
-    const std::string amount = std::to_string(inZeus ? price.zeus : price.coin);
+    const std::string amount = std::to_string(inZeus ? price.getZeus() : price.getCoin());
     if (currency != cost_->getImageData() || amount != cost_->getNumber()->getString()) {
         cost_->setData(currency, amount);
     }

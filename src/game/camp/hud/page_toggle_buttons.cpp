@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "assets/catalogue/catalogue.h"
-#include "assets/strings/local_strings.h"
+#include "assets/strings/localized_string.h"
 #include "game/camp/ground/camp_page.h"
 #include "game/camp/model/mine_data_manage.h"
 #include "game/player/model/local_server.h"

@@ -1,7 +1,7 @@
 #include "game/camp/info/camp_info_data.h"
 
 #include "assets/catalogue/catalogue.h"
-#include "assets/strings/local_strings.h"
+#include "assets/strings/localized_string.h"
 #include "core/my_protocal.h"
 #include "core/shared_map_manager.h"
 #include "game/camp/model/mine_data_manage.h"

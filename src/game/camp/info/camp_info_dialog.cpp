@@ -4,7 +4,7 @@
 #include "assets/skeleton/skeleton.h"
 #include "assets/sound/sound_manager.h"
 #include "assets/sprites/resource_data_helper.h"
-#include "assets/strings/local_strings.h"
+#include "assets/strings/localized_string.h"
 #include "engine/actions/actions.h"
 #include "engine/sprites/sprite.h"
 #include "game/camp/ground/bone_groups.h"
@@ -24,8 +24,7 @@ public:
     bool init() {
         setRootLayout("campinfo_btn_listitem");
 
-        light_ = addImage("listitemlight", image_ui_button__backlight);
-        UIHelper::setScaleAsWidaget(widget("listitemlight"), light_);
+        place("listitemlight", Sprite::createWithFrameName("campinfo_focus"));
         UIHelper::setScaleAsWidaget(widget("listitembg"),
                                     addImage("listitembg", image_ui_button_middleboard));
         UIHelper::setUIBoardBackground3030(widget("listitem_txt"));
@@ -47,7 +46,6 @@ public:
     }
 
 private:
-    RefPtr<Sprite> light_;
     RefPtr<MyLabel> title_;
 };
 
@@ -159,7 +157,8 @@ void CampInfoDialog::addLists() {
     WidgetLayout* frame = widget("brieflist");
     description_ = ScrollLabel::create(frame->getContentSize(), ScrollDirection::Vertical, 20,
                                        TextAlignment::Left);
-    description_->attachTo(*this, frame);
+    frame->addChild(description_);
+    addInput(description_);
 }
 
 void CampInfoDialog::fillRow(CampInfoBtnItem& item, int row) {

@@ -9,7 +9,9 @@
 #include "game/camp/folk/unit_out_manager.h"
 #include "game/camp/ground/camp_edge.h"
 #include "game/camp/ground/camp_ground.h"
+#include "game/camp/hud/camp_ui.h"
 #include "game/camp/league_house/camp_union.h"
+#include "game/camp/neighbours/camp_neighbor.h"
 #include "game/camp/salary/camp_pumpkin.h"
 #include "game/camp/scene/camp_scene.h"
 #include "game/camp/scene/camp_taps.h"
@@ -43,7 +45,6 @@ bool CampLayer::init() {
     EventUtil::addListener(this, &CampLayer::onChatDialogClosed, MyProtocal::kMsgChatdialogClose);
 
     addGround(false);
-    // TODO(camp): CampUI::create(this, false), kept for getCampUI().
     addPages();
     // TODO(camp): CampMiniMap::create(this), kept for getCampMiniMap().
 
@@ -55,6 +56,8 @@ void CampLayer::addGround(bool isMine) {
     ground_ = CampGround::create(this, isMine);
     curPage_ = ground_->getCurPage();
     addChild(ground_);
+
+    hud_ = CampUI::create(this, isMine);
 }
 
 void CampLayer::addPages() {
@@ -65,7 +68,7 @@ void CampLayer::addPages() {
     barracks_ = std::make_unique<CampBarracks>(ground, CampPage::kBarracks);
     pumpkin_ = std::make_unique<CampPumpkin>(ground, CampPage::kSalary);
     blacksmith_ = std::make_unique<CampBlacksmith>(ground, CampPage::kBlacksmith);
-    // TODO(camp): CampNeighbor(ground, CampPage::kArmy).
+    neighbors_ = std::make_unique<CampNeighbor>(ground);
     army_ = std::make_unique<CampArmy>(ground, CampPage::kArmy);
     army_->init();
     union_ = std::make_unique<CampUnion>(ground, CampPage::kLeague);
@@ -85,26 +88,27 @@ void CampLayer::onPageChanged(int page) {
         if (formation_) formation_->setDefenceSoliderVisible(page > CampPage::kArmy);
     }
 
-    // TODO(camp): CampUI::onPageChanged(page).
+    if (hud_) hud_->onPageChanged(page);
 }
 
 void CampLayer::onChatDialogClosed() {
     ground_->finishChatDialog();
-    // TODO(camp): CampUI::afterChatDialog().
+    hud_->afterChatDialog();
 }
 
 void CampLayer::refreshPumpkin() {
     if (pumpkin_) pumpkin_->refresh();
-    // TODO(camp): CampUI::refreshToggleButtons().
+    hud_->refreshToggleButtons();
 }
 
 void CampLayer::refreshSmith() {
     if (blacksmith_) blacksmith_->refresh();
-    // TODO(camp): CampUI::refreshToggleButtons().
+    hud_->refreshToggleButtons();
 }
 
 void CampLayer::refreshUnion() {
     if (union_) union_->refresh();
+    hud_->refreshToggleButtons();
 }
 
 void CampLayer::refreshBarrackWall() {
@@ -123,10 +127,11 @@ void CampLayer::update(float dt) {
     barracks_->update(dt);
     edge_->update(dt);
     army_->update(dt);
-    // TODO(camp): CampUI::update(dt), then CampMiniMap::update(dt).
+    hud_->update(dt);
+    // TODO(camp): CampMiniMap::update(dt).
     blacksmith_->update(dt);
     union_->update(dt);
-    // TODO(camp): CampNeighbor::update(dt).
+    neighbors_->update(dt);
     formation_->update(dt);
 }
 
@@ -134,7 +139,7 @@ void CampLayer::update(float dt) {
 
 bool CampLayer::onTouchBegan(const Touch& touch) {
     if (formation_->isSetlayouting() || ground_->getIsMoving()) return false;
-    // TODO(camp): decline the touch if CampUI::onTouchBegan takes it.
+    if (hud_->onTouchBegan(touch)) return false;
 
     if (!tapCampItem(*this, touch.getLocation())) UnitInfoPopup::forceHide();
     ButtonInfoPopup::forceHide();
@@ -145,7 +150,7 @@ bool CampLayer::onTouchBegan(const Touch& touch) {
 
 void CampLayer::onTouchMoved(const Touch& touch) {
     ground_->onTouchMoved(touch);
-    // TODO(camp): CampUI::onTouchMoved(touch).
+    hud_->onTouchMoved(touch);
 
     if (touch.getDelta().length() > kSwipeStep) {
         UnitInfoPopup::forceHide();
@@ -155,14 +160,14 @@ void CampLayer::onTouchMoved(const Touch& touch) {
 
 void CampLayer::onTouchEnded(const Touch& touch) {
     ground_->onTouchEnded(touch);
-    // TODO(camp): CampUI::onTouchEnded(touch).
+    hud_->onTouchEnded(touch);
 
     blackboard().getAndRemoveValue(MyProtocal::kIsChickDown);
 }
 
 void CampLayer::onTouchCancelled(const Touch& touch) {
     ground_->onTouchCancelled(touch);
-    // TODO(camp): CampUI::onTouchCancelled(touch).
+    hud_->onTouchCancelled(touch);
 }
 
 }  // namespace vh

@@ -13,8 +13,10 @@ class CampBlacksmith;
 class CampEdge;
 class CampFormation;
 class CampGround;
+class CampNeighbor;
 class CampPumpkin;
 class CampTorch;
+class CampUI;
 class CampUnion;
 
 /// Owns all that makes up the camp, and shares out the frame and the touches among it. The mines'
@@ -31,12 +33,14 @@ public:
     virtual void onPageChanged(int page);
     int getCurPage() const { return curPage_; }
     CampGround* getCampGround() const { return ground_; }
+    CampUI* getCampUI() const { return hud_; }
 
     // The pages; null in the mines.
     CampEdge* getCampEdge() const { return edge_.get(); }
     CampBarracks* getCampBarracks() const { return barracks_.get(); }
     CampPumpkin* getCampPumpkin() const { return pumpkin_.get(); }
     CampBlacksmith* getCampBlacksmith() const { return blacksmith_.get(); }
+    CampNeighbor* getCampNeighbor() const { return neighbors_.get(); }
     CampArmy* getCampArmy() const { return army_.get(); }
     CampUnion* getCampUnion() const { return union_.get(); }
     CampFormation* getCampFormation() const { return formation_.get(); }
@@ -61,7 +65,7 @@ public:
     void onTouchCancelled(const engine::Touch& touch) override;
 
 protected:
-    /// Adds the ground and opens on its page.
+    /// Adds the ground and the HUD, and opens on the ground's page.
     void addGround(bool isMine);
 
 private:
@@ -70,12 +74,14 @@ private:
 
     int curPage_ = 0;
     RefPtr<CampGround> ground_;
+    RefPtr<CampUI> hud_;
 
     std::unique_ptr<CampTorch> torch_;
     std::unique_ptr<CampEdge> edge_;
     std::unique_ptr<CampBarracks> barracks_;
     std::unique_ptr<CampPumpkin> pumpkin_;
     std::unique_ptr<CampBlacksmith> blacksmith_;
+    std::unique_ptr<CampNeighbor> neighbors_;
     std::unique_ptr<CampArmy> army_;
     std::unique_ptr<CampUnion> union_;
     std::unique_ptr<CampFormation> formation_;

@@ -15,6 +15,7 @@
 #include "game/player/model/data_manager.h"
 #include "game/player/model/facebook_manager.h"
 #include "game/player/model/packs/back_pack_data.h"
+#include "game/shop/model/gift_packs/limited_sales_manager.h"
 #include "ui/effects/anim_effect_manager.h"
 
 namespace vh {
@@ -44,7 +45,7 @@ void CampScene::goToPage(int page) {
 
 void CampScene::onEnter() {
     hasOfferedLesson_ = false;
-    // TODO(shop): make this the camp scene of LimitedSalesManager.
+    LimitedSalesManager::getInstance()->currentScene = this;
     CampPickupHelper::getInstance()->reset();
     SoundManager::sharedManager()->playCampBgMusic();
     MyScene::onEnter();
@@ -93,8 +94,7 @@ void CampScene::popDialog() {
 
         case PopState::Sales:
             popState_ = PopState::Guide;
-            // TODO(shop): LimitedSalesManager::tryPopDialogInCamp() in place of this call.
-            return pushPopDialog();
+            return LimitedSalesManager::getInstance()->tryPopDialogInCamp();
 
         case PopState::Guide: popState_ = PopState::Entered; return offerLesson();
 

@@ -10,6 +10,7 @@
 #include "game/camp/ground/camp_ground.h"
 #include "game/camp/league_house/camp_union.h"
 #include "game/camp/salary/render_pumpkin_npc.h"
+#include "game/camp/neighbours/neighbor_unit.h"
 #include "game/camp/scene/camp_layer.h"
 #include "game/camp/smithy/camp_blacksmith.h"
 #include "game/hud/unit_info_popup.h"
@@ -74,8 +75,10 @@ bool tapUnit(CampLayer& layer, CampUnit& unit) {
 
     if (unit.isPlayingPickUpAnim()) {
         showBubble(layer, unit, tr("pick_up_message"), 0, true);
+    } else if (const auto* neighbor = dynamic_cast<const NeighborUnit*>(&unit)) {
+        const std::string& signature = neighbor->getSigniture();
+        showBubble(layer, unit, signature.empty() ? tr("no_signature") : signature);
     } else {
-        // TODO(camp): a NeighborUnit says his signature, or "no_signature" if it is empty.
         showBubble(layer, unit, {});
     }
     return true;

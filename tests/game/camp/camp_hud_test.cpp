@@ -1,0 +1,322 @@
+#include "core/event_util.h"
+#include "core/my_protocal.h"
+#include "core/shared_map_manager.h"
+#include "game/camp/camp_stage.h"
+#include "game/camp/hud/camp_notices.h"
+#include "game/camp/hud/camp_shortcuts.h"
+#include "game/camp/hud/camp_ui.h"
+#include "game/camp/hud/folding_menu.h"
+#include "game/camp/hud/page_toggle_buttons.h"
+#include "game/camp/info/camp_info_dialog.h"
+#include "game/camp/neighbours/camp_neighbor.h"
+#include "game/camp/neighbours/neighbor_unit.h"
+#include "game/hud/request_union_solider_dialog.h"
+#include "game/league/model/donate_soldier_manager.h"
+#include "game/league/model/league_war_data_manage.h"
+#include "game/map/model/map_data.h"
+#include "game/map/model/map_helper.h"
+#include "game/player/model/data_manager.h"
+#include "game/player/model/local_server.h"
+#include "game/player/settings/new_settings_dialog.h"
+#include "support/screen_test.h"
+#include "ui/dialogs/message_box_base.h"
+#include "ui/dialogs/my_message_box.h"
+#include "ui/notices/loading_layer.h"
+
+namespace vh::test {
+namespace {
+
+CampUI& openCamp(GameDriver& game, int page = CampPage::kArmy) {
+    blackboard().putValue(MyProtocal::kCampPage, page);
+    CampUI& hud = *enterCamp(game).getCampUI();
+    game.wait(1.5f);
+    return hud;
+}
+
+PageToggleButton& pageButton(int index) {
+    return *CampUI::current()->getToggleButtons()->getButton(index);
+}
+
+engine::Vec2 centreOf(const PageToggleButton& button) {
+    return button.convertToWorldSpace({0, 0});
+}
+
+int countPageButtons() {
+    int count = 0;
+    for (int index = 0; index < PageToggleButtons::kToggleBtnCount; ++index) {
+        count += pageButton(index).canBePressed();
+    }
+    return count;
+}
+
+void turnTo(GameDriver& game, int page) {
+    swipeToPage(game, page);
+    game.wait(1.2f);
+}
+
+SCREEN_TEST(CampHud, EachBuildingHasItsButtonsAndExplainsItself) {
+    const struct {
+        const char* name;
+        int buttons;
+        const char* secondTopic;
+    } kPages[] = {{"barracks", 4, "ci_barracks_train"},
+                  {"pumpkin", 4, "ci_pumpkin_store"},
+                  {"smith", 4, "ci_blacksmith_identify"},
+                  {"army", 3, "ci_army_equip"},
+                  {"league", 4, "ci_union_reinforce"}};
+
+    logIn(game);
+    CampUI& hud = openCamp(game, CampPage::kBarracks);
+
+    int page = CampPage::kBarracks;
+    for (const auto& [name, buttons, secondTopic] : kPages) {
+        turnTo(game, page++);
+        EXPECT_EQ(countPageButtons(), buttons) << name;
+        game.screenshot(std::string("camp/hud_") + name);
+
+        game.tap(centreOf(pageButton(0)));
+        game.waitFor<CampInfoDialog>();
+        game.wait(0.6f);
+        EXPECT_FALSE(hud.isShown());
+        game.tapKey(std::string(secondTopic) + "_title");
+        game.waitForKey(std::string(secondTopic) + "_descr");
+        game.screenshot(std::string("camp/info_") + name);
+
+        game.backKey();
+        game.waitUntilGone<CampInfoDialog>();
+        EXPECT_TRUE(hud.isShown());
+    }
+}
+
+SCREEN_TEST(CampHud, TheMenuUnfoldsInPlaceOfTheShortcutsAndOpensTheSettings) {
+    logIn(game);
+    CampUI& hud = openCamp(game);
+    FoldingMenu& menu = hud.getFoldingMenu();
+    const auto& shortcut = hud.getShortcuts()->getButtons()[CampPage::kBarracks];
+    EXPECT_FALSE(hud.getBackPackBtn()->isVisible());
+
+    game.tap(menu.getSpreadButton());
+    game.wait(0.5f);
+    game.screenshot("camp/hud_menu");
+    game.tap(menu.getButton(FoldingMenu::kSettings));
+    game.waitFor<NewSettingsDialog>();
+    game.wait(0.6f);
+
+    hud.startCampInfoDialog(CampInfoType::Army);
+    EXPECT_FALSE(game.find<CampInfoDialog>());
+
+    game.backKey();
+    game.waitUntilGone<NewSettingsDialog>();
+    game.wait(0.5f);
+    EXPECT_EQ(hud.getBackPackBtn()->getScaleX(), 1);
+    EXPECT_EQ(shortcut->getScaleX(), 0);
+
+    game.tap(menu.getSpreadButton());
+    game.wait(0.5f);
+    EXPECT_FALSE(hud.getBackPackBtn()->isVisible());
+    EXPECT_EQ(shortcut->getScaleX(), 1);
+}
+
+class CampHudTest : public ::testing::Test {
+protected:
+    CampHudTest() { logIn(game); }
+
+    GameDriver game;
+};
+
+TEST_F(CampHudTest, ShortcutsLeadToWhatIsWaiting) {
+    CampUI& hud = openCamp(game, CampPage::kBlacksmith);
+    const auto& shortcuts = hud.getShortcuts()->getButtons();
+    ASSERT_TRUE(camp_notice::onPage(CampPage::kBarracks));
+    ASSERT_TRUE(camp_notice::onPage(CampPage::kLeague));
+    EXPECT_LT(shortcuts[CampPage::kBarracks]->getPositionX(), 100);
+
+    for (const int page : {CampPage::kLeague, CampPage::kBarracks}) {
+        game.tap(shortcuts[page].get());
+        game.wait(2);
+        EXPECT_EQ(campGround().getCurPage(), page);
+        EXPECT_FALSE(shortcuts[page]->isVisible());
+    }
+    EXPECT_TRUE(pageButton(1).showsNotify() || pageButton(3).showsNotify());
+
+    turnTo(game, CampPage::kEdge);
+    EXPECT_FALSE(shortcuts[CampPage::kBarracks]->isVisible());
+    EXPECT_EQ(countPageButtons(), 0);
+
+    // The edge has no row in the bar's tables.
+    hud.refreshToggleButtons();
+    hud.getToggleButtons()->updateButtonImages();
+    EXPECT_EQ(pageButton(1).getPicture(), nullptr);
+}
+
+TEST_F(CampHudTest, APageButtonFiresWhereTheFingerLifts) {
+    openCamp(game);
+
+    game.drag(centreOf(pageButton(0)), centreOf(pageButton(0)) + engine::Vec2(0, 200), 0.3f);
+    game.wait(0.5f);
+    EXPECT_FALSE(game.find<CampInfoDialog>());
+
+    game.drag(centreOf(pageButton(1)), centreOf(pageButton(0)), 0.3f);
+    game.waitFor<CampInfoDialog>();
+}
+
+TEST_F(CampHudTest, ABuildingsButtonsComeWithTheBuilding) {
+    LocalServer::Instance()->setSmithShowState(0);
+    openCamp(game, CampPage::kSalary);
+
+    swipeToPage(game, CampPage::kBlacksmith);
+    game.wait(3);
+    EXPECT_EQ(countPageButtons(), 4);
+
+    LocalServer::Instance()->setSmithShowState(0);
+    campLayer().refreshSmith();
+    EXPECT_EQ(countPageButtons(), 1);
+}
+
+TEST_F(CampHudTest, GivesWayToTheDefenceAndStaysAwayWhenToldTo) {
+    CampUI& hud = openCamp(game, CampPage::kLeague);
+
+    turnTo(game, CampPage::kDefence);
+    EXPECT_FALSE(hud.isShown());
+    EXPECT_EQ(countPageButtons(), 0);
+
+    campGround().scrollToPage(CampPage::kLeague);
+    game.wait(2);
+    EXPECT_TRUE(hud.isShown());
+    EXPECT_EQ(countPageButtons(), 4);
+
+    EventUtil::postEvent(MyProtocal::Msg_CampFadeOutUI);
+    blackboard().putValue(MyProtocal::kCampuiNoFadeIn, false);
+    EventUtil::postEvent(MyProtocal::Msg_CampFadeInUI);
+    EXPECT_FALSE(hud.isShown());
+    EventUtil::postEvent(MyProtocal::Msg_CampFadeInUI);
+    EXPECT_TRUE(hud.isShown());
+}
+
+TEST_F(CampHudTest, TheHeroLeavesForTheMapOnceWithHisArmy) {
+    CampUI& hud = openCamp(game);
+    player().setInCampStatus(HeroData::InCampStatus::Teleported);
+
+    game.tap(hud.getLeaveButton());
+    hud.tomapBtnCallback();
+    game.runFrames(3);
+    EXPECT_EQ(game.network().count("EnterMap"), 0);
+
+    EXPECT_EQ(game.waitForRequest("EnterMap").body["curr_recruit_state"].size(), 3u);
+    EXPECT_FALSE(MapData::instance().broughtArmy.empty());
+    game.wait(4);
+    EXPECT_TRUE(SceneManager::sharedManager()->getCurrentScene()->isMapScene());
+    EXPECT_EQ(game.network().count("EnterMap"), 1);
+    EXPECT_EQ(player().getInCampStatus(), HeroData::InCampStatus::Away);
+}
+
+TEST_F(CampHudTest, AClosedMapKeepsTheHeroInCamp) {
+    CampUI& hud = openCamp(game);
+
+    MapData::instance().setMapValid(false);
+    game.tap(hud.getLeaveButton());
+    game.waitForKey("map_valid_false");
+
+    MapData::instance().setMapValid(true);
+    MapHelper::fightingID = MapHelper::kLeagueWarTag;
+    LeagueWarDataManage::sharedManager()->setState(LeagueWarState::Apply);
+    hud.tomapBtnCallback();
+    game.waitForKey("is_matching");
+    EXPECT_EQ(game.network().count("EnterMap"), 0);
+}
+
+void sendTroopRequest(GameDriver& game) {
+    auto* dialog = game.waitFor<RequestUnionSoliderDialog>();
+    game.wait(0.6f);
+    game.tap(dialog->widget("ok"));
+    game.waitUntilGone<RequestUnionSoliderDialog>();
+    game.wait(1);
+}
+
+TEST_F(CampHudTest, AskingForTroopsIsFreeAndAskingAgainCostsZeus) {
+    CampUI& hud = openCamp(game);
+    const int zeus = player().getZeus();
+
+    hud.startAskReinforce(true);
+    sendTroopRequest(game);
+    EXPECT_EQ(game.network().last("ApplySoldier").reply["ack_code"], 45);
+    EXPECT_EQ(player().getZeus(), zeus);
+    EXPECT_TRUE(DonateSoldierManager::getInstance()->isSummon());
+
+    hud.startAskReinforce(true);
+    game.wait(0.6f);
+    game.backKey();
+    game.wait(1);
+    EXPECT_TRUE(hud.isShown());
+
+    hud.startAskReinforce(true);
+    game.wait(0.6f);
+    game.waitFor<MessageBoxBase>()->bnOkCallBack();
+    sendTroopRequest(game);
+    const int cost = game.network().last("ApplySoldier").body["cost_zeus"].asInt();
+    EXPECT_GT(cost, 0);
+    EXPECT_EQ(player().getZeus(), zeus - cost);
+
+    logInAgain(game);
+    EXPECT_EQ(player().getZeus(), zeus - cost);
+    EXPECT_GT(DonateSoldierManager::getInstance()->getAskReinforceCD(), 0);
+}
+
+TEST_F(CampHudTest, AnyAnswerToATroopRequestEndsTheWait) {
+    CampUI& hud = openCamp(game);
+    game.network().reply("ApplySoldier");
+
+    hud.startAskReinforce(true);
+    sendTroopRequest(game);
+    EXPECT_FALSE(loading_layer::sharedManager()->getIsShow());
+    EXPECT_FALSE(DonateSoldierManager::getInstance()->isSummon());
+}
+
+TEST_F(CampHudTest, VisitorsTakeTurnsToGoOut) {
+    using Outing = NeighborDelegate::Outing;
+    openCamp(game);
+    CampNeighbor& neighbors = *campLayer().getCampNeighbor();
+    ASSERT_EQ(neighbors.getWalkers().size(), 5u);
+
+    const auto findThoseOut = [&] {
+        std::vector<NeighborDelegate*> out;
+        for (const auto& walker : neighbors.getWalkers()) {
+            if (walker->getOuting() != Outing::Roaming) out.push_back(walker.get());
+        }
+        return out;
+    };
+    ASSERT_EQ(findThoseOut().size(), 1u);
+    NeighborDelegate& first = *findThoseOut().front();
+
+    for (int step = 0; step < 20000 && first.getOuting() != Outing::Away; ++step) first.update(0.03f);
+    EXPECT_EQ(first.getPos(), engine::Vec2(170, 270));
+    first.update(19);
+    EXPECT_FALSE(first.getUnit()->getSkeleton()->isVisible());
+
+    first.update(2);
+    EXPECT_TRUE(first.getUnit()->getSkeleton()->isVisible());
+    ASSERT_EQ(findThoseOut().size(), 1u);
+    EXPECT_NE(findThoseOut().front(), &first);
+}
+
+TEST_F(CampHudTest, ATappedVisitorSaysHisSignature) {
+    openCamp(game, CampPage::kLeague);
+    const engine::Vec2 spot = campGround().getPage(CampPage::kLeague)->pointAt(0.2f, 0.3f);
+
+    for (const auto& walker : campLayer().getCampNeighbor()->getWalkers()) {
+        walker->getUnit()->setPostion({300, 200});
+    }
+    for (const auto& walker : campLayer().getCampNeighbor()->getWalkers()) {
+        auto& visitor = static_cast<NeighborUnit&>(*walker->getUnit());
+        visitor.setPostion(spot);
+        tapFigure(game, visitor);
+
+        const std::string& signature = visitor.getSigniture();
+        signature.empty() ? game.waitForKey("no_signature") : game.waitForText(signature);
+        game.screenshot("camp/visitor");
+        visitor.setPostion({300, 200});
+    }
+}
+
+}  // namespace
+}  // namespace vh::test
