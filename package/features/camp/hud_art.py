@@ -22,6 +22,7 @@ frames({
     "spread": sign("plus").sized(44),
     "activition_zeus_btn": drawing(Stamp(icon("💎", 76), 0, 12),
                                    Stamp(on(disc(34, GREEN), sign("plus"), 0.6), 24, 34)),
+    "added_value_box": drawing(Stamp(icon("🎉", 60), 0, -6)),
     "ui_campbutton_pvp": icon("⚔", 76),
     "ui_campbutton_tomap": icon("🗺", 80),
     "campinfo_left_bg": board(24, 24, DARK_WOOD, 5, 2),

@@ -24,4 +24,5 @@ shared(area(
     "campinfo_btn_listitem", 416, 70,
     area("listitemlight", 416, 70),
     area("listitem_txt", 330, 54, area("listitem_label", 300, 40)).at("right", -10, 0),
-    area("listitembg", 62, 62, area("listitemicon", 46, 46)).at("left", 8, 0)))
+    area("listitembg", 62, 62).at("left", 8, 0),
+    area("listitemicon", 46, 46).at("left", 16, 0)))

@@ -288,7 +288,8 @@ TEST_F(CampHudTest, VisitorsTakeTurnsToGoOut) {
     ASSERT_EQ(findThoseOut().size(), 1u);
     NeighborDelegate& first = *findThoseOut().front();
 
-    for (int step = 0; step < 20000 && first.getOuting() != Outing::Away; ++step) first.update(0.03f);
+    for (int step = 0; step < 20000 && first.getOuting() != Outing::Away; ++step)
+        first.update(0.03f);
     EXPECT_EQ(first.getPos(), engine::Vec2(170, 270));
     first.update(19);
     EXPECT_FALSE(first.getUnit()->getSkeleton()->isVisible());

@@ -17,8 +17,8 @@
 #include "game/camp/ground/camp_reveals.h"
 #include "game/camp/hud/camp_ui.h"
 #include "game/camp/scene/camp_layer.h"
-#include "ui/widgets/rect_notify_button.h"
 #include "ui/effects/anim_effect_manager.h"
+#include "ui/widgets/rect_notify_button.h"
 #include "util/hstring.h"
 
 namespace vh {

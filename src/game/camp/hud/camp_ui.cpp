@@ -6,8 +6,8 @@
 #include "core/my_protocal.h"
 #include "core/shared_map_manager.h"
 #include "engine/actions/actions.h"
-#include "engine/scene/director.h"
 #include "engine/base/notification_center.h"
+#include "engine/scene/director.h"
 #include "game/camp/ground/camp_ground.h"
 #include "game/camp/hud/camp_notices.h"
 #include "game/camp/hud/camp_shortcuts.h"
@@ -143,9 +143,9 @@ void CampUI::addModeButtons() {
         return setMineBtnFormationEditOrFight(curPage_);
     }
 
-    actionButton_ = addCornerButton("pvpBtn", image_campinfo_union_reinforce,
-                                    "bt_goto_alliance_war",
-                                    {this, &CampUI::gotoAllianceWarMapBtnCallback});
+    actionButton_ =
+        addCornerButton("pvpBtn", image_campinfo_union_reinforce, "bt_goto_alliance_war",
+                        {this, &CampUI::gotoAllianceWarMapBtnCallback});
     actionButton_->setVisible(player().getHasLeagueWar());
 
     leaveButton_ = addCornerButton("tomapBtn", image_ui_campbutton_tomap, "bt_goto_map",

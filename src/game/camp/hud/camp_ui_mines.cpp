@@ -75,7 +75,8 @@ void CampUI::confirmSearchMineCallback(BoxResult result) {
 
     const Price price =
         mines().isMiningOver(curPage_) ? Price() : mines().calcuMineSearchZeusAndCoin();
-    if (player().isAffordable(price.getCoin(), price.getZeus())) return confirmToSearchMineCallback(result);
+    if (player().isAffordable(price.getCoin(), price.getZeus()))
+        return confirmToSearchMineCallback(result);
 
     purchases().purchase(price, tr("network_title"), tr("comfire_search_mine"),
                          {this, &CampUI::confirmToSearchMineCallback});

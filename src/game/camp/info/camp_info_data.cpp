@@ -67,11 +67,11 @@ CampInfoData CampInfoDataManager::getCampInfoByType(CampInfoType type) {
                      topic(image_ui_campfirebutton_skill, "army_spell")}};
 
         case CampInfoType::League:
-            return {&spine_camp_union,
-                    {topic(image_ui_campbutton_info, "union_info"),
-                     topic(image_beer, "union_reinforce"),
-                     topic(image_campinfo_union, "union_manager"),
-                     topic(image_campinfo_league_shop, "union_armyinfo")}};
+            return {
+                &spine_camp_union,
+                {topic(image_ui_campbutton_info, "union_info"),
+                 topic(image_beer, "union_reinforce"), topic(image_campinfo_union, "union_manager"),
+                 topic(image_campinfo_league_shop, "union_armyinfo")}};
 
         case CampInfoType::Mine: return describeMine();
     }

@@ -42,7 +42,8 @@ public:
         light->setVisible(isFocus);
         light->stopAllActions();
         light->setScale(1);
-        if (isFocus) light->runAction(repeatForever(sequence(scaleTo(0.5f, 1.02f), scaleTo(0.5f, 1))));
+        if (isFocus)
+            light->runAction(repeatForever(sequence(scaleTo(0.5f, 1.02f), scaleTo(0.5f, 1))));
     }
 
 private:
@@ -105,7 +106,8 @@ void CampInfoDialog::setSkeleton(CampInfoType type) {
 
     switch (type) {
         case CampInfoType::Barracks:
-            if (Skeleton* barracks = addFigure(building, "training", {middle, height / 2 - 15}, 0.7f)) {
+            if (Skeleton* barracks =
+                    addFigure(building, "training", {middle, height / 2 - 15}, 0.7f)) {
                 furnishBarracks(*barracks);
             }
             break;

@@ -130,7 +130,8 @@ void NeighborDelegate::passGate(bool isLeaving) {
 // All of them
 
 CampNeighbor::CampNeighbor(CampGround& ground) : ground_(ground) {
-    for (const auto& data : player().getOwnData()->getNeighbors() | std::views::take(kMaxVisitors)) {
+    for (const auto& data :
+         player().getOwnData()->getNeighbors() | std::views::take(kMaxVisitors)) {
         if (auto* unit = engine::create<NeighborUnit>(*data)) {
             walkers_.push_back(std::make_unique<NeighborDelegate>(*this, *unit));
         }

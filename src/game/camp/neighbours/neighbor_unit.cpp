@@ -35,10 +35,13 @@ bool NeighborUnit::init(const NeighborData& neighbor) {
 }
 
 void NeighborUnit::addNamePlate(const NeighborData& neighbor) {
-    PlayerName* name = PlayerName::create(
-        neighbor.getUserName(),
-        {.level = neighbor.getLevel(), .showLevel = true, .country = neighbor.getUserCountry()});
-    const float width = std::max(kSmallestPlate.width, std::trunc(name->getWidth() + kPlatePadding));
+    PlayerName* name =
+        PlayerName::create(neighbor.getUserName(), {.level = neighbor.getLevel(),
+                                                    .levelFontSize = 20,
+                                                    .showLevel = true,
+                                                    .country = neighbor.getUserCountry()});
+    const float width =
+        std::max(kSmallestPlate.width, std::trunc(name->getWidth() + kPlatePadding));
 
     Node* plate = UIHelper::createBoard(image_ui_campheronamebg.name, kPlateInsets,
                                         {width, kSmallestPlate.height});
