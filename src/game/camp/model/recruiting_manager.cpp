@@ -8,12 +8,12 @@
 #include "core/my_protocal.h"
 #include "core/net/request.h"
 #include "core/shared_map_manager.h"
-#include "game/camp/model/spending.h"
 #include "game/heroes/model/blacksmith_prices.h"
 #include "game/items/tables/item_configs.h"
 #include "game/player/model/army_data.h"
 #include "game/player/model/data_manager.h"
 #include "game/player/model/packs/pack_ops.h"
+#include "game/player/model/packs/purse.h"
 #include "game/player/model/play_info_data.h"
 #include "game/shop/model/operations/operation_config.h"
 #include "ui/notices/event_notify_manager.h"
@@ -132,7 +132,7 @@ bool RecruitingManager::recruitUnit(int queue, const ClassType* type, Json::Valu
     const int populationLeft = player().getPopulationLeft() - config->getPopu();
     if (populationLeft < 0) return false;
 
-    spendCoinsAndZeus(config->getCoin(), 0);
+    Purse().payCoin(config->getCoin()).store();
     op = describe(RecruitOp::Recruit, queue);
     JsonBuilderRef(op)
         .set("soldier_id", type->id())
@@ -171,7 +171,7 @@ bool RecruitingManager::finishedByZeus(int queue, Json::Value& op) {
     const int price = getSpeedupZeus(queue);
     if (!isQueue(queue) || player().getZeus() < price) return false;
 
-    spendCoinsAndZeus(0, price);
+    Purse().payZeus(price).store();
     op = describe(RecruitOp::FinishNow, queue);
     op["cost_zeus"] = price;
 
@@ -188,7 +188,7 @@ bool RecruitingManager::unlockQueue(Json::Value& op) {
     if (!isQueue(openQueues_)) return false;
 
     const int price = getUnlockQueuePrice();
-    spendCoinsAndZeus(0, price);
+    Purse().payZeus(price).store();
     op = describe(RecruitOp::OpenQueue, openQueues_);
     JsonBuilderRef(op).set("num", 1).set("cost_zeus", price);
 

@@ -8,13 +8,13 @@
 #include "core/my_protocal.h"
 #include "core/net/request.h"
 #include "game/camp/model/recruiting_manager.h"
-#include "game/camp/model/spending.h"
 #include "game/heroes/model/blacksmith_prices.h"
 #include "game/items/tables/item_configs.h"
 #include "game/player/model/army_data.h"
 #include "game/player/model/data_manager.h"
 #include "game/player/model/local_server.h"
 #include "game/player/model/packs/back_pack_data.h"
+#include "game/player/model/packs/purse.h"
 #include "ui/notices/event_notify_manager.h"
 
 namespace vh {
@@ -63,14 +63,14 @@ void payInCoinsAndSouls(const UnitLevelOpenConfig& step, Request& report) {
     const int missing = step.getSoul() - taken;
     const int soulZeus = missing > 0 ? ItemConfigs::soldierSoulToZeus(missing) : 0;
     if (taken > 0) bag.useItemByType(item_id::kSoldierSoul, taken);
-    spendCoinsAndZeus(step.getSilver(), soulZeus);
+    Purse().payCoin(step.getSilver()).payZeus(soulZeus).store();
 
     // The zeus that bought missing coins show only in the total.
     report.set("force", 0).set("cost_money", step.getSilver()).set("cost_zeus", soulZeus);
 }
 
 void payInZeus(const UnitLevelOpenConfig& step, Request& report) {
-    spendCoinsAndZeus(0, step.getZeus());
+    Purse().payZeus(step.getZeus()).store();
     report.set("force", 1).set("cost_money", 0).set("cost_zeus", step.getZeus());
 }
 
@@ -218,7 +218,7 @@ void UnitLevelManager::finishUpgrade(UnitLevelStatus& status, bool early) {
     Request report = beginReport("UpgradeSoldierOver", status);
     const int price =
         early ? BlacksmithPrices::time2zeus(static_cast<int>(status.getRemain()), false) : 0;
-    spendCoinsAndZeus(0, price);
+    Purse().payZeus(price).store();
     report.set("cost_zeus", price);
     if (!early) announceFinished(status);
 
