@@ -25,6 +25,7 @@ frames({
     "added_value_box": drawing(Stamp(icon("🎉", 60), 0, -6)),
     "ui_campbutton_pvp": icon("⚔", 76),
     "ui_campbutton_tomap": icon("🗺", 80),
+    "ui_backtownbutton": icon("⛺", 80),
     "campinfo_left_bg": board(24, 24, DARK_WOOD, 5, 2),
     "campinfo_imge_bg": meadow(),
     "camp_barrackdoor": drawing(

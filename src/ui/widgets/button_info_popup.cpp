@@ -89,8 +89,13 @@ void ButtonInfoPopup::layoutArrrowBottom(Vec2 target) {
         x = 12;
     }
 
-    arrow_->setPosition(x, kArrowY);
-    setAnchorPoint({x / kBoardSize.width, kArrowY / kBoardSize.height});
+    // With no room above the button, the bubble hangs under it.
+    const bool hangs = target.y - kArrowY + kBoardSize.height > UIHelper::getVisibleHeight();
+    const float y = hangs ? kBoardSize.height - kArrowY : kArrowY;
+
+    arrow_->setScaleY(hangs ? -1 : 1);
+    arrow_->setPosition(x, y);
+    setAnchorPoint({x / kBoardSize.width, y / kBoardSize.height});
 }
 
 void ButtonInfoPopup::_hide() {
