@@ -19,6 +19,7 @@
 #include "game/items/tables/item_lengend_config.h"
 #include "game/items/tables/item_table.h"
 #include "game/league/model/league_config.h"
+#include "game/map/model/card_data.h"
 #include "game/map/model/map_helper.h"
 #include "game/player/model/battle_layout.h"
 #include "game/player/model/player_item_host.h"
@@ -60,7 +61,7 @@ void receiveCamp(const Json::Value& document) {
     ItemConfigs& configs = ItemConfigs::sharedConfigs();
     configs.loadConfig(JsonUtil::member(document, "camp"));
     FriendsData::initConfigFromJson(JsonUtil::at(document, "camp", "friend"));
-    // TODO(map): when "camp" has "playing_cards", CardData::fromJson with its "cards".
+    CardData::Instance().fromJson(JsonUtil::at(document, "camp", "playing_cards", "cards"));
     configs.worldChatCooldown = static_cast<float>(JsonUtil::getInt(document, "world_chat_cd"));
 }
 

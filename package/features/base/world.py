@@ -80,8 +80,8 @@ frames(icons(28, {
     "bigmap_backupbarrackfire map_teleporterflame": "🔥", "map_teleporterrune": "🌀",
 }))
 frames({
-    "bigmap_gold.png bigmap_golden.png": pile("🪙", 3, 52),
-    "bigmap_gold2.png bigmap_golden2.png": pile("🪙", 6, 68),
+    "bigmap_gold.png bigmap_golden.png": pile("🪙", 6, 68),
+    "bigmap_gold2.png bigmap_golden2.png": pile("🪙", 3, 52),
     "petBoard.png": scenery.signpost(64, "🐾"),
     "bossboard.png": scenery.signpost(72, "👹"),
     "bigmap_pathsign.png": scenery.signpost(52, "👣"),
@@ -94,7 +94,9 @@ frames({
     "bigmap_flag bigmap_troopsflag bigmap_backupbarrackflag": scenery.pennant(BLUE),
     "bigmap_creepflag": scenery.pennant(RED),
     "bigmap_creepflagpole path_flagpole": scenery.pole(60),
-    "bigmap_ground map_pumpkinshopbase": drawing(Oval(0, 0, 60, 26, alpha(DIRT, 0.8), 0)),
+    # It is anchored near its bottom edge, at the foot of a building's box.
+    "bigmap_ground": drawing(Oval(0, 0, 64, 28, alpha(DIRT, 0.8), 0), size=(132, 110)),
+    "map_pumpkinshopbase": drawing(Oval(0, 0, 60, 26, alpha(DIRT, 0.8), 0)),
     "bigmap_itemshadow": shadow(44),
     "map_teleporterbase bigmap_zeusbase": scenery.dais(90, CYAN),
     "bigmap_flash bigmap_flash2 bigmap_backupbarracksprite": sparkle(36, CYAN),

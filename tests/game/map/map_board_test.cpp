@@ -3,6 +3,7 @@
 #include "core/app_config.h"
 #include "core/scene/scene_manager.h"
 #include "game/map/board/map_ground.h"
+#include "game/map/cards/card_dialog.h"
 #include "game/map/effects/teleport.h"
 #include "game/map/fog/war_fog.h"
 #include "game/map/hero/map_hero.h"
@@ -195,6 +196,9 @@ TEST(MapBoard, AMapThatWasWonInTheLastFightIsPaidOnArrival) {
     MapLayer& layer = test::openMap(game);
     MapData::instance().getUnitsData()->setUnitState(500, MapUnitState::Defeated);
     EXPECT_FALSE(layer.isTouchEnabled());
+
+    // The card game comes first.
+    game.tap(game.waitFor<CardDialog>()->getCloseBtn());
     game.waitUntil([&] { return player().getZeus() > zeus; }, "the reward");
     test::settleRequests(game);
 

@@ -209,6 +209,10 @@ LeagueWarDataManage::Roster LeagueWarDataManage::getLeagueMapItemDatas(bool oppo
     return side;
 }
 
+std::optional<int> LeagueWarDataManage::getOppSpellLevel(LeagueSpellType type) const {
+    return hasLeagueSpellByType(type) ? std::optional(oppSkills_.at(type)) : std::nullopt;
+}
+
 bool LeagueWarDataManage::isLockedForThisCamp(int campId) const {
     const MemberPtr camp = getLeagueMapItemData(campId);
     return !camp || camp->playerId <= 0;

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -66,6 +67,7 @@ public:
     const Json::Value& getOppLeague() const { return oppLeague_; }
     /// Asks about the opponent's skills.
     bool hasLeagueSpellByType(LeagueSpellType type) const { return oppSkills_.contains(type); }
+    std::optional<int> getOppSpellLevel(LeagueSpellType type) const;
 
     const Roster& getRoster(bool opponent) const { return opponent ? oppRoster_ : ownRoster_; }
     const Roster& getReserves() const { return ownReserves_; }

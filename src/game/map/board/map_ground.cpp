@@ -8,6 +8,7 @@
 #include "game/map/fog/eye_shot_cover.h"
 #include "game/map/fog/war_fog.h"
 #include "game/map/hero/map_hero.h"
+#include "game/map/hero/map_hero_followers.h"
 #include "game/map/markers/map_instant_item_manager.h"
 #include "game/map/model/map_data.h"
 #include "game/map/model/map_helper.h"
@@ -15,6 +16,7 @@
 #include "game/map/model/map_local_data.h"
 #include "game/map/model/map_missions.h"
 #include "game/map/model/map_units_data.h"
+#include "game/map/scenery/map_fire_fly.h"
 
 namespace vh {
 
@@ -66,11 +68,21 @@ bool MapGround::init(const std::string& tmxFile) {
 
     setFollowTarget(hero_);
     addChild(hero_);
-    // TODO(map): the fireflies, at board_order::kFireFlies: 2 on maps of kind 1, 10 on kind 2.
+    addFireFlies();
 
     if (!addFog()) return false;
     if (wantsArrowsToEnemy()) creatArrow();
     return true;
+}
+
+void MapGround::addFireFlies() {
+    for (int i = 0; i < MapFireFly::countForMap(); ++i) {
+        auto* flier = create<MapFireFly>(hero_);
+        if (!flier) return;
+
+        addChild(flier, board_order::kFireFlies);
+        fireFlies_.push_back(flier);
+    }
 }
 
 bool MapGround::addFog() {
@@ -94,7 +106,7 @@ void MapGround::onEnter() {
     centerOnArrival();
     MapBoard::onEnter();
     openSightCircles();
-    // TODO(map): each firefly's startForCenter().
+    for (MapFireFly* flier : fireFlies_) flier->startForCenter();
 
     if (const auto units = MapData::instance().getUnitsData()) units->reNotifyAll();
     checkChildVisible(true);
@@ -108,7 +120,7 @@ void MapGround::centerOnArrival() {
 void MapGround::openSightCircles() {
     eyeShotCover_->addEyeShotTo(hero_);
     eyeShotCover_->addEyeShotTo(getCamp());
-    // TODO(map): the hero's followers: addEyeShotProduct().
+    hero_->getFollowers().addEyeShotProduct();
 
     const auto units = MapData::instance().getUnitsData();
     for (const auto& item : getItems()) {
@@ -165,7 +177,7 @@ void MapGround::update(float dt) {
     }
 
     instantItems_->update(dt);
-    // TODO(map): each firefly's update(dt).
+    for (MapFireFly* flier : fireFlies_) flier->update(dt);
 
     execAsyncRemove();
     execAsyncAdd();
@@ -235,7 +247,7 @@ void MapGround::discover(MapItemWithType& item) {
 void MapGround::onClick(Vec2 point) {
     if (hero_->isWalk() || hero_->isAttack()) return;
     if (MapHelper::checkPetKillPot(point)) return;
-    // TODO(map): return if the hero's followers take it: onClick(point).
+    if (hero_->getFollowers().onClick(point)) return;
     if (instantItems_->onClick(point)) return;
 
     hero_->prepareWalk(point);

@@ -9,6 +9,7 @@
 
 namespace vh {
 
+class MapFireFly;
 class MapHero;
 class MapItemWithType;
 class MapLoader;
@@ -93,6 +94,7 @@ private:
     MapItemForHeroAction* findActor(Predicate matches) const;
     std::vector<MapItemForHeroAction*> findToolTargets() const;
 
+    void addFireFlies();
     bool addFog();
     void centerOnArrival();
     void openSightCircles();
@@ -101,6 +103,7 @@ private:
     std::string resourceFile_;
     std::unique_ptr<MapLoader> loader_;
     MapHero* hero_ = nullptr;
+    std::vector<MapFireFly*> fireFlies_;
 
     // The children that are hidden while off screen, sorted out once as they arrive.
     std::vector<MapItemWithType*> items_;

@@ -4,6 +4,7 @@
 #include "game/map/board/map_ground.h"
 #include "game/map/entities/map_camp_base.h"
 #include "game/map/hero/map_hero.h"
+#include "game/map/hero/map_hero_followers.h"
 #include "game/map/markers/map_instant_item_manager.h"
 #include "game/map/scene/map_layer.h"
 
@@ -20,9 +21,8 @@ Vec2 MapGround::getHeroPosition() const {
     return hero_ ? hero_->getPosition() : Vec2();
 }
 
-std::optional<HeroPose> MapGround::getHeroPoseBefore(float /*seconds*/) const {
-    // TODO(map): the point and facing of the hero's followers' getPositionInfo(seconds).
-    return std::nullopt;
+std::optional<HeroPose> MapGround::getHeroPoseBefore(float seconds) const {
+    return hero_ ? hero_->getFollowers().getPositionInfo(seconds) : std::nullopt;
 }
 
 void MapGround::setMapTouchEnabled(bool enabled) {

@@ -14,6 +14,7 @@
 #include "game/map/entities/map_item_trimmings.h"
 #include "game/map/fog/eye_shot_cover.h"
 #include "game/map/fog/war_fog.h"
+#include "game/map/hero/map_hero_followers.h"
 #include "game/map/hero/walk_info.h"
 #include "game/map/model/map_data.h"
 #include "game/map/model/map_helper.h"
@@ -70,7 +71,7 @@ bool MapHero::init(MapGround* ground) {
     data_->addObserver(this);
 
     placeAtStart();
-    // TODO(map): create the MapHeroFollowers.
+    followers_ = std::make_unique<MapHeroFollowers>(*ground, *this);
     restoreMarks();
     return true;
 }
@@ -196,7 +197,7 @@ void MapHero::update(float dt) {
     animate(dt, walkingTime);
 
     if (dust_) dust_->update(dt);
-    // TODO(map): the followers' update(walkingTime).
+    followers_->update(walkingTime);
     arrow_->update(dt);
 
     const auto* suit = skeleton_->getChildByTag<LengendSuitEffect>(LengendSuitEffect::kTag);
@@ -255,12 +256,12 @@ void MapHero::updateHeroLook() {
 
 void MapHero::invisible() {
     skeleton_->runAction(fadeTo(1, kInvisibleOpacity));
-    // TODO(map): the followers' invisible().
+    followers_->invisible();
 }
 
 void MapHero::visible() {
     skeleton_->runAction(fadeTo(1, 255));
-    // TODO(map): the followers' visible().
+    followers_->visible();
 }
 
 void MapHero::levelUp(bool showBox) {

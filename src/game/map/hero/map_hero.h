@@ -11,6 +11,7 @@ class MapDust;
 class MapGeo;
 class MapGround;
 class MapHeroData;
+class MapHeroFollowers;
 class MapItemArrow;
 class MapLevelUpEffect;
 class MapSleepEffect;
@@ -28,6 +29,8 @@ public:
     ~MapHero() override;
 
     bool init(MapGround* ground);
+
+    MapHeroFollowers& getFollowers() const { return *followers_; }
 
     // Walking
 
@@ -109,6 +112,7 @@ private:
     std::shared_ptr<MapGeo> geo_;
     std::shared_ptr<MapHeroData> data_;
     std::unique_ptr<WalkInfo> walk_;
+    std::unique_ptr<MapHeroFollowers> followers_;
 
     State state_ = State::Standing;
     bool facesLeft_ = true;

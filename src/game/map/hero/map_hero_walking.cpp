@@ -7,6 +7,7 @@
 #include "game/map/entities/map_camp_base.h"
 #include "game/map/entities/map_item_trimmings.h"
 #include "game/map/hero/map_hero.h"
+#include "game/map/hero/map_hero_followers.h"
 #include "game/map/hero/walk_info.h"
 #include "game/map/hero/walk_preview.h"
 #include "game/map/hero/walk_trail.h"
@@ -167,7 +168,7 @@ void MapHero::toSleep(MapItemForHeroAction* restZone) {
     restZone_ = restZone;
     sleep_ = std::make_unique<MapSleepEffect>(*this, kSnoreGap);
     arrow_->setVisible(false);
-    // TODO(map): the followers' sleep().
+    followers_->sleep();
     // TODO(map_ui): MapInfoPopup tr("map_power_recover_acc") over the hero.
     data_->setAccPower(true);
 }
@@ -179,7 +180,7 @@ void MapHero::toWake() {
     restZone_ = nullptr;
     sleep_.reset();
     arrow_->setVisible(true);
-    // TODO(map): the followers' wake().
+    followers_->wake();
     data_->setAccPower(false);
 }
 

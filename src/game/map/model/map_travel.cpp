@@ -7,6 +7,7 @@
 #include "game/fight/model/shown_battle.h"
 #include "game/guide/model/newbie_guide_mgr.h"
 #include "game/heroes/model/pets/pets_manager.h"
+#include "game/map/model/card_data.h"
 #include "game/map/model/map_data.h"
 #include "game/map/model/map_helper.h"
 #include "game/map/model/map_hero_data.h"
@@ -90,7 +91,7 @@ bool MapHelper::mayLeaveFor(int id, Vec2 point, bool flash) {
 }
 
 void MapHelper::leaveCurrentMap([[maybe_unused]] int nextId) {
-    // TODO(map): CardData::changeMap(nextId).
+    CardData::Instance().changeMap(nextId);
     if (SceneManager::sharedManager()->getCurrentSceneType() == SceneType::Camp) {
         EventUtil::postEvent(MyProtocal::MsgEventToMap);
     }

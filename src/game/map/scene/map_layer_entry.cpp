@@ -13,8 +13,11 @@
 #include "game/guide/model/newbie_guide_mgr.h"
 #include "game/items/item_base.h"
 #include "game/map/board/map_ground.h"
+#include "game/map/cards/card_dialog.h"
 #include "game/map/entities/map_camp_base.h"
 #include "game/map/hero/map_hero.h"
+#include "game/map/hero/map_hero_followers.h"
+#include "game/map/model/card_data.h"
 #include "game/map/model/map_data.h"
 #include "game/map/model/map_helper.h"
 #include "game/map/scene/map_guide_fingers.h"
@@ -153,8 +156,10 @@ void MapLayer::openPurchaseGuideDialog(int dialogId) {
 // Levels
 
 bool MapLayer::checkLevelUps() {
-    // TODO(map): when the blackboard's kFightUpLevelPet (taken) is true, the followers'
-    // followersLevelup with kFightUpLevelPetType (taken, default 1).
+    if (blackboard().getAndRemoveValue<bool>(MyProtocal::kFightUpLevelPet)) {
+        getMapHero()->getFollowers().followersLevelup(
+            blackboard().getAndRemoveValue<int>(MyProtocal::kFightUpLevelPetType, 1));
+    }
     if (!MapHelper::isLevelup()) return false;
 
     getMapHero()->levelUp(false);
@@ -249,10 +254,10 @@ bool MapLayer::checkArmsOffer() {
 bool MapLayer::checkCardGame() {
     const SceneType cameFrom = SceneManager::sharedManager()->getPreSceneType();
     if (cameFrom == SceneType::LoginLoad || !MapHelper::isWinCondition(true)) return false;
+    if (!CardData::Instance().canOpenInCurrentMap(MapHelper::fightingID)) return false;
 
-    // TODO(map): if the card game may open on this map, CardData::openCard(true, this); return
-    // true.
-    return false;
+    CardDialog::offer(true, *this);
+    return true;
 }
 
 bool MapLayer::checkMapTaskTargetDialog() {

@@ -1,0 +1,50 @@
+"""The card game of the world map. The rewards come in a fixed order, whichever card is turned."""
+
+import random
+
+from base import Refusal, operation, request
+from features import _hero, _items, _purse
+from features._rewards import Kind, as_item
+
+OPEN_CARD = 5
+FINE, RARE, EPIC = 2, 3, 4
+
+TOOLS = (203, 216, 217, 218)
+GEM_FAMILIES = (300, 400, 500)
+
+
+def _draw(level):
+    """(rarity, reward) for each card."""
+    def stack(kind, item_type, count):
+        return {"type": kind, "item_type": item_type, "num": count}
+
+    piece = _items.equipment(random.randint(_items.WEAPON, _items.RING), level, _items.BLUE)
+    return [(FINE, stack(Kind.USED, random.choice((_items.HP_POTION, _items.MP_POTION)), 2)),
+            (FINE, stack(Kind.USED, random.choice(TOOLS), 1)),
+            (RARE, stack(Kind.GEM, random.choice(GEM_FAMILIES) + 2, 1)),
+            (EPIC, {"type": Kind.EQUIPMENT, **piece})]
+
+
+@request("GeneratePlayingCards")
+def deal(call):
+    cards = _draw(_hero.level(call))
+    random.shuffle(cards)
+
+    call.account["cards"] = {str(index): reward for index, (_, reward) in enumerate(cards, 1)}
+    return {"cards": [{**reward, "index": index, "rarity_group": rarity}
+                      for index, (rarity, reward) in enumerate(cards, 1)]}
+
+
+@operation("CommitShopOps", OPEN_CARD)
+def open_card(call, op):
+    """The payment is in the operation's totals."""
+    index, cards = str(op.int("index")), call.account.get("cards", {})
+    if index != min(cards, default=None):
+        raise Refusal(f"card {index} is not the next one")
+    if op.int("cost") != _purse.camp_table(call)["playing_cards"]["cards"][index]["price"]:
+        raise Refusal(f"card {index} has another price")
+
+    item_ops = op.objects("item_ops")
+    if len(item_ops) != 1:
+        raise Refusal("one item operation was expected")
+    _items.Bag(call).accept(as_item(cards.pop(index)), item_ops[0])

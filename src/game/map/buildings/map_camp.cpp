@@ -1,0 +1,313 @@
+#include "game/map/buildings/map_camp.h"
+
+#include "assets/catalogue/catalogue.h"
+#include "assets/loading/tmx_objects.h"
+#include "assets/skeleton/skeleton.h"
+#include "assets/sound/sound_manager.h"
+#include "assets/strings/localized_string.h"
+#include "config/class_type.h"
+#include "config/configs_manager.h"
+#include "core/event_util.h"
+#include "core/my_protocal.h"
+#include "core/scene/scene_manager.h"
+#include "core/shared_map_manager.h"
+#include "engine/actions/actions.h"
+#include "engine/sprites/nine_slice.h"
+#include "engine/sprites/sprite.h"
+#include "game/league/model/league_war_data_manage.h"
+#include "game/map/entities/map_item_trimmings.h"
+#include "game/map/model/map_data.h"
+#include "game/map/model/map_helper.h"
+#include "game/map/model/map_hero_data.h"
+#include "game/map/model/map_missions.h"
+#include "game/map/model/map_operations.h"
+#include "game/map/scene/map_layer.h"
+#include "game/player/model/battle_layout.h"
+#include "game/player/model/data_manager.h"
+#include "game/player/model/map_entries.h"
+#include "game/social/model/salary_manager.h"
+#include "ui/effects/anima_helper.h"
+#include "ui/layout/ui_helper.h"
+#include "ui/notices/toast.h"
+#include "util/hstring.h"
+#include "util/json_util.h"
+
+namespace vh {
+
+using namespace engine;
+
+namespace {
+
+/// The player has no camp to go home to before this map is won.
+constexpr int kHomecomingMap = 3;
+constexpr int kNoBoss = -1;
+
+constexpr int kBoardOrder = 3;
+constexpr float kArrowHeight = 150;
+constexpr float kLockScale = 0.7f;
+constexpr Size kTipCell(63, 58);
+
+bool isOnWorldBossMap() {
+    return MapHelper::fightingID == MapHelper::kMapWorldBossTag;
+}
+
+bool isLockedInLeagueWar(int campId) {
+    return LeagueWarDataManage::sharedManager()->isLockedForThisCamp(campId);
+}
+
+std::vector<const char*> newsFromHome() {
+    std::vector<const char*> icons;
+    if (player().isRecruitFinish()) icons.push_back("maptiparmy");
+    if (player().isIdentifyFinish()) icons.push_back("maptipdetify");
+    if (player().canGainSalary()) {
+        icons.push_back(SalaryManager::isWalletFull() ? "maptipmoneymax" : "maptipmoney");
+    }
+    return icons;
+}
+
+Node* makeTipBubble(const std::vector<const char*>& icons) {
+    const Size size(kTipCell.width * static_cast<float>(icons.size()), kTipCell.height);
+    Node* bubble = UIHelper::createBoard("maptipbackground", {30, 30, 1, 1}, size);
+
+    Vec2 place(31, 29);
+    for (const char* name : icons) {
+        Sprite* icon = Sprite::createWithFrameName(name);
+        icon->setPosition(place);
+        bubble->addChild(icon);
+        place.x += kTipCell.width;
+    }
+
+    Sprite* arrow = Sprite::createWithFrameName("maptipbackgroundarrow");
+    arrow->setPosition(size.width / 2, 3 - arrow->getHeight() / 2);
+    bubble->addChild(arrow, 1);
+    return bubble;
+}
+
+}  // namespace
+
+MapCamp::MapCamp() = default;
+MapCamp::~MapCamp() = default;
+
+bool MapCamp::init(const Rect& rect, bool isEnemy, bool isFallen) {
+    isEnemy_ = isEnemy;
+    isFallen_ = isFallen;
+    setIsEnable(!isFallen);
+
+    MapCampBase::init(isEnemy ? MapItemType::enemycamp : MapItemType::camp, rect);
+    if (!addSkeleton(spine_map_camp)) return false;
+
+    for (const char* name : {"flag", "symble"}) {
+        if (Bone* bone = skeleton_->findBone(name)) bone->setAttachIndex(isEnemy ? 0 : 1);
+    }
+    player_ = playLooping(SkeletonFactory::kDefaultAni);
+
+    if (isEnemy) {
+        if (isFallen) setOnFire();
+        arrow_ = std::make_unique<MapItemArrow>(this, kArrowHeight);
+        arrow_->changeRed();
+    }
+    if (isEnemy && isOnWorldBossMap()) {
+        initLockCamp();
+        lock_->setVisible(false);
+    }
+
+    EventUtil::addListener(this, &MapCamp::onMsg_showBossBoard, MyProtocal::kMsgShowBossBoard);
+    return player_ != nullptr;
+}
+
+void MapCamp::setOnFire() {
+    const auto addChimney = [this](const ResourceData& record, float height, int zOrder) {
+        const AnimatedSkeleton chimney =
+            playMapSkeleton(record, SkeletonFactory::kDefaultAni, true);
+        if (!chimney.skeleton) return;
+
+        chimney.skeleton->setScale(MapHelper::isLeagueWarMap() ? 1.5f : 0.8f);
+        chimney.skeleton->setPosition(getWidth() / 2, getHeight() * height);
+        addChild(chimney.skeleton, zOrder);
+        chimneys_.push_back(chimney);
+    };
+
+    addChimney(spine_sp_catchfire, 0.8f, -100);
+    addChimney(spine_ui_sp_blacksmoke, 0.9f, -101);
+}
+
+void MapCamp::addBoard(Node* board) {
+    UIHelper::addNodeAt(this, board, Anchor::kBottom, kBoardOrder);
+    if (board) board->setPositionY(getHeight());
+}
+
+void MapCamp::update(float dt) {
+    MapCampBase::update(dt);
+    player_->update(dt);
+    for (const AnimatedSkeleton& chimney : chimneys_) chimney.player->update(dt);
+    if (arrow_) arrow_->update(dt);
+
+    if (bossBoard_) {
+        bossBoard_->setVisible(!isFallen_);
+        bossBoard_->update(dt);
+    }
+    if (levelUp_ && !levelUp_->update(dt)) leveUpfinish();
+}
+
+// The hero's arrival
+
+void MapCamp::onHeroStop() {
+    MapCampBase::onHeroStop();
+
+    if (MapHelper::isLeagueWarMap() && isLockedInLeagueWar(getID())) return;
+    if (isEnemy_) return attack();
+    if (MapHelper::isLeagueWarMap()) return viewOwner();
+    if (MapHelper::isWinforID(kHomecomingMap)) return goHome();
+
+    Toast::showWarning(tr("now_have_no_own_camp"));
+}
+
+void MapCamp::attack() {
+    MapHelper::switch2FightAt(getID(), convertToWorldSpace(getAnchorPointInPoints()));
+    MapData::instance().showMissionTarget = true;
+}
+
+void MapCamp::viewOwner() const {
+    // TODO(heroes): HeroViewerHelper::viewPlayerFormation with the playerId of
+    // LeagueWarDataManage's getLeagueMapItemData(getID()).
+}
+
+void MapCamp::goHome() {
+    reportMapMission(MapTaskType::BackToCamp, 1);
+    SoundManager::sharedManager()->playMapSfx(MapSfx::EnterHome);
+
+    MapData& map = MapData::instance();
+    map.getHeroData()->setVPosition({}, false);
+    map.addOpList(Operation(MapOp::ReturnToCamp));
+    map.sync();
+    map.getHeroData()->setGoHome(true);
+
+    blackboard().putValue(MyProtocal::kGoHomeInfo, 1);
+    SceneManager::sharedManager()->runScene(SceneType::Camp, TransitionType::Common);
+}
+
+void MapCamp::showTip() {
+    if (MapHelper::isLeagueWarMap()) return;
+
+    removeChildByTag(kTipTag);
+    const std::vector<const char*> icons = newsFromHome();
+    if (icons.empty()) return;
+
+    Node* bubble = makeTipBubble(icons);
+    bubble->setTag(kTipTag);
+    addBoard(bubble);
+    AnimaHelper::doNotifyShakeAnima(bubble, false);
+}
+
+// Bosses
+
+void MapCamp::findBoss() {
+    bossType_ = nullptr;
+    bossFormationLevel_ = kNoBoss;
+    const TmxServerObject* record = MapHelper::findMapObject(getID());
+    if (!record) return;
+
+    for (const int id : record->formationIds) {
+        const auto layout = ConfigsManager::sharedInstance().getBattleLayoutByformationId(id);
+        if (!layout || !layout->isBossFormation()) continue;
+
+        bossFormationLevel_ = layout->getFormationLeve();
+        bossType_ = BattleLayout::getBossTypeFromFormationLevel(bossFormationLevel_);
+        return;
+    }
+}
+
+void MapCamp::showBoss() {
+    findBoss();
+    if (!bossType_) return;
+    if (isOnWorldBossMap()) return addBossTrialBoard();
+
+    removeChildByTag(kTipTag);
+    if (MapHelper::fightingID == MapHelper::kMapGroupBossTag) {
+        // TODO(map_ui): unless isFallen_, addBoard a BossBoardGvE for {bossType_, level 1}, set
+        // with 0 when tables().bossStates is an array, else with its entry for getID() if it has
+        // one.
+        return;
+    }
+
+    // TODO(map_ui): bossBoard_ = a BossBoard for {getFightItemData().boss_type, level 1}.
+    addBoard(bossBoard_);
+}
+
+void MapCamp::addBossTrialBoard() {
+    if (lock_) lock_->setVisible(!canFightThisBossInBossRush());
+
+    // TODO(map_ui): trialBoard_ = a BossTrialBoard for bossFormationLevel_, and isBossLocked_ from
+    // it.
+    if (!trialBoard_) return;
+
+    // A boss who has just grown shows his board only after the effect.
+    const bool isGrowing = blackboard().getValue<int>(MyProtocal::kMsgBossLevelUp, -1) != -1;
+    trialBoard_->setVisible(!isGrowing && !isFallen_);
+    addBoard(trialBoard_);
+}
+
+bool MapCamp::canFightThisBossInBossRush() const {
+    if (!isOnWorldBossMap()) return true;
+
+    const int engaged = player().getWorldBossData()->getFightBossTypeID();
+    return engaged == kNoBoss || (bossType_ && engaged == bossType_->id());
+}
+
+void MapCamp::getDesc(std::string& name, std::string& description) const {
+    if (!isLockBoss()) return;
+
+    name = tr("bossmap_901_name");
+    description = tr(HString::format("bossmap_%d_dis", bossType_->id()));
+}
+
+void MapCamp::parseJson(Json::Value& army) const {
+    if (!bossType_ || !isOnWorldBossMap() || isLockBoss()) return;
+
+    for (const std::string& key : JsonUtil::memberNames(army)) {
+        const ClassType* unitClass = ClassType::Get(std::atoi(key.c_str()));
+        if (unitClass && unitClass->isBoss()) {
+            army[key] = player().getWorldBossData()->getBossLevelByType(unitClass);
+        }
+    }
+}
+
+void MapCamp::levelUp() {
+    levelUp_ = std::make_unique<MapLevelUpEffect>(*this);
+}
+
+void MapCamp::leveUpfinish() {
+    levelUp_.reset();
+    if (MapLayer::_currentInstance) MapLayer::_currentInstance->pushPopDialog();
+    EventUtil::postEvent(MyProtocal::kMsgShowBossBoard);
+}
+
+void MapCamp::onMsg_showBossBoard() {
+    if (!trialBoard_ || isFallen_) return;
+
+    trialBoard_->setVisible(true);
+    trialBoard_->runAction(fadeIn(0.1f));
+}
+
+// The league war
+
+void MapCamp::initLockCamp() {
+    lock_ = Sprite::createWithFrameName("ui_locker");
+    lock_->setPosition(skeleton_->getPosition());
+    lock_->setScale(kLockScale);
+    addChild(lock_);
+}
+
+void MapCamp::showLeagueWarBriefBoard() {
+    if (isLockedInLeagueWar(getID())) return;
+
+    // TODO(map_ui): addBoard(create<LeagueWarBriefBoard>(getID())).
+}
+
+bool MapCamp::canFightThisPlayerInLeagueWar() {
+    static bool answer = false;
+    answer = !answer;
+    return answer;
+}
+
+}  // namespace vh
