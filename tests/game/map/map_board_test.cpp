@@ -198,7 +198,9 @@ TEST(MapBoard, AMapThatWasWonInTheLastFightIsPaidOnArrival) {
     EXPECT_FALSE(layer.isTouchEnabled());
 
     // The card game comes first.
-    game.tap(game.waitFor<CardDialog>()->getCloseBtn());
+    const CardDialog* cards = game.waitFor<CardDialog>();
+    game.waitUntil([&] { return cards->getPhase() == CardDialog::Phase::Showing; }, "the deal");
+    game.tap(cards->getCloseBtn());
     game.waitUntil([&] { return player().getZeus() > zeus; }, "the reward");
     test::settleRequests(game);
 
