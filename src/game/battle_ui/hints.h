@@ -9,6 +9,9 @@ namespace vh {
 /// Up to this level, fingers and arrows show the player what to touch.
 inline constexpr int kLastHintedLevel = 5;
 
+/// Makes a rectangle of a layout grow and shrink about its centre.
+void pivotOnCentre(engine::Node& node);
+
 /// A looping figure that draws the eye to something. Its owner ticks it. One that was never given
 /// a figure does nothing.
 class Hint {
@@ -20,6 +23,7 @@ public:
 
     explicit operator bool() const { return figure_.skeleton != nullptr; }
     Skeleton* getSkeleton() const { return figure_.skeleton.get(); }
+    AnimationPlayer* getPlayer() const { return figure_.player; }
 
     void setVisible(bool visible);
     /// Leaves the finger without the arrow that asks for a drag.

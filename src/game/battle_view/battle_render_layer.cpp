@@ -6,6 +6,7 @@
 #include "core/display_util.h"
 #include "core/event_util.h"
 #include "core/my_protocal.h"
+#include "game/battle_ui/boards/top_tip_borads.h"
 #include "game/battle_view/bars/fight_hp_progress.h"
 #include "game/battle_view/bars/ring_effect_mgr.h"
 #include "game/battle_view/drag/drag_effect.h"
@@ -118,7 +119,7 @@ void BattleRenderLayer::update(float dt) {
     for (Node* part : std::initializer_list<Node*>{dragEffect_, army_, bars_, rings_}) {
         if (part) part->update(fieldTime);
     }
-    // TODO(battle_ui): BattleTipHeroLeadPowerBorad::Instance()->update(fieldTime).
+    BattleTipHeroLeadPowerBorad::Instance()->update(fieldTime);
 }
 
 void BattleRenderLayer::updateShake(float dt) {

@@ -8,7 +8,6 @@
 namespace vh {
 
 class Hero;
-class PlayerName;
 class XpLevel;
 
 /// The board in the top right corner that names the enemy. Each kind adds itself to the screen that
@@ -19,7 +18,6 @@ protected:
     void setEnemy(const std::string& name, const std::string& country, int level);
 
 private:
-    PlayerName* name_ = nullptr;
     XpLevel* level_ = nullptr;
 };
 
@@ -30,9 +28,6 @@ public:
     bool init(MyWidgetLayer& screen);
     void setInfo(const std::string& name, int level, int coins, int winMedals, int loseMedals,
                  const std::string& country);
-
-private:
-    void showAmount(std::string_view where, const ImageData& icon, const std::string& text);
 };
 
 /// The owner of a mine, and how much of its product can be robbed.

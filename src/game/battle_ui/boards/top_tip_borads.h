@@ -4,6 +4,10 @@
 
 #include "engine/scene/node.h"
 
+namespace engine {
+class TtfLabel;
+}
+
 namespace vh {
 
 class ClassType;
@@ -44,11 +48,10 @@ public:
 private:
     bool isOnStage() const;
     void showTip(engine::Node* icon, int id);
-    void tapSpellDelayDisapper();
 
     WeakPtr<engine::Node> board_;
-    MyLabel* label_ = nullptr;
-    engine::Node* icon_ = nullptr;
+    engine::TtfLabel* label_ = nullptr;
+    engine::Node* iconFrame_ = nullptr;
     bool showsUnit_ = false;
 };
 

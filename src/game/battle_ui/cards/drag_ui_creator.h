@@ -25,7 +25,7 @@ public:
     DragUICreator(DragUIManager& manager, PrepareUI& screen);
     ~DragUICreator();
 
-    void initLayout(WidgetLayout* layout);
+    void initLayout();
     WidgetLayout* getDragUILayoutByIndex(int slot) const { return slots_.at(slot); }
     /// Makes the cards afresh from the manager's counts, and shows that row.
     void createDragUIs(int row = 0);
@@ -63,9 +63,10 @@ private:
     void registerSpareCards();
 
     void placeTappedCard(engine::Vec2 point);
-    bool pickUp(RenderUnit& view, int column, int row);
+    bool pickUp(RenderUnit& view);
     bool touchCard(DragWarriorUI& card, engine::Vec2 point);
-    void settlePurchases();
+    /// Whether a fighter was placed or put back.
+    bool drop(DragWarriorUI& card);
     void updateTips(float dt);
     bool hasFreeCell() const;
     DragEffect& dragEffect() const;

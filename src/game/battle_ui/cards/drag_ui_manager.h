@@ -19,9 +19,6 @@ struct CardKey {
     bool operator<(const CardKey& other) const;
 };
 
-/// The lead power that one of the class takes; 0 for heroes and monsters.
-int getLeadPowerCost(const ClassType* type);
-
 /// How many troops of each class and source are still in the player's hand, which card shows them,
 /// and what has been bought for this fight. A negative count of own troops is yet to be bought.
 class DragUIManager {
@@ -58,9 +55,8 @@ public:
     static int unitCost(const ClassType* type);
     /// Takes the coins at once. False, and nothing happens, for a player who is short.
     bool buyUnit(const ClassType* type);
-    /// Enters those bought since the last call into the army, and counts afresh. False if there
-    /// were none.
-    bool settlePurchases();
+    /// Enters those bought since the last call into the army, and counts afresh.
+    void settlePurchases();
     void c2s_buyUnit();
 
 private:

@@ -32,7 +32,7 @@ public:
     void setWarriorCount(int count);
 
     /// Takes a fighter off the grid.
-    void beginDrag(int column, int row, RenderUnit& view);
+    void beginDrag(RenderUnit& view);
     void dragMove(engine::Vec2 point);
     /// Whether a fighter was placed or put back.
     bool dragEnd();

@@ -52,9 +52,6 @@ public:
     void showEffect();
     using ButtonOverlay::hideEffect;
     void update(float dt);
-
-private:
-    AnimationPlayer* burst_ = nullptr;
 };
 
 /// The arrow that invites the player to drag a spell.

@@ -33,8 +33,8 @@ public:
     void dragBegin(engine::Vec2 point);
     void dragMove(engine::Vec2 point);
     void dragCancel();
-    /// Casts, if the touch that has ended allows it.
-    void execute();
+    /// Casts, if the touch that has ended allows it, and answers whether it did.
+    bool execute();
     /// After a cast: takes a scroll out of the spell pack and shows what is left.
     void showScrollSpellNum(int spellId);
 
@@ -50,7 +50,7 @@ private:
     bool isPaused() const;
     void updateSkillSprite();
 
-    bool missesGuideTarget() const;
+    bool passGuideStep() const;
     void cast(float battleX, float battleY);
     void markTargets(bool covered);
 

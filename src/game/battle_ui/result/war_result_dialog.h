@@ -39,11 +39,14 @@ private:
     WidgetLayout* createRootWidget() override { return loadLayout("warResult"); }
     void setContentBackground() override;
 
+    void addStars();
     void addRewards();
-    void addAdvice(const std::vector<NewReward>& rewards);
+    void addRewardList();
+    void addConsolations();
+    void addAdvice();
     void addAdviceButton(std::string_view where, const char* picture, const char* textKey,
                          Handler handler);
-    void addLosses(int rewardCount);
+    void addLosses();
     void showNotice(const ImageData* picture, const char* textKey);
     void addButtons();
     void addFollowUpButtons();
@@ -61,6 +64,7 @@ private:
     void showPumkinScoreDisc(engine::Node* sender);
 
     std::shared_ptr<WarResultData> result_;
+    std::vector<NewReward> rewards_;
     std::unique_ptr<RenderHeadAnimItem> figure_;
     Callback<void()> restart_;
 

@@ -9,6 +9,7 @@
 #include "core/my_protocal.h"
 #include "engine/actions/actions.h"
 #include "engine/sprites/sprite.h"
+#include "game/battle_ui/boards/top_tip_borads.h"
 #include "game/battle_view/battle_render_layer.h"
 #include "game/battle_view/drag/drag_range_effects.h"
 #include "game/battle_view/drag/drag_spell_effect.h"
@@ -227,7 +228,8 @@ void DragEffect::setDragged(Skeleton* skeleton, AnimationPlayer* player, const C
 }
 
 void DragEffect::showDragUnit(Skeleton* skeleton, AnimationPlayer* player, const ClassType* type) {
-    // TODO(battle_ui): for a new skeleton, BattleDragTipBorad::Instance()->showDragUnitTip(type).
+    if (skeleton != dragged_.skeleton.get()) BattleDragTipBorad::Instance()->showDragUnitTip(type);
+
     setDragged(skeleton, player, type);
     if (statue_ && type->isHero()) skeleton->setVisible(false);
 }
@@ -237,7 +239,8 @@ void DragEffect::showDragPet(Skeleton* skeleton, AnimationPlayer* player) {
 }
 
 void DragEffect::hideDragUnit() {
-    // TODO(battle_ui): if (draggedClass_) BattleDragTipBorad::Instance()->disappear().
+    if (draggedClass_) BattleDragTipBorad::Instance()->disappear();
+
     setDragged(nullptr, nullptr, nullptr);
     removePreviews();
 }
@@ -336,22 +339,29 @@ void DragEffect::bindActionToSprite(Sprite& sprite, int width, int height, Vec2 
 
 // Spells
 
-void DragEffect::showDragSpell(Vec2 point, float range, int spellId, bool /*isScroll*/) {
-    // TODO(battle_ui): if (spellId != draggedSpell_)
-    // BattleDragTipBorad::Instance()->showDragSpellTip(spellId, isScroll, true).
+void DragEffect::showDragSpell(Vec2 point, float range, int spellId, bool isScroll) {
+    if (spellId != draggedSpell_) {
+        BattleDragTipBorad::Instance()->showDragSpellTip(spellId, isScroll, true);
+    }
+
     draggedSpell_ = spellId;
     if (spellAim_) spellAim_->show(point, range);
 }
 
-void DragEffect::fadeOutDragSpell(bool success, int /*spellId*/, bool /*isScroll*/) {
-    // TODO(battle_ui): BattleDragTipBorad::Instance()->disappear() if spellId == draggedSpell_,
-    // else for a spellId other than 0 showDragSpellTip(spellId, isScroll, false).
+void DragEffect::fadeOutDragSpell(bool success, int spellId, bool isScroll) {
+    if (spellId == draggedSpell_) {
+        BattleDragTipBorad::Instance()->disappear();
+    } else if (spellId != 0) {
+        BattleDragTipBorad::Instance()->showDragSpellTip(spellId, isScroll, false);
+    }
+
     draggedSpell_ = 0;
     if (spellAim_) spellAim_->fadeOut(success);
 }
 
 void DragEffect::hideDragSpell() {
-    // TODO(battle_ui): if (draggedSpell_ != 0) BattleDragTipBorad::Instance()->disappear().
+    if (draggedSpell_ != 0) BattleDragTipBorad::Instance()->disappear();
+
     draggedSpell_ = 0;
     if (spellAim_) spellAim_->hide();
 }

@@ -8,6 +8,7 @@
 #include "battle/heroes/hero_ai.h"
 #include "config/battle_records.h"
 #include "game/battle_view/effects/effect_places.h"
+#include "game/battle_ui/boards/battle_pick_item_tip.h"
 #include "game/battle_view/effects/war_effect_manager.h"
 #include "game/battle_view/war_helper.h"
 #include "util/math_utils.h"
@@ -76,7 +77,7 @@ void PickEffect::show(PickItem& item) {
     ball_->play("born");
 
     activeTouch(true);
-    // TODO(battle_ui): point at the ball with BattlePickItemTip::showPickFingerTip.
+    BattlePickItemTip::Instance()->showPickFingerTip(getSkeleton());
 }
 
 void PickEffect::update(float dt) {
@@ -127,7 +128,7 @@ void PickEffect::onItemExecuted() {
 
     state_ = State::Flying;
     toFlyToTarget(*item_.get());
-    // TODO(battle_ui): take the finger away with BattlePickItemTip::disappear.
+    BattlePickItemTip::Instance()->disappear(getSkeleton());
 }
 
 void PickEffect::burstAt(Vec2 point) {
@@ -139,7 +140,7 @@ void PickEffect::burstAt(Vec2 point) {
 }
 
 void PickEffect::finish(bool /*notify*/) {
-    // TODO(battle_ui): take the finger away with BattlePickItemTip::disappear.
+    BattlePickItemTip::Instance()->disappear(getSkeleton());
     Entity::finish(false);
     ball_->remove();
     removeFromTouchManager();

@@ -13,6 +13,7 @@
 #include "core/my_protocal.h"
 #include "engine/sprites/sprite.h"
 #include "game/battle_view/field_effects.h"
+#include "game/battle_ui/fighting/hero_tip_ai.h"
 #include "game/battle_view/render_army.h"
 #include "game/battle_view/units/render_unit_helper.h"
 #include "game/battle_view/units/render_unit_listener.h"
@@ -108,10 +109,7 @@ void RenderHero::initRenderDatas() {
     if (type == ControllerType::Pvp && !isLeftLogic()) initPvpGrave();
 
     if (isLeftLogic() && !getRenderArmy().isWarReplay() && !getUnitInfo().aiHero) {
-        // TODO(battle_ui): make it a HeroTipAI(*this), and call its updateTipAI(dt) in `update`
-        // while the hero is in the battle.
-        hero_.setHeroAI(std::make_unique<HeroAI>(hero_));
-        hero_.getHeroAI()->activeDeposit(false);
+        hero_.setHeroAI(std::make_unique<HeroTipAI>(*this));
     }
 }
 
@@ -286,6 +284,10 @@ void RenderHero::update(float dt) {
     RenderUnit::update(dt);
     updateStatue();
     updatePvpGrave(dt);
+
+    auto* adviser = dynamic_cast<HeroTipAI*>(hero_.getHeroAI());
+    const bool fighting = getRenderArmy().getWarState() == WARSTATE::Fighting;
+    if (adviser && fighting && hero_.isInBattle()) adviser->updateTipAI(dt);
 }
 
 void RenderHero::updateStatue() {

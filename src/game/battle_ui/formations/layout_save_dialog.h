@@ -1,0 +1,31 @@
+#pragma once
+
+#include "game/hud/my_camp_dialog.h"
+
+namespace vh {
+
+class ItemGridBase;
+class LayoutItem;
+class PrepareUI;
+
+/// The ten formations that the player has saved: to load one onto the grid, or to save the army
+/// that stands there. The preparation screen steps aside while it is open.
+class LayoutSaveDialog : public MyCampDialog {
+public:
+    bool init(PrepareUI& screen);
+
+    void loadFormation(int slot);
+    void saveFormation(int slot, const std::string& name);
+
+    void toFinish() override;
+
+private:
+    WidgetLayout* createRootWidget() override;
+    std::string getTitleText() const override;
+    void fillItem(LayoutItem& item, int slot);
+
+    WeakPtr<PrepareUI> screen_;
+    ItemGridBase* list_ = nullptr;
+};
+
+}  // namespace vh
