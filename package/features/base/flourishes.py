@@ -45,9 +45,9 @@ def finger():
 
 
 def drag_hint():
-    rig = Skeleton(80, 240).bone("hand", drawing(Emoji("👆", 76, 8, 38)))
+    rig = Skeleton(80, 340).bone("hand", drawing(Emoji("👆", 76, 8, 38)))
     return rig.animate("dragspell dragtroops animation", 1.6,
-                       hand=[move({0.15: (0, 0), 0.8: (60, 220)}), FLASH])
+                       hand=[move({0.15: (0, 0), 0.8: (88, 328)}), FLASH])
 
 
 def page_button():

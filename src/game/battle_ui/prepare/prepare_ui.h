@@ -50,6 +50,7 @@ public:
 
     /// Clears the way for a dialog, until `toNormal`.
     void toNoshow();
+    bool isHidden() const { return hidden_; }
     // The same for the controller's boards and its close button.
     void toFadeOut_save();
     void toFadeIn_save();
@@ -57,6 +58,7 @@ public:
     // The tutorial's light on the drum, and its finger.
     void showGuide_1() { drumLight_.show(true); }
     void releaseGuide_1() { drumLight_.show(false); }
+    void showDrumTip() { drumTip_.setVisible(true); }
     void hideDrumTip() { drumTip_.setVisible(false); }
 
     void toNormal() override;

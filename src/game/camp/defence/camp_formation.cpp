@@ -16,6 +16,9 @@
 #include "game/items/tables/item_configs.h"
 #include "game/player/model/data_manager.h"
 #include "game/player/model/local_server.h"
+#include "game/battle_ui/prepare/prepare_ui.h"
+#include "game/fight/formation/set_layout_controller.h"
+#include "game/fight/scenes/set_layout_scene.h"
 
 namespace vh {
 
@@ -45,6 +48,7 @@ const Fence kFences[] = {
 constexpr Vec2 kBoardCell{9.67f, 2.4f};
 constexpr Vec2 kFieldBoardCell{11.3f, 2.77f};
 constexpr int kFieldBoardZOrder = 1;
+constexpr int kEditorZOrder = 4;
 constexpr int kBoardZOrder = 2;
 
 Vec2 onField(const CampPage& page, Vec2 cell) {
@@ -59,8 +63,10 @@ bool CampFormation::isRookie() {
 }
 
 CampFormation::CampFormation(CampGround& ground, int page) : ground_(ground) {
-    // TODO(fight): add a SetLayoutScene to the ground at the page's position, at z 4, and give its
-    // controller's setFormationPage a callback to tapBossIcon.
+    editorScene_ = create<SetLayoutScene>();
+    editorScene_->setPosition(ground.getPage(page)->getPosition());
+    ground.addChild(editorScene_, kEditorZOrder);
+
     addDecorations(*ground.getPage(page));
     showDefenceProtect(isProtected());
 }
@@ -87,7 +93,8 @@ void CampFormation::addDecorations(const CampPage& page) {
 }
 
 void CampFormation::update(float dt) {
-    // TODO(fight): setGrave: Lying while the controller showsGraves, Flying once it collects them.
+    followEditor();
+
     if (player().summonBossRemain > 0) {
         updateBoss(LocalServer::Instance()->getSummonBossType());
     } else if (alpha_ < 1) {
@@ -103,18 +110,33 @@ void CampFormation::update(float dt) {
 
 // The editor
 
-void CampFormation::setDefenceSoliderVisible(bool /*visible*/) {
-    // TODO(fight): show or hide the SetLayoutScene.
+SetLayoutController* CampFormation::getEditor() const {
+    return editorScene_->getSetLayoutController();
+}
+
+void CampFormation::followEditor() {
+    SetLayoutController* editor = getEditor();
+    if (!editor) return;
+
+    editor->setFormationPage(this);
+    if (!editor->showsGraves()) {
+        grave_ = Grave::None;
+    } else {
+        grave_ = editor->canCollectGraves() ? Grave::Lying : Grave::Flying;
+    }
+}
+
+void CampFormation::setDefenceSoliderVisible(bool visible) {
+    editorScene_->setVisible(visible);
 }
 
 bool CampFormation::isPrepareUINoShow() const {
-    // TODO(fight): once the editor has its preparation display, that display's own flag.
-    return true;
+    const PrepareUI* screen = getEditor() ? getEditor()->getPrepareUI() : nullptr;
+    return !screen || screen->isHidden();
 }
 
 bool CampFormation::isSetlayouting() const {
-    // TODO(fight): SetLayoutController::isSetlayouting().
-    return false;
+    return getEditor() && getEditor()->isSetlayouting();
 }
 
 // The protection

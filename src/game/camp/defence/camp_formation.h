@@ -13,6 +13,8 @@ namespace vh {
 class CampGround;
 class CampPage;
 class CountdownBoard;
+class SetLayoutController;
+class SetLayoutScene;
 
 /// The page of the defence that other players meet. It holds the formation editor, and shows
 /// fences and a countdown for as long as the camp is protected, or a summoned boss stands guard.
@@ -34,6 +36,8 @@ public:
 
     // The editor
 
+    /// Null until the camp has been entered.
+    SetLayoutController* getEditor() const;
     void setDefenceSoliderVisible(bool visible);
     bool isPrepareUINoShow() const;
     /// Whether a soldier is being dragged.
@@ -53,6 +57,7 @@ private:
     static constexpr int kNoBoss = 0;
 
     void addDecorations(const CampPage& page);
+    void followEditor();
     void showBoards(bool show);
     bool isProtected() const;
 
@@ -63,6 +68,7 @@ private:
     void updateFadeIn(float dt);
 
     CampGround& ground_;
+    RefPtr<SetLayoutScene> editorScene_;
     std::vector<RefPtr<engine::Node>> fences_;
     RefPtr<CountdownBoard> board_;
     RefPtr<AnimItem> fieldBoard_;

@@ -24,6 +24,10 @@
 #include "ui/notices/loading_layer.h"
 #include "ui/widgets/my_label.h"
 #include "util/string_util.h"
+#include "game/battle_ui/fighting/fighting_ui.h"
+#include "game/battle_ui/fighting/hero_in_war_ui.h"
+#include "game/battle_ui/fighting/hero_spell_ui.h"
+#include "game/battle_ui/boards/enemy_boards.h"
 
 namespace vh {
 
@@ -69,7 +73,9 @@ void FightController::onMsg_WarStart() {
 }
 
 void FightController::showFightingUILayout() {
-    // TODO(battle_ui): create and add the FightingUI, as fightUI_, and fade it in.
+    fightUI_ = create<FightingUI>(*this);
+    addChild(fightUI_);
+    fightUI_->toFadeIn();
     disappearLeadPowerTip();
 }
 
@@ -82,13 +88,17 @@ FightController::EnemyTitle FightController::takeEnemyTitle() {
     return {tr("creeps"), ""};
 }
 
-bool FightController::hasSelectedSpellTargets() const {
-    // TODO(battle_ui): ask the hero panel's selected spell.
-    return false;
+HeroInWarUI* FightController::getHeroPanel() const {
+    return fightUI_ ? fightUI_->getHeroInWarUI() : nullptr;
 }
 
-void FightController::showScrollSpellNum(int) {
-    // TODO(battle_ui): tell the spell's button.
+bool FightController::hasSelectedSpellTargets() const {
+    const HeroSpellUI* spell = getHeroPanel() ? getHeroPanel()->getSelectedSpellUI() : nullptr;
+    return spell && !spell->getPossibleTargets().empty();
+}
+
+void FightController::showScrollSpellNum(int spellId) {
+    if (HeroInWarUI* panel = getHeroPanel()) panel->showScrollSpellNum(spellId);
 }
 
 void FightController::startWar() {
@@ -138,7 +148,7 @@ void FightController::update(float dt) {
 
     const bool isOver = getBattleManager()->isOver();
     if (isOver) {
-        // TODO(battle_ui): hide the enemy hero's board.
+        if (fightUI_ && fightUI_->getEnemyHeroInfo()) fightUI_->getEnemyHeroInfo()->setVisible(false);
         if (countdown_) std::exchange(countdown_, nullptr)->setVisible(false);
     }
 
@@ -153,8 +163,11 @@ void FightController::update(float dt) {
     if (countdown_) updateCountdown();
 }
 
-void FightController::updateFightingUI(float) {
-    // TODO(battle_ui): update fightUI_; remove and forget it when it has finished.
+void FightController::updateFightingUI(float dt) {
+    if (!fightUI_) return;
+
+    fightUI_->update(dt);
+    if (fightUI_->getState() == State::Finished) std::exchange(fightUI_, nullptr)->removeFromParent();
 }
 
 void FightController::updateCountdown() {

@@ -9,6 +9,7 @@
 namespace vh {
 
 class FightingUI;
+class HeroInWarUI;
 enum class BoxResult;
 
 /// The course that every real fight takes: both armies are prepared, the player places troops and
@@ -42,6 +43,8 @@ public:
     /// Null before the start.
     FightingUI* getFightUI() const { return fightUI_; }
     void setFightUI(FightingUI* screen) { fightUI_ = screen; }
+    /// Also null for an army without a hero.
+    HeroInWarUI* getHeroPanel() const;
     FightRoundSwitcher* getFightSwitcher() const override { return switcher_.get(); }
 
     /// Call it once: the map's names are taken from the blackboard.

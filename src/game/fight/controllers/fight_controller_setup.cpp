@@ -19,6 +19,9 @@
 #include "game/player/model/data_manager.h"
 #include "game/player/model/last_pvp_info_data.h"
 #include "util/json_util.h"
+#include "game/battle_ui/prepare/prepare_ui.h"
+#include "game/battle_ui/boards/top_tip_borads.h"
+#include "ui/widgets/rect_button.h"
 
 namespace vh {
 namespace {
@@ -124,7 +127,7 @@ void FightController::placeStartingFormation() {
 
 void FightController::setUILayout(WarScene* scene) {
     WarController::setUILayout(scene);
-    // TODO(battle_ui): BattleDragTipBorad::init(this).
+    BattleDragTipBorad::Instance()->init(this);
 
     if (getType() == ControllerType::SimuLayout && getMode().isLook) return;
 
@@ -148,7 +151,16 @@ void FightController::showMapLessonDialog() {
 
 void FightController::showPrepareUILayout() {
     addPrepareUI();
-    // TODO(battle_ui): toNormal; hide the save and AI buttons while map 5 or 6 lends its troops.
+    PrepareUI& screen = *getPrepareUI();
+    screen.toNormal();
+
+    // Lent troops stay where they are put.
+    const bool isLent = armsLesson().isMatchMap5Condition() || armsLesson().isMatchMap6Condition();
+    if (getType() != ControllerType::Map || !isLent) return;
+
+    for (RectButton* button : {screen.getSaveButton(), screen.getAiLayoutButton()}) {
+        if (button) button->setVisible(false);
+    }
 }
 
 }  // namespace vh

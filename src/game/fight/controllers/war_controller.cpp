@@ -24,6 +24,11 @@
 #include "game/player/model/data_manager.h"
 #include "game/player/model/war_result_data.h"
 #include "ui/widgets/rect_button.h"
+#include "game/battle_ui/prepare/prepare_ui.h"
+#include "game/battle_ui/cards/drag_ui_creator.h"
+#include "game/battle_ui/cards/drag_ui_manager.h"
+#include "game/battle_ui/boards/top_tip_borads.h"
+#include "game/battle_ui/result/war_result_dialog.h"
 
 namespace vh {
 
@@ -31,6 +36,7 @@ using namespace engine;
 
 namespace {
 
+constexpr int kResultZ = 100;
 constexpr float kFadeStep = 0.1f;
 constexpr float kCornerMargin = 3;
 constexpr Vec2 kSpeedButtonMargin = {75, 20};
@@ -182,7 +188,7 @@ void WarController::setUILayout(WarScene*) {
     }
     if (offersSpeedButton(getType())) addSpeedButton();
 
-    // TODO(battle_ui): if (showsLeadPowerTip()) BattleTipHeroLeadPowerBorad::show(battleLayer_).
+    if (showsLeadPowerTip()) BattleTipHeroLeadPowerBorad::Instance()->show(battleLayer_);
 }
 
 RectButton* WarController::addCornerButton(const ImageData& picture, float inset) {
@@ -265,28 +271,40 @@ void WarController::startShop() {
 }
 
 void WarController::disappearLeadPowerTip() {
-    // TODO(battle_ui): BattleTipHeroLeadPowerBorad::disappear.
+    BattleTipHeroLeadPowerBorad::Instance()->disappear();
 }
 
 void WarController::addPrepareUI() {
-    // TODO(battle_ui): create and add the PrepareUI, as prepareUI_.
+    prepareUI_ = create<PrepareUI>(*this);
+    addChild(prepareUI_);
     refreshTroopCards();
 }
 
 void WarController::refreshTroopCards() {
-    // TODO(battle_ui): with a prepareUI_, initOwnArmyData and createDragUIs(0).
+    if (!prepareUI_) return;
+
+    prepareUI_->getDragUIManager()->initOwnArmyData();
+    prepareUI_->getDragUICreator()->createDragUIs(0);
 }
 
-void WarController::updatePrepareUI(float) {
-    // TODO(battle_ui): update prepareUI_; remove and forget it when it has finished.
+void WarController::updatePrepareUI(float dt) {
+    if (!prepareUI_) return;
+
+    prepareUI_->update(dt);
+    if (prepareUI_->getState() == State::Finished) {
+        std::exchange(prepareUI_, nullptr)->removeFromParent();
+    }
 }
 
-WarResultDialog* WarController::openResultDialog(std::unique_ptr<WarResultData>,
+WarResultDialog* WarController::openResultDialog(std::unique_ptr<WarResultData> result,
                                                  Callback<void()> onFinish) {
     SoundManager::sharedManager()->playVictorOrLose(getBattleManager()->isLeftWin());
-    // TODO(battle_ui): open the WarResultDialog, which calls onFinish.
-    onFinish();
-    return nullptr;
+
+    auto* dialog = create<WarResultDialog>(std::move(result));
+    addChild(dialog, kResultZ);
+    dialog->setFinishCallbcak({this, [onFinish] { onFinish(); }});
+    dialog->toFadeIn();
+    return dialog;
 }
 
 // Every frame

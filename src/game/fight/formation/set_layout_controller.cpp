@@ -37,6 +37,10 @@
 #include "game/player/model/local_server.h"
 #include "game/player/model/war_report_data.h"
 #include "ui/notices/toast.h"
+#include "game/battle_ui/prepare/prepare_ui.h"
+#include "game/battle_ui/cards/drag_ui_creator.h"
+#include "game/battle_ui/boards/battle_tip_borad.h"
+#include "game/battle_view/battle_render_layer.h"
 
 namespace vh {
 
@@ -132,13 +136,14 @@ void SetLayoutController::setUILayout(WarScene*) {
 
     if (mine_) {
         onMsg_LayoutIn();
-        // TODO(battle_ui): BattleTipBorad::showPVPSetLayout(getBattleLayer()).
+        BattleTipBorad::Instance()->showPVPSetLayout(getBattleLayer());
     }
 }
 
 void SetLayoutController::showPrepareUILayout() {
     addPrepareUI();
-    // TODO(battle_ui): activeConfirmButton(false), toNoshow.
+    getPrepareUI()->activeConfirmButton(false);
+    getPrepareUI()->toNoshow();
 }
 
 // The camp's page
@@ -157,19 +162,20 @@ void SetLayoutController::removeMsgListener() {
 }
 
 void SetLayoutController::onMsg_LayoutIn() {
-    // TODO(battle_ui): without a boss, toNormal.
+    if (!bossGuards_ && getPrepareUI()) getPrepareUI()->toNormal();
 }
 
 void SetLayoutController::onMsg_LayoutOut() {
     onMsg_SaveLayout();
-    // TODO(battle_ui): without a boss, toNoshow.
+    if (getPrepareUI()) getPrepareUI()->toNoshow();
 }
 
 void SetLayoutController::onMsg_SaveLayout() {
-    if (bossGuards_) return;
+    if (bossGuards_ || !getPrepareUI()) return;
 
-    // TODO(battle_ui): also when the card bar's drag-started flag is set, which is then cleared.
-    if (PVESetlayoutCheckPopu()) c2s_setLayout();
+    DragUICreator& cards = *getPrepareUI()->getDragUICreator();
+    if (PVESetlayoutCheckPopu() || cards.isDragStarted()) c2s_setLayout();
+    cards.setDragStarted(false);
 }
 
 void SetLayoutController::setFormationPage(CampFormation* page) {
@@ -177,8 +183,7 @@ void SetLayoutController::setFormationPage(CampFormation* page) {
 }
 
 bool SetLayoutController::isSetlayouting() const {
-    // TODO(battle_ui): whether the card bar has an active card.
-    return false;
+    return getPrepareUI() && getPrepareUI()->getDragUICreator()->getActiveDragUI();
 }
 
 void SetLayoutController::refreshUnitCountData() {

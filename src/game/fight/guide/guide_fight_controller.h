@@ -4,6 +4,8 @@
 
 namespace vh {
 
+enum class FightHint;
+
 /// A new player's first fight: three scripted rounds with lent armies, before there is a hero. The
 /// screens ask it which step is being taught, and clear the step when the player has done it.
 class GuideFightController : public FightController {
@@ -22,6 +24,7 @@ public:
     void initWarData(std::shared_ptr<WarInfoData> info) override;
     void setUILayout(WarScene* scene) override;
     void update(float dt) override;
+    void onExit() override;
     GuideFightController* asGuide() override { return this; }
     void closeButtonClicked() override;
 
@@ -54,6 +57,7 @@ private:
     void moveToNextBattle() override;
     void showWarResultDialog() override;
 
+    void showHint(FightHint hint);
     void teachSpells();
     void setDropStep(bool& step, bool on, GridCell target);
 

@@ -16,6 +16,7 @@
 #include "game/player/model/data_manager.h"
 #include "game/player/model/war_result_data.h"
 #include "ui/widgets/rect_button.h"
+#include "game/battle_ui/result/war_result_dialog.h"
 
 namespace vh {
 
@@ -189,8 +190,7 @@ std::unique_ptr<WarResultData> ReplayController::createResultData() const {
 }
 
 void ReplayController::showWarResultDialog() {
-    // TODO(battle_ui): showReplayBtn(false).
-    openResultDialog(createResultData(), {this, &ReplayController::quiteReplay});
+    openResultDialog(createResultData(), {this, &ReplayController::quiteReplay})->showReplayBtn(false);
 }
 
 void ReplayController::quiteReplay() {

@@ -10,6 +10,7 @@
 #include "game/player/model/army_data.h"
 #include "game/player/model/battle_layout.h"
 #include "game/player/model/data_manager.h"
+#include "game/battle_ui/boards/battle_tip_borad.h"
 
 namespace vh {
 
@@ -24,7 +25,7 @@ FightController* createController(const FightInfoData& info) {
         // TODO(guide): Task: TaskFightController.
         // TODO(map): Map: MapBossFightController against a single boss formation, otherwise
         // MapFightController.
-        // TODO(fight): Guide.
+        case FightingType::Guide: return engine::create<GuideFightController>();
         // TODO(social): SimuLayout: SimuLayoutController.
         // TODO(shop): Purchase: PurchaseFightController.
         // TODO(camp): Mine: MineFightController.
@@ -113,7 +114,7 @@ void FightScene::onEnter() {
         blackboard().putValue(kShowEnemyLevelEffect, true);
     }
     if (fightingType_ == FightingType::Map) takeMapEntity(*info);
-    // TODO(battle_ui): BattleTipBorad::enterFight.
+    BattleTipBorad::Instance()->enterFight();
 
     addChild(fight_);
     setWarContrller(fight_);

@@ -4,6 +4,7 @@
 #include "core/shared_map_manager.h"
 #include "game/fight/formation/set_layout_controller.h"
 #include "game/player/model/battle_layout.h"
+#include "game/battle_ui/boards/battle_tip_borad.h"
 
 namespace vh {
 
@@ -17,7 +18,7 @@ void SetLayoutScene::setSetLayoutController(SetLayoutController* editor) {
 }
 
 void SetLayoutScene::onEnter() {
-    // TODO(battle_ui): BattleTipBorad::enterFight.
+    BattleTipBorad::Instance()->enterFight();
 
     SharedMapManager& board = blackboard();
     const bool editsMine = board.getAndRemoveValue<bool>(kFightMineSetLayout);

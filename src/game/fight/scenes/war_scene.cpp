@@ -3,11 +3,12 @@
 #include "core/scene/scene_manager.h"
 #include "engine/actions/actions.h"
 #include "util/log.h"
+#include "game/battle_ui/boards/top_tip_borads.h"
 
 namespace vh {
 
 WarScene::WarScene(SceneType type) : MyScene(type) {
-    // TODO(battle_ui): BattleTipHeroLeadPowerBorad::enterFight.
+    BattleTipHeroLeadPowerBorad::Instance()->enterFight();
 }
 
 void WarScene::turnBack(SceneType returnScene, const char* reason) {

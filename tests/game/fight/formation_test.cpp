@@ -1,0 +1,162 @@
+#include <gmock/gmock.h>
+
+#include "battle/battle_manager.h"
+#include "battle/units/unit_army.h"
+#include "battle/units/unit_helper.h"
+#include "core/event_util.h"
+#include "core/my_protocal.h"
+#include "core/shared_map_manager.h"
+#include "game/battle_view/war_helper.h"
+#include "game/camp/camp_stage.h"
+#include "game/camp/defence/camp_formation.h"
+#include "game/fight/formation/set_layout_controller.h"
+#include "game/player/model/data_manager.h"
+#include "support/local_server.h"
+#include "support/scene_stand_ins.h"
+#include "support/screen_test.h"
+#include "ui/widgets/rect_button.h"
+#include "battle/headless/headless_battle.h"
+#include "config/configs_manager.h"
+#include "game/fight/model/defence.h"
+#include "game/player/model/battle_layout.h"
+#include "game/social/model/mail/war_report_manager.h"
+
+namespace vh::test {
+namespace {
+
+using engine::Vec2;
+
+constexpr int kDefencePage = 6;
+
+SetLayoutController& openDefence(GameDriver& game) {
+    blackboard().putValue(MyProtocal::kCampPage, kDefencePage - 1);
+    enterCamp(game);
+    game.wait(1);
+    swipeToPage(game, kDefencePage);
+    game.wait(1);
+    return *campLayer().getCampFormation()->getEditor();
+}
+
+void leaveDefence(GameDriver& game) {
+    EventUtil::postEvent(MyProtocal::Msg_SetLayout);
+    EventUtil::postEvent(MyProtocal::Msg_SetLayoutOut);
+    settleRequests(game);
+}
+
+Vec2 centreOf(GridCell cell) {
+    return {WarHelper::leftGridToScreenCenterX(cell.column, 1, true),
+            WarHelper::bottomGridToScreenCenterY(cell.row, 1)};
+}
+
+void move(GameDriver& game, GridCell from, GridCell to) {
+    game.drag(centreOf(from), centreOf(to) - Vec2(0, WarHelper::kGridSize));
+    game.wait(0.5f);
+}
+
+bool standsAt(const WarController& editor, GridCell cell) {
+    return UnitHelper::getUnitByLeftBottom(editor.getOwnArmy(), cell.column, cell.row);
+}
+
+SCREEN_TEST(Defence, IsCommittedOnceWhenEditedAndComesBackAfterALogin) {
+    logIn(game);
+    const SetLayoutController& editor = openDefence(game);
+    game.screenshot("fight/defence");
+    leaveDefence(game);
+    EXPECT_EQ(game.network().count("CommitFormation"), 0);
+
+    EventUtil::postEvent(MyProtocal::Msg_SetLayoutIn);
+    game.wait(0.5f);
+    move(game, {3, 4}, {4, 5});
+    ASSERT_TRUE(standsAt(editor, {4, 5}));
+    leaveDefence(game);
+    EXPECT_EQ(game.network().count("CommitFormation"), 1);
+
+    game.showEmptyScene();
+    logInAgain(game);
+    const SetLayoutController& reopened = openDefence(game);
+    EXPECT_TRUE(standsAt(reopened, {4, 5}));
+    EXPECT_FALSE(standsAt(reopened, {3, 4}));
+    EXPECT_EQ(reopened.getOwnArmy().getAllUnits().size(), 11u);
+}
+
+TEST(Defence, IsTrimmedToTheLeadPower) {
+    GameDriver game;
+    logIn(game);
+
+    ArmyInfo::Rows crowd = {{510, 0, 6, 2}};
+    for (int cell = 0; cell < 30; ++cell) crowd.push_back({40, 0, cell / 6, cell % 6});
+    player().getHeroData()->setFormationRows(crowd);
+
+    const SetLayoutController& editor = openDefence(game);
+    ASSERT_GT(editor.getBattleManager()->getLeftArmyPop(), player().getLeadPower());
+    leaveDefence(game);
+
+    EXPECT_LE(editor.getBattleManager()->getLeftArmyPop(), player().getLeadPower());
+    EXPECT_EQ(game.network().last("CommitFormation").body["formation"].size(),
+              editor.getOwnArmy().getAllUnits().size());
+}
+
+/// Files the report of a raid that has overrun the player's defence.
+void sufferRaid(int recordId) {
+    ArmyInfo defenders;
+    defenders.initiate(toDefenceRows(player().getHeroData()->getFormationRows()), 1);
+    const auto raiders = ConfigsManager::sharedInstance().getBattleLayoutByformationId(20);
+
+    HeadlessBattle raid;
+    raid.startFight(*raiders->getArmyInfo(), defenders);
+    while (!raid.getManager().isOver()) raid.runSteps(1);
+
+    WarReportManager::getInstance()->addReportFromJson(
+        JsonUtil::object({{"record_id", recordId}, {"record", raid.getManager().getReplayJson()}}),
+        false);
+}
+
+SCREEN_TEST(Defence, LeavesGravesThatPayOnce) {
+    logIn(game, {.patch = R"({"player_info": {"money": 100}})"});
+    sufferRaid(7);
+    const int zeus = player().getZeus();
+
+    ASSERT_TRUE(openDefence(game).showsGraves());
+    game.screenshot("fight/graves");
+    game.tap(centreOf({0, 2}));
+    game.tap(centreOf({0, 3}));
+    settleRequests(game);
+
+    EXPECT_EQ(game.network().count("PVPDefendBonus"), 1);
+    const int coins = player().getCoin();
+    EXPECT_GT(coins, 100);
+    EXPECT_GT(player().getZeus(), zeus);
+
+    game.showEmptyScene();
+    logInAgain(game);
+    sufferRaid(7);
+    EXPECT_EQ(player().getCoin(), coins);
+    EXPECT_FALSE(findUncollectedDefence());
+}
+
+SCREEN_TEST(Defence, OfAMineStartsFromItsBaseFormationAndIsSavedOnClosing) {
+    logIn(game);
+    Json::Value mines = game.server().account(player().getPlayerId())["mine_data"];
+    mines["mines"][0]["player"]["player_id"] = player().getPlayerId();
+    game.server().patchAccount(player().getPlayerId(), JsonUtil::object({{"mine_data", mines}}));
+    logInAgain(game);
+
+    SceneHooks& hooks = SceneManager::sharedManager()->hooks();
+    hooks.makeScene = [make = hooks.makeScene](SceneType type) {
+        return type == SceneType::Mine ? engine::create<StandInScene>(type) : make(type);
+    };
+    blackboard().putValue(MyProtocal::kFightMineSetLayout, true);
+    SceneManager::sharedManager()->runScene(SceneType::SetLayout);
+    const SetLayoutController& editor = *game.waitFor<SetLayoutController>();
+    game.wait(2);
+    game.screenshot("fight/mine_defence");
+    const std::size_t guards = editor.getOwnArmy().getAllUnits().size();
+    EXPECT_GT(guards, 1u);
+
+    game.tap(editor.getCloseButton());
+    EXPECT_EQ(game.waitForRequest("UpdateMine").reply["mine"]["formation"].size(), guards);
+    waitForScene(game, SceneType::Mine);
+}
+
+}  // namespace
+}  // namespace vh::test
