@@ -20,7 +20,8 @@ def add(spell_id, name, text, settings, unlock, levels, values):
         rows.append(costs | {key: value_at(value, level) for key, value in values.items()})
 
     table("configs/new_warconfig.conf", {"spell_l": [{"t": spell_id, **settings, "v": rows}]})
-    strings({f"{spell_id}_name": name, f"{spell_id}_dis": text})
+    how = "Drag it onto the field." if settings.get("lt") else "A tap casts it."
+    strings({f"{spell_id}_name": name, f"{spell_id}_dis": text, f"dis_use_{spell_id}": f"{name}\n{how}"})
 
 
 def cast(launch, cool_down, frames=30, timing=15):

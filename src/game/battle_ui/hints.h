@@ -1,7 +1,7 @@
 #pragma once
 
-#include <string_view>
-
+#include "assets/skeleton/animation_player.h"
+#include "assets/skeleton/skeleton.h"
 #include "assets/skeleton/skeleton_factory.h"
 
 namespace vh {

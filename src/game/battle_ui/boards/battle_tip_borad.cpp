@@ -1,6 +1,8 @@
 #include "game/battle_ui/boards/battle_tip_borad.h"
 
 #include "assets/catalogue/catalogue.h"
+#include "assets/skeleton/animation_player.h"
+#include "assets/skeleton/skeleton.h"
 #include "assets/skeleton/skeleton_factory.h"
 #include "assets/strings/localized_string.h"
 #include "engine/base/scheduler.h"

@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "assets/skeleton/animation_player.h"
+#include "assets/skeleton/skeleton.h"
 #include "assets/skeleton/skeleton_factory.h"
 
 namespace vh {

@@ -3,6 +3,8 @@
 #include <optional>
 #include <vector>
 
+#include "assets/skeleton/animation_player.h"
+#include "assets/skeleton/skeleton.h"
 #include "assets/skeleton/skeleton_factory.h"
 #include "game/battle_ui/cards/drag_states.h"
 #include "game/battle_ui/cards/drag_ui_manager.h"

@@ -4,6 +4,8 @@
 #include "assets/sprites/resource_data_helper.h"
 #include "battle/pets/war_pet.h"
 #include "battle/units/unit_army.h"
+#include "core/my_protocal.h"
+#include "core/shared_map_manager.h"
 #include "engine/sprites/sprite.h"
 #include "game/battle_ui/cards/drag_state_controller.h"
 #include "game/battle_view/drag/drag_effect.h"
@@ -26,7 +28,9 @@ using namespace engine;
 
 namespace {
 
-constexpr Color3 kSpentColor{160, 160, 160};
+constexpr float kSpentShade = 160.0f / 255;
+/// Of the troops that are lent to show off a class that has just been unlocked.
+constexpr int kShowcaseLevel = 5;
 
 const ImageData& getCountBoard(int source) {
     switch (source) {
@@ -78,7 +82,9 @@ int DragWarriorUI::getLevel() const {
         return pet ? pet->level : 1;
     }
 
-    if (controller().isSpecialTask()) return 1;
+    if (controller().isSpecialTask()) {
+        return blackboard().getValue<bool>(MyProtocal::kGuideUnlockTask) ? kShowcaseLevel : 1;
+    }
     return std::max(UnitLevelManager::getInstance()->getUnitLevel(key_.type->id()), 1);
 }
 
@@ -148,7 +154,7 @@ void DragWarriorUI::refreshLook() {
     widget("attachUI")
         ->setVisible(settled && !dragging_ && !showsPrice && !controller().isEditingInCamp());
 
-    const float shade = dragging_ || spent ? kSpentColor.r / 255.0f : 1;
+    const float shade = dragging_ || spent ? kSpentShade : 1;
     button_->setColor(shade, shade, shade, 1);
 }
 

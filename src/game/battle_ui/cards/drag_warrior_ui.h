@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "assets/skeleton/animation_player.h"
+#include "assets/skeleton/skeleton.h"
 #include "assets/skeleton/skeleton_factory.h"
 #include "game/battle_ui/cards/drag_ui_manager.h"
 #include "ui/layout/my_widget_layer.h"

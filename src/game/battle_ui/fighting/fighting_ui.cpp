@@ -1,6 +1,7 @@
 #include "game/battle_ui/fighting/fighting_ui.h"
 
 #include "assets/catalogue/catalogue.h"
+#include "battle/units/unit_army.h"
 #include "core/event_util.h"
 #include "core/my_protocal.h"
 #include "game/battle_ui/boards/enemy_boards.h"

@@ -1,5 +1,7 @@
 #include "game/battle_ui/fighting/hero_avatar_war_ui.h"
 
+#include "assets/skeleton/animation_player.h"
+#include "assets/skeleton/skeleton.h"
 #include "assets/skeleton/skeleton_factory.h"
 #include "battle/heroes/hero.h"
 #include "engine/actions/actions.h"

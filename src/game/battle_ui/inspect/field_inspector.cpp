@@ -1,6 +1,7 @@
 #include "game/battle_ui/inspect/field_inspector.h"
 
 #include "battle/pets/war_pet.h"
+#include "config/class_type.h"
 #include "game/battle_ui/inspect/info_lables.h"
 #include "game/battle_view/render_army.h"
 #include "game/battle_view/units/render_hero.h"

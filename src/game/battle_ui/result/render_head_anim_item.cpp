@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "assets/catalogue/catalogue.h"
+#include "assets/skeleton/animation_player.h"
+#include "assets/skeleton/skeleton.h"
 #include "assets/skeleton/skeleton_factory.h"
 #include "ui/layout/my_widget_layer.h"
 

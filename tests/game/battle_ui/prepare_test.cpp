@@ -1,0 +1,205 @@
+#include "battle/units/unit_helper.h"
+#include "game/battle_ui/formations/layout_item.h"
+#include "game/battle_ui/formations/layout_name_board.h"
+#include "game/battle_ui/formations/layout_save_dialog.h"
+#include "game/battle_ui/inspect/info_lables.h"
+#include "game/battle_ui/skirmish.h"
+#include "game/battle_view/render_army.h"
+#include "game/battle_view/units/render_war_pet.h"
+#include "game/player/model/local_server.h"
+#include "game/player/model/play_info_data.h"
+#include "game/player/model/saved_slots.h"
+#include "ui/widgets/rect_button.h"
+
+namespace vh::test {
+namespace {
+
+const ClassType* const kPikeman = ClassType::Get("pikeman_none");
+const ClassType* const kArcher = ClassType::Get("shooter_none");
+
+Skirmish& prepare(GameDriver& game, int pikemen, int archers, const LoginOptions& login = {}) {
+    logIn(game, login);
+
+    ArmyData& army = *player().getArmyData();
+    army.armyUnits = {{kPikeman, pikemen}, {kArcher, archers}};
+    army.donatedUnits = army.giftUnits = army.buyedUnits = {};
+    return Skirmish::open(game);
+}
+
+/// Turns to the card's row first.
+engine::Vec2 reach(GameDriver& game, Skirmish& fight, const ClassType* type) {
+    if (!fight.card(type)->isVisible()) {
+        game.tap(fight.getPrepareUI()->getSwitchButton());
+        game.wait(0.5f);
+    }
+    return centreOf(fight.card(type));
+}
+
+void deploy(GameDriver& game, Skirmish& fight, const ClassType* type, int column, int row) {
+    game.drag(reach(game, fight, type), holdOver(column, row));
+}
+
+const ClassType* classAt(const Skirmish& fight, int column, int row) {
+    const Unit* unit = UnitHelper::getUnitByLeftBottom(fight.getOwnArmy(), column, row);
+    return unit ? unit->getClassType() : nullptr;
+}
+
+SCREEN_TEST(Prepare, TroopsAreDroppedSwappedMovedAndRemoved) {
+    Skirmish& fight = prepare(game, 8, 4);
+
+    deploy(game, fight, kPikeman, 1, 2);
+    EXPECT_EQ(classAt(fight, 1, 2), kPikeman);
+    EXPECT_EQ(fight.card(kPikeman)->getCount(), 7);
+
+    deploy(game, fight, kArcher, 1, 2);
+    EXPECT_EQ(classAt(fight, 1, 2), kArcher);
+    EXPECT_EQ(fight.card(kPikeman)->getCount(), 8);
+
+    game.drag(centreOf(1, 2), holdOver(3, 4));
+    EXPECT_EQ(classAt(fight, 1, 2), nullptr);
+    EXPECT_EQ(classAt(fight, 3, 4), kArcher);
+
+    game.drag(centreOf(3, 4), centreOf(3, 3, false));
+    EXPECT_EQ(fight.countOnGrid(kArcher), 0);
+    EXPECT_EQ(fight.card(kArcher)->getCount(), 4);
+
+    // The hero cannot be taken off the field.
+    game.drag(centreOf(6, 0), centreOf(3, 3, false));
+    EXPECT_EQ(classAt(fight, 6, 0), player().getHeroType());
+
+    // A column takes as many as fit, or as the card holds.
+    deploy(game, fight, kPikeman, 0, 6);
+    game.press(reach(game, fight, kArcher));
+    game.moveTo(holdOver(2, 6));
+    game.screenshot("battle_ui/column_fill");
+    game.release();
+    EXPECT_EQ(fight.countOnGrid(kPikeman), 6);
+    EXPECT_EQ(fight.countOnGrid(kArcher), 4);
+    EXPECT_EQ(classAt(fight, 2, 5), kArcher);
+
+    game.wait(1);
+    game.screenshot("battle_ui/prepare");
+}
+
+TEST(Prepare, LeadPowerLimitsDropsAndTheAutomaticLayout) {
+    GameDriver game;
+    Skirmish& fight = prepare(game, 30, 30, {.account = "new"});
+    const auto used = [&] { return fight.getBattleManager()->getLeftArmyPop(); };
+
+    game.tap(fight.getPrepareUI()->getAiLayoutButton());
+    const int placed = fight.countOnGrid(kPikeman) + fight.countOnGrid(kArcher);
+    EXPECT_GT(placed, 0);
+    EXPECT_EQ(used(), player().getLeadPower());
+
+    const int left = fight.card(kPikeman)->getCount();
+    for (int column : fight.getValidGridCols(kPikeman)) {
+        for (int row = 0; row < WarHelper::kGridRows && !game.showsKey("unit_population_max"); ++row) {
+            if (!classAt(fight, column, row)) deploy(game, fight, kPikeman, column, row);
+        }
+    }
+    EXPECT_TRUE(game.showsKey("unit_population_max"));
+    EXPECT_EQ(used(), player().getLeadPower());
+    EXPECT_EQ(fight.card(kPikeman)->getCount(), left);
+    game.screenshot("battle_ui/prepare_beginner");
+}
+
+TEST(Prepare, AnEmptyCardSellsTroopsByDragAndByTapWhileCoinsLast) {
+    GameDriver game;
+    Skirmish& fight = prepare(game, 1, 1);
+    const int price = DragUIManager::unitCost(kPikeman);
+    player().getPlayInfoData()->setMoney(2 * price);
+
+    deploy(game, fight, kPikeman, 0, 0);
+    deploy(game, fight, kPikeman, 0, 1);
+    game.tap(reach(game, fight, kPikeman));
+    game.tap(centreOf(0, 2));
+    EXPECT_EQ(player().getCoin(), 0);
+    EXPECT_EQ(player().getArmyData()->buyedUnits[kPikeman], 2);
+
+    deploy(game, fight, kPikeman, 0, 3);
+    EXPECT_TRUE(game.showsKey("fight_buyunit_coin"));
+    EXPECT_EQ(fight.countOnGrid(kPikeman), 3);
+    EXPECT_EQ(fight.card(kPikeman)->getCount(), 0);
+    EXPECT_EQ(game.network().count("PurchaseSoldierInBattle"), 0);
+
+    game.tap(fight.getPrepareUI()->getConfirmLayout());
+    const Json::Value body = game.waitForRequest("PurchaseSoldierInBattle").body;
+    EXPECT_EQ(body["soldiers"]["20"], 2);
+    EXPECT_EQ(body["cost"], 2 * price);
+
+    game.showEmptyScene();
+    logInAgain(game);
+    EXPECT_EQ(player().getArmyData()->buyedUnits[kPikeman], 2);
+}
+
+SCREEN_TEST(Prepare, ASavedFormationIsLoadedAndSurvivesALogin) {
+    Skirmish& fight = prepare(game, 8, 4);
+    deploy(game, fight, kPikeman, 1, 6);
+
+    game.tap(fight.getPrepareUI()->getSaveButton());
+    auto* dialog = game.waitFor<LayoutSaveDialog>();
+    game.wait(0.5f);
+    game.tap(game.findAll<LayoutItem>().front()->widget("saveBtn"));
+    game.waitFor<LayoutNameBoard>();
+    game.wait(0.5f);
+    game.type("\n");
+    EXPECT_TRUE(game.showsKey("layout_name_empty"));
+    game.tap(game.find<engine::EditBox>());
+    game.type("Spear wall\n");
+    game.waitUntilGone<LayoutNameBoard>();
+    game.screenshot("battle_ui/formations");
+
+    fight.crateLayout({{player().getHeroType()->id(), 0, 6, 0}});
+    game.tapKey("layout_load", dialog);
+    game.waitUntilGone<LayoutSaveDialog>();
+    EXPECT_EQ(fight.countOnGrid(kPikeman), 6);
+    EXPECT_EQ(MyCampDialog::CURRENTSHOWCOUNT, 0);
+
+    game.showEmptyScene();
+    LocalServer::Instance()->upload(true);
+    logInAgain(game);
+    int found = 0;
+    for (int slot = 0; slot < LayoutData::getSaveMaxCount(); ++slot) {
+        if (LayoutData::SharedManager()->getName(slot) == "Spear wall") {
+            found = LayoutData::SharedManager()->getLayout(slot).size();
+        }
+    }
+    EXPECT_EQ(found, 7);
+}
+
+SCREEN_TEST(Prepare, ATapExplainsAnEnemyOrAPet) {
+    Skirmish& fight = prepare(game, 8, 4);
+    const auto tapEnemy = [&](bool hero) {
+        for (const Unit* unit : fight.getEnemyArmy().getAllUnits()) {
+            if (unit->isHero() != hero) continue;
+
+            game.tap(centreOf(unit->getInfo().left, unit->getInfo().bottom, false));
+            return game.wait(0.5f);
+        }
+    };
+
+    tapEnemy(false);
+    auto* panel = game.find<EnemyInfoLable>();
+    ASSERT_TRUE(panel);
+    EXPECT_FALSE(panel->getCounters().empty());
+    game.screenshot("battle_ui/enemy_troop");
+
+    game.tap(centreOf(panel));
+    EXPECT_TRUE(panel->isShowing());
+    game.tap(centreOf(6, 5));
+    EXPECT_FALSE(panel->isShowing());
+
+    tapEnemy(true);
+    EXPECT_EQ(game.findAll<EnemyHeroInfoLable>().size(), 2u);
+    game.screenshot("battle_ui/enemy_hero");
+
+    const RenderWarPet* pet = fight.getRenderArmy()->getWarPet(true);
+    ASSERT_TRUE(pet);
+    game.tap(pet->getSkeleton()->getPosition() + engine::Vec2(0, 20));
+    game.wait(0.5f);
+    EXPECT_TRUE(game.find<WarPetInfoLable>());
+    game.screenshot("battle_ui/pet");
+}
+
+}  // namespace
+}  // namespace vh::test
