@@ -134,6 +134,11 @@ SCREEN_TEST(Defence, LeavesGravesThatPayOnce) {
     EXPECT_FALSE(findUncollectedDefence());
 }
 
+struct MineStandIn : StandInScene {
+    MineStandIn() : StandInScene(SceneType::Mine) {}
+    bool init() { return true; }
+};
+
 SCREEN_TEST(Defence, OfAMineStartsFromItsBaseFormationAndIsSavedOnClosing) {
     logIn(game);
     Json::Value mines = game.server().account(player().getPlayerId())["mine_data"];
@@ -143,7 +148,7 @@ SCREEN_TEST(Defence, OfAMineStartsFromItsBaseFormationAndIsSavedOnClosing) {
 
     SceneHooks& hooks = SceneManager::sharedManager()->hooks();
     hooks.makeScene = [make = hooks.makeScene](SceneType type) {
-        return type == SceneType::Mine ? engine::create<StandInScene>(type) : make(type);
+        return type == SceneType::Mine ? engine::create<MineStandIn>() : make(type);
     };
     blackboard().putValue(MyProtocal::kFightMineSetLayout, true);
     SceneManager::sharedManager()->runScene(SceneType::SetLayout);
