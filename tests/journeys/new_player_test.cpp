@@ -94,7 +94,8 @@ void playSpellRound(GameDriver& game) {
     game.drag(centreOf(tutorial().getHeroPanel()->getSpellUIByIndex(1)),
               WarHelper::toScreen(tutorial().getEnemyArmy().getHero()->getPosition()), 0.5f);
 
-    game.waitUntil([] { return tutorial().getBattleManager()->isOver(); }, "the end", kLongestRound);
+    game.waitUntil([] { return tutorial().getBattleManager()->isOver(); }, "the end",
+                   kLongestRound);
     EXPECT_EQ(tutorial().getBattleManager()->getSpellInfo().size(), 2u);
 }
 

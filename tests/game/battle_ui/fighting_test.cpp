@@ -112,7 +112,8 @@ SCREEN_TEST(Result, AWinListsItsRewardsAndRevivesTheFallen) {
     result->rate = 7;
     result->rewards = {std::make_shared<Reward>(Reward::kCoin, 0, 1200),
                        std::make_shared<Reward>(Reward::kExp, 0, 340)};
-    result->spoils = {std::make_shared<Reward>(101, 1, 2, 5, 1), std::make_shared<Reward>(301, 0, 2)};
+    result->spoils = {std::make_shared<Reward>(101, 1, 2, 5, 1),
+                      std::make_shared<Reward>(301, 0, 2)};
     result->setLossData({20, 2});
     result->killTables = {{{20, 2}}, {}, {}, {}};
     player().expDoubleRemain = 100;

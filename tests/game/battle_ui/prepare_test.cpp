@@ -93,7 +93,8 @@ TEST(Prepare, LeadPowerLimitsDropsAndTheAutomaticLayout) {
 
     const int left = fight.card(kPikeman)->getCount();
     for (int column : fight.getValidGridCols(kPikeman)) {
-        for (int row = 0; row < WarHelper::kGridRows && !game.showsKey("unit_population_max"); ++row) {
+        for (int row = 0; row < WarHelper::kGridRows && !game.showsKey("unit_population_max");
+             ++row) {
             if (!classAt(fight, column, row)) deploy(game, fight, kPikeman, column, row);
         }
     }

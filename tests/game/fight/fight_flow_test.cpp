@@ -43,7 +43,8 @@ public:
 PlainFight& prepare(GameDriver& game, ControllerType type, const std::vector<int>& enemies) {
     const auto info = std::make_shared<FightInfoData>();
     for (const int id : enemies) {
-        info->enemyLayouts.push_back(ConfigsManager::sharedInstance().getBattleLayoutByformationId(id));
+        info->enemyLayouts.push_back(
+            ConfigsManager::sharedInstance().getBattleLayoutByformationId(id));
     }
 
     PlainScene* scene = game.show(engine::create<PlainScene>());
@@ -76,7 +77,8 @@ TEST(FightFlow, WithoutAnEnemyItIsWonAtOnceButWaitsForTheServer) {
 
 SCREEN_TEST(FightFlow, ADuelThatOutlastsItsClockIsARetreatWhichCostsEveryTroopOnTheField) {
     logIn(game);
-    ConfigsManager::sharedInstance().setLastFormation({{510, 0, 6, 2}, {10, 0, 0, 0}, {10, 0, 0, 1}});
+    ConfigsManager::sharedInstance().setLastFormation(
+        {{510, 0, 6, 2}, {10, 0, 0, 0}, {10, 0, 0, 1}});
     PlainFight& fight = prepare(game, ControllerType::Pvp, {1});
     const int ogres = ownTroops(ClassType::orge_none);
 
@@ -101,7 +103,8 @@ SCREEN_TEST(FightFlow, ADuelThatOutlastsItsClockIsARetreatWhichCostsEveryTroopOn
 TEST(FightFlow, ATransferChangesTheTroopsOnTheGridAndAddsUpTheFallen) {
     GameDriver game;
     logIn(game);
-    ConfigsManager::sharedInstance().setLastFormation({{510, 0, 6, 2}, {10, 0, 0, 0}, {20, 0, 1, 0}});
+    ConfigsManager::sharedInstance().setLastFormation(
+        {{510, 0, 6, 2}, {10, 0, 0, 0}, {20, 0, 1, 0}});
     PlainFight& fight = prepare(game, ControllerType::Map, {1});
     FightController::s_deadUnitTypeMap[UnitSource::kOwn] = {{10, 2}, {11, 3}};
 

@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 
 #include "battle/battle_manager.h"
+#include "battle/headless/headless_battle.h"
 #include "battle/units/unit_army.h"
 #include "battle/units/unit_helper.h"
+#include "config/configs_manager.h"
 #include "core/event_util.h"
 #include "core/my_protocal.h"
 #include "core/shared_map_manager.h"
@@ -10,16 +12,14 @@
 #include "game/camp/camp_stage.h"
 #include "game/camp/defence/camp_formation.h"
 #include "game/fight/formation/set_layout_controller.h"
+#include "game/fight/model/defence.h"
+#include "game/player/model/battle_layout.h"
 #include "game/player/model/data_manager.h"
+#include "game/social/model/mail/war_report_manager.h"
 #include "support/local_server.h"
 #include "support/scene_stand_ins.h"
 #include "support/screen_test.h"
 #include "ui/widgets/rect_button.h"
-#include "battle/headless/headless_battle.h"
-#include "config/configs_manager.h"
-#include "game/fight/model/defence.h"
-#include "game/player/model/battle_layout.h"
-#include "game/social/model/mail/war_report_manager.h"
 
 namespace vh::test {
 namespace {

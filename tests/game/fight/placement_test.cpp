@@ -71,9 +71,10 @@ TEST_F(Placement, EachKindOfFightDrawsOnItsOwnStocks) {
 TEST_F(Placement, UnfitRowsAreSkippedAndMissingTroopsStillTakeLeadPower) {
     player().getArmyData()->armyUnits = {{ClassType::orge_none, 9}};
 
-    const Rows odd = {{10, 0, 1, 0}, {10, 0}, {12345, 0, 2, 2}, {600, 400}, {10, 0, 1, 0, 7},
-                      {10, 0, 9, 0}, {10, 0, 0, 3}};
-    EXPECT_EQ(musterFormation(odd, ControllerType::Map, false), Rows({{10, 0, 0, 3}, {10, 0, 1, 0}}));
+    const Rows odd = {{10, 0, 1, 0},    {10, 0},       {12345, 0, 2, 2}, {600, 400},
+                      {10, 0, 1, 0, 7}, {10, 0, 9, 0}, {10, 0, 0, 3}};
+    EXPECT_EQ(musterFormation(odd, ControllerType::Map, false),
+              Rows({{10, 0, 0, 3}, {10, 0, 1, 0}}));
 
     Rows absent(player().getLeadPower() / getLeadPowerCost(ClassType::orge_none), {11, 0, 0, 0});
     absent.push_back({10, 0, 1, 1});
@@ -84,7 +85,8 @@ TEST_F(Placement, UnfitRowsAreSkippedAndMissingTroopsStillTakeLeadPower) {
 TEST_F(Placement, ADefenceHasExactlyOneHero) {
     EXPECT_EQ(toDefenceRows({{600, 400}, {10, 0, 1, 2, 3, 4}, {610, 1, 5}}),
               Rows({{10, 0, 1, 2, 3}, {510, 15, 6, 0}}));
-    EXPECT_EQ(toDefenceRows({{510, -1, 3, 3}, {500, 9, 6, 0}, {10, 0, 1, 2}}), Rows({{510, 1, 3, 3}}));
+    EXPECT_EQ(toDefenceRows({{510, -1, 3, 3}, {500, 9, 6, 0}, {10, 0, 1, 2}}),
+              Rows({{510, 1, 3, 3}}));
 }
 
 }  // namespace

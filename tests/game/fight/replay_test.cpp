@@ -3,6 +3,7 @@
 #include "battle/units/unit_army.h"
 #include "config/configs_manager.h"
 #include "core/my_protocal.h"
+#include "core/net_params.h"
 #include "core/scene/scene_manager.h"
 #include "core/shared_map_manager.h"
 #include "game/battle_ui/result/war_result_dialog.h"
@@ -16,7 +17,6 @@
 #include "support/scene_stand_ins.h"
 #include "support/screen_test.h"
 #include "ui/widgets/rect_button.h"
-#include "core/net_params.h"
 
 namespace vh::test {
 namespace {

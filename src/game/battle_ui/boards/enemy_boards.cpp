@@ -186,7 +186,8 @@ void EnemyHeroInfoBoard::showSpells(bool markScrolls) {
                  ResourceDataHelper::getItemUISprite(id, markScrolls && info.isScrollPair(pair)));
     }
 
-    if (shown == std::size(kSpellCells)) runAction(sequence(scaleTo(0.2f, 1.15f), scaleTo(0.1f, 1)));
+    if (shown == std::size(kSpellCells))
+        runAction(sequence(scaleTo(0.2f, 1.15f), scaleTo(0.1f, 1)));
 }
 
 void EnemyHeroInfoBoard::update(float) {

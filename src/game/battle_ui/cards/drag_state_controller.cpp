@@ -220,7 +220,8 @@ void DragStateController::putBack() {
 }
 
 RenderUnit* DragStateController::addUnit(GridCell cell, int kind) {
-    const Unit* unit = getRenderArmy().addUnitByInput(cell.column, cell.row, true, card_.type, kind);
+    const Unit* unit =
+        getRenderArmy().addUnitByInput(cell.column, cell.row, true, card_.type, kind);
     RenderUnit* view = unit ? RenderUnitHelper::getRenderUnitFromUnit(*unit) : nullptr;
 
     if (view) view->displayDrop();

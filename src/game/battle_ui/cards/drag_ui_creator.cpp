@@ -23,6 +23,7 @@ namespace {
 
 /// A finger that strays further has dragged, not tapped.
 constexpr float kTapTolerance = 5;
+constexpr Vec2 kOffGrid{0, 0};
 
 }  // namespace
 
@@ -237,25 +238,30 @@ void DragUICreator::touchMove(Vec2 point) {
 
 void DragUICreator::touchEnd() {
     const RefPtr<DragWarriorUI> card = std::exchange(activeCard_, nullptr);
-    if (card && drop(*card)) tappedCard_ = nullptr;
+    if (card) {
+        // The top of a card is within reach of the lowest row, where a mere tap must place nobody.
+        if (tappedCard_) card->dragMove(kOffGrid);
+        drop(*card);
+    }
 
     // The grid stays up for the touch that will place a tapped card.
     if (!tappedCard_) dragEffect().showBackGrids(false, nullptr);
 }
 
 void DragUICreator::touchCancel() {
-    tappedCard_ = nullptr;
     touchEnd();
+
+    tappedCard_ = nullptr;
+    dragEffect().showBackGrids(false, nullptr);
 }
 
-bool DragUICreator::drop(DragWarriorUI& card) {
-    const bool placed = card.dragEnd();
+void DragUICreator::drop(DragWarriorUI& card) {
+    card.dragEnd();
 
     if (card.getCount() < 0) {
         manager_.settlePurchases();
         createDragUIs(activeRow_);
     }
-    return placed;
 }
 
 }  // namespace vh

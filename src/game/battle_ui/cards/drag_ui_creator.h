@@ -65,8 +65,8 @@ private:
     void placeTappedCard(engine::Vec2 point);
     bool pickUp(RenderUnit& view);
     bool touchCard(DragWarriorUI& card, engine::Vec2 point);
-    /// Whether a fighter was placed or put back.
-    bool drop(DragWarriorUI& card);
+    /// Ends the card's drag, and settles what it has bought.
+    void drop(DragWarriorUI& card);
     void updateTips(float dt);
     bool hasFreeCell() const;
     DragEffect& dragEffect() const;

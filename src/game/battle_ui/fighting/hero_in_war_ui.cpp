@@ -112,8 +112,8 @@ void HeroInWarUI::addButtons(MyWidgetLayer& screen) {
 // Auto-fight
 
 void HeroInWarUI::addAutoButton() {
-    ScaleButton* button = ScaleButton::create(image_ui_button_guidewarskip,
-                                              {this, &HeroInWarUI::autoButtonClicked});
+    ScaleButton* button =
+        ScaleButton::create(image_ui_button_guidewarskip, {this, &HeroInWarUI::autoButtonClicked});
     button->setAnchorPoint(Anchor::kTopLeft);
     button->setPosition(8, UIHelper::getVisibleHeight());
     controller_->addButtonToSelf(button, 1);

@@ -65,8 +65,8 @@ bool HeroSpellUI::init(WarController& controller, Hero& hero, int index) {
 }
 
 void HeroSpellUI::initSpellUI() {
-    icon_ = ResourceDataHelper::getItemUISprite(launcher_->getSpellID(),
-                                                launcher_->getIsScrollSpell());
+    icon_ =
+        ResourceDataHelper::getItemUISprite(launcher_->getSpellID(), launcher_->getIsScrollSpell());
     if (!icon_) icon_ = create<Sprite>();
     place("face", icon_);
 
@@ -102,8 +102,8 @@ void HeroSpellUI::addBadges() {
     }
 
     UIHelper::setScaleAsWidaget(widget("badge"), addImage("badge", image_ui_tinyboard));
-    place("badge",
-          ImageNumberPair::create(&image_spell_spelllv, std::to_string(launcher_->getSpellLevel())));
+    place("badge", ImageNumberPair::create(&image_spell_spelllv,
+                                           std::to_string(launcher_->getSpellLevel())));
 }
 
 // Whether it can be cast
@@ -229,7 +229,8 @@ bool HeroSpellUI::passGuideStep() const {
 }
 
 void HeroSpellUI::cast(float battleX, float battleY) {
-    hero_->postLaunchSpell(launcher_->getSpellID(), battleX, battleY, launcher_->getIsScrollSpell());
+    hero_->postLaunchSpell(launcher_->getSpellID(), battleX, battleY,
+                           launcher_->getIsScrollSpell());
     showScrollSpellNum(launcher_->getSpellID());
     progress_->showEffect(false);
 

@@ -104,7 +104,8 @@ void PrepareUI::addArmyButtons() {
         aiButton_ =
             addSmallButton(isWideScreen() ? "save_layout" : "switch_layout",
                            image_ui_button_aicontrol, {this, &PrepareUI::aiLayoutButtonClicked});
-        UIHelper::moveNode(aiButton_, isWideScreen() ? Vec2(-kButtonStep, 0) : Vec2(0, kButtonStep));
+        UIHelper::moveNode(aiButton_,
+                           isWideScreen() ? Vec2(-kButtonStep, 0) : Vec2(0, kButtonStep));
     }
 
     if (standalone) {
@@ -220,9 +221,9 @@ void PrepareUI::toFadeOutDrum() {
     drumTip_.remove();
     drumLight_.show(false);
 
-    for (Node* node : UIHelper::Nodes{widget("switch_layout"), widget("save_layout"),
-                                      getChildByTag(kChangePlayerTag),
-                                      getChildByTag(kEnemyBoardTag)}) {
+    for (Node* node :
+         UIHelper::Nodes{widget("switch_layout"), widget("save_layout"),
+                         getChildByTag(kChangePlayerTag), getChildByTag(kEnemyBoardTag)}) {
         if (node) node->runAction(sequence(scaleTo(0.1f, 1.15f), scaleTo(0.2f, 0)));
     }
     getConfirmLayout()->runAction(

@@ -65,7 +65,8 @@ void RenderHeadAnimItem::onOver(const std::string& state) {
 
 void RenderHeadAnimItem::catchFire() {
     for (const char* where : {"fire1", "fire2"}) {
-        chimneys_.push_back(addEffect(win_ ? spine_sp_catchfire : spine_ui_sp_blacksmoke, where, true));
+        chimneys_.push_back(
+            addEffect(win_ ? spine_sp_catchfire : spine_ui_sp_blacksmoke, where, true));
     }
 }
 

@@ -19,7 +19,8 @@ SceneType chooseReturnScene(const WarResultData& result, FightingType type) {
     const MyScene* scene = SceneManager::sharedManager()->getCurrentScene();
     SceneType back = scene ? scene->getPreSceneType() : SceneType::Camp;
 
-    if (back == SceneType::Map && MapHelper::isWinforID(kLastShelteredMap) && !result.isSimulation) {
+    if (back == SceneType::Map && MapHelper::isWinforID(kLastShelteredMap) &&
+        !result.isSimulation) {
         blackboard().putValue(MyProtocal::kFightReplayFromMap, true);
 
         const bool staysOnMap = result.win || type == FightingType::Pvp ||

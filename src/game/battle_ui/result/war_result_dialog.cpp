@@ -96,8 +96,8 @@ void WarResultDialog::setContentBackground() {
 }
 
 void WarResultDialog::addStars() {
-    figure_ = std::make_unique<RenderHeadAnimItem>(*this, result_->win, result_->rate,
-                                                   !result_->noStar);
+    figure_ =
+        std::make_unique<RenderHeadAnimItem>(*this, result_->win, result_->rate, !result_->noStar);
     if (result_->noStar || result_->rate < 0) return;
 
     for (const char* where : {"score1", "score2", "score3"}) addImage(where, image_ui_pumpkinempty);
@@ -198,9 +198,9 @@ void WarResultDialog::showNotice(const ImageData* picture, const char* textKey) 
 }
 
 void WarResultDialog::addButtons() {
-    confirmBtn_ = addButton("closeBtn",
-                            RectButton::createWithImage(image_ui_button_confirm2, ButtonType::Middle),
-                            {this, &WarResultDialog::closeCallback});
+    confirmBtn_ = addButton(
+        "closeBtn", RectButton::createWithImage(image_ui_button_confirm2, ButtonType::Middle),
+        {this, &WarResultDialog::closeCallback});
 
     restartBtn_ =
         addButton("retryBtn", RectButton::createWithImage(image_icon_replay, ButtonType::Middle),
@@ -225,9 +225,9 @@ void WarResultDialog::addFollowUpButtons() {
     }
 
     if (blackboard().getAndRemoveValue<bool>(MyProtocal::kFightPVPRetry)) {
-        RectButton* retry =
-            addButton("retryBtn", RectButton::createWithImage(image_icon_replay, ButtonType::Middle),
-                      {this, &WarResultDialog::keepFightCallback});
+        RectButton* retry = addButton(
+            "retryBtn", RectButton::createWithImage(image_icon_replay, ButtonType::Middle),
+            {this, &WarResultDialog::keepFightCallback});
 
         const int coins = player().getPvpInfoData()->getPVPRetryCoin();
         auto* price = ImageNumberPair::create(&image_ui_item_coin, std::to_string(coins));

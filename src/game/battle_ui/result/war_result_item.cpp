@@ -42,7 +42,8 @@ void WarResultItem::setData(const NewReward& reward) {
     Node* content = nullptr;
     switch (reward.kind) {
         case NewReward::Kind::Equipment:
-            content = createFramed(ResourceDataHelper::createSpirte(getPicture(reward)), reward.color);
+            content =
+                createFramed(ResourceDataHelper::createSpirte(getPicture(reward)), reward.color);
             if (reward.equip) EquipEffect::create(content)->setData(reward.equip);
             break;
         case NewReward::Kind::Pet:
@@ -51,9 +52,9 @@ void WarResultItem::setData(const NewReward& reward) {
                                    item_color::kWhite);
             break;
         case NewReward::Kind::Tip:
-            content = ImageMyLabelPair::create(Sprite::createWithFrameName(reward.iconFrameName),
-                                               tr(reward.captionKey), 20,
-                                               ImageNumberPair::Side::Below);
+            content =
+                ImageMyLabelPair::create(Sprite::createWithFrameName(reward.iconFrameName),
+                                         tr(reward.captionKey), 20, ImageNumberPair::Side::Below);
             break;
         default: content = createAmount();
     }

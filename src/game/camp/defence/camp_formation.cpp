@@ -8,17 +8,17 @@
 #include "assets/strings/localized_string.h"
 #include "config/table_util.h"
 #include "engine/sprites/sprite.h"
+#include "game/battle_ui/prepare/prepare_ui.h"
 #include "game/battle_view/war_helper.h"
 #include "game/camp/ground/camp_ground.h"
 #include "game/camp/ground/countdown_board.h"
 #include "game/camp/scene/camp_layer.h"
+#include "game/fight/formation/set_layout_controller.h"
+#include "game/fight/scenes/set_layout_scene.h"
 #include "game/hud/unit_info_popup.h"
 #include "game/items/tables/item_configs.h"
 #include "game/player/model/data_manager.h"
 #include "game/player/model/local_server.h"
-#include "game/battle_ui/prepare/prepare_ui.h"
-#include "game/fight/formation/set_layout_controller.h"
-#include "game/fight/scenes/set_layout_scene.h"
 
 namespace vh {
 

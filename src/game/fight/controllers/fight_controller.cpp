@@ -10,6 +10,10 @@
 #include "core/my_protocal.h"
 #include "core/shared_map_manager.h"
 #include "engine/scene/director.h"
+#include "game/battle_ui/boards/enemy_boards.h"
+#include "game/battle_ui/fighting/fighting_ui.h"
+#include "game/battle_ui/fighting/hero_in_war_ui.h"
+#include "game/battle_ui/fighting/hero_spell_ui.h"
 #include "game/battle_view/effects/war_effect_manager.h"
 #include "game/battle_view/render_army.h"
 #include "game/battle_view/rounds/fight_round_switcher.h"
@@ -24,10 +28,6 @@
 #include "ui/notices/loading_layer.h"
 #include "ui/widgets/my_label.h"
 #include "util/string_util.h"
-#include "game/battle_ui/fighting/fighting_ui.h"
-#include "game/battle_ui/fighting/hero_in_war_ui.h"
-#include "game/battle_ui/fighting/hero_spell_ui.h"
-#include "game/battle_ui/boards/enemy_boards.h"
 
 namespace vh {
 
@@ -148,7 +148,8 @@ void FightController::update(float dt) {
 
     const bool isOver = getBattleManager()->isOver();
     if (isOver) {
-        if (fightUI_ && fightUI_->getEnemyHeroInfo()) fightUI_->getEnemyHeroInfo()->setVisible(false);
+        if (fightUI_ && fightUI_->getEnemyHeroInfo())
+            fightUI_->getEnemyHeroInfo()->setVisible(false);
         if (countdown_) std::exchange(countdown_, nullptr)->setVisible(false);
     }
 
@@ -167,7 +168,8 @@ void FightController::updateFightingUI(float dt) {
     if (!fightUI_) return;
 
     fightUI_->update(dt);
-    if (fightUI_->getState() == State::Finished) std::exchange(fightUI_, nullptr)->removeFromParent();
+    if (fightUI_->getState() == State::Finished)
+        std::exchange(fightUI_, nullptr)->removeFromParent();
 }
 
 void FightController::updateCountdown() {

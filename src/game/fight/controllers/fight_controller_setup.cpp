@@ -5,6 +5,8 @@
 #include "config/configs_manager.h"
 #include "core/my_protocal.h"
 #include "core/shared_map_manager.h"
+#include "game/battle_ui/boards/top_tip_borads.h"
+#include "game/battle_ui/prepare/prepare_ui.h"
 #include "game/battle_view/render_army.h"
 #include "game/battle_view/war_back_ground.h"
 #include "game/battle_view/war_helper.h"
@@ -18,10 +20,8 @@
 #include "game/player/model/battle_layout.h"
 #include "game/player/model/data_manager.h"
 #include "game/player/model/last_pvp_info_data.h"
-#include "util/json_util.h"
-#include "game/battle_ui/prepare/prepare_ui.h"
-#include "game/battle_ui/boards/top_tip_borads.h"
 #include "ui/widgets/rect_button.h"
+#include "util/json_util.h"
 
 namespace vh {
 namespace {

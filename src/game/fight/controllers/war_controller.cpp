@@ -8,6 +8,11 @@
 #include "core/my_protocal.h"
 #include "core/scene/scene_manager.h"
 #include "engine/scene/director.h"
+#include "game/battle_ui/boards/top_tip_borads.h"
+#include "game/battle_ui/cards/drag_ui_creator.h"
+#include "game/battle_ui/cards/drag_ui_manager.h"
+#include "game/battle_ui/prepare/prepare_ui.h"
+#include "game/battle_ui/result/war_result_dialog.h"
 #include "game/battle_view/bars/fight_hp_progress.h"
 #include "game/battle_view/bars/ring_effect_mgr.h"
 #include "game/battle_view/battle_render_layer.h"
@@ -24,11 +29,6 @@
 #include "game/player/model/data_manager.h"
 #include "game/player/model/war_result_data.h"
 #include "ui/widgets/rect_button.h"
-#include "game/battle_ui/prepare/prepare_ui.h"
-#include "game/battle_ui/cards/drag_ui_creator.h"
-#include "game/battle_ui/cards/drag_ui_manager.h"
-#include "game/battle_ui/boards/top_tip_borads.h"
-#include "game/battle_ui/result/war_result_dialog.h"
 
 namespace vh {
 

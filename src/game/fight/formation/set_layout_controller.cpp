@@ -14,6 +14,10 @@
 #include "core/shared_map_manager.h"
 #include "engine/scene/director.h"
 #include "engine/scene/scene.h"
+#include "game/battle_ui/boards/battle_tip_borad.h"
+#include "game/battle_ui/cards/drag_ui_creator.h"
+#include "game/battle_ui/prepare/prepare_ui.h"
+#include "game/battle_view/battle_render_layer.h"
 #include "game/battle_view/effects/war_effect_manager.h"
 #include "game/battle_view/render_army.h"
 #include "game/battle_view/units/render_unit.h"
@@ -37,10 +41,6 @@
 #include "game/player/model/local_server.h"
 #include "game/player/model/war_report_data.h"
 #include "ui/notices/toast.h"
-#include "game/battle_ui/prepare/prepare_ui.h"
-#include "game/battle_ui/cards/drag_ui_creator.h"
-#include "game/battle_ui/boards/battle_tip_borad.h"
-#include "game/battle_view/battle_render_layer.h"
 
 namespace vh {
 

@@ -7,10 +7,10 @@
 #include "assets/strings/localized_string.h"
 #include "core/scene/scene_manager.h"
 #include "engine/actions/actions.h"
+#include "engine/sprites/color_layer.h"
 #include "game/fight/guide/guide_fight_controller.h"
 #include "game/guide/widgets/speech_board.h"
 #include "game/hud/hero_avater.h"
-#include "engine/sprites/color_layer.h"
 
 namespace vh {
 
@@ -37,7 +37,8 @@ bool FightGuideDescLayer::init(GuideFightController& controller, int step) {
     setRootLayout(layout, false);
     UIHelper::adaptIphon5s(layout, true);
 
-    board_ = place("dialog1", create<SpeechBoard>(Size{600, 135}, Size{500, 135}, TextAlignment::Left));
+    board_ =
+        place("dialog1", create<SpeechBoard>(Size{600, 135}, Size{500, 135}, TextAlignment::Left));
     board_->pointTo(SpeechBoard::Side::Left);
     board_->setVisible(false);
     avatar_ = place("avter1", HeroAvater::create());
@@ -73,7 +74,8 @@ bool FightGuideDescLayer::onTouchBegan(const Touch&) {
 void FightGuideDescLayer::finish() {
     enableTouch(false);
     if (step_ == kEpilogue) {
-        return SceneManager::sharedManager()->runScene(SceneType::CreateHero, TransitionType::Common);
+        return SceneManager::sharedManager()->runScene(SceneType::CreateHero,
+                                                       TransitionType::Common);
     }
 
     controller_->enablePrepareUI();

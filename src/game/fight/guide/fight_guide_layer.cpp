@@ -9,6 +9,7 @@
 #include "battle/heroes/hero.h"
 #include "battle/units/unit_army.h"
 #include "engine/scene/director.h"
+#include "engine/sprites/color_layer.h"
 #include "engine/sprites/sprite.h"
 #include "game/battle_ui/cards/drag_ui_creator.h"
 #include "game/battle_ui/fighting/hero_in_war_ui.h"
@@ -18,7 +19,6 @@
 #include "game/battle_view/render_army.h"
 #include "game/battle_view/war_helper.h"
 #include "game/fight/guide/guide_fight_controller.h"
-#include "engine/sprites/color_layer.h"
 
 namespace vh {
 
@@ -166,7 +166,8 @@ void FightGuideLayer::update(float dt) {
 
 bool FightGuideLayer::isDone() const {
     switch (hint_) {
-        case FightHint::Drum: return controller_->getRenderArmy()->getWarState() != WARSTATE::Prepared;
+        case FightHint::Drum:
+            return controller_->getRenderArmy()->getWarState() != WARSTATE::Prepared;
         case FightHint::DropTroop: return !controller_->isStep4();
         case FightHint::FillColumn: return !controller_->isStep5();
         default: return !spell_ || !spell_->isSpellValid();
@@ -188,7 +189,8 @@ void FightGuideLayer::stopTeaching() {
     HeroInWarUI* panel = controller_->getHeroPanel();
     switch (hint_) {
         case FightHint::Drum: return controller_->setStep1(false);
-        case FightHint::DropTroop: return controller_->getDragEffect()->showBackGrids(false, nullptr);
+        case FightHint::DropTroop:
+            return controller_->getDragEffect()->showBackGrids(false, nullptr);
         case FightHint::FillColumn: return controller_->getDragEffect()->guideShow(false);
         case FightHint::TapSpell:
             if (panel) panel->releaseGuide_2();

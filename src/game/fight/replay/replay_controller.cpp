@@ -10,13 +10,13 @@
 #include "core/scene/scene_manager.h"
 #include "core/shared_map_manager.h"
 #include "engine/scene/director.h"
+#include "game/battle_ui/result/war_result_dialog.h"
 #include "game/battle_view/render_army.h"
 #include "game/battle_view/war_back_ground.h"
 #include "game/fight/model/player_battle_host.h"
 #include "game/player/model/data_manager.h"
 #include "game/player/model/war_result_data.h"
 #include "ui/widgets/rect_button.h"
-#include "game/battle_ui/result/war_result_dialog.h"
 
 namespace vh {
 
@@ -190,7 +190,8 @@ std::unique_ptr<WarResultData> ReplayController::createResultData() const {
 }
 
 void ReplayController::showWarResultDialog() {
-    openResultDialog(createResultData(), {this, &ReplayController::quiteReplay})->showReplayBtn(false);
+    openResultDialog(createResultData(), {this, &ReplayController::quiteReplay})
+        ->showReplayBtn(false);
 }
 
 void ReplayController::quiteReplay() {

@@ -5,12 +5,12 @@
 #include "core/my_protocal.h"
 #include "core/scene/scene_manager.h"
 #include "core/shared_map_manager.h"
+#include "game/battle_ui/boards/battle_tip_borad.h"
 #include "game/fight/guide/guide_fight_controller.h"
 #include "game/map/model/map_helper.h"
 #include "game/player/model/army_data.h"
 #include "game/player/model/battle_layout.h"
 #include "game/player/model/data_manager.h"
-#include "game/battle_ui/boards/battle_tip_borad.h"
 
 namespace vh {
 

@@ -2,9 +2,9 @@
 
 #include "core/my_protocal.h"
 #include "core/shared_map_manager.h"
+#include "game/battle_ui/boards/battle_tip_borad.h"
 #include "game/fight/formation/set_layout_controller.h"
 #include "game/player/model/battle_layout.h"
-#include "game/battle_ui/boards/battle_tip_borad.h"
 
 namespace vh {
 

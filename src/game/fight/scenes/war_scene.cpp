@@ -2,8 +2,8 @@
 
 #include "core/scene/scene_manager.h"
 #include "engine/actions/actions.h"
-#include "util/log.h"
 #include "game/battle_ui/boards/top_tip_borads.h"
+#include "util/log.h"
 
 namespace vh {
 
