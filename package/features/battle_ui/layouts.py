@@ -102,7 +102,7 @@ shared(row(column(row(area("caption", 84), area("name"), height=34),
 # The pumpkin stands on the board, above its stars.
 shared(area(
     "warResult", 940, 600,
-    area("head", 2, 2, z=-1).xy(470, 418),
+    area("head", 2, 2, z=-1).xy(470, 398),
     area("fire1", 60, 60, z=-1).xy(200, 420), area("fire2", 60, 60, z=-1).xy(680, 420),
     area("spoilPanel", 700, 440,
          row(*(area(f"score{n}", 60, 60) for n in (1, 2, 3)),

@@ -15,7 +15,7 @@ strings({
 
     "fight_enemey_berestraint": "Strong against",
     "fight_enemey_restraint": "Weak against",
-    "fight_lock_info": ": the level that unlocks it",
+    "fight_lock_info": " is its unlock level",
     "new_monster_info": " (monster)",
     "hero_attack_sword_tip": "Attacks with a blade",
     "hero_attack_explode_tip": "Attacks with blasts",

@@ -32,6 +32,7 @@ SCREEN_TEST(Fighting, SpellsAndPotionsAnswerToTouches) {
     Skirmish& fight = Skirmish::open(game);
     MapHelper::fightingID = 1;
     game.tap(fight.getPrepareUI()->getAiLayoutButton());
+    EXPECT_GT(fight.getBattleManager()->getLeftArmyPop(), 0);
     game.tap(fight.getPrepareUI()->getConfirmLayout());
     const HeroInWarUI& panel = *game.waitFor<FightingUI>()->getHeroInWarUI();
     game.wait(1.5f);

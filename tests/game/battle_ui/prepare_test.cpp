@@ -172,7 +172,7 @@ SCREEN_TEST(Prepare, ATapExplainsAnEnemyOrAPet) {
     Skirmish& fight = prepare(game, 8, 4);
     const auto tapEnemy = [&](bool hero) {
         for (const Unit* unit : fight.getEnemyArmy().getAllUnits()) {
-            if (unit->isHero() != hero) continue;
+            if (unit->isHero() != hero || unit->getInfo().bottom < 2) continue;
 
             game.tap(centreOf(unit->getInfo().left, unit->getInfo().bottom, false));
             return game.wait(0.5f);

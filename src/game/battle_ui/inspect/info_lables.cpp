@@ -9,6 +9,7 @@
 #include "config/battle_configs.h"
 #include "config/combat_types.h"
 #include "engine/sprites/sprite.h"
+#include "engine/text/ttf_label.h"
 #include "game/battle_view/effects/face_effect.h"
 #include "game/heroes/model/pets/pets_manager.h"
 #include "game/items/tables/item_configs.h"
@@ -33,6 +34,7 @@ class UnitItem : public Node {
 public:
     bool init() {
         setContentSize({45, 45});
+        setAnchorPoint(Anchor::kCenter);
         return true;
     }
 
@@ -116,9 +118,19 @@ void InfoLable::showIcon(std::string_view where, const ImageData* image) {
                                 place(where, ResourceDataHelper::createSpirte(image)));
 }
 
+void InfoLable::showFace(std::string_view where, const ImageData& face) {
+    // On the field it hovers over a head, so its picture has empty room below.
+    Sprite* picture = addImage(where, face);
+    UIHelper::moveNode(picture, {0, (picture->getWidth() - picture->getHeight()) / 2});
+}
+
+void InfoLable::showLine(std::string_view where, const std::string& text, float size) {
+    clear(where);
+    addText(where, text, size, TextAlignment::Left)->setColor(ccClorGray);
+}
+
 void InfoLable::showHeading(const std::string& name, int level) {
-    clear("name");
-    addLabel("name", name, 22, Anchor::kLeft);
+    showLine("name", name, 24);
 
     clear("level");
     showIcon("level", &image_icon_unit_level);
@@ -136,12 +148,12 @@ bool EnemyInfoLable::init() {
     InfoLable::init("enemy_info");
     enableTouch(true);
 
-    addLabel("victim_title", tr("fight_enemey_berestraint"), 18, Anchor::kLeft);
-    addImage("victim_face", image_restraintface);
+    showLine("victim_title", tr("fight_enemey_berestraint"));
+    showFace("victim_face", image_restraintface);
     victimList_ = addList("victims", victims_);
 
-    addLabel("counter_title", tr("fight_enemey_restraint"), 18, Anchor::kLeft);
-    addImage("counter_face", image_berestraintface);
+    showLine("counter_title", tr("fight_enemey_restraint"));
+    showFace("counter_face", image_berestraintface);
     counterList_ = addList("counters", counters_);
     return true;
 }
@@ -160,8 +172,7 @@ void EnemyInfoLable::showUnit(const Unit& unit, Vec2 point) {
     const UnitOpenConfig* open = ItemConfigs::sharedConfigs().getUnitOpenConfig(type);
     std::string unlock = std::to_string(open ? open->getUnlockLevel() : 1) + tr("fight_lock_info");
     if (type->isMonster()) unlock += tr("new_monster_info");
-    clear("unlock");
-    addLabel("unlock", unlock, 18, Anchor::kLeft);
+    showLine("unlock", unlock);
 
     compareWithOwnClasses(type);
     counterList_->setCount(counters_.size());
@@ -211,8 +222,8 @@ bool EnemyInfoLable::onTouchBegan(const Touch& touch) {
 bool EnemyHeroInfoLable::init() {
     InfoLable::init("enemy_hero_info");
 
-    addImage("attack_face", image_restraintface);
-    addImage("defence_face", image_berestraintface);
+    showFace("attack_face", image_restraintface);
+    showFace("defence_face", image_berestraintface);
     return true;
 }
 
@@ -227,17 +238,17 @@ void EnemyHeroInfoLable::showHero(const AttackType* attack, const DefenceType* d
         {DefenceType::dt_metal, &image_dt_metal, "hero_defence_metal_tip"},
         {DefenceType::dt_element, &image_dt_element, "hero_defence_element_tip"}};
 
-    const auto showLine = [this](const std::string& line, const auto& own, const auto& other) {
-        for (const char* part : {"_tip", "_own", "_other"}) clear(line + part);
+    const auto showPair = [this](const std::string& line, const auto& own, const auto& other) {
+        for (const char* part : {"_own", "_other"}) clear(line + part);
 
-        addLabel(line + "_tip", tr(own.tipKey), 18);
+        showLine(line + "_tip", tr(own.tipKey));
         showIcon(line + "_own", own.icon);
         showIcon(line + "_other", other.icon);
     };
 
-    showLine("attack", pick(attacks, [&](auto* each) { return each == attack; }),
+    showPair("attack", pick(attacks, [&](auto* each) { return each == attack; }),
              pick(defences, [&](auto* each) { return beats(attack, each); }));
-    showLine("defence", pick(defences, [&](auto* each) { return each == defence; }),
+    showPair("defence", pick(defences, [&](auto* each) { return each == defence; }),
              pick(attacks, [&](auto* each) { return beats(each, defence); }));
 
     appear(point, Side::Above);

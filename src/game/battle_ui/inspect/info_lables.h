@@ -30,6 +30,8 @@ protected:
     /// Empties a rectangle of the layout, to be filled again.
     void clear(std::string_view where) { widget(where)->removeAllChildren(); }
     void showIcon(std::string_view where, const ImageData* image);
+    void showFace(std::string_view where, const ImageData& face);
+    void showLine(std::string_view where, const std::string& text, float size = 18);
     void showHeading(const std::string& name, int level);
     void showLevelOn(std::string_view where, int level);
 

@@ -214,6 +214,7 @@ void PrepareUI::toFadeIn_save() {
 
 void PrepareUI::toFadeOut() {
     MyWidgetLayer::toFadeOut();
+    bar_->touchCancel();
     bar_->toFade(false);
 }
 
@@ -261,7 +262,8 @@ bool PrepareUI::onTouchBegan(const Touch& touch) {
     // The panel listens by itself, to scroll its lists.
     if (inspector_->closeUnlessHit(point)) return false;
 
-    if (bar_->touchBegin(point) || getMyMenuItemGroup()->touchBegin(point)) return true;
+    // The buttons come first: on a narrow screen one of them lies over the hero's cells.
+    if (getMyMenuItemGroup()->touchBegin(point) || bar_->touchBegin(point)) return true;
     return controller_->getType() != ControllerType::SetLayout && inspector_->hitTestEnemy(point);
 }
 
