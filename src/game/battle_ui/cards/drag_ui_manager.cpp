@@ -170,11 +170,20 @@ bool DragUIManager::buyUnit(const ClassType* type) {
 }
 
 void DragUIManager::settlePurchases() {
+    ArmyData& army = *player().getArmyData();
     for (const auto& [type, count] : std::exchange(unsettled_, {})) {
-        player().getArmyData()->addBuyedWarrior(type, count);
+        army.addBuyedWarrior(type, count);
     }
 
-    bookLosses(controller_.getOwnArmy());
+    std::map<int, UnitCounts> placed;
+    for (const Unit* unit : controller_.getOwnArmy().getAllUnits()) {
+        if (!unit->isHero()) ++placed[unit->getInfo().levelOrType][unit->getClassType()];
+    }
+    army.summaryFightLostUnits(placed[UnitSource::kOwn], {});
+    army.summaryFightLostUnitsDonated(placed[UnitSource::kDonated], {});
+    army.summaryFightLostUnitsGift(placed[UnitSource::kGift], {});
+    army.summaryFightLostUnitsBuyed(placed[UnitSource::kBought], {});
+
     initOwnArmyData();
 }
 

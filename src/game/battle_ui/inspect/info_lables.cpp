@@ -119,7 +119,7 @@ void InfoLable::showIcon(std::string_view where, const ImageData* image) {
 }
 
 void InfoLable::showFace(std::string_view where, const ImageData& face) {
-    // On the field it hovers over a head, so its picture has empty room below.
+    // On the field it hovers over a head, so it is drawn at the top of a tall picture.
     Sprite* picture = addImage(where, face);
     UIHelper::moveNode(picture, {0, (picture->getWidth() - picture->getHeight()) / 2});
 }
