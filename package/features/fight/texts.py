@@ -26,6 +26,6 @@ strings({
     "enter_startfight": "Strike the drum to start the battle!",
     "enter_kickspell": "This spell is ready. Tap it!",
     "enter_movespell": "Drag this spell onto their hero!",
-    "enter_moveunit": "Drag the pikeman onto the free square.",
-    "enter_moveunit_2": "Drag the archers to the top of the empty column to fill all of it.",
+    "enter_moveunit": "Drag the pikeman to where the finger points.",
+    "enter_moveunit_2": "Drag the archers above the empty column,\nand they will fill all of it.",
 })

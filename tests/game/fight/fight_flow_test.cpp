@@ -3,6 +3,7 @@
 #include "battle/battle_manager.h"
 #include "battle/units/unit_army.h"
 #include "config/configs_manager.h"
+#include "game/battle_ui/prepare/prepare_ui.h"
 #include "game/battle_ui/result/war_result_dialog.h"
 #include "game/battle_view/render_army.h"
 #include "game/fight/controllers/fight_controller.h"
@@ -82,18 +83,23 @@ SCREEN_TEST(FightFlow, ADuelThatOutlastsItsClockIsARetreatWhichCostsEveryTroopOn
     PlainFight& fight = prepare(game, ControllerType::Pvp, {1});
     const int ogres = ownTroops(ClassType::orge_none);
 
-    fight.requestStart();
-    for (const bool isLeft : {true, false}) {
-        for (Unit* unit : fight.getBattleManager()->getArmy(isLeft).getAllUnits()) {
-            unit->toSuspend(SuspendKind::Stun, 1000);
-        }
-    }
+    fight.getPrepareUI()->toFinish();
     game.waitForText(convertTime2String(178));
     game.screenshot("fight/countdown");
 
     // The clock runs in the battle's time.
     fight.getRenderArmy()->setUpdateSpeed(4);
-    const WarResultData& result = game.waitFor<WarResultDialog>(50)->getResult();
+    BattleManager& battle = *fight.getBattleManager();
+    const auto stallUntilOver = [&battle] {
+        for (const bool isLeft : {true, false}) {
+            for (Unit* unit : battle.getArmy(isLeft).getAllUnits())
+                unit->setHP(unit->getHp_Orginal());
+            battle.getArmy(isLeft).getWall()->setHP(100000);
+        }
+        return battle.isOver();
+    };
+    game.waitUntil(stallUntilOver, "the time to run out", 50);
+    const WarResultData& result = game.waitFor<WarResultDialog>()->getResult();
 
     EXPECT_EQ(fight.getBattleManager()->getBattleResult(), BattleResult::Retreated);
     EXPECT_EQ(ownTroops(ClassType::orge_none), ogres - 2);

@@ -103,7 +103,6 @@ void WarController::onExit() {
     getFightHpProgress()->removeMsgListener();
     getRingEffectMgr()->removeMsgListener();
     ShownBattle::type.reset();
-    ShownBattle::teachesDrop = false;
 }
 
 // What kind of fight it is

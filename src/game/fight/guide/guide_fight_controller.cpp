@@ -125,7 +125,6 @@ bool GuideFightController::isStep3(engine::Vec2& target) const {
 }
 
 void GuideFightController::setStep4(bool on, int column, int row) {
-    ShownBattle::teachesDrop = on;
     setDropStep(step4_, on, {column, row});
 }
 

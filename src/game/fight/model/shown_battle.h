@@ -10,8 +10,6 @@ namespace vh {
 struct ShownBattle {
     /// None while there is no battlefield.
     static inline std::optional<FightingType> type;
-    /// The tutorial waits for its first troop to be placed.
-    static inline bool teachesDrop = false;
     /// The hero fights by itself. The player's choice lasts from fight to fight on one map.
     static inline bool autoFight = false;
 };

@@ -62,11 +62,11 @@ int DataManager::getLevel() const {
 
 int DataManager::getLeadPower() const {
     if (standaloneMode) return kStandaloneLeadPower;
+    if (ShownBattle::type == FightingType::Guide) return kTutorialLeadPower;
 
     const HeroClassConfig* hero =
         getHeroType() ? BattleConfigs::sharedConfigs().getHeroClassConfig(getHeroType()) : nullptr;
     if (!hero) return kLeadPowerWithoutHero;
-    if (ShownBattle::teachesDrop) return kTutorialLeadPower;
 
     const int own = hero->getLevel(getLevel()).leaderPower + getEquippackData()->getLeaderPower();
     if (ShownBattle::type && ShownBattle::type != FightingType::PvpRevenge) return own;

@@ -242,7 +242,8 @@ void SpellPackData::sellScrollSpell(int id, int count) {
 }
 
 bool SpellPackData::reduceScrollSpell(int id) {
-    // TODO(fight): the formation simulation and the purchase-guide fight call `setScrollsFree`.
+    // TODO(social), TODO(shop): the formation simulation and the purchase-guide fight call
+    // `setScrollsFree`.
     if (scrollsFree_ || !findSpellInActiveSpellsByID(id, true)) return false;
 
     sellScrollSpell(id, 1);
