@@ -134,7 +134,8 @@ public:
     ModalLayer* startLimitedTroopSales() { return startLimitedSuitSales(); }
     ModalLayer* startGiftpackGemOrMaterial();
 
-    /// Opens a dialog on the map's layer, and keeps the menu away until it has closed.
+    /// Opens a dialog on the map's layer, and keeps the menu away until it has closed. Null is
+    /// ignored.
     void present(ModalLayer* dialog, int tag = kNoTag);
 
     // Tools
@@ -160,6 +161,9 @@ public:
     void onTouchCancelled(const engine::Touch& touch) override;
 
 private:
+    /// Winning it gives the player a camp to go back to.
+    static constexpr int kCampMap = 3;
+
     RectNotifyButton* addButton(RectNotifyButton* button, Callback<void()> action, int tag = kNoTag,
                                 const char* tooltipKey = nullptr);
     void addRightCorner();
@@ -174,15 +178,19 @@ private:
     void setScreenButtonsEnabled(bool enabled);
     void updateBadges();
     void onSyncData();
+    /// Even one that is disabled.
+    bool coversButton(engine::Vec2 point) const;
+    void tapPanels(engine::Vec2 point);
     void startActivities();
     void startFirstPurchase();
 
     void menuBagItemCallback();
     void aimScope();
     void aimBomb(e_active tool);
-    bool onTouchDrag(engine::Vec2 point);
+    void onTouchDrag(engine::Vec2 point);
     void onTouchReleas(engine::Vec2 point);
     bool dropBomb(engine::Vec2 boardPoint);
+    void cancelAiming();
     void endAiming();
     MapItemForHeroAction* findBombTarget(engine::Vec2 boardPoint) const;
     void useSuperCannon();

@@ -27,6 +27,8 @@ protected:
 private:
     WidgetLayout* createRootWidget() override;
 
+    void pay(int cost);
+
     Answer answer_;
 };
 

@@ -1,0 +1,197 @@
+// The screens that the menu opens. Most may change the account, so what the map has done is
+// committed first.
+
+#include "assets/sound/sound_manager.h"
+#include "assets/strings/localized_string.h"
+#include "game/guide/model/lessons/finger_lessons.h"
+#include "game/hud/reinforce_request.h"
+#include "game/map/hero/map_hero.h"
+#include "game/map/model/map_data.h"
+#include "game/map/model/map_helper.h"
+#include "game/map/model/map_hero_data.h"
+#include "game/map/scene/map_layer.h"
+#include "game/map_ui/menu/pve_map_menu.h"
+#include "game/map_ui/walk/map_power_boxes.h"
+#include "game/player/model/data_manager.h"
+#include "game/player/model/play_info_data.h"
+#include "game/shop/model/purchase_dialog_helper.h"
+#include "ui/dialogs/tips_boxes.h"
+#include "util/hstring.h"
+//SETTINGS
+
+namespace vh {
+
+using namespace engine;
+
+namespace {
+
+// The tags by which the lessons and the shop find a dialog on the map's layer.
+constexpr int kSettingsDialogTag = 7777;
+
+void saveMap() {
+    MapData::instance().sync();
+}
+
+}  // namespace
+
+void PvEMapMenu::present(ModalLayer* dialog, int tag) {
+    if (!dialog) return;
+
+    dialog->setTag(tag);
+    layer_->addChild(dialog);
+    fadeOut();
+
+    dialog->setFinishCallbcak({this, &PvEMapMenu::fadeIn});
+    if (!dialog->isVisible()) dialog->toFadeIn();
+}
+
+void PvEMapMenu::openMinimap(bool /*onOverview*/) {
+    // TODO(map_ui): fadeOut(), then the layer's mini map: show(false, 0, onOverview) and
+    // setFromLoginPop(true).
+}
+
+// The hero
+
+void PvEMapMenu::startBackpack(int /*tab*/) {
+    saveMap();
+    // TODO(heroes): present a BackpackDialog with the tag 1111111, on `tab` unless that is
+    // kUsualTab. Its further finish callbacks are updateResource and, if there is a tool bag, that
+    // bag's refreshNum.
+    GuideMap2WearEquip::SharedManager()->clickInBackPack(GuideMap2WearEquip::State::OnEquip);
+}
+
+void PvEMapMenu::startEquip() {
+    saveMap();
+    // TODO(heroes): present a HeroEquipDialog.
+}
+
+void PvEMapMenu::startSkill() {
+    saveMap();
+    // TODO(heroes): present a HeroSpellDialog.
+}
+
+void PvEMapMenu::startTasks() {
+    saveMap();
+    // TODO(guide): present a TasksDialog with the tag 1111111.
+}
+
+void PvEMapMenu::showGoToWarDialog() {
+    if (!layer_->isEntrySequenceOver() || MapHelper::isWinCondition()) return;
+
+    // TODO(camp): present a GoToFightDialog with the tag 1111111.
+}
+
+void PvEMapMenu::settingsCallback() {
+    if (layer_->getChildByTag(kSettingsDialogTag)) return;
+
+    present(create<NewSettingsDialog>(), kSettingsDialogTag);
+}
+
+// Other players
+
+void PvEMapMenu::playerInfoCallback() {
+    if (layer_->getChildByTag(MapLayer::kKeepsMenuAwayTag)) return;
+
+    saveMap();
+    // TODO(social): present a PlayerInfoDialog with the tag MapLayer::kKeepsMenuAwayTag.
+}
+
+void PvEMapMenu::menuChatCallback() {
+    saveMap();
+    // TODO(social): present a ChatDailog.
+}
+
+void PvEMapMenu::startMailDialog(bool /*onReports*/) {
+    saveMap();
+    SoundManager::sharedManager()->playMapSfx(MapSfx::OpenMail);
+    // TODO(social): present a WarReportDialog, on its tab 1 with `onReports`.
+}
+
+void PvEMapMenu::startHeroViewer(std::shared_ptr<HeroInfoData> /*hero*/) {
+    saveMap();
+    // TODO(heroes): open a HeroViewerDialog of the hero on layer_; the menu stays as it is.
+}
+
+void PvEMapMenu::startLeagueViewer(const LeagueData& /*league*/) {
+    saveMap();
+    // TODO(league): open a LeagueViewerDialog of the league on layer_; the menu stays as it is.
+}
+
+void PvEMapMenu::startLeagueManage() {
+    saveMap();
+    // TODO(league): open a LeagueManageDialog on layer_ with the tag 1111111 and updateResource as
+    // its finish callback; the menu stays as it is.
+}
+
+void PvEMapMenu::showLeagueWarInfo() {
+    // TODO(league): present a LeagueWarInfo, on tab 1 while the war is being prepared, else on 2.
+}
+
+void PvEMapMenu::startAskReinforce() {
+    saveMap();
+    reinforcements_->startAskReinforce(layer_);
+}
+
+// Offers
+
+void PvEMapMenu::startShop(bool /*onGoods*/) {
+    saveMap();
+    // TODO(shop): present a ShopDialog with the tag 2222222, of type 0 with `onGoods` and else of
+    // type 1, passing the flag on.
+}
+
+void PvEMapMenu::startActivities() {
+    saveMap();
+    // TODO(shop): open an AllActivitiesDialog on layer_ with the tag 7777, and then fadeOut().
+}
+
+void PvEMapMenu::startFirstPurchase() {
+    saveMap();
+    // TODO(shop): open a FirstPurchaseDialog on layer_ with the tag 7777, and then fadeOut().
+}
+
+void PvEMapMenu::startSalesDialog() {
+    saveMap();
+    // TODO(shop): open an AddedValueSalesDialog on layer_ with the tag 7777, once it has filled its
+    // data and refreshed its figures. It hides the menu itself.
+}
+
+ModalLayer* PvEMapMenu::startLimitedSuitSales() {
+    saveMap();
+    // TODO(shop): present an AllActivitiesDialog, and return it.
+    return nullptr;
+}
+
+ModalLayer* PvEMapMenu::startGiftpackGemOrMaterial() {
+    saveMap();
+    return nullptr;
+}
+
+void PvEMapMenu::powerPurchaseCallBack() {
+    MapData& map = MapData::instance();
+    if (layer_->getMapHero()->isWalk() || !map.getHeroData()) return;
+
+    const std::string title = tr("purchase_power_title");
+    const int missing = map.getHeroData()->getMaxPower() - map.getHeroData()->getPower();
+    if (missing <= 0) {
+        TipsMessageBox::showMessage(title, tr("purchase_power_full1"), {}, TextAlignment::Center,
+                                    tr("purchase_power_full2"));
+        return;
+    }
+    if (!map.canPurchasePower()) return;
+
+    saveMap();
+    const int cost = map.getPowerCost();
+    const std::string text = HString::format(tr("purchase_power_content1"), missing);
+
+    if (player().getIsReviewServer() || player().getPlayInfoData()->getIsTodaySharedToAddPower()) {
+        const auto buy = [&map](BoxResult result) { map.purchasePower(result); };
+        const std::string note = HString::format(tr("purchase_power_content2"), map.getRefillsLeft());
+        purchases().purchase(Price(0, cost), title, text, {&map, buy},
+                             {.note = note, .richText = true});
+    } else {
+        MapPowerShareMsgbox::showMessage(cost, text, {&map, &MapData::purchasePower});
+    }
+}
+
+}  // namespace vh
