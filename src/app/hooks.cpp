@@ -27,6 +27,7 @@
 #include "ui/dialogs/network_err_box.h"
 #include "ui/ui_hooks.h"
 #include "ui/widgets/button_info_popup.h"
+#include "game/camp/fights/go_to_map_message_box.h"
 
 namespace vh::app {
 namespace {
@@ -94,6 +95,7 @@ void installUiHooks() {
     hooks.isGuiding = isAnyLessonRunning;
     hooks.makeWaitMascot = makeWaitMascot;
     installNoticeNames(hooks);
+    GoToMapMessageBox::listenForQuestions();
 }
 
 ModalLayer* showCampSale(SaleKind kind) {

@@ -8,6 +8,7 @@
 #include "game/map/hero/map_hero.h"
 #include "game/map/model/map_helper.h"
 #include "game/map/scene/map_layer.h"
+#include "game/map_ui/story/dialog_layer.h"
 
 namespace vh::test {
 namespace {
@@ -40,8 +41,17 @@ MapLayer& openMap(GameDriver& game) {
 MapLayer& showMap(GameDriver& game, int mapId) {
     const bool isThere = mapId == 0 || mapId == MapHelper::fightingID;
     MapLayer& layer = isThere ? openMap(game) : travel(game, mapId);
-    game.waitUntil([&] { return layer.isEntrySequenceOver(); }, "the end of the entry sequence");
+    const auto isOver = [&] { return layer.isEntrySequenceOver(); };
+    while (!isOver()) {
+        game.waitUntil([&] { return isOver() || game.find<DialogLayer>(); },
+                       "the end of the entry sequence");
+        skipStory(game);
+    }
     return layer;
+}
+
+void skipStory(GameDriver& game) {
+    while (game.find<DialogLayer>()) game.tap(engine::Vec2(480, 560));
 }
 
 void tapBoard(GameDriver& game, engine::Vec2 point) {

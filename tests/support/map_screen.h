@@ -16,6 +16,9 @@ MapLayer& openMap(GameDriver& game);
 /// Travels to a map (0 for the current one), and waits until it takes touches.
 MapLayer& showMap(GameDriver& game, int mapId = 0);
 
+/// Taps through the story that is being told, if any.
+void skipStory(GameDriver& game);
+
 /// Brings the point on screen, and taps it.
 void tapBoard(GameDriver& game, engine::Vec2 point);
 

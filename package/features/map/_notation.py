@@ -16,6 +16,9 @@ TYPE_IDS = {"enemycamp": 103, "barrack": 106, "randompickup_tool": 115, "creep":
 
 # In the order of "winCondition".
 DEFEAT_ALL, DEFEAT_ANY, DEFEAT_EVERYTHING, FIND_ANY = range(4)
+AIMS = {DEFEAT_ALL: "Defeat every enemy camp ", DEFEAT_ANY: "Defeat an enemy camp ",
+        DEFEAT_EVERYTHING: "Defeat every enemy ", FIND_ANY: "Find the lost relic ",
+        None: "Defeat your rivals "}
 
 FIRST_PACK_FORMATION = 100
 SPYGLASS, HOMEWARD_BOTTLE, SPARK_HAMMER = 203, 204, 216
@@ -99,7 +102,7 @@ def world_map(map_id, name, ground, levels, drawing, legend=None, *, goal=DEFEAT
     file = f"maplevle{map_id}"
     parent, child = _neighbours(map_id)
 
-    strings({f"map{map_id}_name": name})
+    strings({f"map{map_id}_name": name, f"map{map_id}_order": name, f"map{map_id}_aim": AIMS[goal]})
     table("maps/map.conf", {"map": [{
         "id": map_id, "name": str(map_id), "desc": str(map_id), "tmx": f"{file}.tmx", "conf": f"{file}.conf",
         "kind": str(ground.kind), "ptID": parent, "lcID": child, "rcID": 0, "x": 0, "y": 0,

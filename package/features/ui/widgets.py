@@ -26,8 +26,12 @@ shared(
 )
 
 layout("datas/ui_mapDialog.json",
-       row(area("avter1", 150, 170), area("dialog1", 600, 135), name="mapDialog", width=790,
-           height=170, gap=40).at("bottom", 0, 24))
+       area("mapDialog", 790, 170,
+            area("wrapContent", z=-1),
+            row(area("avter1", 150, 170), area("dialog1", 600, 135), gap=40),
+            # Only a story has a second speaker, who stands above the first.
+            row(area("dialog2", 600, 135), area("avter2", 150, 170), width=790, height=170,
+                gap=40).xy(0, 180)).at("bottom", 0, 24))
 
 layout("datas/ui_union_request_solider.json",
        dialog("request_dialog", 640, 340,

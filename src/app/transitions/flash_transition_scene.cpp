@@ -10,6 +10,7 @@
 #include "engine/sprites/color_layer.h"
 #include "game/map/model/map_data.h"
 #include "game/map/model/map_stage.h"
+#include "game/map_ui/menu/map_menu.h"
 
 namespace vh {
 
@@ -65,7 +66,7 @@ void FlashTransitionScene::diveIntoMap() {
 
     board->setAnchorPoint({0.5f, 0.5f});
     board->runAction(zoomTo((getCentre() - point_) * kZoom));
-    // TODO(map_ui): hide the map menu.
+    if (MapMenu::_currentMapMenu) MapMenu::_currentMapMenu->setVisible(false);
 }
 
 void FlashTransitionScene::update(float dt) {

@@ -7,6 +7,10 @@ namespace vh {
 /// The shell's offer wall. Nobody learns whether an offer was shown or completed.
 class TapJoyAndroid {
 public:
+    // Whether there are offers, and a video among them. This shell never says so.
+    static inline bool isAvailable = false;
+    static inline bool isDirectPlayAvailable = false;
+
     static void tapjoyShowOffers();
     static void updateTapJoyPoints(bool flag);
     static int getCurTapJoyPoints();

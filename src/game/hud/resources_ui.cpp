@@ -162,6 +162,10 @@ void ResourcesUI::calcZeusCoinIconWorldPos() {
     xpIconWorldPos_ = level_->getWorldBoundingBox().center();
 }
 
+Vec2 ResourcesUI::getBuffRowEndWorldPos() const {
+    return widget("buffs")->convertToWorldSpace({buffs_->getViewSize().width, 0});
+}
+
 // Following the player
 
 void ResourcesUI::syncData(bool animated) {

@@ -37,6 +37,7 @@ public:
     engine::Vec2 getCoinIconWorldPos() const { return coinIconWorldPos_; }
     engine::Vec2 getZeusIconWorldPos() const { return zeusIconWorldPos_; }
     engine::Vec2 getXpIconWorldPos() const { return xpIconWorldPos_; }
+    engine::Vec2 getBuffRowEndWorldPos() const;
     void calcZeusCoinIconWorldPos();
     /// Rolls the numbers, as the first reward lands.
     void startStuffFlyAnima();

@@ -2,8 +2,35 @@
 
 #include "assets/catalogue/catalogue.h"
 #include "ui/widgets/image_number_pair.h"
+#include "assets/strings/localized_string.h"
+#include "core/event_util.h"
+#include "game/map/model/map_data.h"
+#include "game/player/model/map_entries.h"
 
 namespace vh {
+namespace {
+
+void askAboutCommonMap() {
+    MapData* map = &MapData::instance();
+    GoToMapMessageBox::showMessage(tr("common_map_change_tip"),
+                                   {tr("old_map"), {map, &MapData::leftBtnCallBack}},
+                                   {tr("new_map"), {map, &MapData::rightBtnCallBack}});
+}
+
+void askAboutTicketedMap() {
+    TicketedMap* map = TicketedMap::asking.get();
+    GoToMapMessageBox::showMessage(tr("activity_map_change_tip"),
+                                   {tr("continue_old_process"), {map, &TicketedMap::continueOldMap}},
+                                   {tr("buy_new_process"), {map, &TicketedMap::offerNewMap}},
+                                   map->getCurZeusForEnter());
+}
+
+}  // namespace
+
+void GoToMapMessageBox::listenForQuestions() {
+    EventUtil::addListener(askAboutCommonMap, map_event::kAskCommonMapChange);
+    EventUtil::addListener(askAboutTicketedMap, TicketedMap::kAskEntry);
+}
 
 GoToMapMessageBox* GoToMapMessageBox::showMessage(const std::string& content, Choice left,
                                                   Choice right, int zeusCost) {

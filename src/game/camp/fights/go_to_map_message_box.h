@@ -12,6 +12,9 @@ public:
         Callback<void()> action;
     };
 
+    /// From now on it puts the questions that the maps' models ask.
+    static void listenForQuestions();
+
     /// A `zeusCost` above 0 is shown as the price of the right choice.
     static GoToMapMessageBox* showMessage(const std::string& content, Choice left, Choice right,
                                           int zeusCost = 0);

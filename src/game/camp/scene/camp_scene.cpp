@@ -17,6 +17,7 @@
 #include "game/player/model/packs/back_pack_data.h"
 #include "game/shop/model/gift_packs/limited_sales_manager.h"
 #include "ui/effects/anim_effect_manager.h"
+#include "game/heroes/backpack/package_arrange.h"
 
 namespace vh {
 
@@ -136,9 +137,8 @@ void CampScene::takeOverflow(PopState state) {
 bool CampScene::checkArrangePackage() {
     if (remainItems_.empty()) return false;
 
-    // TODO(heroes): in place of this call, open PackageArrange on remainItems_ in this scene. It
-    // answers with backPackCallback(PackageArrange::sIsSell), after which that switch is off.
-    pushPopDialog();
+    const PackageArrange::Done done{this, &CampScene::backPackCallback};
+    engine::create<PackageArrange>(done, remainItems_)->open(this);
     return true;
 }
 

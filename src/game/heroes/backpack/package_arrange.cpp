@@ -6,7 +6,7 @@
 #include "engine/scene/director.h"
 #include "engine/scene/scene.h"
 #include "game/heroes/blacksmith/unidentifyed_item.h"
-#include "game/items/kinds/counted_items.h"
+#include "game/items/kinds/usable_items.h"
 #include "game/map/model/map_data.h"
 #include "game/player/model/data_manager.h"
 #include "game/player/model/packs/back_pack_data.h"
@@ -117,10 +117,7 @@ void PackageArrange::CancelCallback() {
 }
 
 void PackageArrange::closeByBackKey() {
-    if (member("closeBtn")->isVisible()) return CancelCallback();
-
-    // The key has taken the box off its stack.
-    EscHelper::shareHelper()->pushDialog(this);
+    member("closeBtn")->isVisible() ? CancelCallback() : OkCallback();
 }
 
 }  // namespace vh

@@ -1,12 +1,12 @@
 // What the map's model asks of the ground.
 
-#include "assets/catalogue/catalogue.h"
 #include "game/map/board/map_ground.h"
 #include "game/map/entities/map_camp_base.h"
 #include "game/map/hero/map_hero.h"
 #include "game/map/hero/map_hero_followers.h"
-#include "game/map/markers/map_instant_item_manager.h"
 #include "game/map/scene/map_layer.h"
+#include "game/map_ui/boxes/map_info_popup.h"
+#include "game/map_ui/menu/pve_map_menu.h"
 
 namespace vh {
 
@@ -39,21 +39,15 @@ void MapGround::showSuperCannonKill(int objId, const EnemyReward& reward) {
 
     item->setIsEnable(false);
     item->dying();
-    // TODO(map_ui): have the menu float `reward` up from the item and fly it to the resource bar,
-    // as after a bomb, in place of these two.
-    const Vec2 point = item->getPosition() - MapInstantItemManager::kAddEffectOffset;
-    if (reward.exp > 0) instantItems_->showAddEffect(image_ui_item_exp_big, point, reward.exp, {});
-    if (reward.money > 0) {
-        instantItems_->showAddEffect(image_ui_item_coin_big, point, reward.money, {.delay = 1});
-    }
+    if (PvEMapMenu* menu = PvEMapMenu::current()) menu->showReward(*item, reward);
 }
 
 void MapGround::playHeroLevelUp() {
     hero_->levelUp(true);
 }
 
-void MapGround::showPetKillNote(Vec2 /*point*/, const std::string& /*text*/) {
-    // TODO(map_ui): MapInfoPopup with the text, 35 points below the board point.
+void MapGround::showPetKillNote(Vec2 point, const std::string& text) {
+    MapInfoPopup::showOnBoard(point - Vec2(0, 35), text);
 }
 
 }  // namespace vh

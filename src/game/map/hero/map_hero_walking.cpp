@@ -19,6 +19,8 @@
 #include "game/map/model/map_missions.h"
 #include "game/map/model/map_operations.h"
 #include "game/map_ui/menu/map_menu.h"
+#include "game/map_ui/boxes/map_info_popup.h"
+#include "assets/strings/localized_string.h"
 
 namespace vh {
 
@@ -51,7 +53,7 @@ void MapHero::prepareWalk(Vec2 point) {
     toWake();
     turn(point.x <= getPositionX());
 
-    // TODO(map_ui): when data_->getPower() is 0, MapInfoPopup tr("map_power_over") over the hero.
+    if (data_->getPower() == 0) MapInfoPopup::showOnBoard(getPosition(), tr("map_power_over"));
     WalkPreview(*ground_, *geo_, *data_, *walk_).show(point);
 }
 
@@ -169,7 +171,7 @@ void MapHero::toSleep(MapItemForHeroAction* restZone) {
     sleep_ = std::make_unique<MapSleepEffect>(*this, kSnoreGap);
     arrow_->setVisible(false);
     followers_->sleep();
-    // TODO(map_ui): MapInfoPopup tr("map_power_recover_acc") over the hero.
+    MapInfoPopup::showOnBoard(getPosition(), tr("map_power_recover_acc"));
     data_->setAccPower(true);
 }
 

@@ -115,6 +115,9 @@ public:
     bool canPurchasePower() const { return !powerPrices_.empty(); }
     /// The zeus for a refill; -1 when there is none to be had.
     float PowerPrice() const;
+    /// That in whole zeus: a fraction is dropped, but nothing is free.
+    int getPowerCost() const;
+    int getRefillsLeft() const { return static_cast<int>(powerPrices_.size()); }
     /// The answer of the refill box. `share` takes the reward for sharing instead of paying.
     void purchasePower(BoxResult result, bool share = false);
 

@@ -133,6 +133,11 @@ float MapData::PowerPrice() const {
     return powerPrices_.front() * (hero_->getMaxPower() - hero_->getPower());
 }
 
+int MapData::getPowerCost() const {
+    const float price = PowerPrice();
+    return static_cast<int>(price < 1 ? price + 1 : price);
+}
+
 void MapData::purchasePower(BoxResult result, bool share) {
     if (result != BoxResult::Ok || !hero_) return;
 
@@ -155,8 +160,7 @@ void MapData::takeSharingReward() {
 }
 
 void MapData::buyPower() {
-    const float price = PowerPrice();
-    const int cost = static_cast<int>(price < 1 ? price + 1 : price);
+    const int cost = getPowerCost();
     player().getPlayInfoData()->setZeus(player().getZeus() - cost);
     hero_->addPower(kFullRefill);
     powerPrices_.erase(powerPrices_.begin());

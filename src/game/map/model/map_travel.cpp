@@ -118,8 +118,6 @@ void MapHelper::forgetLeftMap() {
 void MapData::tipChangeCommonMap(int mapId, Vec2 point, bool flash) {
     pendingChange_ = {mapId, point, flash};
 
-    // TODO(camp): on this event show GoToMapMessageBox with the title "network_title", the text
-    // "common_map_change_tip" and the buttons "old_map" (left) and "new_map" (right).
     EventUtil::postEvent(map_event::kAskCommonMapChange);
 }
 

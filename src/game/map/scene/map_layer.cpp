@@ -20,9 +20,12 @@
 #include "game/map/model/map_helper.h"
 #include "game/map/model/map_hero_data.h"
 #include "game/map/scene/map_guide_fingers.h"
-#include "game/map_ui/menu/map_menu.h"
+#include "game/map_ui/menu/pve_map_menu.h"
 #include "game/player/model/facebook_manager.h"
 #include "util/math_utils.h"
+#include "game/map_ui/walk/walk_panel.h"
+#include "core/event_util.h"
+#include "game/guide/model/missions/map_task_manager.h"
 
 namespace vh {
 
@@ -58,7 +61,10 @@ bool MapLayer::init(const std::string& tmxPath) {
     setDefBoardScale(appConfig().mapInitScale);
     addBoardNode(ground_, 0);
 
-    // TODO(map_ui): menu_ = create<PvEMapMenu>(), added at kMenuOrder.
+    menu_ = create<PvEMapMenu>(this);
+    addChild(menu_, kMenuOrder);
+    EventUtil::addListener(this, &MapLayer::arrangeMissionRewards, MapTaskManager::kMsgRewardsNeedRoom);
+
     // TODO(map_ui): a hidden MiniMap at kMiniMapOrder, with getMiniMap(), and at kClearMapOrder a
     // hidden NewClearMap: the MiniMap that plays a StageClearShow.
 
@@ -137,7 +143,7 @@ void MapLayer::addPetReshedFog() {
 
 void MapLayer::delayAddAdsBox() {
     if (MapHelper::_willShowAdsBox) {
-        // TODO(map_ui): the menu's getWalkPanel()->popAdsBox().
+        PvEMapMenu::current()->getWalkPanel()->popAdsBox();
         setInputEnabled(false);
     }
     runAction(sequence(delay(kAdsBoxDelay), call({this, &MapLayer::addAdsBox})));
@@ -205,7 +211,8 @@ void MapLayer::onTouchDrag(Vec2 delta) {
 }
 
 void MapLayer::onTouchClick(Vec2 windowPoint) {
-    if (!menu_ || !menu_->swallowTap()) ground_->onClick(winPos2Map(windowPoint));
+    tapWasMenus_ = menu_ && menu_->swallowTap();
+    if (!tapWasMenus_) ground_->onClick(winPos2Map(windowPoint));
 }
 
 bool MapLayer::onGestureMoved() {
@@ -216,6 +223,9 @@ bool MapLayer::onGestureMoved() {
 }
 
 void MapLayer::onGestureEnded() {
+    // A button that has just sent the menu away must not bring it back.
+    if (std::exchange(tapWasMenus_, false)) return;
+
     const bool isBusy = locked_ || isCoveredByMiniMap() || getChildByTag(kKeepsMenuAwayTag);
     if (isBusy || !getMapHero()->isStand()) return;
 

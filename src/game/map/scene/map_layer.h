@@ -73,7 +73,11 @@ public:
     /// Tells the story that belongs to a tile, the first time that the hero comes there.
     void checkMapTrigger(MapTile tile);
     void openPurchaseGuideDialog(int dialogId);
+    /// The story dialog has closed.
+    void onStoryTold();
     void checkLevel();
+    /// Whether the lesson on newly unlocked troops has yet to have its turn.
+    bool canTeachUnlock() const { return step_ == Step::UnitUnlockGuide || step_ == Step::ArmsOffer; }
 
     /// Has the player make room for `MapData::leftoverItems`. False when there are none.
     bool checkArrangePackage();
@@ -158,6 +162,7 @@ private:
     void showInvisibility();
     void handOverToPlayer();
 
+    void arrangeMissionRewards();
     void tellStory(int dialogId, bool endsMap);
     void finishMapTaskTargetDialog();
     bool isCoveredByMiniMap() const;
@@ -178,6 +183,7 @@ private:
 
     Step step_ = Step::OpeningStory;
     bool locked_ = false;
+    bool tapWasMenus_ = false;
     bool inlayGuideDue_ = false;
     Callback<void()> afterRearrange_;
     Shake shake_;

@@ -22,9 +22,16 @@
 #include "game/map/model/map_helper.h"
 #include "game/map/scene/map_guide_fingers.h"
 #include "game/map/scene/map_layer.h"
-#include "game/map_ui/menu/map_menu.h"
+#include "game/map_ui/menu/pve_map_menu.h"
 #include "game/player/model/data_manager.h"
 #include "game/player/model/packs/back_pack_data.h"
+#include "game/map_ui/story/dialog_layer.h"
+#include "game/map_ui/level/level_dialog.h"
+#include "game/heroes/backpack/package_arrange.h"
+#include "game/heroes/model/level_gift_spell.h"
+#include "ui/effects/anima_helper.h"
+#include "ui/widgets/rect_notify_button.h"
+#include "game/guide/model/missions/map_task_manager.h"
 
 namespace vh {
 
@@ -104,9 +111,22 @@ bool MapLayer::runStep(Step step) {
 
 // Stories
 
-void MapLayer::tellStory(int /*dialogId*/, bool /*endsMap*/) {
-    // TODO(map_ui): add a DialogLayer(dialogId) at kStoryOrder (`endMap` if it ends the map),
-    // setLocked(true), fadeMenuOut() and dialogStep(). Its close unlocks, and makes this call.
+void MapLayer::tellStory(int dialogId, bool endsMap) {
+    auto* story = create<DialogLayer>(dialogId);
+    if (!story) return pushPopDialog();
+
+    if (endsMap) story->endMap();
+    addChild(story, kStoryOrder);
+    setLocked(true);
+    fadeMenuOut();
+    story->dialogStep();
+}
+
+void MapLayer::onStoryTold() {
+    setLocked(false);
+
+    // After a story on the way, no step is left that would bring the menu back.
+    if (isEntrySequenceOver()) fadeMenuIn();
     pushPopDialog();
 }
 
@@ -169,8 +189,10 @@ bool MapLayer::checkLevelUps() {
 
 void MapLayer::checkLevel() {
     SoundManager::sharedManager()->playMapSfx(MapSfx::LevelUp);
-    // TODO(map_ui): add a LevelDialog and fade it in; its finish makes this call.
-    pushPopDialog();
+
+    auto* dialog = create<LevelDialog>();
+    dialog->setFinishCallbcak({this, &MapLayer::pushPopDialog});
+    dialog->open(this);
 }
 
 bool MapLayer::checkUnitUnlockGuide() {
@@ -181,7 +203,7 @@ bool MapLayer::checkUnitUnlockGuide() {
 
 bool MapLayer::checkLevelGifts() {
     // TODO(camp): at player level 2, UnitUnlockDialog::level2AutoSendUnlockMsg().
-    // TODO(heroes): at player level 3, HeroSpellDialog::level3AutoSendAdvaceSpellMsg().
+    level3AutoSendAdvaceSpellMsg();
     return LeaveProtectGuideMgr::SharedManager()->openGuide(getParent());
 }
 
@@ -206,8 +228,12 @@ bool MapLayer::checkLeftovers() {
 }
 
 bool MapLayer::checkArrangePackage() {
-    // TODO(heroes): unless MapData::instance().leftoverItems is empty, add a PackageArrange for
-    // them, whose finish calls backPackCallback(its sell mode) and ends that mode; return true.
+    if (const ItemList& items = MapData::instance().leftoverItems; !items.empty()) {
+        create<PackageArrange>(PackageArrange::Done{this, &MapLayer::backPackCallback}, items)
+            ->open(this);
+        return true;
+    }
+
     if (step_ == Step::OpeningStory || step_ == Step::AfterLeftovers || step_ == Step::LevelBox) {
         pushPopDialog();
     }
@@ -227,6 +253,12 @@ void MapLayer::backPackCallback(bool sellWhenFull) {
         return placed;
     });
     checkArrangePackage();
+}
+
+void MapLayer::arrangeMissionRewards() {
+    MapTaskManager* missions = MapTaskManager::getInstance();
+    const PackageArrange::Done retry{missions, &MapTaskManager::tryPickRewards};
+    openDialog<PackageArrange>(retry, missions->getPendingRewards());
 }
 
 void MapLayer::setLevelBoxArrangeCallBack(Callback<void()> afterRearrange) {
@@ -279,7 +311,7 @@ bool MapLayer::checkMapTaskTargetDialog() {
 
 void MapLayer::finishMapTaskTargetDialog() {
     pushPopDialog();
-    // TODO(map_ui): shake the menu's getMiniMapBtn().
+    AnimaHelper::doNotifyShakeAnima(PvEMapMenu::current()->getMiniMapBtn(), false);
     if (guide().wait_map_dialog()) guide().end_map_dialog(BoxResult::Dismissed);
     fingers_->onMissionsSeen();
 }

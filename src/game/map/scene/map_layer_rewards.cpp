@@ -24,6 +24,7 @@
 #include "game/player/model/data_manager.h"
 #include "game/player/model/play_info_data.h"
 #include "ui/dialogs/my_message_box.h"
+#include "game/map_ui/level/level_dialog.h"
 
 namespace vh {
 
@@ -40,6 +41,7 @@ constexpr int kRatingReward = 200;
 
 constexpr Vec2 kGainOffset(-60, -8);
 constexpr float kGainSpeed = 1.4f;
+constexpr float kLevelDialogDelay = 1.5f;
 constexpr float kTroopInterval = 0.5f;
 constexpr float kRewardInterval = 1.1f;
 
@@ -107,9 +109,13 @@ void MapLayer::finishCurrentMap() {
 }
 
 void MapLayer::showLevelAfterMap() {
-    // TODO(map_ui): add a LevelDialog; after 1.5 seconds fade it in and hide the map-cleared
-    // overview. Its finish makes this call.
-    showWin();
+    const auto open = [this] {
+        auto* dialog = create<LevelDialog>();
+        dialog->setFinishCallbcak({this, &MapLayer::showWin});
+        dialog->open(this);
+        // TODO(map_ui): hide the map-cleared overview.
+    };
+    runAction(sequence(delay(kLevelDialogDelay), call({this, open})));
 }
 
 void MapLayer::showWin() {

@@ -1,5 +1,6 @@
 #include "game/map_ui/boxes/map_buff_message_box.h"
 
+#include "assets/catalogue/catalogue.h"
 #include "assets/strings/localized_string.h"
 #include "core/net/request.h"
 #include "core/services/tap_joy_android.h"
@@ -69,7 +70,7 @@ bool MapBuffMessageBox::init(int buffId, int seconds, BoxCallback callback) {
     seconds_ = seconds;
 
     const BuffLook& look = kLooks[buffId - 1];
-    member<Sprite>("buff_icon")->setSpriteFrame(SpriteFrameCache::get().require(look.picture));
+    member<Sprite>("buff_icon")->setSpriteFrame(SpriteFrameCache::instance().require(look.picture));
     setText("buff_desc", tr(look.description));
 
     const auto claim = [this] { claimBuff(false); };

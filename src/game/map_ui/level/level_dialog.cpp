@@ -3,7 +3,8 @@
 #include "assets/catalogue/catalogue.h"
 #include "assets/sprites/resource_data_helper.h"
 #include "assets/strings/localized_string.h"
-#include "config/camp_configs.h"
+#include "config/camp_records.h"
+#include "config/unit_records.h"
 #include "core/event_util.h"
 #include "core/my_protocal.h"
 #include "core/shared_map_manager.h"
@@ -184,12 +185,15 @@ bool LevelDialog::onTouchBegan(const Touch& /*touch*/) {
 void LevelDialog::toFinish() {
     EventUtil::postEvent(MyProtocal::Msg_SyncData);
 
-    if (auto* reward = unlockedUnit_ ? create<LevelReward>(unlockedUnit_) : nullptr) {
-        handFinishCallbacksTo(*reward);
-        getParent()->addChild(reward, kZOrder);
-        reward->toFadeIn();
-    }
-    CloseButtonDialog::toFinish();
+    auto* reward = unlockedUnit_ ? create<LevelReward>(unlockedUnit_) : nullptr;
+    if (!reward) return CloseButtonDialog::toFinish();
+
+    // It waits unseen, and runs its finish callbacks when the reward has closed.
+    setVisible(false);
+    setTouchEnabled(false);
+    reward->setFinishCallbcak({this, [this] { CloseButtonDialog::toFinish(); }});
+    getParent()->addChild(reward, kZOrder);
+    reward->toFadeIn();
 }
 
 }  // namespace vh

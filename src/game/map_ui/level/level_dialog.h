@@ -25,7 +25,7 @@ public:
 };
 
 /// Celebrates the player's new level: what has grown, and what this level and the next unlock. A
-/// tap closes it. If it has unlocked troops, a `LevelReward` follows and runs its finish callbacks.
+/// tap closes it. If it has unlocked troops, it finishes after the `LevelReward` that follows.
 class LevelDialog : public CloseButtonDialog {
 public:
     LevelDialog();

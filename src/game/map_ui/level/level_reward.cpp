@@ -5,7 +5,7 @@
 #include "assets/skeleton/skeleton.h"
 #include "assets/sprites/resource_data_helper.h"
 #include "assets/strings/localized_string.h"
-#include "config/camp_configs.h"
+#include "config/unit_records.h"
 #include "config/class_type.h"
 #include "core/my_protocal.h"
 #include "core/shared_map_manager.h"
@@ -49,6 +49,10 @@ WidgetLayout* LevelReward::createRootWidget() {
     return loadLayout("level_reward");
 }
 
+void LevelReward::setContentBackground() {
+    UIHelper::setBackground(getRootWidget(), image_ui_boardnew, {10, 10, 1, 1});
+}
+
 bool LevelReward::init(const UnitOpenConfig* unit) {
     if (!initBoard(kDialogTouchPriority)) return false;
 
@@ -58,7 +62,7 @@ bool LevelReward::init(const UnitOpenConfig* unit) {
     glory_ = SkeletonFactory::sharedManager()->createSkeletonAndAnimation(spine_ui_newunit);
     if (glory_.player) {
         glory_.skeleton->setPosition(getContentSize().center());
-        addChild(glory_.skeleton, -1);
+        widget("glory")->addChild(glory_.skeleton);
         glory_.player->restart();
     }
     scheduleUpdate();

@@ -23,7 +23,7 @@ public:
 
 private:
     WidgetLayout* createRootWidget() override;
-    void setContentBackground() override {}
+    void setContentBackground() override;
     void onOutsideTap() override {}
 
     void showUnit();

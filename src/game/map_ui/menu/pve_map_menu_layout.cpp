@@ -6,12 +6,13 @@
 #include "assets/strings/localized_string.h"
 #include "core/event_util.h"
 #include "core/my_protocal.h"
-#include "engine/base/user_default.h"
+#include "engine/services/user_defaults.h"
 #include "engine/sprites/sprite.h"
 #include "game/battle_view/drag/drag_spell_effect.h"
 #include "game/hud/reinforce_request.h"
 #include "game/hud/resources_ui.h"
 #include "game/map/model/map_helper.h"
+#include "game/map/model/map_stage.h"
 #include "game/map/scene/map_layer.h"
 #include "game/map_ui/menu/league_war_vs_board.h"
 #include "game/map_ui/menu/map_activity_buttons.h"
@@ -76,7 +77,7 @@ void putAfter(const Node& left, Node& node) {
 bool offersLike() {
     const bool isBeginner = MapHelper::fightingID == 1 || MapHelper::fightingID == 2;
     return !isBeginner && !FacebookManager::SharedManager()->isLikeRewarded() &&
-           UserDefault::get().getInt("android_like") == 0;
+           UserDefaults::instance().getInt("android_like") == 0;
 }
 
 }  // namespace

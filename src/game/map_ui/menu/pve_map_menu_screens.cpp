@@ -17,7 +17,7 @@
 #include "game/shop/model/purchase_dialog_helper.h"
 #include "ui/dialogs/tips_boxes.h"
 #include "util/hstring.h"
-//SETTINGS
+#include "game/player/settings/new_settings_dialog.h"
 
 namespace vh {
 
@@ -25,7 +25,6 @@ using namespace engine;
 
 namespace {
 
-// The tags by which the lessons and the shop find a dialog on the map's layer.
 constexpr int kSettingsDialogTag = 7777;
 
 void saveMap() {

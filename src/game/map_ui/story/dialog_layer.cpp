@@ -17,6 +17,7 @@
 #include "ui/widgets/button_info_popup.h"
 #include "ui/widgets/my_label.h"
 #include "util/hstring.h"
+#include "engine/sprites/color_layer.h"
 
 namespace vh {
 

@@ -151,8 +151,6 @@ void FacebookManager::claimFacebookLikeReward() {
         .send({this, &FacebookManager::s2c_claimFacebookLikeReward});
     likeRewarded_ = true;
 
-    // TODO(map_ui): on this event the adventure map's menu hides its like button if
-    // isLikeRewarded() (PvEMapMenu::setLikeBtnVisible(false)) and calls updateResource.
     EventUtil::postEvent(MyProtocal::Msg_SyncData);
 }
 

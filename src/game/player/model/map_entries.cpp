@@ -11,6 +11,7 @@
 #include "game/player/model/data_manager.h"
 #include "game/player/model/play_info_data.h"
 #include "game/shop/model/purchase_dialog_helper.h"
+#include "core/event_util.h"
 
 namespace vh {
 namespace {
@@ -47,10 +48,8 @@ void TicketedMap::readCounters(const Json::Value& mapData) {
 void TicketedMap::tipCostEnter(engine::Vec2 point, bool flag) {
     mapPoint_ = point;
     mapFlag_ = flag;
-    // TODO(camp): an event opens GoToMapMessageBox ("network_title", "activity_map_change_tip",
-    // getCurZeusForEnter()): "continue_old_process" calls continueOldMap and "buy_new_process"
-    // offerNewMap.
-    continueOldMap();
+    asking = this;
+    EventUtil::postEvent(kAskEntry);
 }
 
 void TicketedMap::continueOldMap() {

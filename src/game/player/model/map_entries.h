@@ -17,6 +17,10 @@ namespace vh {
 /// A map with a few free entries a day, and more for zeus.
 class TicketedMap : public Trackable {
 public:
+    /// Posted by `tipCostEnter`, for the box that puts the question of the map in `asking`.
+    static constexpr const char* kAskEntry = "map_ask_entry";
+    static inline WeakPtr<TicketedMap> asking;
+
     virtual ~TicketedMap() = default;
 
     virtual void fromJson(const Json::Value& value);
@@ -29,6 +33,10 @@ public:
     /// Asks whether to go on with the old map or to buy a new one, then goes there. The point and
     /// the flag are those of the map change.
     void tipCostEnter(engine::Vec2 point, bool flag);
+
+    // The two answers.
+    void continueOldMap();
+    void offerNewMap();
 
     bool getIsMapValid() const { return isMapValid_; }
     void setIsMapValid(bool valid) { isMapValid_ = valid; }
@@ -58,8 +66,6 @@ protected:
     bool mapFlag_ = false;
 
 private:
-    void continueOldMap();
-    void offerNewMap();
     void s2c_buyEnterTime(const Json::Value& reply);
 
     bool isMapValid_ = false;

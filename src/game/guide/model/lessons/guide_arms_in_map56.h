@@ -1,5 +1,6 @@
 #pragma once
 
+#include <utility>
 #include <vector>
 
 namespace vh {
@@ -40,10 +41,15 @@ public:
     bool openGuideInMap6GetGem();
     bool isGuiding() const { return guiding_; }
 
+    /// An offer holds up the map's entry sequence, which goes on when the menu comes back.
+    void setPendingPop() { pendingPop_ = true; }
+    bool takePendingPop() { return std::exchange(pendingPop_, false); }
+
 private:
     int map5Counter_ = 0;
     int map6Counter_ = 0;
     bool guiding_ = false;
+    bool pendingPop_ = false;
 };
 
 }  // namespace vh

@@ -271,7 +271,6 @@ void MapTaskManager::tryPickRewards(bool sellWhenFull) {
         bag.checkPlaceItems(pendingRewards_, /*ignoreCoin=*/true) == PlaceResult::Fits) {
         pickRewards(sellWhenFull);
     } else {
-        // TODO(map_ui): on this event, open PackageArrange for getPendingRewards() over the map.
         EventUtil::postEvent(kMsgRewardsNeedRoom);
     }
 }

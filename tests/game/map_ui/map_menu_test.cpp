@@ -1,0 +1,188 @@
+#include <gtest/gtest.h>
+
+#include "core/my_protocal.h"
+#include "core/scene/scene_manager.h"
+#include "engine/sprites/sprite.h"
+#include "game/hud/request_union_solider_dialog.h"
+#include "game/league/model/donate_soldier_manager.h"
+#include "game/map/model/map_helper.h"
+#include "game/map_ui/boxes/map_info_popup.h"
+#include "game/map_ui/menu/league_war_vs_board.h"
+#include "game/map_ui/walk/map_power_boxes.h"
+#include "game/map_ui/walk/walk_panel.h"
+#include "game/player/settings/new_settings_dialog.h"
+#include "game/map_ui/tools/map_bag_mgr.h"
+#include "assets/strings/localized_string.h"
+#include "game/league/model/league_war_data_manage.h"
+#include "menu_fixture.h"
+#include "ui/dialogs/tips_boxes.h"
+#include "util/json_util.h"
+
+namespace vh::test {
+namespace {
+
+using State = PvEMapMenu::State;
+
+SCREEN_TEST(MapMenu, FoldedButtonsFanOutAndADialogKeepsTheMenuAway) {
+    enterMap(game);
+    engine::Node* settings = menu().getChildByTag(PvEMapMenu::kSettingsTag);
+    EXPECT_FALSE(settings->isVisible());
+
+    game.tap(menu().getSpreadBtn());
+    game.wait(0.5f);
+    game.screenshot("map_ui/menu");
+
+    game.tap(settings);
+    auto* dialog = game.waitFor<NewSettingsDialog>();
+    game.wait(1);
+    EXPECT_EQ(menu().getState(), State::Hidden);
+
+    game.tap(dialog->getCloseBtn());
+    game.waitUntilGone<NewSettingsDialog>();
+    waitForMenu(game);
+    EXPECT_EQ(points().getPowerWillUse(), 0);
+}
+
+TEST(MapMenu, AButtonKeepsItsTapFromTheRoadBeneathIt) {
+    GameDriver game;
+    MapLayer& layer = enterMap(game, {.account = "new"});
+    clearFog();
+
+    const engine::Vec2 road =
+        layer.mapPos2Win(layer.getMapHero()->getPosition() + engine::Vec2(256, 0));
+    engine::Node* button = menu().getSpreadBtn();
+    const engine::Vec2 home = button->getPosition();
+
+    button->setPosition(road);
+    game.tap(road);
+    EXPECT_EQ(points().getPowerWillUse(), 0);
+
+    button->setPosition(home);
+    game.wait(0.5f);
+    game.tap(road);
+    EXPECT_GT(points().getPowerWillUse(), 0);
+}
+
+TEST(MapMenu, OnlyAPlayerWithACampGoesBackToIt) {
+    GameDriver game;
+    enterMap(game, {.account = "new"});
+    game.tap(menu().getBackTown());
+    game.waitForKey("now_have_no_own_camp");
+
+    MapHelper::_mapconf.at(3).state = MapState::Cleared;
+    game.tap(menu().getBackTown());
+    game.waitUntil([] { return SceneManager::sharedManager()->getCurrentSceneType() == SceneType::Camp; });
+    EXPECT_EQ(game.network().last("CommitMapOps").body["operations"][0]["op"], 17);
+}
+
+SCREEN_TEST(MapMenu, TheLeagueWarShowsItsScoreAndHasNoTools) {
+    MapLayer& layer = enterMap(game);
+    MapHelper::fightingID = MapHelper::kLeagueWarTag;
+    LeagueWarDataManage::sharedManager()->setState(LeagueWarState::War);
+
+    menu().setVisible(false);
+    auto* warMenu = engine::create<PvEMapMenu>(&layer);
+    layer.addChild(warMenu, MapLayer::kMenuOrder);
+    warMenu->update(0.1f);
+    game.runFrames(2);
+
+    EXPECT_EQ(warMenu->getMapBagMgr(), nullptr);
+    EXPECT_FALSE(warMenu->getWalkPanel()->isVisible());
+    EXPECT_TRUE(game.showsKey("no_join_war", game.find<LeagueWarVsBoard>()));
+    game.screenshot("map_ui/league_war_board");
+}
+
+TEST(MapMenu, AnEmptyRequestForTroopsSendsTheUsualText) {
+    GameDriver game;
+    enterMap(game);
+    game.network().reply("ApplySoldier", JsonUtil::object({{"ack_code", 45}}));
+
+    menu().startAskReinforce();
+    game.waitFor<RequestUnionSoliderDialog>()->bnOkCallBack();
+
+    const Json::Value body = game.waitForRequest("ApplySoldier").body;
+    EXPECT_EQ(body["message"], tr("ask_reinforce_placeholder"));
+    EXPECT_EQ(body["cost_zeus"], 0);
+    game.waitUntil([] { return DonateSoldierManager::getInstance()->isSummon(); });
+}
+
+// Action points
+
+SCREEN_TEST(WalkPanel, WarnsOnTheWayDownOnly) {
+    using Tip = WalkPanel::TipLevel;
+    enterMap(game);
+
+    const struct {
+        float share;
+        Tip level;
+        bool warns;
+    } steps[] = {{0.6f, Tip::Green, false},  {0.4f, Tip::Yellow, true}, {0.15f, Tip::Red, true},
+                 {0.3f, Tip::Yellow, false}, {0.9f, Tip::Green, false}, {0.1f, Tip::Red, true}};
+    for (const auto& [share, level, warns] : steps) {
+        MapInfoPopup::forceHide();
+        points().setPower(share * static_cast<float>(points().getMaxPower()));
+
+        EXPECT_EQ(menu().getWalkPanel()->getTipLevel(), level) << share;
+        EXPECT_EQ(MapInfoPopup::getInstance() != nullptr, warns) << share;
+    }
+
+    game.wait(1);
+    game.screenshot("map_ui/power_tip");
+    game.waitUntilGone<MapInfoPopup>(3);
+}
+
+SCREEN_TEST(WalkPanel, ARefillCostsItsTruncatedPriceAndSharingIsFreeOnce) {
+    enterMap(game);
+    engine::Node* icon = menu().getWalkPanel()->getNodeIcon();
+    const int full = points().getMaxPower();
+    const int zeus = player().getZeus();
+
+    points().setPower(static_cast<float>(full));
+    game.tap(icon);
+    game.tap(game.waitFor<TipsMessageBox>()->getButtonOk());
+    game.waitUntilGone<TipsMessageBox>();
+
+    // At 0.1 for a point.
+    points().setPower(static_cast<float>(full - 37));
+    game.tap(icon);
+    auto* box = game.waitFor<MapPowerShareMsgbox>();
+    game.wait(0.3f);
+    game.screenshot("map_ui/refill");
+    game.tap(box->member("left_btn"));
+    game.waitUntilGone<MapPowerShareMsgbox>();
+    EXPECT_EQ(player().getZeus(), zeus - 3);
+    EXPECT_EQ(points().getPower(), full);
+
+    points().setPower(static_cast<float>(full - 20));
+    game.tap(icon);
+    game.tapKey("shared_to_add");
+    game.javaCallback(MyProtocal::kPlatFbShare, "success");
+    game.waitUntilGone<MapPowerShareMsgbox>();
+    EXPECT_EQ(points().getPower(), full);
+
+    points().setPower(static_cast<float>(full - 4));
+    game.tap(icon);
+    EXPECT_EQ(game.find<MapPowerShareMsgbox>(), nullptr);
+    game.tap(game.waitFor<MessageBoxBase>()->getButtonOk());
+    game.waitUntil([&] { return player().getZeus() == zeus - 4; }, "the least price");
+
+    settleRequests(game);
+    logInAgain(game);
+    EXPECT_EQ(player().getZeus(), zeus - 4);
+}
+
+TEST(WalkPanel, APlayerWhoIsShortGetsNoRefill) {
+    GameDriver game;
+    enterMap(game, {.patch = R"({"player_info": {"zeus": 2}})"});
+    points().setPower(static_cast<float>(points().getMaxPower() - 45));
+
+    game.tap(menu().getWalkPanel()->getNodeIcon());
+    game.tap(game.waitFor<MapPowerShareMsgbox>()->member("left_btn"));
+    game.wait(1);
+
+    EXPECT_EQ(player().getZeus(), 2);
+    EXPECT_EQ(game.network().count("BuyActionPoint"), 0);
+}
+
+}  // namespace
+}  // namespace vh::test
