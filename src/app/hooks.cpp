@@ -28,6 +28,8 @@
 #include "ui/ui_hooks.h"
 #include "ui/widgets/button_info_popup.h"
 #include "game/camp/fights/go_to_map_message_box.h"
+#include "game/map/scene/map_layer.h"
+#include "game/map_ui/menu/pve_map_menu.h"
 
 namespace vh::app {
 namespace {
@@ -107,13 +109,20 @@ ModalLayer* showCampSale(SaleKind kind) {
     return hud->startGiftpackGemOrMaterial();
 }
 
+ModalLayer* showMapSale(PvEMapMenu& menu, SaleKind kind) {
+    if (kind == SaleKind::GiftPack) return menu.startGiftpackGemOrMaterial();
+    return kind == SaleKind::Suit ? menu.startLimitedSuitSales() : menu.startLimitedTroopSales();
+}
+
 void installShopHooks() {
     shopHooks().campInterface = CampUI::current;
-    shopHooks().showSale = [](SaleKind kind, const std::string&) { return showCampSale(kind); };
+    shopHooks().showSale = [](SaleKind kind, const std::string&) {
+        return PvEMapMenu::current() ? showMapSale(*PvEMapMenu::current(), kind) : showCampSale(kind);
+    };
     shopHooks().nextPopUp = [] {
         if (CampScene* camp = CampScene::current()) camp->pushPopDialog();
+        if (MapLayer::_currentInstance) MapLayer::_currentInstance->pushPopDialog();
     };
-    // TODO(map_ui): showSale and nextPopUp in the map scene, from PvEMapMenu and the map layer.
     // TODO(shop): shopHooks().openZeusShop = a ShopDialog on its zeus tab, at touch priority -131,
     // added to the running scene at that z-order and faded in.
     // TODO(heroes): shopHooks().showSmithBox = IdentifyMessageBox, RecycleMessageBox,

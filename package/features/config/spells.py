@@ -62,7 +62,7 @@ active(1002, "Blood Tithe",
        cast(DRAG, 16), 10, mp=(35, 5), rg_r=1.0, ap=(260, 90), dura=(3, 0.3))
 active(1003, "Reaping Wave", "Sends a blade down the line, dealing %d damage to every foe it meets.",
        cast(TAP, 14), 16, mp=(40, 5), rg_x=6.0, ap=(520, 160))
-passive(1004, "Wraith Step", "Gives a %0.1f%% chance to dodge a blow.", 6, odd=(0.05, 0.015))
+passive(1004, "Wraith Step", "Gives a %0.1f%% chance to dodge a blow.", 3, odd=(0.05, 0.015))
 passive(1005, "Burning Edge", "Each blow has a %0.1f%% chance to burn for %0.1f damage a second.",
         12, odd=0.25, ap=(80, 30))
 passive(1006, "Red Thirst", "Each blow has a %0.1f%% chance to restore %0.1f health.",
@@ -83,7 +83,7 @@ active(1102, "War Roar",
 active(1103, "Beast Within", "Becomes a beast that takes %0.1f%% less damage for %0.1f seconds.",
        cast(TAP, 26, 48, 3), 16, mp=(50, 5), rg_r=1.0, dp=(0.3, 0.03), dura=(8, 0.5))
 passive(1104, "Skull Ringer", "Each blow has a %0.1f%% chance to stun for %0.2f seconds.",
-        6, odd=(0.05, 0.012), ap=2.0)
+        3, odd=(0.05, 0.012), ap=2.0)
 passive(1105, "Thick Hide", "When hit, has a %0.1f%% chance to gain %0.1f defence for a while.",
         12, odd=0.2, ap=(30, 10))
 passive(1106, "Brute Force", "Each stun has a %0.1f%% chance to last %0.1f seconds longer.",
@@ -103,7 +103,7 @@ active(1202, "Healing Grove", "Heals friends in the area by %d a second for %0.1
 active(1203, "Winter's Grip", "Deals %d damage in the area and freezes for %0.1f seconds.",
        cast(DRAG, 18), 16, mp=(45, 5), rg_r=1.3, ap=(420, 130), dura=(2.5, 0.15))
 passive(1204, "Phantom Volley", "Each shot has a %0.1f%% chance to fly at three foes.",
-        6, odd=(0.1, 0.025))
+        3, odd=(0.1, 0.025))
 passive(1205, "Quick Study", "Each spell has a %0.1f%% chance to make the next one free.",
         12, odd=(0.1, 0.025))
 passive(1206, "Nature's Gift", "Each spell heals the troops beside the hero by %d.",

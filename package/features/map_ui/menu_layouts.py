@@ -9,7 +9,6 @@ from kit.skeleton import refine
 
 frames({"btn_like.png": icon("👍", 56),
         "ui_monsterbox.png": icon("🎁", 26),
-        "activition_zeus_btn": icon("💎", 64),
         "ui_backpack_tab3": icon("🧰", 72),
         "notify_28_28": frame("notify").sized(28),
         "walksystem_board.png": board(310, 104, DARK_WOOD, 18),
@@ -53,8 +52,9 @@ def blank_button(name):
 
 
 document("auto_datas/messagebox/mg_health.json", window(
-    580, 350, "purchase_power_title",
-    space(16), area("content", height=70), area("note", height=56),
+    580, 360, "purchase_power_title",
+    space(16), area("content", height=70),
+    area("note", None, 56, row(area("stock_caption"), area("stock"), gap=8)),
     row(blank_button("left_btn"), blank_button("right_btn"), gap=40, height=76)))
 
 document("auto_datas/messagebox/mg_health_insure.json", window(
@@ -108,8 +108,8 @@ layout("datas/ui_levelup.json", area(
 
 shared(area("icon_text_pair", 140, 136, column(area("icon", height=106), area("text"))),
        area("level_reward", 520, 380,
-            area("glory"),
+            area("glory", 1, 1).at("center", -110, 10),
             area("figure", 120, 150, z=1).at("center", -110, 86),
             area("portrait", 104, 104).at("center", -110, -46),
-            area("greeting", 220, 120).at("center", 100, -20),
+            area("greeting", 180, 120).at("center", 150, 0),
             area("hint", 480, 36).at("center", 0, -146)))

@@ -4,9 +4,9 @@ from kit.data import strings
 
 # Buttons
 strings({
-    "bt_league_info": "League war", "bt_map_bag": "Map tools", "bt_minimap": "Map", "bt_mail": "Mail",
-    "bt_backpack": "Backpack", "bt_setting": "Settings", "bt_camp_3_1": "Equipment",
-    "bt_camp_3_2": "Spells", "bt_petbtn": "Pets",
+    "bt_league_info": "League war", "bt_map_bag": "Map tools", "bt_minimap": "Map",
+    "bt_camp_3_1": "Equipment",
+    "bt_camp_3_2": "Spells",
     "now_have_no_own_camp": "You have no camp yet. Win the third map to found one."})
 
 # Tools
@@ -20,13 +20,6 @@ strings({
     "Info_Map_Stealth": "You are invisible, and enemies let you pass.\nTime left: %s",
     "unavailable_forMapInvisible_before10": "This potion is too strong for a hero below level 10.",
     "no_tomb": "You have not fallen on this map."})
-
-# Reinforcements
-strings({
-    "not_join_or_create_league": "Join or found a league first.",
-    "league_soldier_reach_limit": "You have no room for more league troops.",
-    "cooldwon": "Ask again now",
-    "use_zeus_to_cooldown": "You asked only a while ago. Spend gems to ask again at once?"})
 
 # Action points
 strings({
@@ -72,5 +65,5 @@ strings({"common_map_change_tip": "You have not finished your last map. If you s
 # A full bag
 strings({"package_arrange_title": "No room", "package_arrange": "Make room", "package_sell": "Sell",
          "package_full_need_arrange": "Items that do not fit into your backpack: %d",
-         "The_package_upper_limit": "You cannot carry any more of: %s. ",
+         "The_package_upper_limit": "%s: you cannot carry any more.\n",
          "auto_sell_current_item": "The spare %s will be sold for:"})

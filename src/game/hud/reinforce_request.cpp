@@ -13,36 +13,79 @@
 #include "game/social/model/chat/chat_management.h"
 #include "ui/notices/loading_layer.h"
 #include "ui/notices/toast.h"
+#include "core/event_util.h"
+#include "core/my_protocal.h"
+#include "ui/dialogs/my_message_box.h"
 
 namespace vh {
 namespace {
 
 constexpr int kDialogTag = 1111111;
 
-enum class ApplyCode { Placed = 45 };
+enum class ApplyCode { NotInLeague = 38, Placed = 45 };
 
 float cooldown() {
     return DonateSoldierManager::getInstance()->getAskReinforceCD();
 }
 
 int priceOfCooldown() {
-    return cooldown() > 0 ? BlacksmithPrices::time2zeus(static_cast<int>(cooldown()), false) : 0;
+    return BlacksmithPrices::time2zeus(static_cast<int>(cooldown()), false);
+}
+
+void onRequestCompleted(const Reply& reply) {
+    EventUtil::postEvent(MyProtocal::Msg_SyncData);
+    hideWaitOverlay();
+
+    if (reply.code<ApplyCode>() == ApplyCode::NotInLeague) {
+        MyMessageBox::showMessage(tr("network_title"), tr("you_are_not_in_this_league"));
+    } else if (reply.code<ApplyCode>() == ApplyCode::Placed) {
+        DonateSoldierManager& requests = *DonateSoldierManager::getInstance();
+        requests.resetReinforceCD();
+        requests.setRequestTimeRemain(ChatManagement::REQUEST_VALID_TIME);
+    }
 }
 
 }  // namespace
 
+bool ReinforceRequest::mayAsk() {
+    const bool hasRoom = player().getLeaguePopulation() < player().getLeaguePopulationMax();
+    if (leagues().isInLeague() && hasRoom) return true;
+
+    Toast::showWarning(
+        tr(leagues().isInLeague() ? "league_soldier_reach_limit" : "not_join_or_create_league"));
+    return false;
+}
+
+bool ReinforceRequest::isCoolingDown() {
+    return cooldown() > 0;
+}
+
+void ReinforceRequest::offerToSkipCooldown(BoxCallback onAnswer) {
+    purchases().purchase(Price(0, priceOfCooldown()), tr("cooldwon"), tr("use_zeus_to_cooldown"),
+                         std::move(onAnswer));
+}
+
+void ReinforceRequest::postAskReinforce(const std::string& message) {
+    // The cooldown has run on while the player typed, so this is at most what was agreed.
+    const int cost = priceOfCooldown();
+    player().getPlayInfoData()->setZeus(player().getZeus() - cost);
+
+    showWaitOverlay();
+    Request(NetParams::kApplySoldier)
+        .set("message", message.empty() ? tr("ask_reinforce_placeholder") : message)
+        .set("cost_zeus", cost)
+        .set("player_money", player().getCoin())
+        .set("player_zeus", player().getZeus())
+        .commit(onRequestCompleted, false);
+}
+
 void ReinforceRequest::startAskReinforce(engine::Node* parent) {
-    if (!leagues().isInLeague()) return Toast::showWarning(tr("not_join_or_create_league"));
-    if (player().getLeaguePopulation() >= player().getLeaguePopulationMax()) {
-        return Toast::showWarning(tr("league_soldier_reach_limit"));
-    }
+    if (!mayAsk()) return;
 
     parent_ = parent;
-    if (cooldown() <= 0) return showAskReinforceMessageBox();
+    if (!isCoolingDown()) return showAskReinforceMessageBox();
 
-    purchases().purchase(Price(0, priceOfCooldown()), tr("cooldwon"), tr("use_zeus_to_cooldown"),
-                         {this, &ReinforceRequest::confirmToCoolReinforceCallback},
-                         {.showZeusLine = true});
+    offerToSkipCooldown({this, &ReinforceRequest::confirmToCoolReinforceCallback});
 }
 
 void ReinforceRequest::confirmToCoolReinforceCallback(BoxResult result) {
@@ -57,31 +100,7 @@ void ReinforceRequest::showAskReinforceMessageBox() {
 }
 
 void ReinforceRequest::confirmAskReinforceCallback(BoxResult result) {
-    if (result == BoxResult::Ok) postAskReinforce();
-}
-
-void ReinforceRequest::postAskReinforce() {
-    // The price has fallen while the player was typing.
-    const int cost = priceOfCooldown();
-    player().getPlayInfoData()->setZeus(player().getZeus() - cost);
-
-    showWaitOverlay();
-    Request(NetParams::kApplySoldier)
-        .set("message", message_->empty() ? tr("ask_reinforce_placeholder") : *message_)
-        .set("cost_zeus", cost)
-        .set("player_money", player().getCoin())
-        .set("player_zeus", player().getZeus())
-        .commit({this, &ReinforceRequest::onRequestCompleted}, false);
-    onPaid_();
-}
-
-void ReinforceRequest::onRequestCompleted(const Reply& reply) {
-    hideWaitOverlay();
-    if (reply.code<ApplyCode>() != ApplyCode::Placed) return;
-
-    DonateSoldierManager& requests = *DonateSoldierManager::getInstance();
-    requests.resetReinforceCD();
-    requests.setRequestTimeRemain(ChatManagement::REQUEST_VALID_TIME);
+    if (result == BoxResult::Ok) postAskReinforce(*message_);
 }
 
 }  // namespace vh

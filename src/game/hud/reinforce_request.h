@@ -8,26 +8,26 @@
 
 namespace vh {
 
-class Reply;
-
 /// Asks the player's league for soldiers, for zeus if the last request was too recent. It remembers
 /// the message from one request to the next.
 class ReinforceRequest : public Trackable {
 public:
-    /// `onPaid` is called when the player's zeus may have changed.
-    explicit ReinforceRequest(Callback<void()> onPaid) : onPaid_(std::move(onPaid)) {}
+    /// Tells the player why not.
+    static bool mayAsk();
+    static bool isCoolingDown();
+    /// Offers to end the cooldown. Its price is taken only by `postAskReinforce`.
+    static void offerToSkipCooldown(BoxCallback onAnswer);
+    /// An empty message stands for the usual one.
+    static void postAskReinforce(const std::string& message);
 
-    /// The dialog for the message opens on `parent`.
+    /// All of those, with the dialog for the message on `parent`.
     void startAskReinforce(engine::Node* parent);
 
 private:
     void confirmToCoolReinforceCallback(BoxResult result);
     void showAskReinforceMessageBox();
     void confirmAskReinforceCallback(BoxResult result);
-    void postAskReinforce();
-    void onRequestCompleted(const Reply& reply);
 
-    Callback<void()> onPaid_;
     WeakPtr<engine::Node> parent_;
     std::shared_ptr<std::string> message_ = std::make_shared<std::string>();
 };

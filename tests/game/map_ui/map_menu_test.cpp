@@ -47,9 +47,11 @@ TEST(MapMenu, AButtonKeepsItsTapFromTheRoadBeneathIt) {
     GameDriver game;
     MapLayer& layer = enterMap(game, {.account = "new"});
     clearFog();
+    MapHelper::_powerEx = 6;
 
-    const engine::Vec2 road =
-        layer.mapPos2Win(layer.getMapHero()->getPosition() + engine::Vec2(256, 0));
+    // On the first map a road runs east from the camp, along row 7.
+    layer.getMapHero()->changeToPosition({3.5f * 128, 7.5f * 128});
+    const engine::Vec2 road = layer.mapPos2Win({4.5f * 128, 7.5f * 128});
     engine::Node* button = menu().getSpreadBtn();
     const engine::Vec2 home = button->getPosition();
 
@@ -72,7 +74,10 @@ TEST(MapMenu, OnlyAPlayerWithACampGoesBackToIt) {
     MapHelper::_mapconf.at(3).state = MapState::Cleared;
     game.tap(menu().getBackTown());
     game.waitUntil([] { return SceneManager::sharedManager()->getCurrentSceneType() == SceneType::Camp; });
-    EXPECT_EQ(game.network().last("CommitMapOps").body["operations"][0]["op"], 17);
+
+    settleRequests(game);
+    logInAgain(game);
+    EXPECT_FALSE(MapData::instance().isOutOfCamp());
 }
 
 SCREEN_TEST(MapMenu, TheLeagueWarShowsItsScoreAndHasNoTools) {
@@ -120,7 +125,8 @@ SCREEN_TEST(WalkPanel, WarnsOnTheWayDownOnly) {
                  {0.3f, Tip::Yellow, false}, {0.9f, Tip::Green, false}, {0.1f, Tip::Red, true}};
     for (const auto& [share, level, warns] : steps) {
         MapInfoPopup::forceHide();
-        points().setPower(share * static_cast<float>(points().getMaxPower()));
+        points().setPower(share * static_cast<float>(points().getMaxPower()) + 1);
+        points().usePower(1);
 
         EXPECT_EQ(menu().getWalkPanel()->getTipLevel(), level) << share;
         EXPECT_EQ(MapInfoPopup::getInstance() != nullptr, warns) << share;

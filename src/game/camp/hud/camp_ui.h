@@ -179,8 +179,6 @@ private:
     void postQuest();
 
     void confirmToCoolReinforceCallback(BoxResult result, bool fadedHud);
-    void postAskReinforce();
-    void onRequestCompleted(const Reply& reply);
 
     void confirmReceiveMineCallback(BoxResult result);
     void confirmSearchMineCallback(BoxResult result);

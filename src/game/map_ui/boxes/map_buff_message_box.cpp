@@ -33,6 +33,7 @@ constexpr std::array<BuffLook, 4> kLooks{{
     {"ui_pet_product_treasure_1.png", "buff_extra_equip_desc"},
 }};
 
+constexpr float kIconHeight = 72;
 constexpr int kFlightOrder = 1000000;
 constexpr float kFlightTime = 1;
 constexpr float kLandedWidth = 50;
@@ -71,6 +72,7 @@ bool MapBuffMessageBox::init(int buffId, int seconds, BoxCallback callback) {
 
     const BuffLook& look = kLooks[buffId - 1];
     member<Sprite>("buff_icon")->setSpriteFrame(SpriteFrameCache::instance().require(look.picture));
+    UIHelper::setScaleAsHeight(kIconHeight, member("buff_icon"));
     setText("buff_desc", tr(look.description));
 
     const auto claim = [this] { claimBuff(false); };

@@ -61,7 +61,6 @@ bool LevelReward::init(const UnitOpenConfig* unit) {
 
     glory_ = SkeletonFactory::sharedManager()->createSkeletonAndAnimation(spine_ui_newunit);
     if (glory_.player) {
-        glory_.skeleton->setPosition(getContentSize().center());
         widget("glory")->addChild(glory_.skeleton);
         glory_.player->restart();
     }

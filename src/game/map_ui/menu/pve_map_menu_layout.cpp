@@ -105,8 +105,7 @@ bool PvEMapMenu::init(MapLayer* layer) {
     if (MapHelper::fightingID == kTutorialMap) hideForTutorial();
 
     aim_ = std::make_unique<DragSpellEffect>(*layer);
-    reinforcements_ = std::make_unique<ReinforceRequest>(
-        Callback<void()>{this, &PvEMapMenu::updateResource});
+    reinforcements_ = std::make_unique<ReinforceRequest>();
     resources_->calcZeusCoinIconWorldPos();
     schedule("notify", {this, &PvEMapMenu::checkNotify}, 1);
     return true;

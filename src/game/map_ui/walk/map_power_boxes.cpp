@@ -50,10 +50,8 @@ bool MapPowerHealthMsgBox::init(int cost, int healers, int owned, const std::str
     Node* button = bindButton("right_btn", {this, &MapPowerHealthMsgBox::healerBtnCallBack});
     UIHelper::addNodeAt(button, createAmount(image_ui_healer_icon, healers), Anchor::kCenter, 1);
 
-    ImageNumberPair* stock = place("note", createAmount(image_ui_healer_icon, owned));
-    stock->setScale(0.7f);
-    const UIHelper::Nodes row{addLabel("note", tr("have_healer"), kTextSize), stock};
-    UIHelper::setNodesPositionAlign(widget("note"), row, false, UIHelper::Align::Center, 4);
+    addLabel("stock_caption", tr("have_healer"), kTextSize, Anchor::kRight);
+    place("stock", createAmount(image_ui_healer_icon, owned), Anchor::kLeft);
     return true;
 }
 
