@@ -7,6 +7,7 @@
 #include "core/scene/scene_manager.h"
 #include "core/services/kakao_helper.h"
 #include "game/battle_view/units/render_unit_helper.h"
+#include "game/camp/fights/go_to_map_message_box.h"
 #include "game/camp/hud/camp_ui.h"
 #include "game/camp/salary/camp_pumpkin.h"
 #include "game/camp/scene/camp_layer.h"
@@ -21,15 +22,14 @@
 #include "game/hud/pop_item.h"
 #include "game/hud/unit_info_popup.h"
 #include "game/map/model/map_helper.h"
+#include "game/map/scene/map_layer.h"
+#include "game/map_ui/menu/pve_map_menu.h"
 #include "game/player/model/data_manager.h"
 #include "game/shop/model/shop_hooks.h"
 #include "ui/dialogs/my_message_box.h"
 #include "ui/dialogs/network_err_box.h"
 #include "ui/ui_hooks.h"
 #include "ui/widgets/button_info_popup.h"
-#include "game/camp/fights/go_to_map_message_box.h"
-#include "game/map/scene/map_layer.h"
-#include "game/map_ui/menu/pve_map_menu.h"
 
 namespace vh::app {
 namespace {
@@ -117,7 +117,8 @@ ModalLayer* showMapSale(PvEMapMenu& menu, SaleKind kind) {
 void installShopHooks() {
     shopHooks().campInterface = CampUI::current;
     shopHooks().showSale = [](SaleKind kind, const std::string&) {
-        return PvEMapMenu::current() ? showMapSale(*PvEMapMenu::current(), kind) : showCampSale(kind);
+        return PvEMapMenu::current() ? showMapSale(*PvEMapMenu::current(), kind)
+                                     : showCampSale(kind);
     };
     shopHooks().nextPopUp = [] {
         if (CampScene* camp = CampScene::current()) camp->pushPopDialog();

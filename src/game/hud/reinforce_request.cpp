@@ -1,6 +1,8 @@
 #include "game/hud/reinforce_request.h"
 
 #include "assets/strings/localized_string.h"
+#include "core/event_util.h"
+#include "core/my_protocal.h"
 #include "core/net/request.h"
 #include "core/net_params.h"
 #include "game/heroes/model/blacksmith_prices.h"
@@ -11,11 +13,9 @@
 #include "game/player/model/play_info_data.h"
 #include "game/shop/model/purchase_dialog_helper.h"
 #include "game/social/model/chat/chat_management.h"
+#include "ui/dialogs/my_message_box.h"
 #include "ui/notices/loading_layer.h"
 #include "ui/notices/toast.h"
-#include "core/event_util.h"
-#include "core/my_protocal.h"
-#include "ui/dialogs/my_message_box.h"
 
 namespace vh {
 namespace {

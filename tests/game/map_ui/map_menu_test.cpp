@@ -1,19 +1,19 @@
 #include <gtest/gtest.h>
 
+#include "assets/strings/localized_string.h"
 #include "core/my_protocal.h"
 #include "core/scene/scene_manager.h"
 #include "engine/sprites/sprite.h"
 #include "game/hud/request_union_solider_dialog.h"
 #include "game/league/model/donate_soldier_manager.h"
+#include "game/league/model/league_war_data_manage.h"
 #include "game/map/model/map_helper.h"
 #include "game/map_ui/boxes/map_info_popup.h"
 #include "game/map_ui/menu/league_war_vs_board.h"
+#include "game/map_ui/tools/map_bag_mgr.h"
 #include "game/map_ui/walk/map_power_boxes.h"
 #include "game/map_ui/walk/walk_panel.h"
 #include "game/player/settings/new_settings_dialog.h"
-#include "game/map_ui/tools/map_bag_mgr.h"
-#include "assets/strings/localized_string.h"
-#include "game/league/model/league_war_data_manage.h"
 #include "menu_fixture.h"
 #include "ui/dialogs/tips_boxes.h"
 #include "util/json_util.h"
@@ -73,7 +73,8 @@ TEST(MapMenu, OnlyAPlayerWithACampGoesBackToIt) {
 
     MapHelper::_mapconf.at(3).state = MapState::Cleared;
     game.tap(menu().getBackTown());
-    game.waitUntil([] { return SceneManager::sharedManager()->getCurrentSceneType() == SceneType::Camp; });
+    game.waitUntil(
+        [] { return SceneManager::sharedManager()->getCurrentSceneType() == SceneType::Camp; });
 
     settleRequests(game);
     logInAgain(game);
@@ -166,10 +167,10 @@ SCREEN_TEST(WalkPanel, ARefillCostsItsTruncatedPriceAndSharingIsFreeOnce) {
     game.waitUntilGone<MapPowerShareMsgbox>();
     EXPECT_EQ(points().getPower(), full);
 
+    // Once the day's share is spent, so small a price is taken without a question.
+    game.wait(1);
     points().setPower(static_cast<float>(full - 4));
     game.tap(icon);
-    EXPECT_EQ(game.find<MapPowerShareMsgbox>(), nullptr);
-    game.tap(game.waitFor<MessageBoxBase>()->getButtonOk());
     game.waitUntil([&] { return player().getZeus() == zeus - 4; }, "the least price");
 
     settleRequests(game);

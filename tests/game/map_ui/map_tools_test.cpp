@@ -26,7 +26,8 @@ MapGround& ground() {
 MapLayer& enterWithTools(GameDriver& game) {
     Json::Value account;
     int grid = 20;
-    for (int tool : {kTomb, kLightBomb1, kLightBomb2, kBomb, kNavigation, kSuperCannon, kInvisibility}) {
+    for (int tool :
+         {kTomb, kLightBomb1, kLightBomb2, kBomb, kNavigation, kSuperCannon, kInvisibility}) {
         account["items"]["bag"]["tool" + std::to_string(tool)] =
             JsonUtil::object({{"item_type", tool}, {"count", 2}, {"pos_index", grid++}});
     }

@@ -1,11 +1,11 @@
 #include "game/camp/fights/go_to_map_message_box.h"
 
 #include "assets/catalogue/catalogue.h"
-#include "ui/widgets/image_number_pair.h"
 #include "assets/strings/localized_string.h"
 #include "core/event_util.h"
 #include "game/map/model/map_data.h"
 #include "game/player/model/map_entries.h"
+#include "ui/widgets/image_number_pair.h"
 
 namespace vh {
 namespace {
@@ -19,10 +19,10 @@ void askAboutCommonMap() {
 
 void askAboutTicketedMap() {
     TicketedMap* map = TicketedMap::asking.get();
-    GoToMapMessageBox::showMessage(tr("activity_map_change_tip"),
-                                   {tr("continue_old_process"), {map, &TicketedMap::continueOldMap}},
-                                   {tr("buy_new_process"), {map, &TicketedMap::offerNewMap}},
-                                   map->getCurZeusForEnter());
+    GoToMapMessageBox::showMessage(
+        tr("activity_map_change_tip"),
+        {tr("continue_old_process"), {map, &TicketedMap::continueOldMap}},
+        {tr("buy_new_process"), {map, &TicketedMap::offerNewMap}}, map->getCurZeusForEnter());
 }
 
 }  // namespace

@@ -11,13 +11,13 @@
 #include "game/camp/tents/camp_army.h"
 #include "game/guide/model/lessons/back_to_camp_lessons.h"
 #include "game/guide/model/newbie_guide_mgr.h"
+#include "game/heroes/backpack/package_arrange.h"
 #include "game/items/item_base.h"
 #include "game/player/model/data_manager.h"
 #include "game/player/model/facebook_manager.h"
 #include "game/player/model/packs/back_pack_data.h"
 #include "game/shop/model/gift_packs/limited_sales_manager.h"
 #include "ui/effects/anim_effect_manager.h"
-#include "game/heroes/backpack/package_arrange.h"
 
 namespace vh {
 

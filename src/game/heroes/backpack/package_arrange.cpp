@@ -112,8 +112,9 @@ void PackageArrange::CancelCallback() {
     done_(true);
     toFadeOut();
 
-    FlyEffectHelper::showFlyEffect(totalCoins_, image_ui_item_coin, Director::get().getRunningScene(),
-                                   ScreenLayout::getVisibleRect().center(), kCoinsOrder, kCoinsScale);
+    FlyEffectHelper::showFlyEffect(
+        totalCoins_, image_ui_item_coin, Director::get().getRunningScene(),
+        ScreenLayout::getVisibleRect().center(), kCoinsOrder, kCoinsScale);
 }
 
 void PackageArrange::closeByBackKey() {

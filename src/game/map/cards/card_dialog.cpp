@@ -11,6 +11,7 @@
 #include "game/map/entities/map_dialogs.h"
 #include "game/map/model/card_data.h"
 #include "game/map/scene/map_layer.h"
+#include "game/map_ui/menu/pve_map_menu.h"
 #include "game/player/model/data_manager.h"
 #include "game/player/model/play_info_data.h"
 #include "game/shop/model/shop_hooks.h"
@@ -164,7 +165,7 @@ void CardDialog::openCard(CardItem& card) {
     }
     if (!game.c2s_checkCard(openedCount_)) {
         Toast::showWarning(tr("card_bag_nogrid"));
-        // TODO(map_ui): the menu's startBackpack(-1, 0).
+        if (PvEMapMenu* menu = PvEMapMenu::current()) menu->startBackpack();
         return;
     }
 

@@ -1,6 +1,7 @@
 // How the hero gets from a tap to its goal.
 
 #include "assets/skeleton/animation_player.h"
+#include "assets/strings/localized_string.h"
 #include "game/guide/model/missions/map_task_manager.h"
 #include "game/guide/model/newbie_guide_mgr.h"
 #include "game/map/board/map_ground.h"
@@ -18,9 +19,8 @@
 #include "game/map/model/map_local_data.h"
 #include "game/map/model/map_missions.h"
 #include "game/map/model/map_operations.h"
-#include "game/map_ui/menu/map_menu.h"
 #include "game/map_ui/boxes/map_info_popup.h"
-#include "assets/strings/localized_string.h"
+#include "game/map_ui/menu/map_menu.h"
 
 namespace vh {
 

@@ -8,6 +8,7 @@
 #include "game/map/model/map_loot.h"
 #include "game/map/model/map_units_data.h"
 #include "game/map/scene/map_layer.h"
+#include "game/map_ui/boxes/map_buff_message_box.h"
 #include "game/map_ui/menu/map_menu.h"
 #include "game/shop/model/gift_packs/gift_pack_data.h"
 #include "game/shop/model/gift_packs/limited_sales_manager.h"
@@ -92,7 +93,9 @@ void MapLuckBox::collect(bool /*sell*/) {
             break;
 
         case Content::Buff:
-            // TODO(map_ui): MapBuffMessageBox::showMessage with "buff_id" and "time" of "data".
+            MapBuffMessageBox::showMessage(
+                JsonUtil::getInt(JsonUtil::member(luckBoxData_, "data"), "buff_id"),
+                JsonUtil::getInt(JsonUtil::member(luckBoxData_, "data"), "time"));
             break;
     }
 }

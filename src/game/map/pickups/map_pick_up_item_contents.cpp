@@ -3,6 +3,7 @@
 #include "assets/loading/tmx_objects.h"
 #include "assets/sound/sound_manager.h"
 #include "assets/strings/localized_string.h"
+#include "game/heroes/backpack/package_arrange.h"
 #include "game/items/equipment/item_equip.h"
 #include "game/items/kinds/usable_items.h"
 #include "game/map/entities/map_dialogs.h"
@@ -11,6 +12,8 @@
 #include "game/map/model/map_loot.h"
 #include "game/map/pickups/map_pick_up_item.h"
 #include "game/map/scene/map_layer.h"
+#include "game/map_ui/menu/pve_map_menu.h"
+#include "game/map_ui/tools/map_bag_mgr.h"
 #include "util/json_util.h"
 
 namespace vh {
@@ -74,10 +77,15 @@ ItemPtr MapPickUpItem::getItemBase(const PickContents& contents) const {
     return item;
 }
 
-void MapPickUpItem::offerRoomFor(const ItemPtr& /*item*/) {
+void MapPickUpItem::offerRoomFor(const ItemPtr& item) {
     stopHero();
-    // TODO(map_ui): fade the menu out, and open a PackageArrange for {item} on the map layer; its
-    // callback calls packageArrangeCallBack with the sell flag, which it takes.
+
+    MapLayer* layer = MapLayer::_currentInstance.get();
+    if (!layer) return;
+
+    layer->fadeMenuOut();
+    const PackageArrange::Done done{this, &MapPickUpItem::packageArrangeCallBack};
+    engine::create<PackageArrange>(done, ItemList{item})->open(layer);
 }
 
 void MapPickUpItem::packageArrangeCallBack(bool sell) {
@@ -113,7 +121,8 @@ void MapPickUpItem::dealBottle(const ItemPtr& potions, bool sell) {
 void MapPickUpItem::dealTool(const ItemPtr& tools, Kind kind, bool sell) {
     map_loot::takeItem(kind == Kind::Scroll ? MapOp::PickSpell : MapOp::PickTool, getID(), tools,
                        sell);
-    // TODO(map_ui): for the used items 203 to 206, refresh the tool bar's count from the bag.
+    const PvEMapMenu* menu = PvEMapMenu::current();
+    if (menu && menu->getMapBagMgr()) menu->getMapBagMgr()->refreshNum();
 
     const int target = tools->typeId == item_id::kHpPotion ? kBagButton : kToolsButton;
     announce({tools->iconImage, tr("equip_get_text"), kNoQuality, tools->typeId, kind, tools->count,

@@ -2,6 +2,7 @@
 
 #include "assets/sound/sound_manager.h"
 #include "core/app_config.h"
+#include "core/event_util.h"
 #include "core/my_protocal.h"
 #include "core/scene/my_scene.h"
 #include "core/scene/scene_manager.h"
@@ -9,6 +10,7 @@
 #include "engine/actions/actions.h"
 #include "game/guide/model/lessons/back_to_camp_lessons.h"
 #include "game/guide/model/lessons/finger_lessons.h"
+#include "game/guide/model/missions/map_task_manager.h"
 #include "game/guide/model/newbie_guide_mgr.h"
 #include "game/heroes/model/pets/pets_manager.h"
 #include "game/map/board/map_ground.h"
@@ -21,11 +23,9 @@
 #include "game/map/model/map_hero_data.h"
 #include "game/map/scene/map_guide_fingers.h"
 #include "game/map_ui/menu/pve_map_menu.h"
+#include "game/map_ui/walk/walk_panel.h"
 #include "game/player/model/facebook_manager.h"
 #include "util/math_utils.h"
-#include "game/map_ui/walk/walk_panel.h"
-#include "core/event_util.h"
-#include "game/guide/model/missions/map_task_manager.h"
 
 namespace vh {
 
@@ -63,7 +63,8 @@ bool MapLayer::init(const std::string& tmxPath) {
 
     menu_ = create<PvEMapMenu>(this);
     addChild(menu_, kMenuOrder);
-    EventUtil::addListener(this, &MapLayer::arrangeMissionRewards, MapTaskManager::kMsgRewardsNeedRoom);
+    EventUtil::addListener(this, &MapLayer::arrangeMissionRewards,
+                           MapTaskManager::kMsgRewardsNeedRoom);
 
     // TODO(map_ui): a hidden MiniMap at kMiniMapOrder, with getMiniMap(), and at kClearMapOrder a
     // hidden NewClearMap: the MiniMap that plays a StageClearShow.

@@ -77,7 +77,9 @@ public:
     void onStoryTold();
     void checkLevel();
     /// Whether the lesson on newly unlocked troops has yet to have its turn.
-    bool canTeachUnlock() const { return step_ == Step::UnitUnlockGuide || step_ == Step::ArmsOffer; }
+    bool canTeachUnlock() const {
+        return step_ == Step::UnitUnlockGuide || step_ == Step::ArmsOffer;
+    }
 
     /// Has the player make room for `MapData::leftoverItems`. False when there are none.
     bool checkArrangePackage();

@@ -20,11 +20,11 @@
 #include "game/map/model/map_helper.h"
 #include "game/map/model/map_missions.h"
 #include "game/map/scene/map_layer.h"
+#include "game/map_ui/level/level_dialog.h"
 #include "game/map_ui/menu/map_menu.h"
 #include "game/player/model/data_manager.h"
 #include "game/player/model/play_info_data.h"
 #include "ui/dialogs/my_message_box.h"
-#include "game/map_ui/level/level_dialog.h"
 
 namespace vh {
 

@@ -105,8 +105,8 @@ void MapBuffMessageBox::afterGetBuff(bool doubled) {
 
     const Vec2 end = findLanding(start);
     const float distance = (end - start).length();
-    const Vec2 swerve = start + Vec2(randomFloat(-1.2f, 1.2f) * distance,
-                                     randomFloat(0, 0.5f) * (end.y - start.y));
+    const Vec2 swerve =
+        start + Vec2(randomFloat(-1.2f, 1.2f) * distance, randomFloat(0, 0.5f) * (end.y - start.y));
 
     // The box is gone long before its icon lands.
     const StateBuff buff{.buffId = buffId_, .leftTime = seconds_, .doubled = doubled};

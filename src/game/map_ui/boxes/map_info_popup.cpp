@@ -52,7 +52,8 @@ void MapInfoPopup::show(Type type, Vec2 point, Node* parent, const std::string& 
     if (!parent) return;
 
     const float top = point.y + kBoardSize.height + kHeadroom;
-    const bool hangs = type == Type::Fixed || top >= static_cast<float>(UIHelper::getVisibleHeight());
+    const bool hangs =
+        type == Type::Fixed || top >= static_cast<float>(UIHelper::getVisibleHeight());
     if (type == Type::Fixed) point += kFixedShift;
     if (!hangs) point += kStandingShift;
 

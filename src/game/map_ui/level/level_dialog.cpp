@@ -130,7 +130,8 @@ std::vector<LvlData> LevelDialog::getLvlupsAndNextLvlups(int level, bool next) {
         const int spellId = getOpenSpellIDByLevel(level - back, true).spellId;
         if (spellId == OpenSpell::kNone) continue;
 
-        unlocks.push_back({createSpellBoard(spellId), tr(next ? "next_lvl_unlock" : "unlockSkill")});
+        unlocks.push_back(
+            {createSpellBoard(spellId), tr(next ? "next_lvl_unlock" : "unlockSkill")});
         break;
     }
 

@@ -5,8 +5,8 @@
 #include "assets/skeleton/skeleton.h"
 #include "assets/sprites/resource_data_helper.h"
 #include "assets/strings/localized_string.h"
-#include "config/unit_records.h"
 #include "config/class_type.h"
+#include "config/unit_records.h"
 #include "core/my_protocal.h"
 #include "core/shared_map_manager.h"
 #include "engine/sprites/sprite.h"
@@ -80,13 +80,14 @@ void LevelReward::showUnit() {
     const ClassType* unitClass = unit_->getClassType();
 
     Node* board = place("portrait", createUnitBoard(unitClass));
-    auto* count =
-        ImageNumberPair::create(&image_ui_number_smallboard,
-                                std::to_string(countBonusUnits(unitClass)), 20, ImageNumberPair::Side::Center);
+    auto* count = ImageNumberPair::create(&image_ui_number_smallboard,
+                                          std::to_string(countBonusUnits(unitClass)), 20,
+                                          ImageNumberPair::Side::Center);
     UIHelper::addNodeAt(board, count, Anchor::kBottomRight, 1);
     UIHelper::moveNode(count, {-kCountInset, kCountInset});
 
-    if (Skeleton* figure = SkeletonFactory::sharedManager()->createSkeletonByType(unitClass, true)) {
+    if (Skeleton* figure =
+            SkeletonFactory::sharedManager()->createSkeletonByType(unitClass, true)) {
         figure->setPosition({widget("figure")->getWidth() / 2, 0});
         widget("figure")->addChild(figure);
 

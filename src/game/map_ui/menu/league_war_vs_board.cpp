@@ -39,7 +39,8 @@ bool LeagueWarVsBoard::init() {
     showLeague("league_name2", "right_flag", JsonUtil::getString(opponent, "name"),
                JsonUtil::getInt(opponent, "logo"));
 
-    EventUtil::addListener(this, &LeagueWarVsBoard::reflash, LeagueWarDataManage::kBoardChangedEvent);
+    EventUtil::addListener(this, &LeagueWarVsBoard::reflash,
+                           LeagueWarDataManage::kBoardChangedEvent);
     reflash();
     scheduleUpdate();
     return true;
@@ -84,7 +85,8 @@ void LeagueWarVsBoard::showTip() {
     if (!war().getIsJoinWar()) {
         show(tr("no_join_war"), kAbsentColor);
     } else if (isWarRunning()) {
-        show(HString::format("%s:%d/2", tr("attack_cout"), war().getPlayerFightCount()), ccClorWhite);
+        show(HString::format("%s:%d/2", tr("attack_cout"), war().getPlayerFightCount()),
+             ccClorWhite);
     } else {
         show(tr("wait_war_begin"), RANKCHANGECOLOR);
     }

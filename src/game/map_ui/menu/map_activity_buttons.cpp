@@ -46,7 +46,8 @@ void showTime(const TimedButton& timed, float seconds) {
 float findSoonestEnd(const std::vector<ActivityBase*>& activities) {
     std::optional<float> soonest;
     for (const ActivityBase* activity : activities) {
-        if (!activity->getNeedTick() || activity->getType() == ActivityType::FirstPurchase) continue;
+        if (!activity->getNeedTick() || activity->getType() == ActivityType::FirstPurchase)
+            continue;
         if (!soonest || activity->getRemain() < *soonest) soonest = activity->getRemain();
     }
     return soonest.value_or(0);

@@ -1,8 +1,8 @@
 // Building the menu.
 
 #include "assets/catalogue/catalogue.h"
-#include "assets/sprites/resource_data_helper.h"
 #include "assets/records/resoure_manage.h"
+#include "assets/sprites/resource_data_helper.h"
 #include "assets/strings/localized_string.h"
 #include "core/event_util.h"
 #include "core/my_protocal.h"
@@ -133,9 +133,9 @@ void PvEMapMenu::addRightCorner() {
     } else {
         goToWar_ = addButton(middleButton(image_ui_campbutton_pvp),
                              {this, &PvEMapMenu::showGoToWarDialog}, kGoToWarTag);
-        bagButton_ = addButton(middleButton(image_ui_backpack_tab3),
-                               {this, &PvEMapMenu::menuBagCallback}, MapBagMgr::kFirstTag,
-                               "bt_map_bag");
+        bagButton_ =
+            addButton(middleButton(image_ui_backpack_tab3), {this, &PvEMapMenu::menuBagCallback},
+                      MapBagMgr::kFirstTag, "bt_map_bag");
     }
     goToWar_->getCenterImage()->setScale(0.83f);
 

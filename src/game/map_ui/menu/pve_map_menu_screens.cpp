@@ -14,10 +14,10 @@
 #include "game/map_ui/walk/map_power_boxes.h"
 #include "game/player/model/data_manager.h"
 #include "game/player/model/play_info_data.h"
+#include "game/player/settings/new_settings_dialog.h"
 #include "game/shop/model/purchase_dialog_helper.h"
 #include "ui/dialogs/tips_boxes.h"
 #include "util/hstring.h"
-#include "game/player/settings/new_settings_dialog.h"
 
 namespace vh {
 
@@ -185,7 +185,8 @@ void PvEMapMenu::powerPurchaseCallBack() {
 
     if (player().getIsReviewServer() || player().getPlayInfoData()->getIsTodaySharedToAddPower()) {
         const auto buy = [&map](BoxResult result) { map.purchasePower(result); };
-        const std::string note = HString::format(tr("purchase_power_content2"), map.getRefillsLeft());
+        const std::string note =
+            HString::format(tr("purchase_power_content2"), map.getRefillsLeft());
         purchases().purchase(Price(0, cost), title, text, {&map, buy},
                              {.note = note, .richText = true});
     } else {

@@ -19,10 +19,10 @@
 #include "game/map/markers/map_instant_item_manager.h"
 #include "game/map/model/map_data.h"
 #include "game/map/model/map_helper.h"
+#include "game/map/model/map_hero_data.h"
 #include "game/map/model/map_local_data.h"
 #include "game/map/model/map_missions.h"
 #include "game/map/model/map_operations.h"
-#include "game/map/model/map_hero_data.h"
 #include "game/map/model/map_units_data.h"
 #include "game/map/scene/map_layer.h"
 #include "game/map_ui/menu/pve_map_menu.h"
@@ -249,7 +249,8 @@ void PvEMapMenu::showReward(const Node& source, const EnemyReward& reward) {
     const auto fly = [&](const char* picture, Vec2 counter) {
         using Event = StuffFlyEffect::FlyEvent;
         StuffFlyEffect* flight = StuffFlyEffect::showStuffFlyEffect(&source, counter, picture);
-        flight->setEventCallBack(Event::FirstArrived, {resources_, &ResourcesUI::startStuffFlyAnima});
+        flight->setEventCallBack(Event::FirstArrived,
+                                 {resources_, &ResourcesUI::startStuffFlyAnima});
         flight->setEventCallBack(Event::LastArrived, {this, &PvEMapMenu::endStuffFlyAnima});
         EventUtil::postEvent(MyProtocal::kMsgFadeInResoureUI);
     };

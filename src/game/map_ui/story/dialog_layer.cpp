@@ -5,6 +5,7 @@
 #include "assets/sprites/resource_data_helper.h"
 #include "assets/strings/localized_string.h"
 #include "engine/actions/actions.h"
+#include "engine/sprites/color_layer.h"
 #include "engine/sprites/nine_slice.h"
 #include "engine/sprites/sprite.h"
 #include "engine/text/ttf_label.h"
@@ -17,7 +18,6 @@
 #include "ui/widgets/button_info_popup.h"
 #include "ui/widgets/my_label.h"
 #include "util/hstring.h"
-#include "engine/sprites/color_layer.h"
 
 namespace vh {
 
@@ -149,7 +149,8 @@ void DialogLayer::testStringHeight(const std::string& text) {
     side_->label->setPosition({kBoardSize.width / 2, (height + textHeight) / 2});
 
     const bool isLeft = side_ == &sides_[0];
-    side_->arrow->setPosition({isLeft ? kArrowOverlap : kBoardSize.width - kArrowOverlap, height / 2});
+    side_->arrow->setPosition(
+        {isLeft ? kArrowOverlap : kBoardSize.width - kArrowOverlap, height / 2});
 }
 
 void DialogLayer::update(float dt) {

@@ -203,7 +203,8 @@ void MapBagMgr::slideOut() {
         slideFrom(*button, home_, sequence(moveTo(kSlideTime, slot), call({button, enable})));
         slideFrom(*item.label, home_, moveTo(kSlideTime, slot + kLabelOffset));
         if (item.hint.skeleton) {
-            slideFrom(*item.hint.skeleton, home_, spawn(fadeIn(kSlideTime), moveTo(kSlideTime, slot)));
+            slideFrom(*item.hint.skeleton, home_,
+                      spawn(fadeIn(kSlideTime), moveTo(kSlideTime, slot)));
         }
     }
     if (width == 0) return Toast::showWarning(tr("NO_Tools_Available"));

@@ -165,7 +165,8 @@ void WalkPanel::checkTip() {
 
     const char* share = tipLevel_ == TipLevel::Red ? "20%" : "50%";
     MapInfoPopup::show(MapInfoPopup::Type::Fixed, getWorldBoundingBox().center(),
-                       BoardLayer::_currentLayer.get(), HString::format(tr("power_tip"), share), true);
+                       BoardLayer::_currentLayer.get(), HString::format(tr("power_tip"), share),
+                       true);
 }
 
 void WalkPanel::setTipLevel(TipLevel level) {

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "assets/strings/localized_string.h"
+#include "core/event_util.h"
 #include "core/my_protocal.h"
 #include "core/net/request.h"
 #include "core/shared_map_manager.h"
@@ -11,7 +12,6 @@
 #include "game/player/model/data_manager.h"
 #include "game/player/model/play_info_data.h"
 #include "game/shop/model/purchase_dialog_helper.h"
-#include "core/event_util.h"
 
 namespace vh {
 namespace {
