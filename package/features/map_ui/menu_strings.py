@@ -6,8 +6,7 @@ from kit.data import strings
 strings({
     "bt_league_info": "League war", "bt_map_bag": "Map tools", "bt_minimap": "Map",
     "bt_camp_3_1": "Equipment",
-    "bt_camp_3_2": "Spells",
-    "now_have_no_own_camp": "You have no camp yet. Win the third map to found one."})
+    "bt_camp_3_2": "Spells"})
 
 # Tools
 strings({

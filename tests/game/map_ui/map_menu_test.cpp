@@ -167,10 +167,11 @@ SCREEN_TEST(WalkPanel, ARefillCostsItsTruncatedPriceAndSharingIsFreeOnce) {
     game.waitUntilGone<MapPowerShareMsgbox>();
     EXPECT_EQ(points().getPower(), full);
 
-    // Once the day's share is spent, so small a price is taken without a question.
+    // Once the day's share is spent, the usual price box asks.
     game.wait(1);
     points().setPower(static_cast<float>(full - 4));
     game.tap(icon);
+    game.tap(game.waitFor<MessageBoxBase>()->getButtonOk());
     game.waitUntil([&] { return player().getZeus() == zeus - 4; }, "the least price");
 
     settleRequests(game);
