@@ -11,7 +11,7 @@ strings({
 # Tools
 strings({
     "NO_Tools_Available": "You have no tools that work here.",
-    "Info_Scope": "Drag the spyglass onto the fog to see what it hides.",
+    "Info_Scope": "Drag the spyglass onto the fog to lift it.",
     "Info_Bomb1": "Drag the bolt onto an enemy to wound it.",
     "Info_Bomb2": "Drag the storm onto an enemy to wound it badly.",
     "Info_Bomb3": "Drag the bomb onto an enemy to destroy it.",
@@ -25,7 +25,7 @@ strings({
     "move_points": "Action points",
     "move_points_desc": "Walking and fighting use them up. They come back with time, and twice as "
                         "fast where your hero can rest.",
-    "power_tip": "Less than %s of your action points are left.",
+    "power_tip": "Less than %s of your action points are left. Rest a while, or tap the boots.",
     "purchase_power_title": "Action points",
     "purchase_power_full1": "Your hero is fully rested.",
     "purchase_power_full2": "Come back when you have walked a while.",

@@ -14,6 +14,8 @@
 #include "game/map/model/map_units_data.h"
 #include "game/map/model/war_fog_data.h"
 #include "game/map/scene/map_layer.h"
+#include "game/map_ui/story/dialog_layer.h"
+#include "game/map_ui/walk/map_power_boxes.h"
 #include "game/player/model/data_manager.h"
 #include "support/map_screen.h"
 #include "support/player_login.h"
@@ -126,6 +128,9 @@ TEST(MapBoard, AnEnemyInTheWayIsAttackedIfThePointsCoverAFight) {
     EXPECT_LT(hero().getPositionX(), roadTile(4).x);
     EXPECT_EQ(enemy->blows, 0);
 
+    game.tap(game.waitFor<MapPowerShareMsgbox>()->getCloseBtn());
+    game.waitUntilGone<MapPowerShareMsgbox>();
+
     heroData().setPower(50);
     test::walkTo(game, roadTile(4));
     game.wait(2);
@@ -197,7 +202,11 @@ TEST(MapBoard, AMapThatWasWonInTheLastFightIsPaidOnArrival) {
     MapData::instance().getUnitsData()->setUnitState(500, MapUnitState::Defeated);
     EXPECT_FALSE(layer.isTouchEnabled());
 
-    // The card game comes first.
+    // The opening and the ending are told, and the card game comes before the reward.
+    for (int story = 0; story < 2; ++story) {
+        game.waitFor<DialogLayer>();
+        test::skipStory(game);
+    }
     const CardDialog* cards = game.waitFor<CardDialog>();
     game.waitUntil([&] { return cards->getPhase() == CardDialog::Phase::Showing; }, "the deal");
     game.tap(cards->getCloseBtn());

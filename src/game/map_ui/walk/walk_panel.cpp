@@ -86,6 +86,7 @@ void WalkPanel::addTexts() {
 
 void WalkPanel::addBar() {
     const float maximum = hero_ ? static_cast<float>(hero_->getMaxPower()) : 0;
+    UIHelper::setBackground(widget("progress"), "ui_top_bar_well", {10, 10, 1, 1});
     bar_ = MultiProgress::addToParent(widget("progress"), image_ui_process_green,
                                       &image_ui_process_green_back, maximum);
     if (hero_) {
