@@ -45,14 +45,17 @@ TEST_F(Achievements, ValuesOnlyRise) {
     all.setValue(UnitsKilled, 500);
     all.addValue(UnitsKilled, -3);
     all.addValue(static_cast<AchieveType>(40), 1);
-    all.setValue(League, 3);
     EXPECT_EQ(game.java().count("reportAchievement"), 0);
-    EXPECT_EQ(all.getAchievement(League)->getProgressString(), "0/1");
 
     all.addValue(UnitsKilled, std::numeric_limits<int>::max());
     EXPECT_EQ(units.getProgressString(), "2000/2000");
     EXPECT_TRUE(units.isRewardWaiting());
     EXPECT_EQ(game.java().count("reportAchievement"), 1);
+}
+
+TEST_F(Achievements, TheLeaguesFollowsThePlayersStandingAndNotTheValueGiven) {
+    all.setValue(League, 0);
+    EXPECT_EQ(all.getAchievement(League)->getProgressString(), "1/1");
 }
 
 TEST_F(Achievements, CoinsCountWhenGainedButNotWhenLoaded) {
