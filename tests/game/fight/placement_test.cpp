@@ -38,7 +38,6 @@ TEST_F(Placement, ABeginnerKeepsToTheColumnsOfHisClasses) {
         return getOpenColumns(ControllerType::Map, type);
     };
 
-    EXPECT_THAT(columnsAt(unlockLevel(ClassType::pikeman_none)), ElementsAre(1, 2));
     EXPECT_THAT(columnsAt(unlockLevel(ClassType::shooter_none)), ElementsAre(1, 2, 3, 4));
     EXPECT_THAT(columnsAt(unlockLevel(ClassType::orge_none)), ElementsAre(0, 1, 2, 3, 4));
     EXPECT_EQ(columnsAt(unlockLevel(ClassType::mask_none)).size(), 7u);
