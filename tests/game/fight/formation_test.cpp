@@ -5,7 +5,6 @@
 #include "battle/units/unit_army.h"
 #include "battle/units/unit_helper.h"
 #include "config/configs_manager.h"
-#include "core/event_util.h"
 #include "core/my_protocal.h"
 #include "core/shared_map_manager.h"
 #include "game/battle_view/war_helper.h"
@@ -38,8 +37,9 @@ SetLayoutController& openDefence(GameDriver& game) {
 }
 
 void leaveDefence(GameDriver& game) {
-    EventUtil::postEvent(MyProtocal::Msg_SetLayout);
-    EventUtil::postEvent(MyProtocal::Msg_SetLayoutOut);
+    game.drag(Vec2(700, 300), Vec2(900, 300), 0.2f);
+    waitForGround(game);
+    ASSERT_EQ(campGround().getCurPage(), kDefencePage - 1);
     settleRequests(game);
 }
 
@@ -64,8 +64,8 @@ SCREEN_TEST(Defence, IsCommittedOnceWhenEditedAndComesBackAfterALogin) {
     leaveDefence(game);
     EXPECT_EQ(game.network().count("CommitFormation"), 0);
 
-    EventUtil::postEvent(MyProtocal::Msg_SetLayoutIn);
-    game.wait(0.5f);
+    swipeToPage(game, kDefencePage);
+    game.wait(1);
     move(game, {3, 4}, {4, 5});
     ASSERT_TRUE(standsAt(editor, {4, 5}));
     leaveDefence(game);

@@ -8,6 +8,7 @@
 #include "engine/actions/actions.h"
 #include "engine/base/notification_center.h"
 #include "engine/scene/director.h"
+#include "game/camp/defence/camp_formation.h"
 #include "game/camp/ground/camp_ground.h"
 #include "game/camp/hud/camp_notices.h"
 #include "game/camp/hud/camp_shortcuts.h"
@@ -16,6 +17,7 @@
 #include "game/camp/hud/page_toggle_buttons.h"
 #include "game/camp/scene/camp_layer.h"
 #include "game/camp/scene/camp_scene.h"
+#include "game/fight/formation/set_layout_controller.h"
 #include "game/hud/resources_ui.h"
 #include "game/player/model/data_manager.h"
 
@@ -42,6 +44,13 @@ bool isChatOpen() {
 void closeFormationEditor() {
     NotificationCenter::get().post(MyProtocal::Msg_SetLayout);
     NotificationCenter::get().post(MyProtocal::Msg_SetLayoutOut);
+}
+
+void refreshDefence(const CampFormation* page) {
+    if (SetLayoutController* editor = page ? page->getEditor() : nullptr) {
+        editor->refreshUnitCountData();
+        editor->refreshLayouShow();
+    }
 }
 
 }  // namespace
@@ -262,8 +271,7 @@ void CampUI::onPageChanged(int page) {
 void CampUI::turnCampPage(int page) {
     if (page == CampPage::kDefence) {
         EventUtil::postEvent(MyProtocal::Msg_CampFadeOutUI);
-        // TODO(fight): refreshUnitCountData() and refreshLayouShow() of the SetLayoutController of
-        // layer_->getCampFormation().
+        refreshDefence(layer_->getCampFormation());
         return toggleButtons_->hide();
     }
 
