@@ -7,6 +7,8 @@
 #include "game/camp/league_house/camp_union.h"
 #include "game/camp/salary/camp_pumpkin.h"
 #include "game/camp/smithy/camp_blacksmith.h"
+#include "game/fight/formation/set_layout_controller.h"
+#include "game/fight/raid.h"
 #include "game/items/item_base.h"
 #include "game/items/tables/item_configs.h"
 #include "game/player/model/data_manager.h"
@@ -126,17 +128,17 @@ TEST(CampLeague, TheStatueFollowsTheBandOfTheLeaguesRank) {
 TEST(CampDefence, TheShieldWaitsForTheGraveCountsDownAndGivesWayToABoss) {
     GameDriver game;
     logIn(game);
+    sufferRaid(7);
     blackboard().putValue(MyProtocal::kCampPage, 6);
     CampFormation& page = *enterCamp(game).getCampFormation();
     CountdownBoard& board = *page.getBoard();
     EXPECT_FALSE(board.isVisible());
 
-    page.setGrave(CampFormation::Grave::Lying);
     player().addProtectTime(8);
     game.wait(1);
     EXPECT_FALSE(board.isVisible());
 
-    page.setGrave(CampFormation::Grave::Flying);
+    page.getEditor()->showGraveFlyEffect();
     game.wait(1);
     EXPECT_TRUE(board.isVisible());
     EXPECT_NEAR(board.getOpacity(), 128, 12);

@@ -1,10 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "battle/battle_manager.h"
-#include "battle/headless/headless_battle.h"
 #include "battle/units/unit_army.h"
 #include "battle/units/unit_helper.h"
-#include "config/configs_manager.h"
 #include "core/my_protocal.h"
 #include "core/shared_map_manager.h"
 #include "game/battle_view/war_helper.h"
@@ -12,9 +10,8 @@
 #include "game/camp/defence/camp_formation.h"
 #include "game/fight/formation/set_layout_controller.h"
 #include "game/fight/model/defence.h"
-#include "game/player/model/battle_layout.h"
+#include "game/fight/raid.h"
 #include "game/player/model/data_manager.h"
-#include "game/social/model/mail/war_report_manager.h"
 #include "support/local_server.h"
 #include "support/scene_stand_ins.h"
 #include "support/screen_test.h"
@@ -94,21 +91,6 @@ TEST(Defence, IsTrimmedToTheLeadPower) {
     EXPECT_LE(editor.getBattleManager()->getLeftArmyPop(), player().getLeadPower());
     EXPECT_EQ(game.network().last("CommitFormation").body["formation"].size(),
               editor.getOwnArmy().getAllUnits().size());
-}
-
-/// Files the report of a raid that has overrun the player's defence.
-void sufferRaid(int recordId) {
-    ArmyInfo defenders;
-    defenders.initiate(toDefenceRows(player().getHeroData()->getFormationRows()), 1);
-    const auto raiders = ConfigsManager::sharedInstance().getBattleLayoutByformationId(20);
-
-    HeadlessBattle raid;
-    raid.startFight(*raiders->getArmyInfo(), defenders);
-    while (!raid.getManager().isOver()) raid.runSteps(1);
-
-    WarReportManager::getInstance()->addReportFromJson(
-        JsonUtil::object({{"record_id", recordId}, {"record", raid.getManager().getReplayJson()}}),
-        false);
 }
 
 SCREEN_TEST(Defence, LeavesGravesThatPayOnce) {

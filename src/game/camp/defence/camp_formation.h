@@ -42,7 +42,6 @@ public:
     bool isPrepareUINoShow() const;
     /// Whether a soldier is being dragged.
     bool isSetlayouting() const;
-    void setGrave(Grave grave) { grave_ = grave; }
     /// For a tap that hit no soldier. True if it was on the boss's picture.
     bool tapBossIcon(engine::Vec2 location);
 
