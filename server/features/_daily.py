@@ -13,7 +13,6 @@ class Daily(enum.IntEnum):
     DRINK_HP, SPEND_ACTION_POINTS, UPGRADE_TROOPS, UPGRADE_SPELL = 40, 44, 48, 49
 
 
-# TODO(fight): count WIN_ON_MAP and DRINK_HP from the fights' results.
 # What finishes each, and the coins that it pays.
 GOALS = {
     Daily.WIN_ON_MAP: (5, 500), Daily.CLEAR_MAP: (1, 800), Daily.REST: (2, 300),

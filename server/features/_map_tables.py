@@ -9,6 +9,10 @@ FORMATIONS = "configs/formation.conf"
 
 ARENA, BOSS_RUSH, GROUP_BOSS, LEAGUE_WAR = SPECIAL_MAPS = (2000, 4000, 5000, 6000)
 
+BOSS_CLASSES = range(900, 1000)
+# A boss's grade on an ordinary map, and what is added to a group boss's level.
+MAP_GRADE, GROUP_GRADES = -1, 100
+
 # The first element of an entry of "map_common".
 USED_ITEM, SCROLL, EQUIPMENT, MONEY, GEM = range(5)
 
@@ -73,6 +77,31 @@ def enemy_rewards(call, map_id):
                                           "money": int(share * (200 + 160 * level)),
                                           "zeus": 5 if "boss" in record["ex"] else 0, "gvg_medal": 0}
     return rewards
+
+
+def draw_equipment(call, dice, record):
+    """A piece that an enemy of the current level might leave behind."""
+    return _piece(dice, _level_of(call, call.account["world"]["map_id"], record))
+
+
+def boss_class(call, record):
+    """Of the boss who holds a camp, or None."""
+    if "boss" not in record["ex"]:
+        return None
+    formation = call.package.table(FORMATIONS)["formations"][str(record["ex"]["formations"][0]["id"])]
+    return next(unit["t"] for unit in formation["data"]["v"] if unit["t"] in BOSS_CLASSES)
+
+
+def boss_config(call, class_id, grade):
+    tables = call.package.table("configs/new_warconfig.conf")
+    return next(row for row in tables["boss_l"] + tables["gvg_boss_l"]
+                if (row["id"], row["grade"]) == (class_id, grade))
+
+
+def group_boss_health(call):
+    """By object id, before anybody has fought them."""
+    return {str(key): boss_config(call, boss, GROUP_GRADES + record["ex"]["boss"]["level"])["hp"]
+            for key, record in objects(call, GROUP_BOSS).items() if (boss := boss_class(call, record))}
 
 
 def _level_of(call, map_id, record):

@@ -52,14 +52,24 @@ def begin(call, map_id):
 def describe(call):
     """The members that the login's "map" and the reply to "ChangeMap" have in common."""
     map_id, state = current_id(call), current(call)
-    members = {**state["tables"], "enemy_rewards": _map_tables.enemy_rewards(call, map_id),
-               **{key: state[key] for key in ("hero_position", "explored", "task")}}
+    return {**state["tables"], "enemy_rewards": _map_tables.enemy_rewards(call, map_id),
+            **{key: state[key] for key in ("hero_position", "explored", "task")}, **shared_members(call)}
 
-    if map_id == _map_tables.GROUP_BOSS:
-        members |= {"hgvg_closed": False,
-                    "hgvg_state": {"obj_state": state["explored"]["state"], "boss_state": [],
-                                   "ally_state": [], "fog": state["fog"]}}
-    return members
+
+def shared_members(call):
+    """What the allies on the group-boss map have in common. Other maps have none."""
+    if current_id(call) != _map_tables.GROUP_BOSS:
+        return {}
+
+    state = current(call)
+    return {"hgvg_closed": False,
+            "hgvg_state": {"obj_state": state["explored"]["state"], "boss_state": boss_health(call),
+                           "ally_state": [], "fog": state["fog"]}}
+
+
+def boss_health(call):
+    """By object id, on the group-boss map. To change in place."""
+    return current(call).setdefault("boss_state", _map_tables.group_boss_health(call))
 
 
 def find_object(call, object_id):

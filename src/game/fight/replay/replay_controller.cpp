@@ -13,6 +13,7 @@
 #include "game/battle_ui/result/war_result_dialog.h"
 #include "game/battle_view/render_army.h"
 #include "game/battle_view/war_back_ground.h"
+#include "game/fight/map/map_fight_controller.h"
 #include "game/fight/model/player_battle_host.h"
 #include "game/player/model/data_manager.h"
 #include "game/player/model/war_result_data.h"
@@ -213,8 +214,11 @@ void ReplayController::restoreScene() {
         return leaveFor(SceneType::SetLayout);
     }
 
-    // TODO(map): with origin_.fromMap, the camp as the return scene and
-    // MapFightController::canRetryFight(), return MapFightController::retryFight().
+    const bool wasMapFightLost = origin_.fromMap && replayInfo_->returnScene == SceneType::Camp;
+    if (wasMapFightLost && MapFightController::canRetryFight()) {
+        return MapFightController::retryFight();
+    }
+
     const bool cameFromMap = blackboard().getAndRemoveValue<bool>(MsgEnterMineFromMap);
     leaveFor(cameFromMap ? SceneType::Map : replayInfo_->returnScene);
 }

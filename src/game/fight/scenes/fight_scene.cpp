@@ -7,6 +7,8 @@
 #include "core/shared_map_manager.h"
 #include "game/battle_ui/boards/battle_tip_borad.h"
 #include "game/fight/guide/guide_fight_controller.h"
+#include "game/fight/map/map_boss_fight_controller.h"
+#include "game/fight/map/map_fight_controller.h"
 #include "game/map/model/map_helper.h"
 #include "game/player/model/army_data.h"
 #include "game/player/model/battle_layout.h"
@@ -18,13 +20,24 @@ using namespace MyProtocal;
 
 namespace {
 
+bool isAgainstBoss(const FightInfoData& info) {
+    const std::shared_ptr<BattleLayout> first = info.getEnemyLayout(0);
+    return first && first->isBossFormation();
+}
+
+FightController* createMapController(const FightInfoData& info) {
+    if (info.getEnemyLayoutCout() == 1 && isAgainstBoss(info)) {
+        return engine::create<MapBossFightController>();
+    }
+    return engine::create<MapFightController>();
+}
+
 /// Null for a type that is not fought in this scene.
 FightController* createController(const FightInfoData& info) {
     switch (info.fightingType) {
         // TODO(pvp): Pvp and PvpRevenge: PvpFightController.
         // TODO(guide): Task: TaskFightController.
-        // TODO(map): Map: MapBossFightController against a single boss formation, otherwise
-        // MapFightController.
+        case FightingType::Map: return createMapController(info);
         case FightingType::Guide: return engine::create<GuideFightController>();
         // TODO(social): SimuLayout: SimuLayoutController.
         // TODO(shop): Purchase: PurchaseFightController.
@@ -59,11 +72,6 @@ std::shared_ptr<FightInfoData> takeHandOver() {
 bool lacksCurrentEnemy(const FightInfoData& info) {
     const std::shared_ptr<BattleLayout> enemy = info.getCurrentEnemyLayout();
     return !info.enemyLayouts.empty() && (!enemy || !enemy->getArmyInfo());
-}
-
-bool isAgainstBoss(const FightInfoData& info) {
-    const std::shared_ptr<BattleLayout> first = info.getEnemyLayout(0);
-    return first && first->isBossFormation();
 }
 
 bool isBossIntroduction(const FightInfoData& info) {

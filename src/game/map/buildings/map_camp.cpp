@@ -22,6 +22,7 @@
 #include "game/map/model/map_missions.h"
 #include "game/map/model/map_operations.h"
 #include "game/map/scene/map_layer.h"
+#include "game/map_ui/boards/boss_board.h"
 #include "game/player/model/battle_layout.h"
 #include "game/player/model/data_manager.h"
 #include "game/player/model/map_entries.h"
@@ -223,23 +224,33 @@ void MapCamp::showBoss() {
     if (isOnWorldBossMap()) return addBossTrialBoard();
 
     removeChildByTag(kTipTag);
-    if (MapHelper::fightingID == MapHelper::kMapGroupBossTag) {
-        // TODO(map_ui): unless isFallen_, addBoard a BossBoardGvE for {bossType_, level 1}, set
-        // with 0 when tables().bossStates is an array, else with its entry for getID() if it has
-        // one.
-        return;
-    }
+    if (MapHelper::fightingID == MapHelper::kMapGroupBossTag) return addGroupBossBoard();
 
-    // TODO(map_ui): bossBoard_ = a BossBoard for {getFightItemData().boss_type, level 1}.
-    addBoard(bossBoard_);
+    const ClassType* named = ClassType::Get(MapHelper::getFightItemData().boss_type);
+    auto* board = create<BossBoard>();
+    board->setData({named ? named : bossType_, 1});
+    bossBoard_ = board;
+    addBoard(board);
+}
+
+void MapCamp::addGroupBossBoard() {
+    if (isFallen_) return;
+
+    const Json::Value& states = MapData::instance().tables().bossStates;
+    const int unlisted = states.isArray() ? 0 : BossBoardGvE::kUnhurt;
+
+    auto* board = create<BossBoardGvE>();
+    board->setData({bossType_, 1}, JsonUtil::asInt(MapTables::entry(states, getID()), unlisted));
+    addBoard(board);
 }
 
 void MapCamp::addBossTrialBoard() {
     if (lock_) lock_->setVisible(!canFightThisBossInBossRush());
 
-    // TODO(map_ui): trialBoard_ = a BossTrialBoard for bossFormationLevel_, and isBossLocked_ from
-    // it.
-    if (!trialBoard_) return;
+    auto* board = create<BossTrialBoard>();
+    board->setData(bossFormationLevel_);
+    isBossLocked_ = !board->isUnlocked();
+    trialBoard_ = board;
 
     // A boss who has just grown shows his board only after the effect.
     const bool isGrowing = blackboard().getValue<int>(MyProtocal::kMsgBossLevelUp, -1) != -1;

@@ -55,6 +55,7 @@ public:
 private:
     void setOnFire();
     void findBoss();
+    void addGroupBossBoard();
     void addBossTrialBoard();
     /// Stands a board on the camp's roof. Ignores null.
     void addBoard(Node* board);

@@ -1,5 +1,7 @@
 #include "game/map/markers/board_items.h"
 
+#include "game/map_ui/boards/enemy_board.h"
+
 namespace vh {
 
 using namespace engine;
@@ -15,14 +17,16 @@ bool BoardItem::initWithBoard(Node* board, float scale, Vec2 anchor) {
     return true;
 }
 
-bool EnemyBoardItem::init(const Json::Value& /*army*/, float scale) {
-    // TODO(map_ui): the board is an EnemyBoard, filled with the enemy list read from `army`.
-    return initWithBoard(nullptr, scale);
+bool EnemyBoardItem::init(const Json::Value& army, float scale) {
+    auto* board = create<EnemyBoard>();
+    board->setData(EnemyItemData::GetEnemyItemDatasFromJson(army));
+    return initWithBoard(board, scale);
 }
 
-bool EnemyBossRushBoardItem::init(const Json::Value& /*army*/, float scale) {
-    // TODO(map_ui): the board is an EnemyBossRushBoard, filled from `army`.
-    return initWithBoard(nullptr, scale);
+bool EnemyBossRushBoardItem::init(const Json::Value& army, float scale) {
+    auto* board = create<EnemyBossRushBoard>();
+    board->setData(army);
+    return initWithBoard(board, scale);
 }
 
 bool MapItemDescBoardItem::init(Vec2 /*point*/, MapItemForHeroAction* /*item*/) {

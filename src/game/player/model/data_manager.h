@@ -255,6 +255,7 @@ public:
     void c2s_sendAppID();
     void c2s_exchangeZeus(int grade);
     void c2s_syncAdsBoxData(int refreshTime);
+    bool isAdAvailable() const { return !adsHidden; }
     void resetAdsBoxData();
     void delayResetAdsBoxData(int seconds);
 

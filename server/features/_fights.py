@@ -1,0 +1,106 @@
+"""What the result of any fight does to the account."""
+
+from features import _achievements, _army, _daily, _goods, _hero, _purse, _spells, pets
+from features._achievements import Achievement
+from features._daily import Daily
+from features._items import HP_POTION, MP_POTION, Bag
+
+WON, LOST, RETREATED = range(3)
+
+FALLEN = {"soldiers_killed": _army.OWN, "league_killed": _army.LEAGUE, "gift_killed": _army.GIFT,
+          "purchase_killed": _army.BOUGHT}
+
+DOUBLE_EXPERIENCE, DOUBLE_COINS = 16, 17
+
+# The gift that comes with a level that unlocks a class.
+STARTER_CLASSES, STARTER_GIFT, USUAL_GIFT = ("10", "20", "30"), 60, 3
+
+
+def result(call):
+    return call.body.int("result", low=WON, high=RETREATED)
+
+
+def take_costs(call):
+    """The fallen, and what was drunk, read, bought and stolen in the battle."""
+    for member, pool in FALLEN.items():
+        for class_id, count in _counts(call, member):
+            if class_id in call.account[pool]:
+                _army.add(call, class_id, -count, pool)
+
+    for spell_id, count in _counts(call, "spell_consume"):
+        owned = call.account["spell_scrolls"].get(spell_id, {}).get("count", 0)
+        if used := min(count, owned):
+            _spells.add_scrolls(call, int(spell_id), -used)
+
+    _take_potions(call)
+
+    stolen = call.body.int("steal_money", 0, low=0)
+    _achievements.add(call, Achievement.COINS_STOLEN, stolen)
+    _purse.gain(call, coins=stolen)
+    _purse.pay(call, coins=min(call.body.int("stolen_money", 0, low=0), call.account["player_info"]["money"]))
+
+
+def count_kills(call):
+    classes = [row[0] for row in call.body.list("oppo_formation", []) if isinstance(row, list) and row]
+    _achievements.add(call, Achievement.UNITS_KILLED, sum(each in range(1, 500) for each in classes))
+    _achievements.add(call, Achievement.HEROES_KILLED,
+                      int(any(each in range(500, 600) or each in range(900, 1000) for each in classes)))
+
+
+def grant(call, *, exp=0, money=0, zeus=0, gvg_medal=0):
+    """Returns the members that tell the client."""
+    exp *= 2 if _goods.current_operation(call, DOUBLE_EXPERIENCE) is not None else 1
+    money *= 2 if _goods.current_operation(call, DOUBLE_COINS) is not None else 1
+
+    old_level = _hero.level(call)
+    _hero.gain_exp(call, exp)
+    _purse.gain(call, coins=money, zeus=zeus)
+
+    return {"bonus_exp": exp, "bonus_money": money, "bonus_zeus": zeus, "bonus_gvg_medal": gvg_medal,
+            "hero_exp": call.account["hero"]["exp"], "hero_level": _hero.level(call),
+            **_train_pet(call, exp), **_welcome_troops(call, old_level)}
+
+
+def give_spoils(call, items):
+    """Returns the members that tell the client."""
+    shown = {str(index): {"count": 1, **item} for index, item in enumerate(items)}
+    return {**Bag(call).give(items), "bonus_items": shown}
+
+
+def _counts(call, member):
+    counts = call.body.object(member, {})
+    return [(key, counts.int(key, low=0)) for key in counts]
+
+
+def _take_potions(call):
+    health, mana = call.body.int("hp_consume", 0, low=0), call.body.int("mp_consume", 0, low=0)
+    Bag(call).spend(HP_POTION, health)
+    Bag(call).spend(MP_POTION, mana)
+    _daily.count(call, Daily.DRINK_HP, health)
+    _achievements.add(call, Achievement.POTIONS_USED, health + mana)
+
+    price = sum(_battle_price(call, item) * count for item, count in _counts(call, "items_overspend"))
+    _purse.pay(call, zeus=min(price, call.account["player_info"]["zeus"]))
+
+
+def _battle_price(call, item_type):
+    return _purse.camp_table(call)["battle_consume_price"].get(item_type, {}).get("cost", 1)
+
+
+def _train_pet(call, exp):
+    pet = pets.find(call, equipped=True)
+    if pet is None or exp == 0:
+        return {}
+
+    pets.gain_experience(call, pet, exp)
+    return {"bonus_pet_exp": exp, "pet_data": {key: pet[key] for key in ("id", "level", "exp")}}
+
+
+def _welcome_troops(call, old_level):
+    unlocks = _purse.camp_table(call)["arms_open_conf"][str(_hero.hero_class(call))]
+    for class_id, unlock in unlocks.items():
+        if old_level < unlock["levels"]["1"]["upgrade_hero_lv"] <= _hero.level(call):
+            count = STARTER_GIFT if class_id in STARTER_CLASSES else USUAL_GIFT
+            _army.add(call, class_id, count, _army.GIFT)
+            return {"bonus_soldier": {"add": {class_id: count}, "remain": {}}}
+    return {}

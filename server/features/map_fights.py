@@ -1,0 +1,125 @@
+"""Fights against the creeps, camps, heroes and bosses of the world map."""
+
+import random
+
+from base import Refusal, request
+from features import _daily, _fights, _hero, _items, _legends, _map_tables, _maps, _purse
+from features._daily import Daily
+from features._fights import WON
+from features._map_tables import ARENA, BOSS_RUSH, GROUP_BOSS
+from features._rewards import COINS, Kind
+
+REWARDED, NOTED = 7, 13
+
+LAST_BEGINNER_MAP = 3
+# A boss of the rush returns a level stronger until he is beaten at this one.
+LAST_RUSH_LEVEL = 6
+
+# How often an enemy leaves a piece of equipment.
+DROP_CHANCES = {"creep": 0.15, "npc_hero": 0.35, "enemycamp": 1}
+SOULS_OF_THE_ARENA = (_items.stack(_items.SOLDIER_SOUL, 5), _items.stack(_items.SPELL_SOUL, 5))
+
+
+@request("MapBattleResult", ack=REWARDED)
+def take_result(call):
+    enemy = _fought_enemy(call)
+    _maps.take_progress(call)
+    _fights.take_costs(call)
+
+    if _maps.current_id(call) == GROUP_BOSS:
+        _wound_group_boss(call, enemy)
+
+    won = _fights.result(call) == WON
+    if won:
+        _fights.count_kills(call)
+
+    if _goes_on(call, enemy, won):
+        reply = {"ack_code": NOTED}
+    else:
+        reply = _reward_victory(call, enemy) if won else _accept_defeat(call)
+    return {**reply, **_maps.shared_members(call), **_purse.balances(call)}
+
+
+@request("RepeatBattle")
+def pay_to_fight_on(call):
+    _purse.pay(call, zeus=call.body.int("cost", low=_purse.camp_table(call).get("continue_fight_price", 1)))
+
+
+@request("ChooseBossInBossrush")
+def choose_boss(call):
+    call.account["wboss"]["map_data"]["boss_id"] = call.body.int("boss_id", low=900, high=999)
+
+
+def _fought_enemy(call):
+    object_id = call.body.text("obj_id")
+    enemy = _maps.find_object(call, int(object_id) if object_id.isdecimal() else None)
+    if enemy["unittype"] not in _map_tables.EXPERIENCE_SHARES:
+        raise Refusal(f"object {object_id} is no enemy")
+    if enemy["id"] in _maps.current(call)["taken"]:
+        raise Refusal(f"object {object_id} has been beaten already")
+    return enemy
+
+
+def _goes_on(call, enemy, won):
+    """Whether another round follows, or another stage of a boss fight."""
+    if won:
+        return call.body.int("round", low=1) < len(enemy["ex"].get("formations", []))
+    return call.body.int("boss", 0) == 1
+
+
+def _wound_group_boss(call, enemy):
+    health, key = _maps.boss_health(call), str(enemy["id"])
+    if key in health:
+        health[key] = max(health[key] - max(call.body.int("hgvg_boss_hp_reduced", 0), 0), 0)
+
+
+def _accept_defeat(call):
+    world = _maps.world(call)
+    if LAST_BEGINNER_MAP in world["finished"] and world["map_id"] != ARENA:
+        world["in_camp"] = True
+    return _fights.grant(call)
+
+
+def _reward_victory(call, enemy):
+    map_id = _maps.current_id(call)
+    _daily.count(call, Daily.WIN_ON_MAP)
+    reply = _fights.grant(call, **_map_tables.enemy_rewards(call, map_id)[str(enemy["id"])])
+
+    boss = _map_tables.boss_class(call, enemy)
+    if boss and map_id == BOSS_RUSH:
+        reply |= _beat_rush_boss(call, enemy, boss)
+    else:
+        _remove(call, enemy)
+        reply |= _fights.give_spoils(call, _draw_spoils(call, enemy))
+    return reply | {"enemy_rewards": _map_tables.enemy_rewards(call, map_id)}
+
+
+def _remove(call, enemy):
+    _maps.defeat(call, enemy["id"])
+    _maps.current(call)["taken"].append(enemy["id"])
+
+
+def _draw_spoils(call, enemy):
+    spoils = [dict(each) for each in SOULS_OF_THE_ARENA] if _maps.current_id(call) == ARENA else []
+
+    dice = random.Random(f"{call.player_id}/{_maps.current_id(call)}/{enemy['id']}/{_hero.level(call)}")
+    if dice.random() < DROP_CHANCES[enemy["unittype"]]:
+        spoils.append(_map_tables.draw_equipment(call, dice, enemy))
+    return spoils
+
+
+def _beat_rush_boss(call, enemy, boss):
+    record = call.account["wboss"]["boss_info"].setdefault(str(boss), {"level": 1})
+    drops = _map_tables.boss_config(call, boss, record["level"])
+    if record["level"] >= LAST_RUSH_LEVEL:
+        _remove(call, enemy)
+    record["level"] += 1
+
+    fragments = [{**each, "count": 1} for each in drops["suit_fragments"]
+                 if _legends.fragment_config(call, each["suit_id"], each["sub_id"])]
+    for each in fragments:
+        _legends.fragments_of(call, each["suit_id"], each["sub_id"])["count"] += each["count"]
+
+    chest = _items.treasure([{"type": Kind.CURRENCY, "money_type": COINS, "num": drops["silver"]}], drops["box"])
+    spoils = [chest, _items.stack(drops["gem"]), _items.stack(_items.SPELL_SOUL, drops["grade"])]
+    return {**_fights.give_spoils(call, spoils), "bonus_suit_fragments": fragments}
