@@ -72,7 +72,7 @@ void showAmount(MyWidgetLayer& board, std::string_view where, const ImageData* i
 
 }  // namespace
 
-bool EnemyBoard::init(MyWidgetLayer& screen, std::string_view layout, int tag) {
+bool OpponentBoard::init(MyWidgetLayer& screen, std::string_view layout, int tag) {
     // The close button has the corner itself.
     constexpr float kRightMargin = 84;
 
@@ -86,7 +86,7 @@ bool EnemyBoard::init(MyWidgetLayer& screen, std::string_view layout, int tag) {
     return true;
 }
 
-void EnemyBoard::setEnemy(const std::string& name, const std::string& country, int level) {
+void OpponentBoard::setEnemy(const std::string& name, const std::string& country, int level) {
     widget("name")->removeAllChildren();
     place("name", PlayerName::create(name, {.country = country, .maxWidth = kNameWidth}),
           Anchor::kLeft);
@@ -100,7 +100,7 @@ EnemyInfoBoard* EnemyInfoBoard::create(MyWidgetLayer* screen) {
 }
 
 bool EnemyInfoBoard::init(MyWidgetLayer& screen) {
-    EnemyBoard::init(screen, "enemy_player_board", PrepareUI::kEnemyBoardTag);
+    OpponentBoard::init(screen, "enemy_player_board", PrepareUI::kEnemyBoardTag);
 
     addLabel("win", tr("win"), 18, Anchor::kRight);
     addLabel("lose", tr("lose"), 18, Anchor::kRight);
@@ -122,7 +122,7 @@ EnemyMineInfoBoard* EnemyMineInfoBoard::create(MyWidgetLayer* screen) {
 }
 
 bool EnemyMineInfoBoard::init(MyWidgetLayer& screen) {
-    EnemyBoard::init(screen, "enemy_mine_board", kMineBoardTag);
+    OpponentBoard::init(screen, "enemy_mine_board", kMineBoardTag);
 
     addLabel("caption", tr("mine_fightplayer_rewards"), 18, Anchor::kLeft);
     return true;
@@ -149,7 +149,7 @@ EnemyHeroInfoBoard* EnemyHeroInfoBoard::create(MyWidgetLayer* screen) {
 }
 
 bool EnemyHeroInfoBoard::init(MyWidgetLayer& screen) {
-    EnemyBoard::init(screen, "enemy_hero_board", kNoTag);
+    OpponentBoard::init(screen, "enemy_hero_board", kNoTag);
 
     UIHelper::setUIBoardDown(widget("health"));
     bar_ = place("health", ResourceDataHelper::createSpirte(image_ui_process_red), Anchor::kRight);

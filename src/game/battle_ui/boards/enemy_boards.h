@@ -12,7 +12,7 @@ class XpLevel;
 
 /// The board in the top right corner that names the enemy. Each kind adds itself to the screen that
 /// it is created for.
-class EnemyBoard : public MyWidgetLayer {
+class OpponentBoard : public MyWidgetLayer {
 protected:
     bool init(MyWidgetLayer& screen, std::string_view layout, int tag);
     void setEnemy(const std::string& name, const std::string& country, int level);
@@ -22,7 +22,7 @@ private:
 };
 
 /// Another player, and what is at stake.
-class EnemyInfoBoard : public EnemyBoard {
+class EnemyInfoBoard : public OpponentBoard {
 public:
     static EnemyInfoBoard* create(MyWidgetLayer* screen);
     bool init(MyWidgetLayer& screen);
@@ -31,7 +31,7 @@ public:
 };
 
 /// The owner of a mine, and how much of its product can be robbed.
-class EnemyMineInfoBoard : public EnemyBoard {
+class EnemyMineInfoBoard : public OpponentBoard {
 public:
     static EnemyMineInfoBoard* create(MyWidgetLayer* screen);
     bool init(MyWidgetLayer& screen);
@@ -40,7 +40,7 @@ public:
 };
 
 /// The enemy hero during the fight: its health and its spells. It goes when the hero falls.
-class EnemyHeroInfoBoard : public EnemyBoard {
+class EnemyHeroInfoBoard : public OpponentBoard {
 public:
     static EnemyHeroInfoBoard* create(MyWidgetLayer* screen);
     bool init(MyWidgetLayer& screen);

@@ -1,5 +1,6 @@
 #include "game/fight/map/map_fight_controller.h"
 #include "game/battle_ui/boards/battle_tip_borad.h"
+#include "game/battle_view/battle_render_layer.h"
 
 #include "battle/units/unit_army.h"
 #include "config/configs_manager.h"

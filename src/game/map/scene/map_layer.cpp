@@ -181,7 +181,6 @@ void MapLayer::update(float dt) {
     ground_->update(dt);
     // TODO(map_ui): update the mini map and the map-cleared overview.
 
-    // TODO(fight): on the group-boss map, showWin() once when the boss has no hit points left.
     fingers_->update(dt);
 }
 

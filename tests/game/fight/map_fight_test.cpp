@@ -1,0 +1,290 @@
+#include <gmock/gmock.h>
+
+#include "config/configs_manager.h"
+#include "core/my_protocal.h"
+#include "core/scene/scene_manager.h"
+#include "core/shared_map_manager.h"
+#include "game/battle_view/render_army.h"
+#include "game/fight/map/boss_talk.h"
+#include "game/fight/map/map_boss_fight_controller.h"
+#include "game/fight/map/map_fight_controller.h"
+#include "game/fight/map_fights.h"
+#include "game/items/tables/item_configs.h"
+#include "game/map/model/map_helper.h"
+#include "game/map/model/map_units_data.h"
+#include "game/player/model/army_data.h"
+#include "game/player/model/local_server.h"
+#include "game/player/model/map_entries.h"
+#include "support/local_server.h"
+#include "ui/dialogs/my_message_box.h"
+
+namespace vh::test {
+namespace {
+
+using testing::StartsWith;
+
+constexpr int kBlacksmithMap = 14;
+constexpr int kBlacksmith = 900;
+
+int attack(const MapItemType* kind) {
+    const int id = entity(kind).getID();
+    MapHelper::switch2FightAt(id, {});
+    return id;
+}
+
+bool isDefeated(int objectId) {
+    return MapData::instance().getUnitsData()->isDefeated(objectId);
+}
+
+Json::Value lastReport(GameDriver& game) {
+    settleRequests(game);
+    return game.network().last("MapBattleResult").body;
+}
+
+Json::Value storedAccount(GameDriver& game) {
+    settleRequests(game);
+    return game.server().account(player().getPlayerId());
+}
+
+void payToFightOn(GameDriver& game) {
+    game.waitForKey("keepfight_content");
+    game.tap(game.find<MessageBoxBase>()->getButtonOk());
+}
+
+void retreat(GameDriver& game, FightController& fight) {
+    game.tap(fight.getCloseButton());
+    game.tap(game.waitFor<MyMessageBox>()->getButtonOk());
+}
+
+void wound(Unit& unit, float share) {
+    unit.deltaHp(-share * unit.getHp_Orginal());
+}
+
+SCREEN_TEST(MapFight, ALostFightGoesOnAgainstTheSurvivorsAtADoublingPrice) {
+    visitMap(game, 10);
+    const int zeus = player().getZeus();
+    const int power = MapData::instance().getHeroData()->getPower();
+    const int creep = attack(MapItemType::creep);
+
+    auto* fight = &awaitPreparation<MapFightController>(game);
+    const int price = fight->getKeepFightZeus();
+    startBattle(game, *fight);
+    const UnitList enemies = fight->getEnemyArmy().getAliveUnits();
+    wound(*enemies.front(), 1);
+    wound(*enemies.back(), 0.5f);
+    breakWall(game, fight->getOwnArmy());
+    game.wait(1);
+    game.screenshot("fight/keep_fight");
+    payToFightOn(game);
+
+    fight = &awaitPreparation<MapFightController>(game);
+    const UnitList left = fight->getEnemyArmy().getAllUnits();
+    EXPECT_EQ(left.size(), enemies.size() - 1);
+    EXPECT_EQ(std::ranges::count_if(left, [](Unit* unit) { return unit->isLostHp(); }), 1);
+    EXPECT_EQ(fight->getKeepFightZeus(), 2 * price);
+    EXPECT_EQ(game.network().count("MapBattleResult"), 0);
+
+    startBattle(game, *fight);
+    breakWall(game, fight->getEnemyArmy());
+    awaitResult(game);
+
+    const Json::Value report = lastReport(game);
+    EXPECT_EQ(report["obj_id"], std::to_string(creep));
+    EXPECT_EQ(report["result"], 0);
+    EXPECT_NEAR(report["action_point"].asInt(), power - MapHelper::kNormalActionPointCost, 2);
+    EXPECT_TRUE(isDefeated(creep));
+    EXPECT_EQ(player().getZeus(), zeus - price);
+    EXPECT_EQ(storedAccount(game)["player_info"]["zeus"], zeus - price);
+}
+
+TEST(MapFight, ARetreatCostsTheTroopsOnTheFieldAndWithoutZeusNothingIsOffered) {
+    GameDriver game;
+    visitMap(game, 10, {.patch = R"({"player_info": {"zeus": 0}})"});
+    ConfigsManager::sharedInstance().setLastFormation(
+        {{510, 0, 6, 2}, {10, 0, 0, 0}, {10, 0, 0, 1}});
+    const int ogres = player().getArmyData()->armyUnits[ClassType::orge_none];
+    const int creep = attack(MapItemType::creep);
+
+    auto& fight = awaitPreparation(game);
+    startBattle(game, fight);
+    retreat(game, fight);
+    game.tap(awaitResult(game).getConfirmBtn());
+    waitForScene(game, SceneType::Camp);
+
+    EXPECT_EQ(lastReport(game)["result"], 2);
+    EXPECT_FALSE(isDefeated(creep));
+    EXPECT_EQ(player().getArmyData()->armyUnits[ClassType::orge_none], ogres - 2);
+    EXPECT_EQ(storedAccount(game)["soldiers"]["10"]["num_in_hero"], ogres - 2);
+}
+
+TEST(MapFight, ABeginnerFightsAgainForFreeAndRisesALevel) {
+    GameDriver game;
+    visitMap(game, 1, {.account = "new"});
+    const int almost = ItemConfigs::sharedConfigs().getMaxHeroXp(1) - 1;
+    game.server().patchAccount(player().getPlayerId(),
+                               JsonUtil::object({{"hero", JsonUtil::object({{"exp", almost}})}}));
+    const int creep = attack(MapItemType::creep);
+
+    auto* fight = &awaitPreparation(game);
+    startBattle(game, *fight);
+    breakWall(game, fight->getOwnArmy());
+    game.tap(awaitResult(game).getConfirmBtn());
+    EXPECT_EQ(MapFightController::s_preFightResult, BattleResult::Lost);
+
+    fight = &awaitPreparation(game);
+    startBattle(game, *fight);
+    breakWall(game, fight->getEnemyArmy());
+    awaitResult(game);
+
+    EXPECT_EQ(lastReport(game)["obj_id"], std::to_string(creep));
+    EXPECT_TRUE(isDefeated(creep));
+    EXPECT_EQ(player().getLevel(), 2);
+    EXPECT_TRUE(MapHelper::isLevelup());
+    EXPECT_EQ(storedAccount(game)["hero"]["level"], player().getLevel());
+}
+
+TEST(MapFight, OnlyTheLastOfSeveralRoundsIsRewardedAndRemovesTheEnemy) {
+    GameDriver game;
+    visitMap(game, 9);
+    const int camp = attack(MapItemType::enemycamp);
+    const int coins = player().getCoin();
+
+    const int rounds = awaitPreparation(game).getFightData()->getEnemyLayoutCout();
+    ASSERT_GT(rounds, 1);
+    for (int round = 1; round <= rounds; ++round) {
+        auto& fight = awaitPreparation(game);
+        EXPECT_FALSE(isDefeated(camp));
+        EXPECT_EQ(player().getCoin(), coins);
+
+        startBattle(game, fight);
+        breakWall(game, fight.getEnemyArmy());
+        EXPECT_EQ(lastReport(game)["round"], round);
+    }
+
+    EXPECT_THAT(awaitResult(game).getResult().spoils, testing::SizeIs(1));
+    EXPECT_TRUE(isDefeated(camp));
+    EXPECT_GT(player().getCoin(), coins);
+}
+
+SCREEN_TEST(BossFight, RunsThroughItsStagesAndCanBeContinued) {
+    visitMap(game, kBlacksmithMap);
+    const int camp = attack(MapItemType::enemycamp);
+
+    for (const char* line : {"900_prologue", "boss_guide_1", "boss_guide_2", "boss_guide_3"}) {
+        game.waitForKey(line);
+        game.wait(0.6f);
+        game.screenshot(std::string("fight/") + line);
+    }
+
+    float health = 0;
+    for (int stage = 0; stage < MapBossFightController::kStageCount; ++stage) {
+        auto& fight = awaitPreparation<MapBossFightController>(game);
+        ASSERT_EQ(fight.getStage(), stage);
+        if (stage > 0) {
+            EXPECT_NEAR(fight.getBoss()->getHp_Real(), health, 1);
+        }
+
+        startBattle(game, fight);
+        game.wait(0.5f);
+        EXPECT_EQ(fight.getCloseButton()->isVisible(), stage == 0);
+        wound(*fight.getBoss(), 0.2f);
+        breakWall(game, fight.getOwnArmy());
+        health = fight.getBoss()->getHp_Real();
+        if (stage < 2) {
+            EXPECT_EQ(lastReport(game)["boss"], 1);
+        }
+    }
+    payToFightOn(game);
+
+    auto& fight = awaitPreparation<MapBossFightController>(game);
+    EXPECT_EQ(fight.getStage(), 2);
+    EXPECT_NEAR(fight.getBoss()->getHp_Real(), health, 1);
+    game.screenshot("fight/boss_stage");
+
+    // His wall shares his health.
+    startBattle(game, fight);
+    breakWall(game, fight.getEnemyArmy());
+    game.waitForKey("900_dead");
+    awaitResult(game);
+
+    EXPECT_EQ(lastReport(game)["boss"], 0);
+    EXPECT_EQ(game.network().count("MapBattleResult"), 3);
+    EXPECT_TRUE(isDefeated(camp));
+    EXPECT_TRUE(LocalServer::Instance()->getBoss1());
+}
+
+TEST(BossFight, ABossKeepsHisWoundsAfterARetreat) {
+    GameDriver game;
+    visitMap(game, kBlacksmithMap, {.patch = R"({"player_info": {"zeus": 0}})"});
+    attack(MapItemType::enemycamp);
+
+    auto& first = awaitPreparation<MapBossFightController>(game);
+    const float full = first.getBoss()->getHp_Orginal();
+    startBattle(game, first);
+    wound(*first.getBoss(), 0.5f);
+    retreat(game, first);
+    game.tap(awaitResult(game).getConfirmBtn());
+    waitForScene(game, SceneType::Camp);
+
+    game.showEmptyScene();
+    logInAgain(game);
+    showMap(game);
+    attack(MapItemType::enemycamp);
+    const Unit& boss = *awaitPreparation<MapBossFightController>(game).getBoss();
+    EXPECT_NEAR(boss.getHp_Real(), full / 2, full / 20);
+}
+
+TEST(BossFight, ABossOfTheRushStaysAndGrows) {
+    GameDriver game;
+    visitMap(game, MapHelper::kMapWorldBossTag);
+    constexpr int kBlacksmithsCamp = 503;
+    MapHelper::switch2FightAt(kBlacksmithsCamp, {});
+
+    auto& fight = awaitPreparation<MapBossFightController>(game);
+    startBattle(game, fight);
+    breakWall(game, fight.getEnemyArmy());
+    WarResultDialog& result = awaitResult(game);
+    game.screenshot("fight/boss_rush_result");
+    EXPECT_EQ(blackboard().getValue<int>(MyProtocal::kMsgBossLevelUp), kBlacksmithsCamp);
+    game.tap(result.getConfirmBtn());
+    awaitMap(game);
+    EXPECT_FALSE(isDefeated(kBlacksmithsCamp));
+
+    saveAndLogInAgain(game);
+    const WorldBossData& rush = *player().getWorldBossData();
+    EXPECT_EQ(rush.getBossLevelByType(ClassType::Get(kBlacksmith)), 2);
+    EXPECT_EQ(rush.getFightBossTypeID(), kBlacksmith);
+}
+
+TEST(BossFight, TheGroupBossLosesSharedHealth) {
+    GameDriver game;
+    visitMap(game, MapHelper::kMapGroupBossTag);
+    const int camp = attack(MapItemType::enemycamp);
+    const auto shared = [camp] {
+        return MapTables::entry(MapData::instance().tables().bossStates, camp).asFloat();
+    };
+    const float before = shared();
+
+    auto& fight = awaitPreparation<MapBossFightController>(game);
+    EXPECT_EQ(fight.getBoss()->getHp_Real(), before);
+    startBattle(game, fight);
+    fight.getBoss()->deltaHp(-5000);
+    breakWall(game, fight.getOwnArmy());
+    EXPECT_NEAR(lastReport(game)["hgvg_boss_hp_reduced"].asInt(), 5000, 1);
+
+    EXPECT_NEAR(awaitPreparation<MapBossFightController>(game).getBoss()->getHp_Real(),
+                before - 5000, 1);
+    saveAndLogInAgain(game);
+    EXPECT_NEAR(shared(), before - 5000, 1);
+}
+
+TEST(BossTalk, FollowsTheBossesHealth) {
+    const std::pair<float, const char*> cases[] = {
+        {0.85f, "900_80_"}, {0.8f, "900_50_"}, {0.6f, "900_50_"}, {0.5f, "900_10_"}};
+    for (const auto& [health, band] : cases) {
+        EXPECT_THAT(BossTalk::drawLineKey(kBlacksmith, health), StartsWith(band));
+    }
+}
+
+}  // namespace
+}  // namespace vh::test

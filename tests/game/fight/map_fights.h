@@ -1,0 +1,58 @@
+#pragma once
+
+#include "battle/battle_manager.h"
+#include "battle/units/unit_army.h"
+#include "game/battle_ui/prepare/prepare_ui.h"
+#include "game/battle_ui/result/war_result_dialog.h"
+#include "game/fight/controllers/fight_controller.h"
+#include "game/map/map_walks.h"
+#include "support/scene_stand_ins.h"
+#include "ui/dialogs/message_box_base.h"
+#include "ui/widgets/rect_button.h"
+
+// Playing the fights of the world map.
+
+namespace vh::test {
+
+/// Waits for the next round in which the army can be arranged.
+template <class Controller = FightController>
+Controller& awaitPreparation(GameDriver& game) {
+    game.waitUntil(
+        [] {
+            const WarController* fight = WarController::getCurrentWarController();
+            return fight && fight->getPrepareUI();
+        },
+        "the preparation", 40);
+    waitForScene(game, SceneType::Fight);
+    game.wait(1);
+    return dynamic_cast<Controller&>(*WarController::getCurrentWarController());
+}
+
+inline void startBattle(GameDriver& game, FightController& fight) {
+    game.tap(fight.getPrepareUI()->getConfirmLayout());
+    game.waitUntil([&] { return !fight.getPrepareUI(); }, "the battle to start");
+}
+
+/// Decides the battle against that side.
+inline void breakWall(GameDriver& game, UnitArmy& army) {
+    army.getWall()->deltaHp(-army.getWall()->getHp_Real());
+    game.waitUntil([&] { return army.isLose(); }, "the end of the battle");
+}
+
+inline WarResultDialog& awaitResult(GameDriver& game, float seconds = GameDriver::kPatience) {
+    WarResultDialog* dialog = game.waitFor<WarResultDialog>(seconds);
+    game.waitUntil([dialog] { return dialog->getState() == MyWidgetLayer::State::Normal; });
+    game.wait(1.5f);
+    return *dialog;
+}
+
+inline void awaitMap(GameDriver& game) {
+    waitForScene(game, SceneType::Map);
+    const auto isPlayable = [&game] {
+        //skipStory(game);
+        return MapLayer::_currentInstance->isEntrySequenceOver();
+    };
+    game.waitUntil(isPlayable, "the end of the entry sequence");
+}
+
+}  // namespace vh::test

@@ -1,0 +1,97 @@
+#include <gmock/gmock.h>
+
+#include "assets/strings/localized_string.h"
+#include "config/class_type.h"
+#include "core/login_state.h"
+#include "game/map/map_walks.h"
+#include "game/map/model/map_helper.h"
+#include "game/map_ui/boards/boss_board.h"
+#include "game/map_ui/boards/boss_drop_list.h"
+#include "game/map_ui/boards/enemy_board.h"
+#include "game/player/model/local_server.h"
+#include "game/player/model/map_entries.h"
+
+namespace vh::test {
+namespace {
+
+using engine::Vec2;
+
+/// Taps the enemy from the tile below or beside him.
+void inspect(GameDriver& game, const MapItemWithType& enemy, Vec2 from) {
+    const Vec2 tile = MapData::instance().getGeo()->getTileCenter(enemy.getPosition());
+    board().getMapHero()->changeToPosition(tile + from);
+    tapBoard(game, tile);
+    game.wait(1);
+}
+
+TEST(EnemyItemData, ListsHeroesFirstAndTellsNumbersRoughly) {
+    GameDriver game;
+    logIn(game);
+
+    std::vector<std::pair<int, std::string>> shown;
+    const auto army = JsonUtil::parse(R"({"31": 12, "507": 3, "11": 40, "20": 4, "30": 5, "7777": 9})");
+    for (const EnemyItemData& entry : EnemyItemData::GetEnemyItemDatasFromJson(*army)) {
+        shown.emplace_back(entry.getClassType()->id(), entry.toString());
+    }
+
+    const decltype(shown) expected = {{500, "Lv 3"},
+                                      {11, tr("NPC_army_amount_huge3")},
+                                      {31, tr("NPC_army_amount_big")},
+                                      {30, tr("NPC_army_amount_some")},
+                                      {20, tr("NPC_army_amount_little")}};
+    EXPECT_EQ(shown, expected);
+}
+
+SCREEN_TEST(EnemyBoards, ShowAnArmyAndABossesWounds) {
+    visitMap(game, 10);
+    inspect(game, entity(MapItemType::npc_hero), {0, -128});
+    EXPECT_GT(game.findAll<EnemyItem>(game.waitFor<EnemyBoard>()).size(), 1u);
+    EXPECT_TRUE(game.showsText("20 points"));
+    game.screenshot("map_ui/enemy_board");
+
+    inspect(game, entity(MapItemType::enemycamp), {-128, 0});
+    const BossBoard* sign = game.waitFor<BossBoard>();
+    EXPECT_EQ(sign->getPercentage(), 100);
+
+    const ClassType* boss = ClassType::boss_oneeye_lv1;
+    const int quarter = EnemyItemData::getFullBossHp(boss) / 4;
+    LocalServer::Instance()->bossInfo[boss->id()] = {quarter, 1.0 * getServerTimeInSec()};
+    game.runFrames(2);
+    EXPECT_NEAR(sign->getPercentage(), 25, 0.1);
+    game.screenshot("map_ui/boss_board");
+
+    // The group boss is measured against his class, though the player has never fought him.
+    auto* shared = engine::create<BossBoardGvE>();
+    shared->setData({ClassType::boss_orge_lv1, 1},
+                    EnemyItemData::getFullBossHp(ClassType::boss_orge_lv1) / 4);
+    EXPECT_NEAR(shared->getPercentage(), 25, 0.1);
+}
+
+SCREEN_TEST(EnemyBoards, TheRushShowsDropsLocksAndItsRule) {
+    visitMap(game, MapHelper::kMapWorldBossTag);
+    const auto& blacksmith = entity(MapItemType::enemycamp, 1);
+
+    inspect(game, blacksmith, {0, -128});
+    EXPECT_TRUE(game.showsText("Boss: The Blacksmith Lv 1"));
+    EXPECT_TRUE(game.showsText("30 points"));
+    EXPECT_TRUE(game.showsKey("bossrush_fight_rule"));
+    EXPECT_GT(game.find<BossDropList>()->getCount(), 6);
+    game.screenshot("map_ui/boss_rush_board");
+
+    for (const int chosen : {900, 901}) {
+        player().getWorldBossData()->fightBoss(chosen);
+        auto* shown = engine::create<EnemyBossRushBoard>();
+        shown->setData(JsonUtil::object({{"20", 6}, {"900", 8}}));
+        game.scene()->addChild(shown);
+        EXPECT_EQ(game.showsKey("bossrush_cannot_fight", shown), chosen != 900);
+    }
+
+    for (const auto& [level, open] : {std::pair{12001, true}, {10002, true}, {12004, false}}) {
+        auto* trial = engine::create<BossTrialBoard>();
+        trial->setData(level);
+        EXPECT_EQ(trial->isUnlocked(), open) << level;
+    }
+}
+
+}  // namespace
+}  // namespace vh::test
