@@ -16,13 +16,11 @@ shared(area("enemyBoard", 380, 226, column(
     row(area("costActionLabel"), area("cost", 120)),
     pad=(14, 20))))
 
-shared(area("enemyBossmapBoard", 420, 240, column(
-    row(area("enemyList", 64, 64), area("enemyTroopLabel"), height=66, gap=12),
-    area("rewardsLabel", height=24),
-    area("rewards", height=92),
+shared(area("enemyBossmapBoard", 460, 232, column(
+    row(area("enemyList", 76, 76), column(area("enemyTroopLabel"), area("Panel", height=56)), height=84, gap=12),
+    row(area("rewardsLabel", 88), area("rewards").at("center", 0, -12), height=92),
     row(area("costActionLabel"), area("cost", 120)),
-    pad=(14, 20)),
-    area("Panel", 420, 60).at("top", 0, 62)))
+    pad=(14, 20))))
 
 frames({
     "ui_mapbossboard": board(108, 128, WOOD, 16),

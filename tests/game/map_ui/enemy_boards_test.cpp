@@ -4,6 +4,7 @@
 #include "config/class_type.h"
 #include "core/login_state.h"
 #include "game/map/map_walks.h"
+#include "game/map/markers/map_instant_item_manager.h"
 #include "game/map/model/map_helper.h"
 #include "game/map_ui/boards/boss_board.h"
 #include "game/map_ui/boards/boss_drop_list.h"
@@ -49,7 +50,9 @@ SCREEN_TEST(EnemyBoards, ShowAnArmyAndABossesWounds) {
     EXPECT_TRUE(game.showsText("20 points"));
     game.screenshot("map_ui/enemy_board");
 
-    inspect(game, entity(MapItemType::enemycamp), {-128, 0});
+    board().getInstantItemManager()->hideEnemyBoard();
+    board().getMapHero()->changeToPosition(entity(MapItemType::enemycamp).getPosition() - Vec2(128, 0));
+    game.wait(1);
     const BossBoard* sign = game.waitFor<BossBoard>();
     EXPECT_EQ(sign->getPercentage(), 100);
 

@@ -23,6 +23,8 @@ constexpr Size kBubbleSize = {320, 135};
 constexpr Size kTextBox = {310, 120};
 constexpr Vec2 kOffScreen = {-300, -300};
 constexpr float kHeightOverTheFallen = 135;
+/// Lifts the bubble off the face of whoever speaks.
+constexpr float kClearance = 130;
 constexpr float kPopStep = 0.1f;
 constexpr float kPopOutTime = 0.2f;
 
@@ -58,7 +60,7 @@ void BossTip::addBubble() {
 
     Sprite* pointer = Sprite::createWithFrameName("ui_clickunitboardtri2");
     pointer->setAnchorPoint(Anchor::kBottomLeft);
-    pointer->setPosition(80, 15);
+    pointer->setPosition(kBubbleSize.width - 20, 15);
     pointer->setRotation(180);
     pointer->setFlipX(true);
     pointer->setFlipY(true);
@@ -114,6 +116,7 @@ Vec2 BossTip::findBubblePosition() const {
         point.x =
             std::min(point.x + 0.3f * kBubbleSize.width, screen.width - kBubbleSize.width / 2);
     }
+    point.y += kClearance;
     point.y = std::min(point.y, screen.height - kBubbleSize.height / 2);
     return point;
 }

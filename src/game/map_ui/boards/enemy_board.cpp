@@ -84,7 +84,7 @@ void EnemyBoard::setData(std::vector<EnemyItemData> entries) {
 bool EnemyBossRushBoard::init() {
     if (!FightPreviewBoard::init("enemyBossmapBoard", 18)) return false;
 
-    rule_ = addText("Panel", "", 20, TextAlignment::Left);
+    rule_ = addText("Panel", "", 20);
     rule_->setColor(ccClorRed);
     name_ = addCaption("enemyTroopLabel", "");
     portrait_ = place("enemyList", create<Sprite>());
