@@ -30,7 +30,8 @@ TEST(EnemyItemData, ListsHeroesFirstAndTellsNumbersRoughly) {
     logIn(game);
 
     std::vector<std::pair<int, std::string>> shown;
-    const auto army = JsonUtil::parse(R"({"31": 12, "507": 3, "11": 40, "20": 4, "30": 5, "7777": 9})");
+    const auto army =
+        JsonUtil::parse(R"({"31": 12, "507": 3, "11": 40, "20": 4, "30": 5, "7777": 9})");
     for (const EnemyItemData& entry : EnemyItemData::GetEnemyItemDatasFromJson(*army)) {
         shown.emplace_back(entry.getClassType()->id(), entry.toString());
     }
@@ -51,7 +52,8 @@ SCREEN_TEST(EnemyBoards, ShowAnArmyAndABossesWounds) {
     game.screenshot("map_ui/enemy_board");
 
     board().getInstantItemManager()->hideEnemyBoard();
-    board().getMapHero()->changeToPosition(entity(MapItemType::enemycamp).getPosition() - Vec2(128, 0));
+    board().getMapHero()->changeToPosition(entity(MapItemType::enemycamp).getPosition() -
+                                           Vec2(128, 0));
     game.wait(1);
     const BossBoard* sign = game.waitFor<BossBoard>();
     EXPECT_EQ(sign->getPercentage(), 100);

@@ -74,7 +74,8 @@ std::string battleTip(const Formations& formations, std::optional<int> bossLevel
 
             // The round keeps two heroes of one class apart.
             if (row->isHero()) {
-                numbers[type->id() + round] = type->isBoss() && bossLevel ? *bossLevel : row->level;
+                numbers[type->id() + round] =
+                    type->isBoss() && bossLevel ? *bossLevel : row->levelOrType;
             }
         }
     }
