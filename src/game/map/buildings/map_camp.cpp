@@ -45,6 +45,8 @@ constexpr int kNoBoss = -1;
 
 constexpr int kBoardOrder = 3;
 constexpr float kArrowHeight = 150;
+/// Clear of his sign.
+constexpr float kArrowHeightOverBoss = 260;
 constexpr float kLockScale = 0.7f;
 constexpr Size kTipCell(63, 58);
 
@@ -221,6 +223,8 @@ void MapCamp::findBoss() {
 void MapCamp::showBoss() {
     findBoss();
     if (!bossType_) return;
+
+    if (arrow_) arrow_->setPosition({getWidth() / 2, kArrowHeightOverBoss});
     if (isOnWorldBossMap()) return addBossTrialBoard();
 
     removeChildByTag(kTipTag);
