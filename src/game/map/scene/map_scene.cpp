@@ -5,6 +5,7 @@
 
 #include "assets/catalogue/catalogue.h"
 #include "assets/loading/resource_loader.h"
+#include "core/net/http_manager.h"
 #include "core/scene/scene_manager.h"
 #include "game/map/model/map_data.h"
 #include "game/map/model/map_helper.h"
@@ -83,8 +84,12 @@ void MapScene::showMap() {
     if (mapLayer_) return addChild(mapLayer_.get());
 
     logError("The map %s cannot be built", tmxPath_.c_str());
-    scheduleOnce("leave", {this, [] { SceneManager::sharedManager()->runScene(SceneType::Login); }},
-                 0);
+
+    // Without an error to show, the login scene would lead straight back to this map.
+    const auto leave = [this] {
+        HttpManager::sharedHttpManager()->showErrorMsg(tmxPath_, /*keep=*/true);
+    };
+    scheduleOnce("leave", {this, leave}, 0);
 }
 
 void MapScene::onExit() {
