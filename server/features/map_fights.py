@@ -7,9 +7,11 @@ from features import _daily, _fights, _hero, _items, _legends, _map_tables, _map
 from features._daily import Daily
 from features._fights import WON
 from features._map_tables import ARENA, BOSS_RUSH, GROUP_BOSS
-from features._rewards import COINS, Kind
+from features._rewards import COINS, Kind, offer
 
 REWARDED, NOTED = 7, 13
+
+TREASURE_BOX = 3
 
 LAST_BEGINNER_MAP = 3
 # A boss of the rush returns a level stronger until he is beaten at this one.
@@ -90,7 +92,7 @@ def _reward_victory(call, enemy):
         reply |= _beat_rush_boss(call, enemy, boss)
     else:
         _remove(call, enemy)
-        reply |= _fights.give_spoils(call, _draw_spoils(call, enemy))
+        reply |= _fights.give_spoils(call, _draw_spoils(call, enemy)) | _drop_luck_box(call, enemy)
     return reply | {"enemy_rewards": _map_tables.enemy_rewards(call, map_id)}
 
 
@@ -106,6 +108,16 @@ def _draw_spoils(call, enemy):
     if dice.random() < DROP_CHANCES[enemy["unittype"]]:
         spoils.append(_map_tables.draw_equipment(call, dice, enemy))
     return spoils
+
+
+def _drop_luck_box(call, enemy):
+    """A hero's purse falls onto the map, once the player is no beginner."""
+    if enemy["unittype"] != "npc_hero" or LAST_BEGINNER_MAP not in _maps.world(call)["finished"]:
+        return {}
+
+    purse = [{"type": Kind.CURRENCY, "money_type": COINS, "num": 20 * _hero.level(call)}]
+    offer(call, "adsbox", purse)
+    return {"adsbox": {"type": TREASURE_BOX, "data": purse}}
 
 
 def _beat_rush_boss(call, enemy, boss):

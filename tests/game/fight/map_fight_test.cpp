@@ -166,6 +166,25 @@ TEST(MapFight, OnlyTheLastOfSeveralRoundsIsRewardedAndRemovesTheEnemy) {
     EXPECT_GT(player().getCoin(), coins);
 }
 
+TEST(MapFight, ABeatenHeroDropsABoxOntoTheMap) {
+    GameDriver game;
+    visitMap(game, 10);
+    attack(MapItemType::npc_hero);
+
+    auto& fight = awaitPreparation(game);
+    EXPECT_TRUE(fight.isPlayer());
+    startBattle(game, fight);
+    breakWall(game, fight.getEnemyArmy());
+    game.tap(awaitResult(game).getConfirmBtn());
+    awaitMap(game);
+    game.wait(8);
+
+    const int coins = player().getCoin();
+    approach(game, entity(MapItemType::pickup_luckbox));
+    game.waitUntil([coins] { return player().getCoin() > coins; }, "the box to open");
+    EXPECT_EQ(storedAccount(game)["player_info"]["money"], player().getCoin());
+}
+
 SCREEN_TEST(BossFight, RunsThroughItsStagesAndCanBeContinued) {
     visitMap(game, kBlacksmithMap);
     const int camp = attack(MapItemType::enemycamp);

@@ -49,7 +49,9 @@ inline WarResultDialog& awaitResult(GameDriver& game, float seconds = GameDriver
 inline void awaitMap(GameDriver& game) {
     waitForScene(game, SceneType::Map);
     const auto isPlayable = [&game] {
-        skipStory(game); return MapLayer::_currentInstance->isEntrySequenceOver(); };
+        skipStory(game);
+        return MapLayer::_currentInstance->isEntrySequenceOver();
+    };
     game.waitUntil(isPlayable, "the end of the entry sequence");
 }
 
