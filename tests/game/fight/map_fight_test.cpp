@@ -6,6 +6,7 @@
 #include "core/shared_map_manager.h"
 #include "game/battle_view/render_army.h"
 #include "game/fight/map/boss_talk.h"
+#include "game/fight/map/boss_tip.h"
 #include "game/fight/map/map_boss_fight_controller.h"
 #include "game/fight/map/map_fight_controller.h"
 #include "game/fight/map_fights.h"
@@ -295,6 +296,27 @@ TEST(BossFight, TheGroupBossLosesSharedHealth) {
                 before - 5000, 1);
     saveAndLogInAgain(game);
     EXPECT_NEAR(shared(), before - 5000, 1);
+}
+
+TEST(BossFight, EveryBossOfTheRushFightsAndTalks) {
+    GameDriver game;
+    visitMap(game, MapHelper::kMapWorldBossTag);
+
+    for (int camp = 501; camp <= 505; ++camp) {
+        MapHelper::switch2FightAt(camp, {});
+        auto& fight = awaitPreparation<MapBossFightController>(game);
+        startBattle(game, fight);
+
+        const BossTip& bubble = *game.find<BossTip>();
+        game.waitUntil([&] { return !bubble.isHidden(); }, "a taunt", 6);
+        game.wait(0.4f);
+        game.screenshot("fight/boss_taunt_" + std::to_string(camp));
+
+        fight.getRenderArmy()->setUpdateSpeed(4);
+        game.waitUntil([&] { return fight.getBattleManager()->isOver(); }, "the end", 90);
+        settleRequests(game);
+        showMap(game);
+    }
 }
 
 TEST(BossTalk, FollowsTheBossesHealth) {
