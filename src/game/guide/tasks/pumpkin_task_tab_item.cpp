@@ -14,7 +14,7 @@ namespace vh {
 void PumpkinTaskTabItem::startTask(SceneType returnTo, const TaskConfig& task) {
     BattleLayouts enemies;
     for (const int formation : task.getFormations()) {
-        enemies.push_back(ConfigsManager::sharedManager()->getBattleLayoutByformationId(formation));
+        enemies.push_back(ConfigsManager::sharedInstance().getBattleLayoutByformationId(formation));
     }
 
     blackboard().putValue(MyProtocal::kTasks, &task);

@@ -334,7 +334,7 @@ void MiniMap::selectSpecialMap(SpecialMapType type, float seconds) {
 }
 
 void MiniMap::onConfirm(BoxResult result, int teleporterId) {
-    if (result != BoxResult::Closed) teleportTo(teleporterId);
+    if (result != BoxResult::Cancel) teleportTo(teleporterId);
 }
 
 void MiniMap::teleportTo(int teleporterId) {

@@ -6,7 +6,7 @@
 #include "engine/sprites/sprite.h"
 #include "engine/text/bitmap_label.h"
 #include "game/player/model/data_manager.h"
-#include "util/h_string.h"
+#include "util/hstring.h"
 
 namespace vh {
 

@@ -10,7 +10,7 @@
 #include "game/map/model/map_geo.h"
 #include "game/map/model/war_fog_data.h"
 #include "ui/layout/ui_helper.h"
-#include "util/h_string.h"
+#include "util/hstring.h"
 #include "util/math_utils.h"
 
 namespace vh {

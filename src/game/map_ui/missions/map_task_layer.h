@@ -19,13 +19,13 @@ public:
     void setData(const MapUnit& map);
 
 private:
-    engine::Label* addHeading(std::string_view where, const std::string& text, float size,
+    engine::TtfLabel* addHeading(std::string_view where, const std::string& text, float size,
                               TextAlignment alignment);
     void adjustMissionPanels();
 
-    engine::Label* order_ = nullptr;
-    engine::Label* name_ = nullptr;
-    engine::Label* levels_ = nullptr;
+    engine::TtfLabel* order_ = nullptr;
+    engine::TtfLabel* name_ = nullptr;
+    engine::TtfLabel* levels_ = nullptr;
     /// The main mission is the first.
     std::array<MissionTitleReward*, 4> missions_{};
 };

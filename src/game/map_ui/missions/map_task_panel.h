@@ -26,8 +26,6 @@ public:
     void setData(const MapUnit& map);
     int getMapId() const { return mapId_; }
 
-    bool onTouchBegan(const engine::Touch& touch) override;
-
 private:
     MapTaskScroll* addScroll(Node* page);
 

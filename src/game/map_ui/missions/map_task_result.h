@@ -30,6 +30,7 @@ private:
 
     MissionTitleReward* addRewards(std::string_view where, const MapTaskData& mission);
     void addAssistMission(int number, const MapTaskData& mission);
+    void addBurst(const Node& star);
     void fetchReward();
     void onFetchRewardComplete();
 

@@ -25,6 +25,8 @@ public:
     void setData(const MapTaskData& mission);
 
 private:
+    static void showPopDesc(Node* view, const Reward& reward);
+
     void setRewardData(const MapTaskData& mission);
     void addReward(const Reward& reward, bool taken);
     void layOutRewards();

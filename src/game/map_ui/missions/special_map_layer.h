@@ -35,8 +35,7 @@ public:
     void setData(const MapUnit& map);
 
 private:
-    engine::TtfLabel* addParagraph(const std::string& text, float size, float width,
-                                   TextAlignment alignment);
+    engine::TtfLabel* addParagraph(const std::string& text, float size, TextAlignment alignment);
     void addArenaRewards();
     void addBossDrops();
     void adjustItemPosition();

@@ -11,7 +11,7 @@
 #include "game/map_ui/overview/outline_map.h"
 #include "game/player/model/data_manager.h"
 #include "game/player/model/map_entries.h"
-#include "util/h_string.h"
+#include "util/hstring.h"
 
 namespace vh {
 

@@ -10,7 +10,7 @@
 #include "game/player/model/data_manager.h"
 #include "game/player/model/map_entries.h"
 #include "ui/dialogs/my_message_box.h"
-#include "util/h_string.h"
+#include "util/hstring.h"
 
 namespace vh {
 
