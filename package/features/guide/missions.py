@@ -1,5 +1,7 @@
 """The maps' missions. Each map lists its main goal and then three missions, worth a star each."""
 
+import features.map.campaign  # noqa: F401 (it fills MAPS)
+from features.map import _notation as maps
 from kit.data import strings, table
 
 POTIONS = [201, 202]
@@ -83,13 +85,20 @@ def rewards(stage):
             {"zeus": 4 + stage})
 
 
+MAIN_GOALS = {maps.DESTROY_CAMP: "Storm the enemy's camp", maps.FIND_TOOL: "Find the lost treasure",
+              maps.DESTROY_ARMY: "Rout the enemy's army", maps.DESTROY_BOSS: "Defeat the lord of this land"}
+
+
 def mission(name, text, members, reward):
     strings({name: text})
     return {"name": name, **members, "reward": reward}
 
 
 for stage, (map_id, goals) in enumerate(MISSIONS.items(), 1):
-    main_goal = mission(f"mission_{map_id}_0", "Defeat those who hold this land", {"type": 21}, {})
+    # The main goal only shows what the map itself pays.
+    _, target, award = maps.MAPS[map_id]
+    main_goal = mission(f"mission_{map_id}_0", MAIN_GOALS[target], {"type": 21},
+                        {"money": award["silver"], "zeus": award["zeus"], "exp": award["exp"]})
     others = [mission(f"mission_{map_id}_{number}", *goal, reward)
               for number, (goal, reward) in enumerate(zip(goals, rewards(stage)), 1)]
     table("maps/missions.conf", {"mission_conf": [{"map_id": map_id, "map_missions": [main_goal, *others]}]})

@@ -1,5 +1,7 @@
 """`world_map` declares a map: its entry in the world, its TMX file, its side file and its texts."""
 
+from collections import namedtuple
+
 from features.config._units import UNLOCK_LEVELS
 from features.map._plan import STORY, Plan
 from features.map._tmx import TmxWriter
@@ -19,6 +21,14 @@ DEFEAT_ALL, DEFEAT_ANY, DEFEAT_EVERYTHING, FIND_ANY = range(4)
 AIMS = {DEFEAT_ALL: "Defeat every enemy camp ", DEFEAT_ANY: "Defeat an enemy camp ",
         DEFEAT_EVERYTHING: "Defeat every enemy ", FIND_ANY: "Find the lost relic ",
         None: "Defeat your rivals "}
+
+# What the player is told to do, by the number in "desc".
+DESTROY_CAMP, FIND_TOOL, DESTROY_ARMY, DESTROY_BOSS, WEEKLY_FIGHT = range(1, 6)
+ARENA = 2000
+
+# The maps declared so far, by id, for the features that describe them.
+Summary = namedtuple("Summary", "ground target award")
+MAPS = {}
 
 FIRST_PACK_FORMATION = 100
 SPYGLASS, HOMEWARD_BOTTLE, SPARK_HAMMER = 203, 204, 216
@@ -94,6 +104,16 @@ def _neighbours(map_id):
     return chain[chain.index(map_id) - 1], chain[chain.index(map_id) + 1]
 
 
+def _target(map_id, plan, goal, boss):
+    if map_id == ARENA:
+        return WEEKLY_FIGHT
+    if boss:
+        return DESTROY_BOSS
+    if goal == FIND_ANY:
+        return FIND_TOOL
+    return DESTROY_CAMP if goal == DEFEAT_ANY or len(plan.all("enemycamp")) == 1 else DESTROY_ARMY
+
+
 def world_map(map_id, name, ground, levels, drawing, legend=None, *, goal=DEFEAT_ALL, boss=0, opening=(),
               on_the_way=(), ending=()):
     """`levels` are the lowest and highest that suit it, `goal` says which enemy camps or quest
@@ -101,15 +121,18 @@ def world_map(map_id, name, ground, levels, drawing, legend=None, *, goal=DEFEAT
     plan = Plan(drawing, legend or {})
     file = f"maplevle{map_id}"
     parent, child = _neighbours(map_id)
+    rules = _rules(plan, levels[0], goal)
+    target = _target(map_id, plan, goal, boss)
+    MAPS[map_id] = Summary(ground, target, rules["passAward"])
 
     strings({f"map{map_id}_name": name, f"map{map_id}_order": name, f"map{map_id}_aim": AIMS[goal]})
     table("maps/map.conf", {"map": [{
-        "id": map_id, "name": str(map_id), "desc": str(map_id), "tmx": f"{file}.tmx", "conf": f"{file}.conf",
+        "id": map_id, "name": str(map_id), "desc": str(target), "tmx": f"{file}.tmx", "conf": f"{file}.conf",
         "kind": str(ground.kind), "ptID": parent, "lcID": child, "rcID": 0, "x": 0, "y": 0,
         "lv_down": levels[0], "lv_up": levels[1], "boss_type": boss, "enter_pvp_cost": 0}]})
 
     plain_file(f"maps/{file}.tmx", TmxWriter(map_id, plan, ground).text())
     table(f"maps/{file}.conf", {"map_conf": {
-        "global": _rules(plan, levels[0], goal),
+        "global": rules,
         "talk": _talk(map_id, plan, {OPENING: opening, ON_THE_WAY: on_the_way, ENDING: ending}),
         "objs": _records(plan, levels)}})

@@ -14,19 +14,19 @@ CAMP_SIZE, ACTOR_SIZE, PICKUP_SIZE = 128, 96, 56
 ARCHES = {"LR": ("", "", "t", "b"), "TB": ("", "", "l", "r")}
 
 
-def _add(parent, tag, **attributes):
+def add_element(parent, tag, **attributes):
     return ElementTree.SubElement(parent, tag, {key: str(value) for key, value in attributes.items()})
 
 
 def _add_properties(parent, **properties):
-    holder = _add(parent, "properties")
+    holder = add_element(parent, "properties")
     for name, value in properties.items():
-        _add(holder, "property", name=name, value=value)
+        add_element(holder, "property", name=name, value=value)
 
 
 def _add_tileset(root, gid, image, size, **layout):
-    tileset = _add(root, "tileset", firstgid=gid, name=image, tilewidth=size, tileheight=size, **layout)
-    _add(tileset, "image", source=image)
+    tileset = add_element(root, "tileset", firstgid=gid, name=image, tilewidth=size, tileheight=size, **layout)
+    add_element(tileset, "image", source=image)
     return tileset
 
 
@@ -48,13 +48,13 @@ class TmxWriter:
         self._add_layer("ground", self._soil)
         self._add_layer("path", self._road)
 
-        objects = _add(self.root, "objectgroup", name="objects")
+        objects = add_element(self.root, "objectgroup", name="objects")
         for each in self.plan.things:
             self._add_thing(objects, each)
         for cell in self.plan.chars:
             if cell not in self.plan.roads:
                 self._add_scenery(objects, cell)
-        self._add_canopy(_add(self.root, "objectgroup", name="top"))
+        self._add_canopy(add_element(self.root, "objectgroup", name="top"))
 
         ElementTree.indent(self.root)
         return ElementTree.tostring(self.root, "unicode", xml_declaration=True) + "\n"
@@ -64,19 +64,19 @@ class TmxWriter:
                              spacing=2 * TILE_MARGIN)
         for index, tile in enumerate(TILES):
             if tile.passages:
-                _add_properties(_add(tiles, "tile", id=index), pathinfo=tile.passages)
+                _add_properties(add_element(tiles, "tile", id=index), pathinfo=tile.passages)
 
         creeps = _add_tileset(self.root, CREEP_GID, "creep.png", ACTOR_SIZE)
         for index, side in enumerate(("right", "left")):
-            _add_properties(_add(creeps, "tile", id=index), unittype="creep", towards=side)
+            _add_properties(add_element(creeps, "tile", id=index), unittype="creep", towards=side)
 
         for index, (name, _, size) in enumerate(decorations(self.ground)):
             _add_tileset(self.root, FIRST_DECORATION_GID + index, name, size)
 
     def _add_layer(self, name, tile_at):
-        layer = _add(self.root, "layer", name=name, width=self.plan.columns, height=self.plan.rows)
+        layer = add_element(self.root, "layer", name=name, width=self.plan.columns, height=self.plan.rows)
         tiles = map(tile_at, self.plan.chars)
-        _add(layer, "data", encoding="csv").text = ",".join(
+        add_element(layer, "data", encoding="csv").text = ",".join(
             str(TILES.index(tile) + 1 if tile else 0) for tile in tiles)
 
     def _soil(self, cell):
@@ -99,7 +99,7 @@ class TmxWriter:
             # Creeps face the way from which the hero comes.
             to_the_left = self.plan.distances.get((thing.cell[0] - 1, thing.cell[1]))
             faces_left = to_the_left is not None and to_the_left < self.plan.distances[thing.cell]
-            _add(group, "object", name=thing.id, gid=CREEP_GID + faces_left, x=x - ACTOR_SIZE // 2,
+            add_element(group, "object", name=thing.id, gid=CREEP_GID + faces_left, x=x - ACTOR_SIZE // 2,
                  y=y + ACTOR_SIZE // 2)
             return
 
@@ -107,7 +107,7 @@ class TmxWriter:
         size = PICKUP_SIZE if thing.is_pickup else CAMP_SIZE if "camp" in thing.unittype else ACTOR_SIZE
         stands = thing.is_pickup or thing.unittype.startswith("league_war_spell")
         above_road = 1 if stands else 0.85 if thing.unittype == "npc_hero" else 0.5
-        element = _add(group, "object", name=thing.id, x=x - size // 2, y=y - round(size * above_road),
+        element = add_element(group, "object", name=thing.id, x=x - size // 2, y=y - round(size * above_road),
                        width=size, height=size)
         task = {key: thing.extra[key] for key in ("taskType", "taskId") if key in thing.extra}
         _add_properties(element, unittype=thing.unittype, **task)
@@ -142,9 +142,9 @@ class TmxWriter:
         fitting = [(index, size) for index, (_, _, size) in enumerate(decorations(self.ground))
                    if (size > SHRUB_SIZE) == tall]
         index, size = self.dice.choice(fitting)
-        _add(group, "object", gid=FIRST_DECORATION_GID + index, x=x - size // 2, y=foot)
+        add_element(group, "object", gid=FIRST_DECORATION_GID + index, x=x - size // 2, y=foot)
 
     def _add_living(self, group, unittype, x, y):
         half = ACTOR_SIZE // 2
-        element = _add(group, "object", x=x - half, y=y - half, width=ACTOR_SIZE, height=ACTOR_SIZE)
+        element = add_element(group, "object", x=x - half, y=y - half, width=ACTOR_SIZE, height=ACTOR_SIZE)
         _add_properties(element, unittype=unittype)
