@@ -9,6 +9,7 @@
 #include "game/map/model/map_helper.h"
 #include "game/map/scene/map_layer.h"
 #include "game/map_ui/story/dialog_layer.h"
+#include "game/map_ui/missions/map_task_target_dialog.h"
 
 namespace vh::test {
 namespace {
@@ -43,15 +44,20 @@ MapLayer& showMap(GameDriver& game, int mapId) {
     MapLayer& layer = isThere ? openMap(game) : travel(game, mapId);
     const auto isOver = [&] { return layer.isEntrySequenceOver(); };
     while (!isOver()) {
-        game.waitUntil([&] { return isOver() || game.find<DialogLayer>(); },
+        game.waitUntil([&] { return isOver() || game.find<DialogLayer>() || game.find<MapTaskTargetDialog>(); },
                        "the end of the entry sequence");
         skipStory(game);
+        skipMissionTarget(game);
     }
     return layer;
 }
 
 void skipStory(GameDriver& game) {
     while (game.find<DialogLayer>()) game.tap(engine::Vec2(480, 560));
+}
+
+void skipMissionTarget(GameDriver& game) {
+    while (game.find<MapTaskTargetDialog>()) game.tap(engine::Vec2(480, 560));
 }
 
 void tapBoard(GameDriver& game, engine::Vec2 point) {

@@ -19,6 +19,9 @@ MapLayer& showMap(GameDriver& game, int mapId = 0);
 /// Taps through the story that is being told, if any.
 void skipStory(GameDriver& game);
 
+/// Sends the dialog with the map's target away, if it shows.
+void skipMissionTarget(GameDriver& game);
+
 /// Brings the point on screen, and taps it.
 void tapBoard(GameDriver& game, engine::Vec2 point);
 

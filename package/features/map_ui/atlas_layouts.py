@@ -25,9 +25,6 @@ shared(area("boss_drops_item", PAGE_WIDTH, 160,
 shared(dialog("map_task_target", 560, 280, row(area("image", 150, 150), area("text2"), gap=16), title=None,
               extras=area("text1", 340, 50).at("top", 70, -18)))
 
-shared(dialog("pickup_dialog", 540, 340,
-              row(area("icon", 130), area("text"), height=124, gap=10), area("use_bg"), title="title"))
-
 layout("datas/pumpkinTask.json", camp_dialog(
     "pumpkinTask", 760, 590,
     area("taskName", height=34),

@@ -1,6 +1,5 @@
 """The texts of the mini map, and of the dialogs about missions and finds."""
 
-from features.map._notation import PLAY_ORDER
 from kit.data import strings
 
 # The mini map
@@ -10,13 +9,10 @@ strings({
     "guide_select_nextmap": "Our road leads onwards! Choose the map that has just opened.",
     "map_open_when": "This opens when you have won map %s.",
     "clear_map3_can_enter": "This opens when you have won the Black Forge.",
-    "apply_for_league_war": "Your league must sign up for a war first.",
-    "is_matching": "Your league is still waiting for an opponent.",
     "you_haved_in_this_map": "You are on this map already.",
 })
 
-# Its left page. Maps are told by their ids, and the forge lies between two of those.
-strings({f"map{map_id}_order": "Interlude" if map_id == 14 else f"Map {map_id}" for map_id in PLAY_ORDER})
+# Its left page
 strings({
     "level_advice": "Levels %d-%d",
     "main_objective": "Main goal",
@@ -49,11 +45,6 @@ for class_id, name in BOSSES.items():
 
 # Rewards
 strings({
-    "coins_desc": "They pay for troops, upgrades and the smith's work.",
-    "_exp": "Experience",
-    "_exp_dis": "It raises your hero's level.",
-    "fight_equip_title": "Equipment",
-    "fight_equip_dis": "A piece for your hero. The frame shows its quality.",
     "map_soldier_name": "Soldiers",
     "map_soldier_dis": "They join your army.",
 })

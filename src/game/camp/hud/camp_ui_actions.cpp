@@ -23,6 +23,8 @@
 #include "game/player/model/data_manager.h"
 #include "ui/dialogs/my_message_box.h"
 #include "ui/notices/toast.h"
+#include "game/camp/travel/camp_mini_map.h"
+#include "core/event_util.h"
 
 namespace vh {
 
@@ -153,7 +155,11 @@ void CampUI::goToCampCallback() {
 }
 
 void CampUI::miniBtnCallback() {
-    // TODO(camp): post Msg_CampFadeOutUI, then layer_->getCampMiniMap()->show(false, 0).
+    CampMiniMap* miniMap = layer_->getCampMiniMap();
+    if (!miniMap) return;
+
+    EventUtil::postEvent(MyProtocal::Msg_CampFadeOutUI);
+    miniMap->show();
 }
 
 void CampUI::gotoAllianceWarMapBtnCallback() {
@@ -163,8 +169,10 @@ void CampUI::gotoAllianceWarMapBtnCallback() {
     }
 
     blackboard().getAndRemoveValue(MyProtocal::kOnceOpenLeagueWarDg);
-    // TODO(camp): put CampMiniMap's jump to the league war (3) under kCampOpenMini, and call the
-    // mini map's selectSpecialMap(0, 0).
+    blackboard().putValue(MyProtocal::kCampOpenMini, static_cast<int>(CampMiniMap::Jump::LeagueWar));
+    if (CampMiniMap* miniMap = layer_->getCampMiniMap()) {
+        miniMap->selectSpecialMap(SpecialMapType::LeagueWar, 0);
+    }
     miniBtnCallback();
 }
 

@@ -21,6 +21,7 @@
 #include "game/player/model/data_manager.h"
 #include "game/player/model/facebook_manager.h"
 #include "ui/widgets/button_info_popup.h"
+#include "game/camp/travel/camp_mini_map.h"
 
 namespace vh {
 
@@ -46,7 +47,8 @@ bool CampLayer::init() {
 
     addGround(false);
     addPages();
-    // TODO(camp): CampMiniMap::create(this), kept for getCampMiniMap().
+    miniMap_ = CampMiniMap::create(this);
+    if (!miniMap_) return false;
 
     refreshSmith();
     return true;
@@ -128,7 +130,7 @@ void CampLayer::update(float dt) {
     edge_->update(dt);
     army_->update(dt);
     hud_->update(dt);
-    // TODO(camp): CampMiniMap::update(dt).
+    miniMap_->update(dt);
     blacksmith_->update(dt);
     union_->update(dt);
     neighbors_->update(dt);

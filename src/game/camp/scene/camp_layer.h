@@ -14,6 +14,7 @@ class CampEdge;
 class CampFormation;
 class CampGround;
 class CampNeighbor;
+class CampMiniMap;
 class CampPumpkin;
 class CampTorch;
 class CampUI;
@@ -34,6 +35,7 @@ public:
     int getCurPage() const { return curPage_; }
     CampGround* getCampGround() const { return ground_; }
     CampUI* getCampUI() const { return hud_; }
+    CampMiniMap* getCampMiniMap() const { return miniMap_; }
 
     // The pages; null in the mines.
     CampEdge* getCampEdge() const { return edge_.get(); }
@@ -75,6 +77,7 @@ private:
     int curPage_ = 0;
     RefPtr<CampGround> ground_;
     RefPtr<CampUI> hud_;
+    RefPtr<CampMiniMap> miniMap_;
 
     std::unique_ptr<CampTorch> torch_;
     std::unique_ptr<CampEdge> edge_;

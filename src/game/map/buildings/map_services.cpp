@@ -12,6 +12,7 @@
 #include "game/map/scene/map_layer.h"
 #include "game/player/looks/unit_skeleton_factory.h"
 #include "ui/notices/toast.h"
+#include "game/map_ui/objects/pumpkin_task_dialog.h"
 
 namespace vh {
 
@@ -131,8 +132,7 @@ void MapPumpkinTask::onHeroStop() {
 
     isOpen_ = true;
     SoundManager::sharedManager()->playMapSfx(MapSfx::Shop);
-    // TODO(map_ui): create<PumpkinTaskDialog>(taskType_, taskId_) in place of the null.
-    openOverMap(nullptr, MenuMeanwhile::Stays, {this, [this] { isOpen_ = false; }});
+    openOverMap(PumpkinTaskDialog::create(TaskCategory{taskType_}, taskId_), MenuMeanwhile::Stays, {this, [this] { isOpen_ = false; }});
 }
 
 }  // namespace vh

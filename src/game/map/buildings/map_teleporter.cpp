@@ -8,6 +8,8 @@
 #include "game/map/model/map_data.h"
 #include "game/map/model/map_helper.h"
 #include "game/map/model/map_units_data.h"
+#include "game/map_ui/minimap/mini_map.h"
+#include "game/map/scene/map_layer.h"
 
 namespace vh {
 
@@ -52,7 +54,7 @@ void MapTeleporter::light() {
 
 void MapTeleporter::onHeroStop() {
     MapBuilding::onHeroStop();
-    // TODO(map_ui): the layer's mini map: show(true, getID(), false).
+    if (MapLayer::_currentInstance) MapLayer::_currentInstance->getMiniMap()->show(true, getID());
 }
 
 void MapTeleporter::switchTo(MapTeleporter* target) {

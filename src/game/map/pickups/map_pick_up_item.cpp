@@ -29,6 +29,9 @@
 #include "game/map/scene/map_layer.h"
 #include "game/map_ui/menu/map_menu.h"
 #include "ui/effects/stuff_fly_effect.h"
+#include "game/map_ui/objects/pickup_dialog.h"
+#include "util/hstring.h"
+#include "assets/strings/localized_string.h"
 
 namespace vh {
 
@@ -53,6 +56,18 @@ void refreshResources() {
 void dealTask() {
     if (MapLayer::_currentInstance) MapLayer::_currentInstance->finishCurrentMap();
     blackboard().putValue(MyProtocal::kTaskItem, true);
+}
+
+/// Null when the map does not say what lies there.
+PickupDialog* createTaskItemDialog(int objId) {
+    const TmxServerObject* record = MapHelper::findMapObject(objId);
+    if (!record) return nullptr;
+
+    const int id = record->itemId;
+    auto* dialog = PickupDialog::create(getMapTaskItemImage(id), tr(HString::format("%d_name", id)), {},
+                                        PickupDialog::kMissionItem, id);
+    if (dialog) dialog->setPickMapTaskItem();
+    return dialog;
 }
 
 }  // namespace
@@ -226,10 +241,7 @@ void MapPickUpItem::findTaskItem() {
     layer->setTouchEnabled(false);
     layer->hideHeroAcc();
 
-    // TODO(map_ui): in place of the null, with id = MapHelper::findMapObject(getID())->itemId
-    // (check for null): create<PickupDialog>(getMapTaskItemImage(id), the "%d_name" of id, Vec2(),
-    // -100, id), after its setPickMapTaskItem().
-    openOverMap(nullptr, MenuMeanwhile::Stays, dealTask);
+    openOverMap(createTaskItemDialog(getID()), MenuMeanwhile::Stays, dealTask);
 }
 
 void MapPickUpItem::showGain(Effect effect, int amount) const {

@@ -15,6 +15,8 @@
 #include "game/map_ui/menu/pve_map_menu.h"
 #include "game/map_ui/tools/map_bag_mgr.h"
 #include "util/json_util.h"
+#include "game/map_ui/objects/pickup_dialog.h"
+#include "game/map_ui/menu/map_menu.h"
 
 namespace vh {
 namespace {
@@ -22,7 +24,7 @@ namespace {
 using Type = MapItemType;
 using Kind = PickContents::Kind;
 
-constexpr int kNoQuality = -10;
+constexpr int kNoQuality = PickupDialog::kTool;
 
 // The tags of the menu's buttons.
 constexpr int kBagButton = 68;
@@ -147,16 +149,18 @@ void MapPickUpItem::dealBagItem(const ItemPtr& equipment, bool sell) {
              sell);
 }
 
-void MapPickUpItem::announce(const Find& /*find*/, bool sold) {
+void MapPickUpItem::announce(const Find& find, bool sold) {
     if (sold) return showBoxOpen();
 
     // A box stays shut until the dialog has closed.
     if (!looksLikeBox()) pickup();
 
-    // TODO(map_ui): in place of the null, create<PickupDialog>(find.image, find.name, the place of
-    // the menu's child with find.targetTag, find.color, find.typeId), after setOther(find.kind,
-    // find.count) if there is a count.
-    openOverMap(nullptr, MenuMeanwhile::Leaves, {this, &MapPickUpItem::showBoxOpen});
+    const engine::Node* button = MapMenu::_currentMapMenu->getChildByTag(find.targetTag);
+    auto* dialog = PickupDialog::create(find.image, find.name,
+                                        button ? button->getPosition() : engine::Vec2(), find.color,
+                                        find.typeId);
+    if (dialog && find.count > 0) dialog->setOther(static_cast<int>(find.kind), find.count);
+    openOverMap(dialog, MenuMeanwhile::Leaves, {this, &MapPickUpItem::showBoxOpen});
 }
 
 }  // namespace vh

@@ -26,6 +26,7 @@
 #include "game/map_ui/walk/walk_panel.h"
 #include "game/player/model/facebook_manager.h"
 #include "util/math_utils.h"
+#include "game/map_ui/minimap/new_clear_map.h"
 
 namespace vh {
 
@@ -66,8 +67,12 @@ bool MapLayer::init(const std::string& tmxPath) {
     EventUtil::addListener(this, &MapLayer::arrangeMissionRewards,
                            MapTaskManager::kMsgRewardsNeedRoom);
 
-    // TODO(map_ui): a hidden MiniMap at kMiniMapOrder, with getMiniMap(), and at kClearMapOrder a
-    // hidden NewClearMap: the MiniMap that plays a StageClearShow.
+    miniMap_ = MiniMap::create();
+    clearMap_ = NewClearMap::create();
+    if (!miniMap_ || !clearMap_) return false;
+
+    addChild(miniMap_, kMiniMapOrder);
+    addChild(clearMap_, kClearMapOrder);
 
     fingers_ = std::make_unique<MapGuideFingers>(*this);
     schedule("sync", {this, [] { MapData::instance().sync(); }}, kSyncInterval);
@@ -179,7 +184,8 @@ void MapLayer::update(float dt) {
     BoardLayer::update(dt);
     if (menu_) menu_->update(dt);
     ground_->update(dt);
-    // TODO(map_ui): update the mini map and the map-cleared overview.
+    miniMap_->update(dt);
+    clearMap_->update(dt);
 
     fingers_->update(dt);
 }
@@ -237,8 +243,7 @@ void MapLayer::onGestureCancelled() {
 }
 
 bool MapLayer::isCoveredByMiniMap() const {
-    // TODO(map_ui): whether the mini map is visible.
-    return false;
+    return miniMap_->isVisible() || clearMap_->isVisible();
 }
 
 // For entities, guides and shops

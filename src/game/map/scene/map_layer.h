@@ -14,6 +14,8 @@ class MapGround;
 class MapGuideFingers;
 class MapHero;
 class MapMenu;
+class MiniMap;
+class NewClearMap;
 
 /// Whoever rewards the player for rating the game.
 class RateDelegate {
@@ -50,6 +52,8 @@ public:
     MapGround* getMapGround() const { return ground_; }
     MapHero* getMapHero() const;
     MapMenu* getMapMenu() const { return menu_; }
+    MiniMap* getMiniMap() const { return miniMap_; }
+    NewClearMap* getClearMap() const { return clearMap_; }
 
     void fadeMenuIn();
     void fadeMenuOut();
@@ -181,6 +185,8 @@ private:
 
     MapGround* ground_ = nullptr;
     MapMenu* menu_ = nullptr;
+    MiniMap* miniMap_ = nullptr;
+    NewClearMap* clearMap_ = nullptr;
     std::unique_ptr<MapGuideFingers> fingers_;
 
     Step step_ = Step::OpeningStory;

@@ -32,6 +32,7 @@
 #include "game/player/model/packs/back_pack_data.h"
 #include "ui/effects/anima_helper.h"
 #include "ui/widgets/rect_notify_button.h"
+#include "game/map_ui/missions/map_task_target_dialog.h"
 
 namespace vh {
 
@@ -40,6 +41,7 @@ using namespace engine;
 namespace {
 
 constexpr float kFirstStepDelay = 0.5f;
+constexpr float kTargetDialogDelay = 0.5f;
 
 constexpr int kOpeningStory = 1;
 constexpr int kEndingStory = 2;
@@ -303,9 +305,14 @@ bool MapLayer::checkMapTaskTargetDialog() {
     fadeMenuIn();
     if (MapHelper::fightingID == MapHelper::kMapWorldBossTag) return false;
 
-    // TODO(map_ui): add a MapTaskTargetDialog for the mission group getFightItemData().desc,
-    // centred at kDialogOrder, and fade it in after 0.5 seconds; its finish makes this call.
-    finishMapTaskTargetDialog();
+    const MapTaskTargetDialog::Kind kind{std::atoi(MapHelper::getFightItemData().desc.c_str())};
+    auto* dialog = MapTaskTargetDialog::create(kind);
+    if (!dialog) return false;
+
+    dialog->setFinishCallbcak({this, &MapLayer::finishMapTaskTargetDialog});
+    addChild(dialog, kDialogOrder);
+    dialog->runAction(
+        sequence(delay(kTargetDialogDelay), call({dialog, &MapTaskTargetDialog::toFadeIn})));
     return true;
 }
 

@@ -25,6 +25,8 @@
 #include "game/player/model/data_manager.h"
 #include "game/player/model/play_info_data.h"
 #include "ui/dialogs/my_message_box.h"
+#include "game/map_ui/missions/map_task_result.h"
+#include "game/map_ui/minimap/new_clear_map.h"
 
 namespace vh {
 
@@ -113,7 +115,7 @@ void MapLayer::showLevelAfterMap() {
         auto* dialog = create<LevelDialog>();
         dialog->setFinishCallbcak({this, &MapLayer::showWin});
         dialog->open(this);
-        // TODO(map_ui): hide the map-cleared overview.
+        clearMap_->hide1();
     };
     runAction(sequence(delay(kLevelDialogDelay), call({this, open})));
 }
@@ -129,8 +131,7 @@ void MapLayer::showWin() {
     }
     if (isEntrySequenceOver() && checkCardGame()) return;
 
-    // TODO(map_ui): add a MapTaskResult and fade it in, in place of this call.
-    pushPopDialog();
+    if (MapTaskResult* result = MapTaskResult::create()) result->open(this);
 }
 
 void MapLayer::showArmyAdd() {

@@ -18,6 +18,7 @@
 #include "game/shop/model/purchase_dialog_helper.h"
 #include "ui/dialogs/tips_boxes.h"
 #include "util/hstring.h"
+#include "game/map_ui/minimap/mini_map.h"
 
 namespace vh {
 
@@ -44,9 +45,10 @@ void PvEMapMenu::present(ModalLayer* dialog, int tag) {
     if (!dialog->isVisible()) dialog->toFadeIn();
 }
 
-void PvEMapMenu::openMinimap(bool /*onOverview*/) {
-    // TODO(map_ui): fadeOut(), then the layer's mini map: show(false, 0, onOverview) and
-    // setFromLoginPop(true).
+void PvEMapMenu::openMinimap(bool onOverview) {
+    fadeOut();
+    layer_->getMiniMap()->show(false, 0, onOverview);
+    layer_->getMiniMap()->setFromLoginPop(true);
 }
 
 // The hero

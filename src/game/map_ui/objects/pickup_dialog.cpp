@@ -75,7 +75,9 @@ void PickupDialog::addName(const std::string& name, int kind) {
 }
 
 void PickupDialog::addDescription(int kind) {
+    // The layout keeps room for a button, which this dialog does without.
     Node* board = widget("use_bg");
+    UIHelper::moveNode(board, {0, -widget("ok")->getHeight() / 2});
     UIHelper::setBackground(board, image_ui_setting_bg, {15, 15, 1, 1});
 
     const Size box(board->getWidth() - 2 * kMargin, board->getHeight());
@@ -152,7 +154,7 @@ void PickupDialog::flyBack() {
 
     Action* vanish = sequence(delay(0.4f), scaleTo(0.1f, 0));
     flying->runAction(
-        sequence(spawn(moveTo(0.5f, layer->mapPos2Win(point_)), vanish), removeSelf()));
+        sequence(spawn(moveTo(0.5f, point_), vanish), removeSelf()));
 }
 
 }  // namespace vh

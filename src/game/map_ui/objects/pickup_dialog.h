@@ -6,7 +6,7 @@ namespace vh {
 
 class AnimEffectItem;
 
-/// Shows what the hero has just found. As it closes, the picture flies back to where it lay.
+/// Shows what the hero has just found. As it closes, the picture flies to where it is kept.
 class PickupDialog : public CloseButtonDialog {
 public:
     // The kinds that are not a quality.
@@ -17,7 +17,7 @@ public:
     static constexpr int kOtherScroll = 1;
     static constexpr int kOtherByItemType = 6;
 
-    /// `point` is the board's; nothing flies to (0, 0). `kind` is a quality, or one of the above.
+    /// `point` is the screen's; nothing flies to (0, 0). `kind` is a quality, or one of the above.
     static PickupDialog* create(const ImageData* image, const std::string& name, engine::Vec2 point,
                                 int kind, int typeId);
     bool init(const ImageData* image, const std::string& name, engine::Vec2 point, int kind,
