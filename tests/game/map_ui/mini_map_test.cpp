@@ -1,0 +1,235 @@
+#include "game/map_ui/minimap/mini_map.h"
+
+#include <gtest/gtest.h>
+
+#include "../camp/camp_stage.h"
+#include "assets/strings/localized_string.h"
+#include "core/my_protocal.h"
+#include "core/shared_map_manager.h"
+#include "game/camp/fights/go_to_map_message_box.h"
+#include "game/camp/hud/camp_ui.h"
+#include "game/camp/travel/camp_mini_map.h"
+#include "game/guide/model/missions/map_task_manager.h"
+#include "game/map/buildings/map_teleporter.h"
+#include "game/map/model/map_helper.h"
+#include "game/map/model/map_progress.h"
+#include "game/map/model/map_units_data.h"
+#include "game/map_ui/minimap/mini_path.h"
+#include "game/map_ui/minimap/mini_telep_layer.h"
+#include "game/map_ui/minimap/mini_units_layer.h"
+#include "game/map_ui/minimap/new_clear_map.h"
+#include "game/map_ui/missions/map_task_panel.h"
+#include "game/map_ui/missions/map_task_result.h"
+#include "game/map_ui/missions/map_task_target_dialog.h"
+#include "game/map_ui/objects/pickup_dialog.h"
+#include "game/map_ui/objects/pumpkin_task_dialog.h"
+#include "game/map_ui/overview/outline_content.h"
+#include "game/map_ui/overview/outline_item.h"
+#include "game/map_ui/overview/outline_map.h"
+#include "game/items/item_base.h"
+#include "game/hud/pop_item.h"
+#include "menu_fixture.h"
+#include "ui/dialogs/my_message_box.h"
+#include "ui/widgets/image_number_pair.h"
+#include "ui/widgets/scale_button.h"
+
+namespace vh::test {
+namespace {
+
+using engine::Vec2;
+
+MiniMap& waitUntilOpen(GameDriver& game) {
+    MiniMap& atlas = *game.waitFor<MiniMap>();
+    game.waitUntil([&] { return atlas.getCloseButton()->isVisible(); }, "the open book");
+    return atlas;
+}
+
+OutlineItem& entry(MiniMap& atlas, int mapId) {
+    return *atlas.getOutlineMap()->getContent().findItem(mapId);
+}
+
+void tapEntry(GameDriver& game, MiniMap& atlas, int mapId) {
+    game.tap(entry(atlas, mapId).getWorldPosition() + Vec2(0, 10));
+    game.wait(0.3f);
+}
+
+SCREEN_TEST(MiniMap, ShowsMissionsOrTheDrawingAndLeadsToAnotherMap) {
+    enterMap(game);
+    game.tap(menu().getMiniMapBtn());
+    MiniMap& atlas = waitUntilOpen(game);
+    EXPECT_TRUE(game.showsKey("mission_10_1"));
+    game.screenshot("map_ui/mini_map_missions");
+
+    // The eye is the first of its buttons.
+    game.tap(game.findAll<ScaleButton>(&atlas).front()->getWorldBoundingBox().center());
+    const MiniPath& drawing = *game.waitFor<MiniPath>();
+    EXPECT_FALSE(game.showsKey("mission_10_1"));
+
+    const int knownRoads = drawing.getChildrenCount();
+    clearFog();
+    EXPECT_GT(drawing.getChildrenCount(), knownRoads);
+    for (MapItemWithType* item : MapBoard::_currentGround->getItems()) {
+        MapData::instance().getUnitsData()->addExplored(item->getID());
+    }
+    game.find<MiniUnitsLayer>()->showTip();
+    EXPECT_TRUE(game.find<MiniUnitsLayer>()->getChildByTag(MiniUnitsLayer::kBossHeadTag));
+
+    tapEntry(game, atlas, 11);
+    EXPECT_FALSE(game.showsKey("_attack")) << "a locked map cannot be chosen";
+    tapEntry(game, atlas, 9);
+    EXPECT_EQ(atlas.getTaskPanel()->getMapId(), 9);
+    game.screenshot("map_ui/mini_map_drawing");
+
+    game.tapKey("_attack");
+    game.tapKey("new_map", game.waitFor<GoToMapMessageBox>());
+    game.waitForRequest("ChangeMap");
+    EXPECT_EQ(MapHelper::fightingID, 9);
+
+    game.waitFor<MapTaskTargetDialog>();
+    game.wait(1);
+    game.screenshot("map_ui/mission_target");
+    game.tap(Vec2(480, 320));
+    game.waitUntil([] { return MapLayer::_currentInstance->isEntrySequenceOver(); }, "the map");
+}
+
+SCREEN_TEST(MiniMap, ATeleportClosesItAndLeavesTheBackKeyFree) {
+    logIn(game);
+    MapLayer& layer = showMap(game, 3);
+
+    std::vector<MapTeleporter*> gates;
+    for (MapItemWithType* item : layer.getMapGround()->getItems()) {
+        if (auto* gate = dynamic_cast<MapTeleporter*>(item)) gates.push_back(gate);
+    }
+    clearFog();
+    for (MapTeleporter* gate : gates) layer.getMapHero()->changeToPosition(gate->getPosition());
+    gates[1]->onHeroStop();
+
+    waitUntilOpen(game);
+    EXPECT_TRUE(game.showsKey("teleport_tips"));
+    game.screenshot("map_ui/mini_map_teleport");
+
+    const auto tapGate = [&](const MapTeleporter* gate) {
+        const MiniPath& drawing = *game.find<MiniPath>();
+        game.tap(drawing.convertToWorldSpace(drawing.posBig2Mini(gate->getPosition(), true)));
+    };
+    tapGate(gates[1]);
+    EXPECT_TRUE(game.find<MiniTelepLayer>()) << "the hero is at this one already";
+
+    tapGate(gates[0]);
+    game.waitUntil(
+        [&] { return layer.getMapHero()->getPosition().distanceTo(gates[0]->getStepPoint()) < 10; },
+        "the arrival");
+    game.waitUntil([&] { return layer.isTouchEnabled(); }, "the end of the teleport");
+    waitForMenu(game);
+
+    game.backKey();
+    game.waitForKey("are_you_want_to_exit");
+}
+
+SCREEN_TEST(MiniMap, AWinPaysItsStarsAndOpensTheNextMap) {
+    logIn(game, {.account = "new"});
+    MapLayer& layer = showMap(game);
+    MapTaskManager& missions = *MapTaskManager::getInstance();
+    missions.addValue(1, MapTaskType::FinishMap, 1);
+    layer.showWin();
+
+    MapTaskResult& result = *game.waitFor<MapTaskResult>();
+    game.wait(1.5f);
+    game.backKey();
+    game.tap(result.getCloseBtn());
+    EXPECT_FALSE(result.isClosing()) << "the rewards come first";
+
+    game.waitUntil([&] { return result.isClosable(); }, "the rewards");
+    EXPECT_TRUE(missions.getMapTasks(1)->missions[1]->getRewarded());
+    game.wait(2);
+    game.screenshot("map_ui/map_result");
+    game.tap(game.findAll<ImageNumberPair>(&result).front());
+    game.waitFor<PopItemDesc>();
+    game.tap(result.getCloseBtn());
+
+    NewClearMap& atlas = *game.waitFor<NewClearMap>();
+    game.wait(3.5f);
+    game.screenshot("map_ui/map_cleared");
+    EXPECT_EQ(entry(atlas, 2).getState(), MapState::Locked);
+    game.waitUntil([&] { return !atlas.isPlaying(); }, "the end of the celebration");
+    EXPECT_TRUE(MapHelper::isWinforID(1));
+
+    tapEntry(game, atlas, 1);
+    game.waitForKey("guide_select_nextmap");
+    EXPECT_FALSE(game.showsKey("_attack"));
+    game.tap(Vec2(200, 100));
+
+    tapEntry(game, atlas, 2);
+    tapEntry(game, atlas, 2);
+    game.waitForRequest("ChangeMap");
+    EXPECT_EQ(MapHelper::fightingID, 2);
+}
+
+TEST(MapProgress, WinningAMapAgainLeavesItsClearedChildCleared) {
+    GameDriver game;
+    logIn(game);
+
+    recordMapCleared(3);
+    EXPECT_TRUE(MapHelper::isWinforID(4));
+    recordMapCleared(10);
+    EXPECT_EQ(MapHelper::getMapUnit(11).state, MapState::Open);
+}
+
+SCREEN_TEST(CampMiniMap, SpecialMapsSayWhyNotAndAJumpTravelsByItself) {
+    logIn(game);
+    MapHelper::_mapconf[9].state = MapState::Open;
+    CampLayer& camp = enterCamp(game);
+    CampMiniMap& atlas = *camp.getCampMiniMap();
+
+    atlas.selectSpecialMap(SpecialMapType::WorldBoss, 0);
+    camp.getCampUI()->miniBtnCallback();
+    waitUntilOpen(game);
+    EXPECT_TRUE(game.showsKey("boss_drop_info"));
+    game.screenshot("map_ui/camp_boss_rush");
+
+    tapEntry(game, atlas, MapHelper::kMilitaryCompeTag);
+    game.screenshot("map_ui/camp_arena");
+    game.tapKey("_attack");
+    game.waitFor<MyMessageBox>();
+    EXPECT_TRUE(game.showsTextContaining("map 9"));
+    game.wait(0.5f);
+    game.backKey();
+    game.waitUntilGone<MyMessageBox>();
+    EXPECT_EQ(game.network().count("ChangeMap"), 0);
+
+    atlas.getTaskPanel()->setData(MapHelper::getMapUnit(1));
+    atlas.getTaskPanel()->setData(MapHelper::getMapUnit(MapHelper::kMapPvpTag));
+    EXPECT_FALSE(game.showsKey("mission_1_1")) << "a map without missions shows none";
+
+    game.backKey();
+    game.waitUntilGone<CampMiniMap>();
+    blackboard().putValue(MyProtocal::kCampOpenMini, static_cast<int>(CampMiniMap::Jump::WorldBoss));
+    camp.getCampUI()->miniBtnCallback();
+    game.waitForRequest("ChangeMap");
+    EXPECT_EQ(MapHelper::fightingID, MapHelper::kMapWorldBossTag);
+}
+
+SCREEN_TEST(MapFinds, AFindAndATaskGiverExplainThemselves) {
+    MapLayer& layer = enterMap(game);
+
+    auto* find = PickupDialog::create(ItemBase::getImageData(item_id::kWeapon, 10), "Keen Axe",
+                                      {900, 60}, item_color::kPurple, item_id::kWeapon);
+    find->open(&layer);
+    game.wait(0.5f);
+    EXPECT_TRUE(game.showsKey("need_to_identify"));
+
+    find->setOther(PickupDialog::kOtherScroll, 3);
+    EXPECT_TRUE(game.showsKey("spell_scroll_desce"));
+    game.screenshot("map_ui/find");
+    game.tap(find->getCloseBtn());
+    game.waitUntilGone<PickupDialog>();
+
+    EXPECT_FALSE(PumpkinTaskDialog::create(TaskCategory::Exercise, 99));
+    PumpkinTaskDialog::create(TaskCategory::Exercise, 2)->open(&layer);
+    game.wait(0.5f);
+    EXPECT_TRUE(game.showsText("Border Patrol"));
+    game.screenshot("map_ui/pumpkin_task");
+}
+
+}  // namespace
+}  // namespace vh::test
