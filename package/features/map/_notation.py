@@ -24,7 +24,7 @@ AIMS = {DEFEAT_ALL: "Defeat every enemy camp ", DEFEAT_ANY: "Defeat an enemy cam
 
 # What the player is told to do, by the number in "desc".
 DESTROY_CAMP, FIND_TOOL, DESTROY_ARMY, DESTROY_BOSS, WEEKLY_FIGHT = range(1, 6)
-ARENA = 2000
+FORGE, ARENA = 14, 2000
 
 # The maps declared so far, by id, for the features that describe them.
 Summary = namedtuple("Summary", "ground target award")
@@ -104,6 +104,13 @@ def _neighbours(map_id):
     return chain[chain.index(map_id) - 1], chain[chain.index(map_id) + 1]
 
 
+def _order(map_id, name):
+    """Texts tell maps by their ids, and the forge lies between two of those."""
+    if map_id not in PLAY_ORDER:
+        return name
+    return "Interlude" if map_id == FORGE else f"Map {map_id}"
+
+
 def _target(map_id, plan, goal, boss):
     if map_id == ARENA:
         return WEEKLY_FIGHT
@@ -125,7 +132,8 @@ def world_map(map_id, name, ground, levels, drawing, legend=None, *, goal=DEFEAT
     target = _target(map_id, plan, goal, boss)
     MAPS[map_id] = Summary(ground, target, rules["passAward"])
 
-    strings({f"map{map_id}_name": name, f"map{map_id}_order": name, f"map{map_id}_aim": AIMS[goal]})
+    strings({f"map{map_id}_name": name, f"map{map_id}_order": _order(map_id, name),
+             f"map{map_id}_aim": AIMS[goal]})
     table("maps/map.conf", {"map": [{
         "id": map_id, "name": str(map_id), "desc": str(target), "tmx": f"{file}.tmx", "conf": f"{file}.conf",
         "kind": str(ground.kind), "ptID": parent, "lcID": child, "rcID": 0, "x": 0, "y": 0,

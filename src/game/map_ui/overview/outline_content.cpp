@@ -86,6 +86,8 @@ void OutlineContent::createPath() {
 
 void OutlineContent::attachItem(const MapUnit& map) {
     OutlineItem* item = OutlineItem::create(this, map);
+    // It shows once the file has given it a place.
+    item->setVisible(false);
     addChild(item, kItemOrder, kFirstItemTag + map.id);
     items_.push_back(item);
     if (map.id != MapHelper::fightingID) return;
@@ -125,6 +127,7 @@ void OutlineContent::placeItem(const std::string& mapName, Vec2 position) {
         if (item->getMapName() != mapName) continue;
 
         item->setPosition(position);
+        item->setVisible(true);
         item->addCaption();
     }
 }
@@ -155,7 +158,9 @@ OutlineItem* OutlineContent::findItem(int mapId) const {
 
 void OutlineContent::checkClick(Vec2 point) {
     const Vec2 local = convertToNodeSpace(point);
-    for (OutlineItem* item : items_) item->checkClick(local);
+    for (OutlineItem* item : items_) {
+        if (item->isVisible()) item->checkClick(local);
+    }
 }
 
 void OutlineContent::selectSpecialMap(int mapId) {
