@@ -31,7 +31,7 @@ void collect(GameDriver& game, const MapItemType* kind) {
     game.waitUntil(
         [&] {
             if (game.find<CloseButtonDialog>()) game.backKey();
-            return !item;
+            return !item && !game.find<CloseButtonDialog>();
         },
         "the pick-up to go");
     EXPECT_TRUE(MapData::instance().getUnitsData()->isDefeated(id)) << kind->name();

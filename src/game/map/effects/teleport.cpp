@@ -9,6 +9,7 @@
 #include "game/map/board/board_layer.h"
 #include "game/map/board/map_ground.h"
 #include "game/map/entities/map_item_trimmings.h"
+#include "game/map/scene/map_layer.h"
 #include "game/map/hero/map_hero_base.h"
 
 namespace vh {
@@ -75,6 +76,7 @@ private:
         play<TransTeleport2>(to_);
         TouchDispatcher::get().setDispatchEvents(false);
         if (BoardLayer::_currentLayer) BoardLayer::_currentLayer->setTouchEnabled(true);
+        if (MapLayer::_currentInstance) MapLayer::_currentInstance->fadeMenuIn();
     }
 
     Vec2 to_;
