@@ -8,8 +8,8 @@
 #include "game/map/hero/map_hero.h"
 #include "game/map/model/map_helper.h"
 #include "game/map/scene/map_layer.h"
-#include "game/map_ui/story/dialog_layer.h"
 #include "game/map_ui/missions/map_task_target_dialog.h"
+#include "game/map_ui/story/dialog_layer.h"
 
 namespace vh::test {
 namespace {
@@ -44,8 +44,11 @@ MapLayer& showMap(GameDriver& game, int mapId) {
     MapLayer& layer = isThere ? openMap(game) : travel(game, mapId);
     const auto isOver = [&] { return layer.isEntrySequenceOver(); };
     while (!isOver()) {
-        game.waitUntil([&] { return isOver() || game.find<DialogLayer>() || game.find<MapTaskTargetDialog>(); },
-                       "the end of the entry sequence");
+        game.waitUntil(
+            [&] {
+                return isOver() || game.find<DialogLayer>() || game.find<MapTaskTargetDialog>();
+            },
+            "the end of the entry sequence");
         skipStory(game);
         skipMissionTarget(game);
     }

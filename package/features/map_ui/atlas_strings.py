@@ -1,5 +1,6 @@
 """The texts of the mini map, and of the dialogs about missions and finds."""
 
+from features.config.battle_tables import BOSSES
 from kit.data import strings
 
 # The mini map
@@ -38,10 +39,7 @@ strings({
                    "only two attacks.",
 })
 
-BOSSES = {900: "The Blacksmith", 901: "The Ogre King", 902: "Old One-Eye", 903: "Medusa", 904: "The Death Knight",
-          910: "The Forge Lord", 911: "The Ogre Emperor", 912: "One-Eye Unchained", 913: "The Gorgon Queen"}
-for class_id, name in BOSSES.items():
-    strings({f"Boss_name_{class_id}": name, f"{class_id}_drops_info": "Legend fragments, gems and spell souls"})
+strings({f"{class_id}_drops_info": "Legend fragments, gems and spell souls" for class_id in BOSSES})
 
 # Rewards
 strings({

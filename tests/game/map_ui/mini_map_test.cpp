@@ -10,6 +10,8 @@
 #include "game/camp/hud/camp_ui.h"
 #include "game/camp/travel/camp_mini_map.h"
 #include "game/guide/model/missions/map_task_manager.h"
+#include "game/hud/pop_item.h"
+#include "game/items/item_base.h"
 #include "game/map/buildings/map_teleporter.h"
 #include "game/map/model/map_helper.h"
 #include "game/map/model/map_progress.h"
@@ -26,8 +28,6 @@
 #include "game/map_ui/overview/outline_content.h"
 #include "game/map_ui/overview/outline_item.h"
 #include "game/map_ui/overview/outline_map.h"
-#include "game/items/item_base.h"
-#include "game/hud/pop_item.h"
 #include "menu_fixture.h"
 #include "ui/dialogs/my_message_box.h"
 #include "ui/widgets/image_number_pair.h"
@@ -203,7 +203,8 @@ SCREEN_TEST(CampMiniMap, SpecialMapsSayWhyNotAndAJumpTravelsByItself) {
 
     game.backKey();
     game.waitUntilGone<CampMiniMap>();
-    blackboard().putValue(MyProtocal::kCampOpenMini, static_cast<int>(CampMiniMap::Jump::WorldBoss));
+    blackboard().putValue(MyProtocal::kCampOpenMini,
+                          static_cast<int>(CampMiniMap::Jump::WorldBoss));
     camp.getCampUI()->miniBtnCallback();
     game.waitForRequest("ChangeMap");
     EXPECT_EQ(MapHelper::fightingID, MapHelper::kMapWorldBossTag);

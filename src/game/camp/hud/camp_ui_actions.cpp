@@ -2,6 +2,7 @@
 
 #include "assets/sound/sound_manager.h"
 #include "assets/strings/localized_string.h"
+#include "core/event_util.h"
 #include "core/my_protocal.h"
 #include "core/net/request.h"
 #include "core/net_params.h"
@@ -16,6 +17,7 @@
 #include "game/camp/model/recruiting_manager.h"
 #include "game/camp/scene/camp_layer.h"
 #include "game/camp/tents/camp_army.h"
+#include "game/camp/travel/camp_mini_map.h"
 #include "game/league/model/league_war_data_manage.h"
 #include "game/map/model/map_data.h"
 #include "game/map/model/map_helper.h"
@@ -23,8 +25,6 @@
 #include "game/player/model/data_manager.h"
 #include "ui/dialogs/my_message_box.h"
 #include "ui/notices/toast.h"
-#include "game/camp/travel/camp_mini_map.h"
-#include "core/event_util.h"
 
 namespace vh {
 
@@ -169,7 +169,8 @@ void CampUI::gotoAllianceWarMapBtnCallback() {
     }
 
     blackboard().getAndRemoveValue(MyProtocal::kOnceOpenLeagueWarDg);
-    blackboard().putValue(MyProtocal::kCampOpenMini, static_cast<int>(CampMiniMap::Jump::LeagueWar));
+    blackboard().putValue(MyProtocal::kCampOpenMini,
+                          static_cast<int>(CampMiniMap::Jump::LeagueWar));
     if (CampMiniMap* miniMap = layer_->getCampMiniMap()) {
         miniMap->selectSpecialMap(SpecialMapType::LeagueWar, 0);
     }

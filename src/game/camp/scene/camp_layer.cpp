@@ -17,11 +17,11 @@
 #include "game/camp/scene/camp_taps.h"
 #include "game/camp/smithy/camp_blacksmith.h"
 #include "game/camp/tents/camp_army.h"
+#include "game/camp/travel/camp_mini_map.h"
 #include "game/hud/unit_info_popup.h"
 #include "game/player/model/data_manager.h"
 #include "game/player/model/facebook_manager.h"
 #include "ui/widgets/button_info_popup.h"
-#include "game/camp/travel/camp_mini_map.h"
 
 namespace vh {
 

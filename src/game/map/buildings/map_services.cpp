@@ -10,9 +10,9 @@
 #include "game/map/model/map_data.h"
 #include "game/map/model/map_helper.h"
 #include "game/map/scene/map_layer.h"
+#include "game/map_ui/objects/pumpkin_task_dialog.h"
 #include "game/player/looks/unit_skeleton_factory.h"
 #include "ui/notices/toast.h"
-#include "game/map_ui/objects/pumpkin_task_dialog.h"
 
 namespace vh {
 
@@ -132,7 +132,8 @@ void MapPumpkinTask::onHeroStop() {
 
     isOpen_ = true;
     SoundManager::sharedManager()->playMapSfx(MapSfx::Shop);
-    openOverMap(PumpkinTaskDialog::create(TaskCategory{taskType_}, taskId_), MenuMeanwhile::Stays, {this, [this] { isOpen_ = false; }});
+    openOverMap(PumpkinTaskDialog::create(TaskCategory{taskType_}, taskId_), MenuMeanwhile::Stays,
+                {this, [this] { isOpen_ = false; }});
 }
 
 }  // namespace vh

@@ -8,8 +8,8 @@
 #include "game/map/model/map_data.h"
 #include "game/map/model/map_helper.h"
 #include "game/map/model/map_units_data.h"
-#include "game/map_ui/minimap/mini_map.h"
 #include "game/map/scene/map_layer.h"
+#include "game/map_ui/minimap/mini_map.h"
 
 namespace vh {
 

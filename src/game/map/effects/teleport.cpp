@@ -9,8 +9,8 @@
 #include "game/map/board/board_layer.h"
 #include "game/map/board/map_ground.h"
 #include "game/map/entities/map_item_trimmings.h"
-#include "game/map/scene/map_layer.h"
 #include "game/map/hero/map_hero_base.h"
+#include "game/map/scene/map_layer.h"
 
 namespace vh {
 

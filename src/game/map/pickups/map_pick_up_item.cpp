@@ -9,6 +9,7 @@
 #include "assets/skeleton/skeleton.h"
 #include "assets/sound/sound_manager.h"
 #include "assets/sprites/resource_data_helper.h"
+#include "assets/strings/localized_string.h"
 #include "core/event_util.h"
 #include "core/my_protocal.h"
 #include "core/shared_map_manager.h"
@@ -28,10 +29,9 @@
 #include "game/map/model/map_units_data.h"
 #include "game/map/scene/map_layer.h"
 #include "game/map_ui/menu/map_menu.h"
-#include "ui/effects/stuff_fly_effect.h"
 #include "game/map_ui/objects/pickup_dialog.h"
+#include "ui/effects/stuff_fly_effect.h"
 #include "util/hstring.h"
-#include "assets/strings/localized_string.h"
 
 namespace vh {
 
@@ -64,8 +64,8 @@ PickupDialog* createTaskItemDialog(int objId) {
     if (!record) return nullptr;
 
     const int id = record->itemId;
-    auto* dialog = PickupDialog::create(getMapTaskItemImage(id), tr(HString::format("%d_name", id)), {},
-                                        PickupDialog::kMissionItem, id);
+    auto* dialog = PickupDialog::create(getMapTaskItemImage(id), tr(HString::format("%d_name", id)),
+                                        {}, PickupDialog::kMissionItem, id);
     if (dialog) dialog->setPickMapTaskItem();
     return dialog;
 }

@@ -12,11 +12,11 @@
 #include "game/map/model/map_loot.h"
 #include "game/map/pickups/map_pick_up_item.h"
 #include "game/map/scene/map_layer.h"
+#include "game/map_ui/menu/map_menu.h"
 #include "game/map_ui/menu/pve_map_menu.h"
+#include "game/map_ui/objects/pickup_dialog.h"
 #include "game/map_ui/tools/map_bag_mgr.h"
 #include "util/json_util.h"
-#include "game/map_ui/objects/pickup_dialog.h"
-#include "game/map_ui/menu/map_menu.h"
 
 namespace vh {
 namespace {
@@ -156,9 +156,9 @@ void MapPickUpItem::announce(const Find& find, bool sold) {
     if (!looksLikeBox()) pickup();
 
     const engine::Node* button = MapMenu::_currentMapMenu->getChildByTag(find.targetTag);
-    auto* dialog = PickupDialog::create(find.image, find.name,
-                                        button ? button->getPosition() : engine::Vec2(), find.color,
-                                        find.typeId);
+    auto* dialog =
+        PickupDialog::create(find.image, find.name, button ? button->getPosition() : engine::Vec2(),
+                             find.color, find.typeId);
     if (dialog && find.count > 0) dialog->setOther(static_cast<int>(find.kind), find.count);
     openOverMap(dialog, MenuMeanwhile::Leaves, {this, &MapPickUpItem::showBoxOpen});
 }

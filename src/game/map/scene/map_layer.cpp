@@ -23,10 +23,10 @@
 #include "game/map/model/map_hero_data.h"
 #include "game/map/scene/map_guide_fingers.h"
 #include "game/map_ui/menu/pve_map_menu.h"
+#include "game/map_ui/minimap/new_clear_map.h"
 #include "game/map_ui/walk/walk_panel.h"
 #include "game/player/model/facebook_manager.h"
 #include "util/math_utils.h"
-#include "game/map_ui/minimap/new_clear_map.h"
 
 namespace vh {
 

@@ -27,12 +27,12 @@
 #include "game/map/scene/map_layer.h"
 #include "game/map_ui/level/level_dialog.h"
 #include "game/map_ui/menu/pve_map_menu.h"
+#include "game/map_ui/missions/map_task_target_dialog.h"
 #include "game/map_ui/story/dialog_layer.h"
 #include "game/player/model/data_manager.h"
 #include "game/player/model/packs/back_pack_data.h"
 #include "ui/effects/anima_helper.h"
 #include "ui/widgets/rect_notify_button.h"
-#include "game/map_ui/missions/map_task_target_dialog.h"
 
 namespace vh {
 

@@ -22,11 +22,11 @@
 #include "game/map/scene/map_layer.h"
 #include "game/map_ui/level/level_dialog.h"
 #include "game/map_ui/menu/map_menu.h"
+#include "game/map_ui/minimap/new_clear_map.h"
+#include "game/map_ui/missions/map_task_result.h"
 #include "game/player/model/data_manager.h"
 #include "game/player/model/play_info_data.h"
 #include "ui/dialogs/my_message_box.h"
-#include "game/map_ui/missions/map_task_result.h"
-#include "game/map_ui/minimap/new_clear_map.h"
 
 namespace vh {
 

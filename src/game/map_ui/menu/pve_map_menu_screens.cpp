@@ -11,6 +11,7 @@
 #include "game/map/model/map_hero_data.h"
 #include "game/map/scene/map_layer.h"
 #include "game/map_ui/menu/pve_map_menu.h"
+#include "game/map_ui/minimap/mini_map.h"
 #include "game/map_ui/walk/map_power_boxes.h"
 #include "game/player/model/data_manager.h"
 #include "game/player/model/play_info_data.h"
@@ -18,7 +19,6 @@
 #include "game/shop/model/purchase_dialog_helper.h"
 #include "ui/dialogs/tips_boxes.h"
 #include "util/hstring.h"
-#include "game/map_ui/minimap/mini_map.h"
 
 namespace vh {
 

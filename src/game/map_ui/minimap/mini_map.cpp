@@ -260,8 +260,8 @@ void MiniMap::showLeftPage() {
 }
 
 void MiniMap::hideContent() {
-    for (Node* part : UIHelper::Nodes{path_, units_, teleporters_, finger_, overview_, corner_,
-                                      taskPanel_}) {
+    for (Node* part :
+         UIHelper::Nodes{path_, units_, teleporters_, finger_, overview_, corner_, taskPanel_}) {
         if (part) part->setVisible(false);
     }
 }

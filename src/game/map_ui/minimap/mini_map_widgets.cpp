@@ -22,7 +22,8 @@ constexpr float kFontSize = 50;
 
 Sprite* createMiniHeroIcon() {
     const ClassType* hero = player().getHeroType();
-    if (hero == ClassType::hero_elf_none) return ResourceDataHelper::createSpirte(image_minimap_elf);
+    if (hero == ClassType::hero_elf_none)
+        return ResourceDataHelper::createSpirte(image_minimap_elf);
 
     const bool isOrc = hero == ClassType::hero_orc_none;
     return ResourceDataHelper::createSpirte(isOrc ? image_minimap_orc : image_minimap_ud);
@@ -59,8 +60,8 @@ bool MiniMapStars::init(int score) {
     }
     setScore(score);
 
-    label_ = place("text", MiniMapLabel::create("", 18, 170, TextAlignment::Center),
-                   Anchor::kBottom);
+    label_ =
+        place("text", MiniMapLabel::create("", 18, 170, TextAlignment::Center), Anchor::kBottom);
     return true;
 }
 

@@ -50,8 +50,8 @@ bool MiniPath::init() {
 
     cell_ = ResourceDataHelper::createSpirte(image_minimap_1)->getContentSize();
     tiles_.resize(geo_->getTileCount());
-    setContentSize({geo_->getMapSize().width * cell_.width,
-                    geo_->getMapSize().height * cell_.height});
+    setContentSize(
+        {geo_->getMapSize().width * cell_.width, geo_->getMapSize().height * cell_.height});
     setAnchorPoint(Anchor::kCenter);
 
     for (int y = 0; y < geo_->getRows(); ++y) {

@@ -2,15 +2,16 @@
 
 #include "assets/looks/map_manual_configs.h"
 #include "assets/sprites/resource_data_helper.h"
+#include "config/class_type.h"
 #include "engine/sprites/nine_slice.h"
 #include "engine/sprites/progress_timer.h"
 #include "engine/sprites/sprite.h"
 #include "game/camp/model/unit_level_manager.h"
 #include "game/map/entities/map_item_for_hero_action.h"
+#include "game/map/model/enemy_item_data.h"
 #include "game/map/model/map_data.h"
 #include "game/map/model/map_helper.h"
 #include "game/map/model/map_hero_data.h"
-#include "game/map/model/map_progress.h"
 #include "game/map_ui/minimap/mini_map_widgets.h"
 #include "game/map_ui/minimap/mini_path.h"
 #include "game/map_ui/overview/outline_item.h"
@@ -145,7 +146,8 @@ void MiniUnitsLayer::showBoss() {
     head->setPosition(lair->getPosition() + kOverCamp);
     addChild(head, kTipOrder, kBossHeadTag);
 
-    Node* health = createHealthBar(computeBossHp(bossType).percent());
+    const auto [current, maximum] = EnemyItemData::computeBossHp(ClassType::Get(bossType));
+    Node* health = createHealthBar(100.0f * current / std::max(maximum, 1));
     health->setAnchorPoint(Anchor::kBottom);
     health->setPosition(head->getWidth() / 2, head->getHeight() + 10);
     head->addChild(health);

@@ -49,7 +49,8 @@ bool MapTaskLayer::init() {
 TtfLabel* MapTaskLayer::addHeading(std::string_view where, const std::string& text, float size,
                                    TextAlignment alignment) {
     constexpr float kMargins = 16;
-    return place(where, createPageText(text, size, widget(where)->getWidth() - kMargins, alignment));
+    return place(where,
+                 createPageText(text, size, widget(where)->getWidth() - kMargins, alignment));
 }
 
 void MapTaskLayer::setData(const MapUnit& map) {

@@ -20,7 +20,7 @@ public:
 
 private:
     engine::TtfLabel* addHeading(std::string_view where, const std::string& text, float size,
-                              TextAlignment alignment);
+                                 TextAlignment alignment);
     void adjustMissionPanels();
 
     engine::TtfLabel* order_ = nullptr;

@@ -169,7 +169,8 @@ void SpecialMapLayer::addBossDrops() {
     UIHelper::Nodes rows;
     for (int id = kFirstBoss; id <= kLastBoss; ++id) {
         const ClassType* boss = ClassType::Get(id);
-        const auto* drops = boss ? BattleConfigs::sharedConfigs().getBossDropsConfig(boss) : nullptr;
+        const auto* drops =
+            boss ? BattleConfigs::sharedConfigs().getBossDropsConfig(boss) : nullptr;
         if (!drops) continue;
 
         BossDropsItem* row = BossDropsItem::create();
@@ -206,7 +207,8 @@ void SpecialMapLayer::adjustItemPosition() {
         {dropsTitle_, kHeadingHeight},
         {drops_, drops_->getHeight()},
     };
-    auto shown = parts | std::views::filter([](const Part& part) { return part.node->isVisible(); });
+    auto shown =
+        parts | std::views::filter([](const Part& part) { return part.node->isVisible(); });
 
     float top = 0;
     for (const Part& part : shown) top += part.height;

@@ -81,9 +81,9 @@ void PickupDialog::addDescription(int kind) {
     UIHelper::setBackground(board, image_ui_setting_bg, {15, 15, 1, 1});
 
     const Size box(board->getWidth() - 2 * kMargin, board->getHeight());
-    description_ = place("use_bg", MyLabel::create(getTypeIDDescr(typeId_, kind), ccFontName, 20,
-                                                   box, TextAlignment::Left,
-                                                   VerticalAlignment::Center));
+    description_ =
+        place("use_bg", MyLabel::create(getTypeIDDescr(typeId_, kind), ccFontName, 20, box,
+                                        TextAlignment::Left, VerticalAlignment::Center));
     description_->setColor(ccClorWhiteGray);
 }
 
@@ -153,8 +153,7 @@ void PickupDialog::flyBack() {
     picture_->setVisible(false);
 
     Action* vanish = sequence(delay(0.4f), scaleTo(0.1f, 0));
-    flying->runAction(
-        sequence(spawn(moveTo(0.5f, point_), vanish), removeSelf()));
+    flying->runAction(sequence(spawn(moveTo(0.5f, point_), vanish), removeSelf()));
 }
 
 }  // namespace vh

@@ -26,7 +26,8 @@ namespace {
 constexpr Size kMainPictureSize(40, 40);
 
 const ImageData* pictureOf(const Reward& reward) {
-    const ImageData* picture = ItemBase::getImageData(reward.itemTypeId, std::max(reward.lookId, 0));
+    const ImageData* picture =
+        ItemBase::getImageData(reward.itemTypeId, std::max(reward.lookId, 0));
     return picture ? picture : ResourceDataHelper::getItemUIImageData(reward.getType());
 }
 
@@ -83,8 +84,8 @@ void PumpkinTaskDialog::showMainReward(const Reward& reward) {
     Sprite* frame = Sprite::createWithFrameName(HString::format("reward_color_%d", reward.color));
     UIHelper::setScaleAsWidaget(widget("icon"), frame);
     place("icon", frame);
-    place("icon", ResourceDataHelper::createSpirte(pictureOf(reward), nullptr,
-                                                   kMainPictureSize.width, kMainPictureSize.height));
+    place("icon", ResourceDataHelper::createSpirte(
+                      pictureOf(reward), nullptr, kMainPictureSize.width, kMainPictureSize.height));
 
     place("level", ImageNumberPair::create(&image_spell_spelllv, std::to_string(reward.level)));
 }

@@ -55,7 +55,8 @@ bool OutlineItem::filterSpecialMaps(const std::string& name) {
 
 bool OutlineItem::filterSpecialMapsNoMessage(const std::string& name) {
     if (isNamed(name, MapHelper::kMilitaryCompeTag)) {
-        return MapHelper::isWinforID(kMapBeforeArenaNews) && player().getJiaoDouData()->firstEnter();
+        return MapHelper::isWinforID(kMapBeforeArenaNews) &&
+               player().getJiaoDouData()->firstEnter();
     }
     if (isNamed(name, MapHelper::kMapWorldBossTag)) {
         return MapHelper::isWinforID(kMapBeforeBossRush) &&
