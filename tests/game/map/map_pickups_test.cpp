@@ -30,8 +30,9 @@ void collect(GameDriver& game, const MapItemType* kind) {
     approach(game, *item);
     game.waitUntil(
         [&] {
-            if (game.find<CloseButtonDialog>()) game.backKey();
-            return !item && !game.find<CloseButtonDialog>();
+            const auto* dialog = game.find<CloseButtonDialog>();
+            if (dialog && !dialog->isClosing()) game.backKey();
+            return !item && !dialog;
         },
         "the pick-up to go");
     EXPECT_TRUE(MapData::instance().getUnitsData()->isDefeated(id)) << kind->name();
