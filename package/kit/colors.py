@@ -26,7 +26,7 @@ BONE = ("#fbf7ec", "#d5ccb8")
 LEATHER = ("#b98450", "#855430")
 
 # An item's quality, from common upwards.
-QUALITIES = (STONE, GREEN, BLUE, PURPLE, GOLD, RED, CYAN)
+QUALITIES = (STONE, GREEN, BLUE, GOLD, PURPLE, RED, CYAN)
 
 TEAMS = {"blue": BLUE, "red": RED}
 
