@@ -14,7 +14,7 @@ shared(area("selectHeroIcon", 150, 170,
             area("avater", 127, 143).at("top"),
             area("flag", 150, 44, area("heroName", 120, 30).at("center", 0, 3), z=1).at("bottom")))
 
-frames({"ui_nameNpc": ribbon(150, 44, PARCHMENT)})
+frames({"ui_name_ribbon": ribbon(150, 44, PARCHMENT)})
 
 SOLDIER = full_length(cast.PIKEMEN["pikeman_royal"]._replace(cloth=BLUE))
 

@@ -18,7 +18,8 @@ bool HeroAvater::init() {
     portrait_ = engine::create<Sprite>();
     UIHelper::addNodeAt(board_, portrait_, Anchor::kCenter);
 
-    Sprite* ribbon = addImage("flag", image_ui_nameNpc);
+    // Not the map's name plate, which is too dark for this lettering.
+    Sprite* ribbon = addImage("flag", ImageData("ui_name_ribbon", &image_guide_effect));
     ribbon->setZOrder(-1);
     UIHelper::setScaleAsWidaget(widget("flag"), ribbon);
 
