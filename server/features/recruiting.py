@@ -1,7 +1,7 @@
-"""Recruiting: the queues at the login, and the four operations on them."""
+"""Recruiting: the queues at the login, the four operations on them, and the population limit."""
 
-from base import Refusal, before_request, login_members, operation, seed
-from features import _army, _daily, _queues
+from base import Refusal, before_request, login_members, operation, request, seed
+from features import _army, _daily, _purse, _queues
 
 RECRUIT, CANCEL, FINISH_NOW, OPEN_QUEUE = range(4)
 
@@ -87,3 +87,13 @@ def open_queue(call, op):
     if op.int("queue_id", high=_queues.QUEUE_COUNT - 1) != len(queues):
         raise Refusal("that is not the next queue")
     queues.append(_queues.new_queue())
+
+
+@request("PopuMaxUpgrade")
+def raise_population_limit(call):
+    info, level = call.account["player_info"], call.body.int("level")
+    if level != info["popu_max_lv"] + 1 or str(level) not in _purse.camp_table(call)["population_max_ex"]:
+        raise Refusal("that is not the next raise")
+
+    _purse.accept_totals(call, call.body)
+    info["popu_max_lv"] = level

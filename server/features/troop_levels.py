@@ -1,4 +1,4 @@
-"""Unlocking and upgrading troops. The account lists only the classes that are unlocked."""
+"""Unlocking, upgrading and transferring troops. The account lists only the classes that are unlocked."""
 
 from base import Refusal, login_members, request, seed
 from features import _army, _daily, _hero, _purse, _queues
@@ -64,5 +64,19 @@ def finish_upgrade(call):
     call.account["soldier_upgrade"] = None
     _daily.count(call, _daily.Daily.UPGRADE_TROOPS)
     if running["level"] == 1:
-        _queues.switch_line(call, class_id)
-        _army.switch_line(call, class_id)
+        field(call, class_id)
+
+
+def field(call, class_id):
+    _queues.switch_line(call, class_id)
+    _army.switch_line(call, class_id)
+
+
+@request("SoldierTransfer")
+def transfer(call):
+    old_id, new_id = call.body.int("soldier_id"), call.body.int("transfer_id")
+    if old_id // 10 != new_id // 10 or not level_of(call, new_id):
+        raise Refusal("that is no unlocked class of the family")
+
+    _purse.accept_totals(call, call.body)
+    field(call, new_id)

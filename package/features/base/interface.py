@@ -37,7 +37,7 @@ frames({
     "achievement_notification": board(295, 73, NIGHT, 20),
     "ui_mapenemyboard": board(261, 81, WOOD, 20),
     "ui_nameboard80": ribbon(167, 68, RED),
-    "ui_titleboard ui_multpvp_title": ribbon(380, 72, RED),
+    "ui_multpvp_title": ribbon(380, 72, RED),
     "ui_winboard": ribbon(110, 44, GREEN),
     "ui_lossboard": ribbon(110, 44, STONE),
     "ui_titleboardsmall": well(96, 30),

@@ -29,7 +29,7 @@ strings({
     "not_join_or_create_league": "Join or found a league first.",
     "league_soldier_reach_limit": "You have no room for more league troops.",
     "cooldwon": "Ask again",
-    "use_zeus_to_cooldown": "You asked for troops only a short while ago. Pay to ask again now?",
+    "use_zeus_to_cooldown": "Pay to skip the wait?",
 
     "search_mine_will_change_owner": "You will give this mine up if you look for another. Go on?",
     "comfire_search_mine": "Look for another mine?",

@@ -30,7 +30,7 @@ def troop_step(class_id, level):
 
     step = {"upgrade_hero_lv": hero_level, "upgrade_silver": 10 * hero_level * (hero_level + 2 * level),
             "upgrade_soul": 4 * max(level - 4, 0) * (1 + tier(class_id)),
-            "upgrade_time": (level - 1) * 5 * hero_level ** 2, "upgrade_zeus": 0,
+            "upgrade_time": (level - 1) * 5 * hero_level ** 2, "upgrade_zeus": 2 * hero_level * (level + 4),
             "pre_id": 0, "pre_level": 0}
     if level == 1 and unlock == 1:
         step["upgrade_silver"] = 0

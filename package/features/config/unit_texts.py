@@ -71,7 +71,7 @@ CLASSES = {
 }
 
 for key, (name, text) in CLASSES.items():
-    strings({key: name, f"str_{key}": name, f"{key}_descr": text, f"{key}_spell": text})
+    strings({key: name, f"str_{key}": name, f"{key}_descr": text})
 
 strings({"at_sword": "Blade", "at_explode": "Blast", "at_energy": "Energy",
          "dt_fur": "Fur", "dt_metal": "Metal", "dt_element": "Element"})

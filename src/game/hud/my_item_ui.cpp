@@ -6,6 +6,7 @@
 #include "assets/sprites/resource_data_helper.h"
 #include "config/class_type.h"
 #include "engine/sprites/sprite.h"
+#include "game/camp/recruit/recruit_dialog.h"
 #include "game/hud/equip_effect.h"
 #include "game/hud/item_frames.h"
 #include "game/items/equipment/item_equip.h"
@@ -275,7 +276,7 @@ bool MyItemUI::hitInfo(const Touch& touch) const {
 void MyItemUI::onInfo() {
     if (moved_ || !army_) return;
 
-    // TODO(camp): RecruitDialog::showInfoDialog for army_->classType, with no extra text.
+    RecruitDialog::showInfoDialog(army_->classType);
 }
 
 }  // namespace vh

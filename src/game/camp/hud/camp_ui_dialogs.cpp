@@ -5,6 +5,11 @@
 #include "assets/strings/localized_string.h"
 #include "core/event_util.h"
 #include "core/my_protocal.h"
+#include "game/camp/recruit/recruit_dialog.h"
+#include "game/camp/transfer/unit_transfer_dialog.h"
+#include "game/camp/unlock/unit_unlock_dialog.h"
+#include "game/camp/unlock/unit_unlock_update_dialog.h"
+#include "game/guide/model/lessons/back_to_camp_lessons.h"
 #include "game/camp/barracks/camp_barracks.h"
 #include "game/camp/ground/camp_ground.h"
 #include "game/camp/hud/camp_ui.h"
@@ -67,20 +72,25 @@ void CampUI::startCampInfoDialog(CampInfoType type) {
 
 void CampUI::startRecruit() {
     if (hasDialog()) return;
-    // TODO(camp): GuideMapUnitNotEnoughMgr::openRecruitDlg(), then openAlone<RecruitDialog>() with
-    // the finish callback afterRecruitDialog.
+
+    GuideMapUnitNotEnoughMgr::SharedManager()->openRecruitDlg();
+    if (auto* dialog = openAlone<RecruitDialog>()) {
+        dialog->setFinishCallbcak({this, &CampUI::afterRecruitDialog});
+    }
 }
 
 void CampUI::startTransfer() {
-    // TODO(camp): openAlone<UnitTransferDialog>().
+    openAlone<UnitTransferDialog>();
 }
 
 void CampUI::startUnlockUpdate() {
-    // TODO(camp): openAlone<UnitUnlockUpdateDialog>(), finish callback afterUnlockUpdateUnit.
+    if (auto* dialog = openAlone<UnitUnlockUpdateDialog>()) {
+        dialog->setFinishCallbcak({this, &CampUI::afterUnlockUpdateUnit});
+    }
 }
 
-void CampUI::startUnlockUpdateUnit(const UnitLevelStatus& /*status*/) {
-    // TODO(camp): unless UnitUnlockDialog::s_instance, addDialog(a UnitUnlockDialog of the status).
+void CampUI::startUnlockUpdateUnit(const UnitLevelStatus& status) {
+    if (!UnitUnlockDialog::s_instance) addDialog(engine::create<UnitUnlockDialog>(&status));
 }
 
 void CampUI::showGoToWarDialog() {

@@ -15,12 +15,14 @@
 #include "game/player/model/local_server.h"
 #include "game/player/model/packs/back_pack_data.h"
 #include "game/player/model/packs/purse.h"
+#include "game/player/model/play_info_data.h"
 #include "ui/notices/event_notify_manager.h"
 
 namespace vh {
 namespace {
 
 constexpr int kStandaloneLevel = 5;
+constexpr int kShareTargetTroops = 4;
 
 /// The unlock that this hero level brings starts by itself, and ends without a visit to the camp.
 constexpr int kFirstUnlockLevel = 2;
@@ -192,6 +194,20 @@ void UnitLevelManager::postQuest(PostType type, int id) {
     } else {
         finishUpgrade(*status, type == PostType::FinishNow);
     }
+}
+
+void UnitLevelManager::speedupByShare(int id) {
+    UnitLevelStatus* status = find(id);
+    if (!status || id != currentUpgradeId_) return;
+
+    PlayInfoData& account = *player().getPlayInfoData();
+    account.setIsTodayShared(true);
+    status->setRemain(std::max(status->getRemain() - account.getShareSpeedupTime(), 1.0f));
+
+    Request("ShareSpeedup", {{"target_type", kShareTargetTroops},
+                             {"soldier_id", id},
+                             {"soldier_level", status->getLevel() + 1}})
+        .send();
 }
 
 void UnitLevelManager::startUpgrade(UnitLevelStatus& status, bool forced) {

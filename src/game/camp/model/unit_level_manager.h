@@ -52,12 +52,15 @@ public:
     void zeusUpgrade(int id) { postQuest(PostType::Forced, id); }
     void speedupUpgrade(int id) { postQuest(PostType::FinishNow, id); }
     void postQuest(PostType type, int id);
+    /// The day's shared post shortens the running upgrade, which then ends by its timer.
+    void speedupByShare(int id);
 
     /// Starts the unlock that level 2 brings, unless that has been done.
     void level2AutoSendUnlockMsg();
 
     /// The class that was unlocked last, once; then -1.
     int fetchLastUnlockCategory();
+    void setLastUnlockCategory(int id) { lastUnlockCategory_ = id; }
 
 private:
     UnitLevelManager();

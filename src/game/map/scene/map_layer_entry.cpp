@@ -5,6 +5,7 @@
 #include "core/scene/scene_manager.h"
 #include "core/shared_map_manager.h"
 #include "engine/actions/actions.h"
+#include "game/camp/model/unit_level_manager.h"
 #include "game/guide/model/lessons/guide_arms_in_map56.h"
 #include "game/guide/model/lessons/guide_buy_high_level_unit.h"
 #include "game/guide/model/lessons/guide_unlock_task_mgr.h"
@@ -204,7 +205,7 @@ bool MapLayer::checkUnitUnlockGuide() {
 }
 
 bool MapLayer::checkLevelGifts() {
-    // TODO(camp): at player level 2, UnitUnlockDialog::level2AutoSendUnlockMsg().
+    if (player().getLevel() == 2) UnitLevelManager::getInstance()->level2AutoSendUnlockMsg();
     level3AutoSendAdvaceSpellMsg();
     return LeaveProtectGuideMgr::SharedManager()->openGuide(getParent());
 }

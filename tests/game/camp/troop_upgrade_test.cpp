@@ -1,0 +1,181 @@
+#include "assets/strings/localized_string.h"
+#include "core/my_protocal.h"
+#include "core/shared_map_manager.h"
+#include "game/camp/model/unit_level_manager.h"
+#include "game/camp/sources/buttons_in_legend_info.h"
+#include "game/camp/sources/fodder_info_message_box.h"
+#include "game/camp/transfer/transfer_info_dialog.h"
+#include "game/camp/troop_steps.h"
+#include "game/camp/unlock/price_line.h"
+#include "game/heroes/blacksmith/identifying_speedup_msg_box.h"
+#include "game/items/tables/item_configs.h"
+#include "game/player/model/army_data.h"
+#include "game/player/model/data_manager.h"
+#include "game/player/model/play_info_data.h"
+#include "support/screen_test.h"
+#include "ui/widgets/my_label.h"
+#include "ui/widgets/rect_cost_button.h"
+
+namespace vh::test {
+namespace {
+
+// The veteran's columns.
+constexpr int kPikemen = 0;
+constexpr int kArchers = 1;
+
+UnitLevelManager& levels() {
+    return *UnitLevelManager::getInstance();
+}
+
+template <class Dialog>
+Dialog& open(GameDriver& game, BarracksButton button, const std::string& patch = {}) {
+    logIn(game, {.patch = patch});
+    blackboard().putValue(MyProtocal::kCampPage, CampPage::kBarracks);
+    enterCamp(game);
+    return openFromBarracks<Dialog>(game, button);
+}
+
+SCREEN_TEST(TroopUpgrade, OneUpgradeRunsAtATime) {
+    open<UnitUnlockUpdateDialog>(game, BarracksButton::Upgrade);
+    UnlockUpdateGrid& grid = *UnitUnlockUpdateDialog::s_instance->getGrid();
+    EXPECT_TRUE(grid.ItemAtIndex(kPikemen)->getItem(2)->isWobbling());
+    EXPECT_FALSE(grid.ItemAtIndex(kPikemen)->getItem(3)->isWobbling());
+    game.screenshot("camp/upgrades");
+
+    UnitUnlockDialog& archers = openLine(game, kArchers, 1);
+    game.screenshot("camp/upgrade");
+    game.tap(archers.getNormalButton());
+    confirmBox(game);
+    game.wait(1);
+    game.screenshot("camp/upgrade_running");
+    EXPECT_FALSE(archers.getNormalButton()->isVisible());
+    closeDialog<UnitUnlockDialog>(game);
+    game.screenshot("camp/upgrades_running");
+    EXPECT_FALSE(grid.ItemAtIndex(kPikemen)->getItem(2)->isWobbling());
+
+    UnitUnlockDialog& shieldmen = openLine(game, kPikemen, 2);
+    EXPECT_TRUE(game.showsTextContaining("until the Archer"));
+    EXPECT_TRUE(game.findAll<PriceLine>(&shieldmen).empty());
+}
+
+SCREEN_TEST(TroopUpgrade, ALineMovesOnFromItsTopLevelAndCanBeForced) {
+    open<UnitUnlockUpdateDialog>(game, BarracksButton::Upgrade,
+                                 R"({"soldier_levels": {"20": {"level": 10}}})");
+    UnitUnlockDialog& dialog = openLine(game, kPikemen, 1);
+    ASSERT_EQ(dialog.getStatus()->getId(), ClassType::pikeman_royal->id());
+    game.screenshot("camp/unlock_forced");
+
+    const int left = player().getZeus() - dialog.getStatus()->getNextStep()->getZeus();
+    game.tap(dialog.getZeusButton());
+    confirmBox(game);
+    game.wait(2.5f);
+    game.screenshot("camp/unlocked");
+
+    EXPECT_EQ(levels().getUnitLevel(ClassType::pikeman_royal->id()), 1);
+    EXPECT_EQ(player().getZeus(), left);
+}
+
+TEST(TroopUpgrade, APriceIsRedOnlyBeyondThePlayersCoins) {
+    GameDriver game;
+    open<UnitUnlockUpdateDialog>(game, BarracksButton::Upgrade);
+    UnitUnlockDialog& dialog = openLine(game, kArchers, 1);
+    const int price = dialog.getStatus()->getNextStep()->getSilver();
+
+    for (const int coins : {price, price - 1}) {
+        player().getPlayInfoData()->setMoney(coins);
+        dialog.refresh();
+        const MyNumber* shown = game.findAll<MyNumber>(game.find<PriceLine>(&dialog)).front();
+        EXPECT_EQ(shown->getColor() == ccClorRed, coins < price);
+    }
+}
+
+TEST(TroopUpgrade, SharingShortensAnUpgradeOnceADay) {
+    GameDriver game;
+    logIn(game);
+    const int archers = ClassType::shooter_none->id();
+    levels().normalUpgrade(archers);
+    ASSERT_LT(levels().getCurrentUpgradeRemain(), player().getPlayInfoData()->getShareSpeedupTime());
+
+    levels().speedupByShare(archers);
+    EXPECT_EQ(levels().getCurrentUpgradeRemain(), 1);
+
+    logInAgain(game);
+    EXPECT_LE(levels().getCurrentUpgradeRemain(), 1);
+    EXPECT_TRUE(player().getPlayInfoData()->getIsTodayShared());
+}
+
+SCREEN_TEST(TroopTransfer, ThePanelOffersOnlyUnlockedClasses) {
+    auto& dialog = open<UnitTransferDialog>(
+        game, BarracksButton::Transfer,
+        R"({"player_info": {"money": 480}, "soldier_levels": {"21": {"level": 10}, "24": {"level": 1}}})");
+    TransferInfoDialog& panel = *dialog.getTransferInfoDialog();
+    const int zeus = player().getZeus();
+    game.screenshot("camp/transfer");
+
+    game.tap(dialog.getCostGrid()->ItemAtIndex(kPikemen));
+    waitForOpen<TransferInfoDialog>(game);
+    game.screenshot("camp/transfer_panel");
+    EXPECT_EQ(panel.getTransferSelectGrid()->getActiveUI()->getClassType(), ClassType::pikeman_armor);
+
+    game.tap(panel.getTransferSelectGrid()->ItemAtIndex(1));
+    EXPECT_TRUE(game.showsKey("you_need_to_unlock"));
+    game.tap(panel.getTransferSelectGrid()->ItemAtIndex(2));
+    EXPECT_TRUE(game.showsTextContaining("hero level 25"));
+    EXPECT_FALSE(panel.getTransferButton()->isVisible());
+
+    game.tap(panel.getTransferSelectGrid()->ItemAtIndex(0));
+    game.tap(panel.getTransferButton());
+    game.tap(waitForOpen<MessageBoxBase>(game).getButtonOk());
+    game.wait(1);
+    confirmBox(game);  // The missing coins.
+    game.tapKey("transfer_complete");
+    game.waitUntilGone<TransferInfoDialog>();
+
+    EXPECT_EQ(dialog.getCostGrid()->getActiveUI()->getClassType(), ClassType::pikeman_armor);
+    EXPECT_EQ(player().getArmyData()->getAllRecruitedUnits()[ClassType::pikeman_armor], 5);
+    EXPECT_EQ(player().getCoin(), ItemConfigs::convertToCoin(1) - 20);
+    EXPECT_EQ(player().getZeus(), zeus - 1);
+}
+
+SCREEN_TEST(MaterialSources, EachBoxNamesItsMaterialAndGuardsItsWay) {
+    const struct {
+        FodderKind kind;
+        const char* title;
+        const char* refusal;
+    } kBoxes[] = {{FodderKind::SoldierSouls, "1901_title", "open_win_map_4"},
+                  {FodderKind::SkillSouls, "1905_title", nullptr},
+                  {FodderKind::Material, "1902_title", nullptr},
+                  {FodderKind::CoreMaterial, "1903_title", nullptr},
+                  {FodderKind::LegendFragment, "1951_title", nullptr},
+                  {FodderKind::PetFood, "1906_title", "mine_locked_before_you_win_map7"}};
+
+    logIn(game, {.account = "new"});
+    player().setHasMine(true);
+    enterCamp(game);
+
+    for (const auto& [kind, title, refusal] : kBoxes) {
+        FodderInfoMessageBox::showMessage(kind);
+        auto& box = waitForOpen<FodderInfoMessageBox>(game);
+        EXPECT_TRUE(game.showsKey(title));
+        game.screenshot(std::string("camp/source_") + title);
+
+        if (refusal) {
+            game.tap(box.getButtonOk());
+            game.waitForKey(refusal);
+        }
+        closeDialog<FodderInfoMessageBox>(game);
+    }
+}
+
+TEST(MaterialSources, ASuitShowsOnlyItsOwnWays) {
+    GameDriver game;
+    logIn(game);
+
+    for (const auto& [suit, ways] : {std::pair(1, 1u), {2, 2u}, {9, 1u}}) {
+        auto* row = game.show(ButtonsInLegendInfo::create(suit));
+        EXPECT_EQ(game.findAll<ScaleButton>(row).size(), ways) << suit;
+    }
+}
+
+}  // namespace
+}  // namespace vh::test
