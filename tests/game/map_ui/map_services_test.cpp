@@ -1,0 +1,172 @@
+#include "config/class_type.h"
+#include "game/items/tables/item_configs.h"
+#include "game/league/model/league_map_item_data.h"
+#include "game/league/model/league_war_data_manage.h"
+#include "game/map/map_walks.h"
+#include "game/map/model/map_helper.h"
+#include "game/map/model/map_local_data.h"
+#include "game/map_ui/barrack/barrack_dialog.h"
+#include "game/map_ui/boards/league_war_boards.h"
+#include "game/map_ui/boards/map_item_desc_board.h"
+#include "game/map_ui/boss_rush/map_bossrush_info_dialog.h"
+#include "game/map_ui/shop/map_shop.h"
+#include "game/player/model/army_data.h"
+#include "game/shop/model/boxes/buy_nums_message_box.h"
+#include "ui/dialogs/consume_boxes.h"
+#include "util/json_util.h"
+#include "util/time_util.h"
+
+namespace vh::test {
+namespace {
+
+constexpr int kShopMap = 2;
+constexpr int kShopId = 520;
+
+BackPackData& bag() {
+    return *player().getBackpackData();
+}
+
+int giftSoldiers(const ClassType* unitClass) {
+    return player().getArmyData()->giftUnits[unitClass];
+}
+
+SCREEN_TEST(MapShop, ChargesHalfPriceForPotionsAndSellsAPieceOnce) {
+    visitMap(game, kShopMap);
+    bag().setItemCntWithTypeId(item_id::kHpPotion, 1);
+    approach(game, entity(MapItemType::pumpkin_store));
+    auto* shop = game.waitFor<mapShop>();
+    game.wait(1);
+    game.screenshot("map_ui/shop");
+
+    const int coins = purse().getMoney();
+    const int price = (ItemConfigs::sharedConfigs().getUsedItemPrice(item_id::kHpPotion) + 1) / 2;
+    game.tap(shop->getCell(0));
+    game.tapKey("purchase");
+    auto* quantity = game.waitFor<BuyNumsMessageBox>();
+    game.tap(quantity->widget("plus"));
+    game.tap(quantity->widget("plus"));
+    game.tap(quantity->getButtonOk());
+    game.waitUntil([] { return bag().querryCountByType(item_id::kHpPotion) > 1; }, "the potions");
+
+    const int bought = bag().querryCountByType(item_id::kHpPotion) - 1;
+    EXPECT_GE(bought, 2);
+    EXPECT_EQ(purse().getMoney(), coins - bought * price);
+    EXPECT_EQ(MapShopStock(kShopId).at(0)->stock, 5 - bought);
+
+    const MapShopStock before(kShopId);
+    int place = 0;
+    while (!before.at(place)->item->isEquip()) ++place;
+    const MapShopGood& piece = *before.at(place);
+    ASSERT_FALSE(piece.costsZeus);
+
+    game.waitUntilGone<BuyNumsMessageBox>();
+    game.tap(shop->getCell(place));
+    game.tapKey("purchase");
+    game.tap(game.waitFor<ConsumeMessageBox>()->getButtonOk());
+    game.waitUntil([&] { return MapShopStock(kShopId).at(place)->item != piece.item; }, "the sale");
+
+    const int coinsLeft = coins - bought * price - piece.price;
+    const std::string guid = piece.item->guid;
+    saveAndLogInAgain(game);
+    EXPECT_EQ(purse().getMoney(), coinsLeft);
+    EXPECT_NE(bag().findItemByGuid(guid), BackPackData::kNoGrid);
+}
+
+TEST(MapShop, RestocksByTheHourAndSkipsUnknownGoods) {
+    GameDriver game;
+    visitMap(game, kShopMap);
+    MapData& map = MapData::instance();
+    map.tables().shopItems[std::to_string(kShopId)] = *JsonUtil::parse("[999, 201]");
+
+    for (const auto& [secondsAgo, stock] : {std::pair{0, 2}, {3599, 2}, {7300, 4}, {90000, 5}}) {
+        map.getLocalData().setShopData(kShopId, 201, getCurrentTimeInSec() - secondsAgo, 2);
+        EXPECT_EQ(MapShopStock(kShopId).at(0)->stock, stock) << secondsAgo;
+    }
+}
+
+SCREEN_TEST(MapBarrack, HiresOnceAndThenTrainsNewSoldiers) {
+    visitMap(game, kShopMap, {.patch = R"({"soldiers": null})"});
+    const int barrackId = entity(MapItemType::barrack).getID();
+    const BarrackOffer offer = *BarrackOffer::of(barrackId);
+    const int soldiers = giftSoldiers(offer.unitClass);
+
+    approach(game, entity(MapItemType::barrack));
+    auto* dialog = game.waitFor<BarrackDialog>();
+    game.wait(1);
+    game.screenshot("map_ui/barrack");
+    const int coins = purse().getMoney();
+    game.tap(dialog->getConfirmButton());
+    game.waitUntilGone<BarrackDialog>();
+
+    dialog = openDialog<BarrackDialog>(barrackId);
+    game.wait(1);
+    game.screenshot("map_ui/barrack_empty");
+    EXPECT_TRUE(game.showsKey("BarrackOnEnough"));
+    EXPECT_FALSE(dialog->getConfirmButton()->isVisible());
+
+    MapData::instance().getLocalData().setBarrackData(barrackId,
+                                                      getCurrentTimeInSec() - offer.cooldown);
+    game.wait(2);
+    EXPECT_TRUE(dialog->getConfirmButton()->isVisible());
+
+    saveAndLogInAgain(game);
+    EXPECT_GT(offer.cost, 0);
+    EXPECT_EQ(purse().getMoney(), coins - offer.cost);
+    EXPECT_EQ(giftSoldiers(offer.unitClass), soldiers + offer.count);
+}
+
+SCREEN_TEST(MapBoards, TheNoticeBoardTellsOfEveryBoss) {
+    visitMap(game, MapHelper::kMapWorldBossTag);
+    approach(game, entity(MapItemType::information));
+    auto* dialog = game.waitFor<MapBossrushInfoDialog>();
+    game.wait(2);
+    game.screenshot("map_ui/boss_rush_info");
+    EXPECT_TRUE(game.showsKey("boss_spell_1500_name"));
+
+    game.tap(dialog->getCell(1));
+    EXPECT_FALSE(game.showsKey("boss_spell_1500_name"));
+    EXPECT_TRUE(game.showsKey("boss_spell_1510_name"));
+
+    // A missing string or picture fails the test.
+    for (const ClassType& type : ClassType::values()) {
+        if (type.isBoss()) dialog->showBossInfo(&type);
+    }
+}
+
+SCREEN_TEST(MapBoards, ATappedBuildingSaysWhatItIsFor) {
+    visitMap(game, kShopMap);
+    tapBoard(game, entity(MapItemType::pumpkin_store).getPosition());
+    game.waitFor<MapItemDescBoard>();
+    game.screenshot("map_ui/object_board");
+    EXPECT_TRUE(game.showsKey("md_pumpkin_store_dis"));
+}
+
+SCREEN_TEST(MapBoards, AWarCampShowsItsRecordAndAnUnknownOneNothing) {
+    visitMap(game, kShopMap);
+    LeagueWarDataManage& war = *LeagueWarDataManage::sharedManager();
+    war.parseChangeMap(*JsonUtil::parse(R"(WARDOC)"));
+    war.setState(LeagueWarState::War);
+
+    LeagueMapItemData& camp = *war.getLeagueMapItemData(521);
+    camp = {.level = 12, .defenceStars = 1, .defenceCount = 1, .defenceEnemyName = "Mira"};
+    camp.name = "Bram";
+    camp.attackDetails = *JsonUtil::parse(R"([{"enemy_name": "Odo", "star": 2}])");
+
+    game.showEmptyScene();
+    auto* board = engine::create<LeagueWarPlayerBoard>(521);
+    auto* brief = engine::create<LeagueWarBriefBoard>(521);
+    brief->setPosition(500, 100);
+    board->addChild(brief);
+    game.show(board);
+    game.screenshot("map_ui/league_war_boards");
+    EXPECT_TRUE(game.showsText("2.lv12 Bram"));
+    EXPECT_TRUE(game.showsText("First attack:Odo"));
+    EXPECT_TRUE(game.showsKey("attack2"));
+    EXPECT_TRUE(game.showsKey("no_soldier"));
+
+    game.show(engine::create<LeagueWarPlayerBoard>(540));
+    EXPECT_FALSE(game.showsKey("attack2"));
+}
+
+}  // namespace
+}  // namespace vh::test
