@@ -85,10 +85,14 @@ def buy_equipment(call, op):
 @operation(COMMIT, HIRE)
 def hire_troops(call, op):
     barrack = _maps.find_object(call, op.int("obj_id"))
-    offer = {str(unit["id"]): unit["num"] for unit in barrack["ex"].get("units", [])}
-    if barrack["unittype"] != "barrack" or op.object("soldiers") != offer:
+    soldiers = op.object("soldiers")
+
+    # A barrack offers a line of troops; the class within it is the one that the player has reached.
+    offer = [(unit["id"] // 10, unit["num"]) for unit in barrack["ex"].get("units", [])]
+    hired = [(int(key) // 10 if key.isdecimal() else None, soldiers.int(key)) for key in soldiers]
+    if barrack["unittype"] != "barrack" or hired != offer:
         raise Refusal("the barrack has no such troops")
-    _give_soldiers(call, op.object("soldiers"))
+    _give_soldiers(call, soldiers)
 
 
 @operation(COMMIT, *TOOL_ITEMS)

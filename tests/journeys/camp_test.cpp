@@ -117,7 +117,7 @@ void unlockAndUpgrade(GameDriver& game) {
     openFromBarracks<UnitUnlockUpdateDialog>(game, BarracksButton::Upgrade);
     takeNextStep(game, kPikemen, 2);
     takeNextStep(game, kPikemen, 3);
-    EXPECT_EQ(soldiers(ClassType::pikeman_sting), 5);
+    EXPECT_EQ(soldiers(ClassType::pikeman_sting), 8);
 
     takeNextStep(game, kPikemen, 1);
     game.tap(openLine(game, kPikemen, 1).getSpeedupButton());
@@ -137,7 +137,7 @@ void transferThePikemen(GameDriver& game) {
     game.tapKey("transfer_complete");
     closeDialog<UnitTransferDialog>(game);
 
-    EXPECT_EQ(soldiers(ClassType::pikeman_shield), 5);
+    EXPECT_EQ(soldiers(ClassType::pikeman_shield), 8);
 }
 
 void declineToPayInZeus(GameDriver& game) {

@@ -50,6 +50,7 @@ def scroll(spell_id, name, troops, class_id, price, unlock):
 
 def boss(spell_id, name, text, settings, /, **values):
     add(spell_id, name, text, settings, 1, 1, values)
+    strings({f"boss_spell_{spell_id}_name": name, f"boss_spell_{spell_id}": text})
 
 
 # The undead hero.

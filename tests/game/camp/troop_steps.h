@@ -64,7 +64,8 @@ inline WarriorCost* cardOf(GameDriver& game, const ClassType* type) {
 
 /// From the overview. Columns count from 0, and a family's lines from 1.
 inline UnitUnlockDialog& openLine(GameDriver& game, int column, int line) {
-    game.tap(middleOf(UnitUnlockUpdateDialog::s_instance->getGrid()->ItemAtIndex(column)->getItem(line)));
+    game.tap(middleOf(
+        UnitUnlockUpdateDialog::s_instance->getGrid()->ItemAtIndex(column)->getItem(line)));
     return waitForOpen<UnitUnlockDialog>(game);
 }
 

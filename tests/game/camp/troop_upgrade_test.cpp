@@ -94,7 +94,8 @@ TEST(TroopUpgrade, SharingShortensAnUpgradeOnceADay) {
     logIn(game);
     const int archers = ClassType::shooter_none->id();
     levels().normalUpgrade(archers);
-    ASSERT_LT(levels().getCurrentUpgradeRemain(), player().getPlayInfoData()->getShareSpeedupTime());
+    ASSERT_LT(levels().getCurrentUpgradeRemain(),
+              player().getPlayInfoData()->getShareSpeedupTime());
 
     levels().speedupByShare(archers);
     EXPECT_EQ(levels().getCurrentUpgradeRemain(), 1);
@@ -115,7 +116,8 @@ SCREEN_TEST(TroopTransfer, ThePanelOffersOnlyUnlockedClasses) {
     game.tap(dialog.getCostGrid()->ItemAtIndex(kPikemen));
     waitForOpen<TransferInfoDialog>(game);
     game.screenshot("camp/transfer_panel");
-    EXPECT_EQ(panel.getTransferSelectGrid()->getActiveUI()->getClassType(), ClassType::pikeman_armor);
+    EXPECT_EQ(panel.getTransferSelectGrid()->getActiveUI()->getClassType(),
+              ClassType::pikeman_armor);
 
     game.tap(panel.getTransferSelectGrid()->ItemAtIndex(1));
     EXPECT_TRUE(game.showsKey("you_need_to_unlock"));
@@ -132,7 +134,7 @@ SCREEN_TEST(TroopTransfer, ThePanelOffersOnlyUnlockedClasses) {
     game.waitUntilGone<TransferInfoDialog>();
 
     EXPECT_EQ(dialog.getCostGrid()->getActiveUI()->getClassType(), ClassType::pikeman_armor);
-    EXPECT_EQ(player().getArmyData()->getAllRecruitedUnits()[ClassType::pikeman_armor], 5);
+    EXPECT_EQ(player().getArmyData()->getAllRecruitedUnits()[ClassType::pikeman_armor], 8);
     EXPECT_EQ(player().getCoin(), ItemConfigs::convertToCoin(1) - 20);
     EXPECT_EQ(player().getZeus(), zeus - 1);
 }

@@ -39,6 +39,7 @@ SCREEN_TEST(MapShop, ChargesHalfPriceForPotionsAndSellsAPieceOnce) {
     game.screenshot("map_ui/shop");
 
     const int coins = purse().getMoney();
+    const int zeus = purse().getZeus();
     const int price = (ItemConfigs::sharedConfigs().getUsedItemPrice(item_id::kHpPotion) + 1) / 2;
     game.tap(shop->getCell(0));
     game.tapKey("purchase");
@@ -50,7 +51,7 @@ SCREEN_TEST(MapShop, ChargesHalfPriceForPotionsAndSellsAPieceOnce) {
 
     const int bought = bag().querryCountByType(item_id::kHpPotion) - 1;
     EXPECT_GE(bought, 2);
-    EXPECT_EQ(purse().getMoney(), coins - bought * price);
+    EXPECT_EQ(purse().getZeus(), zeus - bought * price);
     EXPECT_EQ(MapShopStock(kShopId).at(0)->stock, 5 - bought);
 
     const MapShopStock before(kShopId);
@@ -65,10 +66,11 @@ SCREEN_TEST(MapShop, ChargesHalfPriceForPotionsAndSellsAPieceOnce) {
     game.tap(game.waitFor<ConsumeMessageBox>()->getButtonOk());
     game.waitUntil([&] { return MapShopStock(kShopId).at(place)->item != piece.item; }, "the sale");
 
-    const int coinsLeft = coins - bought * price - piece.price;
+    const int coinsLeft = coins - piece.price;
     const std::string guid = piece.item->guid;
     saveAndLogInAgain(game);
     EXPECT_EQ(purse().getMoney(), coinsLeft);
+    EXPECT_EQ(purse().getZeus(), zeus - bought * price);
     EXPECT_NE(bag().findItemByGuid(guid), BackPackData::kNoGrid);
 }
 
@@ -85,7 +87,8 @@ TEST(MapShop, RestocksByTheHourAndSkipsUnknownGoods) {
 }
 
 SCREEN_TEST(MapBarrack, HiresOnceAndThenTrainsNewSoldiers) {
-    visitMap(game, kShopMap, {.patch = R"({"soldiers": null})"});
+    visitMap(game, kShopMap);
+    player().getArmyData()->armyUnits.clear();
     const int barrackId = entity(MapItemType::barrack).getID();
     const BarrackOffer offer = *BarrackOffer::of(barrackId);
     const int soldiers = giftSoldiers(offer.unitClass);
@@ -123,7 +126,7 @@ SCREEN_TEST(MapBoards, TheNoticeBoardTellsOfEveryBoss) {
     game.screenshot("map_ui/boss_rush_info");
     EXPECT_TRUE(game.showsKey("boss_spell_1500_name"));
 
-    game.tap(dialog->getCell(1));
+    game.tap(dialog->getCell(2));  // Past the blacksmith's second stage.
     EXPECT_FALSE(game.showsKey("boss_spell_1500_name"));
     EXPECT_TRUE(game.showsKey("boss_spell_1510_name"));
 
@@ -142,9 +145,11 @@ SCREEN_TEST(MapBoards, ATappedBuildingSaysWhatItIsFor) {
 }
 
 SCREEN_TEST(MapBoards, AWarCampShowsItsRecordAndAnUnknownOneNothing) {
-    visitMap(game, kShopMap);
+    logIn(game);
     LeagueWarDataManage& war = *LeagueWarDataManage::sharedManager();
-    war.parseChangeMap(*JsonUtil::parse(R"(WARDOC)"));
+    game.showEmptyScene();
+    MapHelper::fightingID = MapHelper::kLeagueWarTag;
+    war.parseChangeMap(*JsonUtil::parse(R"({"map_enemy": {"521": null}})"));
     war.setState(LeagueWarState::War);
 
     LeagueMapItemData& camp = *war.getLeagueMapItemData(521);
@@ -152,7 +157,6 @@ SCREEN_TEST(MapBoards, AWarCampShowsItsRecordAndAnUnknownOneNothing) {
     camp.name = "Bram";
     camp.attackDetails = *JsonUtil::parse(R"([{"enemy_name": "Odo", "star": 2}])");
 
-    game.showEmptyScene();
     auto* board = engine::create<LeagueWarPlayerBoard>(521);
     auto* brief = engine::create<LeagueWarBriefBoard>(521);
     brief->setPosition(500, 100);

@@ -6,10 +6,10 @@
 #include "core/net/request.h"
 #include "core/net_params.h"
 #include "game/camp/model/recruiting_manager.h"
-#include "game/player/model/packs/purse.h"
 #include "game/items/tables/item_configs.h"
 #include "game/player/model/army_data.h"
 #include "game/player/model/data_manager.h"
+#include "game/player/model/packs/purse.h"
 #include "game/player/model/play_info_data.h"
 
 namespace vh {

@@ -15,7 +15,8 @@ class WarriorsCostGrid;
 /// The barracks: recruiting into three queues, cancelling, finishing at once and opening queues.
 class RecruitDialog : public MyCampDialog {
 public:
-    /// Set once the player has agreed to make up a recruit's price with zeus; he is not asked again.
+    /// Set once the player has agreed to make up a recruit's price with zeus; he is not asked
+    /// again.
     static inline bool sUseZeusPay = false;
 
     // For other screens

@@ -78,7 +78,8 @@ bool RecruitDialog::init() {
 
 void RecruitDialog::addTroops() {
     UIHelper::setUIBoardDown(widget("finishedWarriors"));
-    addLabel("finishedWarriorLabel", tr("troops_amy"), 18, Anchor::kLeft)->setColor(ccClorWhiteGray);
+    addLabel("finishedWarriorLabel", tr("troops_amy"), 18, Anchor::kLeft)
+        ->setColor(ccClorWhiteGray);
     noTroops_ = addLabel("trools_warrior", tr("no_troops_amy"), 18, Anchor::kLeft);
 
     population_ = place("population", ImageNumberPair::create(&image_over_popu, ""), Anchor::kLeft);
@@ -110,7 +111,8 @@ void RecruitDialog::addQueueControls() {
     freeLabel_ = place("finishPrice", Sprite::createWithFrameName("ui_freezeus"));
     UIHelper::startAnimation(freeLabel_, 0.9f);
 
-    ClipNode* finger = place("finishPrice", ClipNode::create(spine_ui_guide_finger, true), Anchor::kRight);
+    ClipNode* finger =
+        place("finishPrice", ClipNode::create(spine_ui_guide_finger, true), Anchor::kRight);
     if (Skeleton* hand = finger->getFigure()) {
         if (Bone* dragArrow = hand->findBone("bone3")) dragArrow->setEnable(false);
     }

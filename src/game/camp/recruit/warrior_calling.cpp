@@ -37,7 +37,8 @@ void WarriorCalling::updateLayout() {
     counter_ = place("count", CircleCounter::create());
 
     // It only looks like a button: the list cancels for a tap anywhere on the entry.
-    place("minusBtn", RectButton::createWithImage(image_ui_canceltraining, RectButton::ButtonType::Tiny))
+    place("minusBtn",
+          RectButton::createWithImage(image_ui_canceltraining, RectButton::ButtonType::Tiny))
         ->setScale(0.7f);
     if (isHead_) addTimeBar();
 }
@@ -45,7 +46,8 @@ void WarriorCalling::updateLayout() {
 void WarriorCalling::addTimeBar() {
     UIHelper::setBackground(widget("timeRemaining"), image_ui_identify_1318, {13, 18, 1, 3});
 
-    timeBar_ = TimeProcess::addToParent(widget("timeRemainingProgress"), image_ui_process_yellow, 100);
+    timeBar_ =
+        TimeProcess::addToParent(widget("timeRemainingProgress"), image_ui_process_yellow, 100);
     timeBar_->setIsReverse(true);
     timeBar_->labelPosition = 0.4f;
 }

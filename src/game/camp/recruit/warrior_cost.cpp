@@ -37,9 +37,9 @@ bool WarriorCost::init(WarriorsCostGrid* grid) {
     comingSoon_ = addLabel("coinText", tr("coming_soon"), 20);
     comingSoon_->setColor(ccClorWhiteGray);
 
-    infoButton_ = addButton("state",
-                            RectButton::createWithImage(image_ui_info, RectButton::ButtonType::Tiny),
-                            {this, &WarriorCost::openUnitInfo});
+    infoButton_ =
+        addButton("state", RectButton::createWithImage(image_ui_info, RectButton::ButtonType::Tiny),
+                  {this, &WarriorCost::openUnitInfo});
     infoButton_->setScale(widget("state")->getWidth() / infoButton_->getWidth());
 
     toEmpty();

@@ -64,7 +64,8 @@ void WarriorsCostGrid::updateGridViewCellAtIndex(GridView*, GridViewCell* cell, 
     if (!config) return card.toEmpty();
 
     card.setData(config);
-    const bool unlocked = UnitLevelManager::getInstance()->isUnitUnlocked(card.getClassType()->id());
+    const bool unlocked =
+        UnitLevelManager::getInstance()->isUnitUnlocked(card.getClassType()->id());
     unlocked ? card.toUnLock() : card.toLock();
 }
 

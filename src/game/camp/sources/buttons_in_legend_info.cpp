@@ -30,7 +30,8 @@ bool ButtonsInLegendInfo::init(int suitId) {
 
     const bool isDaily = suitId == kDailyRewardSuit;
     const bool isLeagues = suitId == kLeagueSuit;
-    bindButton("goDailyRewardBtn", {this, &ButtonsInLegendInfo::goDailyReward})->setVisible(isDaily);
+    bindButton("goDailyRewardBtn", {this, &ButtonsInLegendInfo::goDailyReward})
+        ->setVisible(isDaily);
     bindButton("goBackpackBtn", {this, &ButtonsInLegendInfo::openShop})->setVisible(!isDaily);
     bindButton("goBossRushBtn", goToBossRush)->setVisible(!isDaily && !isLeagues);
 
@@ -41,7 +42,8 @@ bool ButtonsInLegendInfo::init(int suitId) {
 
 void ButtonsInLegendInfo::goDailyReward() {
     const int suitId = blackboard().getAndRemoveValue<int>("suitId", kDailyRewardSuit);
-    if (player().getLengendpackData()->isSuitOpen(suitId)) Toast::showWarning(tr("had_got_this_suit"));
+    if (player().getLengendpackData()->isSuitOpen(suitId))
+        Toast::showWarning(tr("had_got_this_suit"));
 }
 
 void ButtonsInLegendInfo::openShop() {

@@ -63,7 +63,8 @@ bool FodderInfoMessageBox::init(FodderKind kind, BoxCallback callback, const Ite
 
     switch (kind) {
         case FodderKind::SoldierSouls:
-            showWay(image_ui_campbutton_pvp, {this, &FodderInfoMessageBox::goToPvp}, pvpAttemptsText());
+            showWay(image_ui_campbutton_pvp, {this, &FodderInfoMessageBox::goToPvp},
+                    pvpAttemptsText());
             break;
         case FodderKind::LegendFragment: showFragment(fragment); [[fallthrough]];
         case FodderKind::SkillSouls:
@@ -84,7 +85,8 @@ void FodderInfoMessageBox::showTexts(int itemType) {
     setText("get_way", tr(HString::format("%d_get_way", itemType)));
 }
 
-void FodderInfoMessageBox::showWay(const ImageData& picture, Handler handler, const std::string& count) {
+void FodderInfoMessageBox::showWay(const ImageData& picture, Handler handler,
+                                   const std::string& count) {
     ScaleButton* button = bindButton("vsBtn", std::move(handler));
     setButtonOk(button);
 
@@ -130,7 +132,8 @@ void FodderInfoMessageBox::goToMine() {
     }
 
     // The mines then lead back to the map instead of the camp.
-    if (currentScene() == SceneType::Map) blackboard().putValue(MyProtocal::MsgEnterMineFromMap, true);
+    if (currentScene() == SceneType::Map)
+        blackboard().putValue(MyProtocal::MsgEnterMineFromMap, true);
     SceneManager::sharedManager()->runScene(SceneType::Mine, TransitionType::AirShip);
 }
 

@@ -17,8 +17,9 @@ void TransferHost::addTransferWidgets(MyWidgetLayer& self, Node* frame) {
     self.addInput(panel_);
 
     const TransferCostGrid::CellHandler onFocus{&self, [this](TransferCost* cell) {
-        if (cell->getClassType()) showUnitInfo(cell->getClassType());
-    }};
+                                                    if (cell->getClassType())
+                                                        showUnitInfo(cell->getClassType());
+                                                }};
     grid_ = create<TransferCostGrid>(frame->getContentSize(), onFocus);
     grid_->attachTo(self, frame);
     grid_->onTap({&self, [this](int index) { onFamilyTapped(index); }});

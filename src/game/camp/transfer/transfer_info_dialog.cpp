@@ -89,7 +89,8 @@ void TransferInfoDialog::toFadeIn(UnitOpenConfigs targets) {
     MyWidgetLayer::toFadeIn();
     setVisible(true);
     setScale(0.6f);
-    runAction(sequence(scaleTo(0.1f, 1.15f), scaleTo(0.1f, 1), call({this, &TransferInfoDialog::toNormal})));
+    runAction(sequence(scaleTo(0.1f, 1.15f), scaleTo(0.1f, 1),
+                       call({this, &TransferInfoDialog::toNormal})));
 }
 
 void TransferInfoDialog::toFadeOut() {
@@ -98,7 +99,8 @@ void TransferInfoDialog::toFadeOut() {
 
     playSound(CampSfx::Close);
     MyWidgetLayer::toFadeOut();
-    runAction(sequence(scaleTo(0.1f, 0.9f), scaleTo(0.2f, 1.15f), call({this, &TransferInfoDialog::toFinish})));
+    runAction(sequence(scaleTo(0.1f, 0.9f), scaleTo(0.2f, 1.15f),
+                       call({this, &TransferInfoDialog::toFinish})));
 }
 
 void TransferInfoDialog::toFinish() {
@@ -143,9 +145,9 @@ void TransferInfoDialog::showFooter(Footer footer) {
 void TransferInfoDialog::transferCostCallback() {
     if (!canTransferTo(target_)) return;
 
-    const std::string text = HString::format(tr("transfer_unit_confirm"),
-                                             ItemConfigs::getName(ClassType::Get(fieldedFor(*target_))),
-                                             ItemConfigs::getName(target_->getClassType()));
+    const std::string text = HString::format(
+        tr("transfer_unit_confirm"), ItemConfigs::getName(ClassType::Get(fieldedFor(*target_))),
+        ItemConfigs::getName(target_->getClassType()));
     purchases().purchase(Price(ItemConfigs::sharedConfigs().transferSilver, 0), tr("unit_transfer"),
                          text, {this, &TransferInfoDialog::confirmTransferCallback});
 }

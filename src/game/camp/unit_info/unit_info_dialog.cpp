@@ -32,7 +32,8 @@ bool UnitInfoDialog::init(const ClassType* unitClass, const std::string& colorKe
     description_->setData(unitClass);
 
     UIHelper::setBackground(widget("stage"), "ui_troop_stage", {18, 18, 1, 84});
-    standFigure(createUnitFigure(unitClass, colorKey), widget("image"), widget("image")->getHeight());
+    standFigure(createUnitFigure(unitClass, colorKey), widget("image"),
+                widget("image")->getHeight());
     place("level", createUnitLevelBadge())->setString(std::to_string(panel_->getLevel()));
     return true;
 }

@@ -61,8 +61,9 @@ const RowLook kDefences[] = {
 
 template <class Type>
 const RowLook* lookOf(const RowLook (&looks)[3], const Type* type) {
-    const auto found = std::ranges::find_if(
-        looks, [type](const RowLook& look) { return type && type->name() == std::string(look.name); });
+    const auto found = std::ranges::find_if(looks, [type](const RowLook& look) {
+        return type && type->name() == std::string(look.name);
+    });
     return found == std::end(looks) ? nullptr : found;
 }
 
@@ -167,7 +168,8 @@ void UnitInfoPanel::showChange(const ClassConfig& before, const ClassConfig& aft
     showNumber(Stat::Defence, before.dp, after.dp);
     getRow(Stat::Speed)->setItemDataForSpeedItem(before.speed, {}, after.speed - before.speed);
     getRow(Stat::Range)->setCount(roundUpPrice(after.rangeX));
-    getRow(Stat::Space)->setCountForLocation(HString::format("%dX%d", after.width, after.height), {});
+    getRow(Stat::Space)
+        ->setCountForLocation(HString::format("%dX%d", after.width, after.height), {});
 
     if (populationOf(after) > 0) {
         showNumber(Stat::Population, populationOf(before), populationOf(after));
@@ -211,15 +213,15 @@ void UnitInfoUnlockPanel::syncData() {
     const ClassConfig* stats = findStats();
     if (!stats) return;
 
-    const ClassConfig* before =
-        getFromClassType()
-            ? BattleConfigs::sharedConfigs().getClassConfig(getFromClassType(), getFromLevel())
-            : nullptr;
+    const ClassConfig* before = getFromClassType() ? BattleConfigs::sharedConfigs().getClassConfig(
+                                                         getFromClassType(), getFromLevel())
+                                                   : nullptr;
     showChange(before ? *before : *stats, *stats);
 
     const auto* recruiting = ItemConfigs::sharedConfigs().getRecruitConfig(getClassType());
-    getRow(Stat::Time)->setCountForLocation(
-        recruiting ? StringUtil::toHourMinSecString(recruiting->getTimeInSeconds()) : "", {});
+    getRow(Stat::Time)
+        ->setCountForLocation(
+            recruiting ? StringUtil::toHourMinSecString(recruiting->getTimeInSeconds()) : "", {});
     getRow(Stat::Cost)->setCount(recruiting ? std::to_string(recruiting->getCoin()) : "");
 }
 

@@ -15,8 +15,8 @@ class UnitLevelStatus;
 /// The zeus that would end the class's running upgrade now.
 int finishNowPrice(const UnitLevelStatus& status);
 
-/// The price of a step of an upgrade, or a word in its place, centred on the node's origin. What the
-/// player is short of is red.
+/// The price of a step of an upgrade, or a word in its place, centred on the node's origin. What
+/// the player is short of is red.
 class PriceLine : public engine::Node {
 public:
     bool init(float fontSize, float maxWidth);

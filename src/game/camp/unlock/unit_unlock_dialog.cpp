@@ -4,8 +4,8 @@
 #include "config/class_type.h"
 #include "config/unit_records.h"
 #include "game/camp/hud/camp_ui.h"
-#include "game/camp/scene/camp_layer.h"
 #include "game/camp/model/unit_level_manager.h"
+#include "game/camp/scene/camp_layer.h"
 #include "game/camp/scene/camp_scene.h"
 #include "game/camp/sources/fodder_info_message_box.h"
 #include "game/camp/unlock/price_line.h"
@@ -104,7 +104,8 @@ void UnitUnlockDialog::speedupBtnCallBack() {
     if (PurchaseDialogHelper::purchaseWithoutConfirm(Price(0, price))) {
         confirmToSpeedupCallback(BoxResult::Ok);
     } else if (mayShareToSpeedUp()) {
-        IdentifyingSpeedupMsgBox::showMessage(price, {this, &UnitUnlockDialog::finishShareToSpeedup},
+        IdentifyingSpeedupMsgBox::showMessage(price,
+                                              {this, &UnitUnlockDialog::finishShareToSpeedup},
                                               {this, &UnitUnlockDialog::confirmToSpeedupCallback});
     } else {
         askToSpeedup();

@@ -113,7 +113,8 @@ void UnitUnlockDialog::addOffers() {
     widget("soldier_soul_panel")->addChild(soulPanel);
     getMyPopItemGroup()->addPopItem(soulPanel);
 
-    normal_ = addPricedButton("unlock_or_update", {this, &UnitUnlockDialog::normalUpgradeBtnCallBack});
+    normal_ =
+        addPricedButton("unlock_or_update", {this, &UnitUnlockDialog::normalUpgradeBtnCallBack});
     forced_ = addPricedButton("zeusUnlock", {this, &UnitUnlockDialog::zeusUpgradeBtnCallBack});
     speedup_ = addPricedButton("speedup", {this, &UnitUnlockDialog::speedupBtnCallBack});
     speedup_.caption->setString(tr("speedup_upgrade_unlock_now"));
@@ -152,7 +153,8 @@ void UnitUnlockDialog::showHeading() {
     const bool unlocked = status_->isUnlock();
     const int level = status_->getLevel();
 
-    ResourceDataHelper::createSpirte(ResourceDataHelper::getUnitClassImageData(getClassType()), picture_);
+    ResourceDataHelper::createSpirte(ResourceDataHelper::getUnitClassImageData(getClassType()),
+                                     picture_);
     UIHelper::setScaleAsWidagetWidth(widget("icon"), picture_);
     picture_->setColor(unlocked ? ccClorWhite : kLockedShade);
     locker_->setVisible(!unlocked);
@@ -173,7 +175,8 @@ void UnitUnlockDialog::showHeading() {
 }
 
 void UnitUnlockDialog::showOffer() {
-    for (const PricedButton* each : {&normal_, &forced_, &speedup_}) each->button->setVisible(false);
+    for (const PricedButton* each : {&normal_, &forced_, &speedup_})
+        each->button->setVisible(false);
     widget("soldier_soul_panel")->setVisible(false);
     tip_->setVisible(false);
 
@@ -197,14 +200,16 @@ void UnitUnlockDialog::showStep() {
     const bool unlocked = status_->isUnlock();
     if (!status_->reachUpgradePreCond() && !status_->reachUnlockPreCond()) {
         const std::string first = ItemConfigs::getName(ClassType::Get(step->getPreId()));
-        showTip(HString::format(tr("upgrade_xx_unit_to_yy"), first, step->getPreLevel()), ccClorRed);
+        showTip(HString::format(tr("upgrade_xx_unit_to_yy"), first, step->getPreLevel()),
+                ccClorRed);
     } else if (status_->reachUpgradeLevel() || status_->reachUnlockLevel()) {
         normal_.button->setVisible(true);
         normal_.caption->setString(tr(unlocked ? "unit_upgrade_start" : "unit_unlock_start"));
         normal_.price->showCoinsAndSouls(*step);
 
         widget("soldier_soul_panel")->setVisible(step->getSoul() > 0);
-        souls_->setString(std::to_string(player().getBackpackData()->getSpecialUsedCount(item_id::kSoldierSoul)));
+        souls_->setString(
+            std::to_string(player().getBackpackData()->getSpecialUsedCount(item_id::kSoldierSoul)));
     } else {
         showTip(HString::format(tr("upgrade_need_hero_to_yy"), step->getHeroLevel()), ccClorRed);
         forced_.button->setVisible(true);
@@ -268,7 +273,8 @@ void UnitUnlockDialog::stopLeveUpAnim() {
     if (isClosing()) return;
 
     const int line = MathUtils::randomInt(1, kLevelUpLines + 1);
-    PopItemDesc::showDescPop(widget("levelUp"), {}, tr(HString::format("unit_upgrade_duh_%d", line)), 320);
+    PopItemDesc::showDescPop(widget("levelUp"), {},
+                             tr(HString::format("unit_upgrade_duh_%d", line)), 320);
 }
 
 void UnitUnlockDialog::update(float) {

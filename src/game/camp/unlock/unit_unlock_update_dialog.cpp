@@ -47,7 +47,8 @@ bool UnitUnlockUpdateDialog::init() {
     grid_->attachTo(*this, widget("content"));
 
     EventUtil::addListener(this, &UnitUnlockUpdateDialog::refresh, MyProtocal::Msg_UpgradeSoldier);
-    EventUtil::addListener(this, &UnitUnlockUpdateDialog::refresh, MyProtocal::Msg_UpgradeSoldierFinished);
+    EventUtil::addListener(this, &UnitUnlockUpdateDialog::refresh,
+                           MyProtocal::Msg_UpgradeSoldierFinished);
     EventUtil::addListener(this, &UnitUnlockUpdateDialog::syncData, MyProtocal::Msg_SyncData);
     scheduleUpdate();
     return true;

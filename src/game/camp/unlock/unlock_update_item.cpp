@@ -54,7 +54,8 @@ void UnlockUpdateItem::setData(const UnitLevelStatus* status) {
     if (status) status->isUnlock() ? showUnlocked(status->getLevel()) : showLocked();
     showHeader();
 
-    const bool idle = UnitLevelManager::getInstance()->getCurrentUpgradeId() == UnitLevelManager::kNoUpgrade;
+    const bool idle =
+        UnitLevelManager::getInstance()->getCurrentUpgradeId() == UnitLevelManager::kNoUpgrade;
     const bool ready = idle && status && (status->canUnlock() || status->canUpgrade());
     ready ? startWobble() : stopWobble();
 

@@ -23,6 +23,7 @@
 #include "game/map/model/map_operations.h"
 #include "game/map/scene/map_layer.h"
 #include "game/map_ui/boards/boss_board.h"
+#include "game/map_ui/boards/league_war_boards.h"
 #include "game/player/model/battle_layout.h"
 #include "game/player/model/data_manager.h"
 #include "game/player/model/map_entries.h"
@@ -316,7 +317,7 @@ void MapCamp::initLockCamp() {
 void MapCamp::showLeagueWarBriefBoard() {
     if (isLockedInLeagueWar(getID())) return;
 
-    // TODO(map_ui): addBoard(create<LeagueWarBriefBoard>(getID())).
+    addBoard(create<LeagueWarBriefBoard>(getID()));
 }
 
 bool MapCamp::canFightThisPlayerInLeagueWar() {

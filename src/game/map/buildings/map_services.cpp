@@ -10,7 +10,10 @@
 #include "game/map/model/map_data.h"
 #include "game/map/model/map_helper.h"
 #include "game/map/scene/map_layer.h"
+#include "game/map_ui/barrack/barrack_dialog.h"
+#include "game/map_ui/boss_rush/map_bossrush_info_dialog.h"
 #include "game/map_ui/objects/pumpkin_task_dialog.h"
+#include "game/map_ui/shop/map_shop.h"
 #include "game/player/looks/unit_skeleton_factory.h"
 #include "ui/notices/toast.h"
 
@@ -36,8 +39,8 @@ void MapBarrack::onHeroStop() {
 
     MapBuilding::onHeroStop();
     MapData::instance().sync();
-    // TODO(map_ui): create<BarrackDialog>(getID()) in place of the null.
-    openOverMap(nullptr, MenuMeanwhile::Leaves, {this, &MapBarrack::onDialogClosed});
+    openOverMap(create<BarrackDialog>(getID()), MenuMeanwhile::Leaves,
+                {this, &MapBarrack::onDialogClosed});
 }
 
 void MapBarrack::onDialogClosed() {
@@ -84,8 +87,8 @@ void MapBossrushBoard::onHeroStop() {
 }
 
 void MapBossrushBoard::showBossrushDlg() {
-    // TODO(map_ui): create<MapBossrushInfoDialog>() in place of the null.
-    openOverMap(nullptr, MenuMeanwhile::Stays);
+    if (auto* dialog = create<MapBossrushInfoDialog>())
+        dialog->open(MapLayer::_currentInstance.get());
 }
 
 // The shop
@@ -100,8 +103,8 @@ void MapPumpkinShop::onHeroStop() {
     MapBuilding::onHeroStop();
     MapData::instance().sync();
     SoundManager::sharedManager()->playMapSfx(MapSfx::Shop);
-    // TODO(map_ui): create<mapShop>(getID()) in place of the null.
-    openOverMap(nullptr, MenuMeanwhile::Stays, {this, &MapPumpkinShop::onDialogClosed});
+    openOverMap(create<mapShop>(getID()), MenuMeanwhile::Stays,
+                {this, &MapPumpkinShop::onDialogClosed});
 }
 
 void MapPumpkinShop::onDialogClosed() {

@@ -1,6 +1,8 @@
 #include "game/map/markers/board_items.h"
 
 #include "game/map_ui/boards/enemy_board.h"
+#include "game/map_ui/boards/league_war_boards.h"
+#include "game/map_ui/boards/map_item_desc_board.h"
 
 namespace vh {
 
@@ -29,14 +31,12 @@ bool EnemyBossRushBoardItem::init(const Json::Value& army, float scale) {
     return initWithBoard(board, scale);
 }
 
-bool MapItemDescBoardItem::init(Vec2 /*point*/, MapItemForHeroAction* /*item*/) {
-    // TODO(map_ui): the board is a MapItemDescBoard(point, item).
-    return initWithBoard(nullptr, 1);
+bool MapItemDescBoardItem::init(Vec2 /*point*/, MapItemForHeroAction* item) {
+    return item && initWithBoard(create<MapItemDescBoard>(*item), 1);
 }
 
-bool LeagueWarPlayerBoardItem::init(int /*campId*/) {
-    // TODO(map_ui): the board is a LeagueWarPlayerBoard(campId).
-    return initWithBoard(nullptr, 1, {0.5f, 0});
+bool LeagueWarPlayerBoardItem::init(int campId) {
+    return initWithBoard(create<LeagueWarPlayerBoard>(campId), 1, {0.5f, 0});
 }
 
 }  // namespace vh

@@ -52,7 +52,8 @@ Description describe(const MapItemForHeroAction& object) {
 
 Node* makePage(const Description& description, float width) {
     Node* title = MyLabel::create(description.title, ccFontName, 24);
-    Node* text = MyLabel::create(description.text, ccFontName, 20, {width, 0}, TextAlignment::Center);
+    Node* text =
+        MyLabel::create(description.text, ccFontName, 20, {width, 0}, TextAlignment::Center);
 
     Node* page = create<Node>();
     page->setContentSize({width, title->getHeight() + 2 * kTextGap + text->getHeight()});

@@ -85,6 +85,7 @@ Node* makeSpellEntry(int spellId, float width) {
 
 bool BossListCell::init() {
     setContentSize(kCellSize);
+    setAnchorPoint(Anchor::kCenter);
     backlight_ = ResourceDataHelper::createSpirte(image_ui_button__backlight);
     frame_ = ResourceDataHelper::createSpirte(image_icon_equipbackrank0);
     portrait_ = create<Sprite>();
