@@ -51,13 +51,15 @@ def recruit(call, op):
     if str(class_id) not in call.account["soldier_levels"]:
         raise Refusal("the class is locked")
 
+    # The client merges a run of equal operations into one.
+    count = op.int("num", low=1)
     if entry := entry_of(queue, class_id):
-        entry[1] += 1
+        entry[1] += count
     else:
-        queue["entries"].append([class_id, 1])
+        queue["entries"].append([class_id, count])
         if len(queue["entries"]) == 1:
             _queues.restart_head(call, queue)
-    _daily.count(call, _daily.Daily.RECRUIT)
+    _daily.count(call, _daily.Daily.RECRUIT, count)
 
 
 @operation("CommitRecruitOps", CANCEL)
@@ -67,8 +69,8 @@ def cancel(call, op):
     if not entry:
         raise Refusal("the class is not in the queue")
 
-    entry[1] -= 1
-    if entry[1] == 0:
+    entry[1] -= op.int("num", low=1)
+    if entry[1] <= 0:
         was_head = entry is queue["entries"][0]
         queue["entries"].remove(entry)
         if was_head:

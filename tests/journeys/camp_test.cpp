@@ -46,9 +46,14 @@ auto holdings() {
     std::map<int, int> unitLevels;
     for (const int id : levels().getUnlockedUnits()) unitLevels[id] = levels().getUnitLevel(id);
 
+    // Class, column and row: a login brings back neither a row's pool nor its level.
+    std::vector<std::array<int, 3>> defence;
+    for (const auto& row : player().getHeroData()->getFormationRows()) {
+        defence.push_back({row[0], row[2], row[3]});
+    }
+
     return std::tuple(player().getCoin(), player().getZeus(), army, unitLevels,
-                      player().getArmyData()->getUnitLines(), queues().getCallingUnits(),
-                      player().getHeroData()->getFormationRows());
+                      player().getArmyData()->getUnitLines(), queues().getCallingUnits(), defence);
 }
 
 void arriveInCamp(GameDriver& game) {
@@ -209,7 +214,9 @@ TEST(Journey, Camp) {
     const int away = player().getServerTime() - leftAt;
     EXPECT_EQ(holdings(), left);
     EXPECT_NEAR(queues().getRemainTime(0), training - away, 3);
-    EXPECT_NEAR(levels().getCurrentUpgradeRemain(), upgrade - away, 3);
+
+    // The server starts an upgrade when it hears of it, which in the camp is up to 10 s later.
+    EXPECT_NEAR(levels().getCurrentUpgradeRemain(), upgrade - away + 5, 5 + 3);
 }
 
 }  // namespace
