@@ -55,6 +55,8 @@ TEST(JavaCalls, OfTheGeneralHelper) {
         {[] { Helper::openURL(""); }, kHelper + "openURL($)V", {""}},
         {Helper::exit, kMain + "exit()V"},
         {Helper::deviceModel, kMain + "deviceModel()$"},
+        {[] { Helper::callVoidMethod("any"); }, kMain + "any()V"},
+        {[] { Helper::callVoidMethodReString("any"); }, kMain + "any()$"},
         {[] { Helper::callVoidMethodReInt("any"); }, kMain + "any()I"},
         {Helper::test, kMain + "test()V"},
     });
