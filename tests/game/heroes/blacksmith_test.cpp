@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include "config/price.h"
 #include "core/net/request.h"
 #include "game/heroes/model/identify_manager.h"
 #include "game/items/equipment/item_equip.h"
+#include "game/items/tables/item_configs.h"
 #include "game/player/model/data_manager.h"
+#include "game/player/model/hero_data.h"
 #include "game/player/model/packs/back_pack_data.h"
+#include "game/shop/model/operations/operation_config.h"
 #include "support/player_login.h"
 
 namespace vh::test {
@@ -102,6 +106,42 @@ TEST_F(Blacksmith, ComposingToTheTopDoublesEachGradeBelow) {
     EXPECT_EQ(smith.getComposeGemTimeToTopLvl(302, 11), 4 * smith.getComposeGemTime(302) +
                                                             2 * smith.getComposeGemTime(303) +
                                                             smith.getComposeGemTime(304));
+}
+
+TEST_F(Blacksmith, TheEventScalesPricesBeforeTheyRoundUpAndBeginnersHurryForFree) {
+    // Every price is rounded up past a little slack, and is at least 1.
+    for (const auto& [amount, price] :
+         {std::pair{0.0f, 1}, {1.0f, 1}, {1.5f, 2}, {10.5f, 11}, {10.001f, 10}, {10.002f, 11}}) {
+        EXPECT_EQ(roundUpPriceToAtLeastOne(amount), price) << amount;
+    }
+
+    const auto piece = asEquip(smith.getUnidentifiedEquip().front());
+    const auto& table = ItemConfigs::sharedConfigs().getItemPriceConfig();
+    const int coin = table.getIdentifyPrice(*piece);
+    const int seconds = table.getIdentifyTime(*piece);
+    ASSERT_GT(coin, 2);
+    EXPECT_EQ(smith.getIdentifyCoin(*piece), coin);
+    EXPECT_EQ(smith.getIdentifyTime(*piece), seconds);
+
+    smith.identifyItem(piece);
+    piece->remainTime = 300.9f;
+    HeroData& hero = *player().getHeroData();
+    hero.setHeroLevel(6);
+    const int hurry = smith.getSpeedupZues(*piece);
+    EXPECT_EQ(hurry, smith.time2zeus(300, false));
+    EXPECT_GE(hurry, 1);
+
+    OperationConfig::sharedConfigs().load(JsonUtil::GetJsonFromString(R"({"ops": [{"type_id": 5,
+        "attr": {"price": -50, "time": 100, "speed_price": -90},
+        "times": [{"begin_time": "2000-01-01 00:00:00", "end_time": "2099-12-31 00:00:00"}]}]})"));
+    EXPECT_EQ(smith.getIdentifyCoin(*piece), (coin + 1) / 2);
+    EXPECT_EQ(smith.getIdentifyTime(*piece), 2 * seconds);
+    EXPECT_EQ(smith.getSpeedupZues(*piece), hurry) << "the event's speed price is applied nowhere";
+
+    hero.setHeroLevel(5);
+    EXPECT_EQ(smith.time2zeus(300, false), 0);
+    EXPECT_GE(smith.time2zeus(300, true), 1);
+    EXPECT_EQ(smith.time2zeus(0, true), 0);
 }
 
 }  // namespace

@@ -117,5 +117,36 @@ TEST_F(Pets, AnUnlockWithoutAPetIdAddsNothingAndFreesTheScreen) {
     EXPECT_FALSE(loading_layer::sharedManager()->getIsShow());
 }
 
+/// The pets tab of an open backpack, reduced to what the manager tells it.
+struct OpenPetsTab : Trackable, PetsTabListener {
+    void afterBuyPet(int) override {}
+    void afterUnlockPetSkill(int) override {}
+    void afterUpgradePetSkill(PlayerPet&, const PetSkill&) override {}
+    void reloadPets() override { ++reloads; }
+    void showSoulCount(int) override {}
+    void askSkillUpgrade(const PetSkillUpgrade&) override {}
+
+    int reloads = 0;
+};
+
+TEST_F(Pets, AnUnlockOfAnotherPetFreesTheOpenBackpackAndKeepsTheFirstPetEquipped) {
+    logIn(game);
+    pets().loadConfig(
+        JsonUtil::GetJsonFromString(R"({"pet_conf": {"pets": [{"type": 1}, {"type": 2}]}})"));
+    game.network().reply("UnlockPet", JsonUtil::GetJsonFromString(R"({"data": {"pet_id": 77}})"));
+    OpenPetsTab tab;
+    pets().setPetsTab(&tab);
+
+    ASSERT_TRUE(pets().checkPetsLockState());
+    showWaitOverlay(10000);
+    settleRequests(game);
+    game.wait(2);
+    EXPECT_EQ(pets().getPlayerPetWithID(77)->petType, 2);
+    EXPECT_FALSE(loading_layer::sharedManager()->getIsShow());
+    EXPECT_EQ(tab.reloads, 1);
+    EXPECT_TRUE(pets().getPlayerPetWithType(1)->equipped);
+    EXPECT_FALSE(pets().getPlayerPetWithType(2)->equipped);
+}
+
 }  // namespace
 }  // namespace vh::test
