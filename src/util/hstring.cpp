@@ -1,13 +1,11 @@
 #include "util/hstring.h"
 
-#include <fmt/args.h>
-#include <fmt/printf.h>
-
 #include <algorithm>
 #include <cctype>
 #include <charconv>
 
 #include "util/log.h"
+#include "util/typed_printf.h"
 
 namespace vh {
 namespace {
@@ -71,17 +69,11 @@ std::string StringFormater::charFormat(char, std::span<const FormatArg>&) {
 }
 
 HString HString::vformat(std::string_view pattern, std::span<const FormatArg> arguments) {
-    fmt::dynamic_format_arg_store<fmt::printf_context> store;
-    for (const FormatArg& argument : arguments) {
-        std::visit([&](auto value) { store.push_back(value); }, argument.value());
-    }
-
-    try {
-        return fmt::vsprintf(fmt::string_view(pattern), fmt::printf_args(store));
-    } catch (const fmt::format_error& error) {
-        logError("bad pattern \"%s\": %s", std::string(pattern).c_str(), error.what());
-        return pattern;
-    }
+    std::string problems;
+    HString text = typedPrintf(pattern, arguments, problems);
+    if (!problems.empty())
+        logError("bad pattern \"%s\": %s", std::string(pattern).c_str(), problems.c_str());
+    return text;
 }
 
 HString HString::vformat(StringFormater& formater, bool decode, std::string_view pattern,

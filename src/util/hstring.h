@@ -66,7 +66,7 @@ public:
     HString(std::string_view text) : std::string(text) {}
 
     /// Fills a printf pattern; "%s" takes any kind of string and "%d" enumerations too. Patterns
-    /// come from files, so one that does not suit its arguments is logged and returned unfilled.
+    /// come from files, so a conversion that its argument cannot fill is logged and prints nothing.
     template <class... Args>
     static HString format(std::string_view pattern, const Args&... arguments) {
         return vformat(pattern, pack(arguments...));

@@ -22,13 +22,22 @@ TEST(HString, FormatsEveryKindOfArgument) {
     EXPECT_EQ(HString::format("%s", std::string(300, 'x')).size(), 300u);
 }
 
-TEST(HString, APatternThatDoesNotSuitItsArgumentsIsHarmless) {
+TEST(HString, ANumberOfAnotherKindIsConverted) {
+    EXPECT_EQ(HString::format("%d%%, %i", 2.7, -3.9f), "2%, -3");
+    EXPECT_EQ(HString::format("%.1f|%5.2f|%g", 3, 7u, int64_t{-2}), "3.0| 7.00|-2");
+    EXPECT_EQ(HString::format("%hhd %hu %c", 300, 65537, 65), "44 1 A");
+    EXPECT_EQ(HString::format("%*d|%-4s|%.2s", 4, 7, "ab", "xyz"), "   7|ab  |xy");
+}
+
+TEST(HString, AConversionThatItsArgumentCannotFillPrintsNothing) {
     const test::ExpectedError bad("bad pattern");
 
-    EXPECT_EQ(HString::format("%s and %s", "one"), "%s and %s");
-    EXPECT_EQ(HString::format("%d", "text"), "%d");
-    EXPECT_EQ(HString::format("%n", 1), "%n");
-    EXPECT_EQ(bad.count(), 3);
+    EXPECT_EQ(HString::format("%s and %s", "one"), "one and ");
+    EXPECT_EQ(HString::format("[%d]", "text"), "[]");
+    EXPECT_EQ(HString::format("%n%s", 1, "a"), "a");
+    EXPECT_EQ(HString::format("%s gold", 5), " gold");
+    EXPECT_EQ(HString::format("100%"), "100");
+    EXPECT_EQ(bad.count(), 5);
 }
 
 TEST(HString, TakesTokensFromEitherEnd) {
