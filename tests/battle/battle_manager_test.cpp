@@ -1,5 +1,6 @@
 #include "battle/actions/damage_actions.h"
 #include "battle/arena.h"
+#include "battle/heroes/equip_attr.h"
 #include "battle/spells/spell_helper.h"
 #include "battle/thrown/thrown_manager.h"
 #include "battle/units/unit_helper.h"
@@ -193,6 +194,41 @@ TEST_F(BattleManagerTest, SuspensionsRankAndAStaggerOnlyInterruptsAStun) {
     arena.runSteps(1);
     EXPECT_EQ(holdOf(unit), SuspendKind::Freeze);
     EXPECT_NEAR(unit.getSuspend().getMainTime(), 1.38, 0.001);
+}
+
+// Each roll is a draw of the fight's generator, so its timing is part of every recorded fight.
+TEST_F(BattleManagerTest, ARingRollsToFreeOnceEveryTwoSecondsOfAHold) {
+    Standoff arena;
+    arena.start();
+    Unit& unit = arena.left;
+    const auto drawsSince = [&arena](int32_t seed) {
+        BattleRandom replayed(seed);
+        int draws = 0;
+        for (; draws < 9; ++draws) {
+            if (replayed.random_seed() == arena.battle.getBattleRandom().random_seed()) break;
+            replayed.random();
+        }
+        return draws;
+    };
+
+    unit.setRingState(equip_attr::kRingPurge, true, 0);
+    unit.toSuspend(SuspendKind::Freeze, 5);
+    const int32_t seed = arena.battle.getBattleRandom().random_seed();
+    arena.runSteps(1);
+    EXPECT_EQ(drawsSince(seed), 1);
+    // Counted down from 2 in single precision, the cool-down is not 0 before its 101st step.
+    arena.runSteps(100);
+    EXPECT_EQ(drawsSince(seed), 1);
+    arena.runSteps(1);
+    EXPECT_EQ(drawsSince(seed), 2);
+
+    unit.setRingState(equip_attr::kRingPurge, true, 100);
+    arena.runSteps(100);
+    EXPECT_EQ(holdOf(unit), SuspendKind::Freeze) << "the cool-down still runs";
+    arena.runSteps(1);
+    EXPECT_EQ(holdOf(unit), SuspendKind::None);
+    EXPECT_EQ(unit.getState(), UnitState::Wait) << "freed in the very step of the roll";
+    EXPECT_EQ(unit.getPurgetTime(), 0.5f);
 }
 
 TEST_F(BattleManagerTest, DamageOverTimeTicksOncePerWholeSecond) {
