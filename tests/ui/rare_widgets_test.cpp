@@ -6,6 +6,7 @@
 #include "engine/text/rich_font_registry.h"
 #include "support/screen_test.h"
 #include "ui/bars/switch_progress.h"
+#include "ui/builder/auto_parse_data.h"
 #include "ui/builder/auto_widgets.h"
 #include "ui/layout/ui_helper.h"
 #include "ui/lists/grid_labels.h"
@@ -135,6 +136,52 @@ TEST(RareWidgets, ABuilderButtonFiresOnlyIfTheFingerLiftsOnIt) {
     group.touchBegin(centre);
     group.touchEnd();
     EXPECT_EQ(presses, 1);
+}
+
+// Two buttons as a builder document describes them: a title in a font and colour, on a board.
+constexpr const char* kButtonDocument = R"({"nodeGraph": {"baseClass": "Layer",
+  "properties": [{"name": "contentSize", "value": [600, 200]}], "children": [
+    {"baseClass": "ControlButton", "memberVarAssignmentName": "attackBtn", "properties": [
+      {"name": "title|1", "value": "Attack"}, {"name": "titleColor|1", "value": [255, 246, 224]},
+      {"name": "titleTTF|1", "value": "fonts/Varnhollow.ttf"}, {"name": "titleTTFSize|1", "value": 30},
+      {"name": "preferedSize", "value": [220, 72]}, {"name": "position", "value": [150, 100]},
+      {"name": "backgroundSpriteFrame|1",
+       "value": ["image/ui_war.plist", "ui_button_longboard_green"]}]},
+    {"baseClass": "ControlButton", "memberVarAssignmentName": "defendBtn", "properties": [
+      {"name": "title|1", "value": "Defend"}, {"name": "titleColor|1", "value": [255, 246, 224]},
+      {"name": "titleTTF|1", "value": "fonts/Varnhollow.ttf"}, {"name": "titleTTFSize|1", "value": 30},
+      {"name": "preferedSize", "value": [220, 72]}, {"name": "position", "value": [450, 100]},
+      {"name": "backgroundSpriteFrame|1",
+       "value": ["image/ui_war.plist", "ui_button_longboard_blue"]}]}]}})";
+
+SCREEN_TEST(RareWidgets, ABuilderButtonWearsItsTitleAndBoardAndGrowsWhilePressed) {
+    Node* board = showBoard(game);
+    game.files().write("buttons.json", kButtonDocument);
+
+    MemberMap members;
+    Node* root = AutoParseData::getRootNode(nullptr, "buttons.json", &members);
+    ASSERT_NE(root, nullptr);
+    put(board, root, {150, 250});
+    auto* attack = dynamic_cast<AutoButton*>(members.at("attackBtn").get());
+    auto* defend = dynamic_cast<AutoButton*>(members.at("defendBtn").get());
+    ASSERT_TRUE(attack && defend);
+
+    EXPECT_EQ(attack->getTitleLabel()->getString(), "Attack");
+    EXPECT_EQ(attack->getContentSize(), Size(220, 72));
+    EXPECT_TRUE(game.showsText("Defend"));
+
+    AutoButtonGroups group;
+    group.addAutoButton(attack);
+    group.addAutoButton(defend);
+    ASSERT_TRUE(group.touchBegin(defend->getWorldBoundingBox().center()));
+    EXPECT_FLOAT_EQ(defend->getScaleX(), MyNodeProtocol::kPressedScale);
+    EXPECT_EQ(defend->getScale(), 1);
+    game.runFrames();
+    game.screenshot("ui/builder_buttons");
+
+    group.touchCancel();
+    EXPECT_FALSE(defend->isSelected());
+    EXPECT_EQ(defend->getScaleX(), 1);
 }
 
 }  // namespace
