@@ -71,7 +71,7 @@ private:
         row->setData("Members", "18/30", TextBF1TTF2Panel::ALIGNMENT::RightEdge);
         put(row, 40, 20);
 
-        toggle = MySwitchButton::create(image_ui_button_longboard, image_ui_notify);
+        toggle = MySwitchButton::create(image_ui_switch_mask, image_ui_switch_thumb);
         toggle->setSwitch(false);
         put(toggle, 540, 70);
         getMyMenuItemGroup()->addMenuItem(toggle);
