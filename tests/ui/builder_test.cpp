@@ -102,6 +102,21 @@ TEST(Builder, OddOwnersAndDocumentsAreHarmless) {
 
     game.files().write("loop.json", R"({"nodeGraph": {"baseClass": "Layer", "children": [
         {"baseClass": "Document", "properties": [{"name": "document", "value": "loop.bin"}]}]}})");
+    game.files().write("broken.json", R"({"nodeGraph": {"baseClass": "Layer", "children": [)");
+    {
+        const ExpectedError broken("broken.json");
+        EXPECT_EQ(AutoParseData::getRootNode(nullptr, "broken.json", nullptr), nullptr);
+    }
+
+    // Members of the wrong kind are skipped, as if they were absent.
+    game.files().write("odd.json", R"({"nodeGraph": {"baseClass": "Layer", "children": 5,
+        "properties": [{"name": "position", "value": "left"}, {"name": "scale"}, 7,
+                       {"name": "contentSize", "value": [40]}]}})");
+    const Node* odd = AutoParseData::getRootNode(nullptr, "odd.json", nullptr);
+    ASSERT_NE(odd, nullptr);
+    EXPECT_EQ(odd->getChildrenCount(), 0);
+    EXPECT_EQ(odd->getPosition(), Vec2());
+
     const ExpectedError loop("includes itself");
     EXPECT_EQ(AutoParseData::getRootNode(nullptr, "loop.json", nullptr)->getChildrenCount(), 0);
 }
