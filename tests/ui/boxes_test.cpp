@@ -4,6 +4,7 @@
 #include "assets/loading/resource_loader.h"
 #include "assets/sprites/resource_data_helper.h"
 #include "support/screen_test.h"
+#include "ui/dialogs/consume_boxes.h"
 #include "ui/dialogs/my_message_box.h"
 #include "ui/dialogs/network_err_box.h"
 #include "ui/dialogs/notice_boxes.h"
@@ -92,6 +93,33 @@ TEST(Boxes, OwnButtonsDoWhatTheySay) {
     auto* error = NetworkErrBox::showMessage("Notice", "Lost");
     game.tap(game.find<ScaleButton>(error->widget("twitter")));
     EXPECT_EQ(game.java().count("openURL"), 1);
+}
+
+TEST(Boxes, APaymentFlightEndsInOkWhateverComesWhileItFlies) {
+    GameDriver game;
+    game.showEmptyScene();
+    ResourceLoader::sharedLoader()->loadGroup("common");
+    std::vector<BoxResult> answers;
+    const auto record = BoxCallback::unbound([&](BoxResult result) { answers.push_back(result); });
+    const ConsumeMessageBox::Terms paid{.price = {40, &image_ui_item_zeus}, .payAnimation = true};
+
+    // Outside the camp too, nothing but the flight's end closes the box.
+    auto* box = ConsumeMessageBox::showConfirm("Arena", "Buy another run?", record, paid);
+    game.wait(0.3f);
+    game.tap(box->getButtonOk());
+    game.backKey();
+    game.tap(box->getCloseBtn());
+    game.tap(engine::Vec2(20, 600));
+    game.waitUntilGone<ConsumeMessageBox>();
+    EXPECT_THAT(answers, testing::ElementsAre(BoxResult::Ok));
+
+    // A box that goes down with its scene in mid-flight never answers.
+    box = ConsumeMessageBox::showConfirm("Arena", "Buy another run?", record, paid);
+    game.wait(0.3f);
+    game.tap(box->getButtonOk());
+    game.showEmptyScene();
+    game.wait(3);
+    EXPECT_EQ(answers.size(), 1u);
 }
 
 }  // namespace
