@@ -3,6 +3,7 @@
 #include "assets/catalogue/catalogue.h"
 #include "assets/loading/resource_loader.h"
 #include "assets/sprites/resource_data_helper.h"
+#include "core/scene/scene_manager.h"
 #include "support/screen_test.h"
 #include "ui/dialogs/consume_boxes.h"
 #include "ui/dialogs/my_message_box.h"
@@ -116,10 +117,30 @@ TEST(Boxes, APaymentFlightEndsInOkWhateverComesWhileItFlies) {
     // A box that goes down with its scene in mid-flight never answers.
     box = ConsumeMessageBox::showConfirm("Arena", "Buy another run?", record, paid);
     game.wait(0.3f);
+    const WeakPtr<ConsumeMessageBox> flying = box;
     game.tap(box->getButtonOk());
-    game.showEmptyScene();
+    SceneManager::sharedManager()->runScene(SceneType::Empty);
+    game.runFrames(2);
+    EXPECT_FALSE(flying);
     game.wait(3);
     EXPECT_EQ(answers.size(), 1u);
+}
+
+TEST(Boxes, APriceOnAButtonIsAskedOnceAtATimeButNotForeverAfterASceneSwitch) {
+    GameDriver game;
+    game.showEmptyScene();
+    ResourceLoader::sharedLoader()->loadGroup("common");
+    const auto ask = [] {
+        return ConsumeMessage2Box::showConfirm("Arena", "Buy another run?", {},
+                                               {40, &image_ui_item_zeus}, "Enter");
+    };
+
+    ASSERT_NE(ask(), nullptr);
+    EXPECT_EQ(ask(), nullptr);
+
+    SceneManager::sharedManager()->runScene(SceneType::Empty);
+    game.runFrames(2);
+    EXPECT_NE(ask(), nullptr);
 }
 
 }  // namespace
