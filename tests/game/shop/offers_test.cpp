@@ -12,6 +12,8 @@
 #include "game/shop/model/operations/operation_config.h"
 #include "game/shop/model/slots/slots_manager.h"
 #include "game/shop/model/store/provider_helper.h"
+#include "game/shop/model/store/store_helper.h"
+#include "game/shop/model/store/store_manager.h"
 #include "support/player_login.h"
 #include "ui/dialogs/consume_boxes.h"
 
@@ -89,6 +91,26 @@ TEST(Stores, AReceiptStaysPendingUntilTheServerHasJudgedIt) {
     EXPECT_EQ(pendingAfter(54), 1u);
     StoreHelper::restorePurchaseSuccessWhenLogin();
     EXPECT_EQ(pendingAfter(54), 0u);
+}
+
+TEST(Stores, KnowWhatEachProductCostsAndGrants) {
+    const StoreManager& manager = *StoreManager::SharedManager();
+    const StoreHelper& main = *ProviderHelper::getMainStoreHelper();
+
+    const std::pair<ProductIndex, float> zeus[] = {{0, 200}, {2, 1000}, {7, 18000}, {8, 0},
+                                                   {15, 0},  {16, 0},   {-1, 0}};
+    for (const auto& [index, granted] : zeus) {
+        EXPECT_EQ(StoreManager::getIAPZeusBase(index), granted) << index;
+        if (index < 0 || index >= product::kCount) continue;
+        EXPECT_EQ(manager._dollarToZeus[index].zeus, granted) << index;
+        EXPECT_EQ(manager._dollarToZeus[index].dollars, main.price(index)) << index;
+    }
+
+    // The older names stop one short of the products.
+    EXPECT_EQ(StoreHelper::productName(14), "zeus_29_99_gift");
+    for (const ProductIndex outside : {-1, 15, 16}) {
+        EXPECT_EQ(StoreHelper::productName(outside), "") << outside;
+    }
 }
 
 struct Reel : Trackable, SlotsDelegate {

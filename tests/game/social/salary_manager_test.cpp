@@ -4,6 +4,7 @@
 #include "game/player/model/play_info_data.h"
 #include "game/shop/model/operations/operation_config.h"
 #include "game/social/social_fixture.h"
+#include "util/hstring.h"
 
 namespace vh::test {
 namespace {
@@ -42,6 +43,25 @@ TEST_F(Salary, ARaidTakesNoMoreThanTheIncome) {
 
     configs.campLevels.clear();
     EXPECT_EQ(SalaryManager::getSalaryCoin(SalaryType::Timed, 1800, 0), 0);
+}
+
+TEST_F(Salary, ARunningSalaryEventRaisesTheIncome) {
+    configs.campLevels.clear();
+    configs.campLevels[player().getLevel()].fromJson(json(R"({"dailyPay": 1000})"));
+    ASSERT_EQ(SalaryManager::getSalaryCoin(SalaryType::Timed, 1800, 0), 100);
+
+    const auto withEvent = [&](int base, const char* ends) {
+        OperationConfig::sharedConfigs().load(json(HString::format(
+            R"({"ops": [{"type_id": 6, "attr": {"base": %d},
+                         "times": [{"begin_time": "2000-01-01 00:00:00", "end_time": "%s"}]}]})",
+            base, ends)));
+        return SalaryManager::getSalaryCoin(SalaryType::Timed, 1800, 0);
+    };
+    EXPECT_EQ(withEvent(20, "2999-01-01 00:00:00"), 120);
+    EXPECT_EQ(withEvent(0, "2999-01-01 00:00:00"), 100);
+    EXPECT_EQ(withEvent(20, "2000-01-02 00:00:00"), 100);
+    EXPECT_EQ(SalaryManager::getSalaryCoin(SalaryType::Total, 1800, -50), 50);
+    OperationConfig::sharedConfigs().release();
 }
 
 TEST_F(Salary, TheWalletIsFullAfterADay) {
