@@ -6,6 +6,7 @@
 #include "game/shop/model/activities/activities_manager.h"
 #include "game/shop/model/activities/purchase_sales_activity.h"
 #include "game/shop/model/gift_packs/gift_pack_data.h"
+#include "game/shop/model/gift_packs/item_gift_pack_config.h"
 #include "game/shop/model/gift_packs/limited_sales_manager.h"
 #include "game/shop/model/operations/operate_accum.h"
 #include "game/shop/model/operations/operate_bonuses.h"
@@ -16,6 +17,7 @@
 #include "game/shop/model/store/store_manager.h"
 #include "support/player_login.h"
 #include "ui/dialogs/consume_boxes.h"
+#include "util/hstring.h"
 
 namespace vh::test {
 namespace {
@@ -71,6 +73,25 @@ TEST(Activities, AShownSaleRunsOnAcrossLoginsUntilItsTimeIsUp) {
     game.wait(2);
     activities.addActivity(ActivityType::TroopSales, "limit1");
     EXPECT_FALSE(activities.getActivity(ActivityType::TroopSales));
+}
+
+TEST(GiftPacks, EachLoginsFilesReplaceTheLast) {
+    ItemDailyGiftPackConfig& daily = *ItemDailyGiftPackConfig::getInstance();
+    ItemGiftPackConfig& packs = ItemGiftPackConfig::Instance();
+    for (const auto& [key, product] : {std::pair("old", 9), std::pair("new", 10)}) {
+        daily.loadConfig(JsonUtil::GetJsonFromString(HString::format(
+            R"({"data": {"%s": {"product_id": "%d"}}, "day1": ["%s"]})", key, product, key)));
+        packs.loadConfig(JsonUtil::GetJsonFromString(HString::format(
+            R"({"giftpacks": {"limitpack": {"gem": {"product_id": "%d"}}}})", product)));
+    }
+
+    EXPECT_EQ(daily.getItemIds(0), std::vector<std::string>{"new"});
+    EXPECT_TRUE(daily.getItemIds(1).empty());
+    EXPECT_TRUE(daily.getItemIds(7).empty());
+    EXPECT_FALSE(daily.getItemPack("old"));
+    ASSERT_TRUE(daily.getItemPack("new"));
+    ASSERT_TRUE(packs.getLimitPack("gem"));
+    EXPECT_EQ(packs.getLimitPack("gem")->productId, 10);
 }
 
 TEST(Stores, AReceiptStaysPendingUntilTheServerHasJudgedIt) {
