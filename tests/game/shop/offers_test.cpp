@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "core/login_state.h"
@@ -18,6 +19,7 @@
 #include "support/player_login.h"
 #include "ui/dialogs/consume_boxes.h"
 #include "util/hstring.h"
+#include "util/log.h"
 
 namespace vh::test {
 namespace {
@@ -100,7 +102,8 @@ TEST(Stores, AReceiptStaysPendingUntilTheServerHasJudgedIt) {
     const auto pendingAfter = [&](int code) {
         game.network().reply("BuyZeus", JsonUtil::object({{"ack_code", code}}));
         ProviderHelper::helperOf(StoreProvider::Google)
-            ->purchaseComplete("success", R"({"productId": "unknown", "purchaseToken": "t"})");
+            ->purchaseComplete("success",
+                               R"({"productId": "unknown", "purchaseToken": "purchase-token"})");
         game.wait(1);
 
         Json::Value pending;
@@ -108,10 +111,19 @@ TEST(Stores, AReceiptStaysPendingUntilTheServerHasJudgedIt) {
         return pending.size();
     };
 
+    std::string log;
+    const LogSink previous = setLogSink([&](LogKind, std::string_view line) { log += line; });
     EXPECT_EQ(pendingAfter(7), 1u);
     EXPECT_EQ(pendingAfter(54), 1u);
+    setLogSink(previous);
     StoreHelper::restorePurchaseSuccessWhenLogin();
     EXPECT_EQ(pendingAfter(54), 0u);
+
+    // The receipt and the login token went out, and into the log, masked.
+    EXPECT_THAT(log, testing::HasSubstr("c2s_checkReceipt"));
+    EXPECT_THAT(log, testing::HasSubstr("purchaseString"));
+    EXPECT_THAT(log, testing::Not(testing::HasSubstr("purchase-token")));
+    EXPECT_THAT(log, testing::Not(testing::HasSubstr(LoginState::instance().getSessionID())));
 }
 
 TEST(Stores, KnowWhatEachProductCostsAndGrants) {
