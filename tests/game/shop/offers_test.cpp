@@ -16,6 +16,7 @@
 #include "game/shop/model/store/provider_helper.h"
 #include "game/shop/model/store/store_helper.h"
 #include "game/shop/model/store/store_manager.h"
+#include "support/map_screen.h"
 #include "support/player_login.h"
 #include "ui/dialogs/consume_boxes.h"
 #include "util/hstring.h"
@@ -94,6 +95,21 @@ TEST(GiftPacks, EachLoginsFilesReplaceTheLast) {
     ASSERT_TRUE(daily.getItemPack("new"));
     ASSERT_TRUE(packs.getLimitPack("gem"));
     EXPECT_EQ(packs.getLimitPack("gem")->productId, 10);
+}
+
+TEST(LimitedSales, AnOfferMadeOnTheMapIsRecordedAsShown) {
+    GameDriver game;
+    logIn(game);
+    openMap(game);
+    game.network().forgetRequests();
+
+    LimitedSalesManager::getInstance()->openSalesDialog(GiftPackData::kPvpDefend);
+    settleRequests(game);
+    ASSERT_EQ(game.network().count("OnShowGiftpack"), 1);
+    EXPECT_EQ(game.network().last("OnShowGiftpack").body["pack_id"], GiftPackData::kPvpDefend);
+    const GiftPackState* pack = playerGiftPacks().find(GiftPackData::kPvpDefend);
+    ASSERT_TRUE(pack);
+    EXPECT_FALSE(pack->isTimeAvail);
 }
 
 TEST(Stores, AReceiptStaysPendingUntilTheServerHasJudgedIt) {

@@ -10,6 +10,7 @@
 #include "game/map/model/map_data.h"
 #include "game/map/model/map_helper.h"
 #include "game/map/scene/map_layer.h"
+#include "game/shop/model/gift_packs/limited_sales_manager.h"
 #include "ui/effects/anim_effect_manager.h"
 #include "util/log.h"
 
@@ -65,7 +66,7 @@ bool MapScene::resourceLoadEnd() {
 void MapScene::onEnter() {
     if (SceneManager::sharedManager()->hasPendingSwitch()) return Scene::onEnter();
 
-    // TODO(shop): this becomes LimitedSalesManager's current scene.
+    LimitedSalesManager::getInstance()->currentScene = this;
     if (tmxPath_.empty()) addMapResources();
     MyScene::onEnter();
     if (MapData::instance().getServerDataReady()) return showMap();
