@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "core/app_config.h"
 #include "core/login_state.h"
 #include "game/player/model/data_manager.h"
 #include "game/player/model/packs/back_pack_data.h"
@@ -160,6 +161,22 @@ TEST(Stores, KnowWhatEachProductCostsAndGrants) {
     for (const ProductIndex outside : {-1, 15, 16}) {
         EXPECT_EQ(StoreHelper::productName(outside), "") << outside;
     }
+}
+
+TEST(Stores, GooglesPaymentStartsWithTheConfiguredKey) {
+    GameDriver game;
+    logIn(game);
+    game.network().reply("BuyZeusRecord", JsonUtil::object({{"ack_code", 0}}));
+
+    ProviderHelper::helperOf(StoreProvider::Google)->beginPurchase({.product = 2});
+    game.wait(1);
+
+    const std::string key = appConfig().getValue("store.google_key");
+    EXPECT_FALSE(key.empty());
+    const auto calls = game.java().calls("startPayGooglePlay");
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0].arguments,
+              std::vector<JavaValue>({"com.marrowdyne.varnhollow.2", "1001", key}));
 }
 
 struct Reel : Trackable, SlotsDelegate {
