@@ -2,6 +2,8 @@
 
 #include <set>
 
+#include "battle/heroes/hero.h"
+#include "battle/pets/war_pet.h"
 #include "battle/plain_tables.h"
 #include "battle/random_fight.h"
 #include "battle/sample_tables.h"
@@ -148,6 +150,72 @@ TEST(DeterminismTest, TheRandomFightsFieldEverything) {
     for (const auto& [id, spell] : BattleConfigs::sharedConfigs().getAllSpellConfigs()) {
         EXPECT_GT(spell.getLevelCount(), 0) << id;
     }
+}
+
+/// What the heroes and pets of a fight really did, step by step.
+struct CastLog {
+    explicit CastLog(RandomPlayer& fight) : fight_(fight) {
+        fight.afterStep = [this, observe = std::move(fight.afterStep)] {
+            observe();
+            look();
+        };
+    }
+
+    std::set<int> spells;
+    std::set<int> petSkills;
+
+private:
+    // A launch turns a ready spell into one that cools down; a pet's bar empties as it casts.
+    void look() {
+        BattleManager& battle = fight_.getManager();
+        for (const bool isLeft : {true, false}) {
+            const UnitArmy& army = battle.getArmy(isLeft);
+            if (const Hero* hero = army.getHero()) {
+                for (const auto& launcher : hero->getLaunchers()) {
+                    bool& wasReady = ready_[launcher.get()];
+                    if (wasReady && launcher->isCoolDown()) spells.insert(launcher->getSpellID());
+                    wasReady = launcher->isReady();
+                }
+            }
+            if (const WarPet* pet = army.getWarPet()) {
+                float& before = petBars_[pet];
+                if (pet->getSpFactor() < before) {
+                    for (const auto& [id, level] : pet->getWarPetInfo().spells) {
+                        if (id >= 1 && id <= 5) petSkills.insert(id);
+                    }
+                }
+                before = pet->getSpFactor();
+            }
+        }
+    }
+
+    RandomPlayer& fight_;
+    std::map<const SpellLauncher*, bool> ready_;
+    std::map<const WarPet*, float> petBars_;
+};
+
+TEST(DeterminismTest, TheRandomFightsCastEverything) {
+    loadSampleTables();
+
+    std::set<int> active;
+    for (const auto& [id, spell] : BattleConfigs::sharedConfigs().getAllSpellConfigs()) {
+        if (spell.isPositive()) active.insert(id);
+    }
+
+    // They are played until all has been seen, which comes long before the last.
+    std::set<int> cast;
+    std::set<int> petSkills;
+    for (int number = 0; number < kShardCount * kFightsPerShard; ++number) {
+        if (cast == active && petSkills.size() == 5) break;
+
+        RandomPlayer live(makeSampleFight(number));
+        CastLog log(live);
+        live.playOut();
+        cast.merge(log.spells);
+        petSkills.merge(log.petSkills);
+    }
+    EXPECT_THAT(cast, testing::ContainerEq(active));
+    EXPECT_THAT(petSkills, testing::ElementsAre(1, 2, 3, 4, 5));
 }
 
 TEST(DeterminismTest, TheSlicingOfTimeChangesNothing) {

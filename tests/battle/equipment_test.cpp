@@ -1,5 +1,6 @@
 // What fighters bring along or find: equipment, gems, pets and dropped balls.
 
+#include <functional>
 #include <set>
 
 #include "battle/arena.h"
@@ -24,12 +25,16 @@ TEST_F(EquipmentTest, AttributesActOnAStrike) {
         Losses losses;
         float healed = 0;
         SuspendKind hold = SuspendKind::None;
+        float mp = 0;
     } cases[] = {
         {{{9, 100}}, {105, 0, 0, 0, 0, 0}, 0, SuspendKind::Freeze},
         {{{9, 99.9f}}, {100, 0, 0, 0, 0, 0}},
         {{{10, 100}}, {100, 0, 0, 0, 0, 0}, 0, SuspendKind::Stun},
         {{{11, 60}, {90, 40}}, {700, 0, 0, 0, 0, 0}},
         {{{89, 100}}, {550, 0, 0, 0, 0, 0}},
+        {{{12, 100.9f}}, {550, 0, 0, 0, 0, 0}},
+        {{{12, 99.9f}}, {100, 0, 0, 0, 0, 0}},
+        {{{14, 30.9f}}, {100, 0, 0, 0, 0, 0}, 0, SuspendKind::None, 30},
         {{{13, 12.7f}, {88, 3}}, {100, 0, 0, 0, 0, 0}, 15},
         {{{15, -200}}, {200, 0, 0, 0, 0, 0}},
         {{{17, 50}}, {100, 50, 0, 50, 0, 50}},
@@ -44,12 +49,98 @@ TEST_F(EquipmentTest, AttributesActOnAStrike) {
         Hero& hero = arena.placeHero(kLeft, C::hero_undead_none, 0, {}, expected.equipment);
         arena.start();
         hero.deltaHp(-kWound);
+        hero.deltaMp(-100);
 
         arena.strikeOnce(hero);
         EXPECT_EQ(holdOf(arena.dummy(Arena::kFirst)), expected.hold);
         arena.runSteps(350);
         EXPECT_THAT(arena.getLosses(), areLosses(expected.losses));
         EXPECT_EQ(lossOf(hero), kWound - expected.healed);
+        EXPECT_EQ(hero.getCurrentData().mp, expected.mp);
+    }
+}
+
+TEST_F(EquipmentTest, GainsRaiseTheHeroAsItIsBuilt) {
+    const struct {
+        int id;
+        float value;
+        std::function<float(const Hero&)> stat;
+        float expected;
+    } cases[] = {
+        {0, 500, [](const Hero& hero) { return hero.getBaseData().hp; }, kFullHp + 500},
+        {0, 500, [](const Hero& hero) { return hero.getHp_Real(); }, kFullHp + 500},
+        {1, 30, [](const Hero& hero) { return hero.getBaseData().mp; }, 130},
+        {1, 30, [](const Hero& hero) { return hero.getCurrentData().mp; }, 130},
+        {2, 25, [](const Hero& hero) { return hero.getAttackSpeedScale(); }, 1.25f},
+        {3, 40, [](const Hero& hero) { return hero.getMoveSpeedScale(); }, 1.4f},
+        {7, 20, [](const Hero& hero) { return hero.getBaseData().critical; }, 0.2f},
+        {7, 20, [](const Hero& hero) { return hero.getCurrentData().critical; }, 0.2f},
+        {8, 0.5f, [](const Hero& hero) { return hero.getRangeX(); }, 1.7f},
+        {16, 12, [](const Hero& hero) { return hero.getBaseData().hpRecovery; }, 12},
+        {16, 12, [](const Hero& hero) { return hero.getCurrentData().hpRecovery; }, 12},
+        {31, 50, [](const Hero& hero) { return hero.getAttack_Real(); }, 250},
+        {32, 50, [](const Hero& hero) { return hero.getBaseData().defence; }, 250},
+        {32, 50, [](const Hero& hero) { return hero.getDefence_Real(); }, 250},
+        {92, 30, [](const Hero& hero) { return hero.getCDRealyFactor(); }, 0.7f},
+        {92, 95, [](const Hero& hero) { return hero.getCDRealyFactor(); }, 0.2f},
+        // Others wait for the fight, or belong to no group.
+        {33, 50, [](const Hero& hero) { return hero.getHp_Real(); }, kFullHp},
+        {35, 50, [](const Hero& hero) { return hero.getHp_Real(); }, kFullHp},
+        {93, 50, [](const Hero& hero) { return hero.getAttack_Real(); }, 200},
+    };
+
+    for (const auto& [id, value, stat, expected] : cases) {
+        Arena arena;
+        const Hero& hero = arena.placeHero(kLeft, C::hero_undead_none, 0, {}, {{id, value}});
+        EXPECT_FLOAT_EQ(stat(hero), expected) << id;
+    }
+}
+
+TEST_F(EquipmentTest, RingsChangeWhoStandsInThemAndNoMore) {
+    const struct {
+        int id;
+        float value;
+        float recovery = 0;
+        float moveSpeed = 1;
+        float enemyDefence = 200;
+        float enemyAttackSpeed = 1;
+        float healedByStrike = 0;
+    } cases[] = {
+        {.id = 21, .value = 12, .recovery = 12},
+        {.id = 22, .value = 70, .healedByStrike = 70},
+        {.id = 24, .value = 30, .moveSpeed = 1.3f},
+        {.id = 26, .value = 40, .enemyDefence = 160},
+        {.id = 27, .value = 20, .enemyAttackSpeed = 0.8f},
+    };
+
+    for (const auto& expected : cases) {
+        SCOPED_TRACE(expected.id);
+        Arena arena;
+        Unit& enemy = arena.placeDummy(kRight, 0, 1);
+        Unit& ally = arena.place(kLeft, C::orge_none, 0, 1);
+        Unit& far = arena.placeDummy(kLeft, 6, 5);
+        arena.placeHero(kLeft, C::hero_undead_none, 0, {}, {{expected.id, expected.value}});
+        arena.start();
+        ally.deltaHp(-kWound);
+
+        arena.strikeOnce(ally);
+        EXPECT_FLOAT_EQ(ally.getCurrentData().hpRecovery, expected.recovery);
+        EXPECT_FLOAT_EQ(ally.getMoveSpeedScale(), expected.moveSpeed);
+        EXPECT_FLOAT_EQ(enemy.getDefence_Real(), expected.enemyDefence);
+        EXPECT_FLOAT_EQ(enemy.getAttackSpeedScale(), expected.enemyAttackSpeed);
+        // It mends through each of the 27 steps.
+        const float mended = 27 * kStepTime * expected.recovery;
+        EXPECT_NEAR(lossOf(ally), kWound - expected.healedByStrike - mended, 0.02);
+        EXPECT_FLOAT_EQ(far.getMoveSpeedScale(), 1);
+
+        // Half a second after they have left, all is as it was.
+        ally.setX(0.5f);
+        enemy.setX(15.5f);
+        arena.runSteps(30);
+        EXPECT_FLOAT_EQ(ally.getCurrentData().hpRecovery, 0);
+        EXPECT_FLOAT_EQ(ally.getMoveSpeedScale(), 1);
+        EXPECT_FLOAT_EQ(enemy.getDefence_Real(), 200);
+        EXPECT_FLOAT_EQ(enemy.getAttackSpeedScale(), 1);
     }
 }
 
