@@ -4,6 +4,7 @@
 #include <set>
 
 #include "battle/arena.h"
+#include "battle/heroes/hero_ai.h"
 #include "battle/pets/war_pet.h"
 #include "battle/pickups/battle_pick_manager.h"
 #include "battle/pickups/pick_item.h"
@@ -224,6 +225,58 @@ TEST_F(EquipmentTest, GemsGiveTroopsTheirSkills) {
     EXPECT_EQ(lossOf(guard), 300);
 }
 
+TEST_F(EquipmentTest, LegendSuitsSoftenPoisonAndIce) {
+    constexpr int kIceProof = 2;
+    constexpr int kPoisonProof = 3;
+
+    const struct {
+        int suit;
+        float poisonLoss;
+        float iceBlowLoss;
+        float chillLoss;
+        float frozenFor;
+    } cases[] = {
+        {HeroInfo::kNoLegendSuit, 6 * 30, 100, 3 * 10, 2},
+        // Half the poison for half as long: three ticks.
+        {kPoisonProof, 3 * 15, 50, 3 * 10, 2},
+        // Ice is softened by either suit, and also lasts half as long.
+        {kIceProof, 6 * 30, 50, 1 * 5, 1},
+    };
+
+    for (const auto& expected : cases) {
+        SCOPED_TRACE(expected.suit);
+        Arena arena;
+        Unit& enemy = arena.placeDummy(kLeft, 6, 0);
+        const auto info = HeroInfo::create(C::hero_orc_none, 6, 2);
+        info->setLevelorType(1);
+        info->legendSuit = expected.suit;
+        Hero& hero = *arena.place(kRight, info).asHero();
+        hero.setHeroAI(nullptr);
+        arena.start();
+        SkillActionManager& skills = arena.skills();
+
+        skills.startDamageRepeatAction(&enemy, hero, 30, 6.1f, FrontEffect::Poison);
+        arena.runSteps(400);
+        EXPECT_EQ(lossOf(hero), expected.poisonLoss);
+
+        hero.deltaHp(kFullHp);
+        skills.startDamageSingleAction(enemy, hero, 1, BlowKind::NeverCritical, 0,
+                                       FrontEffect::Ice);
+        arena.runSteps(1);
+        EXPECT_NEAR(lossOf(hero), expected.iceBlowLoss, 0.01);
+
+        hero.deltaHp(kFullHp);
+        skills.startDamageRepeatAction(&enemy, hero, 10, 3.1f, FrontEffect::Ice);
+        arena.runSteps(200);
+        EXPECT_EQ(lossOf(hero), expected.chillLoss);
+
+        skills.startSuspendAction(enemy, hero, SuspendKind::Freeze, 2);
+        arena.runSteps(1);
+        EXPECT_EQ(holdOf(hero), SuspendKind::Freeze);
+        EXPECT_NEAR(hero.getSuspend().getMainTime(), expected.frozenFor, 0.021);
+    }
+}
+
 /// A wounded hero and a troop, far from one enemy, with a pet.
 struct PetArena : Arena {
     explicit PetArena(std::vector<int> skills, HeadlessWorld world = makePlainWorld())
@@ -266,6 +319,31 @@ TEST_F(PetTest, ActiveSkillsComeAfterTheirCoolDown) {
         arena.runSteps(280);
         EXPECT_EQ(lossOf(arena.enemy), expected.enemyLoss);
         EXPECT_EQ(lossOf(arena.hero), kWound - expected.healed);
+    }
+}
+
+TEST_F(PetTest, ALightningThatWillKillPaysABounty) {
+    for (const auto& [health, coins] : {std::pair(250.0f, 40), {300.0f, 40}, {301.0f, 0}}) {
+        PetArena arena({1, 1});
+        arena.enemy.deltaHp(health - kFullHp);
+        arena.runSteps(450);
+        EXPECT_EQ(arena.getManager().getStealMoney(), coins) << health;
+    }
+}
+
+TEST_F(PetTest, HasteCompoundsAndTheStoneWallThrowsEveryFiveSeconds) {
+    // Eight seconds, less a quarter, less half of what remains.
+    PetArena hasty({1, 1, 6, 1, 6, 1});
+    hasty.runSteps(147);
+    EXPECT_FALSE(hasty.skills().isAnyEntityActive());
+    hasty.runSteps(6);
+    EXPECT_TRUE(hasty.skills().isAnyEntityActive());
+
+    // Each stone flies for 0.94 seconds.
+    PetArena walled({14, 1});
+    for (const auto& [steps, loss] : {std::pair(290, 0), {10, 90}, {240, 90}, {20, 180}}) {
+        walled.runSteps(steps);
+        EXPECT_EQ(lossOf(walled.enemy), loss) << walled.getManager().getFrameCount();
     }
 }
 

@@ -198,6 +198,47 @@ TEST_F(SpellTest, TheBlacksmithsHammerIsSharedAmongThoseInFront) {
     }
 }
 
+TEST_F(SpellTest, AFlashStrikesTheLastOneLeftOverAndOver) {
+    Arena arena;
+    Unit& lone = arena.placeDummy(kRight, 0, 2);
+    Hero& elf = arena.placeHero(kLeft, C::hero_elf_none, 3, {1208});
+    arena.start();
+
+    // The spell lands 37 steps after the cast, as 0.02 falls just short of 0.7 in 35. The chain
+    // starts in the next step, and each strike waits 15 steps for its light and then one more.
+    arena.cast(elf, 1208);
+    arena.runSteps(52);
+    EXPECT_EQ(lossOf(lone), 0);
+    arena.runSteps(1);
+    EXPECT_EQ(lossOf(lone), 300);
+    EXPECT_EQ(holdOf(lone), SuspendKind::FlashHit);
+
+    arena.runSteps(4 * 16 + 15);
+    EXPECT_EQ(lossOf(lone), 1500);
+    arena.runSteps(1);
+    EXPECT_EQ(lossOf(lone), 1800);
+    arena.runSteps(100);
+    EXPECT_EQ(lossOf(lone), 1800);
+}
+
+TEST_F(SpellTest, TheDeathKnightRaisesNoHero) {
+    Arena arena;
+    Hero& enemy = arena.placeHero(kRight, C::hero_orc_none, 0);
+    Hero& boss = arena.placeHero(kLeft, C::boss_deathknight_lv1, 5, {1541, 1524});
+    arena.start();
+
+    arena.cast(boss, 1541);
+    arena.runSteps(100);
+    EXPECT_TRUE(enemy.isAlive());
+    EXPECT_TRUE(boss.getArmy().getAliveShadowUnits().empty());
+
+    // The roar is for all, and the hero is one of them.
+    arena.cast(boss, 1524);
+    arena.runSteps(40);
+    EXPECT_EQ(holdOf(enemy), SuspendKind::Stun);
+    EXPECT_EQ(enemy.getDefence_Real(), 175);
+}
+
 TEST(SwordSpellTest, RushesToTheEnemyAndStrikesThreeTimes) {
     loadPlainTables(Tables::Lively);
     Arena arena;
