@@ -401,6 +401,25 @@ TEST_F(SpellTest, ALauncherCoolsDownAndAScrollRunsOut) {
     EXPECT_EQ(arena.getManager().getScrollSpellCostJson()["1201"], 1);
 }
 
+TEST_F(SpellTest, LevelsBeyondTheTableReadItsLastLevel) {
+    Arena arena;
+    arena.placeDummies();
+    const auto info = HeroInfo::create(C::hero_undead_none, 0, 2);
+    info->setLevelorType(1);
+    info->setSpellTypes({1200, 0, 1005, 99});
+    Hero& hero = *arena.place(kLeft, info).asHero();
+    hero.setHeroAI(nullptr);
+    arena.start();
+
+    // The rock, then a blow that sets the target burning for two seconds.
+    arena.cast(hero, 1200);
+    arena.runSteps(40);
+    EXPECT_THAT(arena.getLosses(), areLosses(inArea(300)));
+    arena.strikeOnce(hero);
+    arena.runSteps(150);
+    EXPECT_EQ(lossOf(arena.dummy(Arena::kFirst)), 300 + 100 + 30);
+}
+
 TEST_F(SpellTest, ANinthSpellIsPaidForAndLost) {
     Arena arena;
     arena.placeDummies();
