@@ -244,8 +244,8 @@ TEST(DeterminismTest, StoredFightsKeepTheirHashes) {
         std::size_t steps;
         uint64_t hash;
     } pins[] = {
-        {0, 1138, 0x9e4778f530756049}, {1, 898, 0x2072f2f9f7eabb01},   {2, 443, 0x6c36e651b578585a},
-        {5, 1047, 0x6b8f1285871bf6bb}, {10, 1060, 0xf36ff40a07b86e76},
+        {0, 1138, 0x9e4778f530756049}, {1, 917, 0x45707120ace4f50c},  {2, 443, 0x6c36e651b578585a},
+        {5, 1047, 0x6b8f1285871bf6bb}, {10, 973, 0x6158260b109c8c08},
     };
 
     for (const auto& pin : pins) {

@@ -124,8 +124,14 @@ std::vector<Cast> getCasts() {
         {1208, onAll(300)},
         {1400, onAll(0), [](Arena&, Hero& hero) { EXPECT_EQ(hero.getCurrentData().mp, 80); }},
         {1401, onAll(0), conjures(C::orge_none, kFullHp / 2)},
+        {1402, onAll(0), conjures(C::pikeman_none, kFullHp / 4)},
+        {1403, onAll(0), conjures(C::shooter_none, kFullHp / 2)},
+        {1404, onAll(0), conjures(C::mask_none, kFullHp / 2)},
+        {1405, onAll(0), conjures(C::goblin_none, kFullHp / 2)},
         {1407, inArea(140)},
+        // These two take the stats of their level, whatever the ratio.
         {1597, onAll(0), conjures(C::conjure1_none, kFullHp)},
+        {1598, onAll(0), conjures(C::conjure2_none, kFullHp)},
         {1599, onAll(0), conjures(C::knight_none, kFullHp)},
         // The blacksmith's hammer reaches nobody from here; it has a test of its own.
         {1502, inArea(800)},
@@ -377,7 +383,7 @@ TEST_F(SpellTest, ALauncherCoolsDownAndAScrollRunsOut) {
     const auto info = HeroInfo::create(C::hero_orc_none, 6, 2);
     info->setLevelorType(1);
     // The last two are a spell that does not exist, and one without levels.
-    info->setSpellTypes({1200, 77, 1201, 1, 4242, 1, 1402, 1});
+    info->setSpellTypes({1200, 77, 1201, 1, 4242, 1, 1406, 1});
     info->setIsScrollSpells({false, true});
     Hero& hero = *arena.place(kLeft, info).asHero();
     arena.start();
