@@ -3,6 +3,8 @@
 
 #include "battle/arena.h"
 #include "battle/classes/knight_actions.h"
+#include "battle/thrown/thrown.h"
+#include "battle/thrown/thrown_manager.h"
 #include "battle/units/unit_helper.h"
 
 namespace vh::test {
@@ -203,6 +205,46 @@ TEST_F(ClassActionTest, ACrazyGoblinThrowsOnceMoreAsItDies) {
     goblin.toDead();
     arena.runSteps(30);
     EXPECT_EQ(lossOf(target), 150);
+}
+
+TEST_F(ClassActionTest, ABombLandsWhateverItsDrawnPath) {
+    std::set<int> landings;
+    for (const int32_t seed : {1, 2, 77777}) {
+        HeadlessWorld world = makePlainWorld();
+        world.systemSeed = seed;
+        Arena arena(std::move(world));
+        Unit& target = arena.placeDummy(kRight, 2, 2);
+        arena.place(kLeft, C::goblin_none, 0, 2);
+        arena.start();
+
+        while (lossOf(target) == 0 && arena.getManager().getFrameCount() < 200) arena.runSteps(1);
+        EXPECT_EQ(lossOf(target), 100);
+        landings.insert(arena.getManager().getFrameCount());
+    }
+    EXPECT_EQ(landings.size(), 1u);
+}
+
+TEST_F(ClassActionTest, AVikingThrowsHigherThanAMask) {
+    std::map<const ClassType*, float> peaks;
+    for (const ClassType* type : {C::mask_none, C::viking_none}) {
+        Arena arena;
+        arena.placeDummy(kRight, 2, 2);
+        const Unit& thrower = arena.place(kLeft, type, 0, 2);
+        arena.start();
+
+        // The target stands in the thrower's row, so the straight line is level.
+        float& peak = peaks[type];
+        for (int step = 0; step < 60; ++step) {
+            arena.runSteps(1);
+            for (const auto& entity : arena.getManager().getThrownManager().getActiveEntities()) {
+                const float launchY = thrower.getY() + 0.1f;
+                peak = std::max(peak, static_cast<const Thrown&>(*entity).getY() - launchY);
+            }
+        }
+    }
+    EXPECT_NEAR(peaks[C::mask_none], 0.5, 0.01);
+    EXPECT_NEAR(peaks[C::viking_none], 0.9, 0.02);
+    EXPECT_NEAR(peaks[C::viking_none] / peaks[C::mask_none], 1.8, 0.001);
 }
 
 TEST(WalkingClassTest, KnightsDashOnBothSides) {
