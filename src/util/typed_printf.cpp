@@ -14,6 +14,8 @@ constexpr std::string_view kFlags = "-+ #0";
 constexpr std::string_view kSigned = "di";
 constexpr std::string_view kUnsigned = "uxXo";
 constexpr std::string_view kReal = "fFeEgGaA";
+/// Wider than any text on screen: a pattern asking for more would only claim memory.
+constexpr uint64_t kMaxField = 4096;
 
 /// One "%..." conversion, taken apart.
 struct Conversion {
@@ -66,6 +68,17 @@ Conversion parse(std::string_view& rest) {
         rest.remove_prefix(1);
     }
     return conversion;
+}
+
+/// A width or precision ("12", "-3", ".5") beyond the limit.
+bool isTooWide(std::string_view field) {
+    uint64_t value = 0;
+    for (const char c : field) {
+        if (c < '0' || c > '9') continue;
+        value = value * 10 + static_cast<uint64_t>(c - '0');
+        if (value > kMaxField) return true;
+    }
+    return false;
 }
 
 bool isNumber(const FormatArg& argument) {
@@ -124,6 +137,9 @@ public:
 
         const FormatArg* argument = take(conversion.position);
         if (!argument) return complain("an argument is missing");
+        if (isTooWide(conversion.width) || isTooWide(conversion.precision)) {
+            return complain("a field is wider than any text");
+        }
         return render(conversion, argument->value());
     }
 

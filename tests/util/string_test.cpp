@@ -37,7 +37,9 @@ TEST(HString, AConversionThatItsArgumentCannotFillPrintsNothing) {
     EXPECT_EQ(HString::format("%n%s", 1, "a"), "a");
     EXPECT_EQ(HString::format("%s gold", 5), " gold");
     EXPECT_EQ(HString::format("100%"), "100");
-    EXPECT_EQ(bad.count(), 5);
+    // A field wider than any text would only claim memory; the next conversion keeps its argument.
+    EXPECT_EQ(HString::format("%999999999d|%.99999999f|%*d|%d", 1, 2.0, 8192, 3, 4), "|||4");
+    EXPECT_EQ(bad.count(), 6);
 }
 
 TEST(HString, TakesTokensFromEitherEnd) {
