@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <cmath>
+
 #include "support/screen_test.h"
 #include "ui/dialogs/close_button_dialog.h"
 #include "ui/lists/grid_labels.h"
@@ -219,6 +221,13 @@ TEST(Lists, TextScrollsOnlyWhenItIsTooLong) {
 
     label->setString(text);
     EXPECT_EQ(label->getContentOffset(), offset);
+
+    // Content as long as its window leaves the bar at the window's bottom, not off in nowhere.
+    label->setContentSize(label->getViewSize());
+    label->getScrollBar()->Refresh();
+    const Vec2 rest = label->getScrollBar()->getPosition();
+    EXPECT_TRUE(std::isfinite(rest.x) && std::isfinite(rest.y));
+    EXPECT_NEAR(rest.y, label->getScrollBar()->getHeight() / 2 - label->getContentOffset().y, 0.01);
 
     ScrollTextLabel fitted("Short", ccFontName, 20, {200, 300}, TextAlignment::Left, true);
     EXPECT_LT(fitted.getContainer()->getViewSize().height, 40);

@@ -3,12 +3,18 @@
 #include "assets/catalogue/catalogue.h"
 #include "assets/loading/resource_loader.h"
 #include "assets/strings/localized_string.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/director.h"
+#include "engine/sprites/color_layer.h"
 #include "engine/text/bitmap_label.h"
 #include "engine/text/rich_font_registry.h"
+#include "engine/widgets/scroll_view.h"
+#include "support/gl_context.h"
 #include "support/screen_test.h"
 #include "ui/dialogs/close_button_dialog.h"
 #include "ui/widgets/button_drum.h"
 #include "ui/widgets/button_with_skeleton.h"
+#include "ui/widgets/clipable_layer.h"
 #include "ui/widgets/image_number_pair.h"
 #include "ui/widgets/marquee_label.h"
 #include "ui/widgets/my_label.h"
@@ -164,6 +170,36 @@ TEST_F(SmallWidgets, AMarqueeSlidesOnlyWhileItsTextIsTooWide) {
     marquee->setString("Ann");
     game.wait(2);
     EXPECT_EQ(text->getPositionX(), 0);
+}
+
+TEST_F(SmallWidgets, AClippedLayerInAListLeavesTheListClipped) {
+    useOffscreenGl();
+
+    // A window of 100 by 100 over a column of 1,000, scrolled to its top.
+    auto* list = create<ScrollView>(Size(100, 100));
+    list->setPosition(100, 100);
+    list->setDirection(ScrollDirection::Vertical);
+    list->setContentSize({100, 1000});
+    list->scrollToTop();
+    game.show(list);
+
+    ClipableLayer* inner = ClipableLayer::create(Size(100, 40));
+    inner->setClipAble(true);
+    inner->setPosition(0, 950);
+    inner->addChild(create<ColorLayer>(Color4{255, 0, 0, 255}, Size(200, 40)));
+    list->addChild(inner);
+    list->addChild(create<ColorLayer>(Color4{0, 255, 0, 255}, Size(100, 940)));
+
+    Renderer& renderer = Director::get().getRenderer();
+    renderer.setRasterising(true);
+    Director::get().drawScene();
+    const Picture picture = Picture::capture(960, 640);
+    renderer.setRasterising(false);
+
+    EXPECT_EQ(picture.at(150, 170).rgb(), (Color3{255, 0, 0}));
+    EXPECT_EQ(picture.at(150, 120).rgb(), (Color3{0, 255, 0}));
+    // Below the window the column still may not show.
+    EXPECT_EQ(picture.at(150, 95).rgb(), (Color3{0, 0, 0}));
 }
 
 TEST_F(SmallWidgets, ASkeletonButtonIsHitOnlyBetweenItsComingAndGoing) {
