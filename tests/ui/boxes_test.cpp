@@ -5,6 +5,7 @@
 #include "assets/sprites/resource_data_helper.h"
 #include "core/scene/scene_manager.h"
 #include "support/screen_test.h"
+#include "ui/dialogs/buy_success_message_box.h"
 #include "ui/dialogs/consume_boxes.h"
 #include "ui/dialogs/my_message_box.h"
 #include "ui/dialogs/network_err_box.h"
@@ -69,6 +70,36 @@ SCREEN_TEST(Boxes, ThoseOfTheCamp) {
     game.tap(engine::Vec2(20, 600));
     EXPECT_FALSE(prize->isClosing());
     look(game, "slot", prize);
+}
+
+SCREEN_TEST(Boxes, ThoseThatAskForPayment) {
+    game.showEmptyScene();
+    ResourceLoader::sharedLoader()->loadGroup("common");
+    ResourceLoader::sharedLoader()->loadGroup("camp");
+
+    const ConsumeMessageBox::Terms twoPrices{.price = {40, &image_ui_item_zeus},
+                                             .secondPrice = {1500, &image_ui_item_coin},
+                                             .note = "The offer ends at midnight."};
+    look(game, "consume",
+         ConsumeMessageBox::showConfirm("Arena", "Buy another run?", {}, twoPrices));
+    look(game, "consume_on_button",
+         ConsumeMessage2Box::showConfirm("Barracks", kQuestion, {}, {12, &image_ui_item_zeus},
+                                         "Finish"));
+
+    const PurchaseParam costs{.coin = 2000,
+                              .material = 5,
+                              .soldierSoul = 30,
+                              .title = "Forge",
+                              .content = "Temper the blade?"};
+    look(game, "consume_list", ConsumeMessage3Box::showConfirm(costs));
+
+    look(game, "bought_zeus",
+         BuySuccessMessageBox::showConfirm(
+             "Thank you", "", {},
+             {.amount = 500, .picture = "ui_precious_zeus3", .halo = true, .product = 3}));
+    look(game, "bought_pack",
+         BuySuccessMessageBox::showConfirm("Thank you", "", {},
+                                           {.amount = 0, .halo = true, .product = 9}));
 }
 
 TEST(Boxes, OwnButtonsDoWhatTheySay) {
