@@ -2,6 +2,7 @@
 
 #include "assets/strings/localized_string.h"
 #include "core/my_protocal.h"
+#include "core/net/http_config.h"
 #include "core/scene/scene_manager.h"
 #include "core/shared_map_manager.h"
 #include "engine/services/file_utils.h"
@@ -194,6 +195,29 @@ TEST(LoginRoad, APlayerOnTheMapResumesThereUnlessItWasAPvpMap) {
         restartWithAccountPatch(game, "{}");
         waitForScene(game, scene);
     }
+}
+
+TEST(LoginRoad, AnotherServerIsUsedOnlyWhenItIsNamed) {
+    GameDriver game;
+    start(game, "veteran");
+    waitForScene(game, SceneType::Camp);
+    const ServerAddr home = HttpConfig::sharedHttpConfig()->getServerAddr();
+    Json::Value reply = game.network().last("AccountLogin").reply;
+    game.network().replyWith("AccountLogin", [&reply](const Json::Value&) { return reply; });
+
+    reply["ack_code"] = 110;
+    reply["ip"] = "";
+    restartWithAccountPatch(game, "{}");
+    waitForScene(game, SceneType::Camp);
+    EXPECT_EQ(HttpConfig::sharedHttpConfig()->getServerAddr(), home);
+    EXPECT_EQ(player().getSessionID(), reply["session_id"].asString());
+
+    reply["ip"] = "10.1.2.3";
+    reply["port"] = 8123;
+    restartWithAccountPatch(game, "{}");
+    waitForScene(game, SceneType::Camp);
+    EXPECT_EQ(HttpConfig::sharedHttpConfig()->getServerAddr(), (ServerAddr{"10.1.2.3", 8123}));
+    EXPECT_EQ(game.network().count("AccountLogin"), 3);
 }
 
 TEST(LoginRoad, TheStandAloneLoaderNeedsNoServer) {
