@@ -8,6 +8,7 @@
 #include "core/shared_map_manager.h"
 #include "engine/widgets/menu_item.h"
 #include "game/fight/model/war_info_data.h"
+#include "support/expected_error.h"
 #include "support/scene_stand_ins.h"
 #include "support/screen_test.h"
 #include "ui/dialogs/network_err_box.h"
@@ -70,6 +71,31 @@ TEST(Transitions, DataThatNeverComesEndsTheLogin) {
         EXPECT_EQ(game.find<MyTransitionScene>()->getState(), State::Switch);
         game.waitFor<NetworkErrBox>();
     }
+}
+
+TEST(Transitions, AnAnimationThatCannotBeMadeCountsAsFinished) {
+    GameDriver game;
+    const ToleratedError otherComplaints;
+    const ExpectedError damaged(".spine");
+    for (const char* file : {"transistion_clouds_ma.spine", "map_screenswitch.spine",
+                             "transition_common_ma.spine", "transition_battle_round.spine"}) {
+        game.files().write(file, "not a skeleton");
+    }
+    startInCamp(game);
+
+    runScene(SceneType::Map, TransitionType::Common);
+    waitForScene(game, SceneType::Map);
+
+    blackboard().putValue(SPara::kX, 200.0f);
+    blackboard().putValue(SPara::kY, 150.0f);
+    runScene(SceneType::Fight, TransitionType::Flash);
+    waitForScene(game, SceneType::Fight);
+
+    blackboard().putValue(MyProtocal::kIndex, 0);
+    blackboard().putValue(MyProtocal::kCount, 3);
+    runScene(SceneType::Camp, TransitionType::BattleSwitch);
+    waitForScene(game, SceneType::Camp);
+    EXPECT_GE(damaged.count(), 4);
 }
 
 TEST(Transitions, TheBannerCountsTheRounds) {
