@@ -155,6 +155,25 @@ TEST(LoginRoad, AnUnreachableServerOffersARetryAndARefusalKeepsThePurchases) {
     waitForScene(game, SceneType::LoginLoad);
 }
 
+TEST(LoginRoad, AReceiptThatWasNeverConfirmedTravelsWithTheLogin) {
+    GameDriver game;
+    UserDefaults::instance().setString("purchaseJsonHelper", R"([{"provider": 1,
+        "client_order_id": "order-7", "purchaseTypeID": 3, "receipt": "signed"}])");
+    start(game, "veteran");
+    waitForScene(game, SceneType::Camp);
+
+    const Json::Value sent = game.network().last("AccountLogin").body["purchase"];
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0]["client_order_id"], "order-7");
+    EXPECT_EQ(sent[0]["receipt"], "signed");
+    EXPECT_THAT(UserDefaults::instance().getString("purchaseJsonHelper"),
+                testing::Not(testing::HasSubstr("order-7")));
+
+    restartWithAccountPatch(game, "{}");
+    waitForScene(game, SceneType::Camp);
+    EXPECT_TRUE(game.network().last("AccountLogin").body["purchase"].isNull());
+}
+
 TEST(LoginRoad, AnAccountThatIsBeingDeletedCanBeKept) {
     GameDriver game;
     game.network().reply("AccountLogin", JsonUtil::object({{"ack_code", 99}, {"player_id", 5}}));
