@@ -7,11 +7,13 @@
 #include "game/player/model/last_pvp_info_data.h"
 #include "game/player/model/local_server.h"
 #include "game/player/model/map_entries.h"
+#include "game/player/model/packs/back_pack_data.h"
 #include "game/player/model/play_info_data.h"
 #include "game/player/model/saved_slots.h"
 #include "support/expected_error.h"
 #include "support/local_server.h"
 #include "support/player_login.h"
+#include "util/hstring.h"
 
 namespace vh::test {
 namespace {
@@ -83,6 +85,68 @@ TEST_F(PlayerModel, TheSavedDocumentComesBackButNotToAnotherAccount) {
     EXPECT_THAT(saved.bossInfo, IsEmpty());
     EXPECT_EQ(SetEquipData::SharedManager()->getName(9), "");
     EXPECT_THAT(LayoutData::SharedManager()->getLayout(3), IsEmpty());
+}
+
+/// What the model tells of an account that does not move with the clock, a line for each.
+std::vector<std::string> describeAccount() {
+    const DataManager& model = player();
+    std::vector<std::string> lines = {
+        HString::format("hero %d level %d xp %d name %s", model.getHeroId(), model.getLevel(),
+                        model.getXp(), model.getUserName()),
+        HString::format("purse %d/%d zeus %d medal %d", model.getCoin(), model.getMaxCoin(),
+                        model.getZeus(), model.getMedal()),
+        HString::format("protected %.0f of %.0f, boosts %.0f %.0f %.0f, boss %d",
+                        model.protectRemain, model.protectTotal, model.expDoubleRemain,
+                        model.recruitBoostRemain, model.summonBossRemain, model.summonBossFid),
+        HString::format("bound %d, month card %d, revive %d",
+                        static_cast<int>(model.bindList.size()), model.getSeasonPurchaseRemain(),
+                        model.getReviveZeus()),
+        JsonUtil::toStyledString(model.getPopuSelfNowJo()),
+    };
+    for (int product = 0; product < 8; ++product) {
+        lines.push_back(HString::format("product %d: pet %d, sale %.2f, first coins %d", product,
+                                        model.shouldGiftPetWhenPurchase(product),
+                                        model.getSales(product),
+                                        model.isFirstBuyCoinUsedZeus(product)));
+    }
+    const LastPvpInfoData& pvp = *model.getPvpInfoData();
+    lines.push_back(HString::format("pvp %d retries %d/%d left %d bought %d",
+                                    static_cast<int>(pvp.state), pvp.retryTimes, pvp.canRetry,
+                                    pvp.remainPlayTimes, pvp.buyPlayTimes));
+    for (const TicketedMap* map : {static_cast<TicketedMap*>(model.getJiaoDouData()),
+                                   static_cast<TicketedMap*>(model.getWorldBossData())}) {
+        lines.push_back(HString::format("entries %d bought %d", map->enterTimes, map->buyTimes));
+    }
+    for (const BagTab tab : {BagTab::Equipment, BagTab::Consumables, BagTab::Gems}) {
+        lines.push_back(
+            HString::format("bag tab %d: %d", static_cast<int>(tab),
+                            static_cast<int>(model.getBackpackData()->getTypeArray(tab).size())));
+    }
+    return lines;
+}
+
+TEST_F(PlayerModel, NothingOfOneAccountReachesTheNext) {
+    logIn(game);
+    logInAgain(game, "second-device");
+    const std::vector<std::string> second = describeAccount();
+
+    logInAgain(game);
+    player().addProtectTime(900);
+    player().expDoubleRemain = player().recruitBoostRemain = 300;
+    player().bindList[3] = "friend";
+    player().setSeasonPurchaseRemain(5000);
+    player().addReviveCount();
+    player().enableGiftPetWhenPurchase(2, false);
+    player().setFirstBuyCoinUsedZeus(1);
+    player().getPvpInfoData()->retryTimes = 3;
+    player().getJiaoDouData()->enterTimes = 2;
+    player().getArmyData()->addRecruitedUnit(ClassType::pikeman_none, 4);
+    const std::vector<std::string> spoilt = describeAccount();
+    // Each change shows: the countdowns, bindings, army, two products, PvP and the arena.
+    for (const size_t line : {2, 3, 4, 6, 7, 13, 14}) EXPECT_NE(spoilt[line], second[line]) << line;
+
+    logInAgain(game, "second-device");
+    EXPECT_EQ(describeAccount(), second);
 }
 
 TEST_F(PlayerModel, NoMemberOfTheReplyIsNeededOrTrusted) {
