@@ -13,6 +13,7 @@
 #include "game/player/model/army_data.h"
 #include "game/player/model/battle_layout.h"
 #include "game/player/model/data_manager.h"
+#include "support/expected_error.h"
 #include "support/local_server.h"
 #include "support/scene_stand_ins.h"
 #include "support/screen_test.h"
@@ -238,6 +239,52 @@ TEST(LoginRoad, AnotherServerIsUsedOnlyWhenItIsNamed) {
     EXPECT_EQ(HttpConfig::sharedHttpConfig()->getServerAddr(), (ServerAddr{"10.1.2.3", 8123}));
     EXPECT_EQ(game.network().count("AccountLogin"), 3);
 }
+
+/// Each member that the login scenes read themselves, in turn removed and of other types. The
+/// model's own reading of the reply is tried member by member beside the model.
+class SpoiltLogin : public testing::TestWithParam<const char*> {};
+
+TEST_P(SpoiltLogin, EndsInTheGameOrInAReport) {
+    GameDriver game;
+    game.startServer("veteran");
+    launchWithStandIns(game, {SceneType::Camp, SceneType::Map, SceneType::Fight});
+    waitForScene(game, SceneType::Camp);
+    const Json::Value whole = game.network().last("AccountLogin").reply;
+    Json::Value reply;
+    game.network().replyWith("AccountLogin", [&reply](const Json::Value&) { return reply; });
+
+    const ToleratedError whateverIsNoticed;
+    const auto hasEnded = [&game] {
+        const SceneType scene = SceneManager::sharedManager()->getCurrentSceneType();
+        return scene == SceneType::Camp || scene == SceneType::Fight ||
+               game.find<NetworkErrBox>() || game.find<KakaoPopMessageBox>();
+    };
+    const Json::Value strangers[] = {"text", JsonUtil::array(1, "a"), Json::Value()};
+    for (const Json::Value& stranger : strangers) {
+        SCOPED_TRACE(JsonUtil::toStyledString(stranger));
+        reply = whole;
+        if (stranger.isNull()) {
+            reply.removeMember(GetParam());
+        } else {
+            reply[GetParam()] = stranger;
+        }
+
+        // An error has left the login scene showing its report, which goes on when closed.
+        const int logins = game.network().count("AccountLogin");
+        if (const auto* report = game.find<NetworkErrBox>()) {
+            game.tap(report->getCloseBtn());
+        } else {
+            SceneManager::sharedManager()->runScene(SceneType::Login);
+        }
+        game.waitUntil([&] { return game.network().count("AccountLogin") > logins && hasEnded(); },
+                       "the end of the login");
+        game.wait(1);
+    }
+}
+INSTANTIATE_TEST_SUITE_P(LoginRoad, SpoiltLogin,
+                         testing::Values("ack_code", "session_id", "server_type", "hero",
+                                         "player_info", "binding_list", "push_props",
+                                         "res_update"));
 
 TEST(LoginRoad, TheStandAloneLoaderNeedsNoServer) {
     GameDriver game;
