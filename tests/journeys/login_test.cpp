@@ -8,6 +8,7 @@
 #include "engine/services/file_utils.h"
 #include "engine/services/user_defaults.h"
 #include "game/fight/model/war_info_data.h"
+#include "game/heroes/model/pets/pets_manager.h"
 #include "game/player/login/login_scene.h"
 #include "game/player/login/resource_update.h"
 #include "game/player/model/army_data.h"
@@ -295,6 +296,11 @@ TEST(LoginRoad, TheStandAloneLoaderNeedsNoServer) {
     EXPECT_TRUE(player().standaloneMode);
     EXPECT_EQ(player().getArmyData()->armyUnits.at(ClassType::viking_none), 50);
     EXPECT_EQ(player().getArmyData()->armyUnits.at(ClassType::hero_elf_none), 1);
+
+    const std::vector<PlayerPetPtr> pets = PetsManager::getAllPlayerPets();
+    ASSERT_EQ(pets.size(), 1u);
+    EXPECT_EQ(pets[0]->petType, 2);
+    EXPECT_TRUE(pets[0]->equipped);
 }
 
 }  // namespace

@@ -73,6 +73,10 @@ table("configs/pet.conf", {"pet_conf": {
     "conf": {"client_refresh_interval": 86400},
 }})
 
+# The stand-alone fight has no server to send the player's pets, so it takes these.
+table("configs/test.conf", [{"id": 1, "pet_type": 2, "level": 5, "exp": 0, "equipped": True,
+                             "skills": [{"type": 2, "level": 3}, {"type": 17, "level": 3}]}])
+
 for kind, (name, description, *_) in enumerate(PETS, 1):
     strings({f"pet_{kind}_name": name, f"pet_{kind}_desc": description})
 

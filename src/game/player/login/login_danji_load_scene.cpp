@@ -7,8 +7,10 @@
 #include "core/scene/scene_manager.h"
 #include "core/shared_map_manager.h"
 #include "game/fight/model/war_info_data.h"
+#include "game/heroes/model/pets/pets_manager.h"
 #include "game/player/model/army_data.h"
 #include "game/player/model/data_manager.h"
+#include "util/json_util.h"
 
 namespace vh {
 namespace {
@@ -21,6 +23,13 @@ void raiseArmy() {
         if (type->isCommonUnit()) army[type] += kTroopsOfEachClass;
     }
     for (const int heroId : {0, 1, 2}) army[heroClassOfId(heroId)] += 1;
+}
+
+/// With no server to send them, the pets come from a file of the package.
+void givePets() {
+    Json::Value pets;
+    ConfigsLoader::loadFile("configs/test.conf", pets["pets"]);
+    PetsManager::getPetsData()->setPlayerPets(pets);
 }
 
 }  // namespace
@@ -49,7 +58,7 @@ void LoginDanjiLoadScene::update(float dt) {
 void LoginDanjiLoadScene::startFight() {
     unscheduleUpdate();
     ConfigsLoader::load();
-    // TODO(heroes): give PetsManager the document "configs/test.conf" as the value of "pets".
+    givePets();
     raiseArmy();
 
     player().standaloneMode = true;
