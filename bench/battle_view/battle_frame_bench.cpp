@@ -4,6 +4,7 @@
 
 #include "engine/render/renderer.h"
 #include "engine/scene/director.h"
+#include "game/battle_view/effects/war_effect_manager.h"
 #include "game/battle_view/test_field.h"
 
 namespace vh::test {
@@ -40,6 +41,8 @@ void battle_frame(benchmark::State& state) {
 
     int frame = 0;
     int mostDrawCalls = 0;
+    int mostQuads = 0;
+    std::size_t mostEffects = 0;
     const std::clock_t start = std::clock();
     for (auto _ : state) {
         if (frame % kFramesBetweenCasts == 0) {
@@ -50,10 +53,18 @@ void battle_frame(benchmark::State& state) {
 
         director.step(GameDriver::kFrameSeconds);
         mostDrawCalls = std::max<int>(mostDrawCalls, director.getRenderer().getDrawCalls());
+        mostQuads = std::max(mostQuads, director.getRenderer().getQuadCount());
+        mostEffects = std::max(mostEffects, warEffects().getActiveEntities().size());
         ++frame;
     }
 
+    // What was fielded and shown, so that an empty field cannot pass for a fast one.
+    const BattleManager& battle = field.battle();
+    state.counters["fighters"] = static_cast<double>(battle.getLeftArmy().getAllUnits().size() +
+                                                     battle.getRightArmy().getAllUnits().size());
+    state.counters["effects"] = static_cast<double>(mostEffects);
     state.counters["draw_calls"] = mostDrawCalls;
+    state.counters["quads"] = mostQuads;
     state.counters["fps"] = benchmark::Counter(frame, benchmark::Counter::kIsRate);
     if (state.range(0) == 0) {
         state.counters["game_ms"] = 1000.0 * (std::clock() - start) / CLOCKS_PER_SEC / frame;

@@ -1,8 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <memory>
+
+#include "assets/skeleton/spine_batch.h"
 #include "config/battle_configs.h"
+#include "engine/sprites/sprite_batch.h"
+#include "game/battle_view/effects/war_effect_manager.h"
 #include "game/battle_view/test_field.h"
 #include "game/battle_view/units/render_unit.h"
+#include "support/node_search.h"
 
 namespace vh::test {
 namespace {
@@ -65,11 +74,38 @@ HeadlessWorld makeWorld(ControllerType controller) {
     return world;
 }
 
+std::string typeName(const auto& object) {
+    const std::unique_ptr<char, decltype(&std::free)> name(
+        abi::__cxa_demangle(typeid(object).name(), nullptr, nullptr, nullptr), &std::free);
+    return name.get();
+}
+
+/// Every effect of the fight has played out, gone back to its pool and taken its nodes down.
+void expectEffectsPlayedOut() {
+    WarEffectManager& effects = warEffects();
+    std::vector<std::string> running;
+    for (const auto& effect : effects.getActiveEntities()) {
+        if (effect && !effect->isFinished()) running.push_back(typeName(*effect));
+    }
+    EXPECT_EQ(running, std::vector<std::string>{});
+
+    std::vector<std::string> shown;
+    for (engine::Node* node : visibleNodes(&effects)) {
+        if (node != &effects && node != effects.getSpriteNode() &&
+            node != effects.getSpineBatch()) {
+            shown.push_back(typeName(*node));
+        }
+    }
+    EXPECT_EQ(shown, std::vector<std::string>{}) << describeTree(&effects);
+}
+
 /// Casts each of the left hero's spells once, whatever its mana, and checks the fight to its end.
 void playOut(GameDriver& game, TestField& field, float speed) {
     BattleManager& battle = field.battle();
     Hero& hero = *battle.getLogicLeftHero();
     std::size_t casts = battle.isReplay() ? hero.getLaunchers().size() : 0;
+
+    std::size_t mostEffects = 0;
 
     field.army().setUpdateSpeed(speed);
     field.start();
@@ -79,6 +115,7 @@ void playOut(GameDriver& game, TestField& field, float speed) {
             hero.postLaunchSpell(hero.getLaunchers()[casts++]->getSpellID(), 8.5f, 2, false);
         }
         game.runFrames(5);
+        mostEffects = std::max(mostEffects, warEffects().getActiveEntities().size());
 
         for (const auto& view : field.army().getRenderUnits()) {
             const Unit& unit = view->getLogicUnit();
@@ -94,7 +131,14 @@ void playOut(GameDriver& game, TestField& field, float speed) {
     game.wait(2);
     for (const auto& view : field.army().getRenderUnits()) {
         EXPECT_EQ(view->isFinished(), !view->isAlive()) << view->getClassType()->id();
+        // The losers fall, and the winners celebrate rather than go on with what they did.
+        if (view->isAlive()) {
+            EXPECT_EQ(view->getLogicUnit().getState(), UnitState::Win)
+                << view->getClassType()->id();
+        }
     }
+    EXPECT_GT(mostEffects, 0u);
+    expectEffectsPlayedOut();
 }
 
 class WholeFight : public testing::TestWithParam<int> {};
