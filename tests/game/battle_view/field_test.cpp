@@ -1,3 +1,4 @@
+#include "config/configs_manager.h"
 #include "core/scene/scene_manager.h"
 #include "core/shared_map_manager.h"
 #include "game/battle_view/bars/unit_bars.h"
@@ -6,6 +7,7 @@
 #include "game/battle_view/units/render_hero.h"
 #include "game/battle_view/units/render_unit_helper.h"
 #include "game/battle_view/units/render_wall.h"
+#include "game/battle_view/units/render_war_pet.h"
 #include "game/battle_view/units/unit_grave.h"
 #include "game/player/model/battle_layout.h"
 #include "support/screen_test.h"
@@ -234,6 +236,158 @@ TEST(Rounds, SurvivorsAndTheFallenHeroGoOnToTheNextRound) {
     EXPECT_EQ(next->selfLayout->getArmyInfo()->getUnitInfos().size(), 10u);
     EXPECT_EQ(next->selfLayout->getArmyInfo()->getHeroInfos().size(), 1u);
     EXPECT_TRUE(blackboard().getValue<bool>(MyProtocal::kHeroResurrection));
+}
+
+/// The next round's record, as the fight scene would find it when it opens again.
+class NextRound {
+public:
+    NextRound() {
+        SceneManager::sharedManager()->hooks().onSwitchAsked = [this] {
+            info = blackboard().getValue<std::shared_ptr<FightInfoData>>(MyProtocal::kFightData);
+        };
+        SceneManager::sharedManager()->hooks().makeScene = [](SceneType) { return nullptr; };
+    }
+
+    int index() const { return blackboard().getValue<int>(MyProtocal::kIndex, -1); }
+    int count() const { return blackboard().getValue<int>(MyProtocal::kCount, -1); }
+    bool revivesHero() const { return blackboard().getValue<bool>(MyProtocal::kHeroResurrection); }
+    std::size_t ownFighters() const {
+        return info->selfLayout->getArmyInfo()->getUnitInfos().size();
+    }
+
+    std::shared_ptr<FightInfoData> info;
+};
+
+/// The ogre king's lair: a boss with his guards.
+constexpr unsigned kLair = 10002;
+
+TestField& showLair(GameDriver& game, const std::shared_ptr<BattleLayout>& lair) {
+    TestField& field = TestField::show(game);
+    field.fill(true, makeArmy(ClassType::hero_elf_none, ClassType::pikeman_none));
+    WarHelper::createArmy(*lair->getArmyInfo(), false, true);
+    return field;
+}
+
+std::shared_ptr<FightInfoData> makeBossFight(const std::shared_ptr<BattleLayout>& lair) {
+    auto info = std::make_shared<FightInfoData>();
+    info->enemyLayouts = {lair};
+    info->bossRound = 0;
+    return info;
+}
+
+RenderUnit& findBoss(const RenderArmy& army) {
+    for (const auto& view : army.getRenderUnits()) {
+        if (view->getClassType()->isBoss()) return *view;
+    }
+    throw std::logic_error("no boss on the field");
+}
+
+class BossRounds : public testing::TestWithParam<bool> {};
+
+// When the boss wins a stage of a map's boss fight, its side pushes on by half a screen and the
+// scene follows it. The fallen hero comes back only when nobody else is left.
+TEST_P(BossRounds, ThePlayersSideFallsAndTheBossPushesOn) {
+    const bool isWipedOut = GetParam();
+    GameDriver game;
+    TestField::loadAssets(game);
+    const auto lair = ConfigsManager::sharedInstance().getBattleLayoutByformationId(kLair);
+    ASSERT_TRUE(lair && lair->getArmyInfo());
+    TestField& field = showLair(game, lair);
+    field.start();
+    game.wait(1);
+
+    UnitArmy& own = field.battle().getLeftArmy();
+    own.getHero()->toDead();
+    for (Unit* unit : UnitList(own.getAliveUnits())) {
+        if (isWipedOut || unit->getInfo().bottom == 0) unit->toDead();
+    }
+    const std::size_t survivors = own.getAliveUnits().size();
+    std::vector<Skeleton*> standing;
+    for (const auto& view : field.army().getRenderUnits()) {
+        if (view->isLeftInBattle() && view->isAlive()) standing.push_back(view->getSkeleton());
+    }
+    ASSERT_EQ(standing.empty(), isWipedOut);
+
+    RenderUnit& boss = findBoss(field.army());
+    const float halfScreen = WarHelper::getVisibleWidth() / 2;
+    const float bossGoal =
+        RenderUnitHelper::getStartingPoint(boss.getUnitInfo(), false).x - halfScreen;
+    NextRound next;
+    field.getBattleLayer()->getWarBackGround()->showBossNextBackGround();
+    field.switcher = engine::create<FightRoundBossSwitcher>(field.army(), makeBossFight(lair));
+    EXPECT_EQ(field.switcher->getSelfHeroPosition(), Vec2(-100, -100));
+    game.wait(1.5f);
+    if (!isWipedOut) game.screenshot("battle_view/boss_round");
+    game.wait(0.6f);
+    EXPECT_NEAR(boss.getSkeleton()->getPositionX(), bossGoal, 0.5f);
+    for (const Skeleton* figure : standing) EXPECT_FALSE(figure->isVisible());
+
+    game.waitUntil([&] { return next.info != nullptr; }, "the next round");
+    EXPECT_NEAR(field.getPositionX(), halfScreen, 0.5f);
+    EXPECT_EQ(next.info->bossRound, 1);
+    EXPECT_EQ(next.index(), 1);
+    EXPECT_EQ(next.count(), 3);
+    ASSERT_EQ(next.info->enemyLayouts.size(), 1u);
+    EXPECT_EQ(next.info->enemyLayouts[0]->getFormationLeve(), lair->getFormationLeve());
+    EXPECT_EQ(next.revivesHero(), isWipedOut);
+    EXPECT_EQ(next.ownFighters(), isWipedOut ? 1 : survivors);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rounds, BossRounds, testing::Bool());
+
+// A special boss fight opens with both sides walking in from beyond the screen's edges, and the
+// first round takes the whole of the player's army, the fallen too.
+TEST(Rounds, ASpecialBossAndTheArmyWalkInFromBeyondTheEdges) {
+    GameDriver game;
+    TestField::loadAssets(game);
+    const auto lair = ConfigsManager::sharedInstance().getBattleLayoutByformationId(kLair);
+    ASSERT_TRUE(lair && lair->getArmyInfo());
+    TestField& field = showLair(game, lair);
+    const float entry = 0.55f * WarHelper::getVisibleWidth();
+
+    struct Figure {
+        Skeleton* skeleton;
+        Vec2 place;
+        float shift;
+    };
+    std::vector<Figure> figures;
+    for (const auto& view : field.army().getRenderUnits()) {
+        const bool onLeft = view->isLeftInBattle();
+        figures.push_back({view->getSkeleton(),
+                           RenderUnitHelper::getStartingPoint(view->getUnitInfo(), onLeft),
+                           onLeft ? -entry : entry});
+    }
+    Skeleton* pet = field.army().getWarPet(true)->getSkeleton();
+    figures.push_back({pet, pet->getPosition(), -entry});
+
+    auto* entrance = engine::create<FightRoundBossSPSwitcher>(field.army(), makeBossFight(lair));
+    field.switcher = entrance;
+    for (const Figure& figure : figures) {
+        EXPECT_NEAR(figure.skeleton->getPositionX(), figure.place.x + figure.shift, 0.5f);
+    }
+    game.wait(2);
+    for (const Figure& figure : figures) {
+        EXPECT_NEAR(figure.skeleton->getPositionX(), figure.place.x + figure.shift / 2,
+                    std::fabs(figure.shift) * 0.05f);
+    }
+    game.wait(2.1f);
+    for (const Figure& figure : figures) {
+        EXPECT_NEAR(figure.skeleton->getPositionX(), figure.place.x, 0.5f);
+        EXPECT_NEAR(figure.skeleton->getPositionY(), figure.place.y, 0.5f);
+    }
+    EXPECT_EQ(field.cameraMoves, 0);
+    game.waitUntil([&] { return field.cameraMoves > 0; }, "the camera");
+    EXPECT_EQ(field.cameraMoves, 1);
+
+    NextRound next;
+    RenderUnitHelper::findUnit(0, 0, true)->getLogicUnit().toDead();
+    entrance->nextScene();
+    ASSERT_NE(next.info, nullptr);
+    EXPECT_EQ(next.info->bossRound, 0);
+    EXPECT_EQ(next.index(), 0);
+    EXPECT_EQ(next.count(), 3);
+    EXPECT_EQ(next.ownFighters(), field.battle().getLeftArmy().getAllUnits().size());
+    EXPECT_FALSE(next.revivesHero());
 }
 
 }  // namespace

@@ -119,12 +119,14 @@ public:
     FightingType getFightingType() const override { return FightingType::Pvp; }
     BattleRenderLayer* getBattleLayer() const override { return layer_; }
     FightRoundSwitcher* getFightSwitcher() const override { return switcher.get(); }
+    void moveCamer() override { ++cameraMoves; }
     bool showsGraves() const override { return true; }
     std::vector<int> getValidGridCols(const ClassType*) const override {
         return {0, 1, 2, 3, 4, 5};
     }
 
     RefPtr<FightRoundSwitcher> switcher;
+    int cameraMoves = 0;
 
 private:
     std::optional<HeadlessHost> host_;
