@@ -301,6 +301,7 @@ TEST_P(BossRounds, ThePlayersSideFallsAndTheBossPushesOn) {
     for (Unit* unit : UnitList(own.getAliveUnits())) {
         if (isWipedOut || unit->getInfo().bottom == 0) unit->toDead();
     }
+    game.wait(2);
     const std::size_t survivors = own.getAliveUnits().size();
     std::vector<Skeleton*> standing;
     for (const auto& view : field.army().getRenderUnits()) {
