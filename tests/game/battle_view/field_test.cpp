@@ -1,3 +1,4 @@
+#include "battle/heroes/equip_attr.h"
 #include "config/configs_manager.h"
 #include "core/scene/scene_manager.h"
 #include "core/shared_map_manager.h"
@@ -236,6 +237,66 @@ TEST(Rounds, SurvivorsAndTheFallenHeroGoOnToTheNextRound) {
     EXPECT_EQ(next->selfLayout->getArmyInfo()->getUnitInfos().size(), 10u);
     EXPECT_EQ(next->selfLayout->getArmyInfo()->getHeroInfos().size(), 1u);
     EXPECT_TRUE(blackboard().getValue<bool>(MyProtocal::kHeroResurrection));
+}
+
+std::vector<const RingEffect*> findHalos(TestField& field) {
+    std::vector<const RingEffect*> halos;
+    for (engine::Node* child : field.getBattleLayer()->getRingEffectMgr()->getChildren()) {
+        if (const auto* halo = dynamic_cast<const RingEffect*>(child)) halos.push_back(halo);
+    }
+    return halos;
+}
+
+TEST(Rings, WithoutRingsThereAreNoHalosButAHealingHeroIsStillMarked) {
+    GameDriver game;
+    TestField::loadAssets(game);
+    TestField& field = TestField::show(game);
+    field.fill(true, makeArmy(ClassType::hero_elf_none, ClassType::pikeman_none),
+               {{equip_attr::kHpRecovery, 5}});
+    field.fill(false, makeArmy(ClassType::hero_orc_none, ClassType::orge_none));
+    field.start();
+    game.runFrames(2);
+
+    EXPECT_TRUE(findHalos(field).empty());
+    EXPECT_TRUE(field.army().getSelfHero()->isAddhpEffectShown());
+    EXPECT_FALSE(field.army().getEnemyHero()->isAddhpEffectShown());
+}
+
+// The enemy's rings put a halo under every fighter of both sides. A troop's halo shows while a ring
+// holds it; a hero's only if that hero wears rings.
+TEST(Rings, OneSidesRingsGiveEveryFighterAHaloThatFollowsTheRingsHold) {
+    GameDriver game;
+    TestField::loadAssets(game);
+    TestField& field = TestField::show(game);
+    field.fill(true, makeArmy(ClassType::hero_elf_none, ClassType::pikeman_none));
+    field.fill(false, makeArmy(ClassType::hero_orc_none, ClassType::orge_none),
+               {{equip_attr::kRingBlock, 5}, {equip_attr::kRingSlow, 5}});
+    field.start();
+    game.runFrames(2);
+
+    const std::vector<const RingEffect*> halos = findHalos(field);
+    EXPECT_EQ(halos.size(), field.battle().getLeftArmy().getAllUnits().size() +
+                                field.battle().getRightArmy().getAllUnits().size());
+
+    Unit& ownTroop = RenderUnitHelper::findUnit(0, 3, true)->getLogicUnit();
+    ownTroop.setRingState(equip_attr::kRingSlow, true, 1);
+    bool sawTroopHalo = false;
+    for (int frame = 0; frame < 90; ++frame) {
+        game.runFrames(2);
+        for (const RingEffect* halo : halos) {
+            const Unit& unit = halo->getUnit();
+            if (!unit.isAlive()) {
+                EXPECT_FALSE(halo->isVisible());
+            } else if (unit.isHero()) {
+                EXPECT_EQ(halo->isVisible(), !unit.isLeft()) << "hero";
+            } else {
+                EXPECT_EQ(halo->isVisible(), unit.isRingActive() || unit.isRingActive2())
+                    << unit.getClassType()->id();
+                sawTroopHalo = sawTroopHalo || halo->isVisible();
+            }
+        }
+    }
+    EXPECT_TRUE(sawTroopHalo);
 }
 
 /// The next round's record, as the fight scene would find it when it opens again.

@@ -20,6 +20,7 @@ public:
     using Node::update;
     /// `followsFigure` while a round switcher moves the figures.
     void update(float dt, bool followsFigure);
+    const Unit& getUnit() const { return *unit_; }
 
 private:
     enum class Mode { None = -1, Single = 0, Second = 1, Both = 2 };

@@ -91,6 +91,9 @@ public:
 
     void initAddhpEffect(bool permanent);
     void showAddhpEffect(bool show);
+    bool isAddhpEffectShown() const {
+        return addHpMark_.skeleton && addHpMark_.skeleton->isVisible();
+    }
     void warOver();
 
     /// Null unless the formation editor shows that it fell in the last defence.
