@@ -2,15 +2,19 @@
 
 #include <cxxabi.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
+#include <set>
 
 #include "assets/skeleton/spine_batch.h"
+#include "battle/records/war_pet_info.h"
 #include "config/battle_configs.h"
 #include "engine/sprites/sprite_batch.h"
 #include "game/battle_view/effects/war_effect_manager.h"
 #include "game/battle_view/test_field.h"
 #include "game/battle_view/units/render_unit.h"
+#include "game/heroes/model/pets/pets_manager.h"
 #include "support/node_search.h"
 
 namespace vh::test {
@@ -53,6 +57,12 @@ ArmyInfo::Rows dealArmy(int fight, bool isLeft) {
         const std::vector<int> pairs = WarHelper::getBossSpell(bosses[fight]);
         for (std::size_t index = 0; index < pairs.size(); index += 2)
             spells.push_back(pairs[index]);
+        // And the spells of its kind that no boss is given, so that they are seen too.
+        for (const int id : SpellConfig::allIds()) {
+            if (id / 10 == 150 + bosses[fight]->id() % 10 &&
+                std::ranges::find(spells, id) == spells.end())
+                spells.push_back(id);
+        }
         rows.push_back(heroRow(bosses[fight], 6, 1, 1, spells));
     } else {
         const ClassType* race = ClassType::Get(ClassType::hero_undead_none->id() + fight % 3 * 10);
@@ -139,6 +149,55 @@ void playOut(GameDriver& game, TestField& field, float speed) {
     }
     EXPECT_GT(mostEffects, 0u);
     expectEffectsPlayedOut();
+}
+
+// The fights below only prove something if, between them, they field everything.
+TEST(WholeFights, BetweenThemFieldEveryClassBossAndSpell) {
+    GameDriver game;
+    TestField::loadAssets(game);
+
+    std::set<int> fielded, petTypes, petSkills;
+    for (int fight = 0; fight < kFightCount; ++fight) {
+        for (const bool isLeft : {true, false}) {
+            ArmyInfo army;
+            army.initiate(dealArmy(fight, isLeft), kReplayVersion);
+            for (const auto& row : army.getUnitInfos()) {
+                fielded.insert(row->classType->id());
+                if (const auto* pet = dynamic_cast<const WarPetInfo*>(row.get())) {
+                    petTypes.insert(pet->petType);
+                    for (const auto& [skill, level] : pet->spells) petSkills.insert(skill);
+                }
+            }
+            for (const auto& hero : army.getHeroInfos()) {
+                const std::vector<int>& pairs = hero->getHeroSpells();
+                for (std::size_t index = 0; index < pairs.size(); index += 2)
+                    fielded.insert(pairs[index]);
+            }
+        }
+    }
+
+    std::vector<int> missing;
+    const auto expect = [&](int id) {
+        if (!fielded.contains(id)) missing.push_back(id);
+    };
+    for (const ClassType* type : ClassType::getUnitClassTypeArray()) expect(type->id());
+    for (const ClassType& type : ClassType::values()) {
+        if (type.isBoss()) expect(type.id());
+    }
+    for (const ClassType* race :
+         {ClassType::hero_undead_none, ClassType::hero_orc_none, ClassType::hero_elf_none}) {
+        expect(race->id());
+    }
+    for (const int id : SpellConfig::allIds()) expect(id);
+    EXPECT_EQ(missing, std::vector<int>{});
+
+    ASSERT_FALSE(PetsManager::getInstance()->getBasePets().empty());
+    for (const Pet& pet : PetsManager::getInstance()->getBasePets()) {
+        EXPECT_TRUE(petTypes.contains(pet.type)) << "pet " << pet.type;
+    }
+    for (int skill = 1; skill <= 15; ++skill) {
+        EXPECT_TRUE(petSkills.contains(skill)) << "pet skill " << skill;
+    }
 }
 
 class WholeFight : public testing::TestWithParam<int> {};
