@@ -28,6 +28,9 @@ void photographEveryPage(GameDriver& game, const std::string& prefix) {
         swipeToPage(game, page);
         ASSERT_EQ(campLayer().getCurPage(), page);
         EXPECT_EQ(campGround().getPositionX(), -campGround().getPage(page)->getPosition().x);
+
+        // The page's buttons come in one after another.
+        game.wait(1.2f);
         game.screenshot(prefix + names[page]);
     }
 }
