@@ -11,6 +11,7 @@
 #include "game/camp/neighbours/camp_neighbor.h"
 #include "game/camp/neighbours/neighbor_unit.h"
 #include "game/hud/request_union_solider_dialog.h"
+#include "game/hud/unit_info_popup.h"
 #include "game/league/model/donate_soldier_manager.h"
 #include "game/league/model/league_war_data_manage.h"
 #include "game/map/model/map_data.h"
@@ -300,7 +301,8 @@ TEST_F(CampHudTest, VisitorsTakeTurnsToGoOut) {
     EXPECT_NE(findThoseOut().front(), &first);
 }
 
-TEST_F(CampHudTest, ATappedVisitorSaysHisSignature) {
+SCREEN_TEST(CampHud, ATappedVisitorSaysHisSignatureAboveHisName) {
+    logIn(game);
     openCamp(game, CampPage::kLeague);
     const engine::Vec2 spot = campGround().getPage(CampPage::kLeague)->pointAt(0.2f, 0.3f);
 
@@ -314,6 +316,9 @@ TEST_F(CampHudTest, ATappedVisitorSaysHisSignature) {
 
         const std::string& signature = visitor.getSigniture();
         signature.empty() ? game.waitForKey("no_signature") : game.waitForText(signature);
+        game.wait(0.3f);
+        const float bubbleBottom = UnitInfoPopup::getInstance()->getWorldBoundingBox().minY();
+        EXPECT_GE(bubbleBottom, visitor.getNamePlate()->getWorldBoundingBox().maxY());
         game.screenshot("camp/visitor");
         visitor.setPostion({300, 200});
     }

@@ -54,6 +54,7 @@ void NeighborUnit::addNamePlate(const NeighborData& neighbor) {
     plate->setAnchorPoint(Anchor::kBottom);
     plate->setPosition(getOverheadPoint());
     getSkeleton()->addChild(plate);
+    plate_ = plate;
 }
 
 }  // namespace vh

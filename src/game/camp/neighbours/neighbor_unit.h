@@ -14,11 +14,14 @@ public:
     bool init(const NeighborData& neighbor);
 
     const std::string& getSigniture() const { return signature_; }
+    /// The plate with his name, over his head.
+    engine::Node* getNamePlate() const { return plate_; }
 
 private:
     void addNamePlate(const NeighborData& neighbor);
 
     std::string signature_;
+    engine::Node* plate_ = nullptr;
 };
 
 }  // namespace vh

@@ -27,6 +27,8 @@ namespace {
 // How far above their feet the two things that speak have their bubbles.
 constexpr float kWorkbenchLift = 50;
 constexpr float kFieldBoardLift = 60;
+/// A bubble's arrow reaches this far into the figure that speaks; a visitor's name stays clear.
+constexpr float kArrowReach = 56;
 
 bool isPumpkin(const AnimItem* item) {
     return dynamic_cast<const PumpkinNPC*>(item);
@@ -77,7 +79,10 @@ bool tapUnit(CampLayer& layer, CampUnit& unit) {
         showBubble(layer, unit, tr("pick_up_message"), 0, true);
     } else if (const auto* neighbor = dynamic_cast<const NeighborUnit*>(&unit)) {
         const std::string& signature = neighbor->getSigniture();
-        showBubble(layer, unit, signature.empty() ? tr("no_signature") : signature);
+        const Node* plate = neighbor->getNamePlate();
+        const float plateTop = plate->getPositionY() + plate->getHeight() - unit.getSize().height;
+        showBubble(layer, unit, signature.empty() ? tr("no_signature") : signature,
+                   plateTop + kArrowReach);
     } else {
         showBubble(layer, unit, {});
     }
