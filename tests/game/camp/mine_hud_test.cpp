@@ -1,5 +1,8 @@
 #include "core/event_util.h"
+#include "core/my_protocal.h"
+#include "core/shared_map_manager.h"
 #include "game/camp/camp_stage.h"
+#include "game/camp/ground/camp_ground.h"
 #include "game/camp/hud/camp_ui.h"
 #include "game/camp/hud/page_toggle_buttons.h"
 #include "game/camp/info/camp_info_dialog.h"
@@ -35,6 +38,54 @@ public:
 
     std::vector<std::string> heard;
 };
+
+/// The mines' ground alone, under the finger.
+class SwipedMineLayer : public CampLayer {
+public:
+    bool init() {
+        addGround(true);
+        setTouchEnabled(true);
+        return true;
+    }
+
+    bool onTouchBegan(const engine::Touch& touch) override {
+        return getCampGround()->onTouchBegan(touch);
+    }
+    void onTouchMoved(const engine::Touch& touch) override { getCampGround()->onTouchMoved(touch); }
+    void onTouchEnded(const engine::Touch& touch) override { getCampGround()->onTouchEnded(touch); }
+};
+
+TEST(MineGround, PagesStartAtTheLeftAndFlicksStopAtTheLastSite) {
+    GameDriver game;
+    logIn(game);
+    enterCamp(game);
+    blackboard().putValue(MyProtocal::kCampPage, 2);
+
+    CampGround& ground = *game.show(engine::create<SwipedMineLayer>())->getCampGround();
+    EXPECT_FALSE(blackboard().hasValue(MyProtocal::kCampPage));
+    const float width = UIHelper::getVisibleWidth();
+    ASSERT_EQ(ground.getTotalPage(), 4);
+    for (int page = 0; page <= ground.getTotalPage(); ++page) {
+        EXPECT_EQ(ground.getPage(page)->getPosition().x, page * width) << page;
+    }
+    EXPECT_EQ(ground.getCurPage(), 2);
+    EXPECT_EQ(ground.getPositionX(), -2 * width);
+
+    const auto flick = [&](float distance) {
+        game.drag(engine::Vec2(480, 200), engine::Vec2(480 + distance, 200), 0.2f);
+        game.waitUntil([&] { return !ground.getIsMoving(); }, "the ground to rest");
+        return ground.getCurPage();
+    };
+    EXPECT_EQ(flick(-200), 3);
+    // The fifth page only closes the strip.
+    EXPECT_EQ(flick(-200), 3);
+    EXPECT_EQ(ground.getPositionX(), -3 * width);
+    EXPECT_EQ(flick(200), 2);
+    EXPECT_EQ(flick(200), 1);
+    EXPECT_EQ(flick(200), 0);
+    EXPECT_EQ(flick(200), 0);
+    EXPECT_EQ(ground.getPositionX(), 0);
+}
 
 SCREEN_TEST(MineHud, SearchingDependsOnWhoHoldsTheMine) {
     using Events = std::vector<std::string>;
