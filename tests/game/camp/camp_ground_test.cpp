@@ -12,9 +12,12 @@
 #include "game/items/item_base.h"
 #include "game/items/tables/item_configs.h"
 #include "game/player/model/data_manager.h"
+#include "game/player/model/facebook_manager.h"
 #include "game/player/model/local_server.h"
 #include "game/player/model/packs/back_pack_data.h"
+#include "game/player/model/play_info_data.h"
 #include "support/screen_test.h"
+#include "ui/dialogs/my_message_box.h"
 
 namespace vh::test {
 namespace {
@@ -156,6 +159,24 @@ TEST(CampDefence, TheShieldWaitsForTheGraveCountsDownAndGivesWayToABoss) {
     EXPECT_FALSE(page.tapBossIcon(icon - Vec2(40, 0)));
     EXPECT_TRUE(page.tapBossIcon(icon));
     game.waitForKey("bossdefence_tip");
+}
+
+TEST(CampScene, AFacebookGreetingHoldsThePopUpsUntilItCloses) {
+    GameDriver game;
+    logIn(game);
+    player().getPlayInfoData()->setFacebookReward(20);
+    enterCamp(game);
+    CampScene& scene = *CampScene::current();
+
+    game.waitFor<MyMessageBox>();
+    EXPECT_TRUE(game.showsKey("facebook_getGem_title"));
+    game.wait(3);
+    EXPECT_EQ(scene.getPopState(), CampScene::PopState::Start);
+
+    game.backKey();
+    game.waitUntil([&] { return scene.getPopState() == CampScene::PopState::Entered; },
+                   "the pop-ups to run");
+    EXPECT_FALSE(FacebookManager::SharedManager()->havaFBLoginReward());
 }
 
 TEST(CampScene, PlacesOverflowThatFitsAndThenCallsBack) {
