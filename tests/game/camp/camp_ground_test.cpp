@@ -9,6 +9,7 @@
 #include "game/camp/smithy/camp_blacksmith.h"
 #include "game/fight/formation/set_layout_controller.h"
 #include "game/fight/raid.h"
+#include "game/heroes/backpack/package_arrange.h"
 #include "game/items/item_base.h"
 #include "game/items/tables/item_configs.h"
 #include "game/player/model/data_manager.h"
@@ -202,6 +203,36 @@ TEST(CampScene, PlacesOverflowThatFitsAndThenCallsBack) {
     game.wait(1);
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(bag.querryCountByType(gem->typeId), before + 2);
+}
+
+TEST(CampScene, SellsTheOverflowThatFindsNoPlace) {
+    GameDriver game;
+    logIn(game);
+    enterCamp(game);
+    CampScene& scene = *CampScene::current();
+    game.waitUntil([&] { return scene.getPopState() == CampScene::PopState::Entered; });
+
+    BackPackData& bag = *player().getBackpackData();
+    bag.clear();
+    bag.setOpenCount(0);
+    const ItemPtr gem = ItemBase::createGemLikeItemByTypeID(303);
+    bag.pushRemainItem(gem);
+    game.network().reply("CommitBagOps");
+
+    int calls = 0;
+    scene.setRecycleArrangeCallBack({&scene, [&] { ++calls; }});
+    scene.backPackCallback();
+    game.waitFor<PackageArrange>();
+    EXPECT_EQ(calls, 0);
+
+    const int coins = player().getCoin();
+    game.tapKey("package_sell");
+    game.waitForRequest("CommitBagOps");
+    game.wait(1);
+    EXPECT_EQ(calls, 1);
+    EXPECT_GT(player().getCoin(), coins);
+    EXPECT_EQ(bag.querryCountByType(gem->typeId), 0);
+    game.waitUntilGone<PackageArrange>();
 }
 
 }  // namespace
