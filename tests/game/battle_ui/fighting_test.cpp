@@ -12,6 +12,7 @@
 #include "game/battle_ui/result/war_result_dialog.h"
 #include "game/battle_ui/skirmish.h"
 #include "game/battle_view/render_army.h"
+#include "game/camp/unlock/unit_unlock_update_dialog.h"
 #include "game/map/model/map_helper.h"
 #include "ui/dialogs/message_box_base.h"
 #include "ui/widgets/rect_button.h"
@@ -96,7 +97,12 @@ SCREEN_TEST(Boards, NameTheOpponentAndCountThreeStarsAtMost) {
 }
 
 WarResultDialog* showResult(GameDriver& game, const std::shared_ptr<WarResultData>& result) {
-    auto* dialog = openDialog<WarResultDialog>(result);
+    // Where a fight shows it: inside its controller, under the scene's own dialogs.
+    WarController& fight = *WarController::getCurrentWarController();
+    fight.disappearLeadPowerTip();
+    auto* dialog = engine::create<WarResultDialog>(result);
+    fight.addChild(dialog, 100);
+    dialog->toFadeIn();
     game.waitUntil([&] { return dialog->getState() == MyWidgetLayer::State::Normal; }, "the stars");
     game.wait(2);
     return dialog;
@@ -146,11 +152,17 @@ SCREEN_TEST(Result, ADefeatAdvisesAndDonatedTroopsCannotBeRecruited) {
     result->setLossData({20, 2, 30, 5, 60, 1});
     result->killTables = {{}, {{20, 2}}, {}, {}};
 
-    const WarResultDialog* dialog = showResult(game, result);
+    WarResultDialog* dialog = showResult(game, result);
     EXPECT_TRUE(game.showsKey("strength_hero"));
     EXPECT_TRUE(dialog->getReviveBtn());
     EXPECT_FALSE(dialog->getRecruitBtn());
     game.screenshot("battle_ui/result_lost");
+
+    // The advice to train troops opens their upgrades over the result.
+    game.tapKey("recruit_strong_solider", dialog);
+    game.waitFor<UnitUnlockUpdateDialog>();
+    game.wait(1);
+    game.screenshot("battle_ui/result_lost_upgrades");
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "game/battle_ui/cards/drag_ui_creator.h"
 #include "game/battle_ui/formations/layout_item.h"
 #include "game/battle_ui/prepare/prepare_ui.h"
+#include "game/camp/hud/camp_ui.h"
 #include "game/fight/controllers/war_controller.h"
 #include "game/player/model/army_data.h"
 #include "game/player/model/data_manager.h"
@@ -66,7 +67,8 @@ void LayoutSaveDialog::toFinish() {
     if (screen_) {
         screen_->toNormal();
         screen_->toFadeIn_save();
-        // TODO(camp): if the controller isEditingInCamp(), fade the camp's interface in over 0.2 s.
+        const bool isInCamp = screen_->getWarController().isEditingInCamp();
+        if (CampUI* hud = isInCamp ? CampUI::current() : nullptr) hud->fadeIn();
     }
 
     LocalServer::Instance()->upload(false);

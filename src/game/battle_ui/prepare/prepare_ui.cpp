@@ -12,6 +12,7 @@
 #include "game/battle_ui/inspect/field_inspector.h"
 #include "game/battle_view/render_army.h"
 #include "game/battle_view/units/render_unit.h"
+#include "game/camp/hud/camp_ui.h"
 #include "game/fight/formation/set_layout_controller.h"
 #include "game/fight/guide/guide_fight_controller.h"
 #include "game/guide/model/lessons/guide_buy_high_level_unit.h"
@@ -321,7 +322,7 @@ void PrepareUI::saveButtonClicked() {
 
     toNoshow();
     toFadeOut_save();
-    // TODO(camp): if controller_->isEditingInCamp(), fade the camp's interface out over 0.1 s.
+    if (CampUI* hud = controller_->isEditingInCamp() ? CampUI::current() : nullptr) hud->fadeOut();
 }
 
 void PrepareUI::preWarTidyClicked() {

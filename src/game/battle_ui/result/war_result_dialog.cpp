@@ -9,6 +9,7 @@
 #include "core/scene/scene_manager.h"
 #include "core/shared_map_manager.h"
 #include "engine/actions/actions.h"
+#include "engine/scene/director.h"
 #include "engine/sprites/nine_slice.h"
 #include "engine/sprites/sprite.h"
 #include "game/battle_ui/model/fallen_troops.h"
@@ -18,6 +19,7 @@
 #include "game/battle_ui/result/war_result_item.h"
 #include "game/battle_view/render_army.h"
 #include "game/battle_view/war_helper.h"
+#include "game/camp/unlock/unit_unlock_update_dialog.h"
 #include "game/fight/controllers/war_controller.h"
 #include "game/guide/model/newbie_guide_mgr.h"
 #include "game/hud/force_loss_list.h"
@@ -44,6 +46,8 @@ using ButtonType = RectButton::ButtonType;
 /// Once it is won, a defeat comes with advice.
 constexpr int kAdviceMap = 3;
 constexpr float kRevealStep = 0.3f;
+/// Above the fight and its result.
+constexpr int kAdviceZ = 900;
 constexpr GridOptions kStrip{.direction = ScrollDirection::Horizontal};
 
 ControllerType getControllerType() {
@@ -336,7 +340,13 @@ void WarResultDialog::startBpLegendTab() {
 }
 
 void WarResultDialog::startBpSoldierTab() {
-    // TODO(camp): open the dialog that unlocks and upgrades troops, likewise.
+    Node* scene = Director::get().getRunningScene();
+    if (!scene || UnitUnlockUpdateDialog::s_instance) return;
+
+    if (auto* dialog = create<UnitUnlockUpdateDialog>()) {
+        scene->addChild(dialog, kAdviceZ);
+        dialog->toFadeIn();
+    }
 }
 
 void WarResultDialog::showPumkinScoreDisc(Node* sender) {
