@@ -5,9 +5,12 @@
 #include "battle/units/unit_helper.h"
 #include "core/my_protocal.h"
 #include "core/shared_map_manager.h"
+#include "game/battle_ui/formations/layout_save_dialog.h"
+#include "game/battle_ui/prepare/prepare_ui.h"
 #include "game/battle_view/war_helper.h"
 #include "game/camp/camp_stage.h"
 #include "game/camp/defence/camp_formation.h"
+#include "game/camp/hud/camp_ui.h"
 #include "game/fight/formation/set_layout_controller.h"
 #include "game/fight/model/defence.h"
 #include "game/fight/raid.h"
@@ -58,6 +61,17 @@ SCREEN_TEST(Defence, IsCommittedOnceWhenEditedAndComesBackAfterALogin) {
     logIn(game);
     const SetLayoutController& editor = openDefence(game);
     game.screenshot("fight/defence");
+
+    // The camp's interface makes room for the saved formations, and comes back after them.
+    game.tap(editor.getPrepareUI()->getSaveButton());
+    auto* saved = game.waitFor<LayoutSaveDialog>();
+    EXPECT_FALSE(CampUI::current()->isShown());
+    game.wait(0.5f);
+    game.screenshot("fight/defence_saved_formations");
+    game.tap(saved->getCloseBtn());
+    game.waitUntilGone<LayoutSaveDialog>();
+    EXPECT_TRUE(CampUI::current()->isShown());
+
     leaveDefence(game);
     EXPECT_EQ(game.network().count("CommitFormation"), 0);
 
