@@ -6,6 +6,7 @@
 #include "assets/skeleton/skeleton_factory.h"
 #include "assets/strings/localized_string.h"
 #include "engine/base/scheduler.h"
+#include "game/battle_view/battle_render_layer.h"
 #include "game/battle_view/war_helper.h"
 #include "game/map/model/map_helper.h"
 #include "ui/layout/ui_helper.h"
@@ -20,7 +21,8 @@ using namespace engine;
 namespace {
 
 constexpr int kLastTaughtMap = 3;
-constexpr int kBoardZ = 10;
+/// Over the field: on a wide screen the board reaches over the wall.
+constexpr int kBoardZ = BattleRenderLayer::kEffectZ;
 constexpr float kTextWidth = 440;
 constexpr float kEntryDelay = 0.5f;
 /// Between the board's two appearances.
