@@ -139,6 +139,24 @@ SCREEN_TEST(Journey, NewPlayer) {
     EXPECT_EQ(player().getArmyData()->getAvailableCampUnitsCount(), 0);
 }
 
+TEST(Journey, ALostTutorialRoundIsTurnedIntoAWin) {
+    GameDriver game;
+    launchAsNewPlayer(game);
+    hearOut(game, {"fight_guide_1_1", "fight_guide_1_2"});
+    game.waitForKey("enter_startfight", kLongestRound);
+    game.wait(0.7f);
+    strikeDrum(game);
+    game.network().forgetRequests();
+
+    tutorial().getOwnArmy().lose();
+    EXPECT_EQ(awaitMilestone(game), -2);
+    EXPECT_FALSE(tutorial().getBattleManager()->isLeftWin());
+    EXPECT_TRUE(tutorial().getEnemyArmy().isLose());
+
+    hearOut(game, {"fight_guide_2_1", "fight_guide_2_2"});
+    EXPECT_EQ(tutorial().getFightData()->currentIndex, 1);
+}
+
 TEST(Journey, NewPlayerSkipsTheTutorial) {
     GameDriver game;
     launchAsNewPlayer(game);
