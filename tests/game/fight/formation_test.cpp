@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <functional>
+
 #include "battle/battle_manager.h"
 #include "battle/units/unit_army.h"
 #include "battle/units/unit_helper.h"
@@ -11,6 +13,7 @@
 #include "game/camp/camp_stage.h"
 #include "game/camp/defence/camp_formation.h"
 #include "game/camp/hud/camp_ui.h"
+#include "game/camp/model/mine_data_manage.h"
 #include "game/fight/formation/set_layout_controller.h"
 #include "game/fight/model/defence.h"
 #include "game/fight/raid.h"
@@ -135,7 +138,8 @@ struct MineStandIn : StandInScene {
     bool init() { return true; }
 };
 
-SCREEN_TEST(Defence, OfAMineStartsFromItsBaseFormationAndIsSavedOnClosing) {
+/// The editor of the first mine, which the player holds.
+const SetLayoutController& openMineDefence(GameDriver& game) {
     logIn(game);
     Json::Value mines = game.server().account(player().getPlayerId())["mine_data"];
     mines["mines"][0]["player"]["player_id"] = player().getPlayerId();
@@ -150,6 +154,11 @@ SCREEN_TEST(Defence, OfAMineStartsFromItsBaseFormationAndIsSavedOnClosing) {
     SceneManager::sharedManager()->runScene(SceneType::SetLayout);
     const SetLayoutController& editor = *game.waitFor<SetLayoutController>();
     game.wait(2);
+    return editor;
+}
+
+SCREEN_TEST(Defence, OfAMineStartsFromItsBaseFormationAndIsSavedOnClosing) {
+    const SetLayoutController& editor = openMineDefence(game);
     game.screenshot("fight/mine_defence");
     const std::size_t guards = editor.getOwnArmy().getAllUnits().size();
     EXPECT_GT(guards, 1u);
@@ -157,6 +166,40 @@ SCREEN_TEST(Defence, OfAMineStartsFromItsBaseFormationAndIsSavedOnClosing) {
     game.tap(editor.getCloseButton());
     EXPECT_EQ(game.waitForRequest("UpdateMine").reply["mine"]["formation"].size(), guards);
     waitForScene(game, SceneType::Mine);
+}
+
+/// Closes the editor after `meanwhile` has changed the mines on the server; the reply's code.
+int closeMineDefenceAfter(const std::function<void(Json::Value& mines)>& meanwhile) {
+    GameDriver game;
+    const SetLayoutController& editor = openMineDefence(game);
+    Json::Value data = game.server().account(player().getPlayerId())["mine_data"];
+    const int mineId = data["mines"][0]["id"].asInt();
+    meanwhile(data["mines"]);
+    game.server().patchAccount(player().getPlayerId(), JsonUtil::object({{"mine_data", data}}));
+
+    game.tap(editor.getCloseButton());
+    const int code = game.waitForRequest("UpdateMine").reply["code"].asInt();
+    waitForScene(game, SceneType::Mine);
+    EXPECT_EQ(game.network().count("ReceivePetProducts"), 0);
+
+    const auto mine = MineDataManage::sharedManager()->getMineDataByMineId(mineId);
+    EXPECT_TRUE(code == -1 ? !mine : mine && !mine->isMySelfOwnMine());
+    return code;
+}
+
+TEST(Defence, OfAMineTakenMeanwhileGoesBackToTheNewOwner) {
+    const int code = closeMineDefenceAfter(
+        [](Json::Value& mines) { mines[0]["player"]["player_id"] = "someone else"; });
+    EXPECT_EQ(code, 3);
+}
+
+TEST(Defence, OfAMineGoneMeanwhileRenewsTheList) {
+    const int code = closeMineDefenceAfter([](Json::Value& mines) {
+        Json::Value kept(Json::arrayValue);
+        for (Json::ArrayIndex i = 1; i < mines.size(); ++i) kept.append(mines[i]);
+        mines = kept;
+    });
+    EXPECT_EQ(code, -1);
 }
 
 }  // namespace
