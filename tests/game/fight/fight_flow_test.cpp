@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "battle/battle_manager.h"
+#include "battle/heroes/hero.h"
 #include "battle/units/unit_army.h"
 #include "config/configs_manager.h"
 #include "game/battle_ui/prepare/prepare_ui.h"
@@ -13,6 +14,7 @@
 #include "support/player_login.h"
 #include "support/screen_test.h"
 #include "ui/dialogs/box_result.h"
+#include "ui/widgets/rect_button.h"
 #include "util/string_util.h"
 
 namespace vh::test {
@@ -104,6 +106,26 @@ SCREEN_TEST(FightFlow, ADuelThatOutlastsItsClockIsARetreatWhichCostsEveryTroopOn
     EXPECT_EQ(fight.getBattleManager()->getBattleResult(), BattleResult::Retreated);
     EXPECT_EQ(ownTroops(ClassType::orge_none), ogres - 2);
     EXPECT_THAT(result.killTables[UnitSource::kOwn], testing::ElementsAre(testing::Pair(10, 2)));
+}
+
+SCREEN_TEST(FightFlow, OnceTheHeroHasFallenTheFightCanBeSpedUp) {
+    logIn(game);
+    ConfigsManager::sharedInstance().setLastFormation({{510, 0, 6, 2}, {10, 0, 0, 0}});
+    PlainFight& fight = prepare(game, ControllerType::Map, {1});
+    fight.getPrepareUI()->toFinish();
+    game.wait(1);
+    RectButton& button = *fight.getSpeedButton();
+    EXPECT_FALSE(button.isVisible());
+
+    fight.getOwnArmy().getHero()->deltaHp(-fight.getOwnArmy().getHero()->getHp_Real());
+    game.waitUntil([&] { return button.isVisible(); }, "the speed button");
+    game.wait(0.5f);
+    game.screenshot("fight/speed_button");
+
+    for (const float speed : {2.f, 4.f, 1.f}) {
+        game.tap(&button);
+        EXPECT_EQ(fight.getRenderArmy()->getUpdateSpeed(), speed);
+    }
 }
 
 TEST(FightFlow, ATransferChangesTheTroopsOnTheGridAndAddsUpTheFallen) {

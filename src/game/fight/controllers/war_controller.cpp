@@ -40,6 +40,7 @@ constexpr int kResultZ = 100;
 constexpr float kFadeStep = 0.1f;
 constexpr float kCornerMargin = 3;
 constexpr Vec2 kSpeedButtonMargin = {75, 20};
+constexpr int kFastestSpeed = 4;
 
 bool offersSpeedButton(ControllerType type) {
     using enum ControllerType;
@@ -330,6 +331,7 @@ void WarController::updateButtons() {
         speedButton_->setVisible(true);
         UIHelper::nodeFadeIn(speedButton_, 1, kFadeStep);
         speed_ = static_cast<int>(getRenderArmy()->getUpdateSpeed());
+        if (speed_ > kFastestSpeed) speed_ = 1;
         setSpeed(speed_, *speedButton_);
     }
 }

@@ -114,6 +114,7 @@ public:
     void setPrepareUI(PrepareUI* screen) { prepareUI_ = screen; }
     /// Null in the tutorial and on the camp's page.
     RectButton* getCloseButton() const { return closeButton_; }
+    RectButton* getSpeedButton() const { return speedButton_; }
 
     /// The drum has sounded. Posts "start", unless the mode must first ask the server.
     virtual void requestStart();
