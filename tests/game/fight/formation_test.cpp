@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "battle/battle_manager.h"
+#include "battle/units/unit.h"
 #include "battle/units/unit_army.h"
 #include "battle/units/unit_helper.h"
 #include "core/my_protocal.h"
@@ -91,6 +92,24 @@ SCREEN_TEST(Defence, IsCommittedOnceWhenEditedAndComesBackAfterALogin) {
     EXPECT_TRUE(standsAt(reopened, {4, 5}));
     EXPECT_FALSE(standsAt(reopened, {3, 4}));
     EXPECT_EQ(reopened.getOwnArmy().getAllUnits().size(), 11u);
+}
+
+SCREEN_TEST(Defence, OfASummonedBossIsHisOwnAndHeSpeaks) {
+    logIn(game);
+    player().summonBossFid = 10002;
+    player().summonBossRemain = 3600;
+    const SetLayoutController& editor = openDefence(game);
+
+    const auto& guards = editor.getOwnArmy().getAllUnits();
+    const auto boss = std::ranges::find_if(
+        guards, [](const Unit* unit) { return unit->getClassType()->isBoss(); });
+    ASSERT_NE(boss, guards.end());
+    EXPECT_FALSE(editor.getPrepareUI());
+
+    game.tap(centreOf({(*boss)->getInfo().left, (*boss)->getInfo().bottom}));
+    game.waitForKey("bossdefence_bossTalk");
+    game.wait(0.5f);
+    game.screenshot("fight/defence_boss");
 }
 
 TEST(Defence, IsTrimmedToTheLeadPower) {
