@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "battle/units/unit_helper.h"
 #include "config/configs_manager.h"
 #include "core/my_protocal.h"
 #include "core/scene/scene_manager.h"
@@ -10,6 +11,7 @@
 #include "game/fight/map/map_boss_fight_controller.h"
 #include "game/fight/map/map_fight_controller.h"
 #include "game/fight/map_fights.h"
+#include "game/guide/widgets/new_bie_guide_soldier_gem.h"
 #include "game/items/tables/item_configs.h"
 #include "game/map/model/map_helper.h"
 #include "game/map/model/map_units_data.h"
@@ -142,6 +144,46 @@ TEST(MapFight, ABeginnerFightsAgainForFreeAndRisesALevel) {
     EXPECT_EQ(player().getLevel(), 2);
     EXPECT_TRUE(MapHelper::isLevelup());
     EXPECT_EQ(storedAccount(game)["hero"]["level"], player().getLevel());
+}
+
+/// What a map lends for its first fight until it is won.
+struct LentArmy {
+    int map;
+    int classId;
+    GridCell hero;
+    std::vector<GridCell> troops;
+};
+
+FightController& expectLentArmy(GameDriver& game, const LentArmy& lent) {
+    visitMap(game, lent.map);
+    MapHelper::_mapconf[lent.map].state = MapState::Open;
+    attack(MapItemType::creep);
+
+    FightController& fight = awaitPreparation(game);
+    const UnitArmy& own = fight.getOwnArmy();
+    const Unit* hero = UnitHelper::getUnitByLeftBottom(own, lent.hero.column, lent.hero.row);
+    EXPECT_TRUE(hero && hero->getClassType()->isHero());
+    for (const GridCell cell : lent.troops) {
+        const Unit* troop = UnitHelper::getUnitByLeftBottom(own, cell.column, cell.row);
+        EXPECT_TRUE(troop && troop->getClassType()->id() == lent.classId && !troop->getCanDrag())
+            << cell.column << ", " << cell.row;
+    }
+
+    // Lent troops stay as they were put.
+    EXPECT_FALSE(fight.getPrepareUI()->getSaveButton()->isVisible());
+    EXPECT_FALSE(fight.getPrepareUI()->getAiLayoutButton()->isVisible());
+    return fight;
+}
+
+SCREEN_TEST(MapFight, MapFiveLendsItsTroopsUntilItIsWon) {
+    expectLentArmy(game, {5, 80, {4, 0}, {{1, 0}, {1, 2}, {1, 4}}});
+    game.screenshot("fight/lent_troops");
+}
+
+TEST(MapFight, MapSixLendsItsTroopsAndTeachesTheirGem) {
+    GameDriver game;
+    expectLentArmy(game, {6, 10, {6, 2}, {{0, 0}, {3, 5}}});
+    EXPECT_TRUE(game.waitFor<NewBieGuideSoldierGem>());
 }
 
 TEST(MapFight, OnlyTheLastOfSeveralRoundsIsRewardedAndRemovesTheEnemy) {

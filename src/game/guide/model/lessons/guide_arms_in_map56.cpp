@@ -3,6 +3,8 @@
 #include <array>
 #include <span>
 
+#include "game/map/model/map_helper.h"
+
 namespace vh {
 namespace {
 
@@ -25,6 +27,13 @@ const std::array<LentTroops, 3> kMap6Troops = {{
 constexpr std::array kMap6Gems = {2407, 2107, 2207};
 constexpr std::array kMap6GemKinds = {GemKind::Heart, GemKind::Bomb, GemKind::Shield};
 
+/// The maps that lend their troops until they are won.
+constexpr std::array kLendingMaps = {5, 6};
+
+bool isOnUnwonMap(int map) {
+    return MapHelper::fightingID == map && !MapHelper::isWinforID(map);
+}
+
 const LentTroops& takeInTurn(std::span<const LentTroops> sets, int& counter) {
     const LentTroops& troops = sets[counter];
     counter = (counter + 1) % static_cast<int>(sets.size());
@@ -39,13 +48,11 @@ GuideArmsInMap56* GuideArmsInMap56::SharedManager() {
 }
 
 bool GuideArmsInMap56::isMatchMap5Condition() const {
-    // TODO(guide): once the fight can field the lent troops: on map 5 until it is won.
-    return false;
+    return isOnUnwonMap(kLendingMaps[0]);
 }
 
 bool GuideArmsInMap56::isMatchMap6Condition() const {
-    // TODO(guide): with the gems' tutorial dialog: on map 6 until it is won.
-    return false;
+    return isOnUnwonMap(kLendingMaps[1]);
 }
 
 const LentTroops& GuideArmsInMap56::takeMap5GuideArms() {
