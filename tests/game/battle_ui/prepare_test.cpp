@@ -168,6 +168,25 @@ SCREEN_TEST(Prepare, ASavedFormationIsLoadedAndSurvivesALogin) {
     EXPECT_EQ(found, 7);
 }
 
+TEST(SavedFormations, AreReadFromTheirTenSlotsOnlyAndEmptyOnesAreNotWritten) {
+    LayoutData& saved = *LayoutData::SharedManager();
+    saved.fromJson(*JsonUtil::parse(R"({
+        "s3": {"name": "Wall", "layout": [[20, 0, 0, 0], [30, 0, 1, 1]]},
+        "s10": {"name": "Beyond", "layout": [[20, 0, 0, 0]]},
+        "s-1": {"name": "Before", "layout": [[20, 0, 0, 0]]}
+    })"));
+
+    EXPECT_EQ(saved.getName(3), "Wall");
+    EXPECT_EQ(saved.getLayout(3).size(), 2u);
+    EXPECT_EQ(saved.toJson().getMemberNames(), std::vector<std::string>{"s3"});
+
+    saved.fromJson(Json::Value());
+    for (int slot = 0; slot < LayoutData::getSaveMaxCount(); ++slot) {
+        EXPECT_TRUE(saved.getLayout(slot).empty()) << slot;
+    }
+    EXPECT_TRUE(saved.toJson().isNull());
+}
+
 SCREEN_TEST(Prepare, ATapExplainsAnEnemyOrAPet) {
     Skirmish& fight = prepare(game, 8, 4);
     const auto tapEnemy = [&](bool hero) {
