@@ -157,8 +157,7 @@ TEST(Journey, ALostTutorialRoundIsTurnedIntoAWin) {
     EXPECT_EQ(tutorial().getFightData()->currentIndex, 1);
 }
 
-TEST(Journey, NewPlayerSkipsTheTutorial) {
-    GameDriver game;
+SCREEN_TEST(Journey, NewPlayerSkipsTheTutorial) {
     launchAsNewPlayer(game);
     game.waitForKey("fight_guide_1_1");
 

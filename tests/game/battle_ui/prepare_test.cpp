@@ -81,8 +81,7 @@ SCREEN_TEST(Prepare, TroopsAreDroppedSwappedMovedAndRemoved) {
     game.screenshot("battle_ui/prepare");
 }
 
-TEST(Prepare, LeadPowerLimitsDropsAndTheAutomaticLayout) {
-    GameDriver game;
+SCREEN_TEST(Prepare, LeadPowerLimitsDropsAndTheAutomaticLayout) {
     Skirmish& fight = prepare(game, 30, 30, {.account = "new"});
     const auto used = [&] { return fight.getBattleManager()->getLeftArmyPop(); };
 
@@ -101,6 +100,7 @@ TEST(Prepare, LeadPowerLimitsDropsAndTheAutomaticLayout) {
     EXPECT_TRUE(game.showsKey("unit_population_max"));
     EXPECT_EQ(used(), player().getLeadPower());
     EXPECT_EQ(fight.card(kPikeman)->getCount(), left);
+    game.wait(1);
     game.screenshot("battle_ui/prepare_beginner");
 }
 
