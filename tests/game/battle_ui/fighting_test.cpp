@@ -160,9 +160,12 @@ SCREEN_TEST(Result, ADefeatAdvisesAndDonatedTroopsCannotBeRecruited) {
 
     // The advice to train troops opens their upgrades over the result.
     game.tapKey("recruit_strong_solider", dialog);
-    game.waitFor<UnitUnlockUpdateDialog>();
+    auto* upgrades = game.waitFor<UnitUnlockUpdateDialog>();
     game.wait(1);
     game.screenshot("battle_ui/result_lost_upgrades");
+    game.tap(upgrades->getCloseBtn());
+    game.waitUntilGone<UnitUnlockUpdateDialog>();
+    EXPECT_TRUE(game.find<WarResultDialog>());
 }
 
 }  // namespace
