@@ -60,6 +60,8 @@ bool FodderInfoMessageBox::init(FodderKind kind, BoxCallback callback, const Ite
     const Fodder& fodder = kFodders[static_cast<int>(kind)];
     showTexts(fodder.itemType);
     setImage("fodder_image", *fodder.picture);
+    // The document cannot hide a button: only a legend fragment is also sold in the black market.
+    setShown("shopBtn", kind == FodderKind::LegendFragment);
 
     switch (kind) {
         case FodderKind::SoldierSouls:
@@ -99,7 +101,7 @@ void FodderInfoMessageBox::showFragment(const ItemBase* fragment) {
     if (fragment && fragment->iconImage) setImage("fodder_image", *fragment->iconImage);
 
     setShown("fodder_frame", true);
-    bindButton("shopBtn", {this, &FodderInfoMessageBox::goToShop})->setVisible(true);
+    bindButton("shopBtn", {this, &FodderInfoMessageBox::goToShop});
 }
 
 void FodderInfoMessageBox::showMines() {
