@@ -29,6 +29,7 @@ inline constexpr engine::Color3 ccClorGray{69, 47, 36};
 inline constexpr engine::Color3 ccClorBlack{196, 171, 140};
 inline constexpr engine::Color3 ccClorDark{0, 0, 0};
 inline constexpr engine::Color3 ccClorRed{255, 0, 0};
+inline constexpr engine::Color3 kRedOnWood{255, 112, 92};  ///< A red that reads on the dark boards.
 inline constexpr engine::Color3 ccClorYellow{185, 225, 1};
 inline constexpr engine::Color3 ccClorSysMsg{0, 255, 74};
 inline constexpr engine::Color3 RANKCHANGECOLOR{89, 239, 109};

@@ -71,6 +71,14 @@ SCREEN_TEST(TroopUpgrade, ALineMovesOnFromItsTopLevelAndCanBeForced) {
     game.wait(2.5f);
     game.screenshot("camp/unlocked");
 
+    // The remark after a level-up stands over the figures' heads, within the stage.
+    const engine::Node* remark = dialog.getRemark();
+    ASSERT_NE(remark, nullptr);
+    const engine::Rect stage = dialog.widget("stage")->getWorldBoundingBox();
+    EXPECT_GE(remark->getWorldBoundingBox().minY(),
+              dialog.widget("levelUp")->getWorldBoundingBox().maxY());
+    EXPECT_LE(remark->getWorldBoundingBox().maxY(), stage.maxY());
+
     EXPECT_EQ(levels().getUnitLevel(ClassType::pikeman_royal->id()), 1);
     EXPECT_EQ(player().getZeus(), left);
 }
@@ -159,6 +167,8 @@ SCREEN_TEST(MaterialSources, EachBoxNamesItsMaterialAndGuardsItsWay) {
         FodderInfoMessageBox::showMessage(kind);
         auto& box = waitForOpen<FodderInfoMessageBox>(game);
         EXPECT_TRUE(game.showsKey(title));
+        // Only a fragment is also sold in the black market.
+        EXPECT_EQ(box.member("shopBtn")->isVisible(), kind == FodderKind::LegendFragment) << title;
         game.screenshot(std::string("camp/source_") + title);
 
         if (refusal) {

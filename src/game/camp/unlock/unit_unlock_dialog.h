@@ -29,6 +29,8 @@ public:
 
     void refresh();
     const UnitLevelStatus* getStatus() const { return status_; }
+    /// What the figure says after a level-up, while it says it; else null.
+    engine::Node* getRemark() const;
 
     ScaleButton* getNormalButton() const { return normal_.button; }
     ScaleButton* getZeusButton() const { return forced_.button; }
@@ -62,6 +64,8 @@ private:
     void refreshUpgradeEffect();
     void playLevelUpAnim();
     void stopLeveUpAnim();
+    /// What the figure says, for a while.
+    void showRemark(const std::string& text);
 
     const ClassType* getClassType() const;
     /// The pattern of that key, with the class's name.

@@ -7,6 +7,7 @@
 #include "config/unit_records.h"
 #include "core/event_util.h"
 #include "core/my_protocal.h"
+#include "engine/actions/actions.h"
 #include "engine/sprites/nine_slice.h"
 #include "engine/sprites/sprite.h"
 #include "game/camp/model/unit_level_manager.h"
@@ -17,10 +18,10 @@
 #include "game/camp/unlock/price_line.h"
 #include "game/camp/unlock/unit_unlock_dialog.h"
 #include "game/camp/unlock/unlock_update_item.h"
-#include "game/hud/pop_item.h"
 #include "game/items/tables/item_configs.h"
 #include "game/player/model/data_manager.h"
 #include "game/player/model/packs/back_pack_data.h"
+#include "ui/widgets/button_info_popup.h"
 #include "ui/widgets/image_number_pair.h"
 #include "ui/widgets/my_label.h"
 #include "ui/widgets/scale_button.h"
@@ -36,6 +37,10 @@ namespace {
 
 constexpr Color3 kLockedShade{110, 110, 110};
 constexpr int kLevelUpLines = 6;
+constexpr int kRemarkTag = 61;
+constexpr int kRemarkZ = 5;
+constexpr float kRemarkMargin = 10;
+constexpr float kRemarkSeconds = 4;
 
 /// The class whose upgrade runs, or null.
 const UnitLevelStatus* runningUpgrade() {
@@ -186,7 +191,8 @@ void UnitUnlockDialog::showOffer() {
     if (running == status_) {
         speedup_.button->setVisible(true);
     } else if (running) {
-        showTip(HString::format(tr("upgrade_curent_xx_unit_first"), running->getName()), ccClorRed);
+        showTip(HString::format(tr("upgrade_curent_xx_unit_first"), running->getName()),
+                kRedOnWood);
     } else {
         showStep();
     }
@@ -201,7 +207,7 @@ void UnitUnlockDialog::showStep() {
     if (!status_->reachUpgradePreCond() && !status_->reachUnlockPreCond()) {
         const std::string first = ItemConfigs::getName(ClassType::Get(step->getPreId()));
         showTip(HString::format(tr("upgrade_xx_unit_to_yy"), first, step->getPreLevel()),
-                ccClorRed);
+                kRedOnWood);
     } else if (status_->reachUpgradeLevel() || status_->reachUnlockLevel()) {
         normal_.button->setVisible(true);
         normal_.caption->setString(tr(unlocked ? "unit_upgrade_start" : "unit_unlock_start"));
@@ -211,7 +217,7 @@ void UnitUnlockDialog::showStep() {
         souls_->setString(
             std::to_string(player().getBackpackData()->getSpecialUsedCount(item_id::kSoldierSoul)));
     } else {
-        showTip(HString::format(tr("upgrade_need_hero_to_yy"), step->getHeroLevel()), ccClorRed);
+        showTip(HString::format(tr("upgrade_need_hero_to_yy"), step->getHeroLevel()), kRedOnWood);
         forced_.button->setVisible(true);
         forced_.caption->setString(tr(unlocked ? "force_upgrade" : "force_unlock"));
         forced_.price->showZeus(step->getZeus());
@@ -273,8 +279,37 @@ void UnitUnlockDialog::stopLeveUpAnim() {
     if (isClosing()) return;
 
     const int line = MathUtils::randomInt(1, kLevelUpLines + 1);
-    PopItemDesc::showDescPop(widget("levelUp"), {},
-                             tr(HString::format("unit_upgrade_duh_%d", line)), 320);
+    showRemark(tr(HString::format("unit_upgrade_duh_%d", line)));
+}
+
+Node* UnitUnlockDialog::getRemark() const {
+    return widget("stage")->getChildByTag(kRemarkTag);
+}
+
+void UnitUnlockDialog::showRemark(const std::string& text) {
+    Node* stage = widget("stage");
+    stage->removeChildByTag(kRemarkTag);
+
+    // Over the figure's head, in the sky of the stage.
+    TtfLabel* words =
+        MyLabel::create(text, ccFontName, 20, Size(stage->getWidth() - 2 * kRemarkMargin - 48, 0),
+                        TextAlignment::Center);
+    words->setColor(SELECT_HERO_NAME_COLOR);
+    UIHelper::Board* bubble = UIHelper::createBoard(
+        image_ui_clickunitboardnew9.name, {32, 39, 1, 1},
+        {stage->getWidth() - 2 * kRemarkMargin, std::max(words->getHeight() + 20, 48.0f)});
+    UIHelper::addNodeAt(bubble, words, Anchor::kCenter, 1);
+    UIHelper::addNodeAt(stage, bubble, Anchor::kTop, kRemarkZ);
+    UIHelper::moveNode(bubble, {0, -kRemarkMargin});
+    bubble->setTag(kRemarkTag);
+
+    Node* figure = widget("levelUp");
+    const Vec2 head = figure->convertToWorldSpace({figure->getWidth() / 2, figure->getHeight()});
+    Sprite* pointer = ResourceDataHelper::createSpirte(image_ui_clickunitboardtri2);
+    pointer->setPosition(bubble->convertToNodeSpace(head).x, -10);
+    bubble->addChild(pointer, -2);
+
+    bubble->runAction(sequence(delay(kRemarkSeconds), removeSelf()));
 }
 
 void UnitUnlockDialog::update(float) {
