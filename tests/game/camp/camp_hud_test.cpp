@@ -301,6 +301,38 @@ TEST_F(CampHudTest, VisitorsTakeTurnsToGoOut) {
     EXPECT_NE(findThoseOut().front(), &first);
 }
 
+TEST_F(CampHudTest, VisitorsSideBySideShowEveryName) {
+    openCamp(game, CampPage::kArmy);
+    const auto& walkers = campLayer().getCampNeighbor()->getWalkers();
+    const engine::Vec2 spot = campGround().getPage(CampPage::kArmy)->pointAt(0.5f, 0.3f);
+    for (size_t i = 0; i < walkers.size(); ++i) {
+        walkers[i]->getUnit()->setVisible(true);
+        walkers[i]->getUnit()->setPostion(spot + engine::Vec2(30.0f * i, 0));
+    }
+    game.runFrames(1);
+
+    std::vector<engine::Rect> plates;
+    for (const auto& walker : walkers) {
+        plates.push_back(static_cast<NeighborUnit&>(*walker->getUnit()).getPlateBox());
+    }
+    for (size_t i = 0; i < plates.size(); ++i) {
+        for (size_t j = i + 1; j < plates.size(); ++j) {
+            const engine::Size shared = plates[i].intersection(plates[j]).size;
+            EXPECT_TRUE(shared.width <= 0 || shared.height <= 0) << i << " and " << j;
+        }
+    }
+    game.screenshot("camp/visitors_side_by_side");
+
+    // Apart again, each plate goes back over its head.
+    for (size_t i = 0; i < walkers.size(); ++i) {
+        walkers[i]->getUnit()->setPostion(spot + engine::Vec2(400.0f * i, 0));
+    }
+    game.runFrames(1);
+    for (const auto& walker : walkers) {
+        EXPECT_EQ(static_cast<NeighborUnit&>(*walker->getUnit()).getPlateLift(), 0);
+    }
+}
+
 SCREEN_TEST(CampHud, ATappedVisitorSaysHisSignatureAboveHisName) {
     logIn(game);
     openCamp(game, CampPage::kLeague);

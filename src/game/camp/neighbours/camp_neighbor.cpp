@@ -141,6 +141,32 @@ CampNeighbor::CampNeighbor(CampGround& ground) : ground_(ground) {
 
 void CampNeighbor::update(float dt) {
     for (const auto& walker : walkers_) walker->update(dt);
+    stackNamePlates();
+}
+
+void CampNeighbor::stackNamePlates() {
+    std::vector<NeighborUnit*> shown;
+    for (const auto& walker : walkers_) {
+        auto* unit = static_cast<NeighborUnit*>(walker->getUnit());
+        if (unit->getSkeleton()->isVisible()) shown.push_back(unit);
+    }
+    std::ranges::sort(shown, {}, [](const NeighborUnit* unit) { return unit->getPosition().x; });
+
+    std::vector<Rect> placed;
+    for (NeighborUnit* unit : shown) {
+        Rect box;
+        const auto covers = [&box](const Rect& other) {
+            return box.minX() < other.maxX() && other.minX() < box.maxX() &&
+                   box.minY() < other.maxY() && other.minY() < box.maxY();
+        };
+        // Each lift clears one plate at most, so this ends.
+        for (int lift = 0;; ++lift) {
+            unit->setPlateLift(lift);
+            box = unit->getPlateBox();
+            if (std::ranges::none_of(placed, covers)) break;
+        }
+        placed.push_back(box);
+    }
 }
 
 void CampNeighbor::chooseNeighborOut(const NeighborDelegate* back) {

@@ -62,6 +62,8 @@ public:
 
 private:
     void chooseNeighborOut(const NeighborDelegate* back);
+    /// Raises the name plates that would cover each other, those further right higher.
+    void stackNamePlates();
 
     CampGround& ground_;
     Walkers walkers_;

@@ -20,6 +20,7 @@ constexpr Rect kPlateInsets{16, 16, 1, 1};
 constexpr Size kSmallestPlate{33, 42};
 constexpr float kPlatePadding = 20;
 constexpr float kArrowY = -5;
+constexpr float kPlateSpacing = 2;
 
 }  // namespace
 
@@ -55,6 +56,16 @@ void NeighborUnit::addNamePlate(const NeighborData& neighbor) {
     plate->setPosition(getOverheadPoint());
     getSkeleton()->addChild(plate);
     plate_ = plate;
+}
+
+Rect NeighborUnit::getPlateBox() const {
+    return plate_->getWorldBoundingBox();
+}
+
+void NeighborUnit::setPlateLift(int plates) {
+    plateLift_ = plates;
+    plate_->setPosition(getOverheadPoint() +
+                        Vec2(0, plates * (kSmallestPlate.height + kPlateSpacing)));
 }
 
 }  // namespace vh

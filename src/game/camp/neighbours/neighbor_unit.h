@@ -17,11 +17,18 @@ public:
     /// The plate with his name, over his head.
     engine::Node* getNamePlate() const { return plate_; }
 
+    /// The name plate as drawn, in world coordinates.
+    engine::Rect getPlateBox() const;
+    /// Raises the plate by that many plates over its usual place above the head.
+    void setPlateLift(int plates);
+    int getPlateLift() const { return plateLift_; }
+
 private:
     void addNamePlate(const NeighborData& neighbor);
 
     std::string signature_;
     engine::Node* plate_ = nullptr;
+    int plateLift_ = 0;
 };
 
 }  // namespace vh
