@@ -12,6 +12,7 @@
 #include "game/camp/sources/boss_rush_way.h"
 #include "game/items/item_base.h"
 #include "game/map/model/map_helper.h"
+#include "game/map/scene/map_layer.h"
 #include "game/player/model/data_manager.h"
 #include "game/player/model/last_pvp_info_data.h"
 #include "ui/notices/toast.h"
@@ -142,8 +143,9 @@ void FodderInfoMessageBox::goToMine() {
 void FodderInfoMessageBox::goToShop() {
     if (currentScene() == SceneType::Camp) {
         CampScene::current()->getCampLayer()->getCampUI()->startRefreshedShop();
+    } else if (MapLayer* map = MapLayer::_currentInstance.get()) {
+        map->startRefreshedShop();
     }
-    // TODO(shop): elsewhere MapLayer::_currentInstance, if there is one, opens the refreshed shop.
     toFadeOut();
 }
 
