@@ -28,6 +28,7 @@ constexpr float kDrillSeconds = 20;
 /// The last of so many walks leads back to the dummy.
 constexpr int kWalksPerRound = 5;
 constexpr float kMarkerScale = 0.6f;
+constexpr float kMarkerGap = 4;
 
 /// One of the unlocked classes that the army fields, from the families up to `lastFamily`.
 const ClassType* pickGuardClass(int lastFamily, const ClassType* fallback) {
@@ -128,7 +129,9 @@ void RenderFrontGuardMan::refreshUpgradeEffect() {
     marker_ = create<AnimEffectItem>(spine_ui_arrowup, true);
     marker_->changePlayer(AnimItem::kDefaultAni);
     marker_->setUpdateZOrderEnabled(false);
-    marker_->setPostion({0, unit_->getSize().height / 2});
+    // Beside him: over his middle, the arrow would cover his face.
+    const Size body = unit_->getSize();
+    marker_->setPostion({body.width / 2 + kMarkerGap, body.height / 2});
     marker_->getSkeleton()->setScale(kMarkerScale);
     unit_->getSkeleton()->addChild(marker_->getSkeleton(), 1);
 }
