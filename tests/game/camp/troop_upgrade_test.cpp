@@ -12,6 +12,7 @@
 #include "game/player/model/army_data.h"
 #include "game/player/model/data_manager.h"
 #include "game/player/model/play_info_data.h"
+#include "support/scene_stand_ins.h"
 #include "support/screen_test.h"
 #include "ui/widgets/my_label.h"
 #include "ui/widgets/rect_cost_button.h"
@@ -177,6 +178,31 @@ SCREEN_TEST(MaterialSources, EachBoxNamesItsMaterialAndGuardsItsWay) {
         }
         closeDialog<FodderInfoMessageBox>(game);
     }
+}
+
+TEST(MaterialSources, OnlyTheWayToTheMinesFromTheMapLeadsBackToTheMap) {
+    GameDriver game;
+    logIn(game);
+    player().setHasMine(true);
+    auto& makeScene = SceneManager::sharedManager()->hooks().makeScene;
+    makeScene = [makeReal = makeScene](SceneType type) -> MyScene* {
+        if (type != SceneType::Map && type != SceneType::Mine) return makeReal(type);
+
+        const RefPtr<MyScene> scene(new StandInScene(type));
+        engine::ReleasePool::hold(scene);
+        return scene;
+    };
+    SceneManager::sharedManager()->runScene(SceneType::Map);
+    waitForScene(game, SceneType::Map);
+
+    // Only looking at pet food on the map must not send a later visit from the camp there.
+    auto& box = *FodderInfoMessageBox::showMessage(FodderKind::PetFood);
+    game.runFrames(2);
+    EXPECT_FALSE(blackboard().hasValue(MyProtocal::MsgEnterMineFromMap));
+
+    game.tap(box.getButtonOk());
+    waitForScene(game, SceneType::Mine);
+    EXPECT_TRUE(blackboard().getValue<bool>(MyProtocal::MsgEnterMineFromMap));
 }
 
 TEST(MaterialSources, ASuitShowsOnlyItsOwnWays) {
