@@ -81,7 +81,13 @@ void recruitAndCancel(GameDriver& game) {
     EXPECT_EQ(player().getCoin(), coins - 2 * price);
 }
 
+/// The population that the tents show: those in training are not there yet.
+int shownPopulation() {
+    return std::stoi(campLayer().getCampArmy()->getPopulationText());
+}
+
 void finishTheQueue(GameDriver& game) {
+    const int population = shownPopulation();
     const int zeus = player().getZeus();
     const int knights = soldiers(ClassType::knight_none);
     const int marching = player().getArmyData()->getAvailableCampUnitsCount();
@@ -94,6 +100,7 @@ void finishTheQueue(GameDriver& game) {
     EXPECT_LT(player().getZeus(), zeus);
     EXPECT_EQ(soldiers(ClassType::knight_none), knights + 2);
     EXPECT_GT(player().getArmyData()->getAvailableCampUnitsCount(), marching);
+    EXPECT_GT(shownPopulation(), population);
 }
 
 void gatherCoins(GameDriver& game) {

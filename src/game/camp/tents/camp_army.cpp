@@ -106,6 +106,10 @@ void CampArmy::addCounter() {
     updateCounter();
 }
 
+const std::string& CampArmy::getPopulationText() const {
+    return counter_->getString();
+}
+
 void CampArmy::updateCounter() {
     // Those who are still in training take up room, but are not here yet.
     const int training = RecruitingManager::getInstance()->getTotalCallingPopulation();

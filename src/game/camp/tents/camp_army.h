@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "game/camp/folk/marching_queue.h"
 #include "game/camp/folk/unit_slots.h"
@@ -36,6 +37,8 @@ public:
     int getCampUnitPosIndex() { return slots_.reserve(); }
     void addCampUnit(CampUnit* unit, int slot) { slots_.put(unit, slot); }
     int getCampUnitCount() const { return slots_.getTakenCount(); }
+    /// "here/room", the population that the camp has room for.
+    const std::string& getPopulationText() const;
 
     // Of the hero's teleport.
     void onKeyPoint(const std::string&) override { createHero(); }
