@@ -259,7 +259,8 @@ void UnitUnlockDialog::refreshUpgradeEffect() {
     if (arrowUp_) std::exchange(arrowUp_, nullptr)->removeFromParent();
     if (runningUpgrade() != status_) return;
 
-    arrowUp_ = place("iconbg", ClipNode::create(spine_ui_arrowup, true), Anchor::kCenter, 1);
+    // At its side, as the middle of the picture is the troop's face.
+    arrowUp_ = place("iconbg", ClipNode::create(spine_ui_arrowup, true), Anchor::kRight, 1);
 }
 
 void UnitUnlockDialog::playLevelUpAnim() {
