@@ -66,7 +66,9 @@ SCREEN_TEST(Defence, IsCommittedOnceWhenEditedAndComesBackAfterALogin) {
     const SetLayoutController& editor = openDefence(game);
     game.screenshot("fight/defence");
 
-    // The camp's interface makes room for the saved formations, and comes back after them.
+    // The camp's interface is away while the defence is edited, and stays away after the saved
+    // formations have been open.
+    ASSERT_FALSE(CampUI::current()->isShown());
     game.tap(editor.getPrepareUI()->getSaveButton());
     auto* saved = game.waitFor<LayoutSaveDialog>();
     EXPECT_FALSE(CampUI::current()->isShown());
@@ -74,7 +76,8 @@ SCREEN_TEST(Defence, IsCommittedOnceWhenEditedAndComesBackAfterALogin) {
     game.screenshot("fight/defence_saved_formations");
     game.tap(saved->getCloseBtn());
     game.waitUntilGone<LayoutSaveDialog>();
-    EXPECT_TRUE(CampUI::current()->isShown());
+    game.wait(0.5f);
+    EXPECT_FALSE(CampUI::current()->isShown());
 
     leaveDefence(game);
     EXPECT_EQ(game.network().count("CommitFormation"), 0);

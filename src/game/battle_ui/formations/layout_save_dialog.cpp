@@ -67,8 +67,8 @@ void LayoutSaveDialog::toFinish() {
     if (screen_) {
         screen_->toNormal();
         screen_->toFadeIn_save();
-        const bool isInCamp = screen_->getWarController().isEditingInCamp();
-        if (CampUI* hud = isInCamp ? CampUI::current() : nullptr) hud->fadeIn();
+        CampUI* hud = CampUI::current();
+        if (screen_->takeCampUIFaded() && hud) hud->fadeIn();
     }
 
     LocalServer::Instance()->upload(false);

@@ -318,11 +318,18 @@ void PrepareUI::switchButtonClicked() {
 }
 
 void PrepareUI::saveButtonClicked() {
-    if (!openDialog<LayoutSaveDialog>(*this)) return;
+    LayoutSaveDialog* dialog = openDialog<LayoutSaveDialog>(*this);
+    if (!dialog) return;
 
     toNoshow();
     toFadeOut_save();
-    if (CampUI* hud = controller_->isEditingInCamp() ? CampUI::current() : nullptr) hud->fadeOut();
+
+    // The camp's interface makes way, and comes back when the dialog closes. Where it is away
+    // already, on the defence page, closing must not call it back over the editor either.
+    CampUI* hud = controller_->isEditingInCamp() ? CampUI::current() : nullptr;
+    campUIFaded_ = hud && hud->isShown();
+    if (campUIFaded_) hud->fadeOut();
+    if (hud && !campUIFaded_) dialog->setFadeInMenu(false);
 }
 
 void PrepareUI::preWarTidyClicked() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <utility>
 
 #include "game/battle_ui/hints.h"
 #include "game/battle_ui/prepare/ai_layout.h"
@@ -54,6 +55,8 @@ public:
     // The same for the controller's boards and its close button.
     void toFadeOut_save();
     void toFadeIn_save();
+    /// Whether the saved formations faded the camp's interface out, which they then bring back.
+    bool takeCampUIFaded() { return std::exchange(campUIFaded_, false); }
 
     // The tutorial's light on the drum, and its finger.
     void showGuide_1() { drumLight_.show(true); }
@@ -114,6 +117,7 @@ private:
     Hint tidyTip_;
     Hint aiTip_;
     bool hidden_ = false;
+    bool campUIFaded_ = false;
 };
 
 }  // namespace vh
