@@ -32,6 +32,7 @@
 #include "game/social/model/mail/war_report_manager.h"
 #include "game/social/model/salary_manager.h"
 #include "game/social/model/server_notify_manager.h"
+#include "ui/widgets/button_info_popup.h"
 #include "ui/widgets/rect_notify_button.h"
 
 namespace vh {
@@ -83,6 +84,8 @@ void PvEMapMenu::fadeOut() {
 
     shrinkChildren(true);
     MapInfoPopup::forceHide();
+    // A button's note would be left pointing at nothing, over whatever the menu made way for.
+    ButtonInfoPopup::forceHide();
 }
 
 void PvEMapMenu::fadeIn() {
