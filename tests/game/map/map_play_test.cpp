@@ -1,5 +1,6 @@
 // The map's model on the sample maps, against the real server.
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "assets/loading/tmx_resource_unit.h"
@@ -9,6 +10,7 @@
 #include "core/net/request.h"
 #include "core/scene/scene_manager.h"
 #include "core/shared_map_manager.h"
+#include "game/fight/model/fight_gains.h"
 #include "game/items/equipment/item_equip.h"
 #include "game/items/tables/item_configs.h"
 #include "game/map/model/healer_manager.h"
@@ -414,6 +416,74 @@ TEST_F(MapPlay, ASharedHealerCanBeClaimedOnce) {
     game.waitForKey("get_healer_share_fail");
     EXPECT_EQ(healers.getHealerPoint(), points + 1);
     EXPECT_EQ(healers.getHealerGetSharedIds(), std::vector{77});
+}
+
+/// A player who beats every enemy of each map of the campaign, in the order of play, and then
+/// finishes it. The lessons of the levels 3, 6 and 10 wait for a level-up on the map that lands on
+/// their level, so no fight and no finished map may raise two levels at once.
+TEST_F(MapPlay, TheCampaignIsWonInOrderOneLevelAtATime) {
+    test::logIn(game, {.account = "new"});
+    std::vector<int> levels = {player().getLevel()};
+    const auto noteLevel = [&] {
+        if (player().getLevel() != levels.back()) levels.push_back(player().getLevel());
+    };
+
+    const auto beat = [&](int objId) {
+        MapHelper::switch2FightAt(objId, {});
+        const auto rounds =
+            std::ssize(blackboard().getValue<BattleLayouts>(MyProtocal::kFightLayout));
+        ASSERT_GT(rounds, 0) << objId;
+
+        for (int round = 1; round <= rounds; ++round) {
+            Request request("MapBattleResult", {{"round", round}, {"result", 0}});
+            const Json::Value progress = map.getDataForFighting(std::to_string(objId));
+            for (const std::string& name : JsonUtil::memberNames(progress)) {
+                request.set(name, progress[name]);
+            }
+
+            int code = 0;
+            request.send({&stage, [&code](const Reply& reply) {
+                              code = reply.get<int>("ack_code");
+                              if (code == 7) FightGains().take(reply);
+                          }});
+            test::settleRequests(game);
+            EXPECT_EQ(code, round < rounds ? 13 : 7) << objId;
+            noteLevel();
+        }
+        map.setFightResult(blackboard().getValue<std::string>(MyProtocal::kAttach), true, true);
+    };
+
+    for (const int mapId : {1, 2, 3, 4, 5, 14, 6, 7, 8, 9, 10, 11, 12, 13}) {
+        SCOPED_TRACE(mapId);
+        travelTo(mapId);
+        ASSERT_EQ(MapHelper::fightingID, mapId);
+
+        for (const char* kind : {"creep", "npc_hero", "enemycamp"}) {
+            for (const int id : idsOf(kind)) beat(id);
+        }
+        for (const int id : idsOf("task_aim")) {
+            map.getUnitsData()->setUnitState(id, MapUnitState::Defeated);
+        }
+        ASSERT_TRUE(MapHelper::isWinCondition());
+        if (mapId == 3) {
+            EXPECT_GE(player().getLevel(), 2);
+        }
+
+        const MapInfo::PassAward& award = MapHelper::_mapInfo.passAward;
+        MapClearOperation cleared;
+        cleared.earnings = {.addMoney = award.silver, .addZeus = award.zeus, .addExp = award.exp};
+        gainMapExperience(cleared.earnings);
+        notePlayerTotals(cleared.earnings);
+        map.addOpList(cleared);
+        map.sync();
+        test::settleRequests(game);
+        noteLevel();
+    }
+
+    for (int step = 1; step < std::ssize(levels); ++step) {
+        EXPECT_EQ(levels[step], levels[step - 1] + 1) << "a gain jumped past a level";
+    }
+    for (const int lesson : {3, 6, 10}) EXPECT_THAT(levels, testing::Contains(lesson));
 }
 
 }  // namespace
