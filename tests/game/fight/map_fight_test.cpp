@@ -5,6 +5,7 @@
 #include "core/my_protocal.h"
 #include "core/scene/scene_manager.h"
 #include "core/shared_map_manager.h"
+#include "game/battle_ui/prepare/prepare_ui.h"
 #include "game/battle_view/render_army.h"
 #include "game/fight/map/boss_talk.h"
 #include "game/fight/map/boss_tip.h"
@@ -227,6 +228,71 @@ TEST(MapFight, ABeatenHeroDropsABoxOntoTheMap) {
     game.waitUntil([coins] { return player().getCoin() > coins; }, "the box to open");
     EXPECT_EQ(storedAccount(game)["player_info"]["money"], player().getCoin());
 }
+
+/// The enemy that decides one of the later maps, and a player who has won the maps before it.
+struct DecidingFight {
+    int mapId;
+    /// The veteran has won the maps up to 9, and has the army for them.
+    std::string veteranGrownTo = "{}";
+};
+
+void PrintTo(const DecidingFight& fight, std::ostream* out) {
+    *out << "map " << fight.mapId;
+}
+
+class LaterMaps : public testing::TestWithParam<DecidingFight> {};
+
+/// Played as it comes: the preparation screen places the army, nobody casts a spell, and a boss
+/// who holds out at the last stage is fought on for zeus.
+TEST_P(LaterMaps, AreWonWithTheArmyOfTheirLevel) {
+    // Three stages and seven paid continuations, for 127 zeus in all.
+    constexpr int kMostBattles = 10;
+    GameDriver game;
+    visitMap(game, GetParam().mapId, {.patch = GetParam().veteranGrownTo});
+    const int camp = attack(MapItemType::enemycamp);
+
+    int battles = 0;
+    while (!isDefeated(camp) && battles++ < kMostBattles) {
+        FightController& fight = awaitPreparation(game);
+        game.tap(fight.getPrepareUI()->getAiLayoutButton());
+        startBattle(game, fight);
+        game.waitUntil([&] { return fight.getBattleManager()->isOver(); }, "the end", 600);
+
+        game.wait(3);
+        if (game.find<MessageBoxBase>()) payToFightOn(game);
+    }
+    RecordProperty("battles", battles);
+    EXPECT_TRUE(awaitResult(game).getResult().win);
+    EXPECT_TRUE(isDefeated(camp));
+}
+
+// Troops of classes that are open at 21 and at 26.
+const std::map<int, int> kLevel21Troops = {{12, 6}, {22, 6}, {32, 6}, {41, 3},
+                                           {42, 3}, {51, 2}, {61, 2}};
+const std::map<int, int> kLevel26Troops = {{12, 6}, {23, 6}, {33, 6}, {42, 3},
+                                           {52, 2}, {62, 2}, {70, 2}};
+
+/// The veteran, grown to the level at which a map begins, with more troops of what he has opened.
+std::string grownVeteran(int level, int lastWonMap, const std::map<int, int>& troops) {
+    Json::Value patch;
+    const std::vector<int> order = {1, 2, 3, 4, 5, 14, 6, 7, 8, 9, 10, 11, 12, 13};
+    for (const int map : order) {
+        patch["world"]["finished"].append(map);
+        if (map == lastWonMap) break;
+    }
+    patch["hero"]["level"] = level;
+    for (const auto& [classId, count] : troops) {
+        patch["soldiers"][std::to_string(classId)] =
+            JsonUtil::object({{"num_in_hero", count}, {"num_in_camp", 0}});
+    }
+    return JsonUtil::toFastString(patch);
+}
+
+INSTANTIATE_TEST_SUITE_P(MapFight, LaterMaps,
+                         testing::Values(DecidingFight{8}, DecidingFight{9}, DecidingFight{10},
+                                         DecidingFight{12, grownVeteran(21, 11, kLevel21Troops)},
+                                         DecidingFight{13, grownVeteran(26, 12, kLevel26Troops)}),
+                         [](const auto& info) { return "Map" + std::to_string(info.param.mapId); });
 
 SCREEN_TEST(BossFight, RunsThroughItsStagesAndCanBeContinued) {
     visitMap(game, kBlacksmithMap);
