@@ -112,12 +112,14 @@ void winAndWatchTheReplay(GameDriver& game) {
 void loseAndGoHome(GameDriver& game) {
     for (const Vec2 point : {tile(7, 4), tile(6, 5), tile(5, 5)}) walkAndSettle(game, point);
 
+    // Without his troops the hero is no match for the pack.
     FightController& fight = attack(game, kSecondCreep);
+    leaveTheHeroAlone(game, fight);
+    EXPECT_EQ(fight.getOwnArmy().getAllUnits().size(), 1u) << "the hero alone";
     startBattle(game, fight);
-    breakWall(game, fight.getOwnArmy());
 
     const int zeus = player().getZeus();
-    game.waitForKey("keepfight_content");
+    game.waitForKey("keepfight_content", 120);
     game.wait(1);
     game.backKey();
 

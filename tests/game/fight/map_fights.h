@@ -4,6 +4,7 @@
 #include "battle/units/unit_army.h"
 #include "game/battle_ui/prepare/prepare_ui.h"
 #include "game/battle_ui/result/war_result_dialog.h"
+#include "game/battle_view/war_helper.h"
 #include "game/fight/controllers/fight_controller.h"
 #include "game/map/map_walks.h"
 #include "support/scene_stand_ins.h"
@@ -37,6 +38,20 @@ inline void startBattle(GameDriver& game, FightController& fight) {
 inline void breakWall(GameDriver& game, UnitArmy& army) {
     army.getWall()->deltaHp(-army.getWall()->getHp_Real());
     game.waitUntil([&] { return army.isLose(); }, "the end of the battle");
+}
+
+/// Drags each troop from the field onto the enemy's half, which sends it back to its card.
+inline void leaveTheHeroAlone(GameDriver& game, FightController& fight) {
+    const engine::Vec2 away = {WarHelper::leftGridToScreenCenterX(3, 1, false),
+                               WarHelper::bottomGridToScreenCenterY(3, 1)};
+    for (const Unit* unit : fight.getOwnArmy().getAllUnits()) {
+        if (!unit->isUnit()) continue;
+
+        const std::vector<int> row = unit->getInfo().getData();
+        game.drag({WarHelper::leftGridToScreenCenterX(row[2], 1, true),
+                   WarHelper::bottomGridToScreenCenterY(row[3], 1)},
+                  away);
+    }
 }
 
 inline WarResultDialog& awaitResult(GameDriver& game, float seconds = GameDriver::kPatience) {
