@@ -14,6 +14,7 @@
 #include "game/map/model/map_units_data.h"
 #include "game/map/model/war_fog_data.h"
 #include "game/map/scene/map_layer.h"
+#include "game/map_ui/missions/map_task_result.h"
 #include "game/map_ui/story/dialog_layer.h"
 #include "game/map_ui/walk/map_power_boxes.h"
 #include "game/player/model/data_manager.h"
@@ -191,6 +192,22 @@ TEST(MapBoard, ATeleportHoldsTouchesAndAScopeOpensTheFog) {
     EXPECT_TRUE(fog.isInFog(faraway - Vec2(400, 0)));
     game.wait(3);
     EXPECT_FALSE(fog.isScopeActive());
+}
+
+TEST(MapBoard, TheGroupBossFallenToTheAlliesWinsTheMapOnce) {
+    GameDriver game;
+    test::logIn(game);
+    test::showMap(game, MapHelper::kMapGroupBossTag);
+    Json::Value& bosses = MapData::instance().tables().bossStates;
+    ASSERT_FALSE(bosses.empty());
+    game.wait(2);
+    EXPECT_EQ(game.find<MapTaskResult>(), nullptr);
+
+    // As a fight's reply tells of what the allies have done.
+    for (const std::string& boss : bosses.getMemberNames()) bosses[boss] = 0;
+    game.waitFor<MapTaskResult>()->removeFromParent();
+    game.wait(2);
+    EXPECT_EQ(game.find<MapTaskResult>(), nullptr);
 }
 
 TEST(MapBoard, AMapThatWasWonInTheLastFightIsPaidOnArrival) {

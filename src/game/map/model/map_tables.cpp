@@ -124,4 +124,12 @@ Json::Value MapTables::getHgvgCachedPlayerIds() const {
     return ids;
 }
 
+bool MapTables::isGroupBossDefeated() const {
+    // Before anybody has fought, the state may come as an empty list.
+    const std::vector<std::string> bosses = JsonUtil::memberNames(bossStates);
+    return !bosses.empty() && std::ranges::all_of(bosses, [this](const std::string& boss) {
+        return JsonUtil::asDouble(bossStates[boss], 1) <= 0;
+    });
+}
+
 }  // namespace vh

@@ -64,6 +64,8 @@ public:
     void changeMapHero(const Json::Value& enemies);
     void updateGveMember(const Json::Value& allies);
     Json::Value getHgvgCachedPlayerIds() const;
+    /// Whether every boss of the shared state has fallen, whoever brought him down.
+    bool isGroupBossDefeated() const;
 
     /// The equipment of each equipment pick-up.
     Json::Value mapItems;

@@ -186,8 +186,15 @@ void MapLayer::update(float dt) {
     ground_->update(dt);
     miniMap_->update(dt);
     clearMap_->update(dt);
+    checkGroupBossFallen();
 
     fingers_->update(dt);
+}
+
+/// The allies may bring the boss down while the player walks. On entry `checkWin` sees to it.
+void MapLayer::checkGroupBossFallen() {
+    if (MapHelper::fightingID != MapHelper::kMapGroupBossTag || hasShownWin_) return;
+    if (isEntrySequenceOver() && MapData::instance().tables().isGroupBossDefeated()) showWin();
 }
 
 void MapLayer::shake(float duration, float amplitude, float delay) {

@@ -182,6 +182,7 @@ private:
     void addPetReshedFog();
     void addAdsBox();
     void updateShake(float dt);
+    void checkGroupBossFallen();
 
     MapGround* ground_ = nullptr;
     MapMenu* menu_ = nullptr;
@@ -193,6 +194,8 @@ private:
     bool locked_ = false;
     bool tapWasMenus_ = false;
     bool inlayGuideDue_ = false;
+    /// On the group-boss map, which is won once for all the allies.
+    bool hasShownWin_ = false;
     Callback<void()> afterRearrange_;
     Shake shake_;
 };

@@ -65,13 +65,14 @@ MapEarnings settleMap() {
 
 bool MapLayer::checkWin() {
     const int mapId = MapHelper::fightingID;
-    const bool newlyWon = mapId != kTutorialMap && MapHelper::isWinCondition();
+    const bool isGroupBossMap = mapId == MapHelper::kMapGroupBossTag;
+    const bool newlyWon = (mapId != kTutorialMap && MapHelper::isWinCondition()) ||
+                          (isGroupBossMap && MapData::instance().tables().isGroupBossDefeated());
     if (!newlyWon && !MapHelper::winOK) return false;
 
     const bool afterGuideFight =
         newlyWon && blackboard().getAndRemoveValue<bool>(MyProtocal::kFightGuideUnlock);
-    const bool isBossMap =
-        mapId == MapHelper::kMapWorldBossTag || mapId == MapHelper::kMapGroupBossTag;
+    const bool isBossMap = mapId == MapHelper::kMapWorldBossTag || isGroupBossMap;
 
     if (newlyWon && !afterGuideFight && !isBossMap) {
         finishCurrentMap();
@@ -122,6 +123,7 @@ void MapLayer::showLevelAfterMap() {
 
 void MapLayer::showWin() {
     if (PurchaseGuideMgr::SharedManager()->isActive()) return pushPopDialog();
+    hasShownWin_ = true;
 
     if (MapHelper::fightingID == kGemLessonMap &&
         GuideArmsInMap56::SharedManager()->openGuideInMap6GetGem()) {
