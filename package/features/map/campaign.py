@@ -13,7 +13,8 @@ from kit.painters import icon
 
 WAYFINDER, SUPER_BOMB, SUN_IDOL = 222, 224, 8001
 
-strings({f"{SUN_IDOL}_name": "Sun Idol"})
+strings({f"{SUN_IDOL}_name": "Sun Idol",
+         f"{SUN_IDOL}_dis": "The temple's golden relic. With it in our hands, the raiders' digging is for nothing."})
 image_files({f"image/equip/{SUN_IDOL}.png": icon("🗿", 72).fitted(76, 73)})
 
 world_map(1, "Millbrook Meadow", MEADOW, (1, 2), """

@@ -5,9 +5,13 @@
 #include "game/map/cards/pickup_card_dialog.h"
 #include "game/map/map_walks.h"
 #include "game/map/model/card_data.h"
+#include "game/map/model/map_helper.h"
 #include "game/map/model/map_units_data.h"
 #include "game/map/pickups/map_luck_box.h"
+#include "game/map_ui/missions/map_task_result.h"
+#include "game/map_ui/objects/pickup_dialog.h"
 #include "game/shop/model/shop_hooks.h"
+#include "support/local_server.h"
 #include "ui/dialogs/my_message_box.h"
 #include "util/json_util.h"
 
@@ -70,6 +74,34 @@ TEST(MapPickUps, WhatIsWalkedOverIsGainedOnceAndKeptByTheServer) {
 
     showMap(game);
     EXPECT_THROW(entity(Kind::pickup_gold), std::runtime_error);
+}
+
+TEST(MapPickUps, TheRelicFinishesItsMapOnceItsDialogHasClosed) {
+    GameDriver game;
+    visitMap(game, 7, {.patch = R"({"world": {"finished": [1, 2, 3, 4, 5, 14, 6]}})"});
+    ASSERT_FALSE(MapHelper::isWinForThisMap());
+    const int coins = purse().getMoney();
+
+    const int relic = entity(Kind::task_aim).getID();
+    approach(game, entity(Kind::task_aim));
+    game.waitFor<PickupDialog>();
+    EXPECT_TRUE(MapData::instance().getUnitsData()->isDefeated(relic));
+    game.backKey();
+
+    // A map won on the way offers the cards before its result.
+    const CardDialog* cards = game.waitFor<CardDialog>();
+    game.waitUntil([&] { return cards->getPhase() == CardDialog::Phase::Showing; }, "the deal");
+    game.tap(cards->getCloseBtn());
+    game.waitFor<MapTaskResult>();
+    settleRequests(game);
+
+    int clearings = 0;
+    for (const SentRequest& sent : game.network().requests("CommitMapOps")) {
+        for (const Json::Value& op : sent.body["operations"]) clearings += op["op"].asInt() == 18;
+    }
+    EXPECT_EQ(clearings, 1);
+    EXPECT_GT(purse().getMoney(), coins);
+    EXPECT_EQ(game.server().account(player().getPlayerId())["world"]["finished"].size(), 8u);
 }
 
 TEST(MapPickUps, WithAFullBagAPieceStaysUntilItIsSold) {
