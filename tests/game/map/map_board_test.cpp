@@ -194,6 +194,20 @@ TEST(MapBoard, ATeleportHoldsTouchesAndAScopeOpensTheFog) {
     EXPECT_FALSE(fog.isScopeActive());
 }
 
+TEST(MapBoard, EveryMapIsBuiltWithItsHeroAndTakesTouches) {
+    GameDriver game;
+    test::logIn(game, {.patch = R"({"world": {"finished": [1,2,3,4,5,6,7,8,9,10,11,12,13,14]}})"});
+
+    for (const auto& [mapId, unit] : MapHelper::_mapconf) {
+        SCOPED_TRACE(mapId);
+        MapLayer& layer = test::showMap(game, mapId);
+        EXPECT_EQ(MapHelper::fightingID, mapId);
+        EXPECT_TRUE(layer.isTouchEnabled());
+        EXPECT_TRUE(MapHeroBase::_currentHero);
+        EXPECT_FALSE(MapBoard::_currentGround->getItems().empty());
+    }
+}
+
 TEST(MapBoard, TheGroupBossFallenToTheAlliesWinsTheMapOnce) {
     GameDriver game;
     test::logIn(game);
