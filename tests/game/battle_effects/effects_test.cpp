@@ -1,3 +1,4 @@
+#include "assets/catalogue/catalogue.h"
 #include "battle/heroes/hero_ai.h"
 #include "battle/pickups/battle_pick_manager.h"
 #include "battle/units/unit_army.h"
@@ -8,6 +9,7 @@
 #include "engine/scene/director.h"
 #include "engine/sprites/color_layer.h"
 #include "engine/sprites/sprite.h"
+#include "engine/sprites/sprite_batch.h"
 #include "game/battle_effects/effects_fixture.h"
 #include "game/battle_view/effects/aura_effects.h"
 #include "game/battle_view/effects/face_effect.h"
@@ -93,6 +95,9 @@ TEST_F(EffectsTest, AFinishedEffectIsReusedAndDeploySmokeGoesAtTheStart) {
     EXPECT_TRUE(running<DropUnitSmokeEffect>().empty());
     EXPECT_EQ(game.findAll<Skeleton>(&warEffects()).size(), 1U);
 
+    // A spark lies in the shared sprite batch, which outlives the fight.
+    warEffects().startSequenEffect({250, 250}, false, image_sp_seq6_spark);
+    EXPECT_EQ(warEffects().getSpriteNode()->getChildrenCount(), 1U);
     warEffects().clear();
     EXPECT_FALSE(first);
     expectAllToEnd();
