@@ -5,10 +5,12 @@
 #include "game/map/map_walks.h"
 #include "game/map/model/map_helper.h"
 #include "game/map/model/map_local_data.h"
+#include "game/map/scene/map_layer.h"
 #include "game/map_ui/barrack/barrack_dialog.h"
 #include "game/map_ui/boards/league_war_boards.h"
 #include "game/map_ui/boards/map_item_desc_board.h"
 #include "game/map_ui/boss_rush/map_bossrush_info_dialog.h"
+#include "game/map_ui/menu/pve_map_menu.h"
 #include "game/map_ui/shop/map_shop.h"
 #include "game/player/model/army_data.h"
 #include "game/shop/model/boxes/buy_nums_message_box.h"
@@ -134,6 +136,18 @@ SCREEN_TEST(MapBoards, TheNoticeBoardTellsOfEveryBoss) {
     for (const ClassType& type : ClassType::values()) {
         if (type.isBoss()) dialog->showBossInfo(&type);
     }
+
+    // The menu stays away while the board is open.
+    MapLayer& layer = *MapLayer::_currentInstance.get();
+    const auto& menu = *PvEMapMenu::current();
+    EXPECT_TRUE(layer.isBossrushInfoOpen());
+    EXPECT_EQ(menu.getState(), PvEMapMenu::State::Hidden);
+
+    game.backKey();
+    game.waitUntilGone<MapBossrushInfoDialog>();
+    game.wait(1);
+    EXPECT_FALSE(layer.isBossrushInfoOpen());
+    EXPECT_EQ(menu.getState(), PvEMapMenu::State::Shown);
 }
 
 SCREEN_TEST(MapBoards, ATappedBuildingSaysWhatItIsFor) {

@@ -239,14 +239,15 @@ void MapLayer::onGestureEnded() {
     // A button that has just sent the menu away must not bring it back.
     if (std::exchange(tapWasMenus_, false)) return;
 
-    const bool isBusy = locked_ || isCoveredByMiniMap() || getChildByTag(kKeepsMenuAwayTag);
+    const bool isBusy =
+        locked_ || bossrushInfoOpen_ || isCoveredByMiniMap() || getChildByTag(kKeepsMenuAwayTag);
     if (isBusy || !getMapHero()->isStand()) return;
 
     if (!blackboard().getAndRemoveValue<bool>(MyProtocal::kNoFadeIn)) fadeMenuIn();
 }
 
 void MapLayer::onGestureCancelled() {
-    if (!locked_ && !isCoveredByMiniMap()) fadeMenuIn();
+    if (!locked_ && !bossrushInfoOpen_ && !isCoveredByMiniMap()) fadeMenuIn();
 }
 
 bool MapLayer::isCoveredByMiniMap() const {

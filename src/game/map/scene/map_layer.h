@@ -63,6 +63,9 @@ public:
     /// A story or a box is open; it unlocks the map when it closes.
     bool isLocked() const override { return locked_; }
     void setLocked(bool locked) { locked_ = locked; }
+    /// The boss-rush notice board is open; meanwhile the end of a gesture leaves the menu away.
+    bool isBossrushInfoOpen() const { return bossrushInfoOpen_; }
+    void setBossrushInfoOpen(bool open) { bossrushInfoOpen_ = open; }
 
     void shake(float duration, float amplitude, float delay);
 
@@ -192,6 +195,7 @@ private:
 
     Step step_ = Step::OpeningStory;
     bool locked_ = false;
+    bool bossrushInfoOpen_ = false;
     bool tapWasMenus_ = false;
     bool inlayGuideDue_ = false;
     /// On the group-boss map, which is won once for all the allies.

@@ -11,6 +11,7 @@
 #include "engine/actions/actions.h"
 #include "game/items/item_base.h"
 #include "game/items/kinds/item_legend_fragment.h"
+#include "game/map/scene/map_layer.h"
 #include "game/player/looks/unit_skeleton_factory.h"
 #include "ui/lists/scroll_panel.h"
 #include "ui/widgets/my_label.h"
@@ -121,6 +122,7 @@ bool MapBossrushInfoDialog::init() {
     list_->setCount(static_cast<int>(bosses_.size()));
 
     showBossInfo(ClassType::boss_blacksmith_lv1);
+    tellMap(true);
     scheduleUpdate();
     return true;
 }
@@ -139,6 +141,19 @@ void MapBossrushInfoDialog::toFadeOut() {
     // The back key may come while the dialog still waits to pop in.
     if (!isClosing()) stopAllActions();
     AutoBaseDialog::toFadeOut();
+}
+
+void MapBossrushInfoDialog::toFinish() {
+    AutoBaseDialog::toFinish();
+    tellMap(false);
+}
+
+void MapBossrushInfoDialog::tellMap(bool isOpen) {
+    MapLayer* layer = MapLayer::_currentInstance.get();
+    if (!layer) return;
+
+    layer->setBossrushInfoOpen(isOpen);
+    isOpen ? layer->fadeMenuOut() : layer->fadeMenuIn();
 }
 
 void MapBossrushInfoDialog::fillCell(BossListCell& cell, int index) {

@@ -34,6 +34,7 @@ public:
 
     void toFadeIn() override;
     void toFadeOut() override;
+    void toFinish() override;
     void update(float dt) override { figure_.advance(dt); }
 
 private:
@@ -43,6 +44,8 @@ private:
     void showFigure();
     void showBossSpell();
     void showDrops();
+    /// Sends the map's menu away while the board is open, and brings it back after.
+    static void tellMap(bool isOpen);
 
     std::vector<const ClassType*> bosses_;
     const ClassType* selected_ = nullptr;
