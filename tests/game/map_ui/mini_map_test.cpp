@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "../camp/camp_stage.h"
+#include "assets/skeleton/skeleton.h"
 #include "assets/strings/localized_string.h"
 #include "core/my_protocal.h"
 #include "core/shared_map_manager.h"
@@ -16,6 +19,7 @@
 #include "game/map/model/map_helper.h"
 #include "game/map/model/map_progress.h"
 #include "game/map/model/map_units_data.h"
+#include "game/map/pickups/map_pick_up_item.h"
 #include "game/map_ui/minimap/mini_path.h"
 #include "game/map_ui/minimap/mini_telep_layer.h"
 #include "game/map_ui/minimap/mini_units_layer.h"
@@ -178,6 +182,7 @@ TEST(MapProgress, WinningAMapAgainLeavesItsClearedChildCleared) {
 SCREEN_TEST(CampMiniMap, SpecialMapsSayWhyNotAndAJumpTravelsByItself) {
     logIn(game);
     MapHelper::_mapconf[9].state = MapState::Open;
+    player().setHasLeagueWar(true);
     CampLayer& camp = enterCamp(game);
     CampMiniMap& atlas = *camp.getCampMiniMap();
 
@@ -186,6 +191,12 @@ SCREEN_TEST(CampMiniMap, SpecialMapsSayWhyNotAndAJumpTravelsByItself) {
     waitUntilOpen(game);
     EXPECT_TRUE(game.showsKey("boss_drop_info"));
     game.screenshot("map_ui/camp_boss_rush");
+
+    tapEntry(game, atlas, MapHelper::kLeagueWarTag);
+    EXPECT_TRUE(game.showsKey("Map6000_des"));
+    EXPECT_FALSE(game.showsKey("boss_drop_info"));
+    EXPECT_FALSE(game.showsKey("arena_title"));
+    game.screenshot("map_ui/camp_league_war");
 
     tapEntry(game, atlas, MapHelper::kMilitaryCompeTag);
     game.screenshot("map_ui/camp_arena");
@@ -208,6 +219,66 @@ SCREEN_TEST(CampMiniMap, SpecialMapsSayWhyNotAndAJumpTravelsByItself) {
     camp.getCampUI()->miniBtnCallback();
     game.waitForRequest("ChangeMap");
     EXPECT_EQ(MapHelper::fightingID, MapHelper::kMapWorldBossTag);
+}
+
+SCREEN_TEST(MissionTargets, EachKindOfTargetHasItsPictureAndItsWords) {
+    MapLayer& layer = enterMap(game);
+    const auto kinds = {"destroy_camp", "find_tool", "destroy_army", "destroy_boss",
+                        "weekly_fight"};
+
+    int kind = 0;
+    for (const std::string name : kinds) {
+        auto* dialog = MapTaskTargetDialog::create(MapTaskTargetDialog::Kind{++kind});
+        layer.addChild(dialog, MapLayer::kDialogOrder);
+        dialog->toFadeIn();
+        game.wait(0.5f);
+        EXPECT_TRUE(game.showsKey("ss_" + name, dialog));
+        game.screenshot("map_ui/mission_target_" + name);
+
+        game.tap(dialog);
+        game.waitUntilGone<MapTaskTargetDialog>();
+    }
+}
+
+SCREEN_TEST(MapFinds, AMissionItemGlowsAndAFindFliesBackToWhereItLay) {
+    constexpr int kSunIdol = 8001;
+    constexpr int kGem = 301;
+    MapLayer& layer = enterMap(game);
+
+    auto* find = PickupDialog::create(getMapTaskItemImage(kSunIdol), tr("8001_name"), {},
+                                      PickupDialog::kMissionItem, kSunIdol);
+    find->setPickMapTaskItem();
+    find->open(&layer);
+    game.wait(0.5f);
+    EXPECT_TRUE(game.showsKey("getaim_title"));
+    EXPECT_TRUE(game.showsKey("8001_dis"));
+    EXPECT_FALSE(game.findAll<Skeleton>(find).empty()) << "the light around the find";
+    game.screenshot("map_ui/find_mission_item");
+    game.tap(find->getCloseBtn());
+    game.waitUntilGone<PickupDialog>();
+
+    const Vec2 spot = layer.getMapHero()->getPosition();
+    find =
+        PickupDialog::create(ItemBase::getImageData(kGem), "Ruby", spot, PickupDialog::kTool, kGem);
+    find->setOther(0, 3);
+    find->open(&layer);
+    game.wait(0.5f);
+    EXPECT_TRUE(game.showsText("Gems"));
+    EXPECT_TRUE(game.showsText("3", find));
+
+    // The board's top decorations share the order of the flight.
+    const auto flying = [&] {
+        return std::ranges::count_if(layer.getChildren(),
+                                     [](const auto& child) { return child->getZOrder() == 10000; });
+    };
+    const auto resting = flying();
+    game.tap(find->getCloseBtn());
+    game.wait(0.3f);
+    game.screenshot("map_ui/find_flying");
+    EXPECT_EQ(flying(), resting + 1) << "the gem on its way back";
+    game.wait(0.5f);
+    EXPECT_EQ(flying(), resting);
+    EXPECT_FALSE(game.find<PickupDialog>());
 }
 
 SCREEN_TEST(MapFinds, AFindAndATaskGiverExplainThemselves) {
