@@ -160,6 +160,8 @@ SCREEN_TEST(MiniMap, AWinPaysItsStarsAndOpensTheNextMap) {
 
     tapEntry(game, atlas, 1);
     game.waitForKey("guide_select_nextmap");
+    game.wait(1);
+    game.screenshot("map_ui/next_map_hint");
     EXPECT_FALSE(game.showsKey("_attack"));
     game.tap(Vec2(200, 100));
 
