@@ -163,7 +163,7 @@ SCREEN_TEST(MapBoards, AWarCampShowsItsRecordAndAnUnknownOneNothing) {
     LeagueWarDataManage& war = *LeagueWarDataManage::sharedManager();
     game.showEmptyScene();
     MapHelper::fightingID = MapHelper::kLeagueWarTag;
-    war.parseChangeMap(*JsonUtil::parse(R"({"map_enemy": {"521": null}})"));
+    war.parseChangeMap(*JsonUtil::parse(R"({"map_enemy": {"521": null, "540": null}})"));
     war.setState(LeagueWarState::War);
 
     LeagueMapItemData& camp = *war.getLeagueMapItemData(521);
@@ -182,8 +182,13 @@ SCREEN_TEST(MapBoards, AWarCampShowsItsRecordAndAnUnknownOneNothing) {
     EXPECT_TRUE(game.showsKey("attack2"));
     EXPECT_TRUE(game.showsKey("no_soldier"));
 
-    game.show(engine::create<LeagueWarPlayerBoard>(540));
+    game.show(engine::create<LeagueWarPlayerBoard>(541));
     EXPECT_FALSE(game.showsKey("attack2"));
+
+    // The war's data holds the map's other objects too, but only members' camps have a holder.
+    war.getLeagueMapItemData(540)->name = "Ghost";
+    game.show(engine::create<LeagueWarBriefBoard>(540));
+    EXPECT_FALSE(game.showsTextContaining("Ghost"));
 }
 
 }  // namespace

@@ -24,6 +24,11 @@ War::MemberPtr findCamp(int campId) {
     return War::sharedManager()->getLeagueMapItemData(campId);
 }
 
+/// The members' camps; the war's data also holds the map's other objects.
+bool isMembersCamp(int campId) {
+    return campId >= War::kFirstOwnCamp && campId < War::kFirstOpponentCamp + War::kCampsPerSide;
+}
+
 PumpikScore* makeScore(int stars) {
     PumpikScore* score = PumpikScore::create();
     score->setScore(stars);
@@ -36,7 +41,7 @@ PumpikScore* makeScore(int stars) {
 bool LeagueWarBriefBoard::init(int campId) {
     if (!initWithDocument("wg_league_war_brief_board")) return false;
 
-    const War::MemberPtr camp = findCamp(campId);
+    const War::MemberPtr camp = isMembersCamp(campId) ? findCamp(campId) : nullptr;
     if (!camp) return true;
 
     const bool isWarOn = War::sharedManager()->getState() >= LeagueWarState::War;
