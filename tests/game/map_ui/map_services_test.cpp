@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "config/class_type.h"
 #include "game/items/tables/item_configs.h"
 #include "game/league/model/league_map_item_data.h"
@@ -86,6 +88,19 @@ TEST(MapShop, RestocksByTheHourAndSkipsUnknownGoods) {
         map.getLocalData().setShopData(kShopId, 201, getCurrentTimeInSec() - secondsAgo, 2);
         EXPECT_EQ(MapShopStock(kShopId).at(0)->stock, stock) << secondsAgo;
     }
+
+    // A period of no time restocks at once rather than dividing by it.
+    auto limit = std::ranges::find(MapHelper::_shopItem, 201, &MapShopLimit::itemId);
+    ASSERT_NE(limit, MapHelper::_shopItem.end());
+    limit->cd = 0;
+    EXPECT_EQ(MapShopStock(kShopId).at(0)->stock, limit->num);
+
+    // Ten goods at the most; the pieces of equipment follow them.
+    map.tables().shopItems[std::to_string(kShopId)] =
+        *JsonUtil::parse("[201, 201, 201, 201, 201, 201, 201, 201, 201, 201, 201, 201]");
+    const MapShopStock crowded(kShopId);
+    EXPECT_FALSE(crowded.at(9)->item->isEquip());
+    EXPECT_TRUE(!crowded.at(10) || crowded.at(10)->item->isEquip());
 }
 
 SCREEN_TEST(MapBarrack, HiresOnceAndThenTrainsNewSoldiers) {
