@@ -46,6 +46,9 @@ SCREEN_TEST(MapShop, ChargesHalfPriceForPotionsAndSellsAPieceOnce) {
     const int zeus = purse().getZeus();
     const int price = (ItemConfigs::sharedConfigs().getUsedItemPrice(item_id::kHpPotion) + 1) / 2;
     game.tap(shop->getCell(0));
+    game.waitForKey("purchase");
+    game.wait(0.3f);
+    game.screenshot("map_ui/shop_purchase");
     game.tapKey("purchase");
     auto* quantity = game.waitFor<BuyNumsMessageBox>();
     game.tap(quantity->widget("plus"));
