@@ -11,8 +11,10 @@
 #include "game/map/hero/map_hero_followers.h"
 #include "game/map/map_walks.h"
 #include "game/map/markers/map_instant_item_manager.h"
+#include "game/map/model/map_geo.h"
 #include "game/map/model/map_helper.h"
 #include "game/map/model/map_units_data.h"
+#include "game/map/model/tile_path_flag.h"
 #include "ui/dialogs/my_message_box.h"
 
 namespace vh::test {
@@ -171,6 +173,26 @@ SCREEN_TEST(MapEntities, TheGateAsksFirstAndTheLighthouseShines) {
     game.screenshot("map/lighthouse");
 }
 
+TEST(MapEntities, AGateWithNowhereToSendTheHeroLeavesHimWhereHeIs) {
+    GameDriver game;
+    visitMap(game, 7);
+    MapHero& hero = *board().getMapHero();
+    approach(game, entity(Kind::random_gate));
+    const Vec2 atGate = hero.getPosition();
+    auto* box = game.waitFor<MyMessageBox>();
+
+    MapGeo& geo = *MapData::instance().getGeo();
+    for (int row = 0; row < geo.getRows(); ++row) {
+        for (int column = 0; column < geo.getColumns(); ++column) {
+            geo.setPathFlag(column, row, TilePathFlag(""));
+        }
+    }
+    game.tap(box->getButtonOk());
+    game.wait(3);
+    EXPECT_EQ(hero.getPosition(), atGate);
+    EXPECT_TRUE(hero.isVisible());
+}
+
 SCREEN_TEST(MapEntities, PetsFollowTheHeroToHisRest) {
     visitMap(game, 3);
     MapHeroFollowers& line = board().getMapHero()->getFollowers();
@@ -180,6 +202,18 @@ SCREEN_TEST(MapEntities, PetsFollowTheHeroToHisRest) {
         line.addNewFollower(900 + type);
     }
     ASSERT_EQ(line.getFollowers().size(), PetsManager::getAllPlayerPets().size());
+
+    // The one that levelled up shines, even when others walk behind him.
+    ASSERT_NE(line.getFollowers().back()->getPet().petType, 2);
+    std::vector<int> parts;
+    for (const auto& pet : line.getFollowers()) parts.push_back(pet->getChildrenCount());
+    line.followersLevelup(2);
+    std::vector<int> shining;
+    for (size_t i = 0; i < parts.size(); ++i) {
+        const HeroFollower& pet = *line.getFollowers()[i];
+        if (pet.getChildrenCount() > parts[i]) shining.push_back(pet.getPet().petType);
+    }
+    EXPECT_EQ(shining, std::vector{2});
 
     auto& tent = entity<MapRest>(Kind::restzone);
     board().getMapHero()->changeToPosition(tent.getPosition() + Vec2(-5 * 128, 0));
