@@ -189,9 +189,9 @@ void MapLoader::loadLeagueWarCamp(MapCampBase& camp, bool enemy) {
         camp.setLeagueWarLock(true);
     }
 
-    // Walks lead past the camps of a league war, which all stand on the roads.
-    camp.setFaction(MapFactionType::neutral);
     if (enemy || owner != player().getPlayerId()) {
+        // Walks lead past the camps of a league war, which all stand on the roads.
+        camp.setFaction(MapFactionType::neutral);
         markEnemyCamp(camp);
     } else {
         markOwnCamp(camp);
