@@ -18,6 +18,7 @@ TEST_F(ActionsTest, StockActionsPassHalfWayAndEndExactly) {
     const Read scale = [](Node* n) { return n->getScaleY(); };
     const Read angle = [](Node* n) { return n->getRotation(); };
     const Read opacity = [](Node* n) -> float { return n->getOpacity(); };
+    const Read green = [](Node* n) -> float { return n->getColor().g; };
 
     const struct {
         const char* name;
@@ -37,6 +38,7 @@ TEST_F(ActionsTest, StockActionsPassHalfWayAndEndExactly) {
         {"fadeIn", fadeIn(1), opacity, 127, 255},
         {"fadeOut", fadeOut(1), opacity, 127, 0},
         {"fadeTo", fadeTo(1, 200), opacity, 150, 200},
+        {"tintTo", tintTo(1, {255, 55, 255}), green, 155, 55},
         {"easeIn", easeIn(moveBy(1, {80, 0}), 3), x, 20, 90},
         {"easeOut", easeOut(moveBy(1, {80, 0}), 3), x, 80, 90},
         {"easeInOut", easeInOut(moveBy(1, {80, 0}), 3), x, 50, 90},
@@ -98,6 +100,18 @@ TEST_F(ActionsTest, RepeatedRotateToManyTurnsKeepsSpinning) {
     node->runAction(repeatForever(rotateTo(1, 1800)));
     step(3.25f);
     EXPECT_NEAR(node->getRotation(), 450, 0.1);
+}
+
+TEST_F(ActionsTest, ShowAndHideTakeEffectOnTheNextTickInTheirPlaceInASequence) {
+    node->runAction(sequence(hide(), delay(1), show(), delay(1), hide()));
+    EXPECT_TRUE(node->isVisible());
+    step(0.5f);
+    EXPECT_FALSE(node->isVisible());
+    step(0.6f);
+    EXPECT_TRUE(node->isVisible());
+    step(1);
+    EXPECT_FALSE(node->isVisible());
+    EXPECT_EQ(node->getNumberOfRunningActions(), 0);
 }
 
 TEST_F(ActionsTest, EndlessRepeatWorksInASequenceAndWithoutDuration) {

@@ -1,4 +1,5 @@
 #include "drawing_fixture.h"
+#include "engine/services/file_utils.h"
 #include "engine/text/bitmap_label.h"
 #include "engine/text/line_breaker.h"
 #include "engine/text/ttf_label.h"
@@ -132,6 +133,24 @@ TEST_F(LabelTest, ADamagedFaceFallsBack) {
     const ExpectedError error("damaged font");
     EXPECT_EQ(create<TtfLabel>("Hello", "fonts/torn.ttf", 20)->getContentSize(),
               create<TtfLabel>("Hello", "Arial", 20)->getContentSize());
+}
+
+TEST_F(LabelTest, ATruncatedFaceNeverReadsPastItsEnd) {
+    installFonts();
+    const std::string whole =
+        FileUtils::instance().readFile("/usr/share/fonts/opentype/cabin/Cabin-Bold.otf").value();
+    const vh::test::ToleratedError damaged;
+
+    // Faces are read lazily, so each cut is also drawn, which loads its glyphs.
+    for (const size_t length : {size_t{0}, size_t{12}, size_t{300}, whole.size() / 8,
+                                whole.size() / 2, whole.size() - 64}) {
+        const std::string name = "fonts/cut" + std::to_string(length) + ".ttf";
+        files.write(name, whole.substr(0, length));
+        auto* label = place(create<TtfLabel>("Hello", name, 20));
+        ASSERT_NE(label, nullptr) << length;
+        render(120, 40);
+        label->removeFromParent();
+    }
 }
 
 }  // namespace
