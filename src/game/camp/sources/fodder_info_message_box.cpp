@@ -126,7 +126,7 @@ void FodderInfoMessageBox::goToPvp() {
         return Toast::showWarning(tr("failed_soul_tip"));
     }
 
-    // TODO(camp): CommomUIOperate::pvpBtnCallback().
+    // TODO(camp): open the player-versus-player entry, as CommomUIOperate::pvpBtnCallback() does.
 }
 
 void FodderInfoMessageBox::goToMine() {

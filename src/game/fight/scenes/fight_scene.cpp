@@ -35,7 +35,7 @@ FightController* createMapController(const FightInfoData& info) {
 /// Null for a type that is not fought in this scene.
 FightController* createController(const FightInfoData& info) {
     switch (info.fightingType) {
-        // TODO(pvp): Pvp and PvpRevenge: PvpFightController.
+        // TODO(fight): Pvp and PvpRevenge: PvpFightController.
         // TODO(guide): Task: TaskFightController.
         case FightingType::Map: return createMapController(info);
         case FightingType::Guide: return engine::create<GuideFightController>();

@@ -166,7 +166,7 @@ void LastPvpInfoData::s2c_PVPRetry(const Json::Value& reply) {
     announceOpponent(reply);
     blackboard().putValue(MyProtocal::kFightPVPRetryType, true);
 
-    // TODO(pvp): keep isRevenge and round those of the running PvP fight.
+    // TODO(fight): keep isRevenge and round those of the running PvpFightController.
     if (isRevenge) {
         blackboard().putValue(MyProtocal::kFightPVPrevengeType, 1);
     } else {
