@@ -15,7 +15,8 @@ void SharedMapManager::putValue(std::string_view key, Any value) {
 
 Any SharedMapManager::getValue(std::string_view key, Any fallback) const {
     const auto entry = values_.find(key);
-    return entry == values_.end() ? std::move(fallback) : entry->second;
+    if (entry == values_.end()) return fallback;
+    return entry->second;
 }
 
 Any SharedMapManager::getAndRemoveValue(std::string_view key, Any fallback) {
