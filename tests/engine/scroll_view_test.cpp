@@ -94,12 +94,21 @@ TEST_F(ScrollViewTest, ClipsItsContentToTheWindow) {
     vh::test::useOffscreenGl();
     ScrollView* view = addView();
     view->setPosition(100, 100);
-    view->addChild(create<ColorLayer>(Color4{255, 0, 0, 255}, Size(100, 1000)));
+    view->addChild(create<ColorLayer>(Color4{255, 0, 0, 255}, Size(300, 1000)));
     director.step(kFrame);
 
     const auto picture = vh::test::Picture::capture(960, 640);
     EXPECT_EQ(picture.at(150, 105).rgb(), kRed);
     EXPECT_EQ(picture.at(150, 95).rgb(), kBlack);
+
+    // Halved about its centre, the window spans 125 to 175 across and 150 to 250 upwards, and so
+    // does the clip.
+    view->setScale(0.5f);
+    director.step(kFrame);
+    const auto halved = vh::test::Picture::capture(960, 640);
+    EXPECT_EQ(halved.at(170, 155).rgb(), kRed);
+    EXPECT_EQ(halved.at(150, 145).rgb(), kBlack);
+    EXPECT_EQ(halved.at(180, 200).rgb(), kBlack);
 }
 
 /// Rows of 50 by 50, but for a second row of 100 by 100, in a window of 200 by 200.
