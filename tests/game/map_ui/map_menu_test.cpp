@@ -5,6 +5,7 @@
 #include "core/scene/scene_manager.h"
 #include "engine/sprites/sprite.h"
 #include "game/hud/request_union_solider_dialog.h"
+#include "game/hud/resources_ui.h"
 #include "game/league/model/donate_soldier_manager.h"
 #include "game/league/model/league_war_data_manage.h"
 #include "game/map/model/map_helper.h"
@@ -63,6 +64,53 @@ TEST(MapMenu, AButtonKeepsItsTapFromTheRoadBeneathIt) {
     game.wait(0.5f);
     game.tap(road);
     EXPECT_GT(points().getPowerWillUse(), 0);
+}
+
+// The panels take their taps when the finger lifts, and must still have them before the map does.
+TEST(MapMenu, ThePanelsKeepTheirTapsFromTheRoadBeneathThem) {
+    GameDriver game;
+    MapLayer& layer = enterMap(game, {.account = "new"});
+    clearFog();
+    MapHelper::_powerEx = 6;
+    layer.getMapHero()->changeToPosition({3.5f * 128, 7.5f * 128});
+    const engine::Vec2 road = layer.mapPos2Win({4.5f * 128, 7.5f * 128});
+
+    WalkPanel& walk = *menu().getWalkPanel();
+    ResourcesUI& bar = *menu().getResourcesUI();
+    const engine::Rect top = bar.getWorldBoundingBox();
+    const engine::Vec2 head(top.minX() + top.size.height / 2, top.center().y);
+    ASSERT_TRUE(bar.hitTest(head));
+
+    const auto centreOf = [](engine::Node* node) { return node->getWorldBoundingBox().center(); };
+    const struct {
+        const char* what;
+        engine::Node& panel;
+        engine::Vec2 spot;
+        const char* answer;
+    } cases[] = {
+        {"the refill", walk, centreOf(walk.getNodeIcon()), "purchase_power_full1"},
+        {"the map's name", walk, centreOf(walk.widget("name")), nullptr},
+        {"the hero's head", bar, head, nullptr},
+        // Last, as its note goes at the next touch.
+        {"the bar's note", walk, centreOf(walk.widget("progress")), "move_points_desc"},
+    };
+    points().setPower(static_cast<float>(points().getMaxPower()));
+    for (const auto& [what, panel, spot, answer] : cases) {
+        const engine::Vec2 home = panel.getPosition();
+        panel.setPosition(home + road - spot);
+        game.tap(road);
+        EXPECT_EQ(points().getPowerWillUse(), 0) << what;
+        if (answer) {
+            EXPECT_TRUE(game.showsKey(answer)) << what;
+        }
+
+        panel.setPosition(home);
+        if (auto* box = game.find<MessageBoxBase>()) {
+            box->bnCancelCallBack();
+            game.waitUntilGone<MessageBoxBase>();
+        }
+        game.wait(0.5f);
+    }
 }
 
 TEST(MapMenu, OnlyAPlayerWithACampGoesBackToIt) {
