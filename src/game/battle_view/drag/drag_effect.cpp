@@ -231,7 +231,7 @@ void DragEffect::showDragUnit(Skeleton* skeleton, AnimationPlayer* player, const
     if (skeleton != dragged_.skeleton.get()) BattleDragTipBorad::Instance()->showDragUnitTip(type);
 
     setDragged(skeleton, player, type);
-    if (statue_ && type->isHero()) skeleton->setVisible(false);
+    if (statue_ && type->isHero() && !type->isBoss()) skeleton->setVisible(false);
 }
 
 void DragEffect::showDragPet(Skeleton* skeleton, AnimationPlayer* player) {
@@ -378,7 +378,7 @@ void DragEffect::update(float dt) {
 
 void DragEffect::updatePreparation(float dt) {
     if (statue_) {
-        statue_->setVisible(draggedClass_ && draggedClass_->isHero());
+        statue_->setVisible(draggedClass_ && draggedClass_->isHero() && !draggedClass_->isBoss());
         if (statue_->isVisible()) statue_->setPosition(dragged_.skeleton->getPosition());
     }
 

@@ -105,7 +105,10 @@ void RenderHero::initRenderDatas() {
     otherAttacks_ = {findPlayer({"attack_3"}), findPlayer({"attack_4"})};
 
     const ControllerType type = getRenderArmy().getControllerType();
-    if (type == ControllerType::SetLayout && isLeftLogic()) initStatue();
+    // Only the three races have statues; a boss defending the camp is shown as itself.
+    if (type == ControllerType::SetLayout && isLeftLogic() && !getClassType()->isBoss()) {
+        initStatue();
+    }
     if (type == ControllerType::Pvp && !isLeftLogic()) initPvpGrave();
 
     if (isLeftLogic() && !getRenderArmy().isWarReplay() && !getUnitInfo().aiHero) {

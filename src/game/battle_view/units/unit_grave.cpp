@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "assets/catalogue/catalogue.h"
+#include "config/class_type.h"
 #include "game/battle_view/render_army.h"
 #include "game/battle_view/units/render_unit.h"
 #include "game/battle_view/units/render_unit_helper.h"
@@ -62,8 +63,9 @@ void UnitGrave::update(float dt) {
     graveAlpha_ = std::max(graveAlpha_ - dt, 0.0f);
     skeleton_->setOpacity(static_cast<uint8_t>(graveAlpha_ * 255));
 
-    // A hero comes back as its statue, and the attackers do not come back.
-    if (!view_.isLeftLogic() || view_.getLogicUnit().isHero()) return;
+    // A hero comes back as its statue (a boss has none), and the attackers do not come back.
+    const ClassType& type = *view_.getClassType();
+    if (!view_.isLeftLogic() || (type.isHero() && !type.isBoss())) return;
 
     figure.setVisible(true);
     figure.setOpacity(static_cast<uint8_t>(unitAlpha_ * 255));
