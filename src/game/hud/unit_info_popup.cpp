@@ -1,5 +1,7 @@
 #include "game/hud/unit_info_popup.h"
 
+#include <algorithm>
+
 #include "assets/catalogue/catalogue.h"
 #include "assets/sound/sound_manager.h"
 #include "assets/sprites/resource_data_helper.h"
@@ -26,6 +28,9 @@ constexpr float kOverlap = 56;
 constexpr float kHeadroom = 120;
 constexpr float kDelaySeconds = 0.8f;
 constexpr float kShownSeconds = 3;
+/// The least room between the board and the screen's side, and between the arrow and the board's.
+constexpr float kScreenMargin = 4;
+constexpr float kArrowInset = 36;
 
 RefPtr<UnitInfoPopup> instance;
 
@@ -82,9 +87,10 @@ void UnitInfoPopup::show(int tag, const Rect& speaker, Node* parent, const std::
     const Vec2 head{middle - 20, speaker.origin.y + speaker.size.height - kOverlap};
     const Vec2 feet{middle, speaker.origin.y + kOverlap};
     const bool fitsAbove = head.y + kHeadroom < UIHelper::getVisibleHeight();
-    layOutArrow(fitsAbove);
+    const Vec2 point = fitsAbove ? head : feet;
+    layOutArrow(fitsAbove, point);
     parent->addChild(this, 1);
-    setPosition(parent->convertToNodeSpace(fitsAbove ? head : feet));
+    setPosition(parent->convertToNodeSpace(point));
 
     setScale(0);
     runAction(sequence(delay(delayed ? kDelaySeconds : 0),
@@ -92,8 +98,13 @@ void UnitInfoPopup::show(int tag, const Rect& speaker, Node* parent, const std::
                        call({this, &UnitInfoPopup::onShown})));
 }
 
-void UnitInfoPopup::layOutArrow(bool below) {
-    const Vec2 tip{kBoardSize.width / 2 + 6, below ? -39 : kBoardSize.height + 36};
+void UnitInfoPopup::layOutArrow(bool below, Vec2 point) {
+    // The arrow's x on the board is where the point falls; the board's middle when it fits.
+    const float rightmost = point.x - kScreenMargin;
+    const float leftmost = point.x + kBoardSize.width + kScreenMargin - UIHelper::getVisibleWidth();
+    float tipX = std::max(std::min(kBoardSize.width / 2 + 6, rightmost), leftmost);
+    tipX = std::clamp(tipX, kArrowInset, kBoardSize.width - kArrowInset);
+    const Vec2 tip{tipX, below ? -39 : kBoardSize.height + 36};
 
     arrow_->setPosition(tip);
     arrow_->setRotation(below ? 0 : 180);

@@ -23,7 +23,9 @@ public:
 private:
     static constexpr int kNobody = -1;
 
-    void layOutArrow(bool below);
+    /// Points the arrow at `point` (screen coordinates), sliding the board along it so that the
+    /// board stays on screen.
+    void layOutArrow(bool below, engine::Vec2 point);
     void onShown();
     void hide();
 
