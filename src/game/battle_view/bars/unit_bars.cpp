@@ -24,6 +24,8 @@ constexpr float kShowTime = 2;
 constexpr float kForever = 1e13f;
 constexpr float kWallBarY = 6.2f;
 constexpr float kPetBarLift = 50;
+/// How far the drawn "sp" reaches left of the bar, plus a point of room.
+constexpr float kPetLabelOverhang = 5;
 
 const ImageData& chooseFill(const Unit& unit) {
     if (unit.isLeft()) return image_ui_battlehpbar;
@@ -120,7 +122,7 @@ bool PetSpProgress::init(WarPet& pet) {
 
     const Vec2 feet = view->getSkeleton()->getPosition();
     const float x = onLeft
-                        ? std::max(feet.x - getWidth() / 2, 1.0f)
+                        ? std::max(feet.x - getWidth() / 2, kPetLabelOverhang)
                         : std::min(feet.x - 38.5f, WarHelper::getVisibleWidth() - getWidth() - 1);
     setPosition(x, feet.y + kPetBarLift);
     return true;
