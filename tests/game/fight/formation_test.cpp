@@ -10,6 +10,8 @@
 #include "core/shared_map_manager.h"
 #include "game/battle_ui/formations/layout_save_dialog.h"
 #include "game/battle_ui/prepare/prepare_ui.h"
+#include "game/battle_view/units/render_unit.h"
+#include "game/battle_view/units/render_unit_helper.h"
 #include "game/battle_view/war_helper.h"
 #include "game/camp/camp_stage.h"
 #include "game/camp/defence/camp_formation.h"
@@ -18,6 +20,7 @@
 #include "game/fight/formation/set_layout_controller.h"
 #include "game/fight/model/defence.h"
 #include "game/fight/raid.h"
+#include "game/hud/unit_info_popup.h"
 #include "game/player/model/data_manager.h"
 #include "support/local_server.h"
 #include "support/scene_stand_ins.h"
@@ -109,10 +112,22 @@ SCREEN_TEST(Defence, OfASummonedBossIsHisOwnAndHeSpeaks) {
     ASSERT_NE(boss, guards.end());
     EXPECT_FALSE(editor.getPrepareUI());
 
+    // No race statue stands in for him.
+    const RenderUnit* view = RenderUnitHelper::getRenderUnitFromUnit(**boss);
+    ASSERT_TRUE(view);
+    EXPECT_TRUE(view->getSkeleton()->isVisible());
+
     game.tap(centreOf({(*boss)->getInfo().left, (*boss)->getInfo().bottom}));
     game.waitForKey("bossdefence_bossTalk");
     game.wait(0.5f);
     game.screenshot("fight/defence_boss");
+
+    // His line stays on screen, though he stands at its left edge.
+    const UnitInfoPopup& bubble = *UnitInfoPopup::getInstance();
+    const engine::Rect box = bubble.getBoundingBox();
+    EXPECT_GE(bubble.getParent()->convertToWorldSpace(box.origin).x, 0);
+    EXPECT_LE(bubble.getParent()->convertToWorldSpace({box.maxX(), 0}).x,
+              UIHelper::getVisibleWidth());
 }
 
 TEST(Defence, IsTrimmedToTheLeadPower) {
