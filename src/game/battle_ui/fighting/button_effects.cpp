@@ -14,6 +14,8 @@ using namespace engine;
 namespace {
 
 constexpr int kOverlayZ = 1001;
+/// The ready glow reaches a little beyond the button's board.
+constexpr float kGlowSpread = 1.1f;
 
 float widthOf(const ImageData& image) {
     return ResourceDataHelper::createSpirte(image)->getWidth();
@@ -28,7 +30,7 @@ UIProcessEffect::UIProcessEffect(Node& button, float width, float glowWidth) {
     UIHelper::addNodeToCenter(&button, sweep_, 1);
 
     glow_ = RenderUnitHelper::createLooping(spine_ui_itemready, SkeletonFactory::kDefaultAni);
-    glow_.skeleton->setScale(glowWidth / widthOf(image_ui_button_smallboard));
+    glow_.skeleton->setScale(glowWidth * kGlowSpread / widthOf(image_ui_button_smallboard));
     UIHelper::addNodeToCenter(&button, glow_.skeleton, 1);
     showEffect(false);
 }
