@@ -91,9 +91,12 @@ int DragWarriorUI::getLevel() const {
 void DragWarriorUI::addBadges() {
     addImage("light_bg", image_ui_button__backlight);
     addBadge("level", image_icon_unit_level, getLevel());
-    countLabel_ = addBadge("attachUI", getCountBoard(isPet() ? UnitSource::kOwn : key_.kind), 0);
+    countLabel_ = addBadge("attachUI", getCountBoard(isPet() ? UnitSource::kOwn : key_.kind), 0,
+                           kCountDigits);
 
-    if (const int cost = getLeadPowerCost(key_.type)) addBadge("popuUI", image_over_popubig, cost);
+    if (const int cost = getLeadPowerCost(key_.type)) {
+        addBadge("popuUI", image_over_popubig, cost, kCountDigits);
+    }
 
     if (isForSale()) {
         const std::string price = std::to_string(DragUIManager::unitCost(key_.type));
@@ -102,9 +105,10 @@ void DragWarriorUI::addBadges() {
     }
 }
 
-MyNumber* DragWarriorUI::addBadge(std::string_view where, const ImageData& board, int number) {
+MyNumber* DragWarriorUI::addBadge(std::string_view where, const ImageData& board, int number,
+                                  float digits) {
     UIHelper::setScaleAsWidaget(widget(where), addImage(where, board));
-    return addNumber(where, std::to_string(number), 22);
+    return addNumber(where, std::to_string(number), digits);
 }
 
 void DragWarriorUI::addGemCharm() {

@@ -47,10 +47,15 @@ public:
     void updateUnitGem(float dt);
 
 private:
+    // Font sizes of the badges' numbers.
+    static constexpr float kLevelDigits = 22;
+    static constexpr float kCountDigits = 24;
+
     const ImageData* getPicture() const;
     int getLevel() const;
     void addBadges();
-    MyNumber* addBadge(std::string_view where, const ImageData& board, int number);
+    MyNumber* addBadge(std::string_view where, const ImageData& board, int number,
+                       float digits = kLevelDigits);
     void addGemCharm();
     void refreshLook();
 
