@@ -28,6 +28,8 @@ constexpr float kPointerLength = 26;
 /// Between the pointer's tip and the middle of the fighter.
 constexpr float kFighterRoom = 30;
 constexpr float kScreenMargin = 5;
+constexpr float kNameSize = 20;
+constexpr float kLevelSize = 24;
 
 /// A class's portrait in a list.
 class UnitItem : public Node {
@@ -130,11 +132,11 @@ void InfoLable::showLine(std::string_view where, const std::string& text, float 
 }
 
 void InfoLable::showHeading(const std::string& name, int level) {
-    showLine("name", name, 24);
+    showLine("name", name, kNameSize);
 
     clear("level");
     showIcon("level", &image_icon_unit_level);
-    addNumber("level", std::to_string(level), 22);
+    addNumber("level", std::to_string(level), kLevelSize);
 }
 
 void InfoLable::showLevelOn(std::string_view where, int level) {
@@ -172,7 +174,7 @@ void EnemyInfoLable::showUnit(const Unit& unit, Vec2 point) {
     const UnitOpenConfig* open = ItemConfigs::sharedConfigs().getUnitOpenConfig(type);
     std::string unlock = std::to_string(open ? open->getUnlockLevel() : 1) + tr("fight_lock_info");
     if (type->isMonster()) unlock += tr("new_monster_info");
-    showLine("unlock", unlock);
+    showLine("unlock", unlock, kNameSize);
 
     compareWithOwnClasses(type);
     counterList_->setCount(counters_.size());
