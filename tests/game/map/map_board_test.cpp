@@ -14,6 +14,7 @@
 #include "game/map/model/map_units_data.h"
 #include "game/map/model/war_fog_data.h"
 #include "game/map/scene/map_layer.h"
+#include "game/map_ui/menu/pve_map_menu.h"
 #include "game/map_ui/missions/map_task_result.h"
 #include "game/map_ui/story/dialog_layer.h"
 #include "game/map_ui/walk/map_power_boxes.h"
@@ -261,6 +262,9 @@ TEST(MapBoard, EveryKindOfGroundIsShown) {
 
         test::showMap(game, mapId);
         ground().getWarFog()->spread(ground().getWinCenter(), 520);
+        // A skipped story makes the menu grow back in; the picture waits until it has.
+        game.waitUntil([] { return PvEMapMenu::current()->getState() == PvEMapMenu::State::Shown; },
+                       "the menu");
         game.screenshot("map/ground_" + std::to_string(MapHelper::getFightItemData().kind));
     }
     EXPECT_GE(kinds.size(), 4u);
