@@ -29,8 +29,9 @@ namespace {
 constexpr const char* kUrlPattern = "http://%s:%d/VarnhollowServer_PHP/Connection/userRequest.php";
 constexpr int kBadGateway = 502;
 
-/// Lifts the retry box over everything else on the screen, the wait overlay included.
-void raiseRetryBox() {
+/// Lifts the box that the manager has just shown over everything else on the screen, the wait
+/// overlay included, which would otherwise take its touches and its back key.
+void raiseBox() {
     constexpr int kBoxTag = 101010;
     constexpr int kTopZOrder = 10000;
     constexpr int kTopTouchPriority = -501;
@@ -194,6 +195,7 @@ void HttpManager::handleFailure(int status) {
 void HttpManager::showServiceStop() {
     if (!hooks_.showMessageBox) return AndroidHelper::exit();
     hooks_.showMessageBox(tr("serverstop_title"), tr("serverstop_conten"), &AndroidHelper::exit);
+    raiseBox();
 }
 
 void HttpManager::offerRetry() {
@@ -201,7 +203,7 @@ void HttpManager::offerRetry() {
 
     hooks_.showRetryBox(tr("network_title"), tr("network_retry"),
                         {this, &HttpManager::messageRetryBoxCallback});
-    raiseRetryBox();
+    raiseBox();
 }
 
 void HttpManager::messageRetryBoxCallback(bool retry) {
