@@ -2,6 +2,7 @@
 
 #include <GLES2/gl2.h>
 
+#include <atomic>
 #include <utility>
 
 #include "engine/render/gl_device.h"
@@ -14,10 +15,21 @@ GLint toGl(TextureWrap wrap) {
     return wrap == TextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
 }
 
+std::atomic<int> liveTextures = 0;
+
 }  // namespace
+
+Texture::Texture() {
+    ++liveTextures;
+}
 
 Texture::~Texture() {
     if (name_) GlDevice::retireTexture(name_);
+    --liveTextures;
+}
+
+int Texture::getLiveCount() {
+    return liveTextures;
 }
 
 bool Texture::init(Image image) {

@@ -23,7 +23,11 @@ struct TextureParams {
 /// first rasterised, so making one needs no GL context. Files come through `TextureCache`.
 class Texture : public Ref {
 public:
+    Texture();
     ~Texture() override;
+
+    /// How many textures exist, cached or not.
+    static int getLiveCount();
 
     bool init(Image image);
 
