@@ -27,20 +27,36 @@ LocalGameServer::LocalGameServer(const ServerOptions& options) {
     if (!options.extraFeatures.empty()) {
         commandLine.push_back("--features=" + options.extraFeatures);
     }
+    commandLine_ = commandLine;
     start(std::move(commandLine));
-
-    const Json::Value ports = readLine();
-    httpPort_ = JsonUtil::getInt(ports, "http_port");
-    gatePort_ = JsonUtil::getInt(ports, "gate_port");
-    if (httpPort_ == 0) throw std::runtime_error("the local server did not start");
+    readPorts();
 }
 
 LocalGameServer::~LocalGameServer() {
     for (const std::string& defect : takeDefects()) ADD_FAILURE() << "local server: " << defect;
+    stop();
+}
 
-    // The server ends with its input, so it cannot outlive even a test that crashes.
+void LocalGameServer::restart() {
+    for (const std::string& defect : takeDefects()) ADD_FAILURE() << "local server: " << defect;
+    stop();
+    std::vector<std::string> commandLine = commandLine_;
+    commandLine.push_back("--port=" + std::to_string(httpPort_));
+    start(std::move(commandLine));
+    readPorts();
+}
+
+// The server ends with its input, so it cannot outlive even a test that crashes.
+void LocalGameServer::stop() {
     close(channel_);
     waitpid(process_, nullptr, 0);
+}
+
+void LocalGameServer::readPorts() {
+    const Json::Value ports = readLine();
+    httpPort_ = JsonUtil::getInt(ports, "http_port");
+    gatePort_ = JsonUtil::getInt(ports, "gate_port");
+    if (httpPort_ == 0) throw std::runtime_error("the local server did not start");
 }
 
 void LocalGameServer::start(std::vector<std::string> commandLine) {

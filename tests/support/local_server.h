@@ -55,12 +55,19 @@ public:
     void push(int playerId, const std::string& event, const Json::Value& body);
     void dropRealtimeConnections();
 
+    /// Stops the server and starts it again on the same HTTP port, with what it had stored. The
+    /// gate port may change, and the faults not yet used are forgotten.
+    void restart();
+
 private:
     void start(std::vector<std::string> commandLine);
+    void readPorts();
+    void stop();
     Json::Value command(const std::string& name, JsonUtil::Members arguments = {});
     Json::Value readLine();
 
     TempDir data_;
+    std::vector<std::string> commandLine_;
     pid_t process_ = 0;
     int channel_ = -1;  ///< The server's standard input and output.
     int httpPort_ = 0;
