@@ -83,6 +83,20 @@ TEST_F(Scenes, OnlyTheLoginSceneCannotReplaceItself) {
     EXPECT_EQ(logouts, 1);
 }
 
+// A loading scene that finishes in the frame of a logout asks for the camp of a released player.
+TEST_F(Scenes, AfterTheLogoutOnlyTheLoginSceneRunsNext) {
+    enterScene(SceneType::LoginLoad);
+    scenes().runScene(SceneType::Login);
+    scenes().runScene(SceneType::Camp);
+    runFrames(2);
+    EXPECT_EQ(scenes().getCurrentSceneType(), SceneType::Login);
+    EXPECT_EQ(logouts, 1);
+
+    scenes().runScene(SceneType::LoginLoad);
+    runFrames(2);
+    EXPECT_EQ(scenes().getCurrentSceneType(), SceneType::LoginLoad);
+}
+
 TEST_F(Scenes, TransitionsTakeTheirParametersOffTheBlackboard) {
     blackboard().putValue("x", 12.5f);
     blackboard().putValue("index", 2);

@@ -43,6 +43,9 @@ SceneManager::SceneManager() {
 }
 
 void SceneManager::runScene(SceneType type, TransitionType transition) {
+    if (getCurrentSceneType() == SceneType::Login) loggedOut_ = false;
+    if (loggedOut_ && type != SceneType::Login) return;
+
     hooks_.onSwitchAsked();
 
     previous_ = getCurrentSceneType();
@@ -81,8 +84,12 @@ void SceneManager::switchThrough(TransitionType transition, SceneType type) {
 }
 
 MyScene* SceneManager::createScene(SceneType type) {
-    if (type == SceneType::Login) releaseData();
-    return hooks_.makeScene(type);
+    if (type != SceneType::Login) return hooks_.makeScene(type);
+
+    releaseData();
+    MyScene* scene = hooks_.makeScene(type);
+    loggedOut_ = scene != nullptr;
+    return scene;
 }
 
 void SceneManager::releaseData() {

@@ -45,7 +45,8 @@ public:
     SceneHooks& hooks() { return hooks_; }
 
     /// A direct switch during a transition waits for its end. The login scene never replaces
-    /// itself.
+    /// itself, and once it is built, nothing but itself replaces it before it runs: the scene that
+    /// is still on stage may ask for another, which would show what the logout released.
     void runScene(SceneType type, TransitionType transition = TransitionType::Direct);
 
     /// Building the login scene logs the player out first.
@@ -76,6 +77,7 @@ private:
     SceneType pending_ = SceneType::None;
     SceneType previous_ = SceneType::None;
     SceneType requested_ = SceneType::None;
+    bool loggedOut_ = false;  ///< From building the login scene until it runs.
     bool returnedFromBackground_ = false;
 };
 
