@@ -89,6 +89,10 @@ void goOn(GameDriver& game, std::vector<std::string>& seen) {
                              testing::PrintToString(seen));
 }
 
+void PrintTo(const Case& given, std::ostream* out) {
+    *out << given.name;
+}
+
 class BadNetwork : public testing::TestWithParam<Case> {};
 
 TEST_P(BadNetwork, TheGainsOfAFightArriveOnce) {

@@ -4,6 +4,7 @@
 #include <deque>
 #include <iostream>
 #include <random>
+#include <set>
 #include <sstream>
 #include <typeinfo>
 
@@ -43,6 +44,10 @@ std::string nameOf(Start start) {
         case Start::Fight: return "Fight";
     }
     return "?";
+}
+
+void PrintTo(Start start, std::ostream* out) {
+    *out << nameOf(start);
 }
 
 void startIn(GameDriver& game, Start start) {
@@ -115,6 +120,9 @@ public:
         watchForDeadEnds();
     }
 
+    /// The scenes and dialogs that the monkey has seen.
+    const std::set<std::string>& screens() const { return screens_; }
+
     std::string record() const {
         std::string lines;
         for (const std::string& line : last_) lines += "  " + line + "\n";
@@ -134,6 +142,7 @@ private:
 
     void watchForDeadEnds() {
         const std::string screen = screenOf(game_);
+        screens_.insert(screen);
         if (screen != screen_ || isHome(screen)) {
             screen_ = screen;
             since_ = events_;
@@ -146,6 +155,7 @@ private:
     GameDriver& game_;
     std::mt19937 random_;
     std::deque<std::string> last_;
+    std::set<std::string> screens_;
     int events_ = 0;
     std::string screen_;
     int since_ = 0;
@@ -175,6 +185,9 @@ TEST_P(Monkey, LeavesTheGamePlayable) {
             FAIL() << "seed " << seed << ", the last events:\n" << monkey.record();
         }
     }
+    std::cerr << "Monkey: " << monkey.screens().size() << " screens seen:";
+    for (const std::string& screen : monkey.screens()) std::cerr << " " << screen;
+    std::cerr << std::endl;
 }
 
 INSTANTIATE_TEST_SUITE_P(Journey, Monkey, testing::Values(Start::Camp, Start::Map, Start::Fight),
