@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <cstdio>
+
 #include "assets/strings/localized_string.h"
 #include "core/my_protocal.h"
 #include "core/net/http_config.h"
@@ -18,6 +20,7 @@
 #include "support/local_server.h"
 #include "support/scene_stand_ins.h"
 #include "support/screen_test.h"
+#include "ui/bars/switch_progress.h"
 #include "ui/dialogs/my_message_box.h"
 #include "ui/dialogs/network_err_box.h"
 #include "ui/dialogs/notice_boxes.h"
@@ -44,6 +47,19 @@ bool isWritten(const std::string& path) {
     return readWholeFile(engine::FileUtils::instance().getWritablePath() + path).has_value();
 }
 
+/// The caption over the loading bar counts what the bar shows.
+void expectCaptionCountsBar(GameDriver& game) {
+    const SwitchProgress* bar = game.find<SwitchProgress>();
+    ASSERT_NE(bar, nullptr);
+    for (const std::string& text : game.texts(const_cast<SwitchProgress*>(bar))) {
+        int percent = 0;
+        if (std::sscanf(text.c_str(), "Loading %d%%", &percent) != 1) continue;
+        EXPECT_NEAR(percent, 100 * bar->getWidth() / bar->getMax(), 2) << text;
+        return;
+    }
+    ADD_FAILURE() << "no caption over the loading bar";
+}
+
 SCREEN_TEST(Journey, Login) {
     start(game, "veteran");
     game.wait(1);
@@ -53,6 +69,8 @@ SCREEN_TEST(Journey, Login) {
     EXPECT_TRUE(game.showsText("v 1.0.0"));
     game.screenshot("login/logo");
 
+    game.waitUntil([&] { return game.showsTextContaining("Loading "); }, "the assets", 60);
+    expectCaptionCountsBar(game);
     game.waitUntil([] { return player().getHeroType() != nullptr; }, "the model", 60);
     game.screenshot("login/loading");
     waitForScene(game, SceneType::Camp);

@@ -66,9 +66,11 @@ void LoadingScene::showAssetProgress(float dt, float from) {
     const float ofGroup = isLoaderIdle() ? 1 : ResourceLoader::sharedLoader()->loadingProcess(dt);
     const float ofBoth = (isCommonGroupCurrent() ? 0 : 0.5f) + ofGroup / 2;
 
-    const int percent = std::min(static_cast<int>(ofBoth * 100) + 1, 100);
-    setTip(HString::format(tr("login_loadResource"), percent));
     showProgress(from + (1 - from) * ofBoth);
+
+    // The caption counts what the bar shows, the steps before the assets included.
+    const int percent = std::min(static_cast<int>(shownProgress_ * 100) + 1, 100);
+    setTip(HString::format(tr("login_loadResource"), percent));
 }
 
 }  // namespace vh
