@@ -11,6 +11,7 @@
 #include "game/map_ui/boards/enemy_board.h"
 #include "game/player/model/local_server.h"
 #include "game/player/model/map_entries.h"
+#include "ui/layout/screen_layout.h"
 
 namespace vh::test {
 namespace {
@@ -70,6 +71,26 @@ SCREEN_TEST(EnemyBoards, ShowAnArmyAndABossesWounds) {
     shared->setData({ClassType::boss_orge_lv1, 1},
                     EnemyItemData::getFullBossHp(ClassType::boss_orge_lv1) / 4);
     EXPECT_NEAR(shared->getPercentage(), 25, 0.1);
+}
+
+TEST(EnemyBoards, StayOnTheScreenOverAnEnemyAtItsEdge) {
+    GameDriver game;
+    visitMap(game, 10);
+
+    const engine::Rect window = board().getWinRect();
+    const engine::Rect screen = ScreenLayout::getVisibleRect();
+    const auto army = JsonUtil::parse(R"({"11": 40, "31": 12})");
+    for (const Vec2 point : {Vec2{window.center().x, window.maxY()}, window.origin,
+                             Vec2{window.maxX(), window.center().y}}) {
+        board().getInstantItemManager()->showEnemyBoard(point, *army);
+        game.runFrames(2);
+
+        const engine::Rect shown = game.waitFor<EnemyBoard>()->getWorldBoundingBox();
+        EXPECT_GE(shown.minX(), screen.minX() - 1) << point.x << "," << point.y;
+        EXPECT_GE(shown.minY(), screen.minY() - 1) << point.x << "," << point.y;
+        EXPECT_LE(shown.maxX(), screen.maxX() + 1) << point.x << "," << point.y;
+        EXPECT_LE(shown.maxY(), screen.maxY() + 1) << point.x << "," << point.y;
+    }
 }
 
 SCREEN_TEST(EnemyBoards, TheRushShowsDropsLocksAndItsRule) {

@@ -1,5 +1,7 @@
 #include "game/map/markers/map_instant_item_manager.h"
 
+#include <algorithm>
+
 #include "core/event_util.h"
 #include "core/my_protocal.h"
 #include "core/shared_map_manager.h"
@@ -28,6 +30,20 @@ void fadeOutAndForget(WeakPtr<MapInstantItem>& item) {
 
 void fadeOutAndForget(std::vector<WeakPtr<MapInstantItem>>& items) {
     for (auto& item : std::exchange(items, {})) fadeOutAndForget(item);
+}
+
+/// How far to move a span into the window's; a span longer than the window keeps its low end in.
+float shiftInto(float low, float length, float windowLow, float windowLength) {
+    return std::max(windowLow, std::min(low, windowLow + windowLength - length)) - low;
+}
+
+/// A board over an enemy near the edge would stand partly off the screen.
+void keepInside(Node& item, const Rect& window) {
+    const Rect box = item.getBoundingBox();
+    item.setPosition(
+        item.getPosition() +
+        Vec2{shiftInto(box.minX(), box.size.width, window.minX(), window.size.width),
+             shiftInto(box.minY(), box.size.height, window.minY(), window.size.height)});
 }
 
 }  // namespace
@@ -112,6 +128,7 @@ void MapInstantItemManager::showBoard(WeakPtr<MapInstantItem>& slot, MapInstantI
                                       Vec2 point) {
     fadeOutAndForget(slot);
     slot = show(board, point);
+    if (slot) keepInside(*slot, board_->getWinRect());
     if (slot && MapMenu::_currentMapMenu) MapMenu::_currentMapMenu->fadeOut();
 }
 
