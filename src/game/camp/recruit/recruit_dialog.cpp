@@ -201,6 +201,7 @@ bool RecruitDialog::onTouchBegan(const Touch& touch) {
         return true;
     }
 
+    if (speedupEffectRuns_) playSound(CampSfx::Press);
     tabsInput_->settouchEnable(!speedupEffectRuns_ && !unlockEffectRuns_);
     return MyCampDialog::onTouchBegan(touch);
 }

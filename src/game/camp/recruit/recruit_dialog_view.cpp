@@ -99,7 +99,7 @@ void RecruitDialog::addQueueControls() {
     addLabel("totalTimeLabel", tr("need_all_time"), 20, Anchor::kRight);
     time_ = place("totalTimeText", ImageMyLabelPair::create(timeSymbol(), "", 20), Anchor::kRight);
     time_->setIconScaleByHeight(kSymbolHeight);
-    addLabel("finishedCallLabel", tr("recruit_finish"), 24);
+    addLabel("finishedCallLabel", tr("recruit_finish"), 20, Anchor::kRight);
 
     Node* face = UIHelper::createBoard("ui_recruit_finish", {43, 25, 1, 35},
                                        widget("toFinishCallingBtn")->getContentSize());
@@ -122,7 +122,7 @@ void RecruitDialog::addQueueControls() {
 void RecruitDialog::addTabs() {
     const Size room = widget("left")->getContentSize();
     tabs_ = MyToggleTab::create({room.width - 10, room.height - 10}, false);
-    tabs_->setIconOffsetY(4);
+    tabs_->setIconOffsetY(10);
     tabs_->setHeadActiveSize({107, 76});
     tabs_->setHeadInActiveSize({107, 60});
     UIHelper::addNodeToCenter(widget("left"), tabs_, 0, false);
