@@ -100,11 +100,11 @@ void UnitUnlockDialog::addHeading() {
     locker_ = addImage("lock", image_ui_locker);
     locker_->setScale(0.8f);
     level_ = place("level", createUnitLevelBadge());
-    name_ = addLabel("name", "", 26);
+    name_ = addLabel("name", "", 20);
 }
 
 void UnitUnlockDialog::addOffers() {
-    tip_ = addText("describe", "", 22);
+    tip_ = addText("describe", "", 24);
     addLabel("timeLabel", tr("upgrade_unlock_time"), 20, Anchor::kRight);
     time_ = place("time", ImageMyLabelPair::create(&image_ui_symble_time, "", 20), Anchor::kLeft);
 
