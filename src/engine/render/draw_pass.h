@@ -21,6 +21,15 @@ struct DrawBatch {
     BlendFunc blend;
     std::optional<Rect> clip;
     size_t quadCount = 0;
+
+    /// Around all of its quads, in world coordinates.
+    Rect bounds;
+};
+
+/// Consecutive quads, in the order they were drawn, that belong to one batch.
+struct QuadRun {
+    size_t batch;
+    size_t quadCount;
 };
 
 /// Recorded drawing for the screen or for one texture. It holds all that it needs, so it can be
@@ -37,6 +46,27 @@ struct DrawPass {
         clearColor.reset();
         batches.clear();
         quads.clear();
+        runs.clear();
+    }
+
+    /// Lines the quads up batch after batch, as the device wants them. `spare` is working memory.
+    void sortQuads(std::vector<Quad>& spare) {
+        if (std::ranges::is_sorted(runs, {}, &QuadRun::batch)) return runs.clear();
+
+        std::vector<size_t> next(batches.size());
+        for (size_t batch = 1; batch < batches.size(); ++batch) {
+            next[batch] = next[batch - 1] + batches[batch - 1].quadCount;
+        }
+
+        spare.resize(quads.size());
+        auto from = quads.begin();
+        for (const QuadRun& run : runs) {
+            std::copy_n(from, run.quadCount, spare.begin() + next[run.batch]);
+            next[run.batch] += run.quadCount;
+            from += run.quadCount;
+        }
+        quads.swap(spare);
+        runs.clear();
     }
 
     RefPtr<Texture> target;  // Null for the screen.
@@ -46,7 +76,8 @@ struct DrawPass {
 
     std::optional<Color4> clearColor;
     std::vector<DrawBatch> batches;
-    std::vector<Quad> quads;  // In world coordinates.
+    std::vector<Quad> quads;  // In world coordinates, in the order of `runs`.
+    std::vector<QuadRun> runs;
 };
 
 }  // namespace engine

@@ -15,13 +15,53 @@ std::optional<Rect> currentClip(const DrawPass& pass) {
     return pass.clips.back();
 }
 
-bool canExtendLastBatch(const DrawPass& pass, const Material& material) {
-    if (pass.batches.empty()) return false;
+/// How far back a quad looks for a batch of its material.
+constexpr size_t kBatchesLookedBack = 48;
 
-    const DrawBatch& last = pass.batches.back();
-    return last.texture == material.texture && last.shader == material.shader &&
-           last.blend == material.blend && last.clip == currentClip(pass) &&
-           last.quadCount < DrawBatch::kMaxQuads;
+bool hasMaterial(const DrawBatch& batch, const Material& material,
+                 const std::optional<Rect>& clip) {
+    return batch.texture == material.texture && batch.shader == material.shader &&
+           batch.blend == material.blend && batch.clip == clip;
+}
+
+/// Touching edges share no pixel.
+bool overlaps(const Rect& a, const Rect& b) {
+    return a.minX() < b.maxX() && b.minX() < a.maxX() && a.minY() < b.maxY() && b.minY() < a.maxY();
+}
+
+Rect boundsOf(std::span<const Quad> quads) {
+    float left = quads[0].topLeft.position.x;
+    float right = left;
+    float bottom = quads[0].topLeft.position.y;
+    float top = bottom;
+    for (const Quad& quad : quads) {
+        for (const Vertex* corner :
+             {&quad.topLeft, &quad.bottomLeft, &quad.topRight, &quad.bottomRight}) {
+            left = std::min(left, corner->position.x);
+            right = std::max(right, corner->position.x);
+            bottom = std::min(bottom, corner->position.y);
+            top = std::max(top, corner->position.y);
+        }
+    }
+    return {left, bottom, right - left, top - bottom};
+}
+
+/// The batch that can take `count` more quads of this material within `bounds`: the last one, or
+/// an earlier one when nothing drawn since then lies under them, so that moving them forward
+/// changes no pixel. Null when a new batch must begin.
+DrawBatch* findBatch(DrawPass& pass, const Material& material, const Rect& bounds, size_t count) {
+    const std::optional<Rect> clip = currentClip(pass);
+    const size_t oldest =
+        pass.batches.size() > kBatchesLookedBack ? pass.batches.size() - kBatchesLookedBack : 0;
+
+    for (size_t index = pass.batches.size(); index-- > oldest;) {
+        DrawBatch& batch = pass.batches[index];
+        if (hasMaterial(batch, material, clip) && batch.quadCount + count <= DrawBatch::kMaxQuads) {
+            return &batch;
+        }
+        if (overlaps(batch.bounds, bounds)) return nullptr;
+    }
+    return nullptr;
 }
 
 }  // namespace
@@ -57,18 +97,29 @@ void Renderer::drawQuads(const Material& material, std::span<const Quad> quads,
                          const Affine& toWorld) {
     DrawPass& pass = passes_.back();
     while (!quads.empty()) {
-        if (!canExtendLastBatch(pass, material)) {
-            pass.batches.push_back(
-                {material.texture, material.shader, material.blend, currentClip(pass)});
-            ++drawCalls_;
-        }
-
-        DrawBatch& batch = pass.batches.back();
-        const size_t count = std::min(quads.size(), DrawBatch::kMaxQuads - batch.quadCount);
+        const size_t count = std::min(quads.size(), DrawBatch::kMaxQuads);
+        const size_t first = pass.quads.size();
         for (const Quad& quad : quads.first(count))
             pass.quads.emplace_back(quad).transform(toWorld);
+        const Rect bounds = boundsOf(std::span(pass.quads).subspan(first));
 
-        batch.quadCount += count;
+        DrawBatch* batch = findBatch(pass, material, bounds, count);
+        if (batch) {
+            batch->bounds = batch->bounds.united(bounds);
+        } else {
+            batch = &pass.batches.emplace_back(material.texture, material.shader, material.blend,
+                                               currentClip(pass), 0, bounds);
+            ++drawCalls_;
+        }
+        batch->quadCount += count;
+
+        const size_t index = batch - pass.batches.data();
+        if (!pass.runs.empty() && pass.runs.back().batch == index) {
+            pass.runs.back().quadCount += count;
+        } else {
+            pass.runs.push_back({index, count});
+        }
+
         quadCount_ += static_cast<int>(count);
         quads = quads.subspan(count);
     }
@@ -147,6 +198,7 @@ Image Renderer::readPixels(Texture& target) {
 
 void Renderer::submit(DrawPass& pass) {
     if (pass.isEmpty()) return;
+    pass.sortQuads(spareQuads_);
 
     if (rasterising_) {
         catchUp();

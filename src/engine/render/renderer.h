@@ -23,7 +23,8 @@ struct Material {
     Shader* shader = nullptr;
 };
 
-/// Collects the quads of a frame and draws each run of equal material and clip in one call.
+/// Collects the quads of a frame and draws those of equal material and clip in one call, where
+/// the order of drawing allows it.
 /// World coordinates are design points, from (0, 0) at the viewport's bottom left.
 class Renderer {
 public:
@@ -78,6 +79,7 @@ private:
     std::unique_ptr<GlDevice> device_;
     std::vector<DrawPass> passes_;  // The screen's, then one for each pushed target.
     std::vector<DrawPass> postponed_;
+    std::vector<Quad> spareQuads_;
     bool rasterising_ = true;
     int drawCalls_ = 0;
     int quadCount_ = 0;

@@ -22,8 +22,23 @@ TEST_F(RendererTest, MergesNeighboursOfOneMaterialAndKeepsTheirOrder) {
     EXPECT_EQ(look(5, 1), Sketch{"RGRRR"});
     EXPECT_EQ(renderer.getDrawCalls(), 1);
 
+    // The board lies beside the additive picture, not under it, so it joins the first call.
     middle->setBlendFunc(kBlendAdditive);
     EXPECT_EQ(look(5, 1), Sketch{"RYRRR"});
+    EXPECT_EQ(renderer.getDrawCalls(), 2);
+}
+
+TEST_F(RendererTest, JoinsAnEarlierCallOfItsMaterialOnlyOverWhatItDoesNotCover) {
+    Texture* red = sharpTexture({"R"});
+    Texture* green = sharpTexture({"G"});
+    place(create<Sprite>(red));
+    place(create<Sprite>(green), {1, 0});
+    auto* last = place(create<Sprite>(red), {2, 0});
+    EXPECT_EQ(look(3, 1), Sketch{"RGR"});
+    EXPECT_EQ(renderer.getDrawCalls(), 2);
+
+    last->setPositionX(1);
+    EXPECT_EQ(look(3, 1), Sketch{"RR."});
     EXPECT_EQ(renderer.getDrawCalls(), 3);
 }
 
