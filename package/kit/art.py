@@ -32,6 +32,7 @@ _pictures = {}
 _sheet_of = {record.name: _MOVED_ATLASES.get(_ATLASES[record.parent], _ATLASES[record.parent])
              for record in catalogue.CUT_IMAGES + catalogue.SEQUENCES}
 _files = {}
+_folder_sheets = {}
 
 
 def frames(pictures, sheet=None):
@@ -65,6 +66,15 @@ def sheet_file(name):
 def image_files(pictures):
     """Adds or replaces ".png" and ".jpg" files, by path."""
     _files.update(pictures)
+
+
+def folder_sheet(folder, pictures):
+    """Adds pictures to the sheet image/<folder>.plist, which stands for a folder of single
+    pictures: each frame is named by the path that its file would have, image/<folder>/<name>.png.
+    A figure that takes its pictures from that folder then draws them all from one texture.
+    """
+    _folder_sheets.setdefault(folder, {}).update(
+        {f"image/{folder}/{name}.png": picture for name, picture in pictures.items()})
 
 
 def image_cipher():
@@ -129,7 +139,10 @@ def _emit():
     for path, picture in _files.items():
         yield Job((path,), cache.digest(common, path, picture), partial(_make_file, path, picture))
 
-    contents = {sheet: {} for sheet in _SHEETS}
+    if clashes := sorted(_folder_sheets.keys() & set(_SHEETS)):
+        raise SourceError(f"picture folders named like sheets: {' '.join(clashes)}")
+
+    contents = {sheet: {} for sheet in _SHEETS} | _folder_sheets
     for name in sorted(_pictures):
         contents[_sheet_of[name]][name] = _pictures[name]
 

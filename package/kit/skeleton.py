@@ -75,7 +75,8 @@ class Bone:
 class Skeleton:
     """`width`, `height` and all positions are in drawing units, of which one is `unit` points.
 
-    Drawn pictures go to `sheet`, or to files in image/<folder>/. They get `detail` pixels a point.
+    Drawn pictures go to `sheet`, or to the sheet that stands for image/<folder>/. They get `detail`
+    pixels a point.
     """
 
     def __init__(self, width, height, unit=1, detail=1):
@@ -165,7 +166,7 @@ def _publish(rig, variants):
     named = {f"{stem}_{ending}".rstrip("_"): picture.scaled(factor)
              for ending, picture in variants.items()}
     if rig.folder:
-        art.image_files({f"image/{rig.folder}/{name}.png": each for name, each in named.items()})
+        art.folder_sheet(rig.folder, named)
     else:
         art.frames(named, rig.sheet)
     return next(iter(named))

@@ -68,6 +68,24 @@ TEST_F(Factory, FiguresOfOneFolderDoNotTakeEachOthersPictures) {
     EXPECT_THAT(queen->findBone("helm")->getQuad().topRight.position, IsNear(3, 2));
 }
 
+TEST_F(Factory, FolderPicturesPackedInASheetDrawInOneCallAndLooseOnesStillShow) {
+    files.write("spine/war_boss_medusa.spine", kSoldier);
+    writePicture("image/war_boss_medusa.png", 16, 16);
+    files.write("image/war_boss_medusa.plist", R"(<plist><dict><key>frames</key><dict>
+        <key>image/war_boss_medusa/coat_blue.png</key><dict><key>frame</key><string>{{0,0},{8,8}}</string></dict>
+        <key>image/war_boss_medusa/helm_level2.png</key><dict><key>frame</key><string>{{8,0},{6,4}}</string></dict>
+        </dict></dict></plist>)");
+    writePicture("image/war_boss_medusa/shadow.png", 4, 4);
+
+    const RefPtr<Skeleton> queen = factory.createSkeletonByType(ClassType::boss_medusa_lv2, false);
+    EXPECT_EQ(shownOn(queen, "helm"), "helm_level2");
+    EXPECT_EQ(draw(*queen), 3);
+    EXPECT_THAT(queen->findBone("helm")->getQuad().topRight.position, IsNear(3, 2));
+
+    // Only the shadow, which the sheet lacks, comes from a texture of its own.
+    EXPECT_EQ(renderer.getDrawCalls(), 2);
+}
+
 TEST_F(Factory, GivesNullForWhatItCannotMake) {
     EXPECT_EQ(factory.createSkeleton("no_such_record"), nullptr);
     EXPECT_EQ(factory.createSkeletonByType(ClassType::pumpkin_none, true), nullptr);

@@ -5,12 +5,26 @@
 #include "assets/skeleton/skeleton.h"
 #include "engine/render/texture_cache.h"
 #include "engine/services/file_utils.h"
+#include "engine/sprites/sprite_frame_cache.h"
 #include "util/log.h"
 
 namespace vh {
 namespace {
 
 using engine::Affine;
+
+/// A folder of pictures may come packed into a sheet beside it, "image/war_hero_orc.plist" for
+/// "image/war_hero_orc/", whose frames are named by the paths of the files. Their names cannot
+/// clash with those of other folders, so the frames go to the shared cache, loaded on first need.
+const engine::SpriteFrame* findPackedPicture(const std::string& folder, const std::string& file) {
+    engine::SpriteFrameCache& frames = engine::SpriteFrameCache::instance();
+    if (const engine::SpriteFrame* frame = frames.find(file)) return frame;
+
+    const std::string sheet = folder.substr(0, folder.find_last_not_of('/') + 1) + ".plist";
+    if (!engine::FileUtils::instance().isFileExist(sheet) || !frames.addSheet(sheet))
+        return nullptr;
+    return frames.find(file);
+}
 
 /// An easing curve may overshoot, hence the limits.
 uint8_t toChannel(float factor) {
@@ -75,6 +89,13 @@ void Bone::showFrame(std::string_view name) {
 
 void Bone::showPictureFile(std::string_view name) {
     const std::string file = skeleton_.getImageFolder() + std::string(name) + ".png";
+    if (const engine::SpriteFrame* frame = findPackedPicture(skeleton_.getImageFolder(), file)) {
+        attachName_ = name;
+        setSpriteFrame(file);
+        setPictureSize(frame->getOriginalSize());
+        return;
+    }
+
     if (!engine::FileUtils::instance().isFileExist(file)) {
         missingPicture_ = file;
         return;
