@@ -50,6 +50,18 @@ def frames(pictures, sheet=None):
             _sheet_of[name] = sheet or _sheet_of.get(name, DEFAULT_SHEET)
 
 
+def move_frames(names, sheet):
+    """Puts frames, of the catalogue or declared before, in another sheet; their pictures stay.
+    Pictures that show together draw in one call only if they lie in one sheet.
+    """
+    if sheet not in _SHEETS:
+        raise SourceError(f"there is no sheet {sheet}; the game knows {', '.join(_SHEETS)}")
+    for name in names.split():
+        if name not in _sheet_of:
+            raise SourceError(f"there is no frame {name}")
+        _sheet_of[name] = sheet
+
+
 def frame(name):
     """The picture of a frame that has been declared, to build another from."""
     if name not in _pictures:
