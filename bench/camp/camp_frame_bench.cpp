@@ -34,7 +34,8 @@ void fillCamp(GameDriver& game) {
     }
 }
 
-/// The ground sweeps from end to end and back. The draw calls are those of the worst frame.
+/// The ground sweeps from end to end and back. The draw calls are those of the worst frame, and
+/// `worst_ms` the time of the slowest.
 void camp_frame(benchmark::State& state) {
     GameDriver& game = GameDriver::forBenchmarks();
     if (!CampScene::current()) fillCamp(game);
@@ -43,17 +44,21 @@ void camp_frame(benchmark::State& state) {
     const int sweep = kFramesPerPage * CampPage::kDefence;
     int frame = 0;
     int drawCalls = 0;
+    std::clock_t worst = 0;
 
     const std::clock_t start = std::clock();
     for (auto _ : state) {
+        const std::clock_t frameStart = std::clock();
         campGround().setPositionX(end * std::abs(++frame % (2 * sweep) - sweep) / sweep);
         game.runFrames();
         drawCalls = std::max<int>(drawCalls, engine::Director::get().getRenderer().getDrawCalls());
+        worst = std::max(worst, std::clock() - frameStart);
     }
 
     state.counters["game_ms"] =
         1000.0 * (std::clock() - start) / CLOCKS_PER_SEC / state.iterations();
     state.counters["draw_calls"] = drawCalls;
+    state.counters["worst_ms"] = 1000.0 * worst / CLOCKS_PER_SEC;
 }
 
 BENCHMARK(camp_frame)->Unit(benchmark::kMillisecond)->Iterations(960);

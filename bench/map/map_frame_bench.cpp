@@ -35,7 +35,8 @@ void wander(MapGround& ground) {
     ground.getMapHero()->confirmWalk();
 }
 
-/// The hero explores the largest map, with the window following him.
+/// The hero explores the largest map, with the window following him. The draw calls are those of
+/// the worst frame, and `worst_ms` the time of the slowest.
 void map_frame(benchmark::State& state) {
     test::GameDriver& game = test::GameDriver::forBenchmarks();
     test::logIn(game, {.patch = R"({"world": {"finished": [1,2,3,4,5,6,7,8,9,10,11,12,14]}})"});
@@ -45,17 +46,21 @@ void map_frame(benchmark::State& state) {
     player().invisibleRemain = 1e6f;
 
     int drawCalls = 0;
+    std::clock_t worst = 0;
     const std::clock_t start = std::clock();
     for (auto _ : state) {
+        const std::clock_t frameStart = std::clock();
         if (!ground.getMapHero()->isWalk()) wander(ground);
         ground.setWinCenter(ground.getHeroPosition());
         game.runFrames();
         drawCalls = std::max(drawCalls, engine::Director::get().getRenderer().getDrawCalls());
+        worst = std::max(worst, std::clock() - frameStart);
     }
 
     state.counters["game_ms"] =
         1000.0 * (std::clock() - start) / CLOCKS_PER_SEC / state.iterations();
     state.counters["draw_calls"] = drawCalls;
+    state.counters["worst_ms"] = 1000.0 * worst / CLOCKS_PER_SEC;
     game.showEmptyScene();
 }
 BENCHMARK(map_frame)->Iterations(1500)->Unit(benchmark::kMillisecond);
