@@ -157,6 +157,16 @@ TEST_F(RequestQueue, WithholdsRepliesThatNobodyShouldGet) {
     EXPECT_EQ(replies, 2);
 }
 
+TEST_F(RequestQueue, AUuidRegisteredAgainIsDeliveredOnceMore) {
+    // As when no fresh uuid can be made and every request falls back to the same one.
+    for (const size_t index : {0, 1}) {
+        http.setSecondMsgUUID("fallback");
+        http.onHttpRequest({"result", "{}", count()}, "fallback");
+        answer(index, "{}", "timestamp: 1\r\nuuid: fallback\r\n");
+    }
+    EXPECT_EQ(replies, 2);
+}
+
 TEST_F(RequestQueue, AReplyThatItsHandlerCannotReadEndsTheLogin) {
     const ExpectedError unreadable("unreadable reply");
     Request("Ask").send([](const Json::Value& reply) { reply["money"].asInt(); });

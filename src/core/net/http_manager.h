@@ -62,8 +62,9 @@ public:
     /// became active the text is dropped, unless `keep` is set.
     void showErrorMsg(const std::string& text, bool keep = false);
 
-    /// The reply with this uuid is delivered once, however often it is asked for.
-    void setSecondMsgUUID(const std::string& uuid) { delivered_.emplace(uuid, false); }
+    /// The reply with this uuid is delivered once, however often it is asked for. Registering the
+    /// uuid again, for a new request, opens it for one more delivery.
+    void setSecondMsgUUID(const std::string& uuid) { delivered_[uuid] = false; }
 
     /// Switches the delivery of a tag's replies. A screen that closes need not: its callbacks die
     /// with it.
