@@ -13,7 +13,7 @@ from base.wire import MAX_BODY_BYTES, Envelope
 REQUEST_PATH = "/VarnhollowServer_PHP/Connection/userRequest.php"
 
 # A late or dropped request is applied all the same; the others are not.
-FAULTS = ("late", "dropped", "502", "negative", "garbage")
+FAULTS = ("late", "dropped", "502", "negative", "garbage", "null")
 
 
 class HttpLink(ThreadingHTTPServer):
@@ -54,6 +54,8 @@ class _Exchange(BaseHTTPRequestHandler):
             return self.send_error(HTTPStatus.BAD_GATEWAY)
         if fault == "garbage":
             return self._reply(envelope.uuid, False, b"<b>Fatal error</b>")
+        if fault == "null":
+            return self._reply(envelope.uuid, envelope.encrypted, b"null")
 
         reply = self._answer(envelope, body, refuse=fault == "negative")
         if fault == "late":

@@ -103,7 +103,7 @@ Json::Value LocalGameServer::readLine() {
 }
 
 void LocalGameServer::spoilNextReply(Fault fault) {
-    constexpr const char* kNames[] = {"late", "dropped", "502", "negative", "garbage"};
+    constexpr const char* kNames[] = {"late", "dropped", "502", "negative", "garbage", "null"};
     command("fault", {{"kind", kNames[static_cast<int>(fault)]}});
 }
 

@@ -25,7 +25,7 @@ struct ServerOptions {
 class LocalGameServer {
 public:
     /// A late or dropped request is applied all the same; the others are not.
-    enum class Fault { Late, Dropped, BadGateway, Negative, Garbage };
+    enum class Fault { Late, Dropped, BadGateway, Negative, Garbage, Null };
 
     explicit LocalGameServer(const ServerOptions& options = {});
     LocalGameServer(const LocalGameServer&) = delete;

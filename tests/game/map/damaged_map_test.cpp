@@ -1,5 +1,8 @@
 #include "core/scene/scene_manager.h"
+#include "game/map/model/map_data.h"
 #include "support/expected_error.h"
+#include "support/local_server.h"
+#include "support/map_screen.h"
 #include "support/player_login.h"
 #include "support/scene_stand_ins.h"
 #include "support/screen_test.h"
@@ -25,6 +28,17 @@ TEST(DamagedMap, ATileMapThatIsCutShortEndsTheLogin) {
 
 TEST(DamagedMap, ASideFileThatIsCutShortEndsTheLogin) {
     expectLoginAfterDamaging("maps/maplevle10.conf", R"({"map_conf": {"objs": [{"id")");
+}
+
+TEST(DamagedMap, ANullAnswerToTheMapEndsTheLogin) {
+    GameDriver game;
+    logIn(game);
+    showMap(game);
+
+    game.server().spoilNextReply(LocalGameServer::Fault::Null);
+    MapData::instance().uploadtoServer(false);
+    waitForScene(game, SceneType::Login);
+    game.waitFor<NetworkErrBox>();
 }
 
 }  // namespace

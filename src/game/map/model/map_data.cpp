@@ -4,6 +4,7 @@
 
 #include "config/battle_configs.h"
 #include "core/my_protocal.h"
+#include "core/net/http_manager.h"
 #include "core/net/request.h"
 #include "core/shared_map_manager.h"
 #include "game/guide/model/missions/map_task_manager.h"
@@ -117,8 +118,15 @@ void MapData::changeMapToSever(int mapId, bool isInCamp) {
     request.tag("MapDatachangeMapToSeverSyncMap").send({this, &MapData::loadMapfromSever});
 }
 
+void MapData::uploadtoServerCallBack(const Reply& reply) {
+    if (reply.json().isNull()) {
+        HttpManager::sharedHttpManager()->showErrorMsg(JsonUtil::toStyledString(reply));
+    }
+}
+
 void MapData::loadMapfromSever(const Reply& reply) {
     logInfo("map: %s", JsonUtil::toFastString(reply).c_str());
+    if (reply.json().isNull()) return uploadtoServerCallBack(reply);
 
     const int mapId = MapHelper::fightingID;
     tables_.load(reply);

@@ -193,6 +193,9 @@ private:
     MapData();
     ~MapData() override;
 
+    /// The map's requests are answered with an object: a null reply is a failure that the
+    /// server did not name, and ends the login like a refusal.
+    static void uploadtoServerCallBack(const Reply& reply);
     void loadMapfromSever(const Reply& reply);
     void readProgress(const Reply& reply);
     void loadGroupBossMap(const Json::Value& map);

@@ -79,7 +79,7 @@ void MapData::uploadtoServer(bool skipIfEmpty) {
 
 void MapData::uploadtoServer(const Json::Value& body) {
     HttpQuest quest;
-    quest.init(kSyncTag, body);
+    quest.init(kSyncTag, body, &MapData::uploadtoServerCallBack);
     HttpManager::sharedHttpManager()->onHttpRequest(std::move(quest));
 }
 
@@ -156,7 +156,8 @@ void MapData::takeSharingReward() {
     const int after = hero_->addPower(kSharingReward);
     player().getPlayInfoData()->setIsTodaySharedToAddPower(true);
 
-    Request("ShareActionPoint", {{"added_ap", after - before}, {"player_ap", after}}).send();
+    Request("ShareActionPoint", {{"added_ap", after - before}, {"player_ap", after}})
+        .send(&MapData::uploadtoServerCallBack);
 }
 
 void MapData::buyPower() {
@@ -173,7 +174,7 @@ void MapData::buyPower() {
         .set("player_zeus", player().getZeus())
         .set("cost_zeus", cost)
         .tag(kSyncTag)
-        .send();
+        .send(&MapData::uploadtoServerCallBack);
 }
 
 Json::Value MapData::getDataForFighting(const std::string& objId) const {
