@@ -9,6 +9,7 @@ from kit.skeleton import refine
 CELL = 61
 
 # The game hangs a bar at 0.6 of a figure's height. Empty room below lifts it off the face.
+# The pet's power bar raises its label by the same room (kBarPictureRoom in unit_bars.cpp).
 BAR_LIFT = 17
 
 

@@ -2,6 +2,7 @@
 #include "config/configs_manager.h"
 #include "core/scene/scene_manager.h"
 #include "core/shared_map_manager.h"
+#include "engine/sprites/progress_timer.h"
 #include "game/battle_view/bars/unit_bars.h"
 #include "game/battle_view/drag/drag_spell_effect.h"
 #include "game/battle_view/test_field.h"
@@ -12,6 +13,7 @@
 #include "game/battle_view/units/unit_grave.h"
 #include "game/player/model/battle_layout.h"
 #include "support/screen_test.h"
+#include "ui/widgets/my_label.h"
 
 namespace vh::test {
 namespace {
@@ -169,6 +171,33 @@ TEST(Field, SpeedPauseAndSlowMotionSetThePaceOfTheSteps) {
 
     EventUtil::postEvent(MyProtocal::Msg_HeroSpell_Impact);
     EXPECT_NEAR(countSteps(0.4f), 16, 4);
+}
+
+TEST(Field, APetsPowerLabelSitsOnItsBar) {
+    GameDriver game;
+    TestField& field = showArmies(game);
+    field.start();
+    game.runFrames();
+
+    int pets = 0;
+    for (const auto& child : field.bars().getChildren()) {
+        const auto* bar = dynamic_cast<const PetSpProgress*>(child.get());
+        if (!bar) continue;
+        ++pets;
+        const engine::Node* fill = nullptr;
+        const engine::Node* label = nullptr;
+        for (const auto& part : bar->getChildren()) {
+            if (dynamic_cast<const engine::ProgressTimer*>(part.get())) fill = part.get();
+            if (dynamic_cast<const MyNumber*>(part.get())) label = part.get();
+        }
+        ASSERT_TRUE(fill && label);
+
+        const float labelMiddle =
+            label->convertToWorldSpace({0, label->engine::Node::getContentSize().height / 2}).y;
+        EXPECT_GT(labelMiddle, fill->convertToWorldSpace({0, 0}).y);
+        EXPECT_LT(labelMiddle, fill->convertToWorldSpace({0, fill->getHeight()}).y);
+    }
+    EXPECT_EQ(pets, 2);
 }
 
 TEST(Field, ATapChipsAtTheIceOfOwnFightersOnly) {

@@ -26,6 +26,9 @@ constexpr float kWallBarY = 6.2f;
 constexpr float kPetBarLift = 50;
 /// How far the drawn "sp" reaches left of the bar, plus a point of room.
 constexpr float kPetLabelOverhang = 5;
+/// The bar pictures keep this much empty room below what they draw, which holds the fighters' bars
+/// off their heads. The pet's "sp" is placed against the drawn board, so it rises by as much.
+constexpr float kBarPictureRoom = 17;
 
 const ImageData& chooseFill(const Unit& unit) {
     if (unit.isLeft()) return image_ui_battlehpbar;
@@ -117,7 +120,8 @@ bool PetSpProgress::init(WarPet& pet) {
 
     MyNumber* label = MyNumber::create("sp", 18);
     label->setAnchorPoint({onLeft ? 0.0f : 1.0f, 0.5f});
-    label->setPosition(onLeft ? Vec2{0, 3} : Vec2{getWidth(), 5});
+    label->setPosition(onLeft ? Vec2{0, 3 + kBarPictureRoom}
+                              : Vec2{getWidth(), 5 + kBarPictureRoom});
     addChild(label);
 
     const Vec2 feet = view->getSkeleton()->getPosition();
