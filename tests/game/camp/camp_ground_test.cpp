@@ -25,6 +25,15 @@ namespace {
 
 using engine::Vec2;
 
+/// The camp once its entry pop-ups have run.
+CampScene& enterSettledCamp(GameDriver& game) {
+    logIn(game);
+    enterCamp(game);
+    CampScene& scene = *CampScene::current();
+    game.waitUntil([&] { return scene.getPopState() == CampScene::PopState::Entered; });
+    return scene;
+}
+
 void photographEveryPage(GameDriver& game, const std::string& prefix) {
     const char* names[] = {"edge", "barracks", "salary", "smithy", "tents", "league", "defence"};
 
@@ -182,10 +191,7 @@ TEST(CampScene, AFacebookGreetingHoldsThePopUpsUntilItCloses) {
 
 TEST(CampScene, PlacesOverflowThatFitsAndThenCallsBack) {
     GameDriver game;
-    logIn(game);
-    enterCamp(game);
-    CampScene& scene = *CampScene::current();
-    game.waitUntil([&] { return scene.getPopState() == CampScene::PopState::Entered; });
+    CampScene& scene = enterSettledCamp(game);
 
     BackPackData& bag = *player().getBackpackData();
     const ItemPtr gem = ItemBase::createGemLikeItemByTypeID(303);
@@ -207,10 +213,7 @@ TEST(CampScene, PlacesOverflowThatFitsAndThenCallsBack) {
 
 TEST(CampScene, SellsTheOverflowThatFindsNoPlace) {
     GameDriver game;
-    logIn(game);
-    enterCamp(game);
-    CampScene& scene = *CampScene::current();
-    game.waitUntil([&] { return scene.getPopState() == CampScene::PopState::Entered; });
+    CampScene& scene = enterSettledCamp(game);
 
     BackPackData& bag = *player().getBackpackData();
     bag.clear();

@@ -24,6 +24,16 @@ namespace {
 
 using State = PvEMapMenu::State;
 
+/// A new player on the first map, standing on the road that runs east from the camp along row 7,
+/// with the fog gone; gives the window point of the road's next tile.
+engine::Vec2 standBesideRoad(GameDriver& game) {
+    MapLayer& layer = enterMap(game, {.account = "new"});
+    clearFog();
+    MapHelper::_powerEx = 6;
+    layer.getMapHero()->changeToPosition({3.5f * 128, 7.5f * 128});
+    return layer.mapPos2Win({4.5f * 128, 7.5f * 128});
+}
+
 SCREEN_TEST(MapMenu, FoldedButtonsFanOutAndADialogKeepsTheMenuAway) {
     enterMap(game);
     engine::Node* settings = menu().getChildByTag(PvEMapMenu::kSettingsTag);
@@ -46,13 +56,7 @@ SCREEN_TEST(MapMenu, FoldedButtonsFanOutAndADialogKeepsTheMenuAway) {
 
 TEST(MapMenu, AButtonKeepsItsTapFromTheRoadBeneathIt) {
     GameDriver game;
-    MapLayer& layer = enterMap(game, {.account = "new"});
-    clearFog();
-    MapHelper::_powerEx = 6;
-
-    // On the first map a road runs east from the camp, along row 7.
-    layer.getMapHero()->changeToPosition({3.5f * 128, 7.5f * 128});
-    const engine::Vec2 road = layer.mapPos2Win({4.5f * 128, 7.5f * 128});
+    const engine::Vec2 road = standBesideRoad(game);
     engine::Node* button = menu().getSpreadBtn();
     const engine::Vec2 home = button->getPosition();
 
@@ -69,11 +73,7 @@ TEST(MapMenu, AButtonKeepsItsTapFromTheRoadBeneathIt) {
 // The panels take their taps when the finger lifts, and must still have them before the map does.
 TEST(MapMenu, ThePanelsKeepTheirTapsFromTheRoadBeneathThem) {
     GameDriver game;
-    MapLayer& layer = enterMap(game, {.account = "new"});
-    clearFog();
-    MapHelper::_powerEx = 6;
-    layer.getMapHero()->changeToPosition({3.5f * 128, 7.5f * 128});
-    const engine::Vec2 road = layer.mapPos2Win({4.5f * 128, 7.5f * 128});
+    const engine::Vec2 road = standBesideRoad(game);
 
     WalkPanel& walk = *menu().getWalkPanel();
     ResourcesUI& bar = *menu().getResourcesUI();
