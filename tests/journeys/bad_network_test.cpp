@@ -4,7 +4,6 @@
 #include "game/fight/map_fights.h"
 #include "game/map/model/map_helper.h"
 #include "game/map/model/map_units_data.h"
-#include "support/expected_error.h"
 #include "support/local_server.h"
 #include "ui/dialogs/my_message_box.h"
 
@@ -117,13 +116,17 @@ TEST_P(BadNetwork, TheGainsOfAFightArriveOnce) {
     };
     game.waitUntil(reportIsHeld, "the report", 60);
 
-    const ToleratedError whateverIsNoticed;
     std::vector<std::string> seen;
-    spoil(game, GetParam().trouble);
+    const Trouble trouble = GetParam().trouble;
+    spoil(game, trouble);
     goOn(game, seen);
     settleRequests(game);
 
     SCOPED_TRACE("the player saw " + testing::PrintToString(seen));
+    // A late reply, and a server that restarts before the report reaches it, need no word.
+    if (trouble != Trouble::Late && trouble != Trouble::Restart) {
+        EXPECT_FALSE(seen.empty()) << "the trouble passed unnoticed";
+    }
     const bool arrived = GetParam().arrives;
     const int gain =
         arrived ? game.network().last("MapBattleResult").reply["bonus_money"].asInt() : 0;
