@@ -9,6 +9,7 @@
 #include <typeinfo>
 
 #include "core/scene/scene_manager.h"
+#include "engine/input/touch_dispatcher.h"
 #include "engine/scene/director.h"
 #include "game/camp/camp_stage.h"
 #include "game/fight/map_fights.h"
@@ -29,6 +30,10 @@ using engine::Vec2;
 /// How many events one screen other than the bare camp or map may outlast. Some thirty of them are
 /// back keys.
 constexpr int kDeadEndEvents = 240;
+
+/// How many events the monkey may spend away from the bare camp or map. Screens that lead only to
+/// each other, such as a fight that no way leaves but its own dialogs, are a dead end as well.
+constexpr int kStrayEvents = 3 * kDeadEndEvents;
 
 int fromEnvironment(const char* name, int fallback) {
     const char* value = std::getenv(name);
@@ -143,12 +148,22 @@ private:
     void watchForDeadEnds() {
         const std::string screen = screenOf(game_);
         screens_.insert(screen);
+        if (isHome(screen)) home_ = events_;
         if (screen != screen_ || isHome(screen)) {
             screen_ = screen;
             since_ = events_;
         } else if (events_ - since_ > kDeadEndEvents) {
             throw std::runtime_error("No input has left the screen " + screen + " in " +
                                      std::to_string(events_ - since_) + " events.");
+        }
+        if (events_ - home_ > kStrayEvents) {
+            throw std::runtime_error("No way back to the camp or the map in " +
+                                     std::to_string(events_ - home_) + " events.");
+        }
+        if (engine::TouchDispatcher::get().isDispatchEvents()) touchable_ = events_;
+        if (events_ - touchable_ > kDeadEndEvents) {
+            throw std::runtime_error("Touches have been shut off for " +
+                                     std::to_string(events_ - touchable_) + " events.");
         }
     }
 
@@ -159,6 +174,8 @@ private:
     int events_ = 0;
     std::string screen_;
     int since_ = 0;
+    int home_ = 0;
+    int touchable_ = 0;
 };
 
 class Monkey : public testing::TestWithParam<Start> {};
