@@ -5,6 +5,7 @@
 #include "assets/skeleton/skeleton.h"
 #include "assets/skeleton/skeleton_factory.h"
 #include "assets/skeleton/skeleton_reader.h"
+#include "bench/budget.h"
 #include "bench/frame_meter.h"
 #include "config/class_type.h"
 #include "engine/render/texture_cache.h"
@@ -61,6 +62,8 @@ void skeletons_frame(benchmark::State& state) {
     ResourceLoader::sharedLoader()->loadGroup("war");
 
     test::measureFrames(state, create<FullField>());
+    test::requireAtMost(state, "draw_calls", 2);
+    test::requireAtMost(state, "game_ms", 1);
 }
 
 /// What a login spends on the skeleton files.

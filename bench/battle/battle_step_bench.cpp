@@ -1,9 +1,12 @@
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+
 #include "battle/headless/headless_battle.h"
 #include "battle/records/army_info.h"
 #include "battle/sample_tables.h"
 #include "battle/units/unit_army.h"
+#include "bench/budget.h"
 
 namespace vh {
 namespace {
@@ -11,6 +14,7 @@ namespace {
 constexpr int kLevel = 10;
 /// The armies meet within a second, and most of both still stand after twenty.
 constexpr int kStepsPerFight = 1000;
+constexpr double kMostMicroseconds = 40;
 
 /// 42 fighters, one on each cell: 41 troops of one cell and, overlapping them, a hero.
 ArmyInfo makeFullArmy(int heroId, const std::vector<int>& spellIds) {
@@ -40,6 +44,7 @@ void battle_step(benchmark::State& state) {
 
     std::size_t fighters = 0;
     int fights = 0;
+    std::chrono::duration<double, std::micro> stepping{0};
     while (state.KeepRunningBatch(kStepsPerFight)) {
         state.PauseTiming();
         HeadlessBattle battle({.battleSeed = ++fights});
@@ -48,7 +53,9 @@ void battle_step(benchmark::State& state) {
                           makeFullArmy(520, {1200, 1201, 1202, 1203, 1204, 1207, 1208}));
         state.ResumeTiming();
 
+        const auto began = std::chrono::steady_clock::now();
         battle.runSteps(kStepsPerFight);
+        stepping += std::chrono::steady_clock::now() - began;
 
         const BattleManager& manager = battle.getManager();
         if (manager.isOver()) state.SkipWithError("The fight ended, and idle steps were timed.");
@@ -56,6 +63,8 @@ void battle_step(benchmark::State& state) {
                     manager.getRightArmy().getAliveUnits().size();
     }
     state.counters["alive_at_end"] = static_cast<double>(fighters) / fights;
+    state.counters["step_us"] = stepping.count() / (fights * kStepsPerFight);
+    test::requireAtMost(state, "step_us", kMostMicroseconds);
 }
 BENCHMARK(battle_step)->Unit(benchmark::kMicrosecond);
 

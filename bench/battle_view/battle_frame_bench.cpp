@@ -1,7 +1,9 @@
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <ctime>
 
+#include "bench/budget.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/director.h"
 #include "game/battle_view/effects/war_effect_manager.h"
@@ -13,6 +15,10 @@ namespace {
 /// Ten seconds from the start, while both armies are still at their largest.
 constexpr int kFrames = 300;
 constexpr int kFramesBetweenCasts = 60;
+
+/// Each hero's picture has a texture of its own, and a draw call besides the field's 40.
+constexpr int kMostDrawCalls = 40 + 2;
+constexpr double kLeastRasterisedFps = 30;
 
 /// Every cell is taken, and a hero stands behind.
 ArmyInfo::Rows makeFullArmy(const ClassType* hero, const std::vector<int>& spells) {
@@ -44,6 +50,7 @@ void battle_frame(benchmark::State& state) {
     int mostQuads = 0;
     std::size_t mostEffects = 0;
     const std::clock_t start = std::clock();
+    const auto began = std::chrono::steady_clock::now();
     for (auto _ : state) {
         if (frame % kFramesBetweenCasts == 0) {
             Hero& hero = *field.battle().getLogicLeftHero();
@@ -57,6 +64,7 @@ void battle_frame(benchmark::State& state) {
         mostEffects = std::max(mostEffects, warEffects().getActiveEntities().size());
         ++frame;
     }
+    const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - began;
 
     // What was fielded and shown, so that an empty field cannot pass for a fast one.
     const BattleManager& battle = field.battle();
@@ -66,8 +74,12 @@ void battle_frame(benchmark::State& state) {
     state.counters["draw_calls"] = mostDrawCalls;
     state.counters["quads"] = mostQuads;
     state.counters["fps"] = benchmark::Counter(frame, benchmark::Counter::kIsRate);
+    requireAtMost(state, "draw_calls", kMostDrawCalls);
     if (state.range(0) == 0) {
         state.counters["game_ms"] = 1000.0 * (std::clock() - start) / CLOCKS_PER_SEC / frame;
+        requireAtMost(state, "game_ms", 3);
+    } else if (frame / elapsed.count() < kLeastRasterisedFps) {
+        state.SkipWithError("fewer than 30 frames a second under the software rasteriser");
     }
     director.getRenderer().setRasterising(false);
 }

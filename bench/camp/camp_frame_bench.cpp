@@ -4,6 +4,7 @@
 #include <cmath>
 #include <ctime>
 
+#include "bench/budget.h"
 #include "config/class_type.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/director.h"
@@ -59,6 +60,8 @@ void camp_frame(benchmark::State& state) {
         1000.0 * (std::clock() - start) / CLOCKS_PER_SEC / state.iterations();
     state.counters["draw_calls"] = drawCalls;
     state.counters["worst_ms"] = 1000.0 * worst / CLOCKS_PER_SEC;
+    requireAtMost(state, "game_ms", 2);
+    requireAtMost(state, "draw_calls", 60);
 }
 
 BENCHMARK(camp_frame)->Unit(benchmark::kMillisecond)->Iterations(960);

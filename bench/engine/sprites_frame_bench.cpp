@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include "bench/budget.h"
 #include "bench/frame_meter.h"
 #include "engine/scene/scene.h"
 #include "engine/sprites/sprite.h"
@@ -39,6 +40,8 @@ public:
 
 void sprites_frame(benchmark::State& state) {
     vh::test::measureFrames(state, create<Swarm>());
+    vh::test::requireAtMost(state, "draw_calls", 1);
+    vh::test::requireAtMost(state, "game_ms", 1);
 }
 
 BENCHMARK(sprites_frame)->Unit(benchmark::kMillisecond);

@@ -2,6 +2,7 @@
 
 #include <ctime>
 
+#include "bench/budget.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/director.h"
 #include "game/map/board/map_ground.h"
@@ -61,6 +62,8 @@ void map_frame(benchmark::State& state) {
         1000.0 * (std::clock() - start) / CLOCKS_PER_SEC / state.iterations();
     state.counters["draw_calls"] = drawCalls;
     state.counters["worst_ms"] = 1000.0 * worst / CLOCKS_PER_SEC;
+    test::requireAtMost(state, "game_ms", 3);
+    test::requireAtMost(state, "draw_calls", 60);
     game.showEmptyScene();
 }
 BENCHMARK(map_frame)->Iterations(1500)->Unit(benchmark::kMillisecond);
