@@ -4,13 +4,14 @@
 
 #include <algorithm>
 #include <fstream>
+#include <string>
 
+#include "bench/budget.h"
 #include "engine/render/texture.h"
 #include "engine/scene/node.h"
 #include "game/camp/camp_stage.h"
 #include "game/fight/map_fights.h"
 #include "game/map/model/map_helper.h"
-#include "ui/dialogs/my_message_box.h"
 
 namespace vh::test {
 namespace {
@@ -28,12 +29,29 @@ double residentMegabytes() {
     return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
 }
 
-/// From the map into a fight with its first creep, and out again before the battle starts.
-void fightAndRetreat(GameDriver& game) {
+/// The most that the process has ever had resident, peaks within a scene included.
+double peakResidentMegabytes() {
+    std::ifstream status("/proc/self/status");
+    for (std::string field; status >> field;) {
+        double kilobytes = 0;
+        if (field == "VmHWM:" && status >> kilobytes) return kilobytes / 1024;
+    }
+    return residentMegabytes();
+}
+
+/// From the map into a fight with its first creep, a few seconds of battle, and home again. The
+/// fight is lost, so that the creep is there for the next round.
+void fightAndLose(GameDriver& game) {
     MapHelper::switch2FightAt(entity(MapItemType::creep).getID(), {});
     FightController& fight = awaitPreparation(game);
-    game.tap(fight.getCloseButton());
-    if (auto* box = game.waitFor<MyMessageBox>(3)) game.tap(box->getButtonOk());
+    startBattle(game, fight);
+    game.wait(3);
+    breakWall(game, fight.getOwnArmy());
+    // The offer to fight on is declined.
+    game.waitUntil([&game] { return game.find<WarResultDialog>() || game.find<MessageBoxBase>(); },
+                   "the end of the fight");
+    if (!game.find<WarResultDialog>()) game.backKey();
+    game.tap(awaitResult(game).getConfirmBtn());
     game.waitUntil(
         [] {
             const SceneType scene = SceneManager::sharedManager()->getCurrentSceneType();
@@ -42,8 +60,9 @@ void fightAndRetreat(GameDriver& game) {
         "the way out of the fight", 60);
 }
 
-/// Camp, map, fight and back to the camp, a round at a time. The live nodes and textures in the
-/// camp must come back to what they were after the first round, and the process must stop growing.
+/// Camp, map, fight and back to the camp, a round at a time. The live nodes and textures between
+/// the scenes must come back to what they were after the first round, the process must stay small
+/// at its peak, and it must stop growing.
 void scene_cycle(benchmark::State& state) {
     GameDriver& game = GameDriver::forBenchmarks();
     logIn(game);
@@ -53,20 +72,21 @@ void scene_cycle(benchmark::State& state) {
     int mostNodes = 0;
     int mostTextures = 0;
     double settled = 0;
-    double most = 0;
     int round = 0;
     for (auto _ : state) {
         enterCamp(game);
         game.wait(1);
         showMap(game, 10);
         game.wait(1);
-        fightAndRetreat(game);
+        fightAndLose(game);
         enterCamp(game);
         game.wait(2);
         // The camp's folk come and go; between scenes only what outlives them is left.
         game.showEmptyScene();
         game.runFrames(2);
-        game.network().forgetRequests();  // The driver's record, which is not the game's.
+        // The driver's records, which are not the game's.
+        game.network().forgetRequests();
+        game.java().forgetCalls();
 
         ++round;
         const int nodes = engine::Node::getLiveCount();
@@ -77,22 +97,20 @@ void scene_cycle(benchmark::State& state) {
         }
         mostNodes = std::max(mostNodes, nodes);
         mostTextures = std::max(mostTextures, textures);
-        most = std::max(most, residentMegabytes());
         if (round == kSettledRound) settled = residentMegabytes();
     }
 
     const double growth = residentMegabytes() - settled;
-    state.counters["rss_mb"] = most;
+    state.counters["rss_mb"] = peakResidentMegabytes();
     state.counters["growth_mb"] = growth;
     state.counters["nodes_first"] = firstNodes;
     state.counters["nodes_most"] = mostNodes;
     state.counters["textures_first"] = firstTextures;
     state.counters["textures_most"] = mostTextures;
-    if (mostNodes > firstNodes || mostTextures > firstTextures) {
-        state.SkipWithError("more nodes or textures live than after the first round");
-    } else if (most >= kMostMegabytes || growth >= kMostGrowthMegabytes) {
-        state.SkipWithError("the process is too large or still growing");
-    }
+    requireAtMost(state, "nodes_most", firstNodes);
+    requireAtMost(state, "textures_most", firstTextures);
+    requireAtMost(state, "rss_mb", kMostMegabytes);
+    requireAtMost(state, "growth_mb", kMostGrowthMegabytes);
 }
 BENCHMARK(scene_cycle)->Iterations(kRounds)->Unit(benchmark::kMillisecond);
 
