@@ -14,6 +14,7 @@
 #include "game/camp/camp_stage.h"
 #include "game/fight/map_fights.h"
 #include "game/map/model/map_helper.h"
+#include "support/local_server.h"
 #include "ui/dialogs/modal_layer.h"
 
 // Random taps, drags, back keys and trips to the background, from the camp, the map and a fight.
@@ -197,6 +198,10 @@ TEST_P(Monkey, LeavesTheGamePlayable) {
         } catch (const std::exception& error) {
             FAIL() << "seed " << seed << ": " << error.what() << "\nThe last events:\n"
                    << monkey.record();
+        }
+        // An unknown request or a crashed handler, at the event that caused it.
+        for (const std::string& defect : game.server().takeDefects()) {
+            ADD_FAILURE() << "local server: " << defect;
         }
         if (testing::Test::HasFailure()) {
             FAIL() << "seed " << seed << ", the last events:\n" << monkey.record();
