@@ -31,6 +31,8 @@ constexpr int kCardZ = 1000;
 constexpr int kBacklightZ = 998;
 constexpr int kShadeZ = 997;
 constexpr Color4 kShade = {15, 15, 15, 128};
+// The finger and the arrow pass over the mascot's board, which would hide part of their way.
+constexpr int kPointerZ = 1;
 
 // As it is drawn, the arrow is this long and leans this many degrees to the right.
 constexpr float kArrowLength = 340;
@@ -130,13 +132,13 @@ void FightGuideLayer::lightCard(Node& card) {
 
 void FightGuideLayer::addFinger(Vec2 point) {
     pointer_ = SkeletonClip(spine_ui_guide_finger, SkeletonFactory::kDefaultAni, true);
-    pointer_.addTo(this, point);
+    pointer_.addTo(this, point, kPointerZ);
     pointer_.restart();
 }
 
 void FightGuideLayer::addArrow(const char* animation, Vec2 from, Vec2 to) {
     pointer_ = SkeletonClip(spine_ui_guide_arrow, animation, true);
-    pointer_.addTo(this, from);
+    pointer_.addTo(this, from, kPointerZ);
     pointer_.restart();
 
     if (Skeleton* arrow = pointer_.figure()) {
