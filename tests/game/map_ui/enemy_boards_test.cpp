@@ -73,7 +73,7 @@ SCREEN_TEST(EnemyBoards, ShowAnArmyAndABossesWounds) {
     EXPECT_NEAR(shared->getPercentage(), 25, 0.1);
 }
 
-TEST(EnemyBoards, StayOnTheScreenOverAnEnemyAtItsEdge) {
+TEST(EnemyBoards, StayOnTheScreenBesideAnEnemyAtItsEdge) {
     GameDriver game;
     visitMap(game, 10);
 
@@ -90,6 +90,9 @@ TEST(EnemyBoards, StayOnTheScreenOverAnEnemyAtItsEdge) {
         EXPECT_GE(shown.minY(), screen.minY() - 1) << point.x << "," << point.y;
         EXPECT_LE(shown.maxX(), screen.maxX() + 1) << point.x << "," << point.y;
         EXPECT_LE(shown.maxY(), screen.maxY() + 1) << point.x << "," << point.y;
+        // The enemy and the flag that starts the fight stay free to tap.
+        EXPECT_FALSE(shown.contains(board().convertToWorldSpace(point)))
+            << point.x << "," << point.y;
     }
 }
 

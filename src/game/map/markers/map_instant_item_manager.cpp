@@ -37,9 +37,15 @@ float shiftInto(float low, float length, float windowLow, float windowLength) {
     return std::max(windowLow, std::min(low, windowLow + windowLength - length)) - low;
 }
 
-/// A board over an enemy near the edge would stand partly off the screen.
+/// A board over an enemy near the edge would stand partly off the screen. Near the top it hangs
+/// below the enemy instead, as pushing it down would cover him and the flag that starts the fight.
 void keepInside(Node& item, const Rect& window) {
-    const Rect box = item.getBoundingBox();
+    Rect box = item.getBoundingBox();
+    const float mirroredMinY = 2 * item.getPositionY() - box.maxY();
+    if (box.maxY() > window.maxY() && mirroredMinY >= window.minY()) {
+        item.setPositionY(item.getPositionY() + mirroredMinY - box.minY());
+        box = item.getBoundingBox();
+    }
     item.setPosition(
         item.getPosition() +
         Vec2{shiftInto(box.minX(), box.size.width, window.minX(), window.size.width),
