@@ -168,5 +168,25 @@ SCREEN_TEST(Result, ADefeatAdvisesAndDonatedTroopsCannotBeRecruited) {
     EXPECT_TRUE(game.find<WarResultDialog>());
 }
 
+SCREEN_TEST(Result, ALostReplayListsItsAdviceWithCaptionsApart) {
+    logIn(game);
+    Skirmish::open(game).getPrepareUI()->toNoshow();
+
+    const auto result = std::make_shared<WarResultData>();
+    result->setFromReplay(true);
+    result->setLossData({20, 2});
+    result->killTables = {{{20, 2}}, {}, {}, {}};
+
+    WarResultDialog* dialog = showResult(game, result);
+    game.screenshot("battle_ui/result_lost_replay");
+
+    float lastRight = -1e9f;
+    for (const char* key : {"recruit_strong_solider", "strength_hero", "change_formation"}) {
+        const engine::Rect caption = game.findKey(key, dialog)->getWorldBoundingBox();
+        EXPECT_GE(caption.minX() - lastRight, 8) << key;
+        lastRight = caption.maxX();
+    }
+}
+
 }  // namespace
 }  // namespace vh::test

@@ -20,7 +20,9 @@ using namespace engine;
 
 namespace {
 
-constexpr Size kCellSize{130, 110};
+constexpr Size kCellSize{150, 110};
+/// An advice tip's caption is wider than its picture; at this scale neighbours' captions part.
+constexpr float kTipScale = 0.8f;
 constexpr float kFrameSize = 96;
 constexpr int kAmountIconHeight = 56;
 
@@ -55,6 +57,7 @@ void WarResultItem::setData(const NewReward& reward) {
             content =
                 ImageMyLabelPair::create(Sprite::createWithFrameName(reward.iconFrameName),
                                          tr(reward.captionKey), 20, ImageNumberPair::Side::Below);
+            content->setScale(kTipScale);
             break;
         default: content = createAmount();
     }
