@@ -20,6 +20,7 @@
 #include "game/map/model/map_progress.h"
 #include "game/map/model/map_units_data.h"
 #include "game/map/pickups/map_pick_up_item.h"
+#include "game/map_ui/minimap/mini_map_widgets.h"
 #include "game/map_ui/minimap/mini_path.h"
 #include "game/map_ui/minimap/mini_telep_layer.h"
 #include "game/map_ui/minimap/mini_units_layer.h"
@@ -162,6 +163,11 @@ SCREEN_TEST(MiniMap, AWinPaysItsStarsAndOpensTheNextMap) {
     game.waitForKey("guide_select_nextmap");
     game.wait(1);
     game.screenshot("map_ui/next_map_hint");
+    // The arrow over the map that has opened points at it from above its name.
+    const auto* arrow = game.find<Skeleton>(&entry(atlas, 2));
+    ASSERT_TRUE(arrow);
+    const float tip = arrow->getParent()->convertToWorldSpace(arrow->getPosition()).y;
+    EXPECT_GT(tip, game.find<MiniMapLabel>(&entry(atlas, 2))->getWorldBoundingBox().maxY());
     EXPECT_FALSE(game.showsKey("_attack"));
     game.tap(Vec2(200, 100));
 

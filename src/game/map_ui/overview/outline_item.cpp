@@ -231,6 +231,14 @@ void OutlineItem::attachNode(Node* caption, Vec2 anchor, float gap) {
     icon_->addChild(caption, 2);
 }
 
+float OutlineItem::getCaptionTop() const {
+    const Node* caption = stars_ ? static_cast<const Node*>(stars_) : label_;
+    if (!caption || !caption->isVisible()) return 0;
+
+    const Vec2 top{0, caption->getBoundingBox().maxY()};
+    return convertToNodeSpace(icon_->convertToWorldSpace(top)).y;
+}
+
 void OutlineItem::setCaptionSuffix(const std::string& suffix) {
     if (label_) label_->setString(englishName(name_) + suffix);
 }

@@ -53,6 +53,8 @@ public:
     void addCaption();
     /// Adds a line to a special map's name.
     void setCaptionSuffix(const std::string& suffix);
+    /// How high above the entry's point its name reaches; 0 without one.
+    float getCaptionTop() const;
 
     // Choosing it
 

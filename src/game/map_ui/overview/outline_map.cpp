@@ -1,5 +1,6 @@
 #include "game/map_ui/overview/outline_map.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "game/battle_view/drag/drag_spell_effect.h"
@@ -21,6 +22,8 @@ constexpr float kHeightShare = 0.9f;
 
 constexpr float kArrowOverOpenMap = 60;
 constexpr float kArrowOverOtherMap = 50;
+/// Room between a map's name and the arrow that points at the map, so that the name stays legible.
+constexpr float kArrowOverCaption = 8;
 constexpr float kFlashScale = 0.2f;
 constexpr float kFireworksRange = 50;
 
@@ -98,7 +101,8 @@ void OutlineMap::showWinAnimation() {
 
 void OutlineMap::attachArrow(OutlineItem& item, int branch) {
     MapItemArrow& arrow = pointers_[branch]->arrow;
-    arrow.add(&item, item.getState() == MapState::Open ? kArrowOverOpenMap : kArrowOverOtherMap);
+    const float height = item.getState() == MapState::Open ? kArrowOverOpenMap : kArrowOverOtherMap;
+    arrow.add(&item, std::max(height, item.getCaptionTop() + kArrowOverCaption));
     arrow.setVisible(true);
     flash(item, branch);
 }
