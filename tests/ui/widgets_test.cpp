@@ -2,8 +2,10 @@
 
 #include "assets/catalogue/catalogue.h"
 #include "assets/loading/resource_loader.h"
+#include "assets/sprites/resource_data_helper.h"
 #include "assets/strings/localized_string.h"
 #include "engine/render/renderer.h"
+#include "engine/render/texture.h"
 #include "engine/scene/director.h"
 #include "engine/sprites/color_layer.h"
 #include "engine/text/bitmap_label.h"
@@ -123,6 +125,23 @@ TEST_F(SmallWidgets, TabsMakeRoomForTheActiveOneAndNoneForAHiddenOne) {
 
     bar->setTabVisible(1, false);
     EXPECT_EQ(tabs[2]->getPositionX(), 132);
+}
+
+TEST_F(SmallWidgets, TabsSampleTheirSharedSheetSharpOnlyWhileOneIsThere) {
+    const engine::Texture& sheet = *ResourceDataHelper::getTexture2D(image_ui_board_tab9back2);
+    ASSERT_EQ(sheet.getParams().filter, engine::TextureFilter::Linear);
+
+    RefPtr<MyToggleTab> first = MyToggleTab::create({400, 300});
+    RefPtr<MyToggleTab> second = MyToggleTab::create({400, 300}, false);
+    game.runFrames(1);
+    first.reset();
+    game.runFrames(1);
+    EXPECT_EQ(sheet.getParams().filter, engine::TextureFilter::Nearest);
+
+    // Whatever else the sheet holds looks the same after a tab dialog as before it.
+    second.reset();
+    game.runFrames(1);
+    EXPECT_EQ(sheet.getParams().filter, engine::TextureFilter::Linear);
 }
 
 TEST_F(SmallWidgets, LabelsReportTheirDrawnSizeInEveryLanguage) {

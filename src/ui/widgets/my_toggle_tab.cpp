@@ -3,6 +3,8 @@
 #include "assets/catalogue/catalogue.h"
 #include "assets/sound/sound_manager.h"
 #include "assets/sprites/resource_data_helper.h"
+#include "engine/render/texture.h"
+#include "engine/render/texture_cache.h"
 #include "engine/sprites/sprite.h"
 #include "ui/layout/ui_helper.h"
 
@@ -17,7 +19,34 @@ constexpr float kTabGap = 4;
 /// How far the tabs reach down into the frame.
 constexpr float kTabOverlap = 10;
 
+/// The frame is sampled sharp while a tab bar shows it. It shares its sheet with much of the
+/// interface, which gets its own sampling back once the last tab bar has gone.
+struct SharpFrame {
+    int users = 0;
+    TextureFilter before = TextureFilter::Linear;
+};
+
+SharpFrame sharpFrame;
+
+void sharpenFrame() {
+    Texture* sheet = ResourceDataHelper::getTexture2D(image_ui_board_tab9back2);
+    if (sharpFrame.users++ == 0 && sheet) sharpFrame.before = sheet->getParams().filter;
+    ResourceDataHelper::activeTextureAntiAlias(image_ui_board_tab9back2, false);
+}
+
+void releaseFrame() {
+    if (--sharpFrame.users > 0) return;
+
+    // A sheet unloaded meanwhile comes back with its own sampling anyway.
+    const std::string file = image_ui_board_tab9back2.filePath();
+    if (Texture* sheet = TextureCache::instance().find(file)) sheet->setFilter(sharpFrame.before);
+}
+
 }  // namespace
+
+MyToggleTab::~MyToggleTab() {
+    if (sharpensFrame_) releaseFrame();
+}
 
 MyToggleTab* MyToggleTab::create(Size size, bool textTabs) {
     return engine::create<MyToggleTab>(size, textTabs);
@@ -32,7 +61,8 @@ bool MyToggleTab::init(Size size, bool textTabs) {
     content_->setCascadeOpacityEnabled(true);
     addChild(content_, kContentZ);
 
-    ResourceDataHelper::activeTextureAntiAlias(image_ui_board_tab9back2, false);
+    sharpenFrame();
+    sharpensFrame_ = true;
     UIHelper::setBackground(content_, image_ui_board_tab9back2, {12, 12, 2, 2});
     return true;
 }

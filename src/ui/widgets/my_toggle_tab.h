@@ -16,6 +16,7 @@ public:
 
     /// `size` includes the row, which is higher for text tabs than for icons.
     static MyToggleTab* create(engine::Size size, bool textTabs = true);
+    ~MyToggleTab() override;
     bool init(engine::Size size, bool textTabs);
 
     // A view that has no parent yet is centred in the frame and hidden.
@@ -67,6 +68,7 @@ private:
     float activeScale_ = 1;
     float inActiveScale_ = 0.7f;
     float iconOffsetY_ = 0;
+    bool sharpensFrame_ = false;
 };
 
 }  // namespace vh
