@@ -1,23 +1,34 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <deque>
 #include <iostream>
+#include <map>
 #include <random>
-#include <set>
 #include <sstream>
 #include <typeinfo>
 
+#include "assets/skeleton/skeleton.h"
 #include "core/scene/scene_manager.h"
+#include "engine/input/keyboard.h"
 #include "engine/input/touch_dispatcher.h"
 #include "engine/scene/director.h"
+#include "engine/widgets/control_button.h"
+#include "engine/widgets/edit_box.h"
+#include "engine/widgets/menu_item.h"
+#include "engine/widgets/table_view.h"
 #include "game/camp/camp_stage.h"
 #include "game/fight/map_fights.h"
+#include "game/map/entities/map_entity.h"
 #include "game/map/model/map_helper.h"
 #include "support/local_server.h"
 #include "ui/dialogs/modal_layer.h"
+#include "ui/widgets/my_tab_btn.h"
 
-// Random taps, drags, back keys and trips to the background, from the camp, the map and a fight.
+// Random taps, double taps, long presses, drags (some off the screen), pinches, two-finger taps,
+// typing, back keys and trips to the background, from the camp, the map and a fight. Half of the
+// fingers aim at what the topmost dialog or scene offers to touch.
 // A crash, a leak, a logged error, an unknown request or a screen that nothing leaves fails it.
 //
 // To play a seed again, or longer: VH_MONKEY_SEED=7 VH_MONKEY_EVENTS=20000 journeys_tests
@@ -35,6 +46,9 @@ constexpr int kDeadEndEvents = 240;
 /// How many events the monkey may spend away from the bare camp or map. Screens that lead only to
 /// each other, such as a fight that no way leaves but its own dialogs, are a dead end as well.
 constexpr int kStrayEvents = 3 * kDeadEndEvents;
+
+/// VH_MONKEY_TRACE=1 prints every event as it is played.
+const bool kTrace = std::getenv("VH_MONKEY_TRACE") != nullptr;
 
 int fromEnvironment(const char* name, int fallback) {
     const char* value = std::getenv(name);
@@ -87,36 +101,84 @@ bool isHome(const std::string& screen) {
            screen == std::to_string(static_cast<int>(SceneType::Map));
 }
 
+/// What a finger may aim at: buttons, tabs, list cells, edit boxes, and the figures and things of
+/// the camp, the map and the fight.
+std::vector<engine::Node*> controlsOf(const GameDriver& game) {
+    // What lies under the topmost dialog cannot be touched, so aim inside it.
+    engine::Node* within = game.find<ModalLayer>();
+    std::vector<engine::Node*> controls;
+    for (engine::Node* node : game.findAll<engine::Node>(within)) {
+        if (dynamic_cast<engine::MenuItem*>(node) || dynamic_cast<engine::ControlButton*>(node) ||
+            dynamic_cast<engine::TableViewCell*>(node) || dynamic_cast<MyTabBtn*>(node) ||
+            dynamic_cast<engine::EditBox*>(node) || dynamic_cast<Skeleton*>(node) ||
+            dynamic_cast<MapEntity*>(node)) {
+            controls.push_back(node);
+        }
+    }
+    const engine::Rect window = engine::Director::get().getVisibleRect();
+    std::erase_if(controls, [&](const engine::Node* node) {
+        return !window.contains(node->getWorldBoundingBox().center());
+    });
+    return controls;
+}
+
 class RandomPlayer {
 public:
-    RandomPlayer(GameDriver& game, unsigned seed) : game_(game), random_(seed) {}
+    RandomPlayer(GameDriver& game, unsigned seed)
+        : game_(game), random_(seed), window_(engine::Director::get().getVisibleRect()) {}
 
     /// One event, and a line in the record of the last ones.
     void play() {
-        const engine::Size window = engine::Director::get().getVisibleSize();
-        const auto point = [&] {
-            return Vec2(between(0, window.width - 1), between(0, window.height - 1));
-        };
         const int kind = std::uniform_int_distribution(0, 99)(random_);
+        // On the bare camp or map the back key only asks whether to leave the game, so it comes
+        // less often there, and the fingers look further.
+        const bool home = isHome(screenOf(game_));
         std::ostringstream line;
-        if (kind < 55) {
-            const Vec2 at = point();
-            line << "tap " << at.x << "," << at.y;
+        if (kind < 25 || (home && kind >= 80 && kind < 89)) {
+            tap(line, aim());
+        } else if (kind < 50) {
+            tap(line, anywhere());
+        } else if (kind < 54) {
+            const Vec2 at = kind < 52 ? aim() : anywhere();
+            line << "double ";
+            tap(line, at);
             game_.tap(at);
-        } else if (kind < 72) {
-            const Vec2 from = point();
-            const Vec2 to = point();
+        } else if (kind < 59) {
+            const Vec2 at = kind < 57 ? aim() : anywhere();
+            const float seconds = between(0.2f, 2);
+            line << "long press " << at.x << "," << at.y << " for " << seconds << " s";
+            game_.longPress(at, seconds);
+        } else if (kind < 73) {
+            // Some drags leave the screen before the finger lifts.
+            const Vec2 from = kind < 62 ? aim() : anywhere();
+            const Vec2 to = kind < 70 ? anywhere() : beyondAnEdge();
             const float seconds = between(0.05f, 0.6f);
             line << "drag " << from.x << "," << from.y << " to " << to.x << "," << to.y;
             game_.drag(from, to, seconds);
-        } else if (kind < 85) {
+        } else if (kind < 75) {
+            pinch(line);
+        } else if (kind < 77) {
+            const Vec2 first = aim();
+            const Vec2 second = aim();
+            line << "two fingers " << first.x << "," << first.y << " and " << second.x << ","
+                 << second.y;
+            game_.tapTogether(first, second);
+        } else if (kind < 89) {
             line << "back";
             game_.backKey();
-        } else if (kind < 88) {
-            // Now and then long enough for the game to log in again.
-            const float seconds = kind == 87 ? between(300, 900) : between(1, 60);
+        } else if (kind < 92) {
+            // Now and then long enough for the game to log in again, or with a finger down.
+            const bool logsOut = kind == 90 && std::uniform_int_distribution(0, 2)(random_) == 0;
+            const float seconds = logsOut ? between(300, 900) : between(1, 60);
+            if (kind == 91) {
+                const Vec2 at = aim();
+                line << "press " << at.x << "," << at.y << ", ";
+                game_.press(at);
+            }
             line << "background " << seconds << " s";
             game_.leaveFor(seconds);
+        } else if (kind < 96 && engine::Keyboard::get().isOpen()) {
+            type(line);
         } else {
             const float seconds = between(0.1f, 3);
             line << "wait " << seconds << " s";
@@ -126,8 +188,8 @@ public:
         watchForDeadEnds();
     }
 
-    /// The scenes and dialogs that the monkey has seen.
-    const std::set<std::string>& screens() const { return screens_; }
+    /// The scenes and dialogs that the monkey has seen, with the events that ended on each.
+    const std::map<std::string, int>& screens() const { return screens_; }
 
     std::string record() const {
         std::string lines;
@@ -140,15 +202,91 @@ private:
         return std::uniform_real_distribution(low, high)(random_);
     }
 
+    Vec2 anywhere() {
+        return {between(window_.minX(), window_.maxX() - 1),
+                between(window_.minY(), window_.maxY() - 1)};
+    }
+
+    /// A point of a control, or anywhere when none shows.
+    Vec2 aim() {
+        const std::vector<engine::Node*> controls = controlsOf(game_);
+        if (controls.empty()) return anywhere();
+
+        const engine::Node* control =
+            controls[std::uniform_int_distribution<size_t>(0, controls.size() - 1)(random_)];
+        const engine::Rect box = control->getWorldBoundingBox().intersection(window_);
+        // A figure's box may be a mere point at its feet.
+        const float spread = std::min(box.size.width, box.size.height) < 8 ? 30 : 0;
+        const Vec2 at{between(box.minX() - spread, box.maxX() + spread),
+                      between(box.minY(), box.maxY() + 2 * spread)};
+        return {std::clamp(at.x, window_.minX(), window_.maxX() - 1),
+                std::clamp(at.y, window_.minY(), window_.maxY() - 1)};
+    }
+
+    /// Up to 40 points outside one of the four edges.
+    Vec2 beyondAnEdge() {
+        Vec2 at = anywhere();
+        const float out = between(1, 40);
+        switch (std::uniform_int_distribution(0, 3)(random_)) {
+            case 0: at.x = window_.minX() - out; break;
+            case 1: at.x = window_.maxX() + out; break;
+            case 2: at.y = window_.minY() - out; break;
+            default: at.y = window_.maxY() + out; break;
+        }
+        return at;
+    }
+
+    void tap(std::ostringstream& line, Vec2 at) {
+        line << "tap " << at.x << "," << at.y;
+        game_.tap(at);
+    }
+
+    /// Two fingers, which stay on the screen however far they spread.
+    void pinch(std::ostringstream& line) {
+        const float factor = between(0.4f, 2.5f);
+        const float reach = 260;
+        const Vec2 centre{between(window_.minX() + reach, window_.maxX() - reach),
+                          between(window_.minY() + 20, window_.maxY() - 20)};
+        line << "pinch " << centre.x << "," << centre.y << " by " << factor;
+        game_.pinch(centre, factor, between(0.1f, 0.8f));
+    }
+
+    /// A few letters, signs, spaces, returns and deletions into the open keyboard.
+    void type(std::ostringstream& line) {
+        static const std::vector<std::string> kPieces = {"a",
+                                                         "Z",
+                                                         "7",
+                                                         " ",
+                                                         "-",
+                                                         "'",
+                                                         "%",
+                                                         "%s",
+                                                         "\\",
+                                                         "\"",
+                                                         "\xc3\xa9",
+                                                         "\xe6\x97\xa5",
+                                                         "\xf0\x9f\x98\x80",
+                                                         "\n",
+                                                         "\b"};
+        std::string text;
+        const int count = std::uniform_int_distribution(1, 14)(random_);
+        for (int piece = 0; piece < count; ++piece) {
+            text += kPieces[std::uniform_int_distribution<size_t>(0, kPieces.size() - 1)(random_)];
+        }
+        line << "type " << testing::PrintToString(text);
+        game_.type(text);
+    }
+
     void remember(std::string line) {
         last_.push_back(std::to_string(++events_) + ": " + std::move(line) + " -> " +
                         screenOf(game_));
+        if (kTrace) std::cerr << last_.back() << "\n";
         if (last_.size() > 24) last_.pop_front();
     }
 
     void watchForDeadEnds() {
         const std::string screen = screenOf(game_);
-        screens_.insert(screen);
+        ++screens_[screen];
         if (isHome(screen)) home_ = events_;
         if (screen != screen_ || isHome(screen)) {
             screen_ = screen;
@@ -170,8 +308,9 @@ private:
 
     GameDriver& game_;
     std::mt19937 random_;
+    engine::Rect window_;
     std::deque<std::string> last_;
-    std::set<std::string> screens_;
+    std::map<std::string, int> screens_;
     int events_ = 0;
     std::string screen_;
     int since_ = 0;
@@ -208,7 +347,7 @@ TEST_P(Monkey, LeavesTheGamePlayable) {
         }
     }
     std::cerr << "Monkey: " << monkey.screens().size() << " screens seen:";
-    for (const std::string& screen : monkey.screens()) std::cerr << " " << screen;
+    for (const auto& [screen, count] : monkey.screens()) std::cerr << " " << screen << " " << count;
     std::cerr << std::endl;
 }
 

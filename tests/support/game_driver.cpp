@@ -346,6 +346,12 @@ void GameDriver::pinch(Vec2 centre, float factor, float seconds) {
     touch(TouchPhase::Ended, fingersAt(factor));
 }
 
+void GameDriver::tapTogether(Vec2 first, Vec2 second) {
+    launch();
+    touch(TouchPhase::Began, {first, second});
+    touch(TouchPhase::Ended, {first, second});
+}
+
 void GameDriver::press(Vec2 point) {
     launch();
     if (!Director::get().getVisibleRect().contains(point)) {

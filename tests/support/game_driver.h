@@ -150,6 +150,9 @@ public:
     /// Two fingers on either side of `centre` move apart or together by the factor.
     void pinch(engine::Vec2 centre, float factor, float seconds = 0.3f);
 
+    /// Two fingers land on two points in the same frame and lift together.
+    void tapTogether(engine::Vec2 first, engine::Vec2 second);
+
     /// One finger by hand, for a look in mid-gesture.
     void press(engine::Vec2 point);
     void moveTo(engine::Vec2 point, float seconds = 0.3f);
