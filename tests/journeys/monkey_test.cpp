@@ -134,7 +134,10 @@ public:
         // less often there, and the fingers look further.
         const bool home = isHome(screenOf(game_));
         std::ostringstream line;
-        if (kind < 25 || (home && kind >= 80 && kind < 89)) {
+        if (engine::Keyboard::get().isOpen() && kind % 2 == 0) {
+            // While the keyboard is up, half of the fingers type.
+            type(line);
+        } else if (kind < 25 || (home && kind >= 80 && kind < 89)) {
             tap(line, aim());
         } else if (kind < 50) {
             tap(line, anywhere());
@@ -177,8 +180,6 @@ public:
             }
             line << "background " << seconds << " s";
             game_.leaveFor(seconds);
-        } else if (kind < 96 && engine::Keyboard::get().isOpen()) {
-            type(line);
         } else {
             const float seconds = between(0.1f, 3);
             line << "wait " << seconds << " s";
