@@ -1,0 +1,116 @@
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/scene/scene_manager.h"
+#include "support/game_driver.h"
+#include "support/local_server.h"
+#include "ui/dialogs/message_box_base.h"
+
+// What a bad network does to one request of the game, and how a player gets past it.
+
+namespace vh::test {
+
+enum class Trouble { None, Late, Lost, BadGateway, Refused, Garbage, Unanswered, Restart, Both };
+
+/// Whether the server keeps a request that met this trouble. A refused or spoilt one sends the
+/// player back to the login, and a gateway's error says that the server is closed and quits.
+inline bool arrives(Trouble trouble) {
+    return trouble != Trouble::BadGateway && trouble != Trouble::Refused &&
+           trouble != Trouble::Garbage;
+}
+
+/// A late reply, and a server that restarts before the request reaches it, need no word; the
+/// player hears of any other trouble.
+inline void expectNoticed(Trouble trouble, const std::vector<std::string>& seen) {
+    if (trouble != Trouble::None && trouble != Trouble::Late && trouble != Trouble::Restart) {
+        EXPECT_FALSE(seen.empty()) << "the trouble passed unnoticed";
+    }
+}
+
+/// Lets the requests before the first of that name through, and holds that one. The network must be
+/// held since before the request could leave.
+inline void holdAt(GameDriver& game, const std::string& name, float seconds = 60) {
+    game.waitUntil(
+        [&] {
+            if (game.network().count(name) > 0) return true;
+            game.network().setHeld(false);
+            game.network().answerPending();
+            game.network().setHeld(true);
+            return false;
+        },
+        name, seconds);
+}
+
+/// The request is held on its way; this spoils it, or its reply, and lets it go.
+inline void spoil(GameDriver& game, Trouble trouble) {
+    using Fault = LocalGameServer::Fault;
+    switch (trouble) {
+        case Trouble::None: break;
+        case Trouble::Late: game.wait(30); break;
+        case Trouble::Lost: game.network().failNext(); break;
+        case Trouble::BadGateway: game.network().failNext(502); break;
+        case Trouble::Refused: game.server().spoilNextReply(Fault::Negative); break;
+        case Trouble::Garbage: game.server().spoilNextReply(Fault::Garbage); break;
+        case Trouble::Unanswered: game.server().spoilNextReply(Fault::Dropped); break;
+        case Trouble::Restart: game.server().restart(); break;
+        case Trouble::Both:
+            // The server applies the request, goes down without a word, and comes back.
+            game.server().spoilNextReply(Fault::Dropped);
+            game.network().setHeld(false);
+            game.runFrames(2);
+            game.server().restart();
+            break;
+    }
+    game.network().setHeld(false);
+}
+
+inline bool isInLogin() {
+    const SceneType scene = SceneManager::sharedManager()->getCurrentSceneType();
+    return scene == SceneType::Login || scene == SceneType::LoginLoad;
+}
+
+/// Says yes to every box that offers to try again and closes the others, until `isDone` holds
+/// twice in a row, the camp shows after a login, or the game quits. `seen` gets the boxes' texts,
+/// "login" and "quit".
+inline void goOn(GameDriver& game, std::vector<std::string>& seen,
+                 const std::function<bool()>& isDone) {
+    bool doneBefore = false;
+    for (int step = 0; step < 240; ++step) {
+        if (game.java().count("exit") > 0) {
+            seen.push_back("quit");
+            return;
+        }
+        const SceneType scene = SceneManager::sharedManager()->getCurrentSceneType();
+        auto* box = game.find<MessageBoxBase>();
+        if (box && box->getState() == MyWidgetLayer::State::Normal) {
+            const std::vector<std::string> texts = game.texts(box);
+            seen.push_back(texts.size() > 1 ? texts[1] : "a box");
+            engine::Node* ok = box->getButtonOk();
+            engine::Node* close = box->getCloseBtn();
+            if (ok && ok->isVisibleInTree()) {
+                game.tap(ok);
+            } else if (close && close->isVisibleInTree()) {
+                game.tap(close);
+            } else {
+                game.backKey();
+            }
+        } else if (isInLogin() && (seen.empty() || seen.back() != "login")) {
+            seen.push_back("login");
+        } else if (scene == SceneType::Camp && !seen.empty() && seen.back() == "login") {
+            return;
+        } else if (!box && isDone()) {
+            if (std::exchange(doneBefore, true)) return;
+        } else {
+            doneBefore = false;
+        }
+        game.wait(0.5f);
+    }
+    throw std::runtime_error("the request never got through: " + testing::PrintToString(seen));
+}
+
+}  // namespace vh::test
