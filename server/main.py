@@ -24,6 +24,8 @@ def parse_arguments():
     parser.add_argument("--package", type=Path, required=True, help="the resource package")
     parser.add_argument("--data", type=Path, required=True, help="the folder for the accounts")
     parser.add_argument("--port", type=int, default=0, help="for HTTP; by default a free one")
+    parser.add_argument("--gate-port", type=int, default=0,
+                        help="for the real-time link's gate; by default a free one")
     parser.add_argument("--account", choices=registry.PROFILES, default="new",
                         help="the kind of account that a device logs in to")
     parser.add_argument("--payments", type=Path, metavar="DIR",
@@ -47,7 +49,7 @@ def main():
 
     options.data.mkdir(parents=True, exist_ok=True)
     game = Game(Package(options.package), Store(options.data / "accounts.db"), options.account)
-    game.realtime = RealtimeLink(game)
+    game.realtime = RealtimeLink(game, options.gate_port)
     game.payments_directory = options.payments or options.client
     http = HttpLink(game, options.port)
     for listener in (http, game.realtime.gate, game.realtime.connector):

@@ -3,6 +3,7 @@
 import json
 
 from base.call import merge
+from base import realtime_link
 from base.http_link import FAULTS
 
 
@@ -48,6 +49,11 @@ class Control:
 
     def drop_connections(self):
         self._game.realtime.drop_connections()
+
+    def realtime_fault(self, kind):
+        if kind not in realtime_link.FAULTS:
+            raise ValueError(f"unknown real-time fault {kind}")
+        self._game.realtime.faults.append(kind)
 
 
 def _drain(queue):

@@ -6,6 +6,7 @@ import select
 import socket
 import threading
 import time
+from collections import deque
 from contextlib import suppress
 from socketserver import BaseRequestHandler, ThreadingTCPServer
 
@@ -18,13 +19,17 @@ log = logging.getLogger(__name__)
 HEARTBEAT_SECONDS = 10
 SEND_TIMEOUT_SECONDS = 5
 
+# What a test can do to the answer of the next request, on the gate or on the connector.
+FAULTS = ("dropped", "garbage")
+
 
 class RealtimeLink:
-    def __init__(self, game):
+    def __init__(self, game, gate_port=0):
         self.game = game
-        self.gate = _Listener(self, _GatePeer)
+        self.gate = _Listener(self, _GatePeer, gate_port)
         self.connector = _Listener(self, _ConnectorPeer)
         self.entered = set()
+        self.faults = deque()
 
     def push(self, event, content, players):
         for peer in self.entered.copy():
@@ -35,12 +40,20 @@ class RealtimeLink:
         for peer in self.entered.copy():
             peer.hang_up()
 
+    def next_fault(self):
+        try:
+            return self.faults.popleft()
+        except IndexError:
+            return None
+
 
 class _Listener(ThreadingTCPServer):
     daemon_threads = True
+    # The gate keeps its port over a restart, as clients learn it only when they log in.
+    allow_reuse_address = True
 
-    def __init__(self, link, peer_class):
-        super().__init__(("127.0.0.1", 0), peer_class)
+    def __init__(self, link, peer_class, port=0):
+        super().__init__(("127.0.0.1", port), peer_class)
         self.link = link
 
     @property
@@ -107,7 +120,12 @@ class _Peer(BaseRequestHandler):
         elif kind == Package.DATA:
             request_id, route, text = pomelo.read_message(body)
             content = self.answer(route, Fields.parse(text))
-            if request_id is not None:
+            if request_id is None:
+                return
+            fault = self.link.next_fault()
+            if fault == "garbage":
+                self.send(b"<b>Fatal error</b>")
+            elif fault != "dropped":
                 self.send(pomelo.response(request_id, content))
 
 

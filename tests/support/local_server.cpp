@@ -42,6 +42,7 @@ void LocalGameServer::restart() {
     stop();
     std::vector<std::string> commandLine = commandLine_;
     commandLine.push_back("--port=" + std::to_string(httpPort_));
+    commandLine.push_back("--gate-port=" + std::to_string(gatePort_));
     start(std::move(commandLine));
     readPorts();
 }
@@ -141,6 +142,11 @@ void LocalGameServer::push(int playerId, const std::string& event, const Json::V
 
 void LocalGameServer::dropRealtimeConnections() {
     command("drop_connections");
+}
+
+void LocalGameServer::spoilNextRealtimeAnswer(RealtimeFault fault) {
+    constexpr const char* kNames[] = {"dropped", "garbage"};
+    command("realtime_fault", {{"kind", kNames[static_cast<int>(fault)]}});
 }
 
 }  // namespace vh::test

@@ -55,8 +55,13 @@ public:
     void push(int playerId, const std::string& event, const Json::Value& body);
     void dropRealtimeConnections();
 
-    /// Stops the server and starts it again on the same HTTP port, with what it had stored. The
-    /// gate port may change, and the faults not yet used are forgotten.
+    /// The answer to the next request on the real-time link, at the gate or at the connector, does
+    /// not come, or comes as bytes of no protocol.
+    enum class RealtimeFault { Dropped, Garbage };
+    void spoilNextRealtimeAnswer(RealtimeFault fault);
+
+    /// Stops the server and starts it again on the same HTTP and gate ports, with what it had
+    /// stored. The connector's port may change, and the faults not yet used are forgotten.
     void restart();
 
 private:
