@@ -1,13 +1,14 @@
 #include <gmock/gmock.h>
 
+#include "core/net/http_manager.h"
 #include "game/fight/map_fights.h"
 #include "game/map/model/map_helper.h"
 #include "game/map/model/map_units_data.h"
 #include "journeys/bad_network.h"
 
-// The report of a won fight meets a bad network. Whatever happens to it, the player ends with the
-// retry box or the login scene, and going on, the fight's gains arrive once, on both sides, and are
-// there at the next login.
+// The report of a won fight, and the map's own batch of changes, meet a bad network. Whatever
+// happens to them, the player ends with the retry box or the login scene, and going on, the gains
+// arrive once, on both sides, and are there at the next login.
 
 namespace vh::test {
 namespace {
@@ -59,6 +60,43 @@ TEST_P(BadNetwork, TheGainsOfAFightArriveOnce) {
     logInAgain(game);
     EXPECT_EQ(player().getCoin(), coins + gain);
     EXPECT_EQ(MapData::instance().getUnitsData()->isDefeated(creep), arrived);
+}
+
+TEST_P(BadNetwork, TheMapsOwnCommitArrivesOnce) {
+    GameDriver game;
+    visitMap(game, 3);
+    const int playerId = player().getPlayerId();
+    const int coins = purse().getMoney();
+
+    game.network().setHeld(true);
+    const WeakPtr<MapItemWithType> gold = &entity(MapItemType::pickup_gold);
+    const int id = gold->getID();
+    approach(game, *gold);
+    game.waitUntil([&] { return !gold; }, "the gold to go");
+    const int gain = purse().getMoney() - coins;
+    ASSERT_GT(gain, 0);
+    MapData::instance().sync();
+    holdAt(game, "CommitMapOps");
+
+    const ToleratedError whateverIsNoticed;
+    std::vector<std::string> seen;
+    spoil(game, GetParam().trouble);
+    goOn(game, seen, [] {
+        return SceneManager::sharedManager()->getCurrentSceneType() == SceneType::Map &&
+               !HttpManager::sharedHttpManager()->isWaitMSG();
+    });
+    settleRequests(game);
+
+    SCOPED_TRACE("the player saw " + testing::PrintToString(seen));
+    const int kept = arrives(GetParam().trouble) ? gain : 0;
+    EXPECT_EQ(game.server().account(playerId)["player_info"]["money"], coins + kept);
+    if (seen.empty() || seen.back() != "quit") {
+        EXPECT_EQ(purse().getMoney(), coins + kept);
+    }
+
+    logInAgain(game);
+    EXPECT_EQ(purse().getMoney(), coins + kept);
+    EXPECT_EQ(MapData::instance().getUnitsData()->isDefeated(id), kept > 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Journey, BadNetwork,
