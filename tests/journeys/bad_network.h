@@ -74,11 +74,11 @@ inline bool isInLogin() {
     return scene == SceneType::Login || scene == SceneType::LoginLoad;
 }
 
-/// Says yes to every box that offers to try again and closes the others, until `isDone` holds
-/// twice in a row, the camp shows after a login, or the game quits. `seen` gets the boxes' texts,
-/// "login" and "quit".
+/// Says yes to every box that offers to try again, or no with `givingUp`, and closes the others,
+/// until `isDone` holds twice in a row, the camp shows after a login, or the game quits. `seen`
+/// gets the boxes' texts, "login" and "quit".
 inline void goOn(GameDriver& game, std::vector<std::string>& seen,
-                 const std::function<bool()>& isDone) {
+                 const std::function<bool()>& isDone, bool givingUp = false) {
     bool doneBefore = false;
     for (int step = 0; step < 240; ++step) {
         if (game.java().count("exit") > 0) {
@@ -92,7 +92,7 @@ inline void goOn(GameDriver& game, std::vector<std::string>& seen,
             seen.push_back(texts.size() > 1 ? texts[1] : "a box");
             engine::Node* ok = box->getButtonOk();
             engine::Node* close = box->getCloseBtn();
-            if (ok && ok->isVisibleInTree()) {
+            if (ok && ok->isVisibleInTree() && !givingUp) {
                 game.tap(ok);
             } else if (close && close->isVisibleInTree()) {
                 game.tap(close);

@@ -21,6 +21,8 @@ struct Case {
     /// The server restarts while the player looks at the camp, and the batch goes out afterwards
     /// to meet the trouble.
     bool restartFirst = false;
+    /// The player says no to trying again, and logs in anew.
+    bool givesUp = false;
 };
 
 void PrintTo(const Case& given, std::ostream* out) {
@@ -66,12 +68,15 @@ TEST_P(BadNetworkInCamp, RecruitsArriveOnce) {
     holdAt(game, NetParams::kCommitRecruitOps, 20);
     std::vector<std::string> seen;
     spoil(game, GetParam().trouble);
-    goOn(game, seen, [&game] { return isQuiet(game); });
+    goOn(
+        game, seen, [&game] { return isQuiet(game); }, GetParam().givesUp);
     settleRequests(game);
 
     SCOPED_TRACE("the player saw " + testing::PrintToString(seen));
     expectNoticed(GetParam().trouble, seen);
-    const bool arrived = arrives(GetParam().trouble);
+    // The server applies an unanswered batch; a lost one never reaches it.
+    const bool arrived =
+        arrives(GetParam().trouble) && !(GetParam().givesUp && GetParam().trouble == Trouble::Lost);
     const int expectedKnights = knightsBefore + (arrived ? kRecruits : 0);
     const int expectedCoins = coins - (arrived ? cost : 0);
     if (seen.empty() || seen.back() != "quit") {
@@ -91,7 +96,9 @@ INSTANTIATE_TEST_SUITE_P(
                     Case{"Garbage", Trouble::Garbage}, Case{"Unanswered", Trouble::Unanswered},
                     Case{"Restart", Trouble::Restart}, Case{"UnansweredThenRestart", Trouble::Both},
                     Case{"RestartedBefore", Trouble::None, true},
-                    Case{"RestartedBeforeLost", Trouble::Lost, true}),
+                    Case{"RestartedBeforeLost", Trouble::Lost, true},
+                    Case{"LostAndGivenUp", Trouble::Lost, false, true},
+                    Case{"UnansweredAndGivenUp", Trouble::Unanswered, false, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

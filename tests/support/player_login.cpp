@@ -7,6 +7,7 @@
 #include "core/net/http_manager.h"
 #include "core/net/request.h"
 #include "core/scene/scene_manager.h"
+#include "game/player/login/account_login.h"
 #include "game/player/model/data_manager.h"
 #include "support/local_server.h"
 
@@ -38,9 +39,11 @@ void fillModel(GameDriver& game, const Json::Value& reply) {
 }  // namespace
 
 Json::Value logIn(GameDriver& game, const LoginOptions& options) {
-    const std::string device = "test-device";
     game.startServer(options.account);
     game.showEmptyScene();
+
+    // The game's own, so that a login of the game itself finds the same account.
+    const std::string device = getDeviceID();
 
     Json::Value reply = askForAccount(game, device);
     const int playerId = JsonUtil::getInt(reply, "player_id");
@@ -65,7 +68,7 @@ Json::Value logInAgain(GameDriver& game, const std::string& device) {
     game.showEmptyScene();
     SceneManager::sharedManager()->releaseData();
 
-    const Json::Value reply = askForAccount(game, device);
+    const Json::Value reply = askForAccount(game, device.empty() ? getDeviceID() : device);
     fillModel(game, reply);
     return reply;
 }

@@ -26,8 +26,8 @@ struct LoginOptions {
 Json::Value logIn(GameDriver& game, const LoginOptions& options = {});
 
 /// Sends what waits in the commit queue, logs out, and logs in again: the model is then what the
-/// server has stored. Another `device` has an account of its own.
-Json::Value logInAgain(GameDriver& game, const std::string& device = "test-device");
+/// server has stored. Another `device` has an account of its own; by default it is the game's.
+Json::Value logInAgain(GameDriver& game, const std::string& device = {});
 
 /// Sends what waits in the commit queue, and runs until every request has been answered.
 void settleRequests(GameDriver& game);
