@@ -10,14 +10,23 @@
 
 // The real-time link meets a bad network: a cut, a restarted server, and answers that never come
 // or come spoilt, at the gate or on the open link. Whatever happens, the chat comes back by
-// itself, and neither a line nor a pushed purchase arrives twice.
+// itself, or at the next login when the gate has moved, and neither a line nor a purchase that the
+// server pushes arrives twice.
 
 namespace vh::test {
 namespace {
 
 using Fault = LocalGameServer::RealtimeFault;
 
-enum class LinkTrouble { Cut, Restart, GateGarbled, GateSilent, AnswerGarbled, AnswerDropped };
+enum class LinkTrouble {
+    Cut,
+    Restart,
+    GateMoved,
+    GateGarbled,
+    GateSilent,
+    AnswerGarbled,
+    AnswerDropped
+};
 
 struct ChatCase {
     const char* name;
@@ -42,7 +51,7 @@ protected:
         game.waitUntil([&] { return countLines(text) > 0; }, text, 0);
     }
 
-    /// The server answers a purchase on the web with a notice, which the game acts on ten
+    /// The server credits a purchase on the web and sends a notice, which the game acts on ten
     /// seconds later.
     void buyOnTheWeb(int zeus) {
         const Json::Value purchase = JsonUtil::object(
@@ -50,7 +59,11 @@ protected:
              {"content",
               JsonUtil::object({{"type", NotifyType::WebPurchase},
                                 {"params", JsonUtil::object({{"purchase_zeus", zeus}})}})}});
-        game.server().push(player().getPlayerId(), "push.msg", purchase);
+        const int playerId = player().getPlayerId();
+        const int stored = game.server().account(playerId)["player_info"]["zeus"].asInt();
+        game.server().patchAccount(
+            playerId, json(R"({"player_info": {"zeus": )" + std::to_string(stored + zeus) + "}}"));
+        game.server().push(playerId, "push.msg", purchase);
         roundTrip("bought");
         game.wait(11);
         settleRequests(game);
@@ -60,6 +73,13 @@ protected:
         switch (trouble) {
             case LinkTrouble::Cut: return game.server().dropRealtimeConnections();
             case LinkTrouble::Restart: return game.server().restart();
+            case LinkTrouble::GateMoved:
+                // Only a login tells where the gate is: until then every attempt fails.
+                game.server().restart(true);
+                game.wait(60);
+                EXPECT_FALSE(chat().isConnected());
+                logInAgain(game);
+                return enterCamp();
             case LinkTrouble::GateGarbled:
             case LinkTrouble::GateSilent:
                 // The next request after the cut is the one to the gate.
@@ -108,7 +128,7 @@ TEST_P(BadNetworkForChat, TheLinkComesBackAndNothingArrivesTwice) {
         game.waitUntil([] { return !chat().isConnected(); }, "the loss", 0);
     }
     awaitTheLink();
-    EXPECT_EQ(game.server().gatePort(), gatePort);
+    EXPECT_EQ(game.server().gatePort() == gatePort, GetParam().trouble != LinkTrouble::GateMoved);
 
     roundTrip("after");
     game.wait(11);
@@ -125,11 +145,13 @@ TEST_P(BadNetworkForChat, TheLinkComesBackAndNothingArrivesTwice) {
     connect();
     EXPECT_EQ(countLines("before"), 1);
     EXPECT_EQ(countLines("after"), 1);
+    EXPECT_EQ(player().getZeus(), zeus + 100);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Journey, BadNetworkForChat,
     testing::Values(ChatCase{"Cut", LinkTrouble::Cut}, ChatCase{"Restart", LinkTrouble::Restart},
+                    ChatCase{"GateMoved", LinkTrouble::GateMoved, false},
                     ChatCase{"GateGarbled", LinkTrouble::GateGarbled},
                     ChatCase{"GateSilent", LinkTrouble::GateSilent},
                     ChatCase{"AnswerGarbled", LinkTrouble::AnswerGarbled},

@@ -37,12 +37,12 @@ LocalGameServer::~LocalGameServer() {
     stop();
 }
 
-void LocalGameServer::restart() {
+void LocalGameServer::restart(bool gateMoves) {
     for (const std::string& defect : takeDefects()) ADD_FAILURE() << "local server: " << defect;
     stop();
     std::vector<std::string> commandLine = commandLine_;
     commandLine.push_back("--port=" + std::to_string(httpPort_));
-    commandLine.push_back("--gate-port=" + std::to_string(gatePort_));
+    if (!gateMoves) commandLine.push_back("--gate-port=" + std::to_string(gatePort_));
     start(std::move(commandLine));
     readPorts();
 }

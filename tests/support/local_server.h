@@ -61,8 +61,9 @@ public:
     void spoilNextRealtimeAnswer(RealtimeFault fault);
 
     /// Stops the server and starts it again on the same HTTP and gate ports, with what it had
-    /// stored. The connector's port may change, and the faults not yet used are forgotten.
-    void restart();
+    /// stored. The connector's port may change, the gate's too if it `gateMoves`, and the faults
+    /// not yet used are forgotten.
+    void restart(bool gateMoves = false);
 
 private:
     void start(std::vector<std::string> commandLine);
