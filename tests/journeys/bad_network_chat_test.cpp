@@ -6,7 +6,6 @@
 #include "core/realtime/pvp_connector.h"
 #include "game/social/model/server_notify_manager.h"
 #include "game/social/social_fixture.h"
-#include "support/expected_error.h"
 
 // The real-time link meets a bad network: a cut, a restarted server, and answers that never come
 // or come spoilt, at the gate or on the open link. Whatever happens, the chat comes back by
@@ -121,7 +120,6 @@ TEST_P(BadNetworkForChat, TheLinkComesBackAndNothingArrivesTwice) {
     buyOnTheWeb(100);
     ASSERT_EQ(player().getZeus(), zeus + 100);
 
-    const ToleratedError whateverIsNoticed;
     const int gatePort = game.server().gatePort();
     makeTrouble(GetParam().trouble);
     if (GetParam().cutsTheLink) {

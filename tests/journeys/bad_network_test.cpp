@@ -78,7 +78,6 @@ TEST_P(BadNetwork, TheMapsOwnCommitArrivesOnce) {
     MapData::instance().sync();
     holdAt(game, "CommitMapOps");
 
-    const ToleratedError whateverIsNoticed;
     std::vector<std::string> seen;
     spoil(game, GetParam().trouble);
     goOn(game, seen, [] {
@@ -88,6 +87,7 @@ TEST_P(BadNetwork, TheMapsOwnCommitArrivesOnce) {
     settleRequests(game);
 
     SCOPED_TRACE("the player saw " + testing::PrintToString(seen));
+    expectNoticed(GetParam().trouble, seen);
     const int kept = arrives(GetParam().trouble) ? gain : 0;
     EXPECT_EQ(game.server().account(playerId)["player_info"]["money"], coins + kept);
     if (seen.empty() || seen.back() != "quit") {
