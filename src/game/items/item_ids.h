@@ -34,6 +34,20 @@ inline constexpr int kPet = 9999;
 
 }  // namespace vh::item_id
 
+/// The tools that the hero uses on the map.
+namespace vh::map_tool {
+
+inline constexpr int kScope = 203;
+inline constexpr int kTomb = 206;
+inline constexpr int kLightBomb1 = 216;
+inline constexpr int kLightBomb2 = 217;
+inline constexpr int kBomb = 218;
+inline constexpr int kNavigation = 222;
+inline constexpr int kSuperCannon = 224;
+inline constexpr int kInvisibility = 225;
+
+}  // namespace vh::map_tool
+
 /// Qualities, which index price and attribute tables.
 namespace vh::item_color {
 

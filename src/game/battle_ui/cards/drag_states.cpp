@@ -8,6 +8,7 @@
 #include "game/fight/guide/guide_fight_controller.h"
 #include "game/fight/model/placement.h"
 #include "game/map/model/map_helper.h"
+#include "game/map/model/map_ids.h"
 #include "ui/notices/toast.h"
 
 namespace vh {
@@ -16,7 +17,6 @@ using namespace engine;
 
 namespace {
 
-constexpr int kGuideMap = 1000;
 /// How far above the grid a troop may be held to fill a column.
 constexpr float kColumnReach = 1.2f * WarHelper::kGridSize;
 
@@ -102,7 +102,7 @@ bool SingleDragState::refuse() {
     const WarController& controller = drag_.getWarController();
     const bool isTaught =
         controller.isFightGuide() ||
-        (controller.getType() == ControllerType::Map && MapHelper::fightingID == kGuideMap);
+        (controller.getType() == ControllerType::Map && MapHelper::fightingID == map_id::kTutorial);
 
     // Dropping a troop off the grid is how it is taken out of the army, but not so the hero.
     if (drag_.getStartCell() && (isTaught || drag_.getClassType()->isHero())) {

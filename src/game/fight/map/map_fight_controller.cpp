@@ -17,6 +17,7 @@
 #include "game/guide/model/newbie_guide_mgr.h"
 #include "game/map/model/map_data.h"
 #include "game/map/model/map_helper.h"
+#include "game/map/model/map_ids.h"
 #include "game/map/model/map_missions.h"
 #include "game/player/model/data_manager.h"
 #include "ui/widgets/rect_button.h"
@@ -27,7 +28,6 @@ using namespace MyProtocal;
 
 namespace {
 
-constexpr int kGuideMap = 1000;
 /// The kind of box that opens only after an advertisement.
 constexpr int kVideoBox = 1;
 
@@ -75,7 +75,7 @@ void MapFightController::retryFight() {
 // The start
 
 void MapFightController::initWarData(std::shared_ptr<WarInfoData> info) {
-    isGuideMap_ = MapHelper::fightingID == kGuideMap;
+    isGuideMap_ = MapHelper::fightingID == map_id::kTutorial;
     getMode().isAgainstPlayer = blackboard().getAndRemoveValue<bool>(kFightMapEnemyIsPlayer);
 
     if (lesson().isGuideFight()) {

@@ -13,6 +13,7 @@
 #include "game/items/tables/item_configs.h"
 #include "game/items/tables/item_gem_config.h"
 #include "game/map/model/map_helper.h"
+#include "game/map/model/map_ids.h"
 #include "game/player/model/army_data.h"
 #include "game/player/model/data_manager.h"
 #include "game/player/model/map_entries.h"
@@ -26,7 +27,6 @@
 namespace vh {
 namespace {
 
-constexpr int kGemLessonMap = 6;
 /// The ids from here on are arenas and other special fights.
 constexpr int kFirstSpecialMap = 1000;
 /// Of troops that the player is lent, or has not unlocked yet.
@@ -73,7 +73,7 @@ bool PlayerBattleHost::isOnMap(int fightingId) const {
 }
 
 bool PlayerBattleHost::isLentInMap6(const UnitInfo& row) const {
-    return row.levelOrType == UnitSource::kLent && isOnMap(kGemLessonMap);
+    return row.levelOrType == UnitSource::kLent && isOnMap(map_id::kGemLesson);
 }
 
 bool PlayerBattleHost::isSpecialTask() const {

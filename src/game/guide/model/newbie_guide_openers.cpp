@@ -10,6 +10,7 @@
 #include "game/items/equipment/item_equip.h"
 #include "game/items/tables/item_configs.h"
 #include "game/map/model/map_helper.h"
+#include "game/map/model/map_ids.h"
 #include "game/player/model/data_manager.h"
 #include "game/player/model/local_server.h"
 #include "game/player/model/packs/back_pack_data.h"
@@ -21,16 +22,6 @@ using enum GuideSlot;
 
 namespace {
 
-// The maps whose victory opens a part of the game.
-constexpr int kCampMap = 3;
-constexpr int kPvpMap = 4;
-constexpr int kPetMap = 5;
-constexpr int kPumpkinMap = 6;
-constexpr int kMineMap = 7;
-constexpr int kArenaMap = 9;
-constexpr int kBossRushMap = 14;
-constexpr int kTutorialMap = 1000;
-
 constexpr int kUnlockUnitLevel = 2;
 constexpr int kHeroSpellsLevel = 5;
 
@@ -39,7 +30,7 @@ bool isWon(int mapId) {
 }
 
 bool canEnterPvp() {
-    return isWon(kPvpMap) && player().getCoin() >= player().getPvpChangePlayerCost();
+    return isWon(map_id::kPvp) && player().getCoin() >= player().getPvpChangePlayerCost();
 }
 
 /// The lesson has the player start an identification and finish it at once.
@@ -75,31 +66,31 @@ void NewbieGuideMgr::open_entercamp_guide(Node* campScene, bool lostFight) {
     const int level = player().getLevel();
     const std::pair<GuideSlot, bool> byPriority[] = {
         {LostFight, lostFight},
-        {UnlockUnitCamp, isWon(kCampMap) && level >= kUnlockUnitLevel},
-        {PetEquip, isWon(kPetMap)},
+        {UnlockUnitCamp, isWon(map_id::kCamp) && level >= kUnlockUnitLevel},
+        {PetEquip, isWon(map_id::kPets)},
         {PetMine, player().getHasMine() && can_pet_mine()},
         {CampToPvp, canEnterPvp()},
         {PvpToCamp, isDone(FirstPvp)},
-        {EnterBossRush, isWon(kBossRushMap)},
-        {EnterPumpkin, isWon(kPumpkinMap)},
-        {EnterArena, isWon(kArenaMap)},
+        {EnterBossRush, isWon(map_id::kBossRush)},
+        {EnterPumpkin, isWon(map_id::kPumpkin)},
+        {EnterArena, isWon(map_id::kArena)},
     };
     for (const auto& [slot, due] : byPriority) {
         if (due && open(slot, campScene)) return;
     }
 
     skipIf(guideIsUnlockSkill_, HeroSpells);
-    if (isWon(kCampMap) && level >= kHeroSpellsLevel && open(HeroSpells, campScene)) return;
+    if (isWon(map_id::kCamp) && level >= kHeroSpellsLevel && open(HeroSpells, campScene)) return;
 
     skipIf(guideIsIdentify_, Equip);
-    if (isWon(kCampMap) && canAffordEquipLesson()) open(Equip, campScene);
+    if (isWon(map_id::kCamp) && canAffordEquipLesson()) open(Equip, campScene);
 }
 
 void NewbieGuideMgr::open_entermap_guide(Node* mapScene) {
     guideMapScene.reset();
 
     const std::pair<int, GuideSlot> byMap[] = {
-        {kTutorialMap, TutorialMap}, {1, FirstEnterMap}, {2, Map2ToCamp}};
+        {map_id::kTutorial, TutorialMap}, {1, FirstEnterMap}, {2, Map2ToCamp}};
     for (const auto& [mapId, slot] : byMap) {
         if (mapId == MapHelper::fightingID) open(slot, mapScene);
     }
@@ -116,18 +107,18 @@ bool NewbieGuideMgr::open_guide_16_transfer(Node* scene, int unitClass) {
 
 bool NewbieGuideMgr::isGuideForce2Camp() const {
     // While the first of the camp's lessons waits, it alone decides.
-    if (isPending(UnlockUnitCamp) && isWon(kCampMap)) {
+    if (isPending(UnlockUnitCamp) && isWon(map_id::kCamp)) {
         return UnitLevelManager::getInstance()->canUnlockUnit();
     }
 
     if (isPending(CampToPvp) && canEnterPvp() && player().protectRemain <= 0) return true;
-    if (isPending(PetEquip) && isWon(kPetMap)) return true;
+    if (isPending(PetEquip) && isWon(map_id::kPets)) return true;
     if (isPending(PetMine) && can_pet_mine()) return true;
 
     if (isActive(EnterBossRush) || isActive(EnterArena)) return false;
-    if (isPending(EnterBossRush) && isWon(kBossRushMap)) return true;
-    if (isPending(EnterPumpkin) && !isActive(EnterPumpkin) && isWon(kPumpkinMap)) return true;
-    return isPending(EnterArena) && isWon(kArenaMap);
+    if (isPending(EnterBossRush) && isWon(map_id::kBossRush)) return true;
+    if (isPending(EnterPumpkin) && !isActive(EnterPumpkin) && isWon(map_id::kPumpkin)) return true;
+    return isPending(EnterArena) && isWon(map_id::kArena);
 }
 
 bool NewbieGuideMgr::isCheckPetUnlock(int /*mapId*/, engine::Vec2 /*point*/, bool /*flag*/) {
@@ -137,7 +128,7 @@ bool NewbieGuideMgr::isCheckPetUnlock(int /*mapId*/, engine::Vec2 /*point*/, boo
 
 bool NewbieGuideMgr::can_pet_mine() const {
     const bool hasReadyPet = !PetsManager::petsPrepareForBattle().empty();
-    return hasReadyPet && isWon(kMineMap);
+    return hasReadyPet && isWon(map_id::kMine);
 }
 
 bool NewbieGuideMgr::isPrepareGuide() {
@@ -157,7 +148,7 @@ void NewbieGuideMgr::end_map_dialog(BoxResult result) {
 }
 
 bool NewbieGuideMgr::is_Guide_42_UnlockUnit() const {
-    return isDone(LostFight) && isWon(kCampMap) && isPending(UnlockUnitCamp);
+    return isDone(LostFight) && isWon(map_id::kCamp) && isPending(UnlockUnitCamp);
 }
 
 }  // namespace vh

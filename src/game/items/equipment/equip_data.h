@@ -3,14 +3,15 @@
 #include <optional>
 #include <string>
 
+#include "battle/heroes/equip_attr.h"
 #include "config/attr_map.h"
 
 namespace vh {
 
-/// The attribute ids that the item code itself names.
+/// The attribute ids that the item code itself names, beside those of a fight.
 namespace attr_id {
-inline constexpr int kAttack = 31;
-inline constexpr int kDefence = 32;
+inline constexpr int kAttack = equip_attr::kAttack;
+inline constexpr int kDefence = equip_attr::kDefence;
 inline constexpr int kLeadPower = 33;
 inline constexpr int kLast = 92;
 }  // namespace attr_id

@@ -3,6 +3,7 @@
 #include "config/table_util.h"
 #include "core/net/request.h"
 #include "game/heroes/model/pets/pets_manager.h"
+#include "game/items/item_ids.h"
 #include "game/items/tables/item_configs.h"
 #include "game/map/model/map_data.h"
 #include "game/map/model/map_earnings.h"
@@ -18,8 +19,6 @@
 
 namespace vh {
 namespace {
-
-constexpr int kSuperCannon = 224;
 
 /// The operation of a shot, with its tool taken from the bag.
 shotCannonOperation fire(int toolItemType, int targetId) {
@@ -108,7 +107,7 @@ bool MapData::addMapConnonOp(int targetId, int toolItemType) {
 void MapData::onCreepRewardFromServerForSuperCannon(const Reply& reply) {
     if (!stage_ || !units_) return;
 
-    shotCannonOperation shot = fire(kSuperCannon, Operation::kUnset);
+    shotCannonOperation shot = fire(map_tool::kSuperCannon, Operation::kUnset);
     EnemyReward total;
     for (const auto& [objId, json] : numberedMembers(reply["data"])) {
         const EnemyReward reward = MapTables::readReward(json);

@@ -14,6 +14,7 @@
 #include "game/league/model/league_manager.h"
 #include "game/league/model/league_war_data_manage.h"
 #include "game/map/model/map_data.h"
+#include "game/map/model/map_ids.h"
 #include "game/player/model/basic_data.h"
 #include "game/player/model/data_manager.h"
 #include "game/player/model/local_server.h"
@@ -34,8 +35,6 @@ constexpr size_t kMaxShopItems = 10;
 constexpr float kDefaultPowerRestore = 1;
 
 // What opens the special maps.
-constexpr int kMapBeforeCompetition = 7;
-constexpr int kMapBeforeBossRush = 14;
 constexpr int kFirstPvpLevel = 15;
 
 Json::Value readConfigFile(const char* path) {
@@ -72,11 +71,11 @@ std::vector<MapShopLimit> readShopLimits(const Json::Value& property) {
 }
 
 bool isCompetitionNew() {
-    return MapHelper::isWinforID(kMapBeforeCompetition) && player().getJiaoDouData()->firstEnter();
+    return MapHelper::isWinforID(map_id::kArenaNews) && player().getJiaoDouData()->firstEnter();
 }
 
 bool isBossRushNew() {
-    return MapHelper::isWinforID(kMapBeforeBossRush) && player().getWorldBossData()->firstEnter();
+    return MapHelper::isWinforID(map_id::kBossRush) && player().getWorldBossData()->firstEnter();
 }
 
 bool isPvpOpen() {

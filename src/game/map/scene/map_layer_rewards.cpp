@@ -18,6 +18,7 @@
 #include "game/map/model/map_data.h"
 #include "game/map/model/map_earnings.h"
 #include "game/map/model/map_helper.h"
+#include "game/map/model/map_ids.h"
 #include "game/map/model/map_missions.h"
 #include "game/map/scene/map_layer.h"
 #include "game/map_ui/level/level_dialog.h"
@@ -26,6 +27,7 @@
 #include "game/map_ui/missions/map_task_result.h"
 #include "game/player/model/data_manager.h"
 #include "game/player/model/play_info_data.h"
+#include "game/player/model/reward.h"
 #include "ui/dialogs/my_message_box.h"
 
 namespace vh {
@@ -34,11 +36,6 @@ using namespace engine;
 
 namespace {
 
-/// The map that cannot be won.
-constexpr int kTutorialMap = 1000;
-constexpr int kGemLessonMap = 6;
-
-constexpr int kCoinItem = 9998;
 constexpr int kRatingReward = 200;
 
 constexpr Vec2 kGainOffset(-60, -8);
@@ -66,7 +63,7 @@ MapEarnings settleMap() {
 bool MapLayer::checkWin() {
     const int mapId = MapHelper::fightingID;
     const bool isGroupBossMap = mapId == MapHelper::kMapGroupBossTag;
-    const bool newlyWon = (mapId != kTutorialMap && MapHelper::isWinCondition()) ||
+    const bool newlyWon = (mapId != map_id::kTutorial && MapHelper::isWinCondition()) ||
                           (isGroupBossMap && MapData::instance().tables().isGroupBossDefeated());
     if (!newlyWon && !MapHelper::winOK) return false;
 
@@ -125,7 +122,7 @@ void MapLayer::showWin() {
     if (PurchaseGuideMgr::SharedManager()->isActive()) return pushPopDialog();
     hasShownWin_ = true;
 
-    if (MapHelper::fightingID == kGemLessonMap &&
+    if (MapHelper::fightingID == map_id::kGemLesson &&
         GuideArmsInMap56::SharedManager()->openGuideInMap6GetGem()) {
         MapHelper::handleAchivment();
         NewbieGuideMgr::SharedManager()->open_guide_5_first_finishMap(getParent());
@@ -150,7 +147,8 @@ void MapLayer::showArmyAdd() {
 void MapLayer::showFightReward() {
     float wait = 0;
     for (const auto& [kind, count] : std::exchange(MapData::instance().fightRewards, {})) {
-        showGain(kind == kCoinItem ? image_ui_item_coin_big : image_ui_item_exp_big, count, wait);
+        showGain(kind == Reward::kCoin ? image_ui_item_coin_big : image_ui_item_exp_big, count,
+                 wait);
         wait += kRewardInterval;
     }
 }

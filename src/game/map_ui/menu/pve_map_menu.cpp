@@ -1,6 +1,7 @@
 // Coming and going, badges and touches.
 
 #include "game/map_ui/menu/pve_map_menu.h"
+#include "game/map/model/map_ids.h"
 
 #include "engine/actions/actions.h"
 #include "game/battle_view/drag/drag_spell_effect.h"
@@ -209,7 +210,7 @@ bool PvEMapMenu::showBackCampNotify() {
 
 void PvEMapMenu::updateBadges() {
     const DataManager& data = player();
-    const bool hasCamp = MapHelper::isWinforID(kCampMap);
+    const bool hasCamp = MapHelper::isWinforID(map_id::kCamp);
 
     chat_->showNotify(chat().hasNewMessage());
     backTown_->showNotify(hasCamp && showBackCampNotify());

@@ -161,9 +161,6 @@ public:
     void onTouchCancelled(const engine::Touch& touch) override;
 
 private:
-    /// Winning it gives the player a camp to go back to.
-    static constexpr int kCampMap = 3;
-
     RectNotifyButton* addButton(RectNotifyButton* button, Callback<void()> action, int tag = kNoTag,
                                 const char* tooltipKey = nullptr);
     void addRightCorner();

@@ -12,6 +12,7 @@
 #include "game/hud/reinforce_request.h"
 #include "game/hud/resources_ui.h"
 #include "game/map/model/map_helper.h"
+#include "game/map/model/map_ids.h"
 #include "game/map/model/map_stage.h"
 #include "game/map/scene/map_layer.h"
 #include "game/map_ui/menu/league_war_vs_board.h"
@@ -36,9 +37,6 @@ using Board = RectButton::ButtonType;
 constexpr int kMainOrder = 10;
 constexpr int kSpreadOrder = 11;
 constexpr int kLikeOrder = 1064;
-
-constexpr int kTutorialMap = 1000;
-constexpr int kPetMap = 5;
 constexpr int kPetTab = 3;
 
 constexpr float kTopRowGap = 10;
@@ -102,7 +100,7 @@ bool PvEMapMenu::init(MapLayer* layer) {
     addPanels();
     addTopButtons();
     addSpreadButtons();
-    if (MapHelper::fightingID == kTutorialMap) hideForTutorial();
+    if (MapHelper::fightingID == map_id::kTutorial) hideForTutorial();
 
     aim_ = std::make_unique<DragSpellEffect>(*layer);
     reinforcements_ = std::make_unique<ReinforceRequest>();
@@ -216,7 +214,7 @@ void PvEMapMenu::addSpreadButtons() {
         add(image_camp_settings, {this, &PvEMapMenu::settingsCallback}, kSettingsTag, "bt_setting");
 
     Node* pets = nullptr;
-    if (MapHelper::isWinforID(kPetMap)) {
+    if (MapHelper::isWinforID(map_id::kPets)) {
         pets = add(image_ui_pet, {this, [this] { startBackpack(kPetTab); }}, kNoTag, "bt_petbtn");
     }
     if (offersLike()) {

@@ -20,6 +20,7 @@
 #include "game/map/model/map_data.h"
 #include "game/map/model/map_helper.h"
 #include "game/map/model/map_hero_data.h"
+#include "game/map/model/map_ids.h"
 #include "game/map/model/map_local_data.h"
 #include "game/map/model/map_missions.h"
 #include "game/map/model/map_operations.h"
@@ -407,7 +408,8 @@ void PvEMapMenu::returnToTomb() {
 // Back to the camp
 
 void PvEMapMenu::menuBacktownCallback() {
-    if (!MapHelper::isWinforID(kCampMap)) return Toast::showWarning(tr("now_have_no_own_camp"));
+    if (!MapHelper::isWinforID(map_id::kCamp))
+        return Toast::showWarning(tr("now_have_no_own_camp"));
 
     GuideMapUnitNotEnoughMgr::SharedManager()->clickBackTown();
     GuideIdentifyDialogMgr::SharedManager()->clickBackTown();

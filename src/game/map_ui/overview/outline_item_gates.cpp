@@ -5,6 +5,7 @@
 #include "game/league/model/league_manager.h"
 #include "game/league/model/league_war_data_manage.h"
 #include "game/map/model/map_helper.h"
+#include "game/map/model/map_ids.h"
 #include "game/map_ui/overview/outline_item.h"
 #include "game/player/model/basic_data.h"
 #include "game/player/model/data_manager.h"
@@ -15,10 +16,6 @@
 namespace vh {
 
 namespace {
-
-constexpr int kMapBeforeArenaNews = 7;
-constexpr int kMapBeforeArena = 9;
-constexpr int kMapBeforeBossRush = 14;
 
 bool isNamed(const std::string& name, int mapId) {
     return name == std::to_string(mapId);
@@ -35,10 +32,10 @@ std::optional<std::string> findLeagueWarRefusal() {
 }
 
 std::optional<std::string> findRefusal(const std::string& name) {
-    if (isNamed(name, MapHelper::kMilitaryCompeTag) && !MapHelper::isWinforID(kMapBeforeArena)) {
-        return HString::format(tr("map_open_when"), std::to_string(kMapBeforeArena));
+    if (isNamed(name, MapHelper::kMilitaryCompeTag) && !MapHelper::isWinforID(map_id::kArena)) {
+        return HString::format(tr("map_open_when"), std::to_string(map_id::kArena));
     }
-    if (isNamed(name, MapHelper::kMapWorldBossTag) && !MapHelper::isWinforID(kMapBeforeBossRush)) {
+    if (isNamed(name, MapHelper::kMapWorldBossTag) && !MapHelper::isWinforID(map_id::kBossRush)) {
         return tr("clear_map3_can_enter");
     }
     if (isNamed(name, MapHelper::kLeagueWarTag)) return findLeagueWarRefusal();
@@ -55,11 +52,10 @@ bool OutlineItem::filterSpecialMaps(const std::string& name) {
 
 bool OutlineItem::filterSpecialMapsNoMessage(const std::string& name) {
     if (isNamed(name, MapHelper::kMilitaryCompeTag)) {
-        return MapHelper::isWinforID(kMapBeforeArenaNews) &&
-               player().getJiaoDouData()->firstEnter();
+        return MapHelper::isWinforID(map_id::kArenaNews) && player().getJiaoDouData()->firstEnter();
     }
     if (isNamed(name, MapHelper::kMapWorldBossTag)) {
-        return MapHelper::isWinforID(kMapBeforeBossRush) &&
+        return MapHelper::isWinforID(map_id::kBossRush) &&
                player().getWorldBossData()->firstEnter();
     }
     if (isNamed(name, MapHelper::kLeagueWarTag)) {

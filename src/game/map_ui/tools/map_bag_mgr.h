@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "assets/skeleton/skeleton_factory.h"
+#include "game/items/item_ids.h"
 #include "ui/widgets/scale_button.h"
 
 namespace engine {
@@ -12,18 +13,6 @@ class NineSlice;
 namespace vh {
 
 class ImageNumberPair;
-
-/// The item types of the tools.
-namespace map_tool {
-inline constexpr int kScope = 203;
-inline constexpr int kTomb = 206;
-inline constexpr int kLightBomb1 = 216;
-inline constexpr int kLightBomb2 = 217;
-inline constexpr int kBomb = 218;
-inline constexpr int kNavigation = 222;
-inline constexpr int kSuperCannon = 224;
-inline constexpr int kInvisibility = 225;
-}  // namespace map_tool
 
 /// One tool of the bag. A tool that is aimed starts when the finger comes down on it, so that it
 /// can be dragged onto the map.

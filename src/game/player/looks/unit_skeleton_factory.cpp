@@ -14,7 +14,6 @@
 namespace vh {
 namespace {
 
-constexpr int kBareLook = 1;
 /// The weapon that an elf without one is taken to hold.
 constexpr int kUnarmedElfLook = 2;
 
@@ -81,7 +80,8 @@ void applyNpcLook(const Json::Value& data, std::vector<int>& looks) {
         const std::optional<FormationRow> row = FormationRow::read(numbers);
         const Json::Value& sheet = JsonUtil::at(numbers, 4);
         if (row && row->type->isHero() && JsonUtil::has(sheet, "eFixLookID")) {
-            std::ranges::fill(looks, JsonUtil::GetWithDefault(sheet, "eFixLookID", kBareLook));
+            std::ranges::fill(
+                looks, JsonUtil::GetWithDefault(sheet, "eFixLookID", EquipPackData::kBareLook));
         }
     }
 }
@@ -148,7 +148,7 @@ void UnitSkeletonFactory::updateHeroLook(Skeleton* skeleton, const GlobalType* h
                                          bool useSavedLook) {
     if (!skeleton) return;
 
-    std::vector<int> looks(EquipPackData::kLookCount, kBareLook);
+    std::vector<int> looks(EquipPackData::kLookCount, EquipPackData::kBareLook);
     for (std::size_t slot = 0; slot < looks.size(); ++slot) {
         const ItemEquip* piece = equips[slot].get();
         if (!piece) continue;

@@ -12,6 +12,7 @@
 #include "game/league/model/league_config.h"
 #include "game/league/model/league_manager.h"
 #include "game/map/model/map_helper.h"
+#include "game/map/model/map_ids.h"
 #include "game/player/model/army_data.h"
 #include "game/player/model/basic_data.h"
 #include "game/player/model/data_manager.h"
@@ -35,9 +36,6 @@ constexpr int kLeadPowerWithoutHero = 100;
 
 // The maps that must be won first.
 constexpr int kSalaryMap = 1;
-constexpr int kPvpMap = 4;
-constexpr int kArenaMap = 9;
-constexpr int kBossRushMap = 14;
 
 /// Class id to count, with the population of them all under `totalKey`.
 Json::Value describeUnits(const UnitCounts& units, const char* totalKey) {
@@ -243,15 +241,15 @@ bool DataManager::canUpgradeActiveSpell() const {
 }
 
 bool DataManager::showPvpNotify() const {
-    return MapHelper::isWinforID(kPvpMap) && getPvpInfoData()->curtimesCanPvp();
+    return MapHelper::isWinforID(map_id::kPvp) && getPvpInfoData()->curtimesCanPvp();
 }
 
 bool DataManager::showArenaNotify() const {
-    return MapHelper::isWinforID(kArenaMap) && getJiaoDouData()->freeOrCostEnter();
+    return MapHelper::isWinforID(map_id::kArena) && getJiaoDouData()->freeOrCostEnter();
 }
 
 bool DataManager::showBossNotify() const {
-    return MapHelper::isWinforID(kBossRushMap) && getWorldBossData()->freeOrCostEnter();
+    return MapHelper::isWinforID(map_id::kBossRush) && getWorldBossData()->freeOrCostEnter();
 }
 
 bool DataManager::showMineNotify() const {

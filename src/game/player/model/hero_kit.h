@@ -3,6 +3,7 @@
 #include <map>
 #include <vector>
 
+#include "battle/records/hero_info.h"
 #include "config/attr_map.h"
 
 namespace Json {
@@ -28,7 +29,7 @@ struct LegendRow {
 
 /// What another player's hero brings to a fight, as the server describes it.
 struct HeroKit {
-    static constexpr int kLookCount = 5;
+    static constexpr int kLookCount = HeroInfo::kLookCount;
     static constexpr int kNoSuit = -1;
     /// The uses of a scroll that is not to run out.
     static constexpr int kEndlessScroll = 1000;

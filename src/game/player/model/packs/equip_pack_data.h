@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "battle/records/hero_info.h"
 #include "config/attr_map.h"
 #include "game/items/item_base.h"
 #include "game/player/model/packs/pack_ops.h"
@@ -23,7 +24,9 @@ public:
     static constexpr int kFirstRingSlot = 5;
     static constexpr int kSecondRingSlot = 6;
     /// The slots before the rings, which dress the figure.
-    static constexpr int kLookCount = 5;
+    static constexpr int kLookCount = HeroInfo::kLookCount;
+    /// The look of such a slot with nothing in it.
+    static constexpr int kBareLook = 1;
     static constexpr int kNoSlot = -1;
     static constexpr int kNoSuit = -1;
 

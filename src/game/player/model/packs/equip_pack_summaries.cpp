@@ -93,8 +93,6 @@ const DefenceType* EquipPackData::getDefenceType(const std::vector<int>& looks,
 }
 
 std::vector<int> EquipPackData::summaryEquipLook(const Slots& slots) {
-    constexpr int kBareLook = 1;
-
     std::vector<int> looks;
     for (int slot = 0; slot < kLookCount; ++slot) {
         looks.push_back(slots[slot] ? slots[slot]->lookId : kBareLook);
