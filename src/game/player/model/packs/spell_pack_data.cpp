@@ -242,8 +242,8 @@ void SpellPackData::sellScrollSpell(int id, int count) {
 }
 
 bool SpellPackData::reduceScrollSpell(int id) {
-    // TODO(social), TODO(shop): the formation simulation and the purchase-guide fight call
-    // `setScrollsFree`.
+    // TODO(social): the formation simulation calls `setScrollsFree`.
+    // TODO(shop): so does the purchase-guide fight.
     if (scrollsFree_ || !findSpellInActiveSpellsByID(id, true)) return false;
 
     sellScrollSpell(id, 1);
