@@ -25,6 +25,7 @@
 #include "game/map/scene/map_layer.h"
 #include "game/map_ui/menu/pve_map_menu.h"
 #include "game/player/model/data_manager.h"
+#include "game/shop/boxes/buy_nums_message_box.h"
 #include "game/shop/model/shop_hooks.h"
 #include "ui/dialogs/my_message_box.h"
 #include "ui/dialogs/network_err_box.h"
@@ -123,6 +124,18 @@ void installShopHooks() {
     shopHooks().nextPopUp = [] {
         if (CampScene* camp = CampScene::current()) camp->pushPopDialog();
         if (MapLayer::_currentInstance) MapLayer::_currentInstance->pushPopDialog();
+    };
+    shopHooks().askQuantity = [](QuantityPrice price, const std::string& title,
+                                 const std::string& content, BoxCallback callback, NumsInfoPtr nums,
+                                 std::optional<std::string> label) {
+        if (price == QuantityPrice::Contribution) {
+            BuyNumsMessageBoxWithContribution::showComfirm(title, content, std::move(callback),
+                                                           std::move(nums));
+            return;
+        }
+        BuyNumsMessageBox* box =
+            BuyNumsMessageBox::showComfirm(title, content, std::move(callback), std::move(nums));
+        if (label) box->setStuffnumLabel(*label);
     };
     // TODO(shop): shopHooks().openZeusShop = a ShopDialog on its zeus tab, at touch priority -131,
     // added to the running scene at that z-order and faded in.

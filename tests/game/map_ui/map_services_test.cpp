@@ -15,7 +15,7 @@
 #include "game/map_ui/menu/pve_map_menu.h"
 #include "game/map_ui/shop/map_shop.h"
 #include "game/player/model/army_data.h"
-#include "game/shop/model/boxes/buy_nums_message_box.h"
+#include "game/shop/boxes/buy_nums_message_box.h"
 #include "ui/dialogs/consume_boxes.h"
 #include "util/json_util.h"
 #include "util/time_util.h"

@@ -2,7 +2,7 @@
 #include "game/player/model/data_manager.h"
 #include "game/player/model/packs/back_pack_data.h"
 #include "game/player/model/play_info_data.h"
-#include "game/shop/model/boxes/buy_nums_message_box.h"
+#include "game/shop/boxes/buy_nums_message_box.h"
 #include "game/shop/model/purchase_dialog_helper.h"
 #include "support/player_login.h"
 #include "support/screen_test.h"
@@ -134,6 +134,30 @@ SCREEN_TEST(PriceCheck, AQuantityStopsAtTheLimitAndCanBeToppedUp) {
     ASSERT_EQ(answers.size(), 1u);
     EXPECT_EQ(answers[0], BoxResult::Ok);
     EXPECT_TRUE(nums->confirmed);
+}
+
+TEST(PriceCheck, ADonationKeepsItsOwnLineAndAContributionAsksInABoxOfItsOwn) {
+    GameDriver game;
+    logIn(game);
+    hold(1000, 100);
+    Answers answers;
+
+    purchases().leagueDonate(10, 0, "Donate", "Coins for the hall", answers.take(),
+                             std::make_shared<NumsInfo>());
+    game.waitFor<BuyNumsMessageBox>();
+    game.waitForText("Coins for the hall", 1);
+    game.backKey();
+    game.waitUntilGone<BuyNumsMessageBox>();
+
+    PurchaseParam param;
+    param.title = "Tickets";
+    param.contribution = 5;
+    param.callback = answers.take();
+    const auto tickets = std::make_shared<NumsInfo>();
+    tickets->goodsFrame = "item_223";
+    purchases().purchaseBuyNumsWithContribution(param, tickets);
+    game.waitFor<BuyNumsMessageBoxWithContribution>();
+    EXPECT_FALSE(game.find<BuyNumsMessageBox>());
 }
 
 }  // namespace

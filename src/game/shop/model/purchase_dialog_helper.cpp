@@ -11,14 +11,15 @@
 #include "core/scene/scene_manager.h"
 #include "game/heroes/model/blacksmith_prices.h"
 #include "game/items/equipment/item_equip.h"
+#include "game/items/item_ids.h"
 #include "game/items/kinds/item_gem.h"
 #include "game/items/tables/item_configs.h"
 #include "game/player/model/data_manager.h"
 #include "game/player/model/packs/back_pack_data.h"
-#include "game/shop/model/boxes/buy_nums_message_box.h"
 #include "game/shop/model/shop_hooks.h"
 #include "ui/dialogs/close_button_dialog.h"
 #include "ui/dialogs/consume_boxes.h"
+#include "ui/notices/toast.h"
 
 namespace vh {
 namespace {
@@ -278,7 +279,7 @@ void PurchaseDialogHelper::purchaseBuyNums(int coin, int zeus, Text title, Text 
     nums->coinPrice = coin;
     nums->zeusPrice = zeus;
 
-    BuyNumsMessageBox::showComfirm(title, text, callback_, nums);
+    shopHooks().askQuantity(QuantityPrice::CoinsOrZeus, title, text, callback_, nums, {});
 }
 
 void PurchaseDialogHelper::leagueDonate(int coin, int zeus, Text title, Text label,
@@ -289,7 +290,7 @@ void PurchaseDialogHelper::leagueDonate(int coin, int zeus, Text title, Text lab
     nums->coinPrice = coin;
     nums->zeusPrice = zeus;
 
-    BuyNumsMessageBox::showComfirm(title, "", callback_, nums)->setStuffnumLabel(label);
+    shopHooks().askQuantity(QuantityPrice::CoinsOrZeus, title, "", callback_, nums, label);
 }
 
 void PurchaseDialogHelper::purchaseBuyNumsWithContribution(const PurchaseParam& param,
@@ -298,7 +299,8 @@ void PurchaseDialogHelper::purchaseBuyNumsWithContribution(const PurchaseParam& 
     nums->currencyFrame = image_member_contribution_little.name;
     nums->contributionPrice = param.contribution;
 
-    BuyNumsMessageBoxWithContribution::showComfirm(param.title, param.content, callback_, nums);
+    shopHooks().askQuantity(QuantityPrice::Contribution, param.title, param.content, callback_,
+                            nums, {});
 }
 
 void PurchaseDialogHelper::purchaseWithContribution(const PurchaseParam& param) {
@@ -402,6 +404,14 @@ void PurchaseDialogHelper::confirmSmithWork(SmithWork work, const Price& price,
 
     const BoxCallback payInZeus{this, &PurchaseDialogHelper::confirmToPayByZeusCallback};
     shopHooks().showSmithBox(work, equip, gem, holds(price) ? callback_ : payInZeus);
+}
+
+bool checkContribution(int cost) {
+    const ItemPtr held = player().getBackpackData()->findItemByType(item_id::kLeagueCoin);
+    if (held && held->count >= cost) return true;
+
+    Toast::showWarning(tr("contribution_not_enough"));
+    return false;
 }
 
 }  // namespace vh

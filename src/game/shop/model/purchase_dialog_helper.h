@@ -126,4 +126,7 @@ inline PurchaseDialogHelper& purchases() {
     return *PurchaseDialogHelper::SharedManager();
 }
 
+/// Whether the player has that much of a member's contribution; a toast says so if not.
+bool checkContribution(int cost);
+
 }  // namespace vh

@@ -2,8 +2,10 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "game/shop/model/nums_info.h"
 #include "ui/dialogs/box_result.h"
 
 namespace engine {
@@ -28,6 +30,7 @@ public:
 
 enum class SmithWork { Identify, Recycle, ComposeEquip, Dismantle, Decorate };
 enum class SaleKind { Suit, Troops, GiftPack };
+enum class QuantityPrice { CoinsOrZeus, Contribution };
 
 /// The screens that the shop's models open and need an answer from; app/ fills them in.
 struct ShopHooks {
@@ -42,6 +45,11 @@ struct ShopHooks {
         showSmithBox = [](auto&&...) {};
     std::function<void(const std::string& title, std::shared_ptr<ItemGem>, bool toTop, BoxCallback)>
         showGemCompose = [](auto&&...) {};
+    /// How many to buy, sell or donate. A label, when there is one, replaces the box's own line
+    /// beside the number.
+    std::function<void(QuantityPrice, const std::string& title, const std::string& content,
+                       BoxCallback, NumsInfoPtr, std::optional<std::string> label)>
+        askQuantity = [](auto&&...) {};
 
     /// Has the camp or the map show an offer; null when it opens no dialog.
     std::function<ModalLayer*(SaleKind, const std::string& key)> showSale = [](auto&&...) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/shop/model/boxes/quantity_box.h"
+#include "game/shop/boxes/quantity_box.h"
 
 namespace vh {
 
@@ -37,8 +37,5 @@ public:
 private:
     int shownPrice() const override { return nums_->totalContribution(); }
 };
-
-/// Whether the player has that much of a member's contribution; a toast says so if not.
-bool checkContribution(int cost);
 
 }  // namespace vh

@@ -1,4 +1,4 @@
-#include "game/shop/model/boxes/quantity_box.h"
+#include "game/shop/boxes/quantity_box.h"
 
 #include "assets/sprites/resource_data_helper.h"
 #include "assets/strings/localized_string.h"

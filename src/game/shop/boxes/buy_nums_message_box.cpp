@@ -1,11 +1,9 @@
-#include "game/shop/model/boxes/buy_nums_message_box.h"
+#include "game/shop/boxes/buy_nums_message_box.h"
 
 #include "assets/catalogue/catalogue.h"
 #include "assets/strings/localized_string.h"
 #include "game/player/model/data_manager.h"
-#include "game/player/model/packs/back_pack_data.h"
 #include "game/shop/model/purchase_dialog_helper.h"
-#include "ui/notices/toast.h"
 #include "ui/widgets/image_number_pair.h"
 #include "ui/widgets/my_label.h"
 #include "util/hstring.h"
@@ -90,14 +88,6 @@ void BuyNumsMessageBoxWithContribution::toFinish() {
     if (nums_->confirmed) return QuantityBox::toFinish();
 
     finishUnanswered();
-}
-
-bool checkContribution(int cost) {
-    const ItemPtr held = player().getBackpackData()->findItemByType(item_id::kLeagueCoin);
-    if (held && held->count >= cost) return true;
-
-    Toast::showWarning(tr("contribution_not_enough"));
-    return false;
 }
 
 }  // namespace vh
