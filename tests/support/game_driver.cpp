@@ -62,7 +62,9 @@ std::string runningTestName() {
 
 }  // namespace
 
-GameDriver::GameDriver() : width_(screenWidth()) {
+GameDriver::GameDriver() : GameDriver(std::string()) {}
+
+GameDriver::GameDriver(const std::string& dataFolder) : width_(screenWidth()), files_(dataFolder) {
     static bool made = false;
     if (std::exchange(made, true)) throw std::logic_error("A process can have only one driver.");
 
@@ -100,7 +102,11 @@ void GameDriver::setScreenWidth(int width) {
 }
 
 LocalGameServer& GameDriver::startServer(const std::string& account) {
-    server_ = std::make_unique<LocalGameServer>(ServerOptions{.account = account});
+    return startServer(ServerOptions{.account = account});
+}
+
+LocalGameServer& GameDriver::startServer(const ServerOptions& options) {
+    server_ = std::make_unique<LocalGameServer>(options);
     server_->setClock(getCurrentTimeInSec());
     network_.forwardTo(server_.get());
     return *server_;

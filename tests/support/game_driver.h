@@ -16,6 +16,7 @@
 namespace vh::test {
 
 class LocalGameServer;
+struct ServerOptions;
 
 /// Plays the real game, on the real package, with a virtual clock and real touches. Every frame
 /// runs the drawing code, but only a screenshot rasterises. See tests/README.md.
@@ -35,6 +36,8 @@ public:
     /// Prepares the surroundings. The game starts with `launch`, or with the first step that needs
     /// it, so that files, user defaults and Java methods can be arranged before.
     GameDriver();
+    /// A game that finds what an earlier one left in that writable directory, and leaves it there.
+    explicit GameDriver(const std::string& dataFolder);
     GameDriver(const GameDriver&) = delete;
     ~GameDriver();
 
@@ -58,6 +61,7 @@ public:
     /// Starts the real local server, which from then on answers whatever has no scripted reply.
     /// `account` is "new" or "veteran".
     LocalGameServer& startServer(const std::string& account = "new");
+    LocalGameServer& startServer(const ServerOptions& options);
     LocalGameServer& server();
 
     // Starting

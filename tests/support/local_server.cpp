@@ -11,7 +11,7 @@
 
 namespace vh::test {
 
-LocalGameServer::LocalGameServer(const ServerOptions& options) {
+LocalGameServer::LocalGameServer(const ServerOptions& options) : data_(options.data) {
     std::vector<std::string> commandLine = {
         pythonPath(),
         sourceDir() + "/server/main.py",

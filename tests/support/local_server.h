@@ -16,6 +16,10 @@ struct ServerOptions {
     /// A game's writable directory. The settings left there point the game at this server.
     std::string clientDirectory;
 
+    /// Where the accounts are kept, from one server to the next. By default a new folder that goes
+    /// with the server.
+    std::string data;
+
     /// A further folder of feature modules.
     std::string extraFeatures;
 };

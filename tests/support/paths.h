@@ -17,6 +17,8 @@ std::string pythonPath();
 class TempDir {
 public:
     TempDir();
+    /// Or, if named, a directory that is made if need be, and stays.
+    explicit TempDir(const std::string& kept);
     TempDir(const TempDir&) = delete;
     ~TempDir();
 
@@ -24,6 +26,7 @@ public:
 
 private:
     std::string path_;
+    bool owned_ = true;
 };
 
 }  // namespace vh::test

@@ -7,7 +7,9 @@
 
 namespace vh::test {
 
-WritableDirectory::WritableDirectory() {
+WritableDirectory::WritableDirectory() : WritableDirectory(std::string()) {}
+
+WritableDirectory::WritableDirectory(const std::string& kept) : TempDir(kept) {
     engine::FileUtils::instance().setWritablePath(path());
     engine::FileUtils::instance().setSearchPaths({path()});
 }

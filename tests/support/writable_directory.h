@@ -10,6 +10,8 @@ namespace vh::test {
 class WritableDirectory : public TempDir {
 public:
     WritableDirectory();
+    /// A directory left by an earlier run, which stays.
+    explicit WritableDirectory(const std::string& kept);
 
     /// Writes a file, making its folders, and gives its full path.
     std::string write(const std::string& name, const std::string& bytes) const;
