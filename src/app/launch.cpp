@@ -21,6 +21,7 @@
 #include "platform/java/java_bridge.h"
 #include "ui/layout/widget_json_storage.h"
 #include "ui/notices/toast.h"
+#include "util/files.h"
 #include "util/log.h"
 
 namespace vh::app {
@@ -68,6 +69,9 @@ bool sensitiveWord(EditBox* box) {
 }
 
 void letUpdatesShadowPackage() {
+    // A kill in the middle of a write leaves the file that it was replacing whole, and a
+    // temporary one that nothing might ever write again.
+    removeUnfinishedWrites(FileUtils::instance().getWritablePath());
     FileUtils::instance().setSearchPaths({FileUtils::instance().getWritablePath()});
 }
 

@@ -13,6 +13,9 @@
 namespace vh {
 namespace {
 
+/// Of the temporary file that becomes the written one.
+constexpr std::string_view kUnfinishedSuffix = ".tmp";
+
 bool writeThrough(const std::string& path, std::string_view bytes) {
     std::FILE* file = std::fopen(path.c_str(), "wb");
     if (!file) return false;
@@ -38,12 +41,23 @@ bool writeFileAtomically(const std::string& path, std::string_view bytes) {
     std::error_code ignored;  // A folder that cannot be made fails the write below.
     std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ignored);
 
-    const std::string temporary = path + ".tmp";
+    const std::string temporary = path + std::string(kUnfinishedSuffix);
     if (writeThrough(temporary, bytes) && std::rename(temporary.c_str(), path.c_str()) == 0) {
         return true;
     }
     std::remove(temporary.c_str());
     return false;
+}
+
+void removeUnfinishedWrites(const std::string& folder) {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    for (fs::recursive_directory_iterator entry(folder, error), end; !error && entry != end;
+         entry.increment(error)) {
+        if (entry->is_regular_file(error) && entry->path().native().ends_with(kUnfinishedSuffix)) {
+            fs::remove(entry->path(), error);
+        }
+    }
 }
 
 bool isSafeRelativePath(std::string_view name) {

@@ -14,6 +14,9 @@ std::optional<std::string> readWholeFile(const std::string& path);
 /// whole. Creates the folders on the way.
 bool writeFileAtomically(const std::string& path, std::string_view bytes);
 
+/// Removes, in the folder and below it, what a write that was cut short by a kill left behind.
+void removeUnfinishedWrites(const std::string& folder);
+
 /// Whether a name from outside, appended to a folder, stays inside it.
 bool isSafeRelativePath(std::string_view name);
 

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
 #include "app/local_notification.h"
 #include "app/native_entries.h"
 #include "assets/strings/localized_string.h"
@@ -72,6 +74,15 @@ TEST_F(Application, SettingsInTheWritableDirectoryWin) {
     EXPECT_EQ(appConfig().version, "9.9");
     EXPECT_EQ(appConfig().versionCode, 99u);
     EXPECT_GT(appConfig().mapMaxScale, appConfig().mapMinScale);
+}
+
+TEST_F(Application, WritesThatAKillCutShortAreClearedAway) {
+    const std::string cut = game.files().write("datas/part.json.tmp", "{\"filler\": \"aa");
+    const std::string whole = game.files().write("datas/part.json", "{}");
+    game.launch();
+
+    EXPECT_FALSE(std::filesystem::exists(cut));
+    EXPECT_TRUE(std::filesystem::exists(whole));
 }
 
 TEST_F(Application, MissingSettingsAreReportedAndTheLaunchGoesOn) {
