@@ -119,6 +119,24 @@ TEST(LoginRoad, UpdatedFilesTakeEffectAreReportedAndGoWithTheNextVersion) {
     EXPECT_TRUE(ResourceUpdate::readTimestamps().empty());
 }
 
+TEST(LoginRoad, AnUpdateCutShortListsWhatEachWrittenFileHolds) {
+    GameDriver game;
+    game.launch();
+    game.files().write("datas/a.json", R"({"v": 1})");
+    game.files().write("update.conf", R"({"datas/a.json": 1, "datas/b.json": 1})");
+
+    ResourceUpdate update(JsonUtil::parse(R"({
+        "datas/a.json": {"content": {"v": 2}, "timestamp": 2},
+        "datas/b.json": {"content": {"v": 2}, "timestamp": 2}})")
+                              .value());
+    ASSERT_TRUE(update.writeNext());
+
+    // Killed now, the game tells the next login that it has the first file and not the second.
+    const Json::Value list = ResourceUpdate::readTimestamps();
+    EXPECT_EQ(list["datas/a.json"], 2);
+    EXPECT_EQ(list["datas/b.json"], 1);
+}
+
 TEST(LoginRoad, AnUpdateCannotLeaveItsDirectoryOrReplaceTheSettings) {
     GameDriver game;
     start(game, "veteran");

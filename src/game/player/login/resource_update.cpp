@@ -78,7 +78,9 @@ bool ResourceUpdate::writeNext() {
         allFilesSaved_ = false;
     }
 
-    if (isDone()) writer.writeJsonToFile(kListFile, timestamps_, false);
+    // After each file, so that a kill leaves no file newer than the list says: the list is what
+    // the next login tells the server, which then sends only what is missing.
+    if (saved || isDone()) writer.writeJsonToFile(kListFile, timestamps_, false);
     return saved;
 }
 

@@ -24,7 +24,8 @@ public:
     int getFilesWritten() const { return filesWritten_; }
     bool isDone() const { return filesWritten_ == getFilesToWrite(); }
 
-    /// False when the file was refused or could not be written. The last one also writes the list.
+    /// False when the file was refused or could not be written. Each written file, and the last
+    /// one, also writes the list.
     bool writeNext();
 
     bool allFilesSaved() const { return allFilesSaved_; }
