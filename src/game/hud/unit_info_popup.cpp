@@ -41,6 +41,10 @@ UnitInfoPopup* UnitInfoPopup::getInstance() {
     return instance;
 }
 
+bool UnitInfoPopup::isSpeaking(int tag) {
+    return instance && instance->getParent() && instance->speakerTag_ == tag;
+}
+
 std::string UnitInfoPopup::getInfo(int id) {
     std::vector<std::string> lines;
     for (int number = 1;; ++number) {

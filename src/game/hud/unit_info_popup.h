@@ -12,6 +12,8 @@ public:
     static void forceHide();
     /// One of the lines of a troop class, a hero class, the pumpkin, the smith or a pet type.
     static std::string getInfo(int id);
+    /// Whether the bubble on screen is the one of `tag`.
+    static bool isSpeaking(int tag);
 
     bool init();
 

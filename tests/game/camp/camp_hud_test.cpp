@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "core/event_util.h"
 #include "core/my_protocal.h"
 #include "core/shared_map_manager.h"
@@ -337,23 +339,45 @@ SCREEN_TEST(CampHud, ATappedVisitorSaysHisSignatureAboveHisName) {
     logIn(game);
     openCamp(game, CampPage::kLeague);
     const engine::Vec2 spot = campGround().getPage(CampPage::kLeague)->pointAt(0.2f, 0.3f);
+    const auto& walkers = campLayer().getCampNeighbor()->getWalkers();
+    ASSERT_GE(walkers.size(), 2u);
+    for (const auto& walker : walkers) walker->getUnit()->setVisible(false);
 
-    for (const auto& walker : campLayer().getCampNeighbor()->getWalkers()) {
-        walker->getUnit()->setPostion({300, 200});
-    }
-    for (const auto& walker : campLayer().getCampNeighbor()->getWalkers()) {
-        auto& visitor = static_cast<NeighborUnit&>(*walker->getUnit());
-        visitor.setPostion(spot);
+    // The bubble's arrow rests on the name plate, also on one that stacking has lifted, and the
+    // plate stays there while the visitor speaks, however the others walk by.
+    const auto expectBubbleOnPlate = [&](NeighborUnit& visitor, const char* screen,
+                                         const std::function<void()>& meanwhile = {}) {
         tapFigure(game, visitor);
-
         const std::string& signature = visitor.getSigniture();
         signature.empty() ? game.waitForKey("no_signature") : game.waitForText(signature);
+        if (meanwhile) meanwhile();
         game.wait(0.3f);
-        const float bubbleBottom = UnitInfoPopup::getInstance()->getWorldBoundingBox().minY();
-        EXPECT_GE(bubbleBottom, visitor.getNamePlate()->getWorldBoundingBox().maxY());
-        game.screenshot("camp/visitor");
-        visitor.setPostion({300, 200});
+
+        const UnitInfoPopup& bubble = *UnitInfoPopup::getInstance();
+        const float tip = bubble.getParent()->convertToWorldSpace(bubble.getPosition()).y;
+        EXPECT_NEAR(tip, visitor.getPlateBox().maxY(), 1)
+            << screen << ", plates lifted " << visitor.getPlateLift();
+        game.screenshot(screen);
+        UnitInfoPopup::forceHide();
+    };
+    for (const auto& walker : walkers) {
+        auto& visitor = static_cast<NeighborUnit&>(*walker->getUnit());
+        visitor.setVisible(true);
+        visitor.setPostion(spot);
+        expectBubbleOnPlate(visitor, "camp/visitor");
+        visitor.setVisible(false);
     }
+
+    auto& below = static_cast<NeighborUnit&>(*walkers[0]->getUnit());
+    auto& lifted = static_cast<NeighborUnit&>(*walkers[1]->getUnit());
+    below.setVisible(true);
+    lifted.setVisible(true);
+    below.setPostion(spot);
+    lifted.setPostion(spot + engine::Vec2(40, 0));
+    game.runFrames(1);
+    ASSERT_EQ(lifted.getPlateLift(), 1);
+    expectBubbleOnPlate(lifted, "camp/visitor_stacked", [&] { below.setVisible(false); });
+    EXPECT_EQ(lifted.getPlateLift(), 1);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <ranges>
 
 #include "assets/skeleton/skeleton.h"
@@ -10,6 +11,7 @@
 #include "game/camp/ground/camp_ground.h"
 #include "game/camp/neighbours/neighbor_unit.h"
 #include "game/camp/scene/camp_layer.h"
+#include "game/hud/unit_info_popup.h"
 #include "game/player/model/basic_data.h"
 #include "game/player/model/data_manager.h"
 #include "game/player/model/neighbor_data.h"
@@ -152,8 +154,15 @@ void CampNeighbor::stackNamePlates() {
     }
     std::ranges::sort(shown, {}, [](const NeighborUnit* unit) { return unit->getPosition().x; });
 
+    // A visitor who speaks keeps his plate where it is, for his bubble points at it.
     std::vector<Rect> placed;
-    for (NeighborUnit* unit : shown) {
+    const auto speaks = [](const NeighborUnit* unit) {
+        return UnitInfoPopup::isSpeaking(unit->getUniqueTag());
+    };
+    for (NeighborUnit* unit : shown | std::views::filter(speaks)) {
+        placed.push_back(unit->getPlateBox());
+    }
+    for (NeighborUnit* unit : shown | std::views::filter(std::not_fn(speaks))) {
         Rect box;
         const auto covers = [&box](const Rect& other) {
             return box.minX() < other.maxX() && other.minX() < box.maxX() &&
