@@ -8,6 +8,7 @@
 #include "game/camp/troop_steps.h"
 #include "game/camp/unlock/price_line.h"
 #include "game/heroes/blacksmith/identifying_speedup_msg_box.h"
+#include "game/hud/resources_bar.h"
 #include "game/items/tables/item_configs.h"
 #include "game/player/model/army_data.h"
 #include "game/player/model/data_manager.h"
@@ -52,6 +53,12 @@ SCREEN_TEST(TroopUpgrade, OneUpgradeRunsAtATime) {
     EXPECT_FALSE(archers.getNormalButton()->isVisible());
     closeDialog<UnitUnlockDialog>(game);
     game.screenshot("camp/upgrades_running");
+    // The purse has paid the price, whether or not anyone announced it.
+    ResourcesBarNew* purse = UnitUnlockUpdateDialog::s_instance->getResourceBar();
+    EXPECT_TRUE(game.showsText(std::to_string(player().getCoin()), purse));
+    player().getPlayInfoData()->setMoney(player().getCoin() - 1000);
+    game.runFrames(2);
+    EXPECT_TRUE(game.showsText(std::to_string(player().getCoin()), purse));
     EXPECT_FALSE(grid.ItemAtIndex(kPikemen)->getItem(2)->isWobbling());
 
     UnitUnlockDialog& shieldmen = openLine(game, kPikemen, 2);

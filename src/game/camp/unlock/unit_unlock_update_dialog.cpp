@@ -5,6 +5,7 @@
 #include "core/event_util.h"
 #include "core/my_protocal.h"
 #include "game/camp/unlock/unlock_update_item.h"
+#include "game/hud/resources_bar.h"
 #include "game/player/model/army_data.h"
 #include "game/player/model/data_manager.h"
 
@@ -49,7 +50,6 @@ bool UnitUnlockUpdateDialog::init() {
     EventUtil::addListener(this, &UnitUnlockUpdateDialog::refresh, MyProtocal::Msg_UpgradeSoldier);
     EventUtil::addListener(this, &UnitUnlockUpdateDialog::refresh,
                            MyProtocal::Msg_UpgradeSoldierFinished);
-    EventUtil::addListener(this, &UnitUnlockUpdateDialog::syncData, MyProtocal::Msg_SyncData);
     scheduleUpdate();
     return true;
 }
@@ -67,6 +67,8 @@ void UnitUnlockUpdateDialog::refresh() {
 }
 
 void UnitUnlockUpdateDialog::update(float dt) {
+    // Prices turn red and white by the coins held; the purse beside them never lags behind.
+    if (ResourcesBarNew* purse = getResourceBar()) purse->syncData(false);
     for (GridViewCell* cell : grid_->getItemCells()) cell->update(dt);
 }
 
