@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/game_application.h"
+#include "core/net/http_manager.h"
 #include "core/services/platform_callback_helper.h"
 #include "engine/input/keyboard.h"
 #include "engine/render/texture_cache.h"
@@ -17,6 +18,9 @@ using engine::Director;
 using engine::Keyboard;
 
 namespace {
+
+/// How long an ending game waits for the server to take what its last save sent.
+constexpr float kLastSaveSeconds = 3;
 
 bool isLaunched() {
     return Director::get().hasSurface();
@@ -99,6 +103,9 @@ void pushCallbackMessage(const std::string& key, const std::string& first,
 }
 
 void shutDown() {
+    // A phone keeps a game in the background alive until its requests are through; here the
+    // process ends, so the save that the pause sent would die on its way.
+    HttpManager::sharedHttpManager()->finishRequests(kLastSaveSeconds);
     engine::TextureCache::instance().clear();
     Director::get().shutDown();
     engine::AudioEngine::instance().end();

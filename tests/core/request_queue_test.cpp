@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <chrono>
+
 #include "core/app_config.h"
 #include "core/core_fixture.h"
 #include "core/login_state.h"
@@ -133,6 +135,23 @@ TEST_F(RequestQueue, AHandlerMayStartAfresh) {
 
     EXPECT_EQ(replies, 1);
     EXPECT_EQ(sent.size(), 2u);
+}
+
+TEST_F(RequestQueue, AnEndingGameStillSendsWhatWaitsBehindTheRequestOnItsWay) {
+    Request("Ask").send(count());
+    Request("Save").send(count());
+    client.complete(sent.at(0).id, {.succeeded = true, .status = 200, .body = "{}"});
+
+    http.finishRequests(5);
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(sent[1].body["req_code"], "Save");
+    EXPECT_EQ(replies, 1);
+
+    // Nothing carries the last one here, so there is nothing to wait for.
+    const auto start = std::chrono::steady_clock::now();
+    http.finishRequests(5);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+    EXPECT_TRUE(http.isWaitMSG());
 }
 
 TEST_F(RequestQueue, WithholdsRepliesThatNobodyShouldGet) {

@@ -1,6 +1,8 @@
 #include "core/net/http_manager.h"
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
 
 #include "assets/strings/localized_string.h"
 #include "core/app_config.h"
@@ -68,6 +70,18 @@ std::string HttpManager::onHttpRequest(HttpQuest quest, std::string uuid, bool e
     ++order_;
     send();
     return uuid;
+}
+
+void HttpManager::finishRequests(float seconds) {
+    using Clock = std::chrono::steady_clock;
+    const auto deadline = Clock::now() + std::chrono::duration<float>(seconds);
+
+    // A request that no transfer carries will not be answered, however long one waits.
+    HttpClient& client = HttpClient::instance();
+    while (isWaitMSG() && client.isBusy() && Clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        client.dispatchResponses();
+    }
 }
 
 void HttpManager::clearData() {

@@ -55,6 +55,11 @@ public:
 
     bool isWaitMSG() const { return inFlight_ != 0; }
 
+    /// For an application that is about to end: delivers the replies of the requests on their way
+    /// and sends those queued behind them, for at most `seconds`. A failed transfer ends the
+    /// wait.
+    void finishRequests(float seconds);
+
     /// Forgets every request, the one in flight too.
     void clearData();
 

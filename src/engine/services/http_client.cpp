@@ -57,6 +57,11 @@ void HttpClient::waitForTransfers() {
     transferEnded_.wait(lock, [this] { return transfers_ == 0; });
 }
 
+bool HttpClient::isBusy() {
+    std::lock_guard lock(mutex_);
+    return transfers_ > 0 || !responses_.empty();
+}
+
 void HttpClient::complete(HttpRequestId id, HttpResponse response) {
     response.requestId = id;
 

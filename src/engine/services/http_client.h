@@ -36,6 +36,9 @@ public:
     /// Blocks until no transfer is on the network.
     void waitForTransfers();
 
+    /// Whether a transfer is on the network, or has ended and waits for its callback.
+    bool isBusy();
+
     /// Sees every request first. By returning true it keeps the request off the network, and owes
     /// it a `complete`.
     using Interceptor = std::function<bool(HttpRequestId, const HttpRequest&)>;
