@@ -221,5 +221,18 @@ SCREEN_TEST(Prepare, ATapExplainsAnEnemyOrAPet) {
     game.screenshot("battle_ui/pet");
 }
 
+TEST(Prepare, TheAutomaticLayoutPlacesOnlyTroopsHeldAndBuysNone) {
+    GameDriver game;
+    Skirmish& fight = prepare(game, 2, 0);
+    player().getPlayInfoData()->setMoney(1000);
+    game.tap(fight.getPrepareUI()->getAiLayoutButton());
+
+    // The archers' card sells them at a price, but the layout leaves them to the player.
+    EXPECT_GT(DragUIManager::unitCost(kArcher), 0);
+    EXPECT_EQ(fight.countOnGrid(kPikeman), 2);
+    EXPECT_EQ(fight.countOnGrid(kArcher), 0);
+    EXPECT_EQ(player().getCoin(), 1000);
+}
+
 }  // namespace
 }  // namespace vh::test
