@@ -25,19 +25,24 @@ inline bool arrives(Trouble trouble) {
 }
 
 /// A late reply, and a server that restarts before the request reaches it, need no word; the
-/// player hears of any other trouble.
-inline void expectNoticed(Trouble trouble, const std::vector<std::string>& seen) {
+/// player hears of any other trouble. A request that the server kept gets through when the player
+/// tries again, with no new login.
+inline void expectNoticed(Trouble trouble, const std::vector<std::string>& seen,
+                          bool givingUp = false) {
     if (trouble != Trouble::None && trouble != Trouble::Late && trouble != Trouble::Restart) {
         EXPECT_FALSE(seen.empty()) << "the trouble passed unnoticed";
     }
+    if (arrives(trouble) && !givingUp) {
+        EXPECT_THAT(seen, testing::Not(testing::Contains("login"))) << "trying again failed";
+    }
 }
 
-/// Lets the requests before the first of that name through, and holds that one. The network must be
-/// held since before the request could leave.
-inline void holdAt(GameDriver& game, const std::string& name, float seconds = 60) {
+/// Lets the requests before the first of that name after the `earlier` ones through, and holds
+/// that one. The network must be held since before the request could leave.
+inline void holdAt(GameDriver& game, const std::string& name, int earlier = 0, float seconds = 60) {
     game.waitUntil(
         [&] {
-            if (game.network().count(name) > 0) return true;
+            if (game.network().count(name) > earlier) return true;
             game.network().setHeld(false);
             game.network().answerPending();
             game.network().setHeld(true);

@@ -65,7 +65,7 @@ TEST_P(BadNetworkInCamp, RecruitsArriveOnce) {
     closeDialog<RecruitDialog>(game);
 
     // The camp gathers its changes for ten seconds, unless another request takes them along.
-    holdAt(game, NetParams::kCommitRecruitOps, 20);
+    holdAt(game, NetParams::kCommitRecruitOps, 0, 20);
     std::vector<std::string> seen;
     spoil(game, GetParam().trouble);
     goOn(
@@ -73,7 +73,7 @@ TEST_P(BadNetworkInCamp, RecruitsArriveOnce) {
     settleRequests(game);
 
     SCOPED_TRACE("the player saw " + testing::PrintToString(seen));
-    expectNoticed(GetParam().trouble, seen);
+    expectNoticed(GetParam().trouble, seen, GetParam().givesUp);
     // The server applies an unanswered batch; a lost one never reaches it.
     const bool arrived =
         arrives(GetParam().trouble) && !(GetParam().givesUp && GetParam().trouble == Trouble::Lost);

@@ -68,6 +68,8 @@ TEST_P(BadNetwork, TheMapsOwnCommitArrivesOnce) {
     const int playerId = player().getPlayerId();
     const int coins = purse().getMoney();
 
+    // Entering the map has sent a commit already.
+    const int earlier = game.network().count("CommitMapOps");
     game.network().setHeld(true);
     const WeakPtr<MapItemWithType> gold = &entity(MapItemType::pickup_gold);
     const int id = gold->getID();
@@ -76,7 +78,7 @@ TEST_P(BadNetwork, TheMapsOwnCommitArrivesOnce) {
     const int gain = purse().getMoney() - coins;
     ASSERT_GT(gain, 0);
     MapData::instance().sync();
-    holdAt(game, "CommitMapOps");
+    holdAt(game, "CommitMapOps", earlier);
 
     std::vector<std::string> seen;
     spoil(game, GetParam().trouble);
