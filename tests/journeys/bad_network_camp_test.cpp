@@ -3,9 +3,11 @@
 #include "core/net/http_manager.h"
 #include "core/net_params.h"
 #include "game/camp/model/recruiting_manager.h"
+#include "game/camp/tents/camp_army.h"
 #include "game/camp/troop_steps.h"
 #include "game/player/model/army_data.h"
 #include "game/player/model/data_manager.h"
+#include "game/player/model/play_info_data.h"
 #include "journeys/bad_network.h"
 
 // The camp's batch of changes meets a bad network on its way to the server. Whatever happens to
@@ -23,6 +25,9 @@ struct Case {
     bool restartFirst = false;
     /// The player says no to trying again, and logs in anew.
     bool givesUp = false;
+    /// The player picks up coins first. That report of its own leads the batch and meets the
+    /// trouble, and the recruits wait behind it.
+    bool picksUpFirst = false;
 };
 
 void PrintTo(const Case& given, std::ostream* out) {
@@ -34,6 +39,17 @@ int knights() {
     const ClassType* knight = ClassType::knight_none;
     return player().getArmyData()->getAllRecruitedUnits()[knight] +
            RecruitingManager::getInstance()->getCallingUnits()[knight];
+}
+
+/// The hero carries coins about the camp, and gives them up at a tap.
+int pickUpCoins(GameDriver& game) {
+    constexpr int kCoins = 50;
+    swipeToPage(game, CampPage::kArmy);
+    CampUnit& carrier = *campLayer().getCampArmy()->getHeroUnit();
+    carrier.setPickMoney(kCoins);
+    tapFigure(game, carrier);
+    EXPECT_EQ(carrier.getPickMoney(), 0);
+    return kCoins;
 }
 
 bool isQuiet(GameDriver& game) {
@@ -56,16 +72,19 @@ TEST_P(BadNetworkInCamp, RecruitsArriveOnce) {
 
     const int knightsBefore = knights();
     const int coins = player().getCoin();
-    openFromBarracks<RecruitDialog>(game, BarracksButton::Recruit);
+    const int budget = player().getPlayInfoData()->getMaxPickUp();
     game.network().setHeld(true);
+    const int picked = GetParam().picksUpFirst ? pickUpCoins(game) : 0;
+    openFromBarracks<RecruitDialog>(game, BarracksButton::Recruit);
     for (int times = 0; times < kRecruits; ++times) game.tap(cardOf(game, ClassType::knight_none));
-    const int cost = coins - player().getCoin();
+    const int cost = coins + picked - player().getCoin();
     ASSERT_GT(cost, 0);
     ASSERT_EQ(knights(), knightsBefore + kRecruits);
     closeDialog<RecruitDialog>(game);
 
     // The camp gathers its changes for ten seconds, unless another request takes them along.
-    holdAt(game, NetParams::kCommitRecruitOps, 0, 20);
+    holdAt(game, GetParam().picksUpFirst ? NetParams::kPickUpMoney : NetParams::kCommitRecruitOps,
+           0, 20);
     std::vector<std::string> seen;
     spoil(game, GetParam().trouble);
     goOn(
@@ -74,11 +93,13 @@ TEST_P(BadNetworkInCamp, RecruitsArriveOnce) {
 
     SCOPED_TRACE("the player saw " + testing::PrintToString(seen));
     expectNoticed(GetParam().trouble, seen, GetParam().givesUp);
-    // The server applies an unanswered batch; a lost one never reaches it.
+    // The server applies an unanswered request; a lost one never reaches it, and what waits behind
+    // a request that the player gives up goes with it.
     const bool arrived =
         arrives(GetParam().trouble) && !(GetParam().givesUp && GetParam().trouble == Trouble::Lost);
-    const int expectedKnights = knightsBefore + (arrived ? kRecruits : 0);
-    const int expectedCoins = coins - (arrived ? cost : 0);
+    const bool recruited = arrived && !(GetParam().picksUpFirst && GetParam().givesUp);
+    const int expectedKnights = knightsBefore + (recruited ? kRecruits : 0);
+    const int expectedCoins = coins + (arrived ? picked : 0) - (recruited ? cost : 0);
     if (seen.empty() || seen.back() != "quit") {
         EXPECT_EQ(knights(), expectedKnights);
         EXPECT_EQ(player().getCoin(), expectedCoins);
@@ -87,6 +108,8 @@ TEST_P(BadNetworkInCamp, RecruitsArriveOnce) {
     logInAgain(game);
     EXPECT_EQ(knights(), expectedKnights);
     EXPECT_EQ(player().getCoin(), expectedCoins);
+    // The server counts the coins picked up today, once.
+    EXPECT_EQ(player().getPlayInfoData()->getMaxPickUp(), budget - (arrived ? picked : 0));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -98,7 +121,8 @@ INSTANTIATE_TEST_SUITE_P(
                     Case{"RestartedBefore", Trouble::None, true},
                     Case{"RestartedBeforeLost", Trouble::Lost, true},
                     Case{"LostAndGivenUp", Trouble::Lost, false, true},
-                    Case{"UnansweredAndGivenUp", Trouble::Unanswered, false, true}),
+                    Case{"UnansweredAndGivenUp", Trouble::Unanswered, false, true},
+                    Case{"UnansweredWithRecruitsBehind", Trouble::Unanswered, false, false, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
