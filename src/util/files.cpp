@@ -13,9 +13,6 @@
 namespace vh {
 namespace {
 
-/// Of the temporary file that becomes the written one.
-constexpr std::string_view kUnfinishedSuffix = ".tmp";
-
 bool writeThrough(const std::string& path, std::string_view bytes) {
     std::FILE* file = std::fopen(path.c_str(), "wb");
     if (!file) return false;
@@ -41,7 +38,7 @@ bool writeFileAtomically(const std::string& path, std::string_view bytes) {
     std::error_code ignored;  // A folder that cannot be made fails the write below.
     std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ignored);
 
-    const std::string temporary = path + std::string(kUnfinishedSuffix);
+    const std::string temporary = path + std::string(kUnfinishedWriteSuffix);
     if (writeThrough(temporary, bytes) && std::rename(temporary.c_str(), path.c_str()) == 0) {
         return true;
     }
@@ -54,7 +51,8 @@ void removeUnfinishedWrites(const std::string& folder) {
     std::error_code error;
     for (fs::recursive_directory_iterator entry(folder, error), end; !error && entry != end;
          entry.increment(error)) {
-        if (entry->is_regular_file(error) && entry->path().native().ends_with(kUnfinishedSuffix)) {
+        if (entry->is_regular_file(error) &&
+            entry->path().native().ends_with(kUnfinishedWriteSuffix)) {
             fs::remove(entry->path(), error);
         }
     }

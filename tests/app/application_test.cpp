@@ -13,6 +13,7 @@
 #include "engine/services/user_defaults.h"
 #include "support/expected_error.h"
 #include "support/game_driver.h"
+#include "util/files.h"
 
 namespace vh::test {
 namespace {
@@ -77,12 +78,16 @@ TEST_F(Application, SettingsInTheWritableDirectoryWin) {
 }
 
 TEST_F(Application, WritesThatAKillCutShortAreClearedAway) {
-    const std::string cut = game.files().write("datas/part.json.tmp", "{\"filler\": \"aa");
+    const std::string cut = game.files().write(
+        "datas/part.json" + std::string(kUnfinishedWriteSuffix), "{\"filler\": \"aa");
     const std::string whole = game.files().write("datas/part.json", "{}");
+    // The player may have chosen a folder that others use too, and a file may be named anyhow.
+    const std::string others = game.files().write("notes/draft.tmp", "mine");
     game.launch();
 
     EXPECT_FALSE(std::filesystem::exists(cut));
     EXPECT_TRUE(std::filesystem::exists(whole));
+    EXPECT_TRUE(std::filesystem::exists(others));
 }
 
 TEST_F(Application, MissingSettingsAreReportedAndTheLaunchGoesOn) {

@@ -125,7 +125,7 @@ TEST(Files, AFailedWriteKeepsTheOldFile) {
     const std::string path = folder.path() + "/new/folder/file";
     ASSERT_TRUE(writeFileAtomically(path, "old"));
 
-    std::filesystem::create_symlink("/dev/full", path + ".tmp");
+    std::filesystem::create_symlink("/dev/full", path + std::string(kUnfinishedWriteSuffix));
     EXPECT_FALSE(writeFileAtomically(path, "new"));
     EXPECT_EQ(readWholeFile(path), "old");
 }
