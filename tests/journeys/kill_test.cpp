@@ -24,11 +24,11 @@
 #include "game/fight/map_fights.h"
 #include "game/map/model/map_helper.h"
 #include "game/map/model/map_units_data.h"
-#include "game/player/login/resource_update.h"
 #include "support/local_server.h"
 #include "util/file_cipher.h"
 #include "util/files.h"
 #include "util/hstring.h"
+#include "util/json_util.h"
 
 // The game is killed at random moments of play: while it logs in and takes in an update, in the
 // camp, on the map and in a fight. Started again on the same folder, it must read every file that
@@ -109,25 +109,40 @@ std::vector<std::string> filesLeftHalfWritten(const std::string& folder) {
     std::vector<std::string> left;
     for (const auto& entry : fs::recursive_directory_iterator(folder)) {
         const std::string name = entry.path().filename();
-        if (name.ends_with(".tmp") || name.ends_with(".new")) left.push_back(entry.path());
+        if (name.ends_with(kUnfinishedWriteSuffix) || name.ends_with(".new")) {
+            left.push_back(entry.path());
+        }
     }
     return left;
 }
 
+/// The list of updated files as the game left it in that folder.
+Json::Value listIn(const std::string& folder) {
+    const Json::Value list = JsonUtil::parse(readWholeFile(folder + "/update.conf").value_or(""))
+                                 .value_or(Json::Value());
+    return list.isObject() ? list : Json::Value();
+}
+
 /// Every updated file is whole and at least as new as the list of updated files says, since the
-/// server sends again only what the list says is old. The round's own update has arrived, and the
-/// list knows it.
-void expectUpdateIsWhole(const std::string& folder, int round) {
-    for (const auto& entry : fs::directory_iterator(folder + '/' + kUpdateFolder)) {
+/// server sends again only what the list says is old.
+void expectFilesAsNewAsListed(const std::string& folder) {
+    std::error_code noUpdateYet;
+    for (const auto& entry : fs::directory_iterator(folder + '/' + kUpdateFolder, noUpdateYet)) {
         const std::string path = kUpdateFolder + entry.path().filename().string();
         EXPECT_FALSE(path.ends_with(".json") && readUpdated(folder, path).isNull())
             << path << " is not whole";
     }
-    const Json::Value list = ResourceUpdate::readTimestamps();
+    const Json::Value list = listIn(folder);
     for (const std::string& path : JsonUtil::memberNames(list)) {
         EXPECT_GE(readUpdated(folder, path)["round"].asInt(), list[path].asInt())
             << path << " is older than the list says";
     }
+}
+
+/// The round's own update has arrived, and the list knows it.
+void expectUpdateOfRound(const std::string& folder, int round) {
+    expectFilesAsNewAsListed(folder);
+    const Json::Value list = listIn(folder);
     for (const std::string& path : JsonUtil::memberNames(updateOf(round))) {
         EXPECT_EQ(readUpdated(folder, path)["round"], round) << path;
         EXPECT_EQ(list[path], round) << path << " is not listed";
@@ -213,11 +228,14 @@ void playOneRound(const Confirmed& confirmed, int round) {
                             JsonUtil::object({{"resource_files", updateOf(round)}}));
     }
 
+    // As the kill left them, before the login's update writes over them.
+    expectFilesAsNewAsListed(folder);
+    tell("phase launch");
     game.launch();
     arriveInCamp(game);
     tell("player " + std::to_string(player().getPlayerId()));
     EXPECT_THAT(filesLeftHalfWritten(folder), testing::IsEmpty());
-    if (confirmed.player != 0) expectUpdateIsWhole(folder, round);
+    if (confirmed.player != 0) expectUpdateOfRound(folder, round);
 
     raiseMark();
     recruitAndCancel(game);
@@ -238,6 +256,15 @@ struct Round {
     double seconds = 0;
     std::string log;
 };
+
+/// The round's own account of what failed first, which the game's later output may bury.
+std::string firstFailureIn(const std::string& log) {
+    const size_t failure = log.find(": Failure\n");
+    if (failure == std::string::npos) return "";
+    const size_t line = log.rfind('\n', failure);
+    return "the round failed first at:\n" + log.substr(line == log.npos ? 0 : line + 1, 2000) +
+           '\n';
+}
 
 /// Plays a round in a process of its own, and kills it after that many seconds, if ever.
 Round play(Confirmed& confirmed, int round, std::optional<double> killAfter,
@@ -322,8 +349,8 @@ TEST(Journey, KilledAtAnyMoment) {
     std::string record;
     const auto failure = [&](const Round& round) {
         return "seed " + std::to_string(seed) + ", in the phase " + confirmed.phase + " after\n" +
-               record + "the round's output ends:\n" +
-               round.log.substr(round.log.size() - std::min<size_t>(round.log.size(), 6000));
+               record + firstFailureIn(round.log) + "the round's output ends:\n" +
+               round.log.substr(round.log.size() - std::min<size_t>(round.log.size(), 4000));
     };
 
     // The first round makes the account and shows how long a round lasts.
