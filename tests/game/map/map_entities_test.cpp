@@ -76,7 +76,9 @@ TEST(MapEntities, ReachingACreepAsksForItsFight) {
     scenes.hooks().showSwitchScene = [](MyScene*, const TransitionOrder&) {};
     scenes.hooks().makeScene = [](SceneType) { return nullptr; };
 
-    approach(game, entity(Kind::creep));
+    const MapItemWithType& creep = entity(Kind::creep);
+    EXPECT_EQ(creep.getItemTypeName(), "creep");
+    approach(game, creep);
     game.waitUntil([&] { return scenes.getRequestedSceneType() == SceneType::Fight; }, "the fight");
 }
 

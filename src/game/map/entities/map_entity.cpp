@@ -23,7 +23,7 @@ void MapItemWithType::finish() {
     removeFromParent();
 }
 
-std::string_view MapItemWithType::getItemTypeName() const {
+std::string MapItemWithType::getItemTypeName() const {
     return itemType_->name();
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <string_view>
+#include <string>
 
 #include "config/map_item_type.h"
 #include "engine/scene/node.h"
@@ -50,7 +50,7 @@ public:
 
     const MapItemType* getItemType() const { return itemType_; }
     void setItemType(const MapItemType* type) { itemType_ = type; }
-    std::string_view getItemTypeName() const;
+    std::string getItemTypeName() const;
 
     /// That of its kind, unless it was given another.
     const MapFactionType* getFaction() const { return faction_ ? faction_ : itemType_->faction(); }
