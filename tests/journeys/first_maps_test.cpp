@@ -27,6 +27,7 @@
 #include "game/player/create_hero/race_hero.h"
 #include "game/player/model/army_data.h"
 #include "support/local_server.h"
+#include "support/new_player.h"
 #include "ui/dialogs/my_message_box.h"
 #include "ui/widgets/rect_notify_button.h"
 
@@ -53,17 +54,8 @@ Vec2 at(int id) {
 
 /// Skips the tutorial's fights, and names an elf.
 void createHero(GameDriver& game) {
-    game.startServer("new");
-    game.launch();
-    waitForScene(game, SceneType::Fight);
-    game.waitForKey("fight_guide_1_1", kLongestBattle);
-    game.tap(Vec2(game.scene()->getWidth() - 40, 600));
-    game.waitForKey("guide_war_content");
-    game.wait(1);
-    game.tap(game.find<MyMessageBox>()->widget("ok"));
-
-    waitForScene(game, SceneType::CreateHero);
-    game.waitForKey("enter_select");
+    launchAsNewPlayer(game);
+    skipTutorial(game);
     game.tap(Vec2(5, 5));
     game.waitUntilGone<GuidePumkinSpine>();
     game.tap(RaceHero::pointOf(Race::Elf) + Vec2(0, 50));

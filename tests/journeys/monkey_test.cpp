@@ -19,16 +19,21 @@
 #include "engine/widgets/menu_item.h"
 #include "engine/widgets/table_view.h"
 #include "game/camp/camp_stage.h"
+#include "game/fight/guide/fight_guide_desc_layer.h"
+#include "game/fight/guide/fight_guide_layer.h"
+#include "game/fight/guide/guide_fight_controller.h"
 #include "game/fight/map_fights.h"
 #include "game/map/entities/map_entity.h"
 #include "game/map/model/map_helper.h"
 #include "support/local_server.h"
+#include "support/new_player.h"
 #include "ui/dialogs/modal_layer.h"
 #include "ui/widgets/my_tab_btn.h"
 
 // Random taps, double taps, long presses, drags (some off the screen), pinches, two-finger taps,
-// typing, back keys and trips to the background, from the camp, the map and a fight. Half of the
-// fingers aim at what the topmost dialog or scene offers to touch.
+// typing, back keys and trips to the background, from the camp, the map and a fight, and as a new
+// player from the first launch and from the choice of a hero. Half of the fingers aim at what the
+// topmost dialog or scene offers to touch, the guide's finger among it.
 // A crash, a leak, a logged error, an unknown request or a screen that nothing leaves fails it.
 //
 // To play a seed again, or longer: VH_MONKEY_SEED=7 VH_MONKEY_EVENTS=20000 journeys_tests
@@ -47,6 +52,11 @@ constexpr int kDeadEndEvents = 240;
 /// each other, such as a fight that no way leaves but its own dialogs, are a dead end as well.
 constexpr int kStrayEvents = 3 * kDeadEndEvents;
 
+/// How many events a new player may take to reach his first map: the three rounds of the tutorial,
+/// whose lessons each wait for one touch, and the choice and naming of a hero. Each lesson counts
+/// as a screen of its own, so one that nothing passes is still a dead end after `kDeadEndEvents`.
+constexpr int kFirstHomeEvents = 8 * kDeadEndEvents;
+
 /// VH_MONKEY_TRACE=1 prints every event as it is played.
 const bool kTrace = std::getenv("VH_MONKEY_TRACE") != nullptr;
 
@@ -55,13 +65,15 @@ int fromEnvironment(const char* name, int fallback) {
     return value && *value ? std::atoi(value) : fallback;
 }
 
-enum class Start { Camp, Map, Fight };
+enum class Start { Camp, Map, Fight, NewPlayer, HeroCreation };
 
 std::string nameOf(Start start) {
     switch (start) {
         case Start::Camp: return "Camp";
         case Start::Map: return "Map";
         case Start::Fight: return "Fight";
+        case Start::NewPlayer: return "NewPlayer";
+        case Start::HeroCreation: return "HeroCreation";
     }
     return "?";
 }
@@ -85,13 +97,30 @@ void startIn(GameDriver& game, Start start) {
             MapHelper::switch2FightAt(entity(MapItemType::creep).getID(), {});
             awaitPreparation(game);
             break;
+        case Start::NewPlayer: launchAsNewPlayer(game); break;
+        case Start::HeroCreation:
+            launchAsNewPlayer(game);
+            skipTutorial(game);
+            break;
     }
 }
 
-/// What the player looks at: the scene and the topmost dialog.
+bool isNewPlayer(Start start) {
+    return start == Start::NewPlayer || start == Start::HeroCreation;
+}
+
+/// What the player looks at: the scene, the tutorial's round and lesson, and the topmost dialog.
 std::string screenOf(const GameDriver& game) {
-    std::string screen =
-        std::to_string(static_cast<int>(SceneManager::sharedManager()->getCurrentSceneType()));
+    const SceneType type = SceneManager::sharedManager()->getCurrentSceneType();
+    std::string screen = std::to_string(static_cast<int>(type));
+    WarController* war = WarController::getCurrentWarController();
+    if (type == SceneType::Fight && war && war->asGuide()) {
+        screen += " round " + std::to_string(war->asGuide()->getFightData()->currentIndex);
+        if (const auto* hint = game.find<FightGuideLayer>()) {
+            screen += " hint " + std::to_string(static_cast<int>(hint->getHint()));
+        }
+        if (game.find<FightGuideDescLayer>()) screen += " talk";
+    }
     if (const ModalLayer* dialog = game.find<ModalLayer>()) screen += typeid(*dialog).name();
     return screen;
 }
@@ -124,8 +153,12 @@ std::vector<engine::Node*> controlsOf(const GameDriver& game) {
 
 class RandomPlayer {
 public:
-    RandomPlayer(GameDriver& game, unsigned seed)
-        : game_(game), random_(seed), window_(engine::Director::get().getVisibleRect()) {}
+    /// `firstHome` is how many events the player may take to reach the camp or the map at first.
+    RandomPlayer(GameDriver& game, unsigned seed, int firstHome)
+        : game_(game),
+          random_(seed),
+          window_(engine::Director::get().getVisibleRect()),
+          home_(firstHome - kStrayEvents) {}
 
     /// One event, and a line in the record of the last ones.
     void play() {
@@ -315,7 +348,7 @@ private:
     int events_ = 0;
     std::string screen_;
     int since_ = 0;
-    int home_ = 0;
+    int home_;
     int touchable_ = 0;
 };
 
@@ -331,7 +364,7 @@ TEST_P(Monkey, LeavesTheGamePlayable) {
 
     GameDriver game;
     startIn(game, start);
-    RandomPlayer monkey(game, seed);
+    RandomPlayer monkey(game, seed, isNewPlayer(start) ? kFirstHomeEvents : kStrayEvents);
     for (int event = 0; event < events; ++event) {
         try {
             monkey.play();
@@ -352,7 +385,9 @@ TEST_P(Monkey, LeavesTheGamePlayable) {
     std::cerr << std::endl;
 }
 
-INSTANTIATE_TEST_SUITE_P(Journey, Monkey, testing::Values(Start::Camp, Start::Map, Start::Fight),
+INSTANTIATE_TEST_SUITE_P(Journey, Monkey,
+                         testing::Values(Start::Camp, Start::Map, Start::Fight, Start::NewPlayer,
+                                         Start::HeroCreation),
                          [](const auto& info) { return nameOf(info.param); });
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "game/player/model/army_data.h"
 #include "game/player/model/data_manager.h"
 #include "support/local_server.h"
+#include "support/new_player.h"
 #include "support/scene_stand_ins.h"
 #include "support/screen_test.h"
 #include "ui/dialogs/my_message_box.h"
@@ -33,12 +34,6 @@ GuideFightController& tutorial() {
 
 Vec2 centreOf(const engine::Node* node) {
     return node->convertToWorldSpace({node->getWidth() / 2, node->getHeight() / 2});
-}
-
-void launchAsNewPlayer(GameDriver& game) {
-    game.startServer("new");
-    game.launch();
-    waitForScene(game, SceneType::Fight);
 }
 
 void hearOut(GameDriver& game, const std::vector<std::string>& lines) {
