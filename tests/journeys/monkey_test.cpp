@@ -5,6 +5,7 @@
 #include <deque>
 #include <iostream>
 #include <map>
+#include <optional>
 #include <random>
 #include <sstream>
 #include <typeinfo>
@@ -18,6 +19,11 @@
 #include "engine/widgets/edit_box.h"
 #include "engine/widgets/menu_item.h"
 #include "engine/widgets/table_view.h"
+#include "game/battle_ui/cards/drag_ui_creator.h"
+#include "game/battle_ui/fighting/hero_in_war_ui.h"
+#include "game/battle_ui/fighting/hero_spell_ui.h"
+#include "game/battle_ui/prepare/prepare_ui.h"
+#include "game/battle_view/war_helper.h"
 #include "game/camp/camp_stage.h"
 #include "game/fight/guide/fight_guide_desc_layer.h"
 #include "game/fight/guide/fight_guide_layer.h"
@@ -105,17 +111,49 @@ void startIn(GameDriver& game, Start start) {
     }
 }
 
+bool isLogin(const std::string& screen) {
+    return std::atoi(screen.c_str()) == static_cast<int>(SceneType::Login);
+}
+
 bool isNewPlayer(Start start) {
     return start == Start::NewPlayer || start == Start::HeroCreation;
+}
+
+/// The tutorial's fight, if it runs.
+GuideFightController* tutorial() {
+    WarController* war = WarController::getCurrentWarController();
+    const bool fights = SceneManager::sharedManager()->getCurrentSceneType() == SceneType::Fight;
+    return fights && war ? war->asGuide() : nullptr;
+}
+
+Vec2 centreOf(const engine::Node* node) {
+    return node->convertToWorldSpace({node->getWidth() / 2, node->getHeight() / 2});
+}
+
+/// Where the tutorial's lesson asks the finger to drag from and to, as its journey does, if it asks
+/// for a drag: a spell onto the enemy hero, or the first card onto the marked cells.
+std::optional<std::pair<Vec2, Vec2>> lessonDrag() {
+    GuideFightController* guide = tutorial();
+    if (!guide) return std::nullopt;
+    Vec2 target;
+    if (guide->isStep3(target) && guide->getHeroPanel()) {
+        return std::pair{centreOf(guide->getHeroPanel()->getSpellUIByIndex(1)), target};
+    }
+    if ((guide->isStep4() || guide->isStep5()) && guide->getPrepareUI()) {
+        const Vec2 card =
+            centreOf(guide->getPrepareUI()->getDragUICreator()->getDragUILayoutByIndex(0));
+        return std::pair{card, WarHelper::toScreen(guide->isStep4() ? BattlePoint{3.5f, 2.5f}
+                                                                    : BattlePoint{2.5f, 5.6f})};
+    }
+    return std::nullopt;
 }
 
 /// What the player looks at: the scene, the tutorial's round and lesson, and the topmost dialog.
 std::string screenOf(const GameDriver& game) {
     const SceneType type = SceneManager::sharedManager()->getCurrentSceneType();
     std::string screen = std::to_string(static_cast<int>(type));
-    WarController* war = WarController::getCurrentWarController();
-    if (type == SceneType::Fight && war && war->asGuide()) {
-        screen += " round " + std::to_string(war->asGuide()->getFightData()->currentIndex);
+    if (const GuideFightController* guide = tutorial()) {
+        screen += " round " + std::to_string(guide->getFightData()->currentIndex);
         if (const auto* hint = game.find<FightGuideLayer>()) {
             screen += " hint " + std::to_string(static_cast<int>(hint->getHint()));
         }
@@ -158,6 +196,7 @@ public:
         : game_(game),
           random_(seed),
           window_(engine::Director::get().getVisibleRect()),
+          firstHome_(firstHome),
           home_(firstHome - kStrayEvents) {}
 
     /// One event, and a line in the record of the last ones.
@@ -186,8 +225,12 @@ public:
             game_.longPress(at, seconds);
         } else if (kind < 73) {
             // Some drags leave the screen before the finger lifts.
-            const Vec2 from = kind < 62 ? aim() : anywhere();
-            const Vec2 to = kind < 70 ? anywhere() : beyondAnEdge();
+            Vec2 from = kind < 62 ? aim() : anywhere();
+            Vec2 to = kind < 70 ? anywhere() : beyondAnEdge();
+            // An aimed drag does what the tutorial's lesson asks.
+            if (const auto lesson = lessonDrag(); lesson && kind < 62) {
+                std::tie(from, to) = *lesson;
+            }
             const float seconds = between(0.05f, 0.6f);
             line << "drag " << from.x << "," << from.y << " to " << to.x << "," << to.y;
             game_.drag(from, to, seconds);
@@ -323,6 +366,11 @@ private:
         ++screens_[screen];
         if (isHome(screen)) home_ = events_;
         if (screen != screen_ || isHome(screen)) {
+            // A long trip to the background logs in again, and a new player starts his tutorial
+            // over: the road home starts over with it.
+            if (isLogin(screen) && !isLogin(screen_)) {
+                home_ = std::max(home_, events_ + firstHome_ - kStrayEvents);
+            }
             screen_ = screen;
             since_ = events_;
         } else if (events_ - since_ > kDeadEndEvents) {
@@ -348,6 +396,7 @@ private:
     int events_ = 0;
     std::string screen_;
     int since_ = 0;
+    int firstHome_;
     int home_;
     int touchable_ = 0;
 };
