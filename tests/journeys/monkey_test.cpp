@@ -191,13 +191,13 @@ std::vector<engine::Node*> controlsOf(const GameDriver& game) {
 
 class RandomPlayer {
 public:
-    /// `firstHome` is how many events the player may take to reach the camp or the map at first.
-    RandomPlayer(GameDriver& game, unsigned seed, int firstHome)
+    /// A new player may take longer to reach the camp or the map at first.
+    RandomPlayer(GameDriver& game, unsigned seed, bool newPlayer)
         : game_(game),
           random_(seed),
           window_(engine::Director::get().getVisibleRect()),
-          firstHome_(firstHome),
-          home_(firstHome - kStrayEvents) {}
+          newPlayer_(newPlayer),
+          home_(newPlayer ? kFirstHomeEvents - kStrayEvents : 0) {}
 
     /// One event, and a line in the record of the last ones.
     void play() {
@@ -368,8 +368,8 @@ private:
         if (screen != screen_ || isHome(screen)) {
             // A long trip to the background logs in again, and a new player starts his tutorial
             // over: the road home starts over with it.
-            if (isLogin(screen) && !isLogin(screen_)) {
-                home_ = std::max(home_, events_ + firstHome_ - kStrayEvents);
+            if (newPlayer_ && isLogin(screen) && !isLogin(screen_)) {
+                home_ = std::max(home_, events_ + kFirstHomeEvents - kStrayEvents);
             }
             screen_ = screen;
             since_ = events_;
@@ -396,7 +396,7 @@ private:
     int events_ = 0;
     std::string screen_;
     int since_ = 0;
-    int firstHome_;
+    bool newPlayer_;
     int home_;
     int touchable_ = 0;
 };
@@ -413,7 +413,7 @@ TEST_P(Monkey, LeavesTheGamePlayable) {
 
     GameDriver game;
     startIn(game, start);
-    RandomPlayer monkey(game, seed, isNewPlayer(start) ? kFirstHomeEvents : kStrayEvents);
+    RandomPlayer monkey(game, seed, isNewPlayer(start));
     for (int event = 0; event < events; ++event) {
         try {
             monkey.play();
