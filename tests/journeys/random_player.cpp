@@ -1,0 +1,373 @@
+#include "journeys/random_player.h"
+
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <deque>
+#include <iostream>
+#include <map>
+#include <optional>
+#include <random>
+#include <sstream>
+#include <typeinfo>
+
+#include "assets/skeleton/skeleton.h"
+#include "core/scene/scene_manager.h"
+#include "engine/input/keyboard.h"
+#include "engine/input/touch_dispatcher.h"
+#include "engine/scene/director.h"
+#include "engine/widgets/control_button.h"
+#include "engine/widgets/edit_box.h"
+#include "engine/widgets/menu_item.h"
+#include "engine/widgets/table_view.h"
+#include "game/battle_ui/cards/drag_ui_creator.h"
+#include "game/battle_ui/fighting/hero_in_war_ui.h"
+#include "game/battle_ui/fighting/hero_spell_ui.h"
+#include "game/battle_ui/prepare/prepare_ui.h"
+#include "game/battle_view/war_helper.h"
+#include "game/fight/guide/fight_guide_desc_layer.h"
+#include "game/fight/guide/fight_guide_layer.h"
+#include "game/fight/guide/guide_fight_controller.h"
+#include "game/map/entities/map_entity.h"
+#include "support/local_server.h"
+#include "ui/dialogs/modal_layer.h"
+#include "ui/widgets/my_tab_btn.h"
+
+namespace vh::test {
+namespace {
+
+using engine::Vec2;
+
+/// How many events one screen other than the bare camp or map may outlast. Some thirty of them are
+/// back keys.
+constexpr int kDeadEndEvents = 240;
+
+/// How many events the monkey may spend away from the bare camp or map. Screens that lead only to
+/// each other, such as a fight that no way leaves but its own dialogs, are a dead end as well.
+constexpr int kStrayEvents = 3 * kDeadEndEvents;
+
+/// How many events a new player may take to reach his first map: the three rounds of the tutorial,
+/// whose lessons each wait for one touch, and the choice and naming of a hero. Each lesson counts
+/// as a screen of its own, so one that nothing passes is still a dead end after `kDeadEndEvents`.
+constexpr int kFirstHomeEvents = 8 * kDeadEndEvents;
+
+/// VH_MONKEY_TRACE=1 prints every event as it is played.
+const bool kTrace = std::getenv("VH_MONKEY_TRACE") != nullptr;
+
+bool isLogin(const std::string& screen) {
+    return std::atoi(screen.c_str()) == static_cast<int>(SceneType::Login);
+}
+
+/// The tutorial's fight, if it runs.
+GuideFightController* tutorial() {
+    WarController* war = WarController::getCurrentWarController();
+    const bool fights = SceneManager::sharedManager()->getCurrentSceneType() == SceneType::Fight;
+    return fights && war ? war->asGuide() : nullptr;
+}
+
+Vec2 centreOf(const engine::Node* node) {
+    return node->convertToWorldSpace({node->getWidth() / 2, node->getHeight() / 2});
+}
+
+/// Where the tutorial's lesson asks the finger to drag from and to, as its journey does, if it asks
+/// for a drag: a spell onto the enemy hero, or the first card onto the marked cells.
+std::optional<std::pair<Vec2, Vec2>> lessonDrag() {
+    GuideFightController* guide = tutorial();
+    if (!guide) return std::nullopt;
+    Vec2 target;
+    if (guide->isStep3(target) && guide->getHeroPanel()) {
+        return std::pair{centreOf(guide->getHeroPanel()->getSpellUIByIndex(1)), target};
+    }
+    if ((guide->isStep4() || guide->isStep5()) && guide->getPrepareUI()) {
+        const Vec2 card =
+            centreOf(guide->getPrepareUI()->getDragUICreator()->getDragUILayoutByIndex(0));
+        return std::pair{card, WarHelper::toScreen(guide->isStep4() ? BattlePoint{3.5f, 2.5f}
+                                                                    : BattlePoint{2.5f, 5.6f})};
+    }
+    return std::nullopt;
+}
+
+/// What the player looks at: the scene, the tutorial's round and lesson, and the topmost dialog.
+std::string screenOf(const GameDriver& game) {
+    const SceneType type = SceneManager::sharedManager()->getCurrentSceneType();
+    std::string screen = std::to_string(static_cast<int>(type));
+    if (const GuideFightController* guide = tutorial()) {
+        screen += " round " + std::to_string(guide->getFightData()->currentIndex);
+        if (const auto* hint = game.find<FightGuideLayer>()) {
+            screen += " hint " + std::to_string(static_cast<int>(hint->getHint()));
+        }
+        if (game.find<FightGuideDescLayer>()) screen += " talk";
+    }
+    if (const ModalLayer* dialog = game.find<ModalLayer>()) screen += typeid(*dialog).name();
+    return screen;
+}
+
+bool isHome(const std::string& screen) {
+    return screen == std::to_string(static_cast<int>(SceneType::Camp)) ||
+           screen == std::to_string(static_cast<int>(SceneType::Map));
+}
+
+/// What a finger may aim at: buttons, tabs, list cells, edit boxes, and the figures and things of
+/// the camp, the map and the fight.
+std::vector<engine::Node*> controlsOf(const GameDriver& game) {
+    // What lies under the topmost dialog cannot be touched, so aim inside it.
+    engine::Node* within = game.find<ModalLayer>();
+    std::vector<engine::Node*> controls;
+    for (engine::Node* node : game.findAll<engine::Node>(within)) {
+        if (dynamic_cast<engine::MenuItem*>(node) || dynamic_cast<engine::ControlButton*>(node) ||
+            dynamic_cast<engine::TableViewCell*>(node) || dynamic_cast<MyTabBtn*>(node) ||
+            dynamic_cast<engine::EditBox*>(node) || dynamic_cast<Skeleton*>(node) ||
+            dynamic_cast<MapEntity*>(node)) {
+            controls.push_back(node);
+        }
+    }
+    const engine::Rect window = engine::Director::get().getVisibleRect();
+    std::erase_if(controls, [&](const engine::Node* node) {
+        return !window.contains(node->getWorldBoundingBox().center());
+    });
+    return controls;
+}
+
+class RandomPlayer {
+public:
+    /// A new player may take longer to reach the camp or the map at first.
+    RandomPlayer(GameDriver& game, unsigned seed, bool newPlayer)
+        : game_(game),
+          random_(seed),
+          window_(engine::Director::get().getVisibleRect()),
+          newPlayer_(newPlayer),
+          home_(newPlayer ? kFirstHomeEvents - kStrayEvents : 0) {}
+
+    /// One event, and a line in the record of the last ones.
+    void play() {
+        const int kind = std::uniform_int_distribution(0, 99)(random_);
+        // On the bare camp or map the back key only asks whether to leave the game, so it comes
+        // less often there, and the fingers look further.
+        const bool home = isHome(screenOf(game_));
+        std::ostringstream line;
+        if (engine::Keyboard::get().isOpen() && kind % 2 == 0) {
+            // While the keyboard is up, half of the fingers type.
+            type(line);
+        } else if (kind < 25 || (home && kind >= 80 && kind < 89)) {
+            tap(line, aim());
+        } else if (kind < 50) {
+            tap(line, anywhere());
+        } else if (kind < 54) {
+            const Vec2 at = kind < 52 ? aim() : anywhere();
+            line << "double ";
+            tap(line, at);
+            game_.tap(at);
+        } else if (kind < 59) {
+            const Vec2 at = kind < 57 ? aim() : anywhere();
+            const float seconds = between(0.2f, 2);
+            line << "long press " << at.x << "," << at.y << " for " << seconds << " s";
+            game_.longPress(at, seconds);
+        } else if (kind < 73) {
+            // Some drags leave the screen before the finger lifts.
+            Vec2 from = kind < 62 ? aim() : anywhere();
+            Vec2 to = kind < 70 ? anywhere() : beyondAnEdge();
+            // An aimed drag does what the tutorial's lesson asks.
+            if (const auto lesson = lessonDrag(); lesson && kind < 62) {
+                std::tie(from, to) = *lesson;
+            }
+            const float seconds = between(0.05f, 0.6f);
+            line << "drag " << from.x << "," << from.y << " to " << to.x << "," << to.y;
+            game_.drag(from, to, seconds);
+        } else if (kind < 75) {
+            pinch(line);
+        } else if (kind < 77) {
+            const Vec2 first = aim();
+            const Vec2 second = aim();
+            line << "two fingers " << first.x << "," << first.y << " and " << second.x << ","
+                 << second.y;
+            game_.tapTogether(first, second);
+        } else if (kind < 89) {
+            line << "back";
+            game_.backKey();
+        } else if (kind < 92) {
+            // Now and then long enough for the game to log in again, or with a finger down.
+            const bool logsOut = kind == 90 && std::uniform_int_distribution(0, 2)(random_) == 0;
+            const float seconds = logsOut ? between(300, 900) : between(1, 60);
+            if (kind == 91) {
+                const Vec2 at = aim();
+                line << "press " << at.x << "," << at.y << ", ";
+                game_.press(at);
+            }
+            line << "background " << seconds << " s";
+            game_.leaveFor(seconds);
+        } else {
+            const float seconds = between(0.1f, 3);
+            line << "wait " << seconds << " s";
+            game_.wait(seconds);
+        }
+        remember(line.str());
+        watchForDeadEnds();
+    }
+
+    /// The scenes and dialogs that the monkey has seen, with the events that ended on each.
+    const std::map<std::string, int>& screens() const { return screens_; }
+
+    std::string record() const {
+        std::string lines;
+        for (const std::string& line : last_) lines += "  " + line + "\n";
+        return lines;
+    }
+
+private:
+    float between(float low, float high) {
+        return std::uniform_real_distribution(low, high)(random_);
+    }
+
+    Vec2 anywhere() {
+        return {between(window_.minX(), window_.maxX() - 1),
+                between(window_.minY(), window_.maxY() - 1)};
+    }
+
+    /// A point of a control, or anywhere when none shows.
+    Vec2 aim() {
+        const std::vector<engine::Node*> controls = controlsOf(game_);
+        if (controls.empty()) return anywhere();
+
+        const engine::Node* control =
+            controls[std::uniform_int_distribution<size_t>(0, controls.size() - 1)(random_)];
+        const engine::Rect box = control->getWorldBoundingBox().intersection(window_);
+        // A figure's box may be a mere point at its feet.
+        const float spread = std::min(box.size.width, box.size.height) < 8 ? 30 : 0;
+        const Vec2 at{between(box.minX() - spread, box.maxX() + spread),
+                      between(box.minY(), box.maxY() + 2 * spread)};
+        return {std::clamp(at.x, window_.minX(), window_.maxX() - 1),
+                std::clamp(at.y, window_.minY(), window_.maxY() - 1)};
+    }
+
+    /// Up to 40 points outside one of the four edges.
+    Vec2 beyondAnEdge() {
+        Vec2 at = anywhere();
+        const float out = between(1, 40);
+        switch (std::uniform_int_distribution(0, 3)(random_)) {
+            case 0: at.x = window_.minX() - out; break;
+            case 1: at.x = window_.maxX() + out; break;
+            case 2: at.y = window_.minY() - out; break;
+            default: at.y = window_.maxY() + out; break;
+        }
+        return at;
+    }
+
+    void tap(std::ostringstream& line, Vec2 at) {
+        line << "tap " << at.x << "," << at.y;
+        game_.tap(at);
+    }
+
+    /// Two fingers, which stay on the screen however far they spread.
+    void pinch(std::ostringstream& line) {
+        const float factor = between(0.4f, 2.5f);
+        const float reach = 260;
+        const Vec2 centre{between(window_.minX() + reach, window_.maxX() - reach),
+                          between(window_.minY() + 20, window_.maxY() - 20)};
+        line << "pinch " << centre.x << "," << centre.y << " by " << factor;
+        game_.pinch(centre, factor, between(0.1f, 0.8f));
+    }
+
+    /// A few letters, signs, spaces, returns and deletions into the open keyboard.
+    void type(std::ostringstream& line) {
+        static const std::vector<std::string> kPieces = {"a",
+                                                         "Z",
+                                                         "7",
+                                                         " ",
+                                                         "-",
+                                                         "'",
+                                                         "%",
+                                                         "%s",
+                                                         "\\",
+                                                         "\"",
+                                                         "\xc3\xa9",
+                                                         "\xe6\x97\xa5",
+                                                         "\xf0\x9f\x98\x80",
+                                                         "\n",
+                                                         "\b"};
+        std::string text;
+        const int count = std::uniform_int_distribution(1, 14)(random_);
+        for (int piece = 0; piece < count; ++piece) {
+            text += kPieces[std::uniform_int_distribution<size_t>(0, kPieces.size() - 1)(random_)];
+        }
+        line << "type " << testing::PrintToString(text);
+        game_.type(text);
+    }
+
+    void remember(std::string line) {
+        last_.push_back(std::to_string(++events_) + ": " + std::move(line) + " -> " +
+                        screenOf(game_));
+        if (kTrace) std::cerr << last_.back() << "\n";
+        if (last_.size() > 24) last_.pop_front();
+    }
+
+    void watchForDeadEnds() {
+        const std::string screen = screenOf(game_);
+        ++screens_[screen];
+        if (isHome(screen)) home_ = events_;
+        if (screen != screen_ || isHome(screen)) {
+            // A long trip to the background logs in again, and a new player starts his tutorial
+            // over: the road home starts over with it.
+            if (newPlayer_ && isLogin(screen) && !isLogin(screen_)) {
+                home_ = std::max(home_, events_ + kFirstHomeEvents - kStrayEvents);
+            }
+            screen_ = screen;
+            since_ = events_;
+        } else if (events_ - since_ > kDeadEndEvents) {
+            throw std::runtime_error("No input has left the screen " + screen + " in " +
+                                     std::to_string(events_ - since_) + " events.");
+        }
+        if (events_ - home_ > kStrayEvents) {
+            throw std::runtime_error("No way back to the camp or the map in " +
+                                     std::to_string(events_ - home_) + " events.");
+        }
+        if (engine::TouchDispatcher::get().isDispatchEvents()) touchable_ = events_;
+        if (events_ - touchable_ > kDeadEndEvents) {
+            throw std::runtime_error("Touches have been shut off for " +
+                                     std::to_string(events_ - touchable_) + " events.");
+        }
+    }
+
+    GameDriver& game_;
+    std::mt19937 random_;
+    engine::Rect window_;
+    std::deque<std::string> last_;
+    std::map<std::string, int> screens_;
+    int events_ = 0;
+    std::string screen_;
+    int since_ = 0;
+    bool newPlayer_;
+    int home_;
+    int touchable_ = 0;
+};
+
+}  // namespace
+
+int fromEnvironment(const char* name, int fallback) {
+    const char* value = std::getenv(name);
+    return value && *value ? std::atoi(value) : fallback;
+}
+
+void playMonkey(GameDriver& game, unsigned seed, int events, bool newPlayer) {
+    RandomPlayer monkey(game, seed, newPlayer);
+    for (int event = 0; event < events; ++event) {
+        try {
+            monkey.play();
+        } catch (const std::exception& error) {
+            FAIL() << "seed " << seed << ": " << error.what() << "\nThe last events:\n"
+                   << monkey.record();
+        }
+        // An unknown request or a crashed handler, at the event that caused it.
+        for (const std::string& defect : game.server().takeDefects()) {
+            ADD_FAILURE() << "local server: " << defect;
+        }
+        if (testing::Test::HasFailure()) {
+            FAIL() << "seed " << seed << ", the last events:\n" << monkey.record();
+        }
+    }
+    std::cerr << "Monkey: " << monkey.screens().size() << " screens seen:";
+    for (const auto& [screen, count] : monkey.screens()) std::cerr << " " << screen << " " << count;
+    std::cerr << std::endl;
+}
+
+}  // namespace vh::test
