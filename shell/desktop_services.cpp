@@ -10,6 +10,8 @@
 #include <random>
 #include <thread>
 
+#include "app/native_entries.h"
+#include "core/my_protocal.h"
 #include "util/files.h"
 #include "util/log.h"
 
@@ -126,6 +128,11 @@ void DesktopServices::definePublisher() {
 
     define(kJavaMainClass, "purchase",
            [this](Text product, Text order, Text) { store_.purchase(product, order); });
+
+    // There are no friends to invite here, so an invitation ends at once as a cancelled one,
+    // rather than leaving the game to wait for an answer that never comes.
+    define(kJavaMainClass, "facebookInvite",
+           [] { native::pushCallbackMessage(MyProtocal::kPlatFbShare, "error", "cancel"); });
 }
 
 }  // namespace vh::shell

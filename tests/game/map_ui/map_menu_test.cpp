@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "app/native_entries.h"
 #include "assets/strings/localized_string.h"
 #include "core/my_protocal.h"
 #include "core/scene/scene_manager.h"
@@ -16,6 +17,8 @@
 #include "game/map_ui/walk/walk_panel.h"
 #include "game/player/settings/new_settings_dialog.h"
 #include "menu_fixture.h"
+#include "platform/java/java_bridge.h"
+#include "support/test_java.h"
 #include "ui/dialogs/tips_boxes.h"
 #include "util/json_util.h"
 
@@ -208,10 +211,18 @@ SCREEN_TEST(WalkPanel, ARefillCostsItsTruncatedPriceAndSharingIsFreeOnce) {
     EXPECT_EQ(player().getZeus(), zeus - 3);
     EXPECT_EQ(points().getPower(), full);
 
+    // The desktop has no friends to invite, and the box takes touches again at once.
     points().setPower(static_cast<float>(full - 20));
     game.tap(icon);
     game.tapKey("shared_to_add");
-    game.javaCallback(MyProtocal::kPlatFbShare, "success");
+    game.wait(0.5f);
+    EXPECT_TRUE(game.find<MapPowerShareMsgbox>());
+    EXPECT_LT(points().getPower(), full);
+
+    game.java().define(kJavaMainClass, "facebookInvite", [] {
+        native::pushCallbackMessage(MyProtocal::kPlatFbShare, "success", "");
+    });
+    game.tapKey("shared_to_add");
     game.waitUntilGone<MapPowerShareMsgbox>();
     EXPECT_EQ(points().getPower(), full);
 
