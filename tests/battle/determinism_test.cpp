@@ -127,6 +127,42 @@ TEST_P(RandomFightTest, EndAndReplayAsRecorded) {
 
 INSTANTIATE_TEST_SUITE_P(Shard, RandomFightTest, testing::Range(0, kShardCount));
 
+/// For each shard of the random fights, a digest of the state after every step of every fight,
+/// live and replayed. A change here changes how fights play. Make it only on purpose.
+constexpr uint64_t kShardDigests[kShardCount] = {
+    0x00c19e2474ad0a28, 0x7c27128a493e97c2, 0x58110accc54366f8, 0x321af48bde8dcde1,
+    0x0c689d5c13c45e47, 0x52960283c4eb808d, 0xa869650c02ba5095, 0x2262ad7aad6b3646,
+    0xf4a87acfeb4cfb80, 0x5453034d10fd8d49,
+};
+
+class StepHashTest : public testing::TestWithParam<int> {};
+
+TEST_P(StepHashTest, EveryStepOfTheRandomFightsKeepsItsHash) {
+    loadSampleTables();
+
+    uint64_t digest = 0;
+    const auto fold = [&digest](const std::vector<uint64_t>& hashes) {
+        digest = digest * 1000003 + hashes.size();
+        for (const uint64_t hash : hashes) digest = digest * 31 + hash;
+    };
+    for (int index = 0; index < kFightsPerShard; ++index) {
+        RandomFight fight = makeSampleFight(GetParam() * kFightsPerShard + index);
+        RandomPlayer live(fight);
+        live.playOut();
+        fold(live.hashes);
+
+        const std::string text = JsonUtil::toFastString(live.getManager().getReplayJson());
+        ++fight.world.systemSeed;
+        fold(runReplay(JsonUtil::parse(text).value(), fight.world,
+                       live.getManager().getFrameCount() + 1)
+                 .hashes);
+    }
+    EXPECT_EQ(digest, kShardDigests[GetParam()])
+        << "now 0x" << std::hex << digest << " for shard " << std::dec << GetParam();
+}
+
+INSTANTIATE_TEST_SUITE_P(Shard, StepHashTest, testing::Range(0, kShardCount));
+
 TEST(DeterminismTest, TheRandomFightsFieldEverything) {
     loadSampleTables();
 
