@@ -1,0 +1,19 @@
+"""The cell that every scrolling item grid is made of."""
+
+from kit.data import strings
+from kit.layout import area, shared
+
+shared(
+    area("backpacklight", 112, 112,
+         area("backpackbg", 104, 104), area("backpackicon", 76, 76),
+         area("new", 58, 28).at("top-left", 2, -2),
+         area("gem", 32, 32).at("top-right", -6, -6),
+         area("count", 38, 38).at("bottom-right", -2, 2),
+         area("level", 56, 30,
+              area("level_start", 24, 24).at("left", 3, 1), area("level_label", 26, 26).at("right", -4),
+              z=2).at("bottom-right", -4, 4)),
+)
+
+strings({
+    "need_unlock_blacksmith": "Only a blacksmith can tell what this is. Build him up in the camp.",
+})
