@@ -1,0 +1,35 @@
+"""The legend suits: the hero on his stage, the compose box and the suit's information."""
+
+from kit.art import frames
+from kit.colors import GOLD, NIGHT, alpha
+from kit.data import strings
+from kit.drawing import Light, Oval, Stamp, drawing
+from kit.layout import area, shared
+from kit.painters import ring
+
+
+def stage(width, height):
+    """A pool of light on a dark floor, for a hero to stand in."""
+    floor = drawing(Oval(0, height * 0.32, width * 0.42, height * 0.1, NIGHT, 2),
+                    size=(width, height))
+    beam = drawing(Light(0, 0, width / 2, height / 2,
+                         ((0, alpha("#fff3c0", 0.55)), (0.6, alpha("#ffd65e", 0.22)),
+                          (1, alpha("#ffd65e", 0)))), size=(width, height))
+    return drawing(beam, floor, Stamp(ring(width * 0.8, GOLD, height * 0.22), 0, height * 0.32),
+                   size=(width, height))
+
+
+frames({"legend_hero_bg": stage(260, 250)})
+
+shared(
+    area("legend_hero_bg", 260, 320,
+         area("hero_bg", 260, 250).at("bottom"),
+         area("hero", 160, 200).at("bottom", 0, 30),
+         area("name", 250, 46).at("top", 0, -2),
+         area("finalReward", 250, 28).at("top", 0, -52),
+         area("clickView", 250, 20).at("top", 0, -80)),
+)
+
+strings({
+    "click_view": "Tap to have a look",
+})

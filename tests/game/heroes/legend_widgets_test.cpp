@@ -1,0 +1,59 @@
+#include <gmock/gmock.h>
+
+#include "assets/skeleton/skeleton.h"
+#include "config/class_type.h"
+#include "game/camp/folk/camp_unit.h"
+#include "game/heroes/blacksmith/legend_hero_bg.h"
+#include "game/items/equipment/item_lengend_equip.h"
+#include "game/player/model/data_manager.h"
+#include "game/player/model/packs/equip_pack_data.h"
+#include "support/player_login.h"
+#include "support/screen_test.h"
+
+namespace vh::test {
+namespace {
+
+using namespace engine;
+
+EquipPackData::Slots suit(int suitId) {
+    EquipPackData::Slots parts;
+    for (int part = 1; part <= EquipPackData::kSlotCount; ++part) {
+        parts[part - 1] = ItemLengendEquip::create(suitId, part);
+    }
+    return parts;
+}
+
+SCREEN_TEST(LegendHeroBg, LightsTheStageOnlyForAWholeSuitAndAnswersATap) {
+    logIn(game);
+    Node* stage = game.showEmptyScene();
+    LegendHeroBg* mine = LegendHeroBg::create();
+    UIHelper::addNodeAt(stage, mine, Anchor::kLeft);
+    mine->viewSuit(2);
+    mine->setFinalDailyReward("Frostwarden helm on day 7");
+
+    LegendHeroBg* other = LegendHeroBg::create(ClassType::hero_orc_none);
+    UIHelper::addNodeAt(stage, other, Anchor::kRight);
+    EquipPackData::Slots worn = suit(3);
+    other->setDataOther(worn, "Grukk", "1_de");
+    EXPECT_TRUE(other->isStageLit());
+    game.wait(0.5f);
+    game.screenshot("heroes/legend_hero_bg");
+
+    EXPECT_TRUE(game.showsText("Frostwarden helm on day 7", mine));
+    EXPECT_TRUE(game.showsKey("click_view", mine));
+    EXPECT_TRUE(game.showsText("Grukk", other));
+
+    worn[6] = player().getEquippackData()->getEquip(0);
+    other->setDataOther(worn, "Grukk", "1_de");
+    EXPECT_FALSE(other->isStageLit());
+
+    const Skeleton& figure = *mine->getFigure()->getSkeleton();
+    EXPECT_FALSE(mine->hitTest(mine->convertToWorldSpace({2, 2})));
+    EXPECT_TRUE(mine->hitTest(figure.convertToWorldSpace({0, 60})));
+    EXPECT_EQ(mine->getFigure()->getCurState(), CampUnit::kClick);
+    game.wait(3);
+    EXPECT_EQ(mine->getFigure()->getCurState(), CampUnit::kStand);
+}
+
+}  // namespace
+}  // namespace vh::test
