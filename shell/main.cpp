@@ -69,6 +69,7 @@ void play(const Options& options) {
     JavaBridge::install(&services);
 
     native::setDirectories(options.package, options.data);
+    if (options.developer) native::startOnDeveloperScreen();
     native::init(options.width, options.height);
 
     Input input;

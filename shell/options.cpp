@@ -21,15 +21,22 @@ bool apply(Options& options, const std::string& name, const char* value) {
 
 std::optional<Options> Options::parse(std::span<char*> arguments) {
     Options options;
-    for (; arguments.size() >= 2; arguments = arguments.subspan(2)) {
-        if (!apply(options, arguments[0], arguments[1])) return std::nullopt;
+    while (!arguments.empty()) {
+        if (std::string(arguments[0]) == "--developer") {
+            options.developer = true;
+            arguments = arguments.subspan(1);
+            continue;
+        }
+        if (arguments.size() < 2 || !apply(options, arguments[0], arguments[1]))
+            return std::nullopt;
+        arguments = arguments.subspan(2);
     }
 
     // The game is landscape only.
     if (options.width < options.height) std::swap(options.width, options.height);
 
     const bool complete = !options.package.empty() && !options.data.empty() && options.height > 0;
-    return arguments.empty() && complete ? std::optional(options) : std::nullopt;
+    return complete ? std::optional(options) : std::nullopt;
 }
 
 }  // namespace vh::shell

@@ -1,5 +1,6 @@
 // From an empty surface to the login scene.
 
+#include "app/developer/test_scene.h"
 #include "app/wiring.h"
 #include "assets/loading/resource_loader.h"
 #include "assets/records/analytics_item_names.h"
@@ -83,14 +84,22 @@ void readAppConfig() {
              std::string("AppConfig init fail"));
 }
 
+bool s_developerScreen = false;
+
 /// Past the scene manager: there is no login to clear yet.
 void showLoginScene() {
+    if (s_developerScreen) return Director::get().runWithScene(create<TestScene>());
+
     if (MyScene* scene = SceneManager::sharedManager()->hooks().makeScene(SceneType::Login)) {
         Director::get().runWithScene(scene);
     }
 }
 
 }  // namespace
+
+void startOnDeveloperScreen() {
+    s_developerScreen = true;
+}
 
 void launch() {
     TextureCache::instance().setDecipherHook(&imageDecrypt);

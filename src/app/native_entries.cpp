@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/game_application.h"
+#include "app/wiring.h"
 #include "core/net/http_manager.h"
 #include "core/services/platform_callback_helper.h"
 #include "engine/input/keyboard.h"
@@ -44,6 +45,10 @@ void goBack() {
 void setDirectories(const std::string& package, const std::string& writable) {
     engine::FileUtils::instance().setPackageRoot(package);
     engine::FileUtils::instance().setWritablePath(writable);
+}
+
+void startOnDeveloperScreen() {
+    app::startOnDeveloperScreen();
 }
 
 void init(int width, int height) {

@@ -12,6 +12,9 @@ namespace vh::native {
 /// Before `init`.
 void setDirectories(const std::string& package, const std::string& writable);
 
+/// Before `init`: the game starts on the developer's test screen instead of the login scene.
+void startOnDeveloperScreen();
+
 /// Launches the game on a surface of that many pixels. Later calls do nothing.
 void init(int width, int height);
 void resize();

@@ -8,6 +8,8 @@ namespace vh::app {
 
 // launch.cpp
 void launch();
+/// Before the launch.
+void startOnDeveloperScreen();
 
 // hooks.cpp
 void installHooks();

@@ -23,6 +23,10 @@ constexpr const char* kLeagueSkillIcons[] = {
 
 /// Layouts whose key is their file's name.
 constexpr const char* kLayouts[] = {
+    "auto_datas/dg_test_dialog.json",
+    "auto_datas/mg_test_msgbox.json",
+    "auto_datas/wg_test_listItem.json",
+    "auto_datas/wg_test_scrollitem.json",
     "auto_datas/dialog/dg_alliance_info.json",
     "auto_datas/dialog/dg_alliance_war.json",
     "auto_datas/dialog/dg_goto_scenes.json",
@@ -34,6 +38,7 @@ constexpr const char* kLayouts[] = {
     "auto_datas/messagebox/mg_cdkey_input.json",
     "auto_datas/messagebox/mg_go_to_map.json",
     "auto_datas/messagebox/mg_league_war_chg_mem.json",
+    "auto_datas/messagebox/mg_rate_view.json",
     "auto_datas/messagebox/mg_solder_update_info.json",
     "auto_datas/messagebox/mg_warscene_info.json",
     "auto_datas/widget/wg_accu_purch_sub_item.json",

@@ -15,6 +15,8 @@ struct ServerAddr {
 /// Where requests go: to the login server, until it names another.
 class HttpConfig {
 public:
+    static constexpr int kLoginServer = 0;
+
     static HttpConfig* sharedHttpConfig();
 
     /// Starts from the address in the application configuration.
@@ -22,14 +24,12 @@ public:
 
     const ServerAddr& getServerAddr() const { return changed_ ? changeAddr_ : sendAddr_; }
     void setChangeServerAddr(bool changed, std::string host = {}, int port = 0);
-    void setSendMsgAddr(std::string host) { sendAddr_.host = std::move(host); }
+    void setSendMsgAddr(std::string host, int port) { sendAddr_ = {std::move(host), port}; }
 
     void setServerAddr(int id, std::string host, int port);
     const ServerAddr& getLoginServerAddr() const { return servers_.at(kLoginServer); }
 
 private:
-    static constexpr int kLoginServer = 0;
-
     HttpConfig() { init(); }
 
     std::map<int, ServerAddr> servers_;

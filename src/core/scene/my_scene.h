@@ -48,6 +48,9 @@ public:
 protected:
     explicit MyScene(SceneType type);
 
+    /// For a scene of a type whose asset group it does not need.
+    void skipResourceGroupOnEnter() { loadsAsynchronously_ = true; }
+
 private:
     SceneType type_;
     std::string group_;
