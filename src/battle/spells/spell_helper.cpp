@@ -11,7 +11,6 @@ namespace {
 using namespace spell_id;
 
 constexpr float kRoarRange = 0.75f;
-constexpr float kGraveRange = 0.6f;
 
 const UnitArmy& armyOf(const Unit& unit, Side side) {
     return side == Side::Enemy ? unit.getEnemyArmy() : unit.getArmy();
@@ -21,7 +20,7 @@ template <class Test>
 UnitList collect(const UnitArmy& army, Test isReached) {
     UnitList targets;
     for (Unit* unit : army.getRows()) {
-        if (unit->isAlive() && unit->isOnGrid() && isReached(*unit)) targets.push_back(unit);
+        if (SpellHelper::canReach(*unit) && isReached(*unit)) targets.push_back(unit);
     }
     return targets;
 }
@@ -46,9 +45,23 @@ UnitList SpellHelper::getSpellTargets(const Unit& caster, int spellId, int level
         case kBossOneeye2: return getFrontTargets(caster, range);
         case kOrcWarroar:
         case kElfNaturePower: return getRoundTargets(caster, kRoarRange);
+        default: return getRangeTargets(caster, point, range, *getSideAroundPoint(spellId));
+    }
+}
+
+std::optional<Side> SpellHelper::getSideAroundPoint(int spellId) {
+    switch (spellId) {
+        case kUndeadFireSmash:
+        case kUndeadBlade:
+        case kOrcEarthShock:
+        case kBossBlackSmith0:
+        case kBossBlackSmith1:
+        case kBossOneeye2:
+        case kOrcWarroar:
+        case kElfNaturePower: return std::nullopt;
         case kElfAddHP:
-        case kCommonPurge: return getRangeTargets(caster, point, range, Side::Own);
-        default: return getRangeTargets(caster, point, range, Side::Enemy);
+        case kCommonPurge: return Side::Own;
+        default: return Side::Enemy;
     }
 }
 
@@ -89,9 +102,13 @@ UnitList SpellHelper::getWarPetRangeTargets(const Unit& unit, BattlePoint point,
     });
 }
 
+SpellHelper::GraveArms SpellHelper::getGraveArms(float armX, float armY) {
+    return {std::clamp(toWhole(armX), 0, BattleGrid::kWidth),
+            std::clamp(toWhole(armY), 0, BattleGrid::kWidth)};
+}
+
 std::vector<BattlePoint> SpellHelper::getGraveGrid(BattlePoint centre, float armX, float armY) {
-    const int columns = std::clamp(toWhole(armX), 0, BattleGrid::kWidth);
-    const int rows = std::clamp(toWhole(armY), 0, BattleGrid::kWidth);
+    const auto [columns, rows] = getGraveArms(armX, armY);
 
     std::vector<BattlePoint> points;
     const auto add = [&](int dx, int dy) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "battle/units/unit.h"
@@ -13,8 +14,17 @@ enum class Side { Own, Enemy };
 /// is drawn it is in the order of the army's rows.
 class SpellHelper {
 public:
+    /// How near a point of the grave's cross a fighter must come.
+    static constexpr float kGraveRange = 0.6f;
+
+    /// Whether a spell can reach the fighter at all: living, and neither a wall nor a pet.
+    static bool canReach(const Unit& unit) { return unit.isAlive() && unit.isOnGrid(); }
+
     /// By the rule that the spell's id asks for.
     static UnitList getSpellTargets(const Unit& caster, int spellId, int level, BattlePoint point);
+    /// The side that the spell reaches around the point that it is cast at, by `getRangeTargets`,
+    /// or nothing for a spell that reaches around its caster.
+    static std::optional<Side> getSideAroundPoint(int spellId);
     /// One drawn target, or null.
     static Unit* getSpellTargetForEnemyAI(const Unit& caster, int spellId, int level);
 
@@ -31,6 +41,12 @@ public:
 
     /// A cross of points a cell apart, with arms of the whole parts of these lengths.
     static std::vector<BattlePoint> getGraveGrid(BattlePoint centre, float armX, float armY);
+    /// The cells that those arms reach to either side, and up and down.
+    struct GraveArms {
+        int columns = 0;
+        int rows = 0;
+    };
+    static GraveArms getGraveArms(float armX, float armY);
     static UnitList getUndeadCrossTargets(const Unit& caster,
                                           const std::vector<BattlePoint>& points);
 

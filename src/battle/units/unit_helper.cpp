@@ -10,9 +10,6 @@
 namespace vh {
 namespace {
 
-/// A target this little out of reach still counts, or a fighter could stop just short of it.
-constexpr float kReachTolerance = 0.05f;
-
 bool isFacing(const Unit& attacker, const Unit& target) {
     return (target.getX() - attacker.getX()) * attacker.getFacing() >= 0;
 }
@@ -55,8 +52,7 @@ bool UnitHelper::isTargetInAttackRange(const Unit& attacker, const Unit& target,
     if (!reachesRowsOf(attacker, target)) return false;
     if (!isTargetValid(&attacker, target) || !isFacing(attacker, target)) return false;
 
-    float gap = attacker.isLeft() ? target.getBox().left - attacker.getBox().right
-                                  : attacker.getBox().left - target.getBox().right;
+    float gap = getAttackGap(attacker, target);
     if (gap < 0 && (gap > -attacker.getHalfWidth() || gap > -target.getHalfWidth())) gap = 0;
     if (gap >= rangeX && gap - rangeX < kReachTolerance) gap = rangeX;
 

@@ -17,6 +17,8 @@ class UnitHelper {
 public:
     /// Boxes that overlap by less than this only touch.
     static constexpr float kMinOffset = 0.1f;
+    /// A target this little out of reach still counts, or a fighter could stop just short of it.
+    static constexpr float kReachTolerance = 0.05f;
 
     // Coordinates. A fighter's column is its outermost one, and it extends toward the centre.
 
@@ -48,6 +50,18 @@ public:
         return isTargetInAttackRange(attacker, target, attacker.getRangeX());
     }
     static bool isTargetInAttackRange(const Unit& attacker, const Unit& target, float rangeX);
+    /// From the attacker's front edge to the target's near one, before any snapping.
+    static float getAttackGap(const Unit& attacker, const Unit& target) {
+        return attacker.isLeft() ? target.getBox().left - attacker.getBox().right
+                                 : attacker.getBox().left - target.getBox().right;
+    }
+    /// False only where `isTargetInAttackRange` is false too. It reads nothing but the boxes, so
+    /// that a search passes most of an army by cheaply.
+    static bool mayBeInAttackRange(const Unit& attacker, const Unit& target, float rangeX) {
+        const float gap = getAttackGap(attacker, target);
+        return gap >= -(attacker.getHalfWidth() + target.getHalfWidth()) &&
+               gap - rangeX < kReachTolerance;
+    }
     /// The looser test by boxes, for further victims and for thrown bombs.
     static bool isInAttackRange(const Unit& attacker, const Unit& target);
     static bool isTargetInRange(const Unit& unit, const Unit& target, float range);

@@ -21,6 +21,7 @@ bool UnitRows::insert(Unit& unit) {
     units_.insert(units_.begin() + position, &unit);
 
     for (std::size_t later = rowIndex + 1; later < starts_.size(); ++later) ++starts_[later];
+    heights_[rowIndex] = std::max(heights_[rowIndex], info.height);
     return true;
 }
 
@@ -39,13 +40,7 @@ bool UnitRows::remove(const Unit& unit) {
 void UnitRows::clear() {
     units_.clear();
     starts_ = {};
-}
-
-std::span<Unit* const> UnitRows::row(int index) const {
-    if (index < 0 || index >= kRowCount) return {};
-
-    const auto at = static_cast<std::size_t>(index);
-    return std::span(units_).subspan(starts_[at], starts_[at + 1] - starts_[at]);
+    heights_ = {};
 }
 
 }  // namespace vh

@@ -90,9 +90,17 @@ Unit* findArrowStandIn(const Unit& attacker, std::span<Unit* const> row) {
 }  // namespace
 
 Unit* UnitHelper::getNearestTarget(const Unit& attacker, const UnitRows& rows, float rangeX) {
+    // A target must stand in the rows that the attacker reaches. The others are passed by, and
+    // the rest are offered in the order of all rows, on which ties and walls depend.
+    const UnitBox& reach = attacker.getReach();
     TargetFinder finder(attacker, rangeX);
-    for (Unit* unit : rows) {
-        if (isTargetInAttackRange(attacker, *unit, rangeX)) finder.offer(*unit);
+    for (int index = 0; index < UnitRows::kRowCount; ++index) {
+        if (!rows.mayOverlap(index, reach.bottom, reach.top)) continue;
+
+        for (Unit* unit : rows.row(index)) {
+            if (!mayBeInAttackRange(attacker, *unit, rangeX)) continue;
+            if (isTargetInAttackRange(attacker, *unit, rangeX)) finder.offer(*unit);
+        }
     }
     return finder.getNearest();
 }
