@@ -51,7 +51,10 @@ enum class EvaluationOp {
     Compose = 35,
     CancelCompose = 36,
     FinishCompose = 37,
+    PickUpIdentified = 46,
     UpgradeEquip = 48,
+    ResetEquip = 49,
+    ResetLegend = 50,
 };
 
 /// "CommitEquipOps".
