@@ -2,16 +2,15 @@
 
 import random
 
-from base import Refusal, login_members, operation, request, seed
+from base import Refusal, login_members, request, seed
 from features import _goods, _hero, _purse
-from features._items import SLOT_COIN, Bag, stack
+from features._items import SLOT_COIN, Bag
 from features._legends import find_piece
 from features._rewards import Kind
 
 REEL_LENGTH = 10
 BIG_PRIZE = 0
 ZEUS_FOR_A_REPEATED_PIECE = 100
-BUY_ITEM = 3
 
 
 def _pool(call):
@@ -93,12 +92,3 @@ def _produce(call, prize):
             Kind.SCROLL: {"scroll": {which: amount}},
             Kind.SOLDIER: {"soldier": {which: amount}},
             Kind.LEGEND: {"suit": [{"suit_id": which, "sub_id": amount}]}}.get(kind, {"item": placed})
-
-
-@operation("CommitShopOps", BUY_ITEM)
-def buy_stack(call, op):
-    """The price is in the operation's totals."""
-    item_ops = op.objects("item_ops")
-    if len(item_ops) != 1:
-        raise Refusal("one item operation was expected")
-    Bag(call).accept(stack(op.int("item_type"), op.int("num", low=1)), item_ops[0])

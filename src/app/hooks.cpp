@@ -26,6 +26,7 @@
 #include "game/map_ui/menu/pve_map_menu.h"
 #include "game/player/model/data_manager.h"
 #include "game/shop/boxes/buy_nums_message_box.h"
+#include "game/shop/dialog/shop_dialog.h"
 #include "game/shop/model/shop_hooks.h"
 #include "ui/dialogs/my_message_box.h"
 #include "ui/dialogs/network_err_box.h"
@@ -137,8 +138,9 @@ void installShopHooks() {
             BuyNumsMessageBox::showComfirm(title, content, std::move(callback), std::move(nums));
         if (label) box->setStuffnumLabel(*label);
     };
-    // TODO(shop): shopHooks().openZeusShop = a ShopDialog on its zeus tab, at touch priority -131,
-    // added to the running scene at that z-order and faded in.
+    shopHooks().openZeusShop = [](int zOrder) {
+        ShopDialog::openOverScene(ShopDialog::ShopType::Full, zOrder);
+    };
     // TODO(heroes): shopHooks().showSmithBox = IdentifyMessageBox, RecycleMessageBox,
     // ComposeEquipMessageBox, DismantleMessageBox or DecorateMessageBox; showGemCompose =
     // ItemUpdateDlg::showMessage with kind 3.

@@ -22,6 +22,7 @@
 #include "game/player/model/data_manager.h"
 #include "game/player/model/local_server.h"
 #include "game/player/settings/new_settings_dialog.h"
+#include "game/shop/dialog/shop_dialog.h"
 #include "game/shop/model/shop_hooks.h"
 #include "ui/notices/toast.h"
 
@@ -135,14 +136,15 @@ void CampUI::startHeroViewer(std::shared_ptr<HeroInfoData> /*hero*/) {
 
 // Shops and offers
 
-void CampUI::startShop(int /*type*/, bool /*flag*/) {
+void CampUI::startShop(int type, bool flag) {
     if (getChildByTag(ShopFront::kTagInCamp)) return;
-    // TODO(shop): present(a ShopDialog of the type and flag, ShopFront::kTagInCamp).
+    present(ShopDialog::create(static_cast<ShopDialog::ShopType>(type), flag),
+            ShopFront::kTagInCamp);
 }
 
 void CampUI::startPurchaseZeus() {
-    // TODO(shop): post Msg_CampFadeOutUI, and add a ShopDialog(1, false) to the running scene at
-    // z-order 1000, with ShopFront::kTagInCamp and touch priority -131.
+    EventUtil::postEvent(MyProtocal::Msg_CampFadeOutUI);
+    ShopDialog::openOverScene(ShopDialog::ShopType::Premium, ShopDialog::kOverSceneZOrder);
 }
 
 void CampUI::startRefreshedShop() {

@@ -28,6 +28,7 @@
 #include "game/map/model/map_helper.h"
 #include "game/player/model/data_manager.h"
 #include "game/player/model/war_result_data.h"
+#include "game/shop/dialog/shop_dialog.h"
 #include "ui/widgets/rect_button.h"
 
 namespace vh {
@@ -267,7 +268,10 @@ void WarController::requestStart() {
 }
 
 void WarController::startShop() {
-    // TODO(shop): open the shop over the battle: ShopDialog::create(1, 0), added to this, faded in.
+    if (ShopDialog* shop = ShopDialog::create(ShopDialog::ShopType::Premium)) {
+        addChild(shop);
+        shop->toFadeIn();
+    }
 }
 
 void WarController::disappearLeadPowerTip() {

@@ -16,6 +16,7 @@
 #include "game/player/model/data_manager.h"
 #include "game/player/model/play_info_data.h"
 #include "game/player/settings/new_settings_dialog.h"
+#include "game/shop/dialog/shop_dialog.h"
 #include "game/shop/model/purchase_dialog_helper.h"
 #include "ui/dialogs/tips_boxes.h"
 #include "util/hstring.h"
@@ -135,10 +136,10 @@ void PvEMapMenu::startAskReinforce() {
 
 // Offers
 
-void PvEMapMenu::startShop(bool /*onGoods*/) {
+void PvEMapMenu::startShop(bool onGoods) {
     saveMap();
-    // TODO(shop): present a ShopDialog with the tag 2222222, of type 0 with `onGoods` and else of
-    // type 1, passing the flag on.
+    const auto type = onGoods ? ShopDialog::ShopType::Full : ShopDialog::ShopType::Premium;
+    present(ShopDialog::create(type, onGoods), ShopFront::kTagInCamp);
 }
 
 void PvEMapMenu::startActivities() {

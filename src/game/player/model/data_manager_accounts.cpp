@@ -134,7 +134,6 @@ void DataManager::s2c_exchangeZeus(const Reply& reply) {
     if (reply.code() != 0) return;
 
     getPlayInfoData()->setZeus(JsonUtil::getInt(reply, "player_zeus", getZeus()));
-    // TODO(shop): an open shop dialog refreshes on this event.
     EventUtil::postEvent(MyProtocal::Msg_SyncData);
     Toast::showNotice(tr("get_reward_zeus"));
 }

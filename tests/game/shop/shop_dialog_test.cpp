@@ -1,0 +1,134 @@
+#include "game/shop/dialog/shop_dialog.h"
+#include "game/items/item_ids.h"
+#include "game/player/model/data_manager.h"
+#include "game/player/model/packs/back_pack_data.h"
+#include "game/player/model/play_info_data.h"
+#include "game/shop/boxes/buy_nums_message_box.h"
+#include "game/shop/goods/shop_normal_item.h"
+#include "game/shop/zeus/shop_zeus_grid.h"
+#include "game/shop/zeus/shop_zeus_item.h"
+#include "support/player_login.h"
+#include "support/screen_test.h"
+#include "ui/dialogs/buy_success_message_box.h"
+#include "ui/dialogs/consume_boxes.h"
+#include "ui/dialogs/my_message_box.h"
+#include "ui/widgets/my_tab_btn.h"
+#include "ui/widgets/my_toggle_tab.h"
+#include "ui/widgets/rect_text_button.h"
+
+namespace vh::test {
+namespace {
+
+constexpr int kWaystone = 206;
+
+BackPackData& bag() {
+    return *player().getBackpackData();
+}
+
+ShopNormalItem* cellOf(ShopDialog& shop, int typeId) {
+    const ItemList goods = shop.getGoodsGrid()->getData();
+    for (int index = 0; index < std::ssize(goods); ++index) {
+        if (goods[index]->typeId == typeId) return shop.getGoodsGrid()->ItemAtIndex(index);
+    }
+    return nullptr;
+}
+
+SCREEN_TEST(Shop, BuysGoodsWithTheShortfallInZeus) {
+    logIn(game, {.patch = R"({"hero": {"level": 8}, "player_info": {"money": 1020, "zeus": 40}})"});
+    auto* shop = openDialog<ShopDialog>(ShopDialog::ShopType::Full, false);
+    game.wait(1);
+    game.screenshot("shop/goods");
+
+    ShopNormalItem* waystone = cellOf(*shop, kWaystone);
+    ASSERT_NE(waystone, nullptr);
+    EXPECT_TRUE(game.showsText("410", waystone));
+    game.tap(waystone);
+    game.waitForKey("purchase");
+    game.tapKey("purchase");
+    auto* quantity = game.waitFor<BuyNumsMessageBox>();
+    for (int step = 1; step < 7; ++step) game.tap(quantity->widget("plus"));
+    game.screenshot("shop/goods_quantity");
+    game.tap(quantity->getButtonOk());
+
+    game.waitForKey("pay_for_zenus");
+    EXPECT_TRUE(game.showsText("19"));
+    game.tap(game.waitFor<MessageBoxBase>()->getButtonOk());
+
+    const SentRequest sent = game.waitForRequest("CommitShopOps");
+    const Json::Value& op = sent.body["operations"][0];
+    EXPECT_EQ(op["op"].asInt(), 1);
+    EXPECT_EQ(op["num"].asInt(), 7);
+    EXPECT_EQ(op["cost_money"].asInt(), 2870);
+    EXPECT_EQ(bag().querryCountByType(kWaystone), 7);
+    EXPECT_EQ(player().getCoin(), 50);
+    EXPECT_EQ(player().getZeus(), 21);
+
+    logInAgain(game);
+    EXPECT_EQ(bag().querryCountByType(kWaystone), 7);
+    EXPECT_EQ(player().getCoin(), 50);
+    EXPECT_EQ(player().getZeus(), 21);
+}
+
+SCREEN_TEST(Shop, SellsSpellsOnceAndScrollsByTheDozen) {
+    logIn(game, {.patch = R"({"hero": {"level": 20}, "player_info": {"zeus": 2000}})"});
+    auto* shop = openDialog<ShopDialog>(ShopDialog::ShopType::Full, false);
+    game.wait(1);
+    game.tap(shop->getTabs()->getMyTabBtnsArray().at(1));
+    game.wait(1);
+    game.screenshot("shop/spells");
+
+    const ItemList spells = shop->getGoodsGrid()->getData();
+    ASSERT_FALSE(spells.empty());
+    ShopNormalItem* first = shop->getGoodsGrid()->ItemAtIndex(0);
+    if (first->disableSpell()) GTEST_SKIP() << "the veteran knows the first spell";
+    const int zeus = player().getZeus();
+    game.tap(first);
+    game.tapKey("purchase");
+    game.tap(game.waitFor<MessageBoxBase>()->getButtonOk());
+    const SentRequest sent = game.waitForRequest("BuySpell");
+    EXPECT_EQ(sent.body["spell_id"].asInt(), spells[0]->typeId);
+    EXPECT_EQ(player().getZeus(), zeus - spells[0]->sellPrice);
+    game.waitUntil([&] { return first->disableSpell(); }, "the spell is known");
+}
+
+SCREEN_TEST(Shop, PremiumPacksAndCoins) {
+    logIn(game, {.patch = R"({"player_info": {"zeus": 200, "money": 0}})"});
+    auto* shop = openDialog<ShopDialog>(ShopDialog::ShopType::Premium, false);
+    game.wait(1);
+    game.screenshot("shop/premium");
+    EXPECT_EQ(shop->getPackGrid()->getData().size(), 13u);
+    EXPECT_EQ(shop->getPackGrid()->getData().front()->typeId, 8);
+
+    shop->setZeusTabOffsetToIndex(9);
+    game.wait(1);
+    game.screenshot("shop/premium_coins");
+    game.tap(shop->getPurchaseButton());
+    game.tap(game.waitFor<ConsumeMessageBox>()->getButtonOk());
+    game.waitFor<BuySuccessMessageBox>();
+    game.wait(1);
+    // The back key too takes the coins: the box only tells of the purchase.
+    game.backKey();
+
+    const SentRequest sent = game.waitForRequest("ExchangeMoney");
+    EXPECT_EQ(sent.body["cost_zeus"].asInt(), 10);
+    EXPECT_EQ(sent.body["add_money"].asInt(), 2000);
+    EXPECT_EQ(player().getCoin(), 2000);
+    EXPECT_EQ(player().getZeus(), 190);
+
+    // The first purchase of a pack is doubled once.
+    shop->setZeusTabOffsetToIndex(9);
+    game.tap(shop->getPurchaseButton());
+    game.tap(game.waitFor<ConsumeMessageBox>()->getButtonOk());
+    game.waitFor<BuySuccessMessageBox>();
+    game.wait(1);
+    game.tap(game.find<BuySuccessMessageBox>()->getButtonOk());
+    game.waitUntil([] { return player().getCoin() == 3000; }, "the second pack's coins");
+
+    logInAgain(game);
+    EXPECT_EQ(player().getCoin(), 3000);
+    EXPECT_EQ(player().getZeus(), 180);
+    EXPECT_FALSE(player().isFirstBuyCoinUsedZeus(10));
+}
+
+}  // namespace
+}  // namespace vh::test
