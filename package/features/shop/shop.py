@@ -29,7 +29,6 @@ shared(
 
 strings({
     "purchase_all": "Buy all",
-    "no_item_selected": "Choose something on the shelves.",
     "spell_required_level": "You can learn this spell at level %d.",
     "spell_already_buyed": "You know this spell already.",
     "scroll_spell_count_limit": "You cannot carry any more of these scrolls.",
