@@ -12,6 +12,7 @@
 #include "core/scene/my_scene.h"
 #include "core/scene/scene_manager.h"
 #include "engine/scene/director.h"
+#include "game/camp/mine/mine_scene.h"
 #include "game/camp/scene/camp_scene.h"
 #include "game/fight/scenes/fight_scene.h"
 #include "game/fight/scenes/replay_scene.h"
@@ -43,7 +44,7 @@ MyScene* makeScene(SceneType type) {
         {SceneType::SetLayout, make<SetLayoutScene>},
         {SceneType::Replay, make<ReplayScene>},
         {SceneType::Empty, make<EmptyScene>},
-        // TODO(camp): {SceneType::Mine, make<MineScene>},
+        {SceneType::Mine, make<MineScene>},
         {SceneType::StandAloneLoad, make<LoginDanjiLoadScene>},
     };
 

@@ -132,6 +132,15 @@ void CampUnit::setPickMoney(int amount) {
     showCoinUp(amount > 0);
 }
 
+void CampUnit::setCoinIcon(Node* icon) {
+    if (!coinBubble_ || !icon) return;
+
+    if (coin_) coin_->removeFromParent();
+    coin_ = icon;
+    UIHelper::addNodeToCenter(coinBubble_, coin_);
+    AnimaHelper::doNotifyShakeAnima(coin_, true);
+}
+
 void CampUnit::showCoinUp(bool show) {
     if (!coinBubble_) return;
 

@@ -57,10 +57,13 @@ public:
     /// Where a bubble or a name floats, in the figure's own space.
     engine::Vec2 getOverheadPoint() const;
 
-private:
+protected:
     void initCoinUp();
     void showCoinUp(bool show);
+    /// Puts another picture in the bubble in the place of the coin.
+    void setCoinIcon(engine::Node* icon);
 
+private:
     const ClassType* classType_ = nullptr;
     bool facesLeft_ = false;
 

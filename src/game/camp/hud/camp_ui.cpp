@@ -15,6 +15,8 @@
 #include "game/camp/hud/camp_top_row.h"
 #include "game/camp/hud/folding_menu.h"
 #include "game/camp/hud/page_toggle_buttons.h"
+#include "game/camp/mine/mine_shortcuts.h"
+#include "game/camp/model/mine_data_manage.h"
 #include "game/camp/scene/camp_layer.h"
 #include "game/camp/scene/camp_scene.h"
 #include "game/fight/formation/set_layout_controller.h"
@@ -100,8 +102,12 @@ bool CampUI::init(CampLayer* layer, bool isMine) {
     layer->addChild(this);
     resources_->calcZeusCoinIconWorldPos();
 
-    // TODO(camp): in the mines, MineShortcuts for their four pages.
-    if (!isMine) shortcuts_ = CampShortcuts::create(*this, *layer->getCampGround());
+    if (isMine) {
+        mineShortcuts_ =
+            MineShortcuts::create(*this, *layer->getCampGround(), MineDataManage::kPageCount);
+    } else {
+        shortcuts_ = CampShortcuts::create(*this, *layer->getCampGround());
+    }
     if (!isMine && curPage_ == CampPage::kDefence) hideForDefence();
 
     schedule("checkNotify", {this, &CampUI::checkNotify}, kNoticeInterval);
@@ -194,6 +200,9 @@ UIHelper::Nodes CampUI::getFadeList() const {
 }
 
 UIHelper::Nodes CampUI::getShortcutButtons() const {
+    if (mineShortcuts_) {
+        return {mineShortcuts_->getButtons().begin(), mineShortcuts_->getButtons().end()};
+    }
     if (!shortcuts_) return {};
     return {shortcuts_->getButtons().begin(), shortcuts_->getButtons().end()};
 }
@@ -266,6 +275,7 @@ void CampUI::onPageChanged(int page) {
     }
 
     if (shortcuts_) shortcuts_->onPageChanged(curPage_);
+    if (mineShortcuts_) mineShortcuts_->onPageChanged(curPage_);
 }
 
 void CampUI::turnCampPage(int page) {

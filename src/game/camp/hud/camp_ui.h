@@ -16,6 +16,7 @@ class CloseButtonDialog;
 class FoldingMenu;
 class HeroInfoData;
 class LeagueData;
+class MineShortcuts;
 class ModalLayer;
 class PageToggleButtons;
 class RectNotifyButton;
@@ -52,6 +53,8 @@ public:
     ResourcesUI* getResourcesUI() const { return resources_; }
     PageToggleButtons* getToggleButtons() const { return toggleButtons_; }
     CampShortcuts* getShortcuts() const { return shortcuts_; }
+    /// Null in the camp.
+    MineShortcuts* getMineShortcuts() const { return mineShortcuts_; }
     CampTopRow& getTopRow() const { return *topRow_; }
     FoldingMenu& getFoldingMenu() const { return *menu_; }
     RectNotifyButton* getBackPackBtn() const;
@@ -210,6 +213,7 @@ private:
     RefPtr<ResourcesUI> resources_;
     RefPtr<PageToggleButtons> toggleButtons_;
     RefPtr<CampShortcuts> shortcuts_;
+    RefPtr<MineShortcuts> mineShortcuts_;
     std::unique_ptr<CampTopRow> topRow_;
     std::unique_ptr<FoldingMenu> menu_;
     RefPtr<RectNotifyButton> actionButton_;

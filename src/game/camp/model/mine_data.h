@@ -64,6 +64,8 @@ public:
     const std::string& getUserCountry() const { return owner.country; }
 
     void setTimeCheckHaveRece(float seconds);
+    /// Seconds until the server is asked about products again.
+    float getProductCheckLeft() const { return productCheckLeft_; }
     bool getHaveProduToRece() const { return haveProduct_; }
     void setHaveProduToRece(bool have) { haveProduct_ = have; }
 

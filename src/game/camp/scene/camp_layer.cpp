@@ -47,8 +47,7 @@ bool CampLayer::init() {
 
     addGround(false);
     addPages();
-    miniMap_ = CampMiniMap::create(this);
-    if (!miniMap_) return false;
+    if (!addMiniMap()) return false;
 
     refreshSmith();
     return true;
@@ -60,6 +59,11 @@ void CampLayer::addGround(bool isMine) {
     addChild(ground_);
 
     hud_ = CampUI::create(this, isMine);
+}
+
+bool CampLayer::addMiniMap() {
+    miniMap_ = CampMiniMap::create(this);
+    return miniMap_ != nullptr;
 }
 
 void CampLayer::addPages() {

@@ -69,6 +69,8 @@ public:
 protected:
     /// Adds the ground and the HUD, and opens on the ground's page.
     void addGround(bool isMine);
+    /// False if it could not be made.
+    bool addMiniMap();
 
 private:
     void addPages();

@@ -1,0 +1,53 @@
+"""The mines' bubble, stump board and reward box, with their texts."""
+
+from kit.art import frames
+from kit.builder import backed, document, image, text
+from kit.colors import DARK_WOOD, WOOD
+from kit.data import strings
+from kit.layout import area, column, dialog, row, shared
+from kit.painters import board, triangle
+
+frames({"ui_mine_stump": board(61, 41, WOOD, 14), "ui_mine_poptri": triangle(34, 22, DARK_WOOD)})
+
+# The bubble over a heap: what the site holds, or who defends it and what a robber would win.
+document("auto_datas/dialog/dg_mine_res_pop.json", area(
+    None, 420, 232,
+    backed("bubble_bg", "ui_boardnew", 420, 210).at("top"),
+    image("bubble_tip", "ui_mine_poptri", 34, 22).at("bottom"),
+    area("text_view", 380, 170, text("text", size=22)).at("top", 0, -20),
+    column(area("army_panel", 380, 120),
+           row(area("reward_panel", 380, 40, area("reward_panel2", 190, 40).at("left")), height=40),
+           name="enemy_view", width=380, height=170, gap=4).at("top", 0, -20)))
+
+# The board that stands before each site.
+document("auto_datas/widget/wg_stump_board.json", backed(
+    None, "ui_mine_stump", 236, 84,
+    column(area("label_panel", 220, 30),
+           row(area("time_panel", 124, 30), area("main_produ_panel", 84, 30), gap=8),
+           gap=4, pad=(8, 8))))
+
+shared(dialog(
+    "ms_treasure_box_pet", 720, 580,
+    area("mainReward", 600, 30),
+    area("rewards", 600, 84),
+    area("subReward", 600, 30),
+    area("bottom", 628, 140, area("content", 600, 124)),
+    area("ps", 600, 52),
+    area("ok", 104, 80),
+    gap=8, title="titile"))
+
+strings({
+    "mine_data_have_updated": "The mines have changed since you last looked. Here they are as they "
+                              "stand now.",
+    "mine_is_overed": "This mine is worked out. Look for another?",
+    "can_robbed_res": "Loot",
+    "rob_win_get_res": "Take this mine from its owner and you carry this off.",
+    "recevie_mine_res": "Collected",
+    "mine_been_robbed": "Mine lost",
+    "mine_owner_change": "%s has taken your mine. Your pet brings home what it had gathered.",
+    "main_produce": "Yield",
+    "sub_produce": "Finds",
+    "can_collect_resource": "until the next collection",
+    "deserted_mine": "Worked out",
+    "fighting_by_others": "Somebody else is attacking this mine right now.",
+})
