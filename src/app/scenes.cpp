@@ -3,6 +3,7 @@
 #include <map>
 
 #include "app/empty_scene.h"
+#include "app/transitions/air_ship_transition_scene.h"
 #include "app/transitions/battle_switch_transition.h"
 #include "app/transitions/common_transition_scene.h"
 #include "app/transitions/flash_transition_scene.h"
@@ -60,7 +61,7 @@ void showSwitchScene(MyScene* scene, const TransitionOrder& order) {
         case TransitionType::Loading: return LoadingTransitionScene::showSwitchScene(scene);
         case TransitionType::BattleSwitch:
             return BattleSwitchTransition::showSwitchScene(scene, order.index, order.count);
-        // TODO(app): AirShip: AirShipTransitionScene::showSwitchScene(scene).
+        case TransitionType::AirShip: return AirShipTransitionScene::showSwitchScene(scene);
         default: return engine::Director::get().replaceScene(scene);
     }
 }

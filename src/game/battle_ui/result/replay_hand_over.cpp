@@ -4,6 +4,7 @@
 #include "core/scene/my_scene.h"
 #include "core/scene/scene_manager.h"
 #include "core/shared_map_manager.h"
+#include "game/fight/pvp/pvp_fight_controller.h"
 #include "game/fight/replay/replay_controller.h"
 #include "game/fight/scenes/fight_scene.h"
 #include "game/map/model/map_helper.h"
@@ -70,7 +71,11 @@ void watchReplay(const WarResultData& result, bool recovered) {
     if (type == FightingType::Pvp) {
         board.putValue(MyProtocal::kFightReplayFromPVP, true);
         ReplayController::s_exp = 0;
-        // TODO(fight): take s_coin, s_zeus and s_medal from the PvpFightController.
+        if (const PvpFightController* pvp = PvpFightController::current()) {
+            ReplayController::s_coin = pvp->getCoinsWon();
+            ReplayController::s_zeus = pvp->getZeusWon();
+            ReplayController::s_medal = pvp->getMedalsWon();
+        }
     }
 
     SceneManager::sharedManager()->runScene(SceneType::Replay, TransitionType::Common);

@@ -101,6 +101,9 @@ public:
     void goToCampCallback();
     void miniBtnCallback();
     void gotoAllianceWarMapBtnCallback();
+    enum class SpecialMap { Arena, BossRush };
+    /// Opens the mini map on the special map, which it then travels to.
+    void openSpecialMap(SpecialMap map);
 
     // Asking the league for troops (camp_ui_reinforce.cpp)
 

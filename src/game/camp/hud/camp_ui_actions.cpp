@@ -177,4 +177,16 @@ void CampUI::gotoAllianceWarMapBtnCallback() {
     miniBtnCallback();
 }
 
+void CampUI::openSpecialMap(SpecialMap map) {
+    const bool isBossRush = map == SpecialMap::BossRush;
+    const auto jump =
+        isBossRush ? CampMiniMap::Jump::WorldBoss : CampMiniMap::Jump::MilitaryCompetition;
+    blackboard().putValue(MyProtocal::kCampOpenMini, static_cast<int>(jump));
+    if (CampMiniMap* miniMap = layer_->getCampMiniMap()) {
+        miniMap->selectSpecialMap(
+            isBossRush ? SpecialMapType::WorldBoss : SpecialMapType::MilitaryCompetition, 0);
+    }
+    miniBtnCallback();
+}
+
 }  // namespace vh

@@ -6,6 +6,7 @@
 #include "core/event_util.h"
 #include "core/my_protocal.h"
 #include "game/camp/barracks/camp_barracks.h"
+#include "game/camp/fights/go_to_fight_dialog.h"
 #include "game/camp/ground/camp_ground.h"
 #include "game/camp/hud/camp_ui.h"
 #include "game/camp/info/camp_info_dialog.h"
@@ -95,7 +96,12 @@ void CampUI::startUnlockUpdateUnit(const UnitLevelStatus& status) {
 }
 
 void CampUI::showGoToWarDialog() {
-    // TODO(camp): addDialog(a GoToFightDialog for this HUD, _goto_war_dlg).
+    if (getChildByTag(_goto_war_dlg)) return;
+
+    if (auto* dialog = GoToFightDialog::create(this)) {
+        addChild(dialog, kDialogZOrder, _goto_war_dlg);
+        dialog->toFadeIn();
+    }
 }
 
 // The hero and his things

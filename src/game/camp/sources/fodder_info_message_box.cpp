@@ -6,6 +6,7 @@
 #include "core/my_protocal.h"
 #include "core/scene/scene_manager.h"
 #include "core/shared_map_manager.h"
+#include "game/camp/fights/commom_ui_operate.h"
 #include "game/camp/hud/camp_ui.h"
 #include "game/camp/scene/camp_layer.h"
 #include "game/camp/scene/camp_scene.h"
@@ -126,7 +127,7 @@ void FodderInfoMessageBox::goToPvp() {
         return Toast::showWarning(tr("failed_soul_tip"));
     }
 
-    // TODO(camp): open the player-versus-player entry, as CommomUIOperate::pvpBtnCallback() does.
+    CommomUIOperate::getInstance()->pvpBtnCallback();
 }
 
 void FodderInfoMessageBox::goToMine() {

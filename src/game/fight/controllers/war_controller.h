@@ -118,8 +118,9 @@ public:
 
     /// The drum has sounded. Posts "start", unless the mode must first ask the server.
     virtual void requestStart();
-    void onDragUnitIn();
-    void onDragUnitOut();
+    /// A troop card is being dragged: what stands in the way fades out.
+    virtual void onDragUnitIn();
+    virtual void onDragUnitOut();
     void startShop();
     virtual void startHeroViewer(HeroInfoData*) {}
     void disappearLeadPowerTip();

@@ -9,6 +9,7 @@
 #include "game/fight/guide/guide_fight_controller.h"
 #include "game/fight/map/map_boss_fight_controller.h"
 #include "game/fight/map/map_fight_controller.h"
+#include "game/fight/pvp/pvp_fight_controller.h"
 #include "game/map/model/map_helper.h"
 #include "game/player/model/army_data.h"
 #include "game/player/model/battle_layout.h"
@@ -35,7 +36,8 @@ FightController* createMapController(const FightInfoData& info) {
 /// Null for a type that is not fought in this scene.
 FightController* createController(const FightInfoData& info) {
     switch (info.fightingType) {
-        // TODO(fight): Pvp and PvpRevenge: PvpFightController.
+        case FightingType::Pvp:
+        case FightingType::PvpRevenge: return engine::create<PvpFightController>();
         // TODO(guide): Task: TaskFightController.
         case FightingType::Map: return createMapController(info);
         case FightingType::Guide: return engine::create<GuideFightController>();

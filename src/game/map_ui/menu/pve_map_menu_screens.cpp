@@ -3,6 +3,7 @@
 
 #include "assets/sound/sound_manager.h"
 #include "assets/strings/localized_string.h"
+#include "game/camp/fights/go_to_fight_dialog.h"
 #include "game/guide/model/lessons/finger_lessons.h"
 #include "game/hud/reinforce_request.h"
 #include "game/map/hero/map_hero.h"
@@ -28,6 +29,9 @@ using namespace engine;
 namespace {
 
 constexpr int kSettingsDialogTag = 7777;
+
+/// The tag of the dialogs that keep the menu away.
+constexpr int kChooserTag = 1111111;
 
 void saveMap() {
     MapData::instance().sync();
@@ -80,7 +84,7 @@ void PvEMapMenu::startTasks() {
 void PvEMapMenu::showGoToWarDialog() {
     if (!layer_->isEntrySequenceOver() || MapHelper::isWinCondition()) return;
 
-    // TODO(camp): present a GoToFightDialog with the tag 1111111.
+    present(GoToFightDialog::create(this), kChooserTag);
 }
 
 void PvEMapMenu::settingsCallback() {

@@ -33,16 +33,18 @@ Request paidRequest(const char* name, int cost) {
                           {"player_zeus", player().getZeus()}});
 }
 
-std::shared_ptr<BattleLayout> layoutOfOpponent(const Json::Value& enemy) {
+}  // namespace
+
+std::shared_ptr<BattleLayout> layoutOfPvpOpponent(const Json::Value& enemy) {
     const int summoned = JsonUtil::getInt(enemy, "summon_fid");
     if (summoned != 0)
         return ConfigsManager::sharedInstance().getBattleLayoutByformationId(summoned);
     return BattleLayout::getBattleLayoutFromPVPJson(enemy);
 }
 
-void announceOpponent(const Reply& reply) {
+void announcePvpOpponent(const Reply& reply) {
     SharedMapManager& board = blackboard();
-    board.putValue(MyProtocal::kFightLayout, BattleLayouts{layoutOfOpponent(reply["enemy"])});
+    board.putValue(MyProtocal::kFightLayout, BattleLayouts{layoutOfPvpOpponent(reply["enemy"])});
     board.putValue(MyProtocal::kFightPVPEnemyID, reply.get<int>("enemy_id"));
     board.putValue(MyProtocal::kFightPVPEnemyName, reply.get<std::string>("enemy", "name"));
     board.putValue(SPara::kCountry, reply.get<std::string>("enemy", "country"));
@@ -50,8 +52,6 @@ void announceOpponent(const Reply& reply) {
     board.putValue(MyProtocal::kFightPVPGetMedal, reply.get<int>("result", "win_medal"));
     board.putValue(MyProtocal::kFightPVPLostMedal, reply.get<int>("result", "lose_medal"));
 }
-
-}  // namespace
 
 void LastPvpInfoData::fromJson(const Json::Value& pvp) {
     state = State(JsonUtil::getInt(pvp, "state"));
@@ -64,7 +64,7 @@ void LastPvpInfoData::fromJson(const Json::Value& pvp) {
     canRetry = retryTimes > 0 || state == State::Lost;
 
     if (state == State::Matched) {
-        enemy = JsonUtil::member(pvp, "enemy");
+        enemy = pvp;
     } else {
         existingMoney = JsonUtil::getInt(pvp, "existing_money");
         existingZeus = JsonUtil::getInt(pvp, "existing_zeus");
@@ -128,9 +128,11 @@ void LastPvpInfoData::s2c_buyTimes() {
 
 // Retries
 
-void LastPvpInfoData::pvpResult(bool won) {
+void LastPvpInfoData::pvpResult(bool won, bool revenge, int fightRound) {
     if (won) retryTimes = 0;
     canRetry = !won;
+    isRevenge = revenge;
+    round = std::max(fightRound, 0);
 }
 
 int LastPvpInfoData::getPVPRetryCoin() const {
@@ -163,10 +165,9 @@ void LastPvpInfoData::s2c_PVPRetry(const Json::Value& reply) {
     hideWaitOverlay();
     addRetryTimes();
 
-    announceOpponent(reply);
+    announcePvpOpponent(reply);
     blackboard().putValue(MyProtocal::kFightPVPRetryType, true);
 
-    // TODO(fight): keep isRevenge and round those of the running PvpFightController.
     if (isRevenge) {
         blackboard().putValue(MyProtocal::kFightPVPrevengeType, 1);
     } else {

@@ -1,9 +1,19 @@
 #pragma once
 
+#include <memory>
+
 #include "util/json_serializable.h"
 #include "util/weak_ptr.h"
 
 namespace vh {
+
+class BattleLayout;
+class Reply;
+
+/// The configured formation that the opponent summons, or else the one that it describes.
+std::shared_ptr<BattleLayout> layoutOfPvpOpponent(const Json::Value& enemy);
+/// Puts the opponent of a "GetPVP" reply, or of one like it, on the blackboard.
+void announcePvpOpponent(const Reply& reply);
 
 /// The day's PvP attempts, and the run of fights that the player is in the middle of.
 class LastPvpInfoData : public JsonSerializable, public Trackable {
@@ -27,7 +37,8 @@ public:
 
     // A lost fight may be tried again, for coins
 
-    void pvpResult(bool won);
+    /// A lost fight may be tried again as it was: a revenge, or that round of the run.
+    void pvpResult(bool won, bool revenge, int fightRound);
     int getPVPRetryCoin() const;
     void addRetryTimes();
     void resetRetryTimes();
@@ -37,7 +48,8 @@ public:
     void c2s_PVPNotRetry();
 
     State state = State::Idle;
-    /// The opponent, while `state` is `Matched`.
+    /// While `state` is `Matched`: the opponent, as "GetPVP" has found it ("enemy", "enemy_id" and
+    /// "result").
     Json::Value enemy;
     bool isRevenge = false;
     int round = 0;

@@ -1,0 +1,410 @@
+#include "game/fight/pvp/pvp_fight_controller.h"
+
+#include "assets/sound/sound_manager.h"
+#include "battle/battle_manager.h"
+#include "battle/units/unit_army.h"
+#include "core/my_protocal.h"
+#include "core/scene/scene_manager.h"
+#include "core/shared_map_manager.h"
+#include "game/battle_ui/boards/enemy_boards.h"
+#include "game/battle_ui/boards/pvp_star_borad.h"
+#include "game/battle_ui/prepare/prepare_ui.h"
+#include "game/battle_ui/pvp/mult_pvp_continue_dialog.h"
+#include "game/battle_ui/result/war_result_dialog.h"
+#include "game/battle_view/render_army.h"
+#include "game/battle_view/units/render_hero.h"
+#include "game/fight/scenes/fight_scene.h"
+#include "game/guide/model/newbie_guide_mgr.h"
+#include "game/player/model/army_data.h"
+#include "game/player/model/data_manager.h"
+#include "game/player/model/last_pvp_info_data.h"
+#include "game/player/model/war_report_data.h"
+#include "game/shop/model/purchase_dialog_helper.h"
+#include "ui/layout/ui_helper.h"
+#include "ui/widgets/rect_button.h"
+#include "util/spara.h"
+
+namespace vh {
+
+using namespace MyProtocal;
+
+namespace {
+
+/// Below it a player loses no troops against other players.
+constexpr int kLastLevelWithoutLosses = 15;
+constexpr int kLastTroopClass = 499;
+/// The own hero's star plays before the result is reported.
+constexpr float kEndDelaySeconds = 3;
+constexpr float kBoardFadeSeconds = 0.1f;
+/// A board that is popping out takes no touch.
+constexpr float kTouchableBoardScale = 0.5f;
+constexpr int kStarBoardZ = 1;
+
+SharedMapManager& board() {
+    return blackboard();
+}
+
+template <class T>
+T take(const char* key, T fallback) {
+    return board().getAndRemoveValue<T>(key, fallback);
+}
+
+}  // namespace
+
+PvpFightController* PvpFightController::current() {
+    return dynamic_cast<PvpFightController*>(getCurrentWarController());
+}
+
+PvpFightController::PvpFightController() : FightController(ControllerType::Pvp) {
+    // The army of a new opponent starts with the hero alone, and the player places the troops.
+    heroAlone_ = true;
+}
+
+PvpFightController::~PvpFightController() {
+    // A defeat that the player has not chosen to fight again is final.
+    player().getPvpInfoData()->c2s_PVPNotRetry();
+}
+
+// The start of a round
+
+void PvpFightController::initWarData(std::shared_ptr<WarInfoData> info) {
+    if (!player().standaloneMode) readOpponent();
+    returnScene_ = take(kScene, SceneType::Camp);
+
+    FightController::initWarData(std::move(info));
+
+    // A run that is resumed at its decision has nobody left to fight in this round.
+    if (fightData_->enemyLayouts.empty()) {
+        noEnemyLayout_ = true;
+        continueFlag_ = isRetry_ ? 0 : 1;
+    }
+}
+
+void PvpFightController::readOpponent() {
+    enemyId_ = take(kFightPVPEnemyID, 0);
+    enemyName_ = take(kFightPVPEnemyName, std::string());
+    enemyCountry_ = take(SPara::kCountry, std::string());
+    coinsToWin_ = take(kFightPVPGetCoin, 0);
+    medalsToWin_ = take(kFightPVPGetMedal, 0);
+    medalsToLose_ = take(kFightPVPLostMedal, 0);
+    revengeType_ = take(kFightPVPrevengeType, 0);
+    revengeRecordId_ = take(kFightPVPrevengeRecord, 0);
+    const bool isFreshRun = take(kFightPVPFirstRound, false);
+    isRetry_ = take(kFightPVPRetry, false);
+    isRetryOfLast_ = take(kFightPVPRetryType, false);
+
+    if (revengeType_ == 0 && isFreshRun) {
+        round_ = 0;
+        _lossData.clear();
+        _lossDataDonated.clear();
+        _totaldemal = 0;
+    }
+}
+
+void PvpFightController::setUILayout(WarScene* scene) {
+    FightController::setUILayout(scene);
+
+    if (revengeType_ == 0) {
+        if (round_ != 0) {
+            readStake();
+        } else if (!isRetryOfLast_) {
+            showOpponentChange();
+        }
+    }
+    if (player().standaloneMode && !changeButton_) showOpponentChange();
+    if (!noEnemyLayout_) showOpponent();
+
+    if (!player().standaloneMode) NewbieGuideMgr::SharedManager()->open_guide_10_PVP(scene);
+}
+
+void PvpFightController::readStake() {
+    round_ = take(kFightPVPRound, 1);
+    existingCoins_ = take(kFightPVPExistCoin, 1);
+    existingZeus_ = take(kFightPVPExistZeus, 0);
+    existingSouls_ = take(kFightPVPExistSoul, 0);
+    bonusRatio_ = take(kFightPVPBonusRatio, 1);
+    if (!noEnemyLayout_) return;
+
+    // The rounds before this one were fought in earlier scenes.
+    fightData_->enemyLayouts.resize(std::max<std::size_t>(round_ + 1, 1));
+    fightData_->currentIndex = fightData_->getEnemyLayoutCout() - 1;
+}
+
+void PvpFightController::showOpponentChange() {
+    if (!getPrepareUI()) return;
+
+    changeButton_ = ChangePlayerButton::create(getPrepareUI());
+    if (changeButton_) {
+        changeButton_->setCallback({this, &PvpFightController::changePlayerButtonClicked});
+    }
+}
+
+void PvpFightController::showOpponent() {
+    if (!getPrepareUI()) return;
+
+    const Hero* hero = getEnemyArmy().getHero();
+    const int level = hero ? hero->getInfo().levelOrType : 1;
+    enemyBoard_ = EnemyInfoBoard::create(getPrepareUI());
+    if (enemyBoard_) {
+        enemyBoard_->setInfo(enemyName_, level, coinsToWin_, medalsToWin_, medalsToLose_,
+                             enemyCountry_);
+    }
+}
+
+// During the preparation
+
+bool PvpFightController::onTouchBegan(const engine::Touch& touch) {
+    const bool onBoard = enemyBoard_ && enemyBoard_->getScale() > kTouchableBoardScale &&
+                         enemyBoard_->hitTest(touch.getLocation());
+    if (onBoard && getBattleManager()->getState() == BattleState::NotStarted) {
+        if (shownHero_) {
+            startHeroViewer(shownHero_);
+        } else if (enemyId_ > 0) {
+            // TODO(heroes): HeroViewerHelper::viewPlayer(enemyId_).
+        }
+    }
+    return FightController::onTouchBegan(touch);
+}
+
+void PvpFightController::startHeroViewer(HeroInfoData* hero) {
+    shownHero_ = hero;
+    // TODO(heroes): add a HeroViewerDialog for the hero to the running scene, and fade it in.
+}
+
+void PvpFightController::onDragUnitIn() {
+    FightController::onDragUnitIn();
+    for (engine::Node* node :
+         {static_cast<engine::Node*>(enemyBoard_), static_cast<engine::Node*>(changeButton_)}) {
+        if (node) UIHelper::nodeFadeOut(node, kBoardFadeSeconds);
+    }
+}
+
+void PvpFightController::onDragUnitOut() {
+    FightController::onDragUnitOut();
+    for (engine::Node* node :
+         {static_cast<engine::Node*>(enemyBoard_), static_cast<engine::Node*>(changeButton_)}) {
+        if (node) UIHelper::nodeFadeIn(node, 1, kBoardFadeSeconds);
+    }
+}
+
+void PvpFightController::changePlayerButtonClicked() {
+    if (player().standaloneMode) return confirmToPVPCallback(BoxResult::Ok);
+    purchases().pvpFindEnemy({this, &PvpFightController::confirmToPVPCallback});
+}
+
+void PvpFightController::confirmToPVPCallback(BoxResult result) {
+    if (result != BoxResult::Ok) return;
+
+    // The airship searches for the next opponent on its way.
+    board().putValue(kFightType, FightingType::Pvp);
+    SceneManager::sharedManager()->runScene(SceneType::Fight, TransitionType::AirShip);
+    SoundManager::sharedManager()->playCampSfx(CampSfx::Close);
+}
+
+// The battle
+
+void PvpFightController::onMsg_WarStart() {
+    getRenderArmy()->startFight();
+    showFightingUILayout();
+
+    if (getFightingType() == FightingType::PvpRevenge) {
+        const auto report = take(kWarReport, std::shared_ptr<WarReportData>());
+        if (report && report->revenge == 0) report->revenge = 1;
+    }
+
+    if (getCloseButton()) getCloseButton()->setVisible(true);
+    c2s_fightstart();
+
+    stars_.start(getBattleManager()->getRightArmyPop());
+    starBoard_ = PvpStarBorad::create();
+    addChild(starBoard_, kStarBoardZ);
+    starBoard_->fadeIn();
+}
+
+void PvpFightController::on_rate_change(Unit& unit) {
+    const PvpStars::Won won = stars_.rate(unit);
+    if (!starBoard_) return;
+
+    for (const PvpStars::Star star : {won.hero, won.population}) {
+        if (star != PvpStars::Star{}) starBoard_->addStart(star);
+    }
+}
+
+void PvpFightController::update(float dt) {
+    // A resumed run waits for nothing: the decision is all that is left of it.
+    if (noEnemyLayout_ && waiting_ &&
+        SceneManager::sharedManager()->getCurrentSceneType() == SceneType::Fight) {
+        setFightWait(false);
+    }
+
+    if (stars_.hasOwnHeroStar() && endDelay_ > 0) {
+        endDelay_ -= dt;
+        if (endDelay_ <= 0) {
+            endDelay_ = -1;
+            onMsg_WarEnd();
+        }
+    }
+    if (starBoard_) starBoard_->update(dt);
+
+    FightController::update(dt);
+}
+
+void PvpFightController::onMsg_WarEnd() {
+    if (player().standaloneMode) {
+        for (const Unit* unit : getOwnArmy().getDeadUnits()) {
+            const int classId = unit->getClassType()->id();
+            if (classId <= kLastTroopClass) ++s_deadUnitMap[classId];
+        }
+        return endWar();
+    }
+
+    const bool hasEnemies = !noEnemyLayout_ && !fightData_->enemyLayouts.empty();
+    if (hasEnemies) {
+        RenderHero* hero = getRenderArmy()->getSelfHero();
+        if (hero && !stars_.hasOwnHeroStar()) on_rate_change(hero->getLogicUnit());
+
+        // The star of the own hero shows before anything else happens.
+        if (stars_.hasOwnHeroStar() && endDelay_ == 0) {
+            waiting_ = true;
+            endDelay_ = kEndDelaySeconds;
+            return;
+        }
+    }
+
+    if (starBoard_) starBoard_->fadeOut();
+    setFightWait(true);
+    if (!getBattleManager()->isLeftWin()) killAllUnit();
+
+    if (player().getLevel() > kLastLevelWithoutLosses) {
+        for (const Unit* unit : getOwnArmy().getDeadUnits()) {
+            const int classId = unit->getClassType()->id();
+            if (classId <= kLastTroopClass) ++s_deadUnitMap[classId];
+        }
+        endWar();
+    }
+    if (hasEnemies) c2s_pvp_fightend();
+
+    if (getFightingType() != FightingType::PvpRevenge && round_ == 0 && !isRetryOfLast_) {
+        player().getPvpInfoData()->usePvpTime();
+    }
+}
+
+void PvpFightController::killAllUnit() {
+    const UnitList survivors = getOwnArmy().getAliveUnits();
+    for (Unit* unit : survivors) {
+        if (!unit->isHero()) unit->toDead();
+    }
+}
+
+// Leaving
+
+void PvpFightController::onQuitDialogCallback(BoxResult result) {
+    if (result == BoxResult::Ok) {
+        if (getBattleManager()->getState() != BattleState::NotStarted) {
+            getBattleManager()->postBattleRetreatInput();
+        } else if (round_ < 1) {
+            player().getArmyData()->quitWar();
+            if (player().standaloneMode) {
+                restartPvp();
+            } else {
+                goToCampOrMap();
+            }
+        } else {
+            // The server holds the stake of a run that has gone on.
+            c2s_pvp_cancel();
+        }
+        SoundManager::sharedManager()->playCampSfx(CampSfx::Close);
+    }
+    getRenderArmy()->pauseFight(false);
+}
+
+void PvpFightController::quitToCampScene() {
+    if (player().standaloneMode) return restartPvp();
+    goToCampOrMap();
+}
+
+void PvpFightController::goToCampOrMap() {
+    if (take(MsgEnterMineFromMap, false)) {
+        SceneManager::sharedManager()->runScene(SceneType::Map, TransitionType::Common);
+    } else {
+        SceneManager::sharedManager()->runScene(returnScene_, TransitionType::AirShip);
+    }
+}
+
+void PvpFightController::restartPvp() {
+    board().putValue(kFightType, FightingType::Pvp);
+    SceneManager::sharedManager()->runScene(SceneType::Fight, TransitionType::Common);
+}
+
+// The result
+
+void PvpFightController::showWarResultDialog() {
+    if (continueFlag_ == 1) return showContinueDialog();
+
+    listStake();
+    std::unique_ptr<WarResultData> result = createResultData();
+    result->rate = serverStars_;
+    result->isPvp = true;
+
+    if (round_ > 0) {
+        std::map<int, int> losses = _lossData;
+        for (const auto& [classId, count] : _lossDataDonated) losses[classId] += count;
+        result->losses.clear();
+        for (const auto& [classId, count] : losses) result->losses.emplace_back(classId, count);
+    }
+
+    if (!result->win || isRetry_) {
+        board().putValue(kFightPVPRetry, true);
+        result->win = false;
+    }
+
+    WarResultDialog* dialog =
+        openResultDialog(std::move(result), {this, &PvpFightController::quitToCampScene});
+    if (dialog && noEnemyLayout_) dialog->showReplayBtn(false);
+}
+
+void PvpFightController::listStake() {
+    const bool won = getBattleManager()->isLeftWin();
+    int coins = coinsToWin_;
+    int zeus = zeusWon_;
+    int medals = medalsToWin_;
+
+    if (player().standaloneMode && !won) {
+        coins = -coins;
+        zeus = -zeus;
+        medals = -medals;
+    }
+    if (round_ > 0 && won) {
+        coins = existingCoins_;
+        medals = _totaldemal;
+        zeus = existingZeus_;
+    }
+
+    rewards_.clear();
+    for (const auto& [kind, amount] : {std::pair{Reward::kCoin, coins},
+                                       {Reward::kZeus, zeus},
+                                       {Reward::kMedal, medals},
+                                       {Reward::kSoldierSoul, soulsWon_}}) {
+        rewards_.push_back(std::make_shared<Reward>(kind, 0, amount));
+    }
+}
+
+void PvpFightController::showContinueDialog() {
+    auto* dialog = MultPVPContinueDialog::create();
+    if (!dialog) return;
+
+    addChild(dialog);
+    dialog->setInfo(
+        {existingCoins_, _totaldemal, bonusRatio_, round_, existingZeus_, existingSouls_},
+        existingCoins_, rankInfo_, {this, &PvpFightController::continueMsgCallback});
+    dialog->toFadeIn();
+}
+
+void PvpFightController::continueMsgCallback(int choice) {
+    if (choice == MultPVPContinueDialog::kContinue) return c2s_pvp_continue();
+
+    c2s_pvp_stop();
+    continueFlag_ = 0;
+}
+
+}  // namespace vh

@@ -1,0 +1,95 @@
+#include "battle/battle_manager.h"
+#include "battle/units/unit_army.h"
+#include "core/my_protocal.h"
+#include "core/shared_map_manager.h"
+#include "game/battle_ui/pvp/mult_pvp_continue_dialog.h"
+#include "game/battle_ui/result/war_result_dialog.h"
+#include "game/camp/camp_stage.h"
+#include "game/camp/fights/go_to_fight_dialog.h"
+#include "game/camp/hud/camp_ui.h"
+#include "game/fight/map_fights.h"
+#include "game/fight/pvp/pvp_fight_controller.h"
+#include "game/player/model/data_manager.h"
+#include "game/player/model/last_pvp_info_data.h"
+#include "game/player/model/play_info_data.h"
+#include "support/screen_test.h"
+#include "ui/dialogs/message_box_base.h"
+#include "util/json_util.h"
+
+namespace vh::test {
+namespace {
+
+/// A defence of the configured formation 12, which the search finds.
+Json::Value opponent(int enemyId = 7) {
+    return JsonUtil::parse(R"({"ack_code": 0, "enemy_id": )" + std::to_string(enemyId) +
+                           R"(, "enemy": {"name": "Mirela", "country": "fr", "summon_fid": 12},
+                              "result": {"win_money": 120, "win_medal": 6, "lose_medal": 3}})")
+        .value();
+}
+
+Json::Value wonRound(int round, int ratio) {
+    return JsonUtil::parse(R"({"ack_code": 0, "star": 3, "money": 120, "medal": 6, "zeus": 2,
+        "continue_info": {"continue_show": 1, "round": )" +
+                           std::to_string(round) + R"(, "existing_money": 120,
+        "existing_zeus": 2, "existing_soul": 4, "bonus_ratio": )" +
+                           std::to_string(ratio) + "}}")
+        .value();
+}
+
+PvpFightController& searchFromCamp(GameDriver& game) {
+    game.network().reply("GetPVP", opponent());
+    blackboard().putValue(MyProtocal::kCampPage, CampPage::kArmy);
+    enterCamp(game);
+    game.wait(1.5f);
+
+    CampUI::current()->showGoToWarDialog();
+    auto* chooser = game.waitFor<GoToFightDialog>();
+    game.wait(1);
+    game.screenshot("fight/chooser");
+    game.tap(chooser->getNodeByName("pvp_node"));
+    return awaitPreparation<PvpFightController>(game);
+}
+
+SCREEN_TEST(PvpFight, TheChooserSearchesAnOpponentOnTheAirshipsWay) {
+    logIn(game);
+    const int coins = player().getCoin();
+    const int cost = player().getPvpChangePlayerCost();
+    PvpFightController& fight = searchFromCamp(game);
+    game.screenshot("fight/pvp_prepare");
+
+    const Json::Value& search = game.network().last("GetPVP").body;
+    EXPECT_EQ(search["cost_money"], cost);
+    EXPECT_EQ(search["player_money"], coins - cost);
+    EXPECT_EQ(player().getPvpInfoData()->changeTimes, 1);
+    EXPECT_EQ(fight.getEnemyName(), "Mirela");
+    EXPECT_EQ(fight.getRound(), 0);
+}
+
+SCREEN_TEST(PvpFight, AWonRoundOffersTheNextAndStoppingPaysTheStake) {
+    logIn(game);
+    PvpFightController& fight = searchFromCamp(game);
+    game.network().reply("PVPResult", wonRound(1, 20));
+
+    startBattle(game, fight);
+    breakWall(game, fight.getEnemyArmy());
+    auto* dialog = game.waitFor<MultPVPContinueDialog>(20);
+    game.wait(1.5f);
+    game.screenshot("fight/pvp_continue");
+    EXPECT_TRUE(game.showsText("X1"));
+    EXPECT_TRUE(game.showsTextContaining("120%"));
+
+    const Json::Value& result = game.network().last("PVPResult").body;
+    EXPECT_EQ(result["enemy_id"], 7);
+    EXPECT_TRUE(result["record"].isObject());
+
+    game.network().reply("PVPNotContinue", JsonUtil::object({{"ack_code", 0}}));
+    const int coins = player().getCoin();
+    game.tap(dialog->widget("take_reward_btn"));
+    awaitResult(game);
+    game.screenshot("fight/pvp_result");
+    EXPECT_EQ(game.network().last("PVPNotContinue").body["add_money"], 120);
+    EXPECT_EQ(player().getCoin(), std::min(coins + 120, player().getPlayInfoData()->getMoneyMax()));
+}
+
+}  // namespace
+}  // namespace vh::test
