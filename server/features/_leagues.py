@@ -1,6 +1,7 @@
 """The leagues, by id in the world's document "leagues". Their "members" are by player id."""
 
 from base import Refusal
+from features import _people
 
 MEMBER, ELDER, LEADER = range(3)
 ACTION_POINT_SKILL = 3
@@ -43,3 +44,74 @@ def skill_value(call, skill):
     if not league or not (level := league["skill"][skill]):
         return 0
     return call.package.table("configs/league.conf")["league"]["skill"][str(skill)]["level"][str(level)]["v"]
+
+
+BASE_CAPACITY = 50
+CAPACITY_SKILL = 0
+LEAGUE_CONF = "configs/league.conf"
+
+
+def config(call):
+    return call.package.table(LEAGUE_CONF)["league"]
+
+
+def skill_row(call, skill, level):
+    return config(call)["skill"][str(skill)]["level"].get(str(level))
+
+
+def league_skill_value(call, league, skill):
+    row = skill_row(call, skill, league["skill"][skill]) if league["skill"][skill] else None
+    return row["v"] if row else 0
+
+
+def capacity(call, league):
+    return BASE_CAPACITY + league_skill_value(call, league, CAPACITY_SKILL)
+
+
+def by_id(call, league_id):
+    return call.world("leagues").get(str(league_id))
+
+
+def title(league, player_id):
+    return league["members"][str(player_id)]["title"]
+
+
+def leader_id(league):
+    return next(int(key) for key, member in league["members"].items() if member["title"] == LEADER)
+
+
+def finish_upgrades(call, league):
+    """An upgrade whose time is up raises its skill; the server's clock decides."""
+    running = []
+    for upgrade in league.get("upgrading", []):
+        if call.now >= upgrade["ends_at"]:
+            league["skill"][upgrade["type"]] = max(league["skill"][upgrade["type"]], upgrade["level"] + 1)
+        else:
+            running.append(upgrade)
+    league["upgrading"] = running
+
+
+def upgrades(call, league):
+    finish_upgrades(call, league)
+    return [{"type": each["type"], "level": each["level"], "total_cd": each["total_cd"],
+             "remain": each["ends_at"] - call.now} for each in league["upgrading"]]
+
+
+def describe(call, league):
+    """The league as "CreateLeague", "JoinLeague", "ShowLeagueInfo" and "ViewLeagueInfo" tell it."""
+    members = []
+    for key, member in league["members"].items():
+        members.append({**_people.describe(call, int(key)), "player_id": int(key), **member})
+    members.sort(key=lambda each: (-each["title"], -each["medal"]))
+    return {"league": {
+        **{key: league[key] for key in ("league_id", "name", "notice", "logo", "need_admit", "contribution",
+                                        "skill")},
+        "medal": sum(each["medal"] for each in members), "member": members,
+        "skill_upgrading": upgrades(call, league)}}
+
+
+def search_row(call, league, rank):
+    return {"league_id": league["league_id"], "name": league["name"], "logo": league["logo"],
+            "need_admit": league["need_admit"], "count": len(league["members"]),
+            "count_max": capacity(call, league), "rank": rank, "state": 0,
+            "medal": sum(_people.describe(call, int(key))["medal"] for key in league["members"])}

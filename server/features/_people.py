@@ -12,21 +12,30 @@ TOWNSFOLK = {
 }
 
 
+# The people of the other leagues, from 101 on: a name, a hero id, a level and medals apiece.
+_GIVEN = ("Alda", "Bram", "Cora", "Dunstan", "Elsa", "Fenn", "Greta", "Hal", "Ilse", "Jory", "Kestrel",
+          "Linnet", "Merrick", "Nell", "Orrin", "Pell", "Quill", "Rowan", "Sabe", "Tamsin")
+_PLACES = ("Ash", "Brook", "Crag", "Dale", "Fen", "Holt")
+CROWD = {101 + n: (f"{_GIVEN[n % len(_GIVEN)]} of {_PLACES[n // len(_GIVEN)]}", n % 3, 8 + n % 23,
+                   60 + (n * 37) % 700)
+         for n in range(len(_GIVEN) * len(_PLACES))}
+
+
 def everybody(call):
     return [*TOWNSFOLK, *(each for each in call.store.player_ids() if _has_hero(call, each))]
 
 
 def account(call, player_id):
     """A townsman has one too, in which the features keep what they need."""
-    if player_id not in TOWNSFOLK and not _has_hero(call, player_id):
+    if player_id not in TOWNSFOLK and player_id not in CROWD and not _has_hero(call, player_id):
         raise Refusal(f"there is no player {player_id}")
     return call.store.account(player_id)
 
 
 def describe(call, player_id):
     """The members by which lists show a player."""
-    if player_id in TOWNSFOLK:
-        return dict(zip(("name", "hero_id", "level", "medal"), TOWNSFOLK[player_id]), country="")
+    if folk := TOWNSFOLK.get(player_id) or CROWD.get(player_id):
+        return dict(zip(("name", "hero_id", "level", "medal"), folk), country="")
 
     hero, info = (account(call, player_id)[part] for part in ("hero", "player_info"))
     return {"name": hero["name"], "hero_id": hero["hero_id"], "level": hero["level"],

@@ -5,7 +5,6 @@ from features import _chat, _leagues, _people
 from features._people import MIRA, OSRIC, TOBIN, WREN
 
 ASSIST_SYNCED = 83
-AT_PEACE = {"league_battle": {"state": 0, "left_time": 0}, "is_map_valid": False}
 
 
 @seed("new")
@@ -47,13 +46,7 @@ def own_league(call):
             "league_rank": 1 + sum(_medals(call, other) > medals for other in call.world("leagues").values()),
             "member_medal_rank": by_medals.index(me) + 1, "member_donate_rank": by_donations.index(me) + 1,
         },
-        "league_battle": league.get("war", AT_PEACE),
     }
-
-
-@request("LBGetMap")
-def war_map(call):
-    return {"data": _leagues.own(call).get("war", AT_PEACE)}
 
 
 @request("SyncAssist", ack=ASSIST_SYNCED)

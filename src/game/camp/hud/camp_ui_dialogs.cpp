@@ -19,7 +19,9 @@
 #include "game/camp/unlock/unit_unlock_update_dialog.h"
 #include "game/guide/model/lessons/back_to_camp_lessons.h"
 #include "game/guide/model/newbie_guide_mgr.h"
+#include "game/league/manage/league_manage_dialog.h"
 #include "game/league/model/league_manager.h"
+#include "game/league/viewer/league_viewer_dialog.h"
 #include "game/player/model/data_manager.h"
 #include "game/player/model/local_server.h"
 #include "game/player/settings/new_settings_dialog.h"
@@ -185,10 +187,17 @@ ModalLayer* CampUI::startGiftpackGemOrMaterial() {
 
 // The league
 
-void CampUI::startLeagueManage(bool /*fadeHud*/) {
+void CampUI::startLeagueManage(bool fadeHud) {
     if (hasDialog()) return;
-    // TODO(league): a LeagueManageDialog with setFadeInMenu(fadeHud): present it when fadeHud, and
-    // else addDialog.
+
+    auto* dialog = engine::create<LeagueManageDialog>();
+    if (!dialog) return;
+    dialog->setFadeInMenu(fadeHud);
+    if (fadeHud) {
+        present(dialog);
+    } else {
+        addDialog(dialog);
+    }
 }
 
 void CampUI::startLeagueSpell() {
@@ -201,8 +210,8 @@ void CampUI::startLeagueArmy() {
     // TODO(league): openAlone<LeagueShopDialog>().
 }
 
-void CampUI::startLeagueViewer(const LeagueData& /*league*/) {
-    // TODO(league): addDialog(a LeagueViewerDialog of the league, kNoTag).
+void CampUI::startLeagueViewer(const LeagueData& league) {
+    addDialog(engine::create<LeagueViewerDialog>(&league), kNoTag);
 }
 
 // The rest

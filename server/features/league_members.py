@@ -1,0 +1,213 @@
+"""Founding, finding, joining and running a league."""
+
+from base import Refusal, request, seed
+from features import _achievements, _leagues, _people, _purse
+from features._leagues import ELDER, LEADER, MEMBER
+
+CREATED, NAME_TAKEN, ALREADY_IN_LEAGUE = 30, 35, 88
+FOUND, SHOWN, VIEWED, NO_SUCH_LEAGUE = 31, 44, 52, 51
+JOINED, FULL, GONE, APPLIED = 32, 33, 34, 91
+LEFT, CANNOT_LEAVE = 36, 37
+NOT_A_MEMBER, NOT_ALLOWED, KICKED, TITLES_CHANGED = 39, 40, 41, 42
+ADMITS_LISTED, IN_OTHER_LEAGUE, ADMITTED = 92, 93, 94
+LEAGUE_WAR_ON = 98
+
+MAX_FOUND = 20
+NAME_LENGTH = 12
+NOTICE_LENGTH = 100
+BACKGROUNDS, ICONS = 8, 11
+
+# name, banner, whether joining takes consent, leader and members (first is the leader)
+_CROWD = sorted(_people.CROWD)
+OTHER_LEAGUES = (
+    ("Iron Oath", 512, 1, _CROWD[0:9]),
+    ("Crowded Hearth", 406, 0, _CROWD[9:59]),
+    ("Ember Court", 701, 1, _CROWD[59:70]),
+)
+# Nobody's yet, they ask to join a league as soon as one is founded.
+DRIFTERS = (_people.ISOLDE, _people.GARRICK, *_CROWD[70:74])
+
+
+@seed("new", order=1)
+def other_leagues(call):
+    leagues = call.world("leagues")
+    if any(league["name"] == OTHER_LEAGUES[0][0] for league in leagues.values()):
+        return
+    for name, logo, need_admit, (leader, *members) in OTHER_LEAGUES:
+        league = _leagues.found(call, name, leader, logo=logo, need_admit=need_admit,
+                                notice=f"The {name} stands together.", contribution=900)
+        for index, player_id in enumerate(members):
+            _leagues.admit(league, player_id, ELDER if index < 2 else MEMBER)
+
+
+@request("CreateLeague", ack=CREATED)
+def create(call):
+    name = call.body.text("league_name")
+    logo = call.body.int("logo", low=0, high=(BACKGROUNDS - 1) * 100 + ICONS - 1)
+    notice = call.body.text("notice", "")[:NOTICE_LENGTH]
+    if not name.strip() or len(name) > NAME_LENGTH * 4 or logo % 100 >= ICONS:
+        raise Refusal("no fit name or banner")
+    if _leagues.of(call):
+        raise Refusal("the player is in a league", ALREADY_IN_LEAGUE)
+    if any(league["name"].strip() == name.strip() for league in call.world("leagues").values()):
+        raise Refusal("the name is taken", NAME_TAKEN)
+
+    _purse.pay(call, coins=_purse.camp_table(call)["other"]["cr_coalition_silver"])
+    league = _leagues.found(call, name, call.player_id, logo=logo, notice=notice, need_admit=1)
+    league["admits"] = [each for each in DRIFTERS if not _leagues.of(call, each)]
+    _achievements.add(call, _achievements.Achievement.LEAGUE)
+    return {**_leagues.describe(call, league), **_purse.balances(call)}
+
+
+@request("QueryRandomLeague", ack=FOUND)
+def search(call):
+    keyword = call.body.text("keyword", "").strip().casefold()
+    leagues = sorted(call.world("leagues").values(), key=lambda league: -len(league["members"]))
+    rows = [_leagues.search_row(call, league, rank) for rank, league in enumerate(leagues, 1)]
+    return {"result": [row for row in rows if keyword in row["name"].casefold()][:MAX_FOUND]}
+
+
+@request("ShowLeagueInfo", ack=SHOWN)
+def show_own(call):
+    return _leagues.describe(call, _leagues.own(call))
+
+
+@request("ViewLeagueInfo", ack=VIEWED)
+def view(call):
+    if not (league := _leagues.by_id(call, call.body.int("league_id"))):
+        raise Refusal("there is no such league", NO_SUCH_LEAGUE)
+    return _leagues.describe(call, league)
+
+
+@request("JoinLeague", ack=JOINED)
+def join(call):
+    if _leagues.of(call):
+        raise Refusal("the player is in a league", ALREADY_IN_LEAGUE)
+    if not (league := _leagues.by_id(call, call.body.int("league_id"))):
+        raise Refusal("there is no such league", GONE)
+    if len(league["members"]) >= _leagues.capacity(call, league):
+        raise Refusal("the league is full", FULL)
+
+    if league["need_admit"]:
+        if call.player_id not in league.setdefault("admits", []):
+            league["admits"].append(call.player_id)
+        return {"ack_code": APPLIED}
+
+    _leagues.admit(league, call.player_id)
+    _achievements.add(call, _achievements.Achievement.LEAGUE)
+    reply = _leagues.describe(call, league)
+    reply["league"].update(league_rank=1, member_medal_rank=len(league["members"]),
+                           member_donate_rank=len(league["members"]))
+    return reply
+
+
+@request("LeaveLeague", ack=LEFT)
+def leave(call):
+    league = _leagues.own(call)
+    if _leagues.title(league, call.player_id) == LEADER and len(league["members"]) > 1:
+        raise Refusal("a leader must hand over first", CANNOT_LEAVE)
+    _refuse_during_war(call, league, call.player_id)
+
+    del league["members"][str(call.player_id)]
+    if not league["members"]:
+        del call.world("leagues")[str(league["league_id"])]
+
+
+@request("KickOffLeagueMember", ack=KICKED)
+def kick(call):
+    league, other = _managed(call)
+    if _leagues.title(league, call.player_id) == MEMBER or _leagues.title(league, other) >= _leagues.title(
+            league, call.player_id):
+        raise Refusal("the player may not kick that member", NOT_ALLOWED)
+    _refuse_during_war(call, league, other)
+
+    del league["members"][str(other)]
+    return _leagues.describe(call, league)
+
+
+@request("ChangeLeagueTitle", ack=TITLES_CHANGED)
+def change_title(call):
+    league, other = _managed(call)
+    new_title = call.body.int("title", low=MEMBER, high=LEADER)
+    mine, theirs = _leagues.title(league, call.player_id), _leagues.title(league, other)
+    if mine != LEADER or theirs == LEADER:
+        raise Refusal("only the leader gives titles", NOT_ALLOWED)
+
+    changed = [other]
+    league["members"][str(other)]["title"] = new_title
+    if new_title == LEADER:
+        league["members"][str(call.player_id)]["title"] = ELDER
+        changed.append(call.player_id)
+    return {"titles": [{"player_id": each, "title": _leagues.title(league, each)} for each in changed]}
+
+
+@request("SetLeagueNotice")
+def set_notice(call):
+    _leader_of(call)["notice"] = call.body.text("notice")[:NOTICE_LENGTH]
+
+
+@request("SetLeagueLogo")
+def set_logo(call):
+    logo = call.body.int("logo", low=0, high=(BACKGROUNDS - 1) * 100 + ICONS - 1)
+    if logo % 100 >= ICONS:
+        raise Refusal("there is no such emblem")
+    _leader_of(call)["logo"] = logo
+
+
+@request("ShowMemberAdmits", ack=ADMITS_LISTED)
+def list_admits(call):
+    league = _leader_of(call)
+    return {"admits": [{"player_id": each, **_people.describe(call, each)} for each in league.get("admits", [])]}
+
+
+@request("MemberAdmitYes", ack=ADMITTED)
+def admit(call):
+    league, applicant = _leader_of(call), call.body.int("obj_id")
+    if applicant not in league.get("admits", []):
+        raise Refusal("nobody asked")
+    if _leagues.of(call, applicant):
+        league["admits"].remove(applicant)
+        return {"ack_code": IN_OTHER_LEAGUE}
+    if len(league["members"]) >= _leagues.capacity(call, league):
+        raise Refusal("the league is full", FULL)
+
+    league["admits"].remove(applicant)
+    for other in call.world("leagues").values():
+        if applicant in other.get("admits", []):
+            other["admits"].remove(applicant)
+    _leagues.admit(league, applicant)
+
+
+@request("MemberAdmitNo")
+def refuse(call):
+    league, applicant = _leader_of(call), call.body.int("obj_id")
+    if applicant in league.get("admits", []):
+        league["admits"].remove(applicant)
+
+
+@request("ResetNeedAdmit")
+def set_need_admit(call):
+    _leader_of(call)["need_admit"] = call.body.int("need_admit", low=0, high=1)
+
+
+def _leader_of(call):
+    league = _leagues.own(call)
+    if _leagues.title(league, call.player_id) != LEADER:
+        raise Refusal("only the leader may", NOT_ALLOWED)
+    return league
+
+
+def _managed(call):
+    league, other = _leagues.own(call), call.body.int("obj_id")
+    if str(other) not in league["members"]:
+        raise Refusal("no such member", NOT_A_MEMBER)
+    if other == call.player_id:
+        raise Refusal("the player cannot manage himself", NOT_ALLOWED)
+    return league, other
+
+
+def _refuse_during_war(call, league, player_id):
+    from features import league_war
+
+    if league_war.holds_camp(call, league, player_id):
+        raise Refusal("the member fights in the league war", LEAGUE_WAR_ON)

@@ -1,0 +1,119 @@
+"""What members give their league, and the skills that the league buys with it."""
+
+from base import Refusal, login_members, request
+from features import _hero, _items, _leagues, _purse
+from features._items import LEAGUE_COIN
+
+DONATED = 82
+DONATION_CAP_SKILL = 5
+DAY = 86400
+
+
+@login_members
+def skills_at_login(call):
+    if not (league := _leagues.of(call)):
+        return None
+    upgrading = _leagues.upgrades(call, league)
+    return {"league": {"skill": league["skill"], "skill_upgrading": upgrading,
+                       "contribute_silver": _donated_today(call, league), "can_boost_skill": int(_can_boost(call, league))}}
+
+
+@request("ContributeLeague", ack=DONATED)
+def donate(call):
+    league, settings = _leagues.own(call), _leagues.config(call)
+    in_zeus, cost = call.body.bool("use_zeus"), call.body.int("cost", low=1)
+    step = settings["zeus_base"] if in_zeus else settings["silver_base"]
+    if cost % step:
+        raise Refusal("a donation is made of whole steps")
+    if not in_zeus and _donated_today(call, league) + cost > _donation_cap(call, league):
+        raise Refusal("the league takes no more coins from the player today")
+
+    gain = _contribution(cost, settings["zeus2contribution" if in_zeus else "silver2contribution"])
+    if call.body.int("add_contribution") != gain:
+        raise Refusal("the contribution differs")
+    _pay(call, in_zeus, cost)
+    if not in_zeus:
+        member = league["members"][str(call.player_id)]
+        member["donated"] = {"day": _today(call), "coins": _donated_today(call, league) + cost}
+    _credit(call, league, gain)
+
+
+@request("UpgradeLeagueSkill")
+def upgrade(call):
+    league = _leagues.own(call)
+    if _leagues.title(league, call.player_id) != _leagues.LEADER:
+        raise Refusal("only the leader upgrades skills")
+    kind = call.body.int("skill_id", low=0, high=_leagues.SKILL_COUNT - 1)
+    level = call.body.int("level")
+    row = _leagues.skill_row(call, kind, level)
+    if _leagues.upgrades(call, league) or level != league["skill"][kind] + 1 or not row:
+        raise Refusal("the skill cannot be upgraded now")
+    if call.body.int("cost_contribution") != row["c"] or league["contribution"] < row["c"]:
+        raise Refusal("the league cannot afford it")
+
+    league["contribution"] -= row["c"]
+    league["upgrading"] = [{"type": kind, "level": level - 1, "total_cd": row["cd"], "ends_at": call.now + row["cd"]}]
+
+
+@request("BoostLeagueSkill")
+def boost(call):
+    league, settings = _leagues.own(call), _leagues.config(call)
+    if not _can_boost(call, league):
+        raise Refusal("the player has sped the league up today")
+
+    in_zeus = call.body.bool("use_zeus")
+    rule = settings["speed_up"]["use_zeus" if in_zeus else "use_silver"]
+    price = rule["base"] + _hero.level(call) * rule["level_step"]
+    if call.body.int("cost") != price:
+        raise Refusal("the price differs")
+
+    _pay(call, in_zeus, price)
+    league["members"][str(call.player_id)]["boosted_day"] = _today(call)
+    if league.get("upgrading"):
+        league["upgrading"][0]["ends_at"] -= int(price / rule["per_second"])
+        _leagues.finish_upgrades(call, league)
+    _credit(call, league, _contribution(price, settings["zeus2contribution" if in_zeus else "silver2contribution"]))
+
+
+def _pay(call, in_zeus, cost):
+    """Coins that the player lacks the client has bought with zeus; its totals must show the price paid."""
+    info = call.account["player_info"]
+    money, zeus = call.body.int("player_money", low=0), call.body.int("player_zeus", low=0)
+    if money > info["money"] or zeus > info["zeus"]:
+        raise Refusal("a donation makes nobody richer")
+    if in_zeus and info["zeus"] - zeus < cost or not in_zeus and info["money"] - money < cost and zeus == info["zeus"]:
+        raise Refusal("the totals do not pay the price")
+    _purse.accept_totals(call, call.body)
+
+
+def _credit(call, league, gain):
+    """The league's wealth grows, and the member's own contribution with it."""
+    league["contribution"] += gain
+    bag = _items.Bag(call)
+    for item_op in call.body.objects("item_ops"):
+        if item_op.int("item_type", LEAGUE_COIN) == LEAGUE_COIN:
+            bag.accept(_items.stack(LEAGUE_COIN, gain), item_op)
+            return
+    raise Refusal("the contribution has no place in the bag")
+
+
+def _contribution(cost, rate):
+    return int(cost * (rate + 0.000001))
+
+
+def _today(call):
+    return call.now // DAY
+
+
+def _donated_today(call, league):
+    donated = league["members"][str(call.player_id)].get("donated", {})
+    return donated.get("coins", 0) if donated.get("day") == _today(call) else 0
+
+
+def _donation_cap(call, league):
+    return _leagues.config(call)["contribution_limit_base"] + _leagues.league_skill_value(
+        call, league, DONATION_CAP_SKILL)
+
+
+def _can_boost(call, league):
+    return league["members"][str(call.player_id)].get("boosted_day") != _today(call)

@@ -1,0 +1,246 @@
+"""The league war. A league signs up; the server matches it with another, and the war then moves
+through matching, preparation and the war itself on the server's clock."""
+
+from base import Refusal, login_members, request
+from features import _leagues, _maps, _people
+from features._leagues import ELDER, LEADER, MEMBER
+from features._map_tables import LEAGUE_WAR
+
+IDLE, APPLY, PREPARE, WAR = range(4)
+PHASE_SECONDS = {APPLY: 900, PREPARE: 3600, WAR: 7200}
+SMALLEST_LEAGUE = 5
+LARGEST_ROSTER = 20
+ATTACKS_PER_FIGHTER = 2
+FIRST_OWN_CAMP, FIRST_OPPONENT_CAMP = 500, 520
+SWAPPED, NO_PRIVILEGE, ALREADY_CHANGED = range(3)
+NOT_NOW, TOO_FEW = 1, 2
+
+
+def phase(call, league):
+    """The state and the seconds left in it. A war that is over leaves its result behind."""
+    war = league.get("war")
+    if not war:
+        return IDLE, 0
+    elapsed = call.now - war["applied_at"]
+    for state in (APPLY, PREPARE, WAR):
+        if elapsed < PHASE_SECONDS[state]:
+            if state >= PREPARE:
+                _match(call, league, war)
+            if state == WAR:
+                _fight(call, league, war)
+            return state, PHASE_SECONDS[state] - elapsed
+        elapsed -= PHASE_SECONDS[state]
+    _end(call, league, war)
+    return IDLE, 0
+
+
+def holds_camp(call, league, player_id):
+    return phase(call, league)[0] in (PREPARE, WAR) and player_id in league["war"]["roster"]
+
+
+def document(call, league):
+    """What the login, "LBGetMap" and the war map tell of the war."""
+    state, left = phase(call, league) if league else (IDLE, 0)
+    battle = {"state": state, "left_time": left}
+    if league and league.get("last_battle_stat"):
+        battle["last_battle_stat"] = league["last_battle_stat"]
+    reply = {"league_battle": battle, "is_map_valid": state in (PREPARE, WAR)}
+    if state not in (PREPARE, WAR):
+        return reply
+
+    war, opponent = league["war"], _opponent(call, league)
+    stat = _stat(call, league)
+    battle.update(opp_league=_opp_league(call, opponent), stars=stat["stars"], opp_stars=stat["opp_stars"],
+                  player_fight_count=sum(each["attacker_id"] == call.player_id for each in war["fights"]))
+    camps = {}
+    for first, roster, side in ((FIRST_OWN_CAMP, war["roster"], league),
+                                (FIRST_OPPONENT_CAMP, war["opp_roster"], opponent)):
+        for index, player_id in enumerate(roster):
+            camps[str(first + index)] = {"league_member": _fighter(call, side, war, player_id, index)}
+    reply["map_enemy"] = camps
+    return reply
+
+
+@login_members
+def war_at_login(call):
+    return {"league_battle": document(call, _leagues.of(call))}
+
+
+@_maps.map_members
+def war_on_its_map(call, map_id):
+    return {"league_battle": document(call, _leagues.of(call))} if map_id == LEAGUE_WAR else {}
+
+
+@request("LBGetMap")
+def war_map(call):
+    return {"data": document(call, _leagues.own(call))}
+
+
+@request("LBApply")
+def sign_up(call):
+    league = _leagues.own(call)
+    if _leagues.title(league, call.player_id) != LEADER:
+        raise Refusal("only the leader signs the league up", NOT_NOW)
+    if len(league["members"]) < SMALLEST_LEAGUE:
+        raise Refusal("the league is too small", TOO_FEW)
+    if phase(call, league)[0] != IDLE:
+        raise Refusal("the league has signed up already", NOT_NOW)
+    league["war"] = {"applied_at": call.now}
+
+
+@request("LBMembers")
+def rosters(call):
+    league = _leagues.own(call)
+    if phase(call, league)[0] not in (PREPARE, WAR):
+        return {"data": {"members_battled": [], "members_not_battled": []}}
+
+    war, wanted = league["war"], call.body.int("league_id")
+    if wanted == league["league_id"]:
+        return {"data": _own_rosters(call, league)}
+    if wanted != war["opponent"]:
+        raise Refusal("that league is not the opponent")
+    opponent = _opponent(call, league)
+    return {"data": {"members_battled": [_fighter(call, opponent, war, each, index)
+                                         for index, each in enumerate(war["opp_roster"])]}}
+
+
+@request("LBChangeMember")
+def swap(call):
+    league = _leagues.own(call)
+    if phase(call, league)[0] != PREPARE:
+        raise Refusal("members are swapped only while preparing", NOT_NOW)
+
+    war = league["war"]
+    leaving, coming = call.body.int("player_id_from"), call.body.int("player_id_to")
+    mine = _leagues.title(league, call.player_id)
+    if leaving not in war["roster"] or coming not in war["reserves"]:
+        code = ALREADY_CHANGED
+    elif _leagues.title(league, leaving) not in {LEADER: (MEMBER, ELDER), ELDER: (MEMBER,)}.get(mine, ()):
+        code = NO_PRIVILEGE
+    else:
+        war["roster"][war["roster"].index(leaving)] = coming
+        war["reserves"][war["reserves"].index(coming)] = leaving
+        code = SWAPPED
+    return {"data": {"code": code, **_own_rosters(call, league)}}
+
+
+@request("LBStat")
+def situation(call):
+    league = _leagues.own(call)
+    if phase(call, league)[0] != WAR:
+        return {"data": {"stat": {side: dict.fromkeys(("used_count", "won_count", "lose_count", "left_count"), 0)
+                                  for side in ("self", "opp")}, "records": []}}
+    stat = _stat(call, league)
+    return {"data": {"stat": {"self": stat["self"], "opp": stat["opp"]},
+                     "records": [{key: fight[key] for key in ("record_id", "is_win", "is_attack", "star",
+                                                              "player_name", "opp_player_name")}
+                                 for fight in league["war"]["fights"]]}}
+
+
+# The course of a war
+
+def _match(call, league, war):
+    if "opponent" in war:
+        return
+    others = [other for other in call.world("leagues").values()
+              if other is not league and len(other["members"]) >= SMALLEST_LEAGUE and not other.get("war")]
+    opponent = min(others, key=lambda other: abs(len(other["members"]) - len(league["members"])))
+    war["opponent"] = opponent["league_id"]
+    war["roster"], war["reserves"] = _pick(call, league)
+    war["opp_roster"], _ = _pick(call, opponent)
+    war["fights"] = []
+
+
+def _pick(call, league):
+    """The strongest fight; one member in five stays behind."""
+    by_medals = sorted(_leagues.member_ids(league), key=lambda each: -_people.describe(call, each)["medal"])
+    count = min(len(by_medals) - len(by_medals) // 5, LARGEST_ROSTER)
+    return by_medals[:count], by_medals[count:]
+
+
+def _fight(call, league, war):
+    """The townsfolk fight the first rounds by themselves."""
+    if war.get("fought"):
+        return
+    war["fought"] = True
+    ours = [each for each in war["roster"] if each in _people.TOWNSFOLK or each in _people.CROWD]
+    theirs = war["opp_roster"]
+    for round_, (own, other) in enumerate(zip(ours, theirs)):
+        attacked = round_ % 2 == 0
+        won = round_ != 1
+        star = 3 - round_ % 3 if won else 1
+        war["fights"].append({
+            "record_id": 9000 + round_, "is_win": int(won), "is_attack": int(attacked), "star": star,
+            "player_name": _people.describe(call, own)["name"], "opp_player_name": _people.describe(call, other)["name"],
+            "own_id": own, "attacker_id": own if attacked else other, "defender_id": other if attacked else own})
+        if round_ == 2:
+            break
+
+
+def _end(call, league, war):
+    stat = _stat(call, league) if "opponent" in war else None
+    league.pop("war")
+    if not stat:
+        return
+    opponent = _opponent(call, league)
+    won = stat["stars"] > stat["opp_stars"]
+    league["last_battle_stat"] = {
+        "stat": {"self": {"is_win": int(won), "fighter_count": len(war["roster"]),
+                          "bonus_league": 300 if won else 100, "bonus_battled": 60 if won else 20,
+                          "bonus_not_battled": 10}},
+        "opp_league": {"name": opponent["name"], "logo": opponent["logo"]} if opponent else {}}
+
+
+def _stat(call, league):
+    war = league["war"]
+    fights = war.get("fights", [])
+    counts = {}
+    for side, attacking, fighters in (("self", 1, war["roster"]), ("opp", 0, war["opp_roster"])):
+        attacks = [each for each in fights if each["is_attack"] == attacking]
+        won = sum(each["is_win"] == attacking for each in attacks)
+        counts[side] = {"used_count": len(attacks), "won_count": won, "lose_count": len(attacks) - won,
+                        "left_count": ATTACKS_PER_FIGHTER * len(fighters) - len(attacks)}
+    return {**counts,
+            "stars": sum(each["star"] for each in fights if each["is_attack"] and each["is_win"]),
+            "opp_stars": sum(each["star"] for each in fights if not each["is_attack"] and not each["is_win"])}
+
+
+def _opponent(call, league):
+    return _leagues.by_id(call, league["war"].get("opponent"))
+
+
+def _opp_league(call, opponent):
+    if not opponent:
+        return {}
+    leader = _people.describe(call, _leagues.leader_id(opponent))
+    return {"id": opponent["league_id"], "name": opponent["name"], "cmdr": {"name": leader["name"]},
+            "count": len(opponent["members"]), "count_max": _leagues.capacity(call, opponent),
+            "medal": sum(_people.describe(call, each)["medal"] for each in _leagues.member_ids(opponent)),
+            "logo": opponent["logo"], "notice": opponent["notice"],
+            "skills": [[kind, level] for kind, level in enumerate(opponent["skill"]) if level]}
+
+
+def _own_rosters(call, league):
+    war = league["war"]
+    return {"members_battled": [_fighter(call, league, war, each, index) for index, each in enumerate(war["roster"])],
+            "members_not_battled": [_fighter(call, league, war, each, index)
+                                    for index, each in enumerate(war["reserves"])]}
+
+
+def _fighter(call, league, war, player_id, index):
+    fights = war.get("fights", [])
+    attacks = [each for each in fights if each["attacker_id"] == player_id]
+    defences = [each for each in fights if each["defender_id"] == player_id]
+    # An attacker of the player's league wins when the fight is won, and one of the other league when lost.
+    taken = sum(each["star"] for each in defences if each["is_win"] == each["is_attack"])
+    last = defences[-1] if defences else None
+    return {**_people.describe(call, player_id), "player_id": player_id,
+            "title": league["members"].get(str(player_id), {}).get("title", MEMBER), "formation": None,
+            "defend_detail": [{"enemy_name": _enemy_name(each, player_id), "star": each["star"]} for each in attacks],
+            "defend": {"star": min(taken, 3), "defend_count": len(defences),
+                       "enemy_name": _enemy_name(last, player_id) if last else "",
+                       "record_id": last["record_id"] if last else 0}}
+
+
+def _enemy_name(fight, player_id):
+    return fight["opp_player_name"] if player_id == fight["own_id"] else fight["player_name"]

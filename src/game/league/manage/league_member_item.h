@@ -1,0 +1,44 @@
+#pragma once
+
+#include "game/league/model/league_member_data.h"
+#include "ui/layout/my_widget_layer.h"
+
+namespace engine {
+class Sprite;
+}
+
+namespace vh {
+
+class ImageNumberPair;
+class MyLabel;
+class MyNumber;
+class PlayerName;
+class RankIcon;
+
+/// One member in the list of the player's league: place, hero, name, title, medals and the
+/// soldiers given and received. The player's own row is lit.
+class LeagueMemberItem : public MyWidgetLayer {
+public:
+    bool init();
+    void setData(const LeagueMemberData& member);
+
+    int getPlayerId() const { return member_.playerId; }
+    const LeagueMemberData& getMember() const { return member_; }
+    bool isHighlighted() const { return highlighted_; }
+
+private:
+    void setHighlighted(bool highlighted);
+
+    LeagueMemberData member_;
+    engine::Sprite* placeBoard_ = nullptr;
+    MyNumber* place_ = nullptr;
+    RankIcon* badge_ = nullptr;
+    PlayerName* name_ = nullptr;
+    MyLabel* title_ = nullptr;
+    ImageNumberPair* medal_ = nullptr;
+    MyNumber* given_ = nullptr;
+    MyNumber* received_ = nullptr;
+    bool highlighted_ = false;
+};
+
+}  // namespace vh

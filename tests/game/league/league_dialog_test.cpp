@@ -1,0 +1,196 @@
+#include "engine/widgets/edit_box.h"
+#include "game/camp/camp_stage.h"
+#include "game/camp/hud/camp_ui.h"
+#include "game/league/applicants/league_deal_ask_join_tab_item.h"
+#include "game/league/banner/league_banner.h"
+#include "game/league/banner/league_banner_editor.h"
+#include "game/league/create/league_create_tab_item.h"
+#include "game/league/find/league_find_tab_item.h"
+#include "game/league/manage/league_manage_dialog.h"
+#include "game/league/manage/league_manage_tab_item.h"
+#include "game/league/model/league_manager.h"
+#include "game/league/viewer/league_viewer_dialog.h"
+#include "game/player/model/data_manager.h"
+#include "support/screen_test.h"
+#include "ui/dialogs/message_box_base.h"
+#include "ui/dialogs/my_message_box.h"
+#include "ui/notices/loading_layer.h"
+#include "ui/widgets/rect_button.h"
+
+namespace vh::test {
+namespace {
+
+using Tab = LeagueManageDialog::TabType;
+
+constexpr const char* kNewcomer =
+    R"({"hero": {"level": 15}, "player_info": {"money": 45000, "money_max": 100000, "zeus": 500}})";
+
+/// A dialog takes touches once it has opened.
+template <class Dialog>
+Dialog& waitForDialog(GameDriver& game) {
+    Dialog* dialog = game.waitFor<Dialog>();
+    game.waitUntil([dialog] { return dialog->getState() == MyWidgetLayer::State::Normal; },
+                   "the dialog to open");
+    return *dialog;
+}
+
+/// The wait overlay takes every touch until it has gone.
+void settle(GameDriver& game) {
+    game.waitUntil([] { return !loading_layer::sharedManager()->getIsShow(); },
+                   "the overlay to go");
+}
+
+void confirm(GameDriver& game) {
+    auto* box = game.waitFor<MessageBoxBase>();
+    game.waitUntil([box] { return box->getState() == MyWidgetLayer::State::Normal; }, "the box");
+    game.tap(box->getButtonOk());
+}
+
+LeagueManageDialog& openLeagueDialog(GameDriver& game) {
+    CampUI::current()->startLeagueManage(true);
+    return waitForDialog<LeagueManageDialog>(game);
+}
+
+void viewLeague(GameDriver& game, const std::string& name) {
+    game.tapText(name);
+    waitForDialog<LeagueViewerDialog>(game);
+    EXPECT_EQ(game.waitForRequest("ViewLeagueInfo").reply["ack_code"], 52);
+    settle(game);
+}
+
+int join(GameDriver& game) {
+    game.network().forgetRequests();
+    game.tapKey("join", game.find<LeagueViewerDialog>());
+    confirm(game);
+    const int code = game.waitForRequest("JoinLeague").reply["ack_code"].asInt();
+    settle(game);
+    return code;
+}
+
+void closeViewer(GameDriver& game) {
+    auto* viewer = game.find<LeagueViewerDialog>();
+    viewer->closeCallback();
+    game.waitUntilGone<LeagueViewerDialog>();
+}
+
+void chooseFromPicker(GameDriver& game, LeagueBannerEditor& editor, RectButton* button, int index) {
+    game.tap(button);
+    ChooseBannerPop* pop = editor.getPopView();
+    game.waitUntil([pop] { return pop->getState() == MyWidgetLayer::State::Normal; }, "the picker");
+    game.tap(pop->getList()->viewAt(index));
+    game.waitUntil([pop] { return !pop->isVisible(); }, "the picker to close");
+}
+
+class LeagueDialogTest : public testing::Test {
+protected:
+    void SetUp() override {
+        logIn(game, {.account = "new", .patch = kNewcomer});
+        enterCamp(game);
+    }
+
+    GameDriver game;
+};
+
+TEST_F(LeagueDialogTest, ANewcomerLooksJoinsLeavesAndFounds) {
+    LeagueManageDialog& dialog = openLeagueDialog(game);
+    EXPECT_EQ(game.waitForRequest("ShowLeagueInfo").reply["ack_code"], 38);
+    EXPECT_EQ(game.waitForRequest("QueryRandomLeague").body["keyword"], "");
+    game.waitForText("Iron Oath");
+    settle(game);
+    EXPECT_FALSE(game.showsKey("my_league"));
+    EXPECT_EQ(dialog.getCurrentTab(), Tab::SearchLeague);
+
+    // A word of a name finds that league only.
+    game.tap(game.find<engine::EditBox>(game.find<LeagueFindTabItem>()));
+    game.type("Oath\n");
+    game.network().forgetRequests();
+    game.tapKey("search");
+    EXPECT_EQ(game.waitForRequest("QueryRandomLeague").body["keyword"], "Oath");
+    game.waitUntil([] { return leagues().getSearchedLeagues().size() == 1; }, "one league");
+    EXPECT_FALSE(game.showsText("Crowded Hearth"));
+    settle(game);
+
+    viewLeague(game, "Iron Oath");
+    EXPECT_EQ(join(game), 91);
+    game.waitForKey("applicant_send_success");
+    EXPECT_FALSE(leagues().isInLeague());
+    closeViewer(game);
+
+    game.tap(game.find<engine::EditBox>(game.find<LeagueFindTabItem>()));
+    game.type("\b\b\b\b\n");
+    game.tapKey("search");
+    game.waitForText("Crowded Hearth");
+    settle(game);
+    viewLeague(game, "Crowded Hearth");
+    EXPECT_EQ(join(game), 33);
+    game.waitForKey("league_member_full");
+    game.tap(game.waitFor<MyMessageBox>()->getCloseBtn());
+    closeViewer(game);
+
+    viewLeague(game, "Lantern Watch");
+    EXPECT_EQ(join(game), 32);
+    game.waitUntilGone<LeagueViewerDialog>();
+    EXPECT_EQ(leagues().getMyLeague().name, "Lantern Watch");
+    game.waitForKey("my_league");
+    EXPECT_EQ(dialog.getCurrentTab(), Tab::MyLeague);
+    game.waitForText("Mira");
+    settle(game);
+
+    game.network().forgetRequests();
+    game.tapKey("quit_league");
+    confirm(game);
+    EXPECT_EQ(game.waitForRequest("LeaveLeague").reply["ack_code"], 36);
+    game.waitUntil([&] { return dialog.getCurrentTab() == Tab::SearchLeague; }, "the search");
+    EXPECT_FALSE(leagues().isInLeague());
+}
+
+TEST_F(LeagueDialogTest, AFounderPaysChoosesABannerAndTakesApplicants) {
+    LeagueManageDialog& dialog = openLeagueDialog(game);
+    game.waitForText("Iron Oath");
+    settle(game);
+    game.tapKey("create_league");
+
+    game.tap(game.findAll<engine::EditBox>(game.find<LeagueCreateTabItem>()).front());
+    game.type(" Oakhaven \n");
+    LeagueBannerEditor& editor = *game.find<LeagueBannerEditor>();
+    chooseFromPicker(game, editor, editor.getBackgroundButton(), 2);
+    chooseFromPicker(game, editor, editor.getIconButton(), 7);
+    EXPECT_EQ(editor.getBannerId(), 207);
+    game.screenshot("league/create");
+
+    game.network().forgetRequests();
+    game.tapKey("create");
+    confirm(game);
+    const SentRequest created = game.waitForRequest("CreateLeague");
+    EXPECT_EQ(created.body["logo"], 207);
+    EXPECT_EQ(created.body["league_name"], " Oakhaven ");
+    EXPECT_EQ(created.reply["ack_code"], 30);
+    EXPECT_EQ(player().getCoin(), 45000 - 20000);
+    game.waitUntil([&] { return dialog.getCurrentTab() == Tab::MyLeague; }, "the new league");
+    game.waitForRequest("ShowLeagueInfo");
+    game.waitForKey("deal_ask_join");
+    settle(game);
+    game.screenshot("league/my_league");
+
+    game.tapKey("deal_ask_join");
+    EXPECT_EQ(game.waitForRequest("ShowMemberAdmits").reply["ack_code"], 92);
+    auto& applicants = *game.find<LeagueDealAskJoinTabItem>();
+    game.waitUntil([&] { return applicants.getApplicants().size() == 6; }, "the applicants");
+    settle(game);
+    game.screenshot("league/applicants");
+    for (int accepted = 0; accepted < 3; ++accepted) {
+        game.network().forgetRequests();
+        game.tapKey("accept", &applicants);
+        EXPECT_EQ(game.waitForRequest("MemberAdmitYes").reply["ack_code"], 94);
+        settle(game);
+    }
+    game.tapKey("refuse", &applicants);
+    game.waitForRequest("MemberAdmitNo");
+    EXPECT_EQ(applicants.getApplicants().size(), 2u);
+
+    game.tapKey("my_league");
+    game.waitUntil([] { return leagues().getMyLeague().memberCount == 4; }, "four members");
+}
+
+}  // namespace
+}  // namespace vh::test
