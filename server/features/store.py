@@ -10,6 +10,7 @@ from base import Refusal, login_members, request, seed
 from features import _goods, _hero, _mail, _purse
 from features._rewards import Kind
 from features.offers import pack_records, pack_state
+from features.session import before_login
 
 LEDGER = "pretend_payments.txt"
 UNPAID, PAID = 0, 1
@@ -72,9 +73,7 @@ def order_status(call):
     if order is None:
         raise Refusal("there is no such order", REFUSED)
 
-    if order["paid_at"] is None and (delay := _payment_delay(call, order_id)) is not None:
-        order["paid_at"] = call.now + delay
-    if order["paid_at"] is None or call.now < order["paid_at"]:
+    if not _is_paid(call, order_id, order):
         return {"order_status": UNPAID}
 
     # However often it is asked for, an order is credited once.
@@ -82,6 +81,20 @@ def order_status(call):
         order["delivery"] = _deliver(call, order)
     return {"order_status": PAID, "is_sandbox": 1, **order["delivery"], **_purse.balances(call),
             "accum_sum": call.account["purchase_accum"]["sum"], "accum_sum_day": bought_today(call)["sum"]}
+
+
+@before_login
+def credit_paid_orders(call):
+    """A payment that the polls missed is credited when the player comes back, once."""
+    for order_id, order in call.account["orders"].items():
+        if order["delivery"] is None and _is_paid(call, order_id, order):
+            order["delivery"] = _deliver(call, order)
+
+
+def _is_paid(call, order_id, order):
+    if order["paid_at"] is None and (delay := _payment_delay(call, order_id)) is not None:
+        order["paid_at"] = call.now + delay
+    return order["paid_at"] is not None and call.now >= order["paid_at"]
 
 
 def _payment_delay(call, order_id):

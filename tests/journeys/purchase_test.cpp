@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "game/player/model/basic_data.h"
 #include "game/player/model/data_manager.h"
 #include "game/player/model/packs/back_pack_data.h"
 #include "game/shop/model/gift_packs/gift_pack_data.h"
 #include "game/shop/model/store/store_manager.h"
+#include "support/local_server.h"
 #include "support/player_login.h"
 #include "support/test_java.h"
 #include "ui/dialogs/buy_success_message_box.h"
@@ -102,6 +105,101 @@ TEST(Journey, PurchaseIsCreditedOnceWhenPollsOverlap) {
     logInAgain(game);
     EXPECT_EQ(playerGiftPacks().find("limit1")->buyCount, 1);
     EXPECT_EQ(souls(), before + 30);
+}
+
+/// A store whose payments reach the server after `delay` seconds, or never; it tells the game of
+/// success only if asked to, as one that is killed first would not.
+class LedgerStore {
+public:
+    LedgerStore(GameDriver& game, std::optional<int> delay, bool answers) {
+        game.java().define(kJavaMainClass, "purchase",
+                           [&game, delay, answers](const std::string&, const std::string& order,
+                                                   const std::string&) {
+                               if (delay) {
+                                   ledger() += order + ' ' + std::to_string(*delay) + '\n';
+                                   game.files().write("pretend_payments.txt", ledger());
+                               }
+                               if (answers) game.javaCallback("purchase_brisven", "success");
+                           });
+    }
+
+private:
+    static std::string& ledger() {
+        static std::string lines;
+        return lines;
+    }
+};
+
+int serverZeus(GameDriver& game) {
+    return game.server().account(player().getPlayerId())["player_info"]["zeus"].asInt();
+}
+
+TEST(Journey, PaidExactlyOnce) {
+    GameDriver game;
+    logIn(game);
+    constexpr int kPack = 3;
+    constexpr int kZeus = 2000;
+    int zeus = player().getZeus();
+    const auto expectZeus = [&](int expected, const char* when) {
+        EXPECT_EQ(player().getZeus(), expected) << when;
+        EXPECT_EQ(serverZeus(game), expected) << when;
+    };
+
+    // Over a slow link: every answer is late, and the payment is still credited once.
+    {
+        LedgerStore store(game, 0, true);
+        buy(game, Outcome::Pay, kPack);
+        game.waitForRequest("CreateOrder");
+        game.network().setHeld(true);
+        game.wait(20);
+        game.network().setHeld(false);
+        game.waitForRequest("OrderStatus");
+        game.network().setHeld(true);
+        game.wait(20);
+        game.network().setHeld(false);
+        closeBox<BuySuccessMessageBox>(game);
+        zeus += kZeus;
+        expectZeus(zeus, "after a slow payment");
+    }
+
+    // Paid a minute later: five polls find nothing, and the next login credits it.
+    {
+        LedgerStore store(game, 60, true);
+        buy(game, Outcome::Pay, kPack);
+        game.waitForKey("purchase_failed", 30);
+        EXPECT_EQ(game.network().count("OrderStatus"), 5);
+        closeBox<MyMessageBox>(game);
+        expectZeus(zeus, "before the payment");
+        game.wait(60);
+        logInAgain(game);
+        zeus += kZeus;
+        expectZeus(zeus, "at the login after the payment");
+    }
+
+    // Never paid.
+    {
+        LedgerStore store(game, std::nullopt, true);
+        buy(game, Outcome::Pay, kPack);
+        game.waitForKey("purchase_failed", 30);
+        closeBox<MyMessageBox>(game);
+        logInAgain(game);
+        expectZeus(zeus, "without a payment");
+    }
+
+    // Paid, but the game never heard the store's answer, as if killed after it: the next start
+    // finds the zeus.
+    {
+        LedgerStore store(game, 0, false);
+        buy(game, Outcome::Pay, kPack);
+        game.waitForRequest("CreateOrder");
+        game.wait(5);
+        logInAgain(game);
+        zeus += kZeus;
+        expectZeus(zeus, "at the start after the payment");
+    }
+
+    logInAgain(game);
+    expectZeus(zeus, "at a further login");
 }
 
 }  // namespace
