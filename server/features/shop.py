@@ -31,12 +31,13 @@ LEVELLED_PRICES = {"item_cannon": ("base", "add"), "item_map_hide": ("base", "ad
 def empty_shop(call):
     call.account.update({"first_buy_silver": [], "shop_refresh": {"free": FREE_REFRESHES, "items": []},
                          "promotion": {}})
-    _restock(call)
 
 
 @login_members
 def shop(call):
     account = call.account
+    if not account["shop_refresh"]["items"]:
+        _restock(call)
     return {"first_buy_silver": account["first_buy_silver"], "promotion": account["promotion"],
             "inventory": {"shop_refresh": account["shop_refresh"]}}
 

@@ -30,7 +30,7 @@ shared(
               area("title_icon", 26, 26).at("left", 4), area("title_label", 90, 26)).at("top"),
          level_plate().at("bottom-right", -2, 2),
          # Where a shop shows how many are in stock, and by how much they are reduced.
-         area("count", 34, 34).at("bottom-left", 2, 2),
+         area("count", 34, 34).at("bottom-right", -4, 4),
          area("sales", 46, 46, area("sales_label", 40, 20).at("center", 4, 4)).at("top-right", 0, -18)),
 
     area("pop_dialog", 470, 132,

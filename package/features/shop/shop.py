@@ -29,6 +29,7 @@ shared(
 
 strings({
     "purchase_all": "Buy all",
+    "free": "Free",
     "spell_required_level": "You can learn this spell at level %d.",
     "spell_already_buyed": "You know this spell already.",
     "scroll_spell_count_limit": "You cannot carry any more of these scrolls.",
@@ -56,4 +57,5 @@ strings({
     "refresh_shop": "New Goods",
     "confirm_to_refresh_weapon": "Bring in new goods?",
     "free_this_fresh": "This time the new goods are free. Bring them in?",
+    "shop_refresh_failed": "The merchant could not bring new goods. Try again later.",
 })

@@ -2,9 +2,11 @@
 #include "game/items/item_ids.h"
 #include "game/player/model/data_manager.h"
 #include "game/player/model/packs/back_pack_data.h"
+#include "game/player/model/packs/inventory_data.h"
 #include "game/player/model/play_info_data.h"
 #include "game/shop/boxes/buy_nums_message_box.h"
 #include "game/shop/goods/shop_normal_item.h"
+#include "game/shop/refreshed/refreshed_shop_dialog.h"
 #include "game/shop/zeus/shop_zeus_grid.h"
 #include "game/shop/zeus/shop_zeus_item.h"
 #include "support/player_login.h"
@@ -12,6 +14,7 @@
 #include "ui/dialogs/buy_success_message_box.h"
 #include "ui/dialogs/consume_boxes.h"
 #include "ui/dialogs/my_message_box.h"
+#include "ui/notices/loading_layer.h"
 #include "ui/widgets/my_tab_btn.h"
 #include "ui/widgets/my_toggle_tab.h"
 #include "ui/widgets/rect_text_button.h"
@@ -128,6 +131,72 @@ SCREEN_TEST(Shop, PremiumPacksAndCoins) {
     EXPECT_EQ(player().getCoin(), 3000);
     EXPECT_EQ(player().getZeus(), 180);
     EXPECT_FALSE(player().isFirstBuyCoinUsedZeus(10));
+}
+
+SCREEN_TEST(RefreshedShop, RefreshesFreeThenSellsAllOfAStock) {
+    logIn(game, {.patch = R"({"player_info": {"zeus": 500, "money": 50000}})"});
+    auto* shop = openDialog<RefreshedShopDialog>();
+    game.wait(1);
+    game.screenshot("shop/refreshed");
+    EXPECT_TRUE(game.showsKey("free"));
+
+    game.tap(shop->getRefreshButton());
+    const SentRequest refresh = game.waitForRequest("RefreshShopEquips");
+    EXPECT_EQ(refresh.body["cost"].asInt(), 0);
+    EXPECT_TRUE(refresh.body["free"].asBool());
+    game.waitUntil([] { return !loading_layer::sharedManager()->getIsShow(); }, "the new goods");
+    game.wait(1);
+    EXPECT_FALSE(game.showsKey("free"));
+
+    // Stacks come after the four pieces of equipment.
+    const ItemList goods = shop->getGrid()->getData();
+    int place = 0;
+    while (place < std::ssize(goods) && goods[place]->isEquip()) ++place;
+    ASSERT_LT(place, std::ssize(goods));
+    const ItemPtr stack = goods[place];
+    const int stock = stack->shopStock;
+    game.tap(shop->getGrid()->ItemAtIndex(place));
+    if (stock > 1) {
+        game.tapKey("purchase_all");
+        auto* quantity = game.waitFor<BuyNumsMessageBox>();
+        game.screenshot("shop/refreshed_all");
+        game.tap(quantity->getButtonOk());
+    } else {
+        game.tapKey("purchase");
+        game.tap(game.waitFor<MessageBoxBase>()->getButtonOk());
+    }
+    const SentRequest sent = game.waitForRequest("CommitShopOps");
+    EXPECT_EQ(sent.body["operations"][0]["op"].asInt(), 0);
+    EXPECT_EQ(sent.body["operations"][0]["num"].asInt(), stock);
+    EXPECT_EQ(shop->getGrid()->getData().size(), goods.size() - 1);
+
+    settleRequests(game);
+    logInAgain(game);
+    EXPECT_EQ(player().getInventoryData()->getShopItems().size(), goods.size() - 1);
+}
+
+SCREEN_TEST(RefreshedShop, KeepsItsGoodsAndZeusWhenTheServerRefuses) {
+    logIn(game, {.patch = R"({"player_info": {"zeus": 500}, "shop_refresh": {"free": 0}})"});
+    auto* shop = openDialog<RefreshedShopDialog>();
+    const ItemList before = shop->getGrid()->getData();
+    const int zeus = player().getZeus();
+
+    for (const char* reply : {R"({"ack_code": 3})", R"({"ack_code": 9, "shop_equips": 7})"}) {
+        game.network().reply("RefreshShopEquips", JsonUtil::GetJsonFromString(reply));
+        game.tap(shop->getRefreshButton());
+        game.wait(1);  // A small price may be paid without a question.
+        if (game.showsKey("confirm_to_refresh_weapon")) {
+            game.tap(game.find<MessageBoxBase>()->getButtonOk());
+        }
+        game.waitForKey("shop_refresh_failed");
+        EXPECT_FALSE(loading_layer::sharedManager()->getIsShow());
+        EXPECT_EQ(player().getZeus(), zeus);
+        EXPECT_EQ(shop->getGrid()->getData(), before);
+        game.screenshot("shop/refreshed_refused");
+        game.wait(1);
+        game.backKey();
+        game.waitUntilGone<MyMessageBox>();
+    }
 }
 
 }  // namespace

@@ -27,6 +27,7 @@
 #include "game/player/settings/new_settings_dialog.h"
 #include "game/shop/dialog/shop_dialog.h"
 #include "game/shop/model/shop_hooks.h"
+#include "game/shop/refreshed/refreshed_shop_dialog.h"
 #include "ui/notices/toast.h"
 
 namespace vh {
@@ -157,7 +158,7 @@ void CampUI::startPurchaseZeus() {
 
 void CampUI::startRefreshedShop() {
     if (getChildByTag(ShopFront::kTagInCamp)) return;
-    // TODO(shop): present(a RefreshedShopDialog, ShopFront::kTagInCamp).
+    present(RefreshedShopDialog::create(), ShopFront::kTagInCamp);
 }
 
 void CampUI::startSlots() {

@@ -26,6 +26,8 @@
 #include "game/map_ui/minimap/new_clear_map.h"
 #include "game/map_ui/walk/walk_panel.h"
 #include "game/player/model/facebook_manager.h"
+#include "game/shop/model/shop_hooks.h"
+#include "game/shop/refreshed/refreshed_shop_dialog.h"
 #include "util/math_utils.h"
 
 namespace vh {
@@ -273,7 +275,10 @@ void MapLayer::map2shopOpened() {
 }
 
 void MapLayer::startRefreshedShop() {
-    // TODO(shop): add a RefreshedShopDialog at kDialogOrder with the tag 2222222, and fade it in.
+    RefreshedShopDialog* shop = RefreshedShopDialog::create();
+    if (!shop) return;
+    addChild(shop, kDialogOrder, ShopFront::kTagInCamp);
+    shop->toFadeIn();
 }
 
 }  // namespace vh
