@@ -131,9 +131,11 @@ void FightController::setUILayout(WarScene* scene) {
 
     if (getType() == ControllerType::SimuLayout && getMode().isLook) return;
 
-    // The duel was won before the game was left, and only its result remains to be shown.
+    // The duel was won before the game was left, and only its result remains to be shown. The
+    // airship has cleared the last-PvP state by now, so the missing enemy tells.
     const bool isWonDuel = getType() == ControllerType::Pvp &&
-                           player().getPvpInfoData()->state == LastPvpInfoData::State::Won;
+                           (player().getPvpInfoData()->state == LastPvpInfoData::State::Won ||
+                            (fightData_->enemyLayouts.empty() && !player().standaloneMode));
     if (isWonDuel) return;
 
     if (getType() == ControllerType::Map && fightData_->currentIndex == 0) showMapLessonDialog();

@@ -13,6 +13,7 @@
 #include "game/battle_ui/result/war_result_dialog.h"
 #include "game/battle_view/render_army.h"
 #include "game/battle_view/units/render_hero.h"
+#include "game/fight/model/player_battle_host.h"
 #include "game/fight/scenes/fight_scene.h"
 #include "game/guide/model/newbie_guide_mgr.h"
 #include "game/player/model/army_data.h"
@@ -58,6 +59,7 @@ PvpFightController* PvpFightController::current() {
 PvpFightController::PvpFightController() : FightController(ControllerType::Pvp) {
     // The army of a new opponent starts with the hero alone, and the player places the troops.
     heroAlone_ = true;
+    getMode().onRateChange = {this, &PvpFightController::on_rate_change};
 }
 
 PvpFightController::~PvpFightController() {

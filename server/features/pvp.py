@@ -1,0 +1,151 @@
+"""Raids on other players' camps: the search, each round's result, and the run of rounds that a
+player may fight on or stop. The account's "pvp" (features/entries.py) keeps the run."""
+
+import math
+
+from base import Refusal, request
+from features import _achievements, _fights, _hero, _people, _purse
+from features._achievements import Achievement
+from features._fights import WON
+from features.entries import IDLE, LOST, MATCHED
+
+# A run's decision waits in this state, also across logins.
+DECIDING = 2
+GRANTED = 53
+# Each round won adds this much to the bonus of the next.
+BONUS_STEP = 20
+# The defence of a townsman: his own hero and a line of troops, all of them at his level.
+TOWN_DEFENCE = [(20, 0, row) for row in range(1, 4)] + [(10, 1, row) for row in range(1, 4)]
+
+
+@request("GetPVP")
+def search(call):
+    pvp = call.account["pvp"]
+    cost = _search_cost(call)
+    if call.body.int("cost_money", low=0) != cost:
+        raise Refusal(f"a search costs {cost}")
+    _pay_in_coins_and_zeus(call, cost)
+    pvp["change_times"] += 1
+
+    # A fresh run.
+    pvp |= {"round": 0, "revenge": 0, "existing_money": 0, "existing_zeus": 0, "existing_soul": 0,
+            "bonus_ratio": 0}
+    return _match(call)
+
+
+@request("PVPResult")
+def take_result(call):
+    pvp = call.account["pvp"]
+    if pvp["state"] != MATCHED or call.body.int("enemy_id") != pvp.get("enemy_id"):
+        raise Refusal("no raid on that player is under way")
+    _fights.take_costs(call)
+    call.body.int("star", low=0, high=3)
+
+    if pvp["round"] == 0:
+        pvp["remain_play_times"] = max(pvp["remain_play_times"] - 1, 0)
+
+    if _fights.result(call) != WON:
+        return _lose(call)
+
+    _fights.count_kills(call)
+    _achievements.add(call, Achievement.PVP_WINS, 1)
+    stake = pvp["result"]
+    ratio = 100 + pvp["bonus_ratio"]
+    money, medal = stake["win_money"] * ratio // 100, stake["win_medal"]
+    zeus = 1 + pvp["round"]
+    call.account["player_info"]["medal"] += medal
+
+    pvp["round"] += 1
+    pvp |= {"state": DECIDING, "existing_money": pvp["existing_money"] + money,
+            "existing_zeus": pvp["existing_zeus"] + zeus, "bonus_ratio": BONUS_STEP * pvp["round"]}
+    offer = {member: pvp[member] for member in
+             ("round", "existing_money", "existing_zeus", "existing_soul", "bonus_ratio")}
+    return {"star": call.body.int("star"), "money": money, "medal": medal, "zeus": zeus,
+            "player_medal": call.account["player_info"]["medal"],
+            "continue_info": {"continue_show": 1, **offer}, **_purse.balances(call)}
+
+
+@request("PVPContinue", ack=GRANTED)
+def fight_on(call):
+    if call.account["pvp"]["state"] != DECIDING:
+        raise Refusal("no round has been won")
+    return _match(call)
+
+
+@request("PVPNotContinue")
+def stop(call):
+    """Pays the stake that the server has kept, whatever the client says it adds."""
+    if call.account["pvp"]["state"] != DECIDING:
+        raise Refusal("no round has been won")
+    return _pay_stake(call)
+
+
+@request("QuitPVP")
+def quit_run(call):
+    pvp = call.account["pvp"]
+    if pvp["state"] != MATCHED or pvp["round"] < 1:
+        raise Refusal("no later round is waiting")
+    return _pay_stake(call)
+
+
+def _search_cost(call):
+    other = _purse.camp_table(call)["other"]
+    ratios = other["pvp_cost_ratio2"]
+    factor = ratios[min(call.account["pvp"]["change_times"], len(ratios) - 1)]
+    return int((other["pvp_silver"] + other["pvp_cost_ratio"] * (_hero.level(call) - 1)) * factor)
+
+
+def _pay_in_coins_and_zeus(call, cost):
+    """What the coins do not cover is paid in zeus, whose change comes back as coins."""
+    info, per_zeus = call.account["player_info"], _purse.camp_table(call).get("zeus_2_money_basic", 100)
+    short = cost - info["money"]
+    zeus = math.ceil(short / per_zeus) if short > 0 else 0
+    _purse.pay(call, zeus=zeus)
+    info["money"] = info["money"] - cost + zeus * per_zeus
+
+
+def _match(call):
+    """The next opponent in turn, remembered until the round has been fought."""
+    pvp = call.account["pvp"]
+    others = [each for each in _people.everybody(call) if each != call.player_id]
+    enemy_id = others[(pvp["change_times"] + pvp["round"]) % len(others)]
+    found = {"enemy_id": enemy_id, "enemy": _defence(call, enemy_id),
+             "result": {"win_money": 20 * _hero.level(call), "win_medal": 6, "lose_medal": 3}}
+    pvp |= {"state": MATCHED, **found}
+    return {**found, **_purse.balances(call)}
+
+
+def _defence(call, player_id):
+    """The camp's defence, as the client builds a layout from it."""
+    who = _people.describe(call, player_id)
+    hero_class = _hero.HERO_CLASSES[max(who["hero_id"], 0)]
+    if player_id in _people.TOWNSFOLK:
+        formation = [[hero_class, 0, 6, 2], *([class_id, 0, column, row] for class_id, column, row in TOWN_DEFENCE)]
+        levels = {str(class_id): max(1, who["level"] // 4) for class_id, _, _ in TOWN_DEFENCE}
+    else:
+        formation = _people.account(call, player_id)["hero"].get("formation", [])
+        levels = {}
+    return {"name": who["name"], "country": who["country"], "summon_fid": 0, "id": who["hero_id"],
+            "level": who["level"], "formation": formation, "soldier_info": {"levels": levels},
+            "enemy_equips": [], "enemy_suit": [], "enemy_spells": []}
+
+
+def _lose(call):
+    pvp = call.account["pvp"]
+    info = call.account["player_info"]
+    info["medal"] = max(info["medal"] - pvp["result"]["lose_medal"], 0)
+    pvp |= {"state": LOST, "existing_money": 0, "existing_zeus": 0, "existing_soul": 0}
+    return {"star": 0, "money": 0, "medal": -pvp["result"]["lose_medal"], "zeus": 0,
+            "player_medal": info["medal"], "continue_info": {"continue_show": 0},
+            **_purse.balances(call)}
+
+
+def _pay_stake(call):
+    pvp = call.account["pvp"]
+    _purse.gain(call, coins=pvp["existing_money"], zeus=pvp["existing_zeus"])
+    _achievements.add(call, Achievement.PVP_RUN_COINS, pvp["existing_money"])
+    pvp |= {"state": IDLE, "round": 0, "revenge": 0, "existing_money": 0, "existing_zeus": 0,
+            "existing_soul": 0, "bonus_ratio": 0}
+    for member in ("enemy", "enemy_id", "result"):
+        pvp.pop(member, None)
+    return {"items": {}, **_purse.balances(call)}

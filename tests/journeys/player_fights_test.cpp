@@ -1,0 +1,118 @@
+#include <gtest/gtest.h>
+
+#include "battle/units/unit_army.h"
+#include "core/my_protocal.h"
+#include "core/shared_map_manager.h"
+#include "game/battle_ui/pvp/mult_pvp_continue_dialog.h"
+#include "game/camp/camp_stage.h"
+#include "game/camp/fights/go_to_fight_dialog.h"
+#include "game/camp/hud/camp_ui.h"
+#include "game/camp/scene/camp_scene.h"
+#include "game/fight/map_fights.h"
+#include "game/fight/pvp/pvp_fight_controller.h"
+#include "game/player/model/data_manager.h"
+#include "game/player/model/last_pvp_info_data.h"
+#include "support/scene_stand_ins.h"
+#include "ui/dialogs/message_box_base.h"
+#include "ui/widgets/rect_notify_button.h"
+
+namespace vh::test {
+namespace {
+
+/// A level above the beginners', who lose no troops, and too few coins for the search.
+constexpr const char* kRaider = R"({"hero": {"level": 16}, "player_info": {"money": 30}})";
+
+void openChooser(GameDriver& game) {
+    game.tap(CampUI::current()->getFightButton());
+    game.tap(game.waitFor<GoToFightDialog>()->getNodeByName("pvp_node"));
+}
+
+/// All three stars: the enemy hero and all of the population fall, and the own hero stands.
+void winRound(GameDriver& game, PvpFightController& fight) {
+    startBattle(game, fight);
+    const UnitList enemies = fight.getEnemyArmy().getAliveUnits();
+    for (Unit* unit : enemies) unit->toDead();
+    breakWall(game, fight.getEnemyArmy());
+}
+
+MultPVPContinueDialog& awaitDecision(GameDriver& game) {
+    auto* dialog = game.waitFor<MultPVPContinueDialog>(30);
+    game.waitUntil([dialog] { return dialog->getState() == MyWidgetLayer::State::Normal; });
+    return *dialog;
+}
+
+TEST(Journey, PlayerFights) {
+    GameDriver game;
+    logIn(game, {.patch = kRaider});
+    const int zeus = player().getZeus();
+    blackboard().putValue(MyProtocal::kCampPage, CampPage::kArmy);
+    enterCamp(game);
+    game.wait(1.5f);
+
+    // The search costs 200, which the coins cannot pay: two zeus make up for them.
+    openChooser(game);
+    game.tap(game.waitFor<MessageBoxBase>()->getButtonOk());
+    game.waitForKey("search_match");
+    PvpFightController* fight = &awaitPreparation<PvpFightController>(game);
+    const Json::Value search = game.network().last("GetPVP").body;
+    EXPECT_EQ(search["cost_money"], 200);
+    EXPECT_EQ(search["player_money"], 30);
+    EXPECT_EQ(search["player_zeus"], zeus - 2);
+    EXPECT_EQ(search["firstblood"], 0);
+
+    winRound(game, *fight);
+    MultPVPContinueDialog* decision = &awaitDecision(game);
+    const Json::Value result = game.network().last("PVPResult").body;
+    EXPECT_EQ(result["star"], 3);
+    EXPECT_TRUE(result["record"].isObject());
+    EXPECT_EQ(result["enemy_id"], game.network().last("GetPVP").reply["enemy_id"]);
+    EXPECT_TRUE(result.isMember("soldiers_killed"));
+    EXPECT_TRUE(game.showsKey("pvp_1"));
+    EXPECT_TRUE(game.showsText("X1"));
+    EXPECT_TRUE(game.showsTextContaining("120%"));
+
+    // On to the next camp, which is won too; then the stake goes home.
+    game.tap(decision->widget("continue_fight_btn"));
+    EXPECT_EQ(game.waitForRequest("PVPContinue").reply["ack_code"], 53);
+    fight = &awaitPreparation<PvpFightController>(game);
+    EXPECT_EQ(fight->getRound(), 1);
+    // The next opponent's troops march in before the drum can be struck.
+    game.wait(3);
+    winRound(game, *fight);
+    decision = &awaitDecision(game);
+    const int stake =
+        game.network().last("PVPResult").reply["continue_info"]["existing_money"].asInt();
+
+    game.tap(decision->widget("take_reward_btn"));
+    EXPECT_EQ(game.waitForRequest("PVPNotContinue").body["add_money"], stake);
+    game.tap(awaitResult(game).getConfirmBtn());
+    waitForScene(game, SceneType::Camp);
+    game.waitUntil([] { return CampScene::current() && campLayer().getCurPage() == 2; },
+                   "the camp's second page");
+    EXPECT_EQ(player().getPvpInfoData()->state, LastPvpInfoData::State::Idle);
+
+    // A run that was left at its decision comes back to it.
+    game.network().forgetRequests();
+    openChooser(game);
+    fight = &awaitPreparation<PvpFightController>(game);
+    winRound(game, *fight);
+    awaitDecision(game);
+    logInAgain(game);
+    EXPECT_EQ(player().getPvpInfoData()->state, LastPvpInfoData::State::Won);
+    enterCamp(game);
+    game.wait(1.5f);
+    openChooser(game);
+    decision = &awaitDecision(game);
+
+    // Fighting on, and then turning back before that round has begun, keeps what was won.
+    game.tap(decision->widget("continue_fight_btn"));
+    fight = &awaitPreparation<PvpFightController>(game);
+    game.wait(3);
+    game.tap(fight->getCloseButton());
+    game.tap(game.waitFor<MessageBoxBase>()->getButtonOk());
+    game.waitForRequest("QuitPVP");
+    waitForScene(game, SceneType::Camp);
+}
+
+}  // namespace
+}  // namespace vh::test
