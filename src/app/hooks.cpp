@@ -19,6 +19,7 @@
 #include "game/guide/model/tasks/daily_task_manager.h"
 #include "game/guide/model/tasks/growth_task_manager.h"
 #include "game/guide/widgets/guide_pumkin_spine.h"
+#include "game/heroes/blacksmith/confirm_boxes.h"
 #include "game/hud/pop_item.h"
 #include "game/hud/unit_info_popup.h"
 #include "game/map/model/map_helper.h"
@@ -141,9 +142,21 @@ void installShopHooks() {
     shopHooks().openZeusShop = [](int zOrder) {
         ShopDialog::openOverScene(ShopDialog::ShopType::Full, zOrder);
     };
-    // TODO(heroes): shopHooks().showSmithBox = IdentifyMessageBox, RecycleMessageBox,
-    // ComposeEquipMessageBox, DismantleMessageBox or DecorateMessageBox; showGemCompose =
-    // ItemUpdateDlg::showMessage with kind 3.
+    shopHooks().showSmithBox = [](SmithWork work, std::shared_ptr<ItemEquip> equip,
+                                  BoxCallback callback) {
+        switch (work) {
+            case SmithWork::Identify:
+                IdentifyMessageBox::showConfirm(std::move(callback), std::move(equip));
+                break;
+            case SmithWork::Recycle:
+                RecycleMessageBox::showConfirm(std::move(callback), std::move(equip));
+                break;
+            case SmithWork::ComposeEquip:
+                ComposeEquipMessageBox::showConfirm(std::move(callback), std::move(equip));
+                break;
+        }
+    };
+    // TODO(heroes): showGemCompose = ItemUpdateDlg::showMessage with kind 3.
 }
 
 void installAssetHooks() {

@@ -41,3 +41,40 @@ strings({
     "no_item_selected": "Tap an item to choose it.",
     "recycle_complete_text": "The smith melted it down. These are yours.",
 })
+
+
+def counted_cell(name, count):
+    """A cell with the number that it stands for beneath it."""
+    return area(name, 110, 110, area(count, 110, 30).at("bottom", 0, -30))
+
+
+shared(
+    dialog("ms_identify_identify", 560, 470,
+           area("text", 480, 34), cell("Icon"), area("content", 480, 30),
+           row(area("coinpanel", 150, 44), area("timepanel", 150, 44), gap=30), ok_button(),
+           gap=8, title="titile", extras=(area("cancel", 60, 60).at("top-right"),)),
+
+    dialog("ms_identify_compose_equip", 640, 500,
+           row(counted_cell("Icon", "text"), counted_cell("Icon2", "text2"), area("arrow", 60, 60),
+               cell("Icon3"), gap=24, height=150),
+           area("caption", 560, 30),
+           row(area("coinpanel", 150, 44), area("timepanel", 150, 44), gap=30), ok_button(),
+           gap=8, title="titile", extras=(area("cancel", 60, 60).at("top-right"),)),
+
+    dialog("ms_identify_recycle", 640, 520,
+           area("text", 560, 30),
+           row(cell("Icon"), area("arrow", 60, 60), counted_cell("Icon2", "text2"),
+               counted_cell("Icon3", "text3"), gap=24, height=150),
+           area("caption", 560, 30),
+           row(area("coinpanel", 150, 44), area("timepanel", 150, 44), gap=30), ok_button(),
+           gap=8, title="titile", extras=(area("cancel", 60, 60).at("top-right"),)),
+)
+
+strings({
+    "equip_identify": "Identify",
+    "identify_cost": "The smith asks for this, and needs this long:",
+    "equip_compose": "Forge",
+    "compose_equip_cost": "Forging takes these materials, coins and time:",
+    "equip_recycle": "Melt down",
+    "recycle_cost": "Melting it down costs:",
+})

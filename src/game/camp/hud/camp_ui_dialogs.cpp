@@ -19,6 +19,7 @@
 #include "game/camp/unlock/unit_unlock_update_dialog.h"
 #include "game/guide/model/lessons/back_to_camp_lessons.h"
 #include "game/guide/model/newbie_guide_mgr.h"
+#include "game/heroes/blacksmith/identify_dialog.h"
 #include "game/league/manage/league_manage_dialog.h"
 #include "game/league/model/league_manager.h"
 #include "game/league/viewer/league_viewer_dialog.h"
@@ -129,10 +130,13 @@ void CampUI::startSkill() {
     // TODO(heroes): openAlone<HeroSpellDialog>().
 }
 
-void CampUI::startIdentify(int /*tab*/) {
+void CampUI::startIdentify(int tab) {
     if (hasDialog()) return;
-    // TODO(heroes): GuideIdentifyDialogMgr::openIndentifyDlg(true), then
-    // openAlone<IdentifyDialog>(tab) with the finish callback afterIdentifyDialog.
+
+    GuideIdentifyDialogMgr::SharedManager()->openIndentifyDlg(true);
+    if (IdentifyDialog* dialog = openAlone<IdentifyDialog>(tab)) {
+        dialog->setFinishCallbcak({this, &CampUI::afterIdentifyDialog});
+    }
 }
 
 void CampUI::startMigration() {

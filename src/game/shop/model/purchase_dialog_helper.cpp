@@ -235,32 +235,19 @@ void PurchaseDialogHelper::pvpFindEnemy(BoxCallback callback) {
 
 void PurchaseDialogHelper::identify(const EquipPtr& equip, BoxCallback callback) {
     const Price price(BlacksmithPrices::getIdentifyCoin(*equip), 0);
-    confirmSmithWork(SmithWork::Identify, price, equip, nullptr, std::move(callback));
+    confirmSmithWork(SmithWork::Identify, price, equip, std::move(callback));
 }
 
 void PurchaseDialogHelper::recycle(const EquipPtr& equip, BoxCallback callback) {
     const Price price(BlacksmithPrices::getRecycleCoin(*equip), 0);
-    confirmSmithWork(SmithWork::Recycle, price, equip, nullptr, std::move(callback));
+    confirmSmithWork(SmithWork::Recycle, price, equip, std::move(callback));
 }
 
 void PurchaseDialogHelper::composeEquip(const EquipPtr& equip, BoxCallback callback) {
     Price price(BlacksmithPrices::getComposeEquipCoin(*equip), 0);
     price.setChip(BlacksmithPrices::getComposeEquipNormalMaterial(*equip));
     price.setAdv_Chip(BlacksmithPrices::getComposeEquipCoreMaterial(*equip));
-    confirmSmithWork(SmithWork::ComposeEquip, price, equip, nullptr, std::move(callback));
-}
-
-void PurchaseDialogHelper::dismantle(const EquipPtr& equip, BoxCallback callback) {
-    const bool keepsBoth = equip->reserve == ItemEquip::Reserve::Both;
-    const Price price(BlacksmithPrices::getDismantleCoin(equip->gem),
-                      keepsBoth ? BlacksmithPrices::getDismantleZeus(*equip) : 0);
-    confirmSmithWork(SmithWork::Dismantle, price, equip, nullptr, std::move(callback));
-}
-
-void PurchaseDialogHelper::decorate(const EquipPtr& equip, const GemPtr& gem,
-                                    BoxCallback callback) {
-    const Price price(BlacksmithPrices::getDecorateCoin(gem->typeId), 0);
-    confirmSmithWork(SmithWork::Decorate, price, equip, gem, std::move(callback));
+    confirmSmithWork(SmithWork::ComposeEquip, price, equip, std::move(callback));
 }
 
 void PurchaseDialogHelper::compose(const GemPtr& gem, bool toTop, BoxCallback callback) {
@@ -398,12 +385,11 @@ void PurchaseDialogHelper::payOrTopUp(const Price& price, const char* textKey,
 }
 
 void PurchaseDialogHelper::confirmSmithWork(SmithWork work, const Price& price,
-                                            const EquipPtr& equip, const GemPtr& gem,
-                                            BoxCallback callback) {
+                                            const EquipPtr& equip, BoxCallback callback) {
     remember(price, std::move(callback));
 
     const BoxCallback payInZeus{this, &PurchaseDialogHelper::confirmToPayByZeusCallback};
-    shopHooks().showSmithBox(work, equip, gem, holds(price) ? callback_ : payInZeus);
+    shopHooks().showSmithBox(work, equip, holds(price) ? callback_ : payInZeus);
 }
 
 bool checkContribution(int cost) {

@@ -74,8 +74,6 @@ public:
     void identify(const EquipPtr& equip, BoxCallback callback);
     void recycle(const EquipPtr& equip, BoxCallback callback);
     void composeEquip(const EquipPtr& equip, BoxCallback callback);
-    void dismantle(const EquipPtr& equip, BoxCallback callback);
-    void decorate(const EquipPtr& equip, const GemPtr& gem, BoxCallback callback);
     void compose(const GemPtr& gem, bool toTop, BoxCallback callback);
 
     // Quantities. The prices are those of one step, and the choice is left in `nums->count`.
@@ -115,7 +113,7 @@ private:
     void showTopUpBox(const char* textKey, int zeus, BoxCallback callback, bool payAnimation);
     void payOrTopUp(const Price& price, const char* textKey, BoxCallback callback);
     void confirmSmithWork(SmithWork work, const Price& price, const EquipPtr& equip,
-                          const GemPtr& gem, BoxCallback callback);
+                          BoxCallback callback);
 
     Price price_;
     BoxCallback callback_;

@@ -28,7 +28,7 @@ public:
     virtual void gotoZeusTab() = 0;
 };
 
-enum class SmithWork { Identify, Recycle, ComposeEquip, Dismantle, Decorate };
+enum class SmithWork { Identify, Recycle, ComposeEquip };
 enum class SaleKind { Suit, Troops, GiftPack };
 enum class QuantityPrice { CoinsOrZeus, Contribution };
 
@@ -39,10 +39,9 @@ struct ShopHooks {
     /// Opens the shop on its zeus tab, over the world map or a fight.
     std::function<void(int zOrder)> openZeusShop = [](int) {};
 
-    /// The blacksmith's confirmation. Only decorating has a gem.
-    std::function<void(SmithWork, std::shared_ptr<ItemEquip>, std::shared_ptr<ItemGem>,
-                       BoxCallback)>
-        showSmithBox = [](auto&&...) {};
+    /// The blacksmith's confirmation of a work.
+    std::function<void(SmithWork, std::shared_ptr<ItemEquip>, BoxCallback)> showSmithBox =
+        [](auto&&...) {};
     std::function<void(const std::string& title, std::shared_ptr<ItemGem>, bool toTop, BoxCallback)>
         showGemCompose = [](auto&&...) {};
     /// How many to buy, sell or donate. A label, when there is one, replaces the box's own line

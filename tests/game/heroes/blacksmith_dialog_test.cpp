@@ -1,0 +1,70 @@
+#include <gmock/gmock.h>
+
+#include "core/net_params.h"
+#include "engine/widgets/menu_item.h"
+#include "game/heroes/blacksmith/confirm_boxes.h"
+#include "game/heroes/blacksmith/identify_dialog.h"
+#include "game/heroes/blacksmith/identifying_grid.h"
+#include "game/heroes/blacksmith/identifying_item.h"
+#include "game/heroes/blacksmith/unidentifyed_item.h"
+#include "game/heroes/model/identify_manager.h"
+#include "game/hud/pop_item.h"
+#include "game/items/equipment/item_equip.h"
+#include "game/player/model/data_manager.h"
+#include "support/player_login.h"
+#include "support/screen_test.h"
+#include "ui/widgets/my_toggle_tab.h"
+#include "ui/widgets/rect_text_button.h"
+
+namespace vh::test {
+namespace {
+
+using namespace engine;
+using State = ItemEquip::EQUIP_STATE;
+
+IdentifyManager& smith() {
+    return *IdentifyManager::getInstance();
+}
+
+/// Taps the cell of an item in a list of the blacksmith, then the pop-up's one button.
+void startWorkOn(GameDriver& game, UnidentifyedGrid& grid, int index) {
+    game.tap(grid.getCell(index));
+    PopItemBtns* pop = game.waitFor<PopItemBtns>();
+    game.tap(pop->getButtons().front());
+}
+
+SCREEN_TEST(BlacksmithDialog, StartsIdentifyingAndRecyclingAndCountsDown) {
+    logIn(game, {.patch = R"({"inventory": {"evaluation_num": 3}})"});
+    game.showEmptyScene();
+    IdentifyDialog* dialog = engine::create<IdentifyDialog>(0);
+    dialog->open(game.scene());
+    game.wait(1);
+    game.screenshot("heroes/blacksmith_identify_tab");
+
+    startWorkOn(game, *dialog->getUnidentifiedGrid(), 0);
+    auto* box = game.waitFor<IdentifyMessageBox>();
+    game.wait(0.5f);
+    game.screenshot("heroes/identify_box");
+    game.tap(box->getButtonOk());
+    const Json::Value op = game.waitForRequest(NetParams::kIdentifyOps).body["operations"][0];
+    EXPECT_EQ(op["op"], 0);
+    ASSERT_TRUE(smith().getIdentifyingEquip()[0]);
+    EXPECT_EQ(std::dynamic_pointer_cast<ItemEquip>(smith().getIdentifyingEquip()[0])->state,
+              State::Identifying);
+    game.network().forgetRequests();
+
+    game.tap(dialog->getTabs()->getMyTabBtnsArray()[1]);
+    game.wait(0.5f);
+    startWorkOn(game, *dialog->getRecycleGrid(), 0);
+    auto* recycle = game.waitFor<RecycleMessageBox>();
+    game.wait(0.5f);
+    game.screenshot("heroes/recycle_box");
+    game.tap(recycle->getButtonOk());
+    EXPECT_EQ(game.waitForRequest(NetParams::kIdentifyOps).body["operations"][0]["op"], 19);
+
+    game.wait(3);
+    game.screenshot("heroes/blacksmith_busy");
+}
+
+}  // namespace
+}  // namespace vh::test
