@@ -21,6 +21,23 @@ CROWD = {101 + n: (f"{_GIVEN[n % len(_GIVEN)]} of {_PLACES[n // len(_GIVEN)]}", 
          for n in range(len(_GIVEN) * len(_PLACES))}
 
 
+# The defences that the townsfolk keep, for whoever fights them: troop classes by line, and a pet.
+_TROOPS = ((10, 20), (11, 30), (20, 40), (30, 21), (12, 31), (40, 22))
+_PETS = {MIRA: (3, 24), TOBIN: (2, 15), WREN: (1, 12), OSRIC: (2, 20), ISOLDE: (1, 9), GARRICK: (3, 18)}
+
+
+def defence(call, player_id):
+    """A townsman's army as the client reads another player's: "hero_formation" and his pet."""
+    name, hero_id, level, _ = TOWNSFOLK[player_id]
+    front, back = _TROOPS[player_id - 1]
+    rows = [[front, 0, 5, row] for row in range(1, 5)] + [[back, 0, 3, row] for row in (1, 2, 3)]
+    rows.append([_hero.HERO_CLASSES[hero_id], 0, 6, 0])
+    pet_type, pet_level = _PETS[player_id]
+    pet = {"id": 100 * player_id + pet_type, "pet_type": pet_type, "level": pet_level, "exp": 0}
+    return {"player_id": player_id, "hero_id": hero_id, "hero_name": name, "level": level,
+            "country": "", "hero_formation": rows, "hero_pet": {"equippedPet": pet}, "pet": pet}
+
+
 def everybody(call):
     return [*TOWNSFOLK, *(each for each in call.store.player_ids() if _has_hero(call, each))]
 

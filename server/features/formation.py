@@ -1,7 +1,7 @@
 """The formations that defend the camp and the mines, and the graves that a defence leaves."""
 
 from base import Refusal, login_members, request, seed
-from features import _hero, _purse, pets
+from features import _hero, _purse, mines, pets
 
 COLUMNS, ROWS = 7, 6
 FIRST_HERO = 500
@@ -49,11 +49,12 @@ def update_mine(call):
     mine_data, mine_id = call.account["mine_data"], call.body.int("mine_id")
     mine = next((mine for mine in mine_data["mines"] if mine["id"] == mine_id), None)
     if mine is None:
-        return {"code": LIST_CHANGED, "mine_data": mine_data}
-    if (mine["player"] or {}).get("player_id") != call.player_id:
-        return {"code": ROBBED, "mine": mine, "products": {"main": [], "sub": []}}
+        return mines.stale(call)
+    if not mines.is_own(call, mine):
+        return {"code": ROBBED, "mine": mines.describe(call, mine),
+                "products": pets.named_products(call, call.body.int("pre_pet_id", -1))}
 
     mine["formation"] = mine["player"]["hero_formation"] = read_formation(call)
     if pet := pets.find(call, id=call.body.int("pet_id")):
         mine["pet"] = {key: pet[key] for key in ("id", "level", "exp", "pet_type")}
-    return {"code": SAVED, "mine": mine}
+    return {"code": SAVED, "mine": mines.describe(call, mine)}

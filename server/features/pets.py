@@ -3,7 +3,7 @@
 from base import Refusal, login_members, request, seed
 from features import _purse
 from features._items import PET_SOUL, Bag
-from features._rewards import COINS, ZEUS, Kind, takes
+from features._rewards import Kind, takes
 
 PET_TABLE = "configs/pet.conf"
 FIRST_PET = 1
@@ -115,15 +115,10 @@ def raise_skill(call):
     skill["level"] = call.body.int("skill_level", low=skill["level"] + 1, high=pet["level"])
 
 
-@request("ReceivePetProducts")
-def hand_over_products(call):
-    """On this server pets bring home only coins and zeus."""
-    pet = named_pet(call)
-    products, pet["products"] = pet["products"] or {"main": [], "sub": []}, None
-    for reward in products["main"] + products["sub"]:
-        currency = {COINS: "coins", ZEUS: "zeus"}[reward.get("money_type", COINS)]
-        _purse.gain(call, **{currency: reward["num"]})
-    return {"data": {"products": products, "add_result": _purse.balances(call)}}
+def named_products(call, pet_id):
+    """What the pet has gathered and not yet brought home."""
+    pet = find(call, id=pet_id)
+    return (pet or {}).get("products") or {"main": [], "sub": []}
 
 
 @takes(Kind.PET)

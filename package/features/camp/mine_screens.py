@@ -50,4 +50,6 @@ strings({
     "can_collect_resource": "until the next collection",
     "deserted_mine": "Worked out",
     "fighting_by_others": "Somebody else is attacking this mine right now.",
+    "mine_refresh_receive_product_title": "Your pet's haul",
+    "mine_refresh_receive_product_content": "Your pet has brought this home from its mine.",
 })

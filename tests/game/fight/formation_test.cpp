@@ -16,6 +16,7 @@
 #include "game/camp/camp_stage.h"
 #include "game/camp/defence/camp_formation.h"
 #include "game/camp/hud/camp_ui.h"
+#include "game/camp/mine/pet_treasure_message_box.h"
 #include "game/camp/model/mine_data_manage.h"
 #include "game/fight/formation/set_layout_controller.h"
 #include "game/fight/model/defence.h"
@@ -25,6 +26,7 @@
 #include "support/local_server.h"
 #include "support/scene_stand_ins.h"
 #include "support/screen_test.h"
+#include "ui/notices/loading_layer.h"
 #include "ui/widgets/rect_button.h"
 
 namespace vh::test {
@@ -216,6 +218,13 @@ int closeMineDefenceAfter(const std::function<void(Json::Value& mines)>& meanwhi
 
     game.tap(editor.getCloseButton());
     const int code = game.waitForRequest("UpdateMine").reply["code"].asInt();
+    // What the pet had gathered is shown before it goes home.
+    if (code == 3) {
+        auto& box = *game.waitFor<PetTreasureMessageBox>();
+        game.waitUntil([] { return !loading_layer::sharedManager()->getIsShow(); },
+                       "the wait overlay to go");
+        game.tap(box.getButtonOk());
+    }
     waitForScene(game, SceneType::Mine);
     EXPECT_EQ(game.network().count("ReceivePetProducts"), 0);
 

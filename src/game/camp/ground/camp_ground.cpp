@@ -6,6 +6,7 @@
 #include "assets/catalogue/catalogue.h"
 #include "assets/skeleton/skeleton.h"
 #include "assets/sound/sound_manager.h"
+#include "assets/strings/localized_string.h"
 #include "core/event_util.h"
 #include "core/my_protocal.h"
 #include "core/net_params.h"
@@ -16,7 +17,10 @@
 #include "game/camp/folk/camp_unit.h"
 #include "game/camp/ground/camp_reveals.h"
 #include "game/camp/hud/camp_ui.h"
+#include "game/camp/mine/pet_treasure_message_box.h"
 #include "game/camp/scene/camp_layer.h"
+#include "game/heroes/model/pets/pets_manager.h"
+#include "game/items/kinds/item_treasure.h"
 #include "ui/effects/anim_effect_manager.h"
 #include "ui/widgets/rect_notify_button.h"
 #include "util/hstring.h"
@@ -271,9 +275,15 @@ AnimEffectItem* CampGround::playTeleport(Vec2 position, int zOrder,
 // The mines
 
 void CampGround::onMineRobbed() {
-    // TODO(camp): show the mines' PetTreasureMessageBox with the current pet's products, titled
-    // "mine_been_robbed", with "mine_owner_change" and the products' "player_name". It answers
-    // with receivePetProcCallBack. Then clear the pet's product data.
+    PetsManager& pets = *PetsManager::getInstance();
+    const PlayerPetPtr pet = pets.getPlayerPetWithID(pets.notifiedPetId);
+    if (!pet) return;
+
+    PetTreasureMessageBox::showConfirm(
+        tr("mine_been_robbed"), HString::format(tr("mine_owner_change"), pet->productsOwnerName),
+        ItemTreasure::createItemTreasureFromJsonInMine(pet->products), true,
+        {this, [this](BoxResult) { receivePetProcCallBack(); }});
+    pet->clearProductData();
 }
 
 void CampGround::receivePetProcCallBack() {

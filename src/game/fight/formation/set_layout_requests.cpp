@@ -1,5 +1,6 @@
 // How the editor hands its formation to the server.
 
+#include "assets/strings/localized_string.h"
 #include "battle/pets/war_pet.h"
 #include "battle/records/war_pet_info.h"
 #include "battle/units/unit_army.h"
@@ -7,14 +8,17 @@
 #include "core/net/request.h"
 #include "core/scene/scene_manager.h"
 #include "core/shared_map_manager.h"
+#include "game/camp/mine/pet_treasure_message_box.h"
 #include "game/camp/model/mine_data_manage.h"
 #include "game/camp/model/mine_rewards.h"
 #include "game/camp/model/recruiting_manager.h"
 #include "game/fight/formation/set_layout_controller.h"
 #include "game/fight/model/defence.h"
 #include "game/heroes/model/pets/pets_manager.h"
+#include "game/items/kinds/item_treasure.h"
 #include "game/player/model/data_manager.h"
 #include "ui/notices/loading_layer.h"
+#include "util/hstring.h"
 
 namespace vh {
 namespace {
@@ -76,12 +80,15 @@ void SetLayoutController::s2c_setMineLayout(const Reply& reply) {
     switch (reply.get<UpdateMineCode>("code")) {
         case UpdateMineCode::Saved: mines.setMineDataByMineId(mine_->id, reply["mine"]); break;
         case UpdateMineCode::ListChanged: mines.resetMineDatas(reply["mine_data"]); break;
-        case UpdateMineCode::Robbed:
-            mines.setMineDataByMineId(mine_->id, reply["mine"]);
-            // TODO(camp): first PetTreasureMessageBox::showConfirm with "mine_been_robbed",
-            // "mine_owner_change" (the new owner's name) and the reply's "products"; its answer
-            // makes this request.
-            return c2s_receivePetPro();
+        case UpdateMineCode::Robbed: {
+            if (reply.has("mine")) mines.setMineDataByMineId(mine_->id, reply["mine"]);
+            const std::string owner = reply.get<std::string>("mine", "player", "hero_name");
+            PetTreasureMessageBox::showConfirm(
+                tr("mine_been_robbed"), HString::format(tr("mine_owner_change"), owner),
+                ItemTreasure::createItemTreasureFromJsonInMine(reply["products"]), true,
+                {this, [this](BoxResult) { c2s_receivePetPro(); }});
+            return;
+        }
     }
     returnToMine();
 }

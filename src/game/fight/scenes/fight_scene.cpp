@@ -10,6 +10,7 @@
 #include "game/fight/map/map_boss_fight_controller.h"
 #include "game/fight/map/map_fight_controller.h"
 #include "game/fight/pvp/pvp_fight_controller.h"
+#include "game/fight/mine/mine_fight_controller.h"
 #include "game/map/model/map_helper.h"
 #include "game/player/model/army_data.h"
 #include "game/player/model/battle_layout.h"
@@ -43,7 +44,7 @@ FightController* createController(const FightInfoData& info) {
         case FightingType::Guide: return engine::create<GuideFightController>();
         // TODO(social): SimuLayout: SimuLayoutController.
         // TODO(shop): Purchase: PurchaseFightController.
-        // TODO(camp): Mine: MineFightController.
+        case FightingType::Mine: return engine::create<MineFightController>();
         // TODO(league): League: LeagueFightController.
         default: return nullptr;
     }

@@ -1,17 +1,22 @@
 #include "game/map/hero/hero_follower.h"
 
 #include "assets/skeleton/skeleton.h"
+#include "assets/strings/localized_string.h"
 #include "engine/actions/actions.h"
 #include "engine/sprites/nine_slice.h"
 #include "engine/sprites/sprite.h"
+#include "game/camp/mine/pet_treasure_message_box.h"
 #include "game/heroes/model/pets/player_pet.h"
+#include "game/items/kinds/item_treasure.h"
 #include "game/map/board/map_ground.h"
 #include "game/map/entities/map_item_trimmings.h"
 #include "game/map/fog/eye_shot_cover.h"
 #include "game/map/hero/map_hero.h"
 #include "game/map/model/map_data.h"
+#include "game/player/model/data_manager.h"
 #include "ui/effects/anima_helper.h"
 #include "ui/layout/ui_helper.h"
+#include "util/hstring.h"
 
 namespace vh {
 
@@ -152,10 +157,18 @@ bool HeroFollower::takeTap(Vec2 point) {
     if (!pet_->hasProduct() || !kTapArea.contains(point - getPosition())) return false;
 
     MapData::instance().sync();
-    // TODO(camp): PetTreasureMessageBox::showConfirm for the pet's products, whose OK makes this
-    // call. Its texts are "mine_refresh_receive_product_title" and "..._content" or, when
-    // productsOwnerId is not the player, "mine_been_robbed" and "mine_owner_change" with the name.
-    pet_->cliamProducts();
+    const bool isOwn = pet_->productsOwnerId == player().getPlayerId();
+    const std::string title =
+        isOwn ? tr("mine_refresh_receive_product_title") : tr("mine_been_robbed");
+    const std::string text =
+        isOwn ? tr("mine_refresh_receive_product_content")
+              : std::string(HString::format(tr("mine_owner_change"), pet_->productsOwnerName));
+    const PlayerPetPtr pet = pet_;
+    PetTreasureMessageBox::showConfirm(
+        title, text, ItemTreasure::createItemTreasureFromJsonInMine(pet_->products), true,
+        {this, [pet](BoxResult result) {
+             if (result == BoxResult::Ok) pet->cliamProducts();
+         }});
     return true;
 }
 
