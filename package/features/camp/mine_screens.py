@@ -49,6 +49,7 @@ strings({
     "sub_produce": "Finds",
     "can_collect_resource": "until the next collection",
     "deserted_mine": "Worked out",
+    "search_mine": "Flying out to the mines...",
     "fighting_by_others": "Somebody else is attacking this mine right now.",
     "mine_refresh_receive_product_title": "Your pet's haul",
     "mine_refresh_receive_product_content": "Your pet has brought this home from its mine.",
