@@ -2,9 +2,12 @@
 
 #include "app/developer/test_scene.h"
 #include "app/native_entries.h"
+#include "battle/battle_manager.h"
 #include "core/scene/scene_manager.h"
 #include "engine/services/user_defaults.h"
 #include "engine/widgets/menu_item.h"
+#include "game/fight/map_fights.h"
+#include "game/fight/pvp/pvp_fight_controller.h"
 #include "game/player/login/login_scene.h"
 #include "game/player/model/army_data.h"
 #include "game/player/model/data_manager.h"
@@ -41,12 +44,25 @@ TEST(Journey, DeveloperBattleNeedsNoServer) {
     game.launch();
     game.waitFor<TestLayer>();
 
-    // Until the fights against players are played, the fight scene turns back at once.
-    ToleratedError noPlayerFights("nothing runs this type of fight");
     game.tap(game.find<TestLayer>()->getBattleButton());
-    waitForScene(game, SceneType::Fight);
+    PvpFightController& fight = awaitPreparation<PvpFightController>(game);
     EXPECT_TRUE(player().standaloneMode);
     EXPECT_EQ(player().getArmyData()->armyUnits.at(ClassType::pikeman_none), 5000);
+
+    // Won or lost, the fight shows the stakes that no server has set, and its finish starts the
+    // next one.
+    startBattle(game, fight);
+    game.waitUntil([&fight] { return fight.getBattleManager()->isOver(); }, "the end", 120);
+    WarResultDialog& result = awaitResult(game);
+    EXPECT_EQ(result.getResult().rewards.size(), 4u);
+    for (const auto& reward : result.getResult().rewards) {
+        if (reward->itemTypeId != Reward::kSoldierSoul) {
+            EXPECT_EQ(std::abs(reward->getCount()), 10);
+        }
+    }
+    game.tap(result.getConfirmBtn());
+    game.waitUntil([&fight] { return PvpFightController::current() != &fight; }, "a new fight");
+    awaitPreparation<PvpFightController>(game);
     EXPECT_TRUE(game.network().requests().empty());
 }
 
