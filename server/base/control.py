@@ -38,6 +38,11 @@ class Control:
         with self._game.transaction("account") as call:
             return merge(call.store.account(player_id), patch)
 
+    def world(self, name, patch=None):
+        """A document that all players share, such as the leagues by their ids."""
+        with self._game.transaction("world") as call:
+            return merge(call.world(name), patch)
+
     def set_clock(self, seconds):
         self._game.clock = lambda: seconds
 

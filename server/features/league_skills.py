@@ -25,7 +25,9 @@ def donate(call):
     step = settings["zeus_base"] if in_zeus else settings["silver_base"]
     if cost % step:
         raise Refusal("a donation is made of whole steps")
-    if not in_zeus and _donated_today(call, league) + cost > _donation_cap(call, league):
+    # Less than a step left below the cap still takes one step.
+    left = _donation_cap(call, league) - _donated_today(call, league)
+    if not in_zeus and (left <= 0 or cost > max(left, step)):
         raise Refusal("the league takes no more coins from the player today")
 
     gain = _contribution(cost, settings["zeus2contribution" if in_zeus else "silver2contribution"])

@@ -130,6 +130,10 @@ void LocalGameServer::patchAccount(int playerId, const Json::Value& patch) {
     command("account", {{"player_id", playerId}, {"patch", patch}});
 }
 
+Json::Value LocalGameServer::world(const std::string& name, const Json::Value& patch) {
+    return command("world", {{"name", name}, {"patch", patch}});
+}
+
 void LocalGameServer::setClock(int seconds) {
     command("set_clock", {{"seconds", seconds}});
 }

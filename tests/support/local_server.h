@@ -51,6 +51,8 @@ public:
     Json::Value account(int playerId);
     /// Merges members into the stored account.
     void patchAccount(int playerId, const Json::Value& patch);
+    /// A document that all players share ("leagues", "chat"), merged with the patch first.
+    Json::Value world(const std::string& name, const Json::Value& patch = Json::objectValue);
 
     /// Stops the clock at that time since the epoch. What `advanceClock` adds comes on top.
     void setClock(int seconds);

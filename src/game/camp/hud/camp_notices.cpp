@@ -9,6 +9,7 @@
 #include "game/guide/model/tasks/growth_task_manager.h"
 #include "game/heroes/model/identify_manager.h"
 #include "game/league/model/league_manager.h"
+#include "game/league/skills/league_spell_dialog.h"
 #include "game/player/model/data_manager.h"
 #include "game/player/model/local_server.h"
 #include "game/player/model/packs/back_pack_data.h"
@@ -39,8 +40,7 @@ bool offersFirstPurchase() {
 }
 
 bool hasLeagueBusiness() {
-    // TODO(league): not once LeagueSpellDialog::_hasShowOnce.
-    return leagues().isInLeague() &&
+    return !LeagueSpellDialog::_hasShowOnce && leagues().isInLeague() &&
            (leagues().getMyLeague().canBoostSkill ||
             player().getLeagueDonateSilve() < player().getLeagueDonateSilverMax());
 }

@@ -22,6 +22,7 @@
 #include "game/heroes/blacksmith/identify_dialog.h"
 #include "game/league/manage/league_manage_dialog.h"
 #include "game/league/model/league_manager.h"
+#include "game/league/skills/league_spell_dialog.h"
 #include "game/league/viewer/league_viewer_dialog.h"
 #include "game/player/model/data_manager.h"
 #include "game/player/model/local_server.h"
@@ -207,7 +208,7 @@ void CampUI::startLeagueManage(bool fadeHud) {
 
 void CampUI::startLeagueSpell() {
     if (!requireLeague()) return;
-    // TODO(league): openAlone<LeagueSpellDialog>().
+    openAlone<LeagueSpellDialog>();
 }
 
 void CampUI::startLeagueArmy() {

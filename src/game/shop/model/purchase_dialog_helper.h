@@ -102,6 +102,11 @@ public:
 
     /// Forgets the price, but not whom to answer.
     void clear() { price_ = {}; }
+    /// Forgets whom to answer as well, for a flow that leads on to the shop without asking here.
+    void forget() {
+        price_ = {};
+        callback_ = {};
+    }
 
 private:
     enum class Flight { Never, WhenPayable };

@@ -1,0 +1,131 @@
+#include "game/camp/camp_stage.h"
+#include "game/camp/hud/camp_ui.h"
+#include "game/items/item_ids.h"
+#include "game/league/model/league_manager.h"
+#include "game/league/skills/league_spell_dialog.h"
+#include "game/league/skills/league_spell_item.h"
+#include "game/league/skills/league_spell_speedup_dialog.h"
+#include "game/player/model/data_manager.h"
+#include "game/player/model/packs/back_pack_data.h"
+#include "game/shop/model/nums_info.h"
+#include "support/local_server.h"
+#include "support/screen_test.h"
+#include "ui/dialogs/message_box_base.h"
+#include "ui/notices/loading_layer.h"
+#include "ui/widgets/rect_text_button.h"
+
+namespace vh::test {
+namespace {
+
+using Display = LeagueSpellItem::Display;
+
+void settle(GameDriver& game) {
+    game.waitUntil([] { return !loading_layer::sharedManager()->getIsShow(); }, "the overlay");
+}
+
+template <class Box>
+Box& waitForBox(GameDriver& game) {
+    Box* box = game.waitFor<Box>();
+    game.waitUntil([box] { return box->getState() == MyWidgetLayer::State::Normal; }, "the box");
+    return *box;
+}
+
+LeagueSpellDialog& openSkills(GameDriver& game) {
+    CampUI::current()->startLeagueSpell();
+    LeagueSpellDialog& dialog = waitForBox<LeagueSpellDialog>(game);
+    EXPECT_EQ(game.waitForRequest("ShowLeagueInfo").reply["ack_code"], 44);
+    settle(game);
+    return dialog;
+}
+
+int ownContribution() {
+    return player().getBackpackData()->getSpecialUsedCount(item_id::kLeagueCoin);
+}
+
+/// The veteran, a member of the sample league.
+class LeagueDonations : public testing::Test {
+protected:
+    void SetUp() override {
+        logIn(game);
+        enterCamp(game);
+    }
+
+    GameDriver game;
+};
+
+TEST_F(LeagueDonations, AMemberDonatesCoinsInSteps) {
+    openSkills(game);
+    const int coins = player().getCoin();
+    const int contribution = leagues().getMyLeague().contribution;
+
+    game.tapKey("league_donate");
+    auto& box = waitForBox<MessageBoxBase>(game);
+    game.screenshot("league/donate");
+    game.tap(box.getButtonOk());
+
+    const SentRequest donation = game.waitForRequest("ContributeLeague");
+    EXPECT_EQ(donation.body["cost"], 1000);
+    EXPECT_EQ(donation.body["add_contribution"], 10);
+    EXPECT_EQ(donation.body["use_zeus"], false);
+    EXPECT_EQ(donation.reply["ack_code"], 82);
+    settle(game);
+    EXPECT_EQ(player().getCoin(), coins - 1000);
+    EXPECT_EQ(leagues().getMyLeague().contribution, contribution + 10);
+    EXPECT_EQ(ownContribution(), 10);
+}
+
+TEST_F(LeagueDonations, ARefusedDonationGivesBackTheContribution) {
+    openSkills(game);
+    game.network().reply("ContributeLeague", JsonUtil::parse(R"({"ack_code": 7})").value());
+    const int contribution = leagues().getMyLeague().contribution;
+
+    game.tapKey("league_donate");
+    game.tap(waitForBox<MessageBoxBase>(game).getButtonOk());
+    const SentRequest donation = game.waitForRequest("ContributeLeague");
+    EXPECT_EQ(donation.body["item_ops"][0]["item_type"], item_id::kLeagueCoin);
+    game.runFrames(5);
+    EXPECT_EQ(ownContribution(), 0);
+    EXPECT_EQ(leagues().getMyLeague().contribution, contribution);
+}
+
+SCREEN_TEST(LeagueSkills, TheLeaderUpgradesOneSkillAndSpeedsItUpOnce) {
+    logIn(game);
+    const int me = player().getPlayerId();
+    Json::Value patch;
+    patch["1"]["members"]["1"]["title"] = 1;
+    patch["1"]["members"][std::to_string(me)]["title"] = 2;
+    game.server().world("leagues", patch);
+    logInAgain(game);
+    enterCamp(game);
+    LeagueSpellDialog& dialog = openSkills(game);
+    game.screenshot("league/skills");
+
+    // The league can afford its Treasury's second level.
+    LeagueSpellItem* treasury =
+        dialog.getList()->viewAt(static_cast<int>(LeagueSpellType::DonatePopu));
+    ASSERT_TRUE(treasury);
+    ASSERT_EQ(treasury->getDisplay(), Display::Upgradable);
+    game.tap(treasury->getUpgradeButton());
+    game.tap(waitForBox<MessageBoxBase>(game).getButtonOk());
+    game.waitUntil([] { return leagues().isSkillUpgrading(LeagueSpellType::DonatePopu); },
+                   "the upgrade");
+    game.runFrames(2);
+    EXPECT_EQ(treasury->getDisplay(), Display::Upgrading);
+    EXPECT_EQ(dialog.getList()->viewAt(0)->getDisplay(), Display::OtherUpgrading);
+    game.screenshot("league/skill_upgrading");
+
+    game.tap(treasury->getSpeedupButton());
+    auto& choice = waitForBox<LeagueSpellSpeedupDialog>(game);
+    game.screenshot("league/speedup");
+    EXPECT_TRUE(choice.choosesZeus());
+    game.tapKey("ok", &choice);
+    EXPECT_EQ(game.waitForRequest("UpgradeLeagueSkill").body["skill_id"], 1);
+    EXPECT_EQ(game.waitForRequest("BoostLeagueSkill").reply["ack_code"], 0);
+    EXPECT_FALSE(leagues().getMyLeague().canBoostSkill);
+
+    game.tap(treasury->getSpeedupButton());
+    game.waitForKey("speedup_once_every_day");
+}
+
+}  // namespace
+}  // namespace vh::test
