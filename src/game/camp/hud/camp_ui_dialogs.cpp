@@ -30,6 +30,7 @@
 #include "game/shop/dialog/shop_dialog.h"
 #include "game/shop/model/shop_hooks.h"
 #include "game/shop/refreshed/refreshed_shop_dialog.h"
+#include "game/shop/slots/slots_frame_dialog.h"
 #include "ui/notices/toast.h"
 
 namespace vh {
@@ -167,7 +168,7 @@ void CampUI::startRefreshedShop() {
 }
 
 void CampUI::startSlots() {
-    // TODO(shop): openAlone<SlotsFrameDialog>().
+    openAlone<SlotsFrameDialog>();
 }
 
 void CampUI::addedValueSalesCallback2() {

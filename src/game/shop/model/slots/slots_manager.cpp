@@ -24,6 +24,7 @@
 #include "game/player/model/play_info_data.h"
 #include "game/shop/model/nums_info.h"
 #include "game/shop/model/purchase_dialog_helper.h"
+#include "ui/dialogs/my_message_box.h"
 #include "ui/notices/toast.h"
 #include "util/hstring.h"
 #include "util/time_util.h"
@@ -179,7 +180,8 @@ void SlotsManager::payForSpin() {
     if (isFreePlay) return c2s_play();
 
     if (slotCoins() >= 1) {
-        bag().useItemByType(item_id::kSlotCoin, 1);
+        // The ticket leaves the bag when the server has taken it.
+        paidCoins_ = 1;
         return c2s_play();
     }
 
@@ -196,6 +198,7 @@ void SlotsManager::confirmToUseWithZeus(BoxResult result) {
 
     awaitsPayment_ = false;
     changeZeus(-zeusPerSpin());
+    paidZeus_ = zeusPerSpin();
     c2s_play();
 }
 
@@ -211,7 +214,28 @@ void SlotsManager::c2s_play() {
         .send({this, &SlotsManager::s2c_play});
 }
 
+bool SlotsManager::isWellFormedPlay(const Reply& reply) {
+    return reply.code() == 0 && reply["slot_index"].type() == Json::intValue &&
+           reply["candidates"].type() == Json::arrayValue &&
+           reply["produce"].type() == Json::objectValue;
+}
+
+void SlotsManager::refundSpin() {
+    if (paidZeus_ > 0) changeZeus(paidZeus_);
+    paidCoins_ = paidZeus_ = 0;
+}
+
 void SlotsManager::s2c_play(const Reply& reply) {
+    // What the server has not confirmed did not happen: the spin is given back.
+    if (!isWellFormedPlay(reply)) {
+        refundSpin();
+        MyMessageBox::showMessage(tr("network_title"), tr("slots_play_failed"));
+        EventUtil::postEvent(MyProtocal::Msg_SyncData);
+        if (dialog) dialog->cancelSpin();
+        return;
+    }
+    if (paidCoins_ > 0) bag().useItemByType(item_id::kSlotCoin, paidCoins_);
+    paidCoins_ = paidZeus_ = 0;
     if (isFreePlay) resetPlayerFreeCD();
 
     const int won = reply.get<int>("slot_index");

@@ -91,6 +91,8 @@ private:
     void confirmToUseWithZeus(BoxResult result);
     void cancelSpin();
     void c2s_play();
+    static bool isWellFormedPlay(const Reply& reply);
+    void refundSpin();
     void s2c_play(const Reply& reply);
     void takeItems(const Json::Value& item);
     void takeLegendPiece(const Json::Value& piece);
@@ -103,6 +105,9 @@ private:
 
     int poolIndex_ = 0;
     bool awaitsPayment_ = false;
+    /// What the spin under way has cost, until the server confirms it.
+    int paidCoins_ = 0;
+    int paidZeus_ = 0;
     int freeCd_ = 0;
     int freeCdStart_ = 0;
     int prizeInfoTime_ = 0;

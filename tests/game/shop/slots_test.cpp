@@ -1,0 +1,89 @@
+#include "game/items/item_ids.h"
+#include "game/player/model/data_manager.h"
+#include "game/player/model/packs/back_pack_data.h"
+#include "game/shop/model/slots/slots_manager.h"
+#include "game/shop/slots/slots_frame_dialog.h"
+#include "game/shop/slots/slots_reel.h"
+#include "support/player_login.h"
+#include "support/screen_test.h"
+#include "ui/dialogs/my_message_box.h"
+#include "ui/dialogs/slot_reward_message_box.h"
+#include "ui/notices/loading_layer.h"
+
+namespace vh::test {
+namespace {
+
+using State = SlotsFrameDialog::MachineState;
+
+SlotsFrameDialog* openMachine(GameDriver& game) {
+    auto* slots = openDialog<SlotsFrameDialog>();
+    EXPECT_EQ(game.waitForRequest("SlotMachineGetPoolInfo").body["pool"].asInt(), 0);
+    game.waitUntil([slots] { return slots->getState() == State::Ready; }, "a ready machine");
+    return slots;
+}
+
+/// Pulls the lever down and lets it go at that height.
+void pull(GameDriver& game, SlotsFrameDialog& slots, float releaseAt) {
+    const engine::Vec2 grip = slots.getLever()->convertToWorldSpace({0, 50});
+    game.press(grip);
+    game.moveTo({grip.x, releaseAt});
+    game.release();
+}
+
+SCREEN_TEST(Slots, APullBelowTheLineSpinsAndStopsOnTheWonPrize) {
+    logIn(game);
+    SlotsFrameDialog* slots = openMachine(game);
+    game.wait(1);
+    game.screenshot("shop/slots");
+
+    pull(game, *slots, SlotsFrameDialog::kReleaseBelow + 20);
+    game.wait(3);
+    EXPECT_EQ(game.network().count("PlaySlotMachine"), 0);
+    EXPECT_EQ(slots->getState(), State::Ready);
+
+    pull(game, *slots, SlotsFrameDialog::kReleaseBelow - 10);
+    EXPECT_TRUE(slots->isMachineRunning());
+    game.wait(1);
+    game.screenshot("shop/slots_spinning");
+    game.backKey();
+    EXPECT_TRUE(game.find<SlotsFrameDialog>()) << "no closing while it spins";
+
+    const SentRequest play = game.waitForRequest("PlaySlotMachine");
+    EXPECT_EQ(play.body["free"].asInt(), 1);
+    const int won = play.reply["slot_index"].asInt();
+    game.waitUntil([slots] { return !slots->getReel()->isSpinning(); }, "the reel's stop", 60);
+
+    // The won prize is in the window, and its cell five above rests on the stop line.
+    SlotsReel& reel = *slots->getReel();
+    EXPECT_GE(reel.getDistance(), SlotsReel::kRunOut);
+    const int target = reel.getTargetCell();
+    EXPECT_EQ(target, (SlotsManager::getInstance()->getSlotIndexWithCandidate(won) + 5) %
+                          reel.getCellCount());
+    EXPECT_NEAR(reel.cellAt(target)->getPosition().y, reel.getStopLine(), SlotsReel::kRest);
+
+    EXPECT_FALSE(game.find<SlotRewardMessageBox>());
+    game.wait(SlotsFrameDialog::kPrizeBoxDelay + 0.2f);
+    game.waitForKey("slots_finish_title");
+    game.screenshot("shop/slots_prize");
+    game.wait(1);
+    game.backKey();
+    game.waitUntil([slots] { return slots->getState() == State::Ready; }, "the settled reel", 30);
+}
+
+SCREEN_TEST(Slots, ABadAnswerGivesTheSpinBack) {
+    logIn(game, {.patch = R"({"slots": {"free_at": 2000000000}})"});
+    const int tickets = player().getBackpackData()->getSpecialUsedCount(item_id::kSlotCoin);
+    ASSERT_GE(tickets, 1);
+    SlotsFrameDialog* slots = openMachine(game);
+
+    game.network().reply("PlaySlotMachine", JsonUtil::GetJsonFromString(R"({"ack_code": 0})"));
+    pull(game, *slots, 200);
+    game.waitForKey("slots_play_failed");
+    game.screenshot("shop/slots_failed");
+    EXPECT_EQ(slots->getState(), State::Ready);
+    EXPECT_FALSE(loading_layer::sharedManager()->getIsShow());
+    EXPECT_EQ(player().getBackpackData()->getSpecialUsedCount(item_id::kSlotCoin), tickets);
+}
+
+}  // namespace
+}  // namespace vh::test
