@@ -69,7 +69,6 @@ strings({
     "update_league_spell": "Upgrade a skill",
     "sure_to_update_league_spell": "Spend the league's contribution on this skill?",
     "speedup_once_every_day": "You have sped the league up today already.",
-    "no_slot_for_cancel": "Make room in your bag first.",
     "league_speedup_title": "Speed up the upgrade",
     "speedup_in_zeus": "With diamonds",
     "speedup_in_coins": "With coins",
