@@ -22,6 +22,7 @@
 #include "game/heroes/blacksmith/identify_dialog.h"
 #include "game/league/manage/league_manage_dialog.h"
 #include "game/league/model/league_manager.h"
+#include "game/league/shop/league_shop_dialog.h"
 #include "game/league/skills/league_spell_dialog.h"
 #include "game/league/viewer/league_viewer_dialog.h"
 #include "game/player/model/data_manager.h"
@@ -214,7 +215,7 @@ void CampUI::startLeagueSpell() {
 
 void CampUI::startLeagueArmy() {
     if (!requireLeague()) return;
-    // TODO(league): openAlone<LeagueShopDialog>().
+    openAlone<LeagueShopDialog>();
 }
 
 void CampUI::startLeagueViewer(const LeagueData& league) {

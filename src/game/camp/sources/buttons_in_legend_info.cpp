@@ -5,9 +5,13 @@
 #include "core/event_util.h"
 #include "core/my_protocal.h"
 #include "core/shared_map_manager.h"
+#include "engine/scene/director.h"
+#include "engine/scene/scene.h"
 #include "game/camp/sources/boss_rush_way.h"
+#include "game/league/shop/league_shop_dialog.h"
 #include "game/player/model/data_manager.h"
 #include "game/player/model/packs/lengend_pack_data.h"
+#include "game/shop/refreshed/refreshed_shop_dialog.h"
 #include "ui/notices/toast.h"
 
 namespace vh {
@@ -15,6 +19,8 @@ namespace {
 
 constexpr int kDailyRewardSuit = 1;
 constexpr int kLeagueSuit = 9;
+constexpr int kShopZ = 1001;
+constexpr int kShopTag = 10;
 
 }  // namespace
 
@@ -49,8 +55,14 @@ void ButtonsInLegendInfo::goDailyReward() {
 void ButtonsInLegendInfo::openShop() {
     EventUtil::postEvent(MyProtocal::kCloseBackpackDialog);
     EventUtil::postEvent(MyProtocal::kCloseLegendInfoDialog);
-    // TODO(shop): over the running scene, at z 1001 with tag 10, open the league shop if suitId_ is
-    // kLeagueSuit, and else the refreshed shop.
+
+    engine::Node* scene = engine::Director::get().getRunningScene();
+    CloseButtonDialog* shop =
+        suitId_ == kLeagueSuit ? static_cast<CloseButtonDialog*>(engine::create<LeagueShopDialog>())
+                               : RefreshedShopDialog::create();
+    if (!scene || !shop) return;
+    scene->addChild(shop, kShopZ, kShopTag);
+    shop->toFadeIn();
 }
 
 }  // namespace vh

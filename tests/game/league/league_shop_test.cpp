@@ -1,0 +1,68 @@
+#include "game/camp/camp_stage.h"
+#include "game/camp/hud/camp_ui.h"
+#include "game/items/item_ids.h"
+#include "game/league/shop/league_shop_dialog.h"
+#include "game/player/model/data_manager.h"
+#include "game/player/model/packs/back_pack_data.h"
+#include "game/shop/goods/shop_normal_item.h"
+#include "support/local_server.h"
+#include "support/screen_test.h"
+#include "ui/dialogs/message_box_base.h"
+#include "ui/notices/loading_layer.h"
+#include "ui/widgets/rect_text_button.h"
+
+namespace vh::test {
+namespace {
+
+constexpr int kSinglePiece = 3;
+
+template <class Box>
+Box& waitForBox(GameDriver& game) {
+    Box* box = game.waitFor<Box>();
+    game.waitUntil([box] { return box->getState() == MyWidgetLayer::State::Normal; }, "the box");
+    return *box;
+}
+
+int contribution() {
+    return player().getBackpackData()->getSpecialUsedCount(item_id::kLeagueCoin);
+}
+
+SCREEN_TEST(LeagueShop, AMemberBuysWithContributionAndRestocksForFree) {
+    logIn(game, {.patch = R"({"items": {"bag": {"earned": {"item_type": 1907, "count": 300,
+                                                           "pos_index": 35}}}})"});
+    enterCamp(game);
+    CampUI::current()->startLeagueArmy();
+    LeagueShopDialog& shop = waitForBox<LeagueShopDialog>(game);
+    EXPECT_EQ(contribution(), 300);
+    game.waitForKey("free");
+    game.screenshot("league/shop");
+
+    // A first tap chooses the goods, the second offers them.
+    ShopNormalItem* cell = shop.getGrid()->ItemAtIndex(kSinglePiece);
+    ASSERT_TRUE(cell && cell->getItem());
+    const int price = cell->getItem()->shopPrice;
+    game.tap(cell);
+    game.tap(cell);
+    game.tapKey("purchase");
+    game.tap(waitForBox<MessageBoxBase>(game).getButtonOk());
+    game.waitUntil([price] { return contribution() == 300 - price; }, "the price paid");
+
+    settleRequests(game);
+    const Json::Value op = game.network().last("CommitShopOps").body["operations"][0];
+    EXPECT_EQ(op["op"], 4);
+    EXPECT_EQ(op["cost"], price);
+    EXPECT_EQ(op["consume_item_ops"][0]["item_guid"], "earned");
+    EXPECT_EQ(game.network().last("CommitShopOps").reply["ack_code"], 0);
+
+    game.waitUntil([] { return !loading_layer::sharedManager()->getIsShow(); }, "the overlay");
+    game.tap(shop.getRefreshButton());
+    const SentRequest restock = game.waitForRequest("RefreshLeagueShop");
+    EXPECT_EQ(restock.body["free"], 1);
+    EXPECT_EQ(restock.reply["ack_code"], 9);
+    game.waitUntilGone<loading_layer>();
+    EXPECT_FALSE(game.showsKey("free"));
+    EXPECT_EQ(contribution(), 300 - price);
+}
+
+}  // namespace
+}  // namespace vh::test
