@@ -78,6 +78,19 @@ inline constexpr const char* kNewResBody = "content";
 inline constexpr const char* kCreateHeroId = "create_hero_id";
 inline constexpr const char* kSave = "save";
 
+// Members of the operations (`core/net_ops.h` has their numbers) and of the totals that most
+// reports carry (`addTotals`).
+inline constexpr const char* kOp = "op";
+inline constexpr const char* kSoldierId = "soldier_id";
+inline constexpr const char* kQueueId = "queue_id";
+inline constexpr const char* kNum = "num";
+inline constexpr const char* kCostMoney = "cost_money";
+inline constexpr const char* kCostZeus = "cost_zeus";
+inline constexpr const char* kAddMoney = "add_money";
+inline constexpr const char* kAddZeus = "add_zeus";
+inline constexpr const char* kPlayerMoney = "player_money";
+inline constexpr const char* kPlayerZeus = "player_zeus";
+
 // Members of player data, items and mails.
 inline constexpr const char* kPlayerInfo = "player_info";
 inline constexpr const char* kName = "name";

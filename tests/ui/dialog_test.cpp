@@ -178,6 +178,30 @@ TEST_F(Dialogs, ADialogClosedWhileOpeningFinishesOnce) {
     EXPECT_EQ(finishes, 1);
 }
 
+TEST_F(Dialogs, TheOptionsPlaceTagDelayAndFinishADialog) {
+    auto* parent = engine::create<engine::Node>();
+    game.scene()->addChild(parent);
+    int finishes = 0;
+    const auto finished = [&] { ++finishes; };
+    const DialogOptions options{
+        .parent = parent, .zOrder = 7, .tag = kDialogTag, .delay = 1, .onFinish = {this, finished}};
+    auto* dialog = openDialog<TwoButtonDialog>(options);
+
+    ASSERT_EQ(dialog->getParent(), parent);
+    EXPECT_EQ(dialog->getZOrder(), 7);
+    EXPECT_TRUE(isDialogOpen(parent));
+    EXPECT_FALSE(isDialogOpen(game.scene()));
+    game.wait(0.8f);
+    EXPECT_FALSE(dialog->isVisible());
+    game.wait(0.5f);
+    EXPECT_TRUE(dialog->isVisible());
+
+    game.tap(dialog->getCloseBtn());
+    game.waitUntilGone<TwoButtonDialog>();
+    EXPECT_EQ(finishes, 1);
+    EXPECT_FALSE(isDialogOpen(parent));
+}
+
 TEST_F(Dialogs, TheWaitOverlaySwallowsTouchesAndNeverFlickers) {
     TwoButtonDialog* dialog = showDialog();
     loading_layer* overlay = loading_layer::sharedManager();

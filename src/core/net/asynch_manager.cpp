@@ -5,6 +5,8 @@
 #include "core/event_util.h"
 #include "core/my_protocal.h"
 #include "core/net/http_manager.h"
+#include "core/net_ops.h"
+#include "core/net_params.h"
 #include "core/scene/scene_manager.h"
 #include "util/time_util.h"
 
@@ -14,25 +16,27 @@ namespace {
 constexpr float kBatchSeconds = 10;
 constexpr float kOverdue = 1000;
 
-// The two recruit operations that a player repeats tap after tap.
-constexpr int kRecruitOp = 0;
-constexpr int kCancelOp = 1;
+using namespace NetParams;
 
+bool isOp(const Json::Value& operation, RecruitOp op) {
+    return JsonUtil::getInt(operation, kOp, -1) == static_cast<int>(op);
+}
+
+/// The two recruit operations that a player repeats tap after tap.
 bool repeats(const Json::Value& earlier, const Json::Value& later) {
     const auto same = [&](const char* key) {
         return JsonUtil::getInt(earlier, key) == JsonUtil::getInt(later, key);
     };
-    const int op = JsonUtil::getInt(earlier, "op", -1);
-    return (op == kRecruitOp || op == kCancelOp) && same("op") && same("soldier_id") &&
-           same("queue_id");
+    return (isOp(earlier, RecruitOp::Recruit) || isOp(earlier, RecruitOp::Cancel)) && same(kOp) &&
+           same(kSoldierId) && same(kQueueId);
 }
 
 void fold(Json::Value& earlier, const Json::Value& later) {
-    const bool recruits = JsonUtil::getInt(later, "op") == kRecruitOp;
-    for (const char* amount : {"num", recruits ? "cost_money" : "add_money"}) {
+    const bool recruits = isOp(later, RecruitOp::Recruit);
+    for (const char* amount : {kNum, recruits ? kCostMoney : kAddMoney}) {
         earlier[amount] = JsonUtil::getInt(earlier, amount) + JsonUtil::getInt(later, amount);
     }
-    for (const char* total : {"player_money", "player_zeus", "population"}) {
+    for (const char* total : {kPlayerMoney, kPlayerZeus, kHeroPopuMax}) {
         earlier[total] = JsonUtil::member(later, total);
     }
 }

@@ -25,6 +25,12 @@ public:
         return *this;
     }
 
+    /// Lets a function add members that a higher floor knows, such as `addTotals`.
+    Request& with(void (*add)(Json::Value& body)) {
+        add(body_);
+        return *this;
+    }
+
     /// Adds "commit_time". The commit queue does this by itself.
     Request& stamp();
 

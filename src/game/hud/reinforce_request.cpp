@@ -10,6 +10,7 @@
 #include "game/league/model/donate_soldier_manager.h"
 #include "game/league/model/league_manager.h"
 #include "game/player/model/data_manager.h"
+#include "game/player/model/packs/purse.h"
 #include "game/player/model/play_info_data.h"
 #include "game/shop/model/purchase_dialog_helper.h"
 #include "game/social/model/chat/chat_management.h"
@@ -19,8 +20,6 @@
 
 namespace vh {
 namespace {
-
-constexpr int kDialogTag = 1111111;
 
 enum class ApplyCode { NotInLeague = 38, Placed = 45 };
 
@@ -68,14 +67,13 @@ void ReinforceRequest::offerToSkipCooldown(BoxCallback onAnswer) {
 void ReinforceRequest::postAskReinforce(const std::string& message) {
     // The cooldown has run on while the player typed, so this is at most what was agreed.
     const int cost = priceOfCooldown();
-    player().getPlayInfoData()->setZeus(player().getZeus() - cost);
+    Purse().payZeus(cost).store();
 
     showWaitOverlay();
     Request(NetParams::kApplySoldier)
         .set("message", message.empty() ? tr("ask_reinforce_placeholder") : message)
         .set("cost_zeus", cost)
-        .set("player_money", player().getCoin())
-        .set("player_zeus", player().getZeus())
+        .with(addTotals)
         .commit(onRequestCompleted, false);
 }
 
@@ -95,8 +93,7 @@ void ReinforceRequest::confirmToCoolReinforceCallback(BoxResult result) {
 void ReinforceRequest::showAskReinforceMessageBox() {
     auto* dialog = RequestUnionSoliderDialog::create(message_, *message_);
     dialog->setTargetCallBack({this, &ReinforceRequest::confirmAskReinforceCallback});
-    dialog->setTag(kDialogTag);
-    dialog->open(parent_.get());
+    openDialog(dialog, {.parent = parent_.get(), .tag = kDialogTag});
 }
 
 void ReinforceRequest::confirmAskReinforceCallback(BoxResult result) {

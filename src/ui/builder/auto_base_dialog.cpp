@@ -1,7 +1,5 @@
 #include "ui/builder/auto_base_dialog.h"
 
-#include "engine/scene/director.h"
-#include "engine/scene/scene.h"
 #include "ui/layout/screen_layout.h"
 #include "ui/ui_hooks.h"
 
@@ -18,14 +16,6 @@ bool AutoBaseDialog::init() {
     ScreenLayout::putCenter(this, false);
     setZOrder(CloseButtonDialog::kZOrder);
     return true;
-}
-
-void AutoBaseDialog::open(Node* parent) {
-    if (!parent) parent = engine::Director::get().getRunningScene();
-    if (!parent) return;
-
-    parent->addChild(this);
-    toFadeIn();
 }
 
 void AutoBaseDialog::toNormal() {

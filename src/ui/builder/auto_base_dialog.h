@@ -20,8 +20,9 @@ public:
     bool init();
     virtual bool initEnabled() const { return !existDialog(); }
 
-    /// Adds the dialog to `parent`, or else to the running scene, and pops it in.
-    void open(engine::Node* parent = nullptr);
+    /// The old spelling of `openDialog(this, {.parent = parent})`, kept only until the screens that
+    /// are being written move over; write `openDialog`.
+    void open(engine::Node* parent = nullptr) { openDialog(this, {.parent = parent}); }
 
     /// The close button, the back key and a tap outside all end here.
     virtual void closeCallback() { toFadeOut(); }

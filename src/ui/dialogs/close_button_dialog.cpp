@@ -1,7 +1,5 @@
 #include "ui/dialogs/close_button_dialog.h"
 
-#include "engine/scene/director.h"
-#include "engine/scene/scene.h"
 #include "engine/sprites/nine_slice.h"
 #include "ui/notices/loading_layer.h"
 #include "ui/ui_hooks.h"
@@ -23,14 +21,6 @@ bool CloseButtonDialog::init() {
 
 void CloseButtonDialog::setContentBackground() {
     setContentBg(UIHelper::setUIBoardBackground50(getRootWidget()));
-}
-
-void CloseButtonDialog::open(Node* parent) {
-    if (!parent) parent = engine::Director::get().getRunningScene();
-    if (!parent) return;
-
-    parent->addChild(this);
-    toFadeIn();
 }
 
 void CloseButtonDialog::closeCallback() {

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "ui/dialogs/modal_layer.h"
+#include "ui/dialogs/open_dialog.h"
 
 namespace vh {
 
 /// The base of the full dialogs. A subclass supplies `createRootWidget`, calls `init` from its own
-/// and fills the layout. `open` shows it and `toFadeOut` closes it.
+/// and fills the layout. `openDialog` shows it and `toFadeOut` closes it.
 class CloseButtonDialog : public ModalLayer {
 public:
     static constexpr int kZOrder = 1000;
@@ -19,8 +19,9 @@ public:
     /// False without a layout.
     bool init();
 
-    /// Adds the dialog to `parent`, or else to the running scene, and pops it in.
-    void open(engine::Node* parent = nullptr);
+    /// The old spelling of `openDialog(this, {.parent = parent})`, kept only until the screens that
+    /// are being written move over; write `openDialog`.
+    void open(engine::Node* parent = nullptr) { openDialog(this, {.parent = parent}); }
 
     /// The close button, the back key and a tap outside all end here.
     virtual void closeCallback();
@@ -38,13 +39,5 @@ protected:
     void setContentBackground() override;
     void onOutsideTap() override;
 };
-
-/// Makes a dialog and opens it over the running scene; null if it cannot be made.
-template <class Dialog, class... Args>
-Dialog* openDialog(Args&&... args) {
-    Dialog* dialog = engine::create<Dialog>(std::forward<Args>(args)...);
-    if (dialog) dialog->open();
-    return dialog;
-}
 
 }  // namespace vh

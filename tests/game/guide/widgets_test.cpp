@@ -83,7 +83,7 @@ SCREEN_TEST(GuideWidgets, EachSoldierGemHasItsPage) {
 
     for (const Kind kind : {Kind::Heart, Kind::Shield, Kind::Bomb}) {
         showStage(game);
-        NewBieGuideSoldierGem::create(kind)->open();
+        openDialog(NewBieGuideSoldierGem::create(kind));
         game.wait(0.5f);
     }
     EXPECT_TRUE(game.showsKey("guide_tutorial_boom_text_3"));

@@ -95,7 +95,7 @@ SCREEN_TEST(SpellChooser, AnswersATapOnASpellButNotOnAnEmptyCell) {
         MyPopView::ChoiceHandler::unbound([&](const SpellInfo& spell) { chosen = spell.id; }));
     chooser->setData({book[0], book[1], book[2]});
     chooser->setPosition(480, 400);
-    chooser->open();
+    openDialog(chooser);
     game.wait(0.5f);
     game.screenshot("hud/spell_chooser");
 

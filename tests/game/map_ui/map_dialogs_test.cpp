@@ -64,7 +64,7 @@ SCREEN_TEST(LevelDialog, NewTroopsArePresentedBeforeItFinishesOnce) {
     int finished = 0;
     auto* dialog = engine::create<LevelDialog>();
     dialog->setFinishCallbcak({&layer, [&] { ++finished; }});
-    dialog->open(&layer);
+    openDialog(dialog, {.parent = &layer});
 
     game.tap(kAnywhere);
     game.wait(2);

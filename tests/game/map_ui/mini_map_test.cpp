@@ -256,7 +256,7 @@ SCREEN_TEST(MapFinds, AMissionItemGlowsAndAFindFliesBackToWhereItLay) {
     auto* find = PickupDialog::create(getMapTaskItemImage(kSunIdol), tr("8001_name"), {},
                                       PickupDialog::kMissionItem, kSunIdol);
     find->setPickMapTaskItem();
-    find->open(&layer);
+    openDialog(find, {.parent = &layer});
     game.wait(0.5f);
     EXPECT_TRUE(game.showsKey("getaim_title"));
     EXPECT_TRUE(game.showsKey("8001_dis"));
@@ -269,7 +269,7 @@ SCREEN_TEST(MapFinds, AMissionItemGlowsAndAFindFliesBackToWhereItLay) {
     find =
         PickupDialog::create(ItemBase::getImageData(kGem), "Ruby", spot, PickupDialog::kTool, kGem);
     find->setOther(0, 3);
-    find->open(&layer);
+    openDialog(find, {.parent = &layer});
     game.wait(0.5f);
     EXPECT_TRUE(game.showsText("Gems"));
     EXPECT_TRUE(game.showsText("3", find));
@@ -294,7 +294,7 @@ SCREEN_TEST(MapFinds, AFindAndATaskGiverExplainThemselves) {
 
     auto* find = PickupDialog::create(ItemBase::getImageData(item_id::kWeapon, 10), "Keen Axe",
                                       {900, 60}, item_color::kPurple, item_id::kWeapon);
-    find->open(&layer);
+    openDialog(find, {.parent = &layer});
     game.wait(0.5f);
     EXPECT_TRUE(game.showsKey("need_to_identify"));
 
@@ -305,7 +305,7 @@ SCREEN_TEST(MapFinds, AFindAndATaskGiverExplainThemselves) {
     game.waitUntilGone<PickupDialog>();
 
     EXPECT_FALSE(PumpkinTaskDialog::create(TaskCategory::Exercise, 99));
-    PumpkinTaskDialog::create(TaskCategory::Exercise, 2)->open(&layer);
+    openDialog(PumpkinTaskDialog::create(TaskCategory::Exercise, 2), {.parent = &layer});
     game.wait(0.5f);
     EXPECT_TRUE(game.showsText("Border Patrol"));
     game.screenshot("map_ui/pumpkin_task");

@@ -5,6 +5,7 @@
 
 #include "game/camp/ground/reveal_delegate.h"
 #include "ui/dialogs/box_result.h"
+#include "ui/dialogs/open_dialog.h"
 #include "ui/layout/my_widget_layer.h"
 
 namespace vh {
@@ -29,8 +30,6 @@ enum class CampInfoType;
 /// is opened. It fades out behind a dialog, and follows the ground from page to page.
 class CampUI : public MyWidgetLayer {
 public:
-    /// Marks the HUD's dialog. Most openers do nothing while there is one.
-    static constexpr int kDialogTag = 1111111;
     /// The fight chooser's tag.
     static constexpr int _goto_war_dlg = 1001;
     static constexpr int kDialogZOrder = 2;
@@ -119,7 +118,8 @@ public:
 
     // Dialogs (camp_ui_dialogs.cpp)
 
-    bool hasDialog() const { return getChildByTag(kDialogTag) != nullptr; }
+    /// Most openers do nothing while the HUD shows a dialog (one tagged `kDialogTag`).
+    bool hasDialog() const { return isDialogOpen(this); }
 
     void startCampInfoDialog(CampInfoType type);
     void startRecruit();

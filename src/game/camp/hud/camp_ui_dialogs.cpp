@@ -67,10 +67,7 @@ void CampUI::present(CloseButtonDialog* dialog, int tag) {
 }
 
 void CampUI::addDialog(CloseButtonDialog* dialog, int tag) {
-    if (!dialog) return;
-
-    addChild(dialog, kDialogZOrder, tag);
-    if (!dialog->isVisible()) dialog->toFadeIn();
+    openDialog(dialog, {.parent = this, .zOrder = kDialogZOrder, .tag = tag});
 }
 
 // The camp's own

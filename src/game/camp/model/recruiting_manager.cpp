@@ -204,7 +204,7 @@ void RecruitingManager::commit(const Json::Value& op) {
 Json::Value RecruitingManager::describe(RecruitOp kind, int queue) const {
     Json::Value op =
         pack_ops::stamped({{"op", kind}, {"queue_id", queue}, {kStateKey, getRecruitState()}});
-    pack_ops::addTotals(op);
+    addTotals(op);
     return op;
 }
 

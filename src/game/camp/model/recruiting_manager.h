@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "config/class_type.h"
+#include "core/net_ops.h"
 #include "game/camp/model/calling_unit_data.h"
 
 namespace Json {
@@ -11,9 +12,6 @@ class Value;
 }
 
 namespace vh {
-
-/// "CommitRecruitOps".
-enum class RecruitOp { Recruit = 0, Cancel = 1, FinishNow = 2, OpenQueue = 3 };
 
 /// The barracks' queues. They run in every scene, and deliver to the units that wait in the camp.
 class RecruitingManager {

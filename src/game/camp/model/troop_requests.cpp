@@ -18,7 +18,7 @@ namespace {
 constexpr int kPopulationSteps = 5;
 
 void commitWithTotals(Request& report) {
-    report.set("player_money", player().getCoin()).set("player_zeus", player().getZeus());
+    report.with(addTotals);
 
     EventUtil::postEvent(MyProtocal::Msg_SyncData);
     report.commit();

@@ -35,7 +35,7 @@ Request beginReport(const char* name, const UnitLevelStatus& status) {
 }
 
 void commitReport(Request& report, const char* event) {
-    report.set("player_money", player().getCoin()).set("player_zeus", player().getZeus());
+    report.with(addTotals);
 
     EventUtil::postEvent(event);
     EventUtil::postEvent(MyProtocal::Msg_SyncData);

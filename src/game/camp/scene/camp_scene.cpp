@@ -138,7 +138,7 @@ bool CampScene::checkArrangePackage() {
     if (remainItems_.empty()) return false;
 
     const PackageArrange::Done done{this, &CampScene::backPackCallback};
-    engine::create<PackageArrange>(done, remainItems_)->open(this);
+    openDialog<PackageArrange>({.parent = this}, done, remainItems_);
     return true;
 }
 

@@ -19,8 +19,6 @@
 namespace vh {
 namespace {
 
-constexpr int kDialogTag = 1111111;
-
 UnitLevelManager& levels() {
     return *UnitLevelManager::getInstance();
 }
@@ -44,7 +42,7 @@ void UnitUnlockDialog::show(const UnitLevelStatus* status) {
     }
     if (s_instance) return;
 
-    if (auto* dialog = openDialog<UnitUnlockDialog>(status)) dialog->setTag(kDialogTag);
+    openDialog<UnitUnlockDialog>({.tag = kDialogTag}, status);
 }
 
 const ClassType* UnitUnlockDialog::getClassType() const {

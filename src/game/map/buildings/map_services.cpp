@@ -87,8 +87,9 @@ void MapBossrushBoard::onHeroStop() {
 }
 
 void MapBossrushBoard::showBossrushDlg() {
-    if (auto* dialog = create<MapBossrushInfoDialog>())
-        dialog->open(MapLayer::_currentInstance.get());
+    if (MapLayer* layer = MapLayer::_currentInstance.get()) {
+        openDialog<MapBossrushInfoDialog>({.parent = layer});
+    }
 }
 
 // The shop

@@ -13,8 +13,7 @@ void openOverMap(CloseButtonDialog* dialog, MenuMeanwhile menu, Callback<void()>
         layer->fadeMenuOut();
         dialog->setFinishCallbcak({layer, &MapLayer::fadeMenuIn});
     }
-    dialog->setFinishCallbcak({dialog, [onClosed] { onClosed(); }});
-    dialog->open(layer);
+    openDialog(dialog, {.parent = layer, .onFinish = {dialog, [onClosed] { onClosed(); }}});
 }
 
 }  // namespace vh

@@ -6,40 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "core/net_ops.h"
 // What the player did on the map, as reported in "CommitMapOps". The actor changes the model,
 // fills one of these and hands its JSON to `MapData::addOpList`.
 
 namespace vh {
-
-enum class MapOp {
-    None = 0,
-    PickBigGold = 1,
-    PickSmallGold = 2,
-    PickZeus = 3,
-    PickHealthBottle = 4,
-    PickManaBottle = 5,
-    BuyUsable = 6,
-    HireTroops = 7,
-    PickTool = 8,
-    PickWeapon = 9,
-    PickArmor = 10,
-    PickRing = 11,
-    PickActionPoints = 12,
-    UseScope = 14,
-    UseGoHome = 15,
-    ReturnToCamp = 17,
-    MapCleared = 18,
-    UseTombTeleport = 19,
-    BuyEquipment = 20,
-    PickSpell = 21,
-    MissionProgress = 22,
-    ShootCannon = 24,
-    UseNavigation = 25,
-    UseInvisibility = 26,
-    Rest = 27,
-    WalkEnd = 28,
-    GroupBossFog = 29,
-};
 
 /// The soldiers that a level-up gives.
 struct BonusSoldiers {

@@ -87,7 +87,7 @@ void MapPickUpItem::offerRoomFor(const ItemPtr& item) {
 
     layer->fadeMenuOut();
     const PackageArrange::Done done{this, &MapPickUpItem::packageArrangeCallBack};
-    engine::create<PackageArrange>(done, ItemList{item})->open(layer);
+    openDialog<PackageArrange>({.parent = layer}, done, ItemList{item});
 }
 
 void MapPickUpItem::packageArrangeCallBack(bool sell) {

@@ -193,9 +193,7 @@ bool MapLayer::checkLevelUps() {
 void MapLayer::checkLevel() {
     SoundManager::sharedManager()->playMapSfx(MapSfx::LevelUp);
 
-    auto* dialog = create<LevelDialog>();
-    dialog->setFinishCallbcak({this, &MapLayer::pushPopDialog});
-    dialog->open(this);
+    openDialog<LevelDialog>({.parent = this, .onFinish = {this, &MapLayer::pushPopDialog}});
 }
 
 bool MapLayer::checkUnitUnlockGuide() {
@@ -232,8 +230,8 @@ bool MapLayer::checkLeftovers() {
 
 bool MapLayer::checkArrangePackage() {
     if (const ItemList& items = MapData::instance().leftoverItems; !items.empty()) {
-        create<PackageArrange>(PackageArrange::Done{this, &MapLayer::backPackCallback}, items)
-            ->open(this);
+        openDialog<PackageArrange>({.parent = this},
+                                   PackageArrange::Done{this, &MapLayer::backPackCallback}, items);
         return true;
     }
 
@@ -307,14 +305,11 @@ bool MapLayer::checkMapTaskTargetDialog() {
     if (MapHelper::fightingID == MapHelper::kMapWorldBossTag) return false;
 
     const MapTaskTargetDialog::Kind kind{std::atoi(MapHelper::getFightItemData().desc.c_str())};
-    auto* dialog = MapTaskTargetDialog::create(kind);
-    if (!dialog) return false;
-
-    dialog->setFinishCallbcak({this, &MapLayer::finishMapTaskTargetDialog});
-    addChild(dialog, kDialogOrder);
-    dialog->runAction(
-        sequence(delay(kTargetDialogDelay), call({dialog, &MapTaskTargetDialog::toFadeIn})));
-    return true;
+    return openDialog(MapTaskTargetDialog::create(kind),
+                      {.parent = this,
+                       .zOrder = kDialogOrder,
+                       .delay = kTargetDialogDelay,
+                       .onFinish = {this, &MapLayer::finishMapTaskTargetDialog}});
 }
 
 void MapLayer::finishMapTaskTargetDialog() {

@@ -110,9 +110,7 @@ void MapLayer::finishCurrentMap() {
 
 void MapLayer::showLevelAfterMap() {
     const auto open = [this] {
-        auto* dialog = create<LevelDialog>();
-        dialog->setFinishCallbcak({this, &MapLayer::showWin});
-        dialog->open(this);
+        openDialog<LevelDialog>({.parent = this, .onFinish = {this, &MapLayer::showWin}});
         clearMap_->hide1();
     };
     runAction(sequence(delay(kLevelDialogDelay), call({this, open})));
@@ -130,7 +128,7 @@ void MapLayer::showWin() {
     }
     if (isEntrySequenceOver() && checkCardGame()) return;
 
-    if (MapTaskResult* result = MapTaskResult::create()) result->open(this);
+    openDialog(MapTaskResult::create(), {.parent = this});
 }
 
 void MapLayer::showArmyAdd() {

@@ -42,12 +42,8 @@ void saveMap() {
 void PvEMapMenu::present(ModalLayer* dialog, int tag) {
     if (!dialog) return;
 
-    dialog->setTag(tag);
-    layer_->addChild(dialog);
     fadeOut();
-
-    dialog->setFinishCallbcak({this, &PvEMapMenu::fadeIn});
-    if (!dialog->isVisible()) dialog->toFadeIn();
+    openDialog(dialog, {.parent = layer_, .tag = tag, .onFinish = {this, &PvEMapMenu::fadeIn}});
 }
 
 void PvEMapMenu::openMinimap(bool onOverview) {
@@ -88,7 +84,7 @@ void PvEMapMenu::showGoToWarDialog() {
 }
 
 void PvEMapMenu::settingsCallback() {
-    if (layer_->getChildByTag(kSettingsDialogTag)) return;
+    if (isDialogOpen(layer_, kSettingsDialogTag)) return;
 
     present(create<NewSettingsDialog>(), kSettingsDialogTag);
 }

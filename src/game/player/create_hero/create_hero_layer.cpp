@@ -213,9 +213,8 @@ void CreateHeroLayer::lookCallback() {
 void CreateHeroLayer::selectBtnCallback() {
     EventUtil::postEvent(MyProtocal::Msg_SelectHeroFadeOutUI);
 
-    nameBoard_ =
-        create<CreateNameBoard>(CreateNameBoard::NameCallback{this, &CreateHeroLayer::createHero});
-    if (nameBoard_) nameBoard_->open(this);
+    nameBoard_ = openDialog<CreateNameBoard>(
+        {.parent = this}, CreateNameBoard::NameCallback{this, &CreateHeroLayer::createHero});
 }
 
 void CreateHeroLayer::fadeControls(bool in) {

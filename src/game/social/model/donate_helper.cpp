@@ -6,6 +6,7 @@
 #include "core/my_protocal.h"
 #include "core/net/asynch_manager.h"
 #include "core/net/request.h"
+#include "core/net_ops.h"
 #include "core/shared_map_manager.h"
 #include "game/camp/model/recruiting_manager.h"
 #include "game/items/tables/item_configs.h"
@@ -16,7 +17,6 @@
 #include "game/player/model/data_manager.h"
 #include "game/social/model/chat/chat_help_records.h"
 #include "game/social/model/chat/chat_management.h"
-#include "game/social/model/mail/mail_op.h"
 #include "ui/notices/loading_layer.h"
 
 namespace vh {

@@ -9,6 +9,7 @@
 #include "game/items/kinds/item_treasure.h"
 #include "game/player/model/data_manager.h"
 #include "game/player/model/packs/back_pack_data.h"
+#include "game/player/model/packs/purse.h"
 #include "game/player/model/play_info_data.h"
 
 namespace vh {
@@ -97,7 +98,7 @@ PlaceResult DailyTaskManager::gainDailyTask(DailyTaskType type) {
 
     Json::Value op =
         pack_ops::stamped({{"op", kTakeTaskRewardOp}, {"task_type", type}, {"produce", produce}});
-    pack_ops::addTotals(op);
+    addTotals(op);
     EventUtil::postEvent(MyProtocal::Msg_SyncData);
     Request(NetParams::kCommitBagOps).addOperation(op).commit();
     return PlaceResult::Fits;

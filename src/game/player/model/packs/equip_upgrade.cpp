@@ -38,7 +38,7 @@ void upgradeEquipment(ItemEquip& piece, bool toTop, Json::Value op) {
     op["level"] = newLevel;
     op["player_material"] =
         player().getBackpackData()->getSpecialUsedCount(item_id::kMaterialNormal);
-    pack_ops::addTotals(op);
+    addTotals(op);
     Request(NetParams::kIdentifyOps).tag(AsynchManager::kTag).addOperation(op).commit();
     EventUtil::postEvent(MyProtocal::Msg_LengendItemFresh);
 }

@@ -13,11 +13,6 @@ Json::Value stamped(JsonUtil::Members members) {
     return op;
 }
 
-void addTotals(Json::Value& op) {
-    op["player_money"] = player().getCoin();
-    op["player_zeus"] = player().getZeus();
-}
-
 Json::Value inserted(const ItemBase& item) {
     return JsonUtil::object(
         {{"op", "insert"}, {"item_guid", item.guid}, {"pos_index", item.posIndex}});

@@ -2,13 +2,22 @@
 
 #include <algorithm>
 
+#include <json/value.h>
+
 #include "config/upgrade_costs.h"
+#include "core/net_params.h"
 #include "game/items/tables/item_configs.h"
 #include "game/player/model/data_manager.h"
 #include "game/player/model/packs/back_pack_data.h"
 #include "game/player/model/play_info_data.h"
 
 namespace vh {
+
+void addTotals(Json::Value& body) {
+    body[NetParams::kPlayerMoney] = player().getCoin();
+    body[NetParams::kPlayerZeus] = player().getZeus();
+}
+
 namespace {
 
 int zeusWorthOf(int typeId, int count) {
@@ -47,6 +56,11 @@ Purse& Purse::pay(const LengendUpgradeConfig& cost) {
         .payItems(item_id::kMaterialNormal, cost.chip)
         .payItems(item_id::kMaterialCore, cost.adv_chip)
         .payCoin(cost.silver);
+}
+
+Purse& Purse::loseCoin(int64_t amount) {
+    coin_ = static_cast<int32_t>(std::max<int64_t>(coin_ - amount, 0));
+    return *this;
 }
 
 Purse& Purse::gainCoin(int64_t amount) {

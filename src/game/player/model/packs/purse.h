@@ -4,12 +4,23 @@
 #include <utility>
 #include <vector>
 
+namespace Json {
+class Value;
+}
+
 namespace vh {
 
 struct LengendUpgradeConfig;
 
-/// A payment being worked out. It starts from the player's totals, buys whatever is short with
-/// zeus, and changes nothing until `store`.
+/// Adds "player_money" and "player_zeus", the player's totals as they are now, to a request or to
+/// one of its operations. Call it after `store`:
+///
+///     Purse().payZeus(cost).store();
+///     Request(NetParams::kApplySoldier).set("cost_zeus", cost).with(addTotals).commit();
+void addTotals(Json::Value& body);
+
+/// A payment being worked out: the one way to change the player's coins and zeus. It starts from
+/// the player's totals, buys whatever is short with zeus, and changes nothing until `store`.
 class Purse {
 public:
     Purse();
@@ -25,6 +36,8 @@ public:
     Purse& payItems(int typeId, int32_t count);
     Purse& pay(const LengendUpgradeConfig& cost);
 
+    /// Coins taken rather than paid, as by a thief: never below none, and nothing is bought.
+    Purse& loseCoin(int64_t amount);
     /// Up to the coin capacity.
     Purse& gainCoin(int64_t amount);
     Purse& gainZeus(int32_t amount) { return payZeus(-amount); }

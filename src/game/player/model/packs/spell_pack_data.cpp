@@ -370,7 +370,7 @@ bool SpellPackData::advaceSpell(int id, bool toTop, OpList& ops) {
                            {"cost_soul", souls},
                            {"spell_level", target},
                            {"cost_money", coin}}));
-    pack_ops::addTotals(ops.back());
+    addTotals(ops.back());
     return true;
 }
 
@@ -382,7 +382,7 @@ bool SpellPackData::unlockSpellGrid(int slot, OpList& ops) {
     addUnlockedSlot(slot);
 
     ops.push_back(stamped({{"op", SpellOp::UnlockSlot}, {"spell_index", slot}, {"cost", *price}}));
-    pack_ops::addTotals(ops.back());
+    addTotals(ops.back());
     return true;
 }
 

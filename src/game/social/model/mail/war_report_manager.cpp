@@ -7,6 +7,7 @@
 #include "core/my_protocal.h"
 #include "core/net/asynch_manager.h"
 #include "core/net/request.h"
+#include "core/net_ops.h"
 #include "core/scene/scene_manager.h"
 #include "game/guide/model/achievement_manager.h"
 #include "game/league/model/donate_soldier_manager.h"
@@ -18,7 +19,6 @@
 #include "game/social/model/donate_helper.h"
 #include "game/social/model/mail/custom_chat_manager.h"
 #include "game/social/model/mail/mail_data.h"
-#include "game/social/model/mail/mail_op.h"
 
 namespace vh {
 namespace {
