@@ -28,6 +28,7 @@ public:
     RectButton* getConfirmBtn() const { return confirmBtn_; }
     // Each is null when it is not on offer.
     RectButton* getReplayBtn() const { return replayBtn_; }
+    RectButton* getRestartBtn() const { return restartBtn_; }
     RectButton* getReviveBtn() const { return reviveBtn_; }
     RectButton* getRecruitBtn() const { return recruitBtn_; }
 

@@ -55,6 +55,27 @@ void reportPotions(int itemType, int fromBag, const BattleManager& battle) {
 
 }  // namespace
 
+void addBattleCosts(Request& request, const BattleManager& battle) {
+    AchievementManager::getInstance()->addValue(AchieveType::CoinsStolen, battle.getStealMoney());
+
+    OpList bagOps;
+    const int hpPotions = takePotions(item_id::kHpPotion, battle.getHpCost(), bagOps);
+    const int mpPotions = takePotions(item_id::kMpPotion, battle.getMpCost(), bagOps);
+
+    request.set("result", battle.getBattleResult())
+        .set("spell_consume", battle.getScrollSpellCostJson())
+        .set("items_overspend", countsToJson(battle.getBattleBuyItem()))
+        .set("steal_money", battle.getStealMoney())
+        .set("stolen_money", battle.getStolenMoney())
+        .set("self_formation", battle.getLeftArmy().getArmyInfo()->getData())
+        .set("oppo_formation", battle.getRightArmy().getArmyInfo()->getData())
+        .set("duration", battle.getBattleTotalTime());
+    if (hpPotions > 0) request.set("hp_consume", hpPotions);
+    if (mpPotions > 0) request.set("mp_consume", mpPotions);
+    request.set("item_ops", bagOps.empty() ? Json::Value() : JsonUtil::toJson(bagOps))
+        .set("population", player().getPopulationLeft());
+}
+
 void addBattleReport(Request& request, const BattleManager& battle) {
     settleThefts(battle);
 

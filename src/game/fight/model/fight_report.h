@@ -11,6 +11,10 @@ class Request;
 /// and the stolen coins change hands.
 void addBattleReport(Request& request, const BattleManager& battle);
 
+/// The same without the record, the spells and the thefts' settling: what a task fight reports.
+/// "item_ops" is null when no potion was drunk.
+void addBattleCosts(Request& request, const BattleManager& battle);
+
 /// Adds the troops that fell in this battle, as one member for each pool.
 void addFallenTroops(Request& request, const BattleManager& battle);
 

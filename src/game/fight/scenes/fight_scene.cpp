@@ -9,8 +9,9 @@
 #include "game/fight/guide/guide_fight_controller.h"
 #include "game/fight/map/map_boss_fight_controller.h"
 #include "game/fight/map/map_fight_controller.h"
-#include "game/fight/pvp/pvp_fight_controller.h"
 #include "game/fight/mine/mine_fight_controller.h"
+#include "game/fight/pvp/pvp_fight_controller.h"
+#include "game/fight/task/task_fight_controller.h"
 #include "game/map/model/map_helper.h"
 #include "game/player/model/army_data.h"
 #include "game/player/model/battle_layout.h"
@@ -39,7 +40,7 @@ FightController* createController(const FightInfoData& info) {
     switch (info.fightingType) {
         case FightingType::Pvp:
         case FightingType::PvpRevenge: return engine::create<PvpFightController>();
-        // TODO(guide): Task: TaskFightController.
+        case FightingType::Task: return engine::create<TaskFightController>();
         case FightingType::Map: return createMapController(info);
         case FightingType::Guide: return engine::create<GuideFightController>();
         // TODO(social): SimuLayout: SimuLayoutController.
