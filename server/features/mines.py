@@ -18,6 +18,7 @@ PET_TABLE = "configs/pet.conf"
 
 DONE, LIST_CHANGED, FOUGHT_BY_OTHERS, TRUCE, CHANGED_HANDS = 0, -1, 1, 2, 3
 TRUCE_SECONDS = 1800
+HOUR = 3600
 FIGHT_SECONDS = 300
 NO_PLAYER = -1
 
@@ -143,7 +144,7 @@ def untouched_mines(call):
 
 @login_members
 def login_mine_data(call):
-    return {"mine_data": mine_data(call)}
+    return {"mine_data": mine_data(call), "has_mine": 1}
 
 
 # Searching
@@ -168,7 +169,8 @@ def new_mine(call, mine_id, searches):
     person = dice.choice(list(_people.TOWNSFOLK))
 
     if searches <= 1:
-        return townsman_mine(call, mine_id, kind, person, TRUCE_SECONDS + 600)
+        # Held long enough to have produced, and to be open to attack.
+        return townsman_mine(call, mine_id, kind, person, 3 * HOUR + 600)
     found = dice.randrange(3)
     if found == 0:
         return creep_mine(call, mine_id, kind, robbed_times=dice.randrange(4))

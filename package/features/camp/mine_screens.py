@@ -1,23 +1,21 @@
 """The mines' bubble, stump board and reward box, with their texts."""
 
 from kit.art import frames
-from kit.builder import backed, document, image, text
-from kit.colors import DARK_WOOD, WOOD
+from kit.builder import backed, document, text
+from kit.colors import WOOD
 from kit.data import strings
 from kit.layout import area, column, dialog, row, shared
-from kit.painters import board, triangle
+from kit.painters import board
 
-frames({"ui_mine_stump": board(61, 41, WOOD, 14), "ui_mine_poptri": triangle(34, 22, DARK_WOOD)})
+frames({"ui_mine_stump": board(61, 41, WOOD, 14)})
 
 # The bubble over a heap: what the site holds, or who defends it and what a robber would win.
-document("auto_datas/dialog/dg_mine_res_pop.json", area(
-    None, 420, 232,
-    backed("bubble_bg", "ui_boardnew", 420, 210).at("top"),
-    image("bubble_tip", "ui_mine_poptri", 34, 22).at("bottom"),
-    area("text_view", 380, 170, text("text", size=22)).at("top", 0, -20),
-    column(area("army_panel", 380, 120),
-           row(area("reward_panel", 380, 40, area("reward_panel2", 190, 40).at("left")), height=40),
-           name="enemy_view", width=380, height=170, gap=4).at("top", 0, -20)))
+document("auto_datas/dialog/dg_mine_res_pop.json", backed(
+    None, "ui_boardnew", 420, 200,
+    area("text_view", 380, 160, text("text", size=22)),
+    column(area("army_panel", 380, 116),
+           row(area("reward_panel", 380, 36, area("reward_panel2", 190, 36).at("left")), height=36),
+           name="enemy_view", width=380, height=160, gap=4)))
 
 # The board that stands before each site.
 document("auto_datas/widget/wg_stump_board.json", backed(

@@ -1,25 +1,146 @@
 #include "game/camp/mine/mine_scene.h"
 #include "core/scene/scene_manager.h"
+#include "game/camp/camp_stage.h"
+#include "game/camp/mine/mine_pop_dialog.h"
 #include "game/camp/mine/mine_resource.h"
+#include "game/camp/mine/mine_units.h"
+#include "game/camp/mine/pet_treasure_message_box.h"
 #include "game/camp/model/mine_data_manage.h"
+#include "game/items/kinds/item_treasure.h"
+#include "game/player/model/data_manager.h"
 #include "support/player_login.h"
 #include "support/screen_test.h"
+#include "util/hstring.h"
 
 namespace vh::test {
 namespace {
 
+constexpr int kPage = 1;
+
+MineDataManage& mines() {
+    return *MineDataManage::sharedManager();
+}
+
+MineResource& site(const MineLayer& layer) {
+    return *layer.getMineResources()[kPage];
+}
+
 MineLayer& enterMines(GameDriver& game) {
     SceneManager::sharedManager()->runScene(SceneType::Mine);
     game.runFrames(2);
-    return *game.waitFor<MineLayer>();
+    auto& layer = *game.waitFor<MineLayer>();
+    game.wait(1);
+    return layer;
 }
 
-SCREEN_TEST(MineScene, OpensOnTheSecondSite) {
+/// A mine of the page as the server describes one, held by `owner` ("null" for monsters).
+void putMine(int type, const std::string& owner, float leftTime = 20000) {
+    const std::string text = HString::format(
+        R"({"id": 9, "mine_type": %d, "left_time": %f, "taken_time": 4000, "product_count": 100,
+            "creep_formation_id": 110, "defender_formation_base_id": 10, "robbed_times": 2,
+            "player": %s})",
+        type, leftTime, owner);
+    mines().setMineDataByJson(kPage, JsonUtil::parse(text).value());
+}
+
+std::string townsman() {
+    return R"({"player_id": 4, "hero_id": 0, "hero_name": "Osric", "level": 21, "country": "",
+               "hero_formation": [[10, 0, 5, 1], [10, 0, 5, 2], [20, 0, 3, 1], [500, 0, 6, 0]]})";
+}
+
+std::string ownHero() {
+    return HString::format(R"({"player_id": %d, "hero_id": 1, "hero_name": "Aldric", "level": 15,
+        "hero_formation": [[10, 0, 5, 1], [20, 0, 3, 2], [510, 0, 6, 0]]})",
+                           player().getPlayerId());
+}
+
+void tapHeap(GameDriver& game, const MineLayer& layer) {
+    const MineResRender& heap = *site(layer).getHeaps().front();
+    game.tap(heap.getSkeleton()->convertToWorldSpace({0, heap.getSize().height / 3}));
+}
+
+SCREEN_TEST(MineScene, ShowsEachKindOfMine) {
     logIn(game);
     MineLayer& layer = enterMines(game);
-    game.wait(1);
-    game.screenshot("mines/scene");
     EXPECT_EQ(layer.getMineResources().size(), 4u);
+
+    for (int kind = 1; kind <= 6; ++kind) {
+        putMine(10 * kind + (kind % 3) + 1, "null");
+        site(layer).initResSkeleton();
+        EXPECT_EQ(site(layer).getHeaps().size(), static_cast<std::size_t>(kind % 3 + 1));
+        game.wait(0.5f);
+        game.screenshot(HString::format("mines/kind_%d", kind));
+    }
+}
+
+SCREEN_TEST(MineScene, ShowsWhoHoldsTheMineInItsSiteAndItsBubble) {
+    logIn(game);
+    MineLayer& layer = enterMines(game);
+    struct Case {
+        const char* name;
+        std::string owner;
+        float leftTime;
+    };
+    const Case cases[] = {{"creeps", "null", 20000},
+                          {"player", townsman(), 20000},
+                          {"own", ownHero(), 20000},
+                          {"ruins", townsman(), 0}};
+
+    for (const Case& each : cases) {
+        putMine(33, each.owner, each.leftTime);
+        site(layer).initResSkeleton();
+        game.wait(0.5f);
+        game.screenshot(std::string("mines/site_") + each.name);
+
+        const bool isOver = each.leftTime <= 0;
+        EXPECT_EQ(site(layer).getGuards().empty(), isOver) << each.name;
+        EXPECT_EQ(site(layer).getHeroStone() != nullptr, std::string(each.name) == "own");
+        const bool isPlayer = std::string(each.name) == "player";
+        if (isPlayer) {
+            EXPECT_TRUE(game.showsText("Osric"));
+        }
+
+        tapHeap(game, layer);
+        game.waitFor<MinePopDialog>();
+        game.wait(0.5f);
+        game.screenshot(std::string("mines/bubble_") + each.name);
+        // A robber wins the share of 0.3 of the hundred produced.
+        if (isPlayer) {
+            EXPECT_TRUE(game.showsText("30"));
+        }
+        if (isOver) {
+            EXPECT_TRUE(game.showsKey("mine_is_overed"));
+        }
+        game.backKey();
+        game.waitUntilGone<MinePopDialog>();
+    }
+}
+
+SCREEN_TEST(MineScene, TheRewardBoxListsMainAndSubProducts) {
+    logIn(game);
+    game.showEmptyScene();
+
+    for (const int subs : {2, 7}) {
+        Json::Value products = JsonUtil::parse(R"({"main": [{"type": 3, "money_type": 0,
+            "num": 250}, {"type": 10, "item_type": 1906, "num": 4}], "sub": []})")
+                                   .value();
+        for (int sub = 0; sub < subs; ++sub) {
+            products["sub"].append(
+                JsonUtil::object({{"type", 10}, {"item_type", 1902 + sub % 2}, {"num", sub + 1}}));
+        }
+
+        for (const bool withOk : {true, false}) {
+            auto* box = PetTreasureMessageBox::showConfirm(
+                "Collected", withOk ? "" : "Take this mine from its owner and you carry this off.",
+                ItemTreasure::createItemTreasureFromJsonInMine(products), withOk);
+            game.wait(0.6f);
+            EXPECT_EQ(box->getMineRewardGrid()->getCount(), std::max(subs, 5));
+            EXPECT_EQ(box->getButtonOk()->isVisible(), withOk);
+            game.screenshot(HString::format("mines/reward_%d_%s", subs, withOk ? "ok" : "info"));
+            game.backKey();
+            game.waitUntilGone<PetTreasureMessageBox>();
+        }
+    }
 }
 
 }  // namespace

@@ -25,6 +25,7 @@
 #include "game/player/looks/unit_skeleton_factory.h"
 #include "game/player/model/battle_layout.h"
 #include "ui/effects/anim_effect_manager.h"
+#include "ui/layout/ui_helper.h"
 #include "util/hstring.h"
 #include "util/math_utils.h"
 
@@ -38,8 +39,11 @@ namespace {
 constexpr float kSwipeStep = 5;
 constexpr float kSearchKeyPoint = 0.4f;
 constexpr Size kPetTouchSize{80, 80};
-// Clear of the shortcuts at the screen's right edge.
-constexpr Vec2 kStumpBoardOffset{250, 40};
+// Above the first defender's name plate, and clear of the shortcuts at the screen's right edge.
+constexpr Vec2 kStumpBoardOffset{250, 150};
+/// The bubble floats over the upper part of its heap, which stays in sight.
+constexpr float kBubbleLift = 0.6f;
+constexpr float kBubbleMargin = 8;
 constexpr Vec2 kStandSpots[MineResource::kStandLimit] = {{300, -60}, {-300, 60}, {-300, -60}};
 constexpr const char* kSearchEffectKey = "mine_search_effect";
 
@@ -380,7 +384,11 @@ void MineResource::showPopDilag() {
     const float pageX = ground_->getPage(page_)->getPosition().x;
     bubble->setAnchorPoint(Anchor::kBottom);
     bubble->setIgnoreAnchorPointForPosition(false);
-    bubble->setPosition(tappedHeap_->getPosition() - Vec2(pageX, 0));
+    Vec2 place = tappedHeap_->getPosition() - Vec2(pageX, 0);
+    // Over the heap's upper part, but all of it on the screen.
+    place.y = std::min(place.y + tappedHeap_->getSize().height * kBubbleLift,
+                       UIHelper::getVisibleHeight() - bubble->getHeight() - kBubbleMargin);
+    bubble->setPosition(place);
     layer->addChild(bubble, CampGround::kEffectZOrder, kPopDialogTag);
     if (!bubble->getVisibility()) bubble->toFadeIn();
 }

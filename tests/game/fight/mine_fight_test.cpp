@@ -1,0 +1,93 @@
+#include "battle/battle_manager.h"
+#include "battle/units/unit_army.h"
+#include "core/my_protocal.h"
+#include "core/scene/scene_manager.h"
+#include "core/shared_map_manager.h"
+#include "game/camp/model/mine_data_manage.h"
+#include "game/fight/map_fights.h"
+#include "game/fight/mine/mine_fight_controller.h"
+#include "game/fight/model/war_info_data.h"
+#include "game/player/model/battle_layout.h"
+#include "game/player/model/data_manager.h"
+#include "support/player_login.h"
+#include "support/screen_test.h"
+
+namespace vh::test {
+namespace {
+
+constexpr const char* kSecondPet = R"({"pets": [
+    {"id": 1, "pet_type": 1, "level": 12, "exp": 0, "equipped": true, "products": null,
+     "skills": [{"type": 1, "level": 1}, {"type": 16, "level": 1}]},
+    {"id": 2, "pet_type": 2, "level": 8, "exp": 0, "equipped": false, "products": null,
+     "skills": [{"type": 2, "level": 1}, {"type": 17, "level": 1}]}]})";
+
+constexpr const char* kTownsmansMine = R"({"id": 9, "mine_type": 21, "left_time": 9000,
+    "taken_time": 4000, "product_count": 100, "defender_formation_base_id": 10,
+    "player": {"player_id": 4, "hero_id": 0, "hero_name": "Osric", "level": 21, "country": "",
+               "hero_formation": [[10, 0, 5, 1], [10, 0, 5, 2], [20, 0, 3, 1], [500, 0, 6, 0]]}})";
+
+/// The attack on a townsman's mine, as the mines hand it over.
+MineFightController& attack(GameDriver& game) {
+    MineDataManage& mines = *MineDataManage::sharedManager();
+    mines.setMineDataByJson(1, JsonUtil::parse(kTownsmansMine).value());
+    const auto mine = mines.getMineDataByPage(1);
+
+    SharedMapManager& board = blackboard();
+    board.putValue(MyProtocal::kMineId, mine->id);
+    board.putValue(MyProtocal::kMineType, mine->mineType);
+    board.putValue(MyProtocal::kFightLayout, BattleLayouts{mine->layout});
+    board.putValue(MyProtocal::kFightType, FightingType::Mine);
+    SceneManager::sharedManager()->runScene(SceneType::Fight);
+    return awaitPreparation<MineFightController>(game);
+}
+
+SCREEN_TEST(MineFight, AWonFightMakesTheMineThePlayersAndListsItsProducts) {
+    logIn(game, {.patch = kSecondPet});
+    game.network().reply("LockMine", JsonUtil::object({{"code", 0}}));
+    game.network().replyWith("RobMineBattle", [](const Json::Value& body) {
+        Json::Value reply = JsonUtil::parse(R"({"code": 0, "player_money": 777,
+            "products": {"main": [{"type": 3, "money_type": 0, "num": 30}], "sub": []},
+            "mine": {"mine_type": 21, "left_time": 9000}})")
+                                .value();
+        reply["mine"]["id"] = body["mine_id"];
+        reply["mine"]["player"]["player_id"] = player().getPlayerId();
+        return reply;
+    });
+
+    MineFightController& fight = attack(game);
+    ASSERT_TRUE(fight.getOwnerBoard());
+    EXPECT_EQ(fight.getOwnerId(), 4);
+    game.screenshot("mines/fight_prepare");
+
+    startBattle(game, fight);
+    EXPECT_EQ(game.waitForRequest("LockMine").body["mine_id"], 9);
+    for (Unit* unit : fight.getEnemyArmy().getAliveUnits()) unit->toDead();
+    breakWall(game, fight.getEnemyArmy());
+
+    const Json::Value rob = game.waitForRequest("RobMineBattle").body;
+    EXPECT_EQ(rob["pet_id"], 2);
+    EXPECT_EQ(rob["enemy_id"], 4);
+    EXPECT_EQ(rob["result"], 0);
+    WarResultDialog& result = awaitResult(game);
+    EXPECT_FALSE(result.getResult().rewards.empty());
+    EXPECT_EQ(player().getCoin(), 777);
+    EXPECT_TRUE(MineDataManage::sharedManager()->isMySelfOwnMine(1));
+    EXPECT_TRUE(blackboard().getValue<bool>(MyProtocal::kFightMineSetLayoutFromVictor));
+    game.screenshot("mines/fight_result");
+
+    game.tap(result.getConfirmBtn());
+    waitForScene(game, SceneType::SetLayout);
+}
+
+TEST(MineFight, NeedsAPetThatIsFreeToGo) {
+    GameDriver game;
+    logIn(game);  // The veteran's only pet goes with him.
+    MineFightController& fight = attack(game);
+    startBattle(game, fight);
+    game.waitForKey("no_pet_to_war");
+    EXPECT_EQ(game.network().count("LockMine"), 0);
+    EXPECT_EQ(fight.getBattleManager()->getState(), BattleState::NotStarted);
+}
+
+}  // namespace
+}  // namespace vh::test
