@@ -1,9 +1,11 @@
 """Once a day, a shared post shortens a piece of work."""
 
 from base import Refusal, login_members, request
+from features._items import IDENTIFYING, RECYCLING
+from features.smithy import WorkSlots
 
 SECONDS_SAVED = 3600
-TROOP_UPGRADE = 4
+IDENTIFY, RECYCLE, FORGE, TROOP_UPGRADE = 1, 2, 3, 4
 
 
 def today(call):
@@ -26,7 +28,28 @@ def shorten_troop_upgrade(call):
     running["ends_at"] = max(running["ends_at"] - SECONDS_SAVED, call.now + 1)
 
 
-SHORTENERS = {TROOP_UPGRADE: shorten_troop_upgrade}
+def shorten(call, work):
+    work["finish_at"] = max(work["finish_at"] - SECONDS_SAVED, call.now + 1)
+
+
+def smithy_work(kind):
+    def shorten_work(call):
+        piece = WorkSlots(call).get(call.body.text("equip_guid"))
+        if piece.get("work") != kind or piece["finish_at"] <= call.now:
+            raise Refusal("the piece is not at that work")
+        shorten(call, piece)
+    return shorten_work
+
+
+def shorten_forging(call):
+    work = call.account["items"]["equip_compose"].get(str(call.body.int("equip_grid")))
+    if work is None or work["finish_at"] <= call.now:
+        raise Refusal("nothing is being forged there")
+    shorten(call, work)
+
+
+SHORTENERS = {IDENTIFY: smithy_work(IDENTIFYING), RECYCLE: smithy_work(RECYCLING),
+              FORGE: shorten_forging, TROOP_UPGRADE: shorten_troop_upgrade}
 
 
 @request("ShareSpeedup")

@@ -2,6 +2,7 @@
 
 #include "core/net_params.h"
 #include "engine/widgets/menu_item.h"
+#include "game/heroes/blacksmith/complete_boxes.h"
 #include "game/heroes/blacksmith/confirm_boxes.h"
 #include "game/heroes/blacksmith/identify_dialog.h"
 #include "game/heroes/blacksmith/identifying_grid.h"
@@ -64,6 +65,30 @@ SCREEN_TEST(BlacksmithDialog, StartsIdentifyingAndRecyclingAndCountsDown) {
 
     game.wait(3);
     game.screenshot("heroes/blacksmith_busy");
+}
+
+}  // namespace
+}  // namespace vh::test
+
+namespace vh::test {
+namespace {
+
+TEST(BlacksmithDialogBoxes, AResultBoxOverTheDialogAnswersItsButton) {
+    GameDriver game;
+    logIn(game);
+    game.showEmptyScene();
+    IdentifyDialog* dialog = engine::create<IdentifyDialog>(0);
+    dialog->open(game.scene());
+    game.wait(1);
+    dialog->refresh();
+    int answers = 0;
+    auto* box = RecycleCompleteMessageBox::showConfirm(
+        Callback<void(BoxResult)>::unbound([&answers](BoxResult) { ++answers; }), 3, 0, false);
+    dialog->refresh();
+    game.wait(1);
+    game.tap(box->getButtonOk());
+    game.waitUntilGone<RecycleCompleteMessageBox>();
+    EXPECT_EQ(answers, 1);
 }
 
 }  // namespace

@@ -114,3 +114,30 @@ TEST(GemChooser, ClosedOrEmptyItSetsNothing) {
 
 }  // namespace
 }  // namespace vh::test
+
+namespace vh::test {
+namespace {
+
+SCREEN_TEST(RecycleCompleteBox, ShowsTheCoreMaterialOnlyWhenThereIsSomeAndClosesOnOk) {
+    logIn(game);
+    game.showEmptyScene();
+    int answers = 0;
+    auto* both = RecycleCompleteMessageBox::showConfirm(counting(answers), 12, 2, true);
+    game.wait(1);
+    game.screenshot("heroes/recycle_complete_both");
+    EXPECT_TRUE(game.showsText("2", both));
+    game.tap(game.scene()->convertToWorldSpace({5, 5}));
+    game.runFrames(20);
+    EXPECT_EQ(answers, 0);
+    game.tap(both->getButtonOk());
+    game.waitUntilGone<RecycleCompleteMessageBox>();
+    EXPECT_EQ(answers, 1);
+
+    auto* normalOnly = RecycleCompleteMessageBox::showConfirm(counting(answers), 12, 0, true);
+    game.wait(1);
+    EXPECT_FALSE(game.showsText("0", normalOnly));
+    EXPECT_TRUE(game.showsText("12", normalOnly));
+}
+
+}  // namespace
+}  // namespace vh::test

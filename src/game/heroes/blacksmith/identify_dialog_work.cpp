@@ -369,8 +369,9 @@ void IdentifyDialog::reselect() {
 }
 
 void IdentifyDialog::onRequestCompleted(const Reply& reply) {
-    // Whatever the answer, nothing waits for another.
-    hideWaitOverlay();
+    // Whatever the answer, nothing waits for another, and the result box is not to lie under the
+    // overlay for its last moment.
+    loading_layer::sharedManager()->hideLoading(true);
 
     switch (reply.code()) {
         case kBusy:

@@ -1,0 +1,208 @@
+#include <gtest/gtest.h>
+
+#include "assets/strings/localized_string.h"
+#include "core/net_params.h"
+#include "core/scene/scene_manager.h"
+#include "game/camp/troop_steps.h"
+#include "game/heroes/blacksmith/complete_boxes.h"
+#include "game/heroes/blacksmith/confirm_boxes.h"
+#include "game/heroes/blacksmith/identify_dialog.h"
+#include "game/heroes/blacksmith/identifying_grid.h"
+#include "game/heroes/blacksmith/identifying_item.h"
+#include "game/heroes/blacksmith/unidentifyed_item.h"
+#include "game/heroes/model/identify_manager.h"
+#include "game/hud/pop_item.h"
+#include "game/items/equipment/item_equip.h"
+#include "game/player/model/data_manager.h"
+#include "game/player/model/packs/back_pack_data.h"
+#include "support/node_search.h"
+#include "support/scene_stand_ins.h"
+#include "ui/notices/loading_layer.h"
+#include "ui/widgets/my_toggle_tab.h"
+#include "ui/widgets/rect_text_button.h"
+#include "ui/widgets/scale_button.h"
+
+// The veteran takes his pieces to the blacksmith: he identifies one and hurries it, cancels
+// another, melts a third down, buys a work slot, and comes back to find the work counted on by
+// the server's clock.
+
+namespace vh::test {
+namespace {
+
+using State = ItemEquip::EQUIP_STATE;
+
+IdentifyManager& smith() {
+    return *IdentifyManager::getInstance();
+}
+
+int materials() {
+    return player().getBackpackData()->getSpecialUsedCount(item_id::kMaterialNormal);
+}
+
+IdentifyDialog& openBlacksmith(GameDriver& game) {
+    swipeToPage(game, CampPage::kBlacksmith);
+    game.wait(1.5f);
+    const auto* button = CampUI::current()->getToggleButtons()->getButton(1);
+    game.tap(button->convertToWorldSpace({0, 0}));
+    return waitForOpen<IdentifyDialog>(game);
+}
+
+/// Taps the listed piece that matches, then the pop-up's button.
+void startWork(GameDriver& game, IdentifyDialog& dialog, int tab,
+               const std::function<bool(const ItemEquip&)>& matches) {
+    UnidentifyedGrid& grid = *(tab == 0 ? dialog.getUnidentifiedGrid() : dialog.getRecycleGrid());
+    if (dialog.getTabs()->getActivatedIndex() != tab) {
+        game.tap(dialog.getTabs()->getMyTabBtnsArray()[tab]);
+    }
+    const ItemList& pieces = grid.getData();
+    for (int index = 0; index < std::ssize(pieces); ++index) {
+        const auto* equip = dynamic_cast<const ItemEquip*>(pieces[index].get());
+        if (!equip || !matches(*equip)) continue;
+
+        game.tap(grid.getCell(index));
+        game.tap(game.waitFor<PopItemBtns>()->getButtons().front());
+        return;
+    }
+    throw std::runtime_error("the blacksmith lists no such piece");
+}
+
+IdentifyingItem& slot(GameDriver& game, IdentifyDialog& dialog, int index) {
+    game.runFrames(2);
+    IdentifyingItem* cell = dialog.getIdentifyingGrid()->getGridItem(index);
+    if (!cell) throw std::runtime_error("work slot " + std::to_string(index) + " is out of sight");
+    return *cell;
+}
+
+Json::Value nextOperation(GameDriver& game, const char* request = NetParams::kIdentifyOps) {
+    const SentRequest sent = game.waitForRequest(request, 30);
+    game.network().forgetRequests();
+    return sent.body["operations"][0];
+}
+
+void identifyAndHurry(GameDriver& game, IdentifyDialog& dialog) {
+    startWork(game, dialog, 0, [](const ItemEquip& piece) {
+        return piece.color == item_color::kGold && piece.level == 15;
+    });
+    auto& box = waitForOpen<IdentifyMessageBox>(game);
+    EXPECT_TRUE(game.showsText("272", &box));
+    EXPECT_TRUE(game.showsText("3'M", &box));
+    game.tap(box.getButtonOk());
+
+    const Json::Value started = nextOperation(game);
+    EXPECT_EQ(started["op"], 0);
+    EXPECT_EQ(started["cost_money"], 272);
+    EXPECT_EQ(started["remain_time"], 180);
+    EXPECT_EQ(started["evaluation_grid"], 0);
+
+    // Two diamonds are spent without a question.
+    const int zeus = player().getZeus();
+    game.tap(slot(game, dialog, 0).getSpeedUpButton());
+    EXPECT_EQ(nextOperation(game)["op"], 2);
+    EXPECT_EQ(player().getZeus(), zeus - 2);
+    EXPECT_FALSE(game.find<MessageBoxBase>());
+
+    game.waitForText(tr("pick_up"));
+    game.tap(slot(game, dialog, 0).getSpeedUpButton());
+    auto& result = waitForOpen<CompleteIdentifyMessageBox>(game);
+    const Json::Value pickUp = nextOperation(game);
+    EXPECT_EQ(pickUp["op"], 46);
+    EXPECT_GE(pickUp["bag_index"].asInt(), 0);
+    game.tap(result.getCloseBtn());
+    game.waitUntilGone<CompleteIdentifyMessageBox>();
+}
+
+void identifyAndCancel(GameDriver& game, IdentifyDialog& dialog) {
+    startWork(game, dialog, 0, [](const ItemEquip& piece) {
+        return piece.color == item_color::kPurple && piece.typeId == item_id::kWeapon;
+    });
+    confirmBox(game);
+    EXPECT_EQ(nextOperation(game)["op"], 0);
+
+    game.tap(slot(game, dialog, 0).getCancelButton());
+    confirmBox(game);
+    const Json::Value cancelled = nextOperation(game);
+    EXPECT_EQ(cancelled["op"], 1);
+    EXPECT_EQ(cancelled["add_money"], 380);
+    EXPECT_FALSE(smith().isIdentifying());
+}
+
+void recycle(GameDriver& game, IdentifyDialog& dialog) {
+    startWork(game, dialog, 1, [](const ItemEquip& piece) {
+        return piece.color == item_color::kBlue && piece.level == 10 &&
+               piece.typeId == item_id::kWeapon;
+    });
+    auto& box = waitForOpen<RecycleMessageBox>(game);
+    for (const char* text : {"6-?", "48", "2'M30'S"}) EXPECT_TRUE(game.showsText(text, &box));
+    game.tap(box.getButtonOk());
+    EXPECT_EQ(nextOperation(game)["op"], 19);
+
+    game.tap(slot(game, dialog, 0).getSpeedUpButton());
+    EXPECT_EQ(nextOperation(game)["op"], 21);
+
+    const int before = materials();
+    game.waitForText(tr("pick_up"));
+    game.tap(slot(game, dialog, 0).getSpeedUpButton());
+    const SentRequest pickUp = game.waitForRequest(NetParams::kEnsureDismantle, 30);
+    EXPECT_EQ(pickUp.reply["ack_code"], 77);
+    auto& materialsBox = waitForOpen<RecycleCompleteMessageBox>(game);
+    EXPECT_FALSE(loading_layer::sharedManager()->getIsShow());
+    game.screenshot("heroes/recycle_complete");
+    EXPECT_EQ(materials(), before + pickUp.reply["add_material"].asInt());
+    game.tap(materialsBox.getButtonOk());
+    game.waitUntilGone<RecycleCompleteMessageBox>();
+    game.network().forgetRequests();
+}
+
+void buySlot(GameDriver& game, IdentifyDialog& dialog) {
+    const int bought = player().getEvaluationNum();
+    IdentifyingItem* locked = nullptr;
+    for (int index = 0; index < 10 && !locked; ++index) {
+        IdentifyingItem* cell = dialog.getIdentifyingGrid()->getGridItem(index);
+        if (cell && cell->getIsLocked()) locked = cell;
+    }
+    ASSERT_TRUE(locked);
+    game.tap(locked->widget("bg"));
+    confirmBox(game);
+    EXPECT_EQ(nextOperation(game)["op"], 3);
+    EXPECT_EQ(player().getEvaluationNum(), bought + 1);
+}
+
+TEST(Journey, Blacksmith) {
+    GameDriver game;
+    game.startServer("veteran");
+    game.launch();
+    game.waitFor<CampLayer>(90);
+    waitForScene(game, SceneType::Camp);
+    game.wait(2);
+
+    IdentifyDialog* dialog = &openBlacksmith(game);
+    game.screenshot("heroes/blacksmith_in_camp");
+    identifyAndHurry(game, *dialog);
+    identifyAndCancel(game, *dialog);
+    recycle(game, *dialog);
+    buySlot(game, *dialog);
+
+    // Work that is under way when the player leaves goes on at the server.
+    startWork(game, *dialog, 0, [](const ItemEquip& piece) { return piece.color > 0; });
+    confirmBox(game);
+    nextOperation(game);
+    settleRequests(game);
+    const auto piece = std::dynamic_pointer_cast<ItemEquip>(smith().getIdentifyingEquip()[0]);
+    ASSERT_TRUE(piece);
+    const float remaining = piece->remainTime;
+    const int leftAt = player().getServerTime();
+
+    SceneManager::sharedManager()->runScene(SceneType::Login);
+    waitForScene(game, SceneType::Login);
+    game.waitFor<CampLayer>(90);
+    waitForScene(game, SceneType::Camp);
+    const int away = player().getServerTime() - leftAt;
+    const auto again = std::dynamic_pointer_cast<ItemEquip>(smith().getIdentifyingEquip()[0]);
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->state, State::Identifying);
+    // The server starts the work when it hears of it, which in the camp is up to 10 s later.
+    EXPECT_NEAR(again->remainTime, remaining - away + 5, 5 + 3);
+}
+
+}  // namespace
+}  // namespace vh::test
