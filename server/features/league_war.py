@@ -7,7 +7,8 @@ from features._leagues import ELDER, LEADER, MEMBER
 from features._map_tables import LEAGUE_WAR
 
 IDLE, APPLY, PREPARE, WAR = range(4)
-PHASE_SECONDS = {APPLY: 900, PREPARE: 3600, WAR: 7200}
+# Short, so that a player sees a whole war in an evening.
+PHASE_SECONDS = {APPLY: 60, PREPARE: 120, WAR: 1800}
 SMALLEST_LEAGUE = 5
 LARGEST_ROSTER = 20
 ATTACKS_PER_FIGHTER = 2

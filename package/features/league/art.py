@@ -11,3 +11,12 @@ frames({
     "rank_bg_1012": icon("🏅", 40),
     "ui_button_longboard_red": button(121, 60, RED),
 }, sheet="ui_atlas3")
+
+# The league war's marks.
+frames({
+    "ui_war_attack": icon("🏹", 36),
+    "ui_war_defense": icon("🏰", 36),
+    "ui_war_win": icon("🏆", 26),
+    "ui_war_lose": icon("💀", 26),
+    "ui_mapbuttoninfo": icon("📜", 48),
+}, sheet="ui_atlas3")

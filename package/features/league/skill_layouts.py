@@ -5,7 +5,7 @@ from kit.builder import backed, caption, document, image, pressable, text, text_
 from kit.colors import DARK_WOOD, PARCHMENT
 from kit.data import strings
 from kit.layout import area, camp_dialog, column, row, shared, space
-from kit.painters import board, icon
+from kit.painters import board
 
 shared(camp_dialog("league_spell", 920, 620,
     area("left", None, 104, row(
@@ -49,9 +49,7 @@ document("auto_datas/dialog/dg_league_spell_speedup.json", window(
         gap=20),
     row(space(), text_button("ok_btn", "ok", 180, 64), space(), height=70)))
 
-EMBLEMS = ("🏰", "🛖", "📯", "🥾", "🔨", "💰", "🏪", "🪓", "💖")
 frames({
-    **{f"ui_league_spell_{kind}": icon(emblem, 64) for kind, emblem in enumerate(EMBLEMS)},
     "achievement_item_bg": board(141, 141, DARK_WOOD, 24),
     "achivemet_desc_bg": board(61, 61, PARCHMENT, 14),
 }, sheet="ui_atlas3")

@@ -19,6 +19,7 @@
 #include "game/camp/tents/camp_army.h"
 #include "game/camp/travel/camp_mini_map.h"
 #include "game/league/model/league_war_data_manage.h"
+#include "game/league/war/league_war_dialog.h"
 #include "game/map/model/map_data.h"
 #include "game/map/model/map_helper.h"
 #include "game/player/model/army_data.h"
@@ -164,7 +165,12 @@ void CampUI::miniBtnCallback() {
 
 void CampUI::gotoAllianceWarMapBtnCallback() {
     if (findLeagueWarObstacle()) {
-        // TODO(league): openAlone<LeagueWarDialog>().
+        // It fades the HUD out and in by itself.
+        auto* dialog = hasDialog() ? nullptr : engine::create<LeagueWarDialog>();
+        if (dialog) {
+            addChild(dialog, kDialogZOrder, kDialogTag);
+            dialog->toFadeIn();
+        }
         return;
     }
 

@@ -1,7 +1,9 @@
 #include "game/league/skills/league_spell_item.h"
 
 #include "assets/catalogue/catalogue.h"
+#include "assets/records/resoure_manage.h"
 #include "assets/skeleton/skeleton.h"
+#include "assets/sprites/resource_data_helper.h"
 #include "assets/strings/localized_string.h"
 #include "engine/sprites/sprite.h"
 #include "engine/text/ttf_label.h"
@@ -38,7 +40,7 @@ bool LeagueSpellItem::init() {
     UIHelper::setBackground(widget("desc"), "achivemet_desc_bg", {30, 30, 1, 1});
     UIHelper::setBackground(widget("level_bg"), "ui_tinyboard", {10, 10, 1, 1});
 
-    icon_ = place("icon", Sprite::createWithFrameName("ui_league_spell_0"));
+    icon_ = place("icon", engine::create<Sprite>());
     name_ = addLabel("title", "", 24);
     level_ = addLabel("level_bg", "0", 22);
     description_ = addText("desc", "", 20);
@@ -84,7 +86,10 @@ void LeagueSpellItem::refresh() {
     const LeagueSpellData* spell = skill();
     if (!spell) return;
 
-    icon_->setSpriteFrame(HString::format("ui_league_spell_%d", static_cast<int>(type_)));
+    const std::string key = HString::format("ui_league_spell_%d", static_cast<int>(type_));
+    if (const ImageData* picture = ResoureManage::sharedManager()->findImage(key)) {
+        ResourceDataHelper::createSpirte(picture, icon_);
+    }
     name_->setString(spell->name);
     description_->setString(spell->description);
     level_->setString(std::to_string(spell->level));

@@ -6,6 +6,10 @@
 #include "game/camp/fights/go_to_fight_dialog.h"
 #include "game/guide/model/lessons/finger_lessons.h"
 #include "game/hud/reinforce_request.h"
+#include "game/league/manage/league_manage_dialog.h"
+#include "game/league/model/league_war_data_manage.h"
+#include "game/league/viewer/league_viewer_dialog.h"
+#include "game/league/war/league_war_info.h"
 #include "game/map/hero/map_hero.h"
 #include "game/map/model/map_data.h"
 #include "game/map/model/map_helper.h"
@@ -114,19 +118,29 @@ void PvEMapMenu::startHeroViewer(std::shared_ptr<HeroInfoData> /*hero*/) {
     // TODO(heroes): open a HeroViewerDialog of the hero on layer_; the menu stays as it is.
 }
 
-void PvEMapMenu::startLeagueViewer(const LeagueData& /*league*/) {
+void PvEMapMenu::startLeagueViewer(const LeagueData& league) {
     saveMap();
-    // TODO(league): open a LeagueViewerDialog of the league on layer_; the menu stays as it is.
+    if (auto* dialog = create<LeagueViewerDialog>(&league)) {
+        layer_->addChild(dialog);
+        dialog->toFadeIn();
+    }
 }
 
 void PvEMapMenu::startLeagueManage() {
     saveMap();
-    // TODO(league): open a LeagueManageDialog on layer_ with the tag 1111111 and updateResource as
-    // its finish callback; the menu stays as it is.
+    auto* dialog = create<LeagueManageDialog>();
+    if (!dialog) return;
+
+    layer_->addChild(dialog, 0, LeagueManageDialog::kTag);
+    dialog->setFinishCallbcak({this, [this] { updateResource(); }});
+    dialog->toFadeIn();
 }
 
 void PvEMapMenu::showLeagueWarInfo() {
-    // TODO(league): present a LeagueWarInfo, on tab 1 while the war is being prepared, else on 2.
+    const bool preparing =
+        LeagueWarDataManage::sharedManager()->getState() == LeagueWarState::Prepare;
+    present(create<LeagueWarInfo>(preparing ? LeagueWarInfo::Mode::Preparation
+                                            : LeagueWarInfo::Mode::War));
 }
 
 void PvEMapMenu::startAskReinforce() {
