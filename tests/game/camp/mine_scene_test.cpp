@@ -116,6 +116,25 @@ SCREEN_TEST(MineScene, ShowsWhoHoldsTheMineInItsSiteAndItsBubble) {
     }
 }
 
+TEST(MineScene, ATouchThatMovedIsNoTap) {
+    GameDriver game;
+    logIn(game);
+    MineLayer& layer = enterMines(game);
+    const MineResRender& heap = *site(layer).getHeaps().front();
+    const engine::Vec2 point =
+        heap.getSkeleton()->convertToWorldSpace({0, heap.getSize().height / 3});
+
+    game.press(point);
+    game.moveTo(point + engine::Vec2(30, 0), 0.03f);
+    game.release();
+    game.wait(1);
+    EXPECT_FALSE(game.find<MinePopDialog>());
+
+    // The next one is a tap again.
+    tapHeap(game, layer);
+    game.waitFor<MinePopDialog>();
+}
+
 SCREEN_TEST(MineScene, TheRewardBoxListsMainAndSubProducts) {
     logIn(game);
     game.showEmptyScene();

@@ -24,6 +24,7 @@
 #include "game/hud/unit_info_popup.h"
 #include "game/player/looks/unit_skeleton_factory.h"
 #include "game/player/model/battle_layout.h"
+#include "ui/dialogs/open_dialog.h"
 #include "ui/effects/anim_effect_manager.h"
 #include "ui/layout/ui_helper.h"
 #include "util/hstring.h"
@@ -389,8 +390,8 @@ void MineResource::showPopDilag() {
     place.y = std::min(place.y + tappedHeap_->getSize().height * kBubbleLift,
                        UIHelper::getVisibleHeight() - bubble->getHeight() - kBubbleMargin);
     bubble->setPosition(place);
-    layer->addChild(bubble, CampGround::kEffectZOrder, kPopDialogTag);
-    if (!bubble->getVisibility()) bubble->toFadeIn();
+    openDialog(bubble,
+               {.parent = layer, .zOrder = CampGround::kEffectZOrder, .tag = kPopDialogTag});
 }
 
 // A new mine
