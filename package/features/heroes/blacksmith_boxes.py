@@ -78,3 +78,11 @@ strings({
     "equip_recycle": "Melt down",
     "recycle_cost": "Melting it down costs:",
 })
+
+
+shared(
+    dialog("ms_treasure_box", 520, 480, area("content", 380, 240), ok_button(),
+           gap=12, title="titile", extras=(area("cancel", 60, 60).at("top-right"),)),
+)
+
+strings({"pick": "Take them"})

@@ -20,6 +20,11 @@ void PlatformCallbackHelper::registerCallback(const std::string& key, Handler ha
     registrations_[key] = {std::move(handler), keep};
 }
 
+void PlatformCallbackHelper::dropGoneCallback(const std::string& key) {
+    const auto found = registrations_.find(key);
+    if (found != registrations_.end() && !found->second.handler) registrations_.erase(found);
+}
+
 void PlatformCallbackHelper::toCallbackAndUnregister(std::string key, std::string first,
                                                      std::string second) {
     const std::lock_guard lock(mutex_);

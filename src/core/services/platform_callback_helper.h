@@ -23,6 +23,9 @@ public:
 
     /// Replaces the key's handler. Without `keep` it gets one message only. GL thread.
     void registerCallback(const std::string& key, Handler handler, bool keep);
+    /// Forgets the key's handler if its target has gone, so that the next message waits for a
+    /// living one instead of being spent on nobody.
+    void dropGoneCallback(const std::string& key);
 
     /// Queues a message, from any thread.
     void toCallbackAndUnregister(std::string key, std::string first, std::string second);

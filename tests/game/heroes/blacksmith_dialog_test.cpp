@@ -37,8 +37,7 @@ void startWorkOn(GameDriver& game, UnidentifyedGrid& grid, int index) {
 SCREEN_TEST(BlacksmithDialog, StartsIdentifyingAndRecyclingAndCountsDown) {
     logIn(game, {.patch = R"({"inventory": {"evaluation_num": 3}})"});
     game.showEmptyScene();
-    IdentifyDialog* dialog = engine::create<IdentifyDialog>(0);
-    dialog->open(game.scene());
+    IdentifyDialog* dialog = openDialog<IdentifyDialog>(0);
     game.wait(1);
     game.screenshot("heroes/blacksmith_identify_tab");
 
@@ -77,8 +76,7 @@ TEST(BlacksmithDialogBoxes, AResultBoxOverTheDialogAnswersItsButton) {
     GameDriver game;
     logIn(game);
     game.showEmptyScene();
-    IdentifyDialog* dialog = engine::create<IdentifyDialog>(0);
-    dialog->open(game.scene());
+    IdentifyDialog* dialog = openDialog<IdentifyDialog>(0);
     game.wait(1);
     dialog->refresh();
     int answers = 0;

@@ -29,6 +29,10 @@ bool IdentifyingSpeedupMsgBox::init(int zeus, BoxCallback onShared, BoxCallback 
     return true;
 }
 
+IdentifyingSpeedupMsgBox::~IdentifyingSpeedupMsgBox() {
+    PlatformCallbackHelper::shareManager()->dropGoneCallback(MyProtocal::kPlatFbShare);
+}
+
 WidgetLayout* IdentifyingSpeedupMsgBox::createRootWidget() {
     return loadDocument(json_ui_identify_speedup);
 }

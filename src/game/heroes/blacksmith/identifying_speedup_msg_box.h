@@ -10,6 +10,8 @@ class IdentifyingSpeedupMsgBox : public AutoBaseMessageBox {
 public:
     static IdentifyingSpeedupMsgBox* showMessage(int zeus, BoxCallback onShared, BoxCallback onPay);
     bool init(int zeus, BoxCallback onShared, BoxCallback onPay);
+    /// A share still under way no longer answers to this box.
+    ~IdentifyingSpeedupMsgBox() override;
 
 private:
     WidgetLayout* createRootWidget() override;
