@@ -3,10 +3,11 @@
 import random
 
 from base import Refusal, request
-from features import _daily, _fights, _hero, _items, _legends, _map_tables, _maps, _purse
+from features import (_daily, _fights, _hero, _items, _legends, _map_tables, _maps, _purse,
+                      league_war_fights)
 from features._daily import Daily
 from features._fights import WON
-from features._map_tables import ARENA, BOSS_RUSH, GROUP_BOSS
+from features._map_tables import ARENA, BOSS_RUSH, GROUP_BOSS, LEAGUE_WAR
 from features._rewards import COINS, Kind, offer
 
 REWARDED, NOTED = 7, 13
@@ -24,6 +25,10 @@ SOULS_OF_THE_ARENA = (_items.stack(_items.SOLDIER_SOUL, 5), _items.stack(_items.
 
 @request("MapBattleResult", ack=REWARDED)
 def take_result(call):
+    if _maps.current_id(call) == LEAGUE_WAR:
+        _maps.take_progress(call)
+        return league_war_fights.take_attack(call)
+
     enemy = _fought_enemy(call)
     _maps.take_progress(call)
     _fights.take_costs(call)

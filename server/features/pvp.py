@@ -14,8 +14,6 @@ DECIDING = 2
 GRANTED = 53
 # Each round won adds this much to the bonus of the next.
 BONUS_STEP = 20
-# The defence of a townsman: his own hero and a line of troops, all of them at his level.
-TOWN_DEFENCE = [(20, 0, row) for row in range(1, 4)] + [(10, 1, row) for row in range(1, 4)]
 
 
 @request("GetPVP")
@@ -118,10 +116,9 @@ def _match(call):
 def _defence(call, player_id):
     """The camp's defence, as the client builds a layout from it."""
     who = _people.describe(call, player_id)
-    hero_class = _hero.HERO_CLASSES[max(who["hero_id"], 0)]
     if player_id in _people.TOWNSFOLK:
-        formation = [[hero_class, 0, 6, 2], *([class_id, 0, column, row] for class_id, column, row in TOWN_DEFENCE)]
-        levels = {str(class_id): max(1, who["level"] // 4) for class_id, _, _ in TOWN_DEFENCE}
+        formation = _people.defence(call, player_id)["hero_formation"]
+        levels = {str(row[0]): max(1, who["level"] // 4) for row in formation}
     else:
         formation = _people.account(call, player_id)["hero"].get("formation", [])
         levels = {}

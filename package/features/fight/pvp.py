@@ -7,6 +7,7 @@ strings({
     "search_match": "Searching the skies for a rival camp...",
     "enter_camp": "Sailing home to the camp...",
     "enemy": "Rival",
+    "league_war_lockByOther": "Another commander is attacking this camp right now.",
 
     "multpvp_choose_title": "Another round?",
     "pvp_kill": "Camps beaten",

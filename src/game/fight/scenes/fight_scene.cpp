@@ -7,6 +7,7 @@
 #include "core/shared_map_manager.h"
 #include "game/battle_ui/boards/battle_tip_borad.h"
 #include "game/fight/guide/guide_fight_controller.h"
+#include "game/fight/league/league_fight_controller.h"
 #include "game/fight/map/map_boss_fight_controller.h"
 #include "game/fight/map/map_fight_controller.h"
 #include "game/fight/mine/mine_fight_controller.h"
@@ -46,7 +47,7 @@ FightController* createController(const FightInfoData& info) {
         // TODO(social): SimuLayout: SimuLayoutController.
         // TODO(shop): Purchase: PurchaseFightController.
         case FightingType::Mine: return engine::create<MineFightController>();
-        // TODO(league): League: LeagueFightController.
+        case FightingType::League: return engine::create<LeagueFightController>();
         default: return nullptr;
     }
 }

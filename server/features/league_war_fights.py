@@ -1,0 +1,57 @@
+"""The attacks of the league war: a lock on the defender, then the attack's result on map 6000."""
+
+from base import Refusal, request
+from features import _fights, _hero, _leagues, _people, _purse, league_war
+from features._fights import WON
+
+GRANTED, TAKEN_BY_OTHER, NOT_AT_WAR = range(3)
+LOCK_SECONDS = 300
+
+
+@request("LBLockPlayerToBattle")
+def lock(call):
+    """Only one member of a league attacks a defender at a time."""
+    league = _leagues.own(call)
+    if league_war.phase(call, league)[0] != league_war.WAR:
+        return {"data": {"code": NOT_AT_WAR}}
+
+    war, defender = league["war"], call.body.int("opp_id")
+    if defender not in war["opp_roster"]:
+        raise Refusal(f"player {defender} defends no camp of the other league")
+    locks = war.setdefault("locks", {})
+    held = locks.get(str(defender))
+    if held and held["by"] != call.player_id and held["until"] > call.now:
+        return {"data": {"code": TAKEN_BY_OTHER}}
+    locks[str(defender)] = {"by": call.player_id, "until": call.now + LOCK_SECONDS}
+    return {"data": {"code": GRANTED}}
+
+
+def take_attack(call):
+    """The attack counts its stars for the league; the camp stays on the map for the next one."""
+    league = _leagues.own(call)
+    if league_war.phase(call, league)[0] != league_war.WAR:
+        raise Refusal("the league is not at war")
+
+    war, me, defender = league["war"], call.player_id, call.body.int("enemy_id")
+    if war.get("locks", {}).get(str(defender), {}).get("by") != me:
+        raise Refusal(f"player {defender} has not been locked for this attack")
+    if sum(each["attacker_id"] == me for each in war["fights"]) >= league_war.ATTACKS_PER_FIGHTER:
+        raise Refusal("the player has no attack left")
+
+    star = call.body.int("star", low=1, high=3)
+    call.body.int("round", low=1, high=1)
+    _fights.take_costs(call)
+    won = _fights.result(call) == WON
+    if won:
+        _fights.count_kills(call)
+
+    war["fights"].append({
+        "record_id": 9100 + len(war["fights"]), "is_win": int(won), "is_attack": 1,
+        "star": star if won else 0, "player_name": _people.describe(call, me)["name"],
+        "opp_player_name": _people.describe(call, defender)["name"],
+        "own_id": me, "attacker_id": me, "defender_id": defender})
+    war["locks"].pop(str(defender))
+
+    level = _hero.level(call)
+    reply = _fights.grant(call, exp=(10 if won else 3) * level, money=(40 if won else 10) * level)
+    return {**reply, **league_war.document(call, league), **_purse.balances(call)}

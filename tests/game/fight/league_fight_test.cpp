@@ -1,0 +1,105 @@
+#include "battle/units/unit_army.h"
+#include "config/configs_manager.h"
+#include "core/my_protocal.h"
+#include "core/scene/scene_manager.h"
+#include "core/shared_map_manager.h"
+#include "game/battle_ui/result/war_result_dialog.h"
+#include "game/fight/league/league_fight_controller.h"
+#include "game/fight/map_fights.h"
+#include "game/league/model/league_war_data_manage.h"
+#include "game/map/model/map_helper.h"
+#include "game/player/model/battle_layout.h"
+#include "game/player/model/data_manager.h"
+#include "support/expected_error.h"
+#include "support/scene_stand_ins.h"
+#include "support/screen_test.h"
+#include "util/json_util.h"
+
+namespace vh::test {
+namespace {
+
+constexpr int kOwnCamp = 500;
+constexpr int kEnemyCamp = 520;
+constexpr int kDefender = 3;
+
+/// The war itself, the player on a camp of his league and a townsman on one of the other's.
+void goToWar(int camp = kEnemyCamp) {
+    MapHelper::fightingID = MapHelper::kLeagueWarTag;
+    Json::Value document = JsonUtil::parse(R"({"league_battle": {"state": 3, "left_time": 3600,
+        "stars": 2, "opp_stars": 1, "player_fight_count": 0}, "is_map_valid": true})")
+                               .value();
+    document["map_enemy"][std::to_string(kOwnCamp)]["league_member"] =
+        JsonUtil::object({{"player_id", player().getPlayerId()}, {"name", "Aldric"}});
+    document["map_enemy"][std::to_string(kEnemyCamp)]["league_member"] =
+        JsonUtil::object({{"player_id", kDefender}, {"name", "Wren"}});
+    LeagueWarDataManage::sharedManager()->fromJson(document);
+
+    SharedMapManager& board = blackboard();
+    board.putValue(MyProtocal::kFightType, FightingType::League);
+    board.putValue(
+        MyProtocal::kFightLayout,
+        BattleLayouts{ConfigsManager::sharedInstance().getBattleLayoutByformationId(12)});
+    board.putValue(MyProtocal::kAttach,
+                   JsonUtil::toFastString(JsonUtil::object({{"CreepID", camp}})));
+    SceneManager::sharedManager()->runScene(SceneType::Fight, TransitionType::Common);
+}
+
+Json::Value lockAnswer(int code) {
+    return JsonUtil::object({{"ack_code", 0}, {"data", JsonUtil::object({{"code", code}})}});
+}
+
+SCREEN_TEST(LeagueFight, TheLockStartsTheAttackAndItsStarsCountForTheLeague) {
+    logIn(game);
+    game.network().reply("LBLockPlayerToBattle", lockAnswer(0));
+    game.network().reply("MapBattleResult",
+                         JsonUtil::parse(R"({"ack_code": 7, "bonus_money": 30, "bonus_exp": 9,
+        "league_battle": {"state": 3, "left_time": 3500, "stars": 5, "opp_stars": 1,
+                          "player_fight_count": 1}})")
+                             .value());
+    goToWar();
+    auto& fight = awaitPreparation<LeagueFightController>(game);
+    game.screenshot("fight/league_prepare");
+
+    startBattle(game, fight);
+    EXPECT_EQ(game.network().last("LBLockPlayerToBattle").body["opp_id"], kDefender);
+    breakWall(game, fight.getEnemyArmy());
+    awaitResult(game);
+    game.screenshot("fight/league_result");
+
+    const Json::Value result = game.network().last("MapBattleResult").body;
+    EXPECT_EQ(result["enemy_id"], kDefender);
+    EXPECT_EQ(result["round"], 1);
+    EXPECT_GE(result["star"].asInt(), 1);
+    EXPECT_EQ(LeagueWarDataManage::sharedManager()->getStars(), 5);
+    EXPECT_EQ(LeagueWarDataManage::sharedManager()->getPlayerFightCount(), 1);
+}
+
+TEST(LeagueFight, ACampUnderAttackOrABadLockStartsNothing) {
+    GameDriver game;
+    logIn(game);
+    goToWar();
+    auto& fight = awaitPreparation<LeagueFightController>(game);
+
+    game.network().reply("LBLockPlayerToBattle", lockAnswer(1));
+    fight.requestStart();
+    game.waitForKey("league_war_lockByOther");
+
+    game.network().reply("LBLockPlayerToBattle", JsonUtil::object({{"ack_code", 0}}));
+    fight.requestStart();
+    game.waitUntil([&game] { return game.network().count("LBLockPlayerToBattle") == 2; },
+                   "the second lock");
+    game.wait(1);
+    EXPECT_EQ(fight.getBattleManager()->getState(), BattleState::NotStarted);
+}
+
+TEST(LeagueFight, ACampThatIsNoLongerThereLeadsBackToTheMap) {
+    GameDriver game;
+    logIn(game);
+    // The map is entered without its state, whose ground this test does not load.
+    ToleratedError unloadedGround("missing sprite frame ground");
+    goToWar(kEnemyCamp + 9);
+    waitForScene(game, SceneType::Map, 40);
+}
+
+}  // namespace
+}  // namespace vh::test
