@@ -12,6 +12,7 @@
 #include "game/map/model/map_helper.h"
 #include "game/player/model/army_data.h"
 #include "game/player/model/data_manager.h"
+#include "game/player/model/packs/purse.h"
 #include "game/player/model/play_info_data.h"
 
 namespace vh {
@@ -160,10 +161,10 @@ int DragUIManager::unitCost(const ClassType* type) {
 }
 
 bool DragUIManager::buyUnit(const ClassType* type) {
-    const int coinsLeft = player().getCoin() - unitCost(type);
-    if (coinsLeft < 0) return false;
+    const int cost = unitCost(type);
+    if (player().getCoin() < cost) return false;
 
-    player().getPlayInfoData()->setMoney(coinsLeft);
+    Purse().loseCoin(cost).store();
     ++unsettled_[type];
     ++unreported_[type];
     return true;

@@ -7,6 +7,7 @@
 #include "game/items/tables/item_configs.h"
 #include "game/player/model/army_data.h"
 #include "game/player/model/data_manager.h"
+#include "game/player/model/packs/purse.h"
 #include "game/player/model/play_info_data.h"
 
 namespace vh {
@@ -58,14 +59,13 @@ void c2s_soldierRevive(const KillTables& fallen) {
     }
 
     const int price = player().getReviveZeus();
-    player().getPlayInfoData()->setZeus(player().getZeus() - price);
+    Purse().payZeus(price).store();
     player().addReviveCount();
 
     request.set("cost_zeus", price)
         .set("self_popu", player().getPopulationLeft())
         .set("league_popu", player().getLeaguePopulationMax() - player().getLeaguePopulation())
-        .set("player_money", player().getCoin())
-        .set("player_zeus", player().getZeus())
+        .with(addTotals)
         .send();
 }
 

@@ -11,6 +11,7 @@
 #include "game/camp/folk/camp_unit.h"
 #include "game/camp/ground/money_figure.h"
 #include "game/player/model/data_manager.h"
+#include "game/player/model/packs/purse.h"
 #include "game/player/model/play_info_data.h"
 #include "ui/effects/anim_effect_manager.h"
 #include "util/math_utils.h"
@@ -61,13 +62,12 @@ void CampPickupHelper::pickup(CampUnit& unit) {
 
 void CampPickupHelper::postQuest(int amount, bool quiet) {
     const int before = player().getCoin();
-    player().getPlayInfoData()->setMoney(before + amount);
+    Purse().gainCoin(amount).store();
     if (!quiet) EventUtil::postEvent(MyProtocal::Msg_SyncData);
 
     Request(NetParams::kPickUpMoney)
         .set("add_money", player().getCoin() - before)
-        .set("player_money", player().getCoin())
-        .set("player_zeus", player().getZeus())
+        .with(addTotals)
         .commit();
 }
 

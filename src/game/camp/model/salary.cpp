@@ -5,6 +5,7 @@
 #include "core/net/request.h"
 #include "game/guide/model/achievement_manager.h"
 #include "game/player/model/data_manager.h"
+#include "game/player/model/packs/purse.h"
 #include "game/player/model/play_info_data.h"
 
 namespace vh {
@@ -28,16 +29,14 @@ void Salary::collect() const {
     PlayInfoData& account = *player().getPlayInfoData();
     const int coinsBefore = account.getMoney();
 
-    account.setMoney(coinsBefore + getCoin());
-    account.setZeus(account.getZeus() + getZeus());
+    Purse().gainCoin(getCoin()).gainZeus(getZeus()).store();
     account.setSalaryDelta(0);
     account.setTimeFromLastGain(0);
 
     Request(NetParams::kGetSalary)
         .set("add_money", account.getMoney() - coinsBefore)
         .set("add_zeus", getZeus())
-        .set("player_money", account.getMoney())
-        .set("player_zeus", account.getZeus())
+        .with(addTotals)
         .set("lose_money", std::max(-getCoin(SalaryType::Loss), 0))
         .commit();
     AchievementManager::getInstance()->addValue(AchieveType::SalaryHits, 1);

@@ -24,6 +24,7 @@
 #include "game/player/model/data_manager.h"
 #include "game/player/model/local_server.h"
 #include "game/player/model/map_entries.h"
+#include "game/player/model/packs/purse.h"
 #include "game/player/model/play_info_data.h"
 #include "game/shop/model/purchase_dialog_helper.h"
 
@@ -122,12 +123,11 @@ void MapEncounterController::confirmToKeppFightCallback(BoxResult result) {
 
 void MapEncounterController::c2s_map_keepFight() {
     const int price = getKeepFightZeus();
-    player().getPlayInfoData()->setZeus(player().getZeus() - price);
+    Purse().payZeus(price).store();
 
     Request("RepeatBattle")
         .set("cost", price)
-        .set("player_money", player().getCoin())
-        .set("player_zeus", player().getZeus())
+        .with(addTotals)
         .send({this, &MapEncounterController::s2c_map_keepFight});
 }
 

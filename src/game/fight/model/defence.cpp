@@ -13,6 +13,7 @@
 #include "game/player/model/basic_data.h"
 #include "game/player/model/battle_layout.h"
 #include "game/player/model/data_manager.h"
+#include "game/player/model/packs/purse.h"
 #include "game/player/model/play_info_data.h"
 #include "game/player/model/war_report_data.h"
 #include "game/social/model/mail/war_report_manager.h"
@@ -109,10 +110,7 @@ void markFallen(const ArmyInfo& army, const ArmyInfo& defenders) {
 }
 
 void c2s_getLayoutGrave(int recordId, int coins, int zeus) {
-    // A purse that is over its limit gains nothing, and loses nothing either.
-    const int limit = std::max(player().getMaxCoin(), player().getCoin());
-    player().getPlayInfoData()->setMoney(std::min(player().getCoin() + coins, limit));
-    player().getPlayInfoData()->setZeus(player().getZeus() + zeus);
+    Purse().gainCoin(coins).gainZeus(zeus).store();
     player().getOwnData()->setPvpDefendRecordID(recordId);
     EventUtil::postEvent(MyProtocal::Msg_SyncData);
 
@@ -121,8 +119,7 @@ void c2s_getLayoutGrave(int recordId, int coins, int zeus) {
         .set("record_id", recordId)
         .set("add_money", coins)
         .set("add_zeus", zeus)
-        .set("player_money", player().getCoin())
-        .set("player_zeus", player().getZeus())
+        .with(addTotals)
         .send();
 }
 

@@ -12,6 +12,7 @@
 #include "game/map/model/map_missions.h"
 #include "game/player/model/data_manager.h"
 #include "game/player/model/packs/back_pack_data.h"
+#include "game/player/model/packs/purse.h"
 #include "game/player/model/play_info_data.h"
 
 namespace vh {
@@ -39,8 +40,9 @@ int takePotions(int itemType, int count, OpList& ops) {
 void settleThefts(const BattleManager& battle) {
     AchievementManager::getInstance()->addValue(AchieveType::CoinsStolen, battle.getStealMoney());
 
-    const int coins = player().getCoin() + battle.getStealMoney() - battle.getStolenMoney();
-    player().getPlayInfoData()->setMoney(std::max(coins, 0));
+    const int change = battle.getStealMoney() - battle.getStolenMoney();
+    Purse purse;
+    (change >= 0 ? purse.gainCoin(change) : purse.loseCoin(-change)).store();
 }
 
 void reportPotions(int itemType, int fromBag, const BattleManager& battle) {

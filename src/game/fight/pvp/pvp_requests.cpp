@@ -19,6 +19,7 @@
 #include "game/player/model/data_manager.h"
 #include "game/player/model/last_pvp_info_data.h"
 #include "game/player/model/packs/back_pack_data.h"
+#include "game/player/model/packs/purse.h"
 #include "game/player/model/play_info_data.h"
 #include "game/social/model/mail/war_report_manager.h"
 #include "ui/notices/loading_layer.h"
@@ -199,19 +200,14 @@ void PvpFightController::c2s_pvp_stop() {
     showWaitOverlay(kWaitSeconds);
 
     // The stake may be larger than the coffers.
-    PlayInfoData& sheet = *player().getPlayInfoData();
-    const int coins = std::min(player().getCoin() + existingCoins_, sheet.getMoneyMax());
-    const int zeus = player().getZeus() + existingZeus_;
-    sheet.setMoney(coins);
-    sheet.setZeus(zeus);
+    Purse().gainCoin(existingCoins_).gainZeus(existingZeus_).store();
     AchievementManager::getInstance()->addValue(AchieveType::PvpRunCoins, existingCoins_);
 
     Request("PVPNotContinue")
         .set(RecruitingManager::kStateKey, RecruitingManager::getInstance()->getRecruitState())
         .set("add_money", existingCoins_)
         .set("add_zeus", existingZeus_)
-        .set("player_money", coins)
-        .set("player_zeus", zeus)
+        .with(addTotals)
         .set("soldiers_killed", Json::Value())
         .set("league_killed", Json::Value())
         .set("population", player().getPopulationLeft())

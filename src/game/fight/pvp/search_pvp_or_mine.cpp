@@ -8,6 +8,7 @@
 #include "game/items/tables/item_configs.h"
 #include "game/player/model/data_manager.h"
 #include "game/player/model/last_pvp_info_data.h"
+#include "game/player/model/packs/purse.h"
 #include "game/player/model/play_info_data.h"
 
 namespace vh {
@@ -32,22 +33,12 @@ void SearchPVPorMine::c2s_findPVPEnemy() {
     blackboard().putValue(kFightPVPFirstRound, true);
 
     const int cost = player().getPvpChangePlayerCost();
-    int coins = player().getCoin() - cost;
-    int zeus = player().getZeus();
-    if (coins < 0) {
-        const int topUp = ItemConfigs::convertToZeus(-coins);
-        coins += ItemConfigs::convertToCoin(topUp);
-        zeus -= topUp;
-    }
-    PlayInfoData& sheet = *player().getPlayInfoData();
-    sheet.setMoney(coins);
-    sheet.setZeus(zeus);
+    Purse().payCoin(cost).store();
     ++player().getPvpInfoData()->changeTimes;
 
     Request("GetPVP")
         .set("cost_money", cost)
-        .set("player_money", player().getCoin())
-        .set("player_zeus", player().getZeus())
+        .with(addTotals)
         .set("firstblood", blackboard().getAndRemoveValue<int>(kFightPVPGuide, 0))
         .send({this, &SearchPVPorMine::s2c_findPVPEnemy});
 }

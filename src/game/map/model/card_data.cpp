@@ -8,6 +8,7 @@
 #include "game/map/model/map_helper.h"
 #include "game/player/model/data_manager.h"
 #include "game/player/model/packs/back_pack_data.h"
+#include "game/player/model/packs/purse.h"
 #include "game/player/model/play_info_data.h"
 #include "ui/notices/loading_layer.h"
 #include "util/json_util.h"
@@ -78,25 +79,21 @@ bool CardData::c2s_checkCard(int opening) {
     BackPackData& bag = *player().getBackpackData();
     if (!reward || !bag.canInsertRefreshedShopItem(*reward, reward->count)) return false;
 
-    PlayInfoData& account = *player().getPlayInfoData();
     const int price = getOpenCardZeus(opening);
-    account.setZeus(account.getZeus() - price);
+    Purse().payZeus(price).store();
 
     Json::Value itemOp;
     bool consumed = false;
     bag.insertRefreshedShopItem(reward, reward->count, itemOp, consumed);
     reward.reset();
 
-    Request(NetParams::kCommitShopOps)
-        .stamp()
-        .addOperation({{"op", kOpenCardOp},
-                       {"commit_time", getCurrentTime()},
-                       {"index", opening + 1},
-                       {"cost", price},
-                       {"player_money", account.getMoney()},
-                       {"player_zeus", account.getZeus()},
-                       {"item_ops", JsonUtil::array(itemOp)}})
-        .send();
+    Json::Value op = JsonUtil::object({{"op", kOpenCardOp},
+                                       {"commit_time", getCurrentTime()},
+                                       {"index", opening + 1},
+                                       {"cost", price},
+                                       {"item_ops", JsonUtil::array(itemOp)}});
+    addTotals(op);
+    Request(NetParams::kCommitShopOps).stamp().addOperation(op).send();
     return true;
 }
 

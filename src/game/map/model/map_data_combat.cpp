@@ -13,6 +13,7 @@
 #include "game/map/model/map_units_data.h"
 #include "game/player/model/data_manager.h"
 #include "game/player/model/packs/back_pack_data.h"
+#include "game/player/model/packs/purse.h"
 #include "game/player/model/play_info_data.h"
 #include "game/shop/model/operations/operation_config.h"
 #include "ui/notices/loading_layer.h"
@@ -45,9 +46,7 @@ EnemyReward withBoosts(EnemyReward reward) {
 
 /// True when the hero has gained a level.
 bool collect(const EnemyReward& reward, shotCannonOperation& shot) {
-    PlayInfoData& account = *player().getPlayInfoData();
-    account.setMoney(account.getMoney() + reward.money);
-    account.setZeus(account.getZeus() + reward.zeus);
+    Purse().gainCoin(reward.money).gainZeus(reward.zeus).store();
 
     shot.addGvgMedal = reward.gvgMedal;
     shot.earnings = {.addMoney = reward.money, .addZeus = reward.zeus, .addExp = reward.exp};

@@ -14,6 +14,7 @@
 #include "game/map/model/war_fog_data.h"
 #include "game/player/model/data_manager.h"
 #include "game/player/model/local_server.h"
+#include "game/player/model/packs/purse.h"
 #include "game/player/model/play_info_data.h"
 
 namespace vh {
@@ -162,7 +163,7 @@ void MapData::takeSharingReward() {
 
 void MapData::buyPower() {
     const int cost = getPowerCost();
-    player().getPlayInfoData()->setZeus(player().getZeus() - cost);
+    Purse().payZeus(cost).store();
     hero_->addPower(kFullRefill);
     powerPrices_.erase(powerPrices_.begin());
     EventUtil::postEvent(map_event::kPowerPaid);
@@ -170,8 +171,7 @@ void MapData::buyPower() {
     Request("BuyActionPoint")
         .set("hero_position", parsed(hero_->toString()))
         .set("action_point", hero_->getPower())
-        .set("player_money", player().getCoin())
-        .set("player_zeus", player().getZeus())
+        .with(addTotals)
         .set("cost_zeus", cost)
         .tag(kSyncTag)
         .send(&MapData::uploadtoServerCallBack);

@@ -26,6 +26,7 @@
 #include "game/map_ui/minimap/new_clear_map.h"
 #include "game/map_ui/missions/map_task_result.h"
 #include "game/player/model/data_manager.h"
+#include "game/player/model/packs/purse.h"
 #include "game/player/model/play_info_data.h"
 #include "game/player/model/reward.h"
 #include "ui/dialogs/my_message_box.h"
@@ -86,9 +87,7 @@ void MapLayer::finishCurrentMap() {
 
     // The level comes first, because it raises the limit on coins.
     const bool levelUp = gainMapExperience(earnings);
-    PlayInfoData& account = *player().getPlayInfoData();
-    account.setMoney(account.getMoney() + earnings.addMoney);
-    account.setZeus(account.getZeus() + earnings.addZeus);
+    Purse().gainCoin(earnings.addMoney).gainZeus(earnings.addZeus).store();
     notePlayerTotals(earnings);
 
     MapData& map = MapData::instance();
@@ -158,15 +157,13 @@ void MapLayer::showGain(const ImageData& image, int count, float wait) {
 }
 
 void MapLayer::rateCompelet() {
-    PlayInfoData& account = *player().getPlayInfoData();
-    account.setZeus(account.getZeus() + kRatingReward);
-    account.setRated(true);
+    Purse().gainZeus(kRatingReward).store();
+    player().getPlayInfoData()->setRated(true);
     if (menu_) menu_->updateResource();
 
     Request("RateReward")
         .set("add_zeus", kRatingReward)
-        .set("player_money", account.getMoney())
-        .set("player_zeus", account.getZeus())
+        .with(addTotals)
         .tag(MapData::kSyncTag)
         .send();
     MyMessageBox::showMessage(tr("buy_success"), tr("rated_info"));

@@ -14,6 +14,7 @@
 #include "engine/services/user_defaults.h"
 #include "game/map/model/map_data.h"
 #include "game/player/model/data_manager.h"
+#include "game/player/model/packs/purse.h"
 #include "game/player/model/play_info_data.h"
 #include "ui/dialogs/my_message_box.h"
 #include "ui/notices/loading_layer.h"
@@ -145,9 +146,9 @@ void FacebookManager::claimFacebookLikeReward() {
     if (likeRewarded_) return;
 
     MapData::instance().sync();
-    player().getPlayInfoData()->setZeus(player().getZeus() + likeReward_);
-    Request("AddFacebookLike",
-            {{"player_money", player().getCoin()}, {"player_zeus", player().getZeus()}})
+    Purse().gainZeus(likeReward_).store();
+    Request("AddFacebookLike")
+        .with(addTotals)
         .send({this, &FacebookManager::s2c_claimFacebookLikeReward});
     likeRewarded_ = true;
 

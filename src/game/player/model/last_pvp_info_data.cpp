@@ -13,6 +13,7 @@
 #include "game/player/model/data_manager.h"
 #include "game/player/model/map_entries.h"
 #include "game/player/model/packs/back_pack_data.h"
+#include "game/player/model/packs/purse.h"
 #include "game/player/model/play_info_data.h"
 #include "game/shop/model/purchase_dialog_helper.h"
 #include "game/social/model/mail/war_report_manager.h"
@@ -28,9 +29,7 @@ constexpr int kRetryCoinsPerLevel = 100;
 
 /// A request that reports a payment which has just been made.
 Request paidRequest(const char* name, int cost) {
-    return Request(name, {{"cost", cost},
-                          {"player_money", player().getCoin()},
-                          {"player_zeus", player().getZeus()}});
+    return Request(name, {{"cost", cost}}).with(addTotals);
 }
 
 }  // namespace
@@ -112,7 +111,7 @@ void LastPvpInfoData::c2s_buyTimes() {
     showWaitOverlay(kWaitSeconds);
 
     const int cost = getBuyCost();
-    player().getPlayInfoData()->setZeus(player().getZeus() - cost);
+    Purse().payZeus(cost).store();
     remainPlayTimes = getPvpTotalCount();
     ++buyPlayTimes;
 
@@ -155,7 +154,7 @@ void LastPvpInfoData::c2s_PVPRetry() {
     canRetry = false;
 
     const int cost = getPVPRetryCoin();
-    player().getPlayInfoData()->setMoney(player().getCoin() - cost);
+    Purse().payCoin(cost).store();
     paidRequest("PVPLoseRetry", cost)
         .tag("c2s_PVPRetry")
         .send({this, &LastPvpInfoData::s2c_PVPRetry});

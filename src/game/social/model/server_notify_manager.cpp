@@ -11,6 +11,7 @@
 #include "game/league/model/league_assist_manager.h"
 #include "game/league/model/league_war_data_manage.h"
 #include "game/player/model/data_manager.h"
+#include "game/player/model/packs/purse.h"
 #include "game/player/model/play_info_data.h"
 #include "game/social/model/mail/war_report_manager.h"
 #include "ui/notices/event_notify_manager.h"
@@ -40,7 +41,7 @@ void syncAssist(const ServerNotifyData&) {
 }
 
 void creditWebPurchase(const ServerNotifyData& notice) {
-    player().getPlayInfoData()->setZeus(player().getZeus() + notice.param);
+    Purse().gainZeus(notice.param).store();
     EventUtil::postEvent(MyProtocal::Msg_SyncData);
     showGoodNews(tr("update_web_purchase"));
 }

@@ -117,11 +117,11 @@ bool DailyTaskManager::gainAccReward(int index) {
 }
 
 void DailyTaskManager::postRefreshDailyTask(DailyTaskType type, Callback<void()> onAnswered) {
-    player().getPlayInfoData()->setZeus(player().getZeus() - refreshCost_);
+    Purse().payZeus(refreshCost_).store();
     EventUtil::postEvent(MyProtocal::Msg_SyncData);
 
-    Request("RefreshDailyTask",
-            {{"task_type", type}, {"cost_zeus", refreshCost_}, {"player_zeus", player().getZeus()}})
+    Request("RefreshDailyTask", {{"task_type", type}, {"cost_zeus", refreshCost_}})
+        .with(addTotals)
         .stamp()
         .commit({this, [this, onAnswered](const Reply& reply) {
                      s2c_refreshDailyTask(reply);

@@ -41,9 +41,8 @@ Request skillRequest(const char* name, int petId, int skillType, const Price& pr
     return Request(name, {{"pet_id", petId},
                           {"skill_type", skillType},
                           {"cost_money", price.getCoin()},
-                          {"cost_pet_skill_soul", price.getPetSkillSoul()},
-                          {"player_money", player().getCoin()},
-                          {"player_zeus", player().getZeus()}});
+                          {"cost_pet_skill_soul", price.getPetSkillSoul()}})
+        .with(addTotals);
 }
 
 Price skillPrice(int coin, int souls) {
@@ -140,9 +139,9 @@ void PetsManager::buyPet(int type) {
 void PetsManager::c2s_buyPet(int type, int cost) {
     if (isPetOwned(type) || player().getZeus() < cost) return;
 
-    player().getPlayInfoData()->setZeus(player().getZeus() - cost);
-    Request("BuyPet",
-            {{"pet_type", type}, {"cost_zeus", cost}, {"player_zeus", player().getZeus()}})
+    Purse().payZeus(cost).store();
+    Request("BuyPet", {{"pet_type", type}, {"cost_zeus", cost}})
+        .with(addTotals)
         .send({this, [this, type](const Reply& reply) { s2c_buyPet(type, reply); }});
 }
 

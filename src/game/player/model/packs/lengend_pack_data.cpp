@@ -218,10 +218,8 @@ void LengendPackData::c2s_buyLengend(const ItemLengendEquip& piece) {
     if (!gainLegendItem(piece.suitId, piece.partId)) return;
 
     purse.store();
-    Request("BuySuit", {{"suit_id", piece.suitId},
-                        {"sub_id", piece.partId},
-                        {"player_money", purse.coin()},
-                        {"player_zeus", purse.zeus()}})
+    Request("BuySuit", {{"suit_id", piece.suitId}, {"sub_id", piece.partId}})
+        .with(addTotals)
         .tag("c2s_buyLengend")
         .commit({this, &LengendPackData::s2c_buyLengend});
 }

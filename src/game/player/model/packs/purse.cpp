@@ -10,6 +10,7 @@
 #include "game/player/model/data_manager.h"
 #include "game/player/model/packs/back_pack_data.h"
 #include "game/player/model/play_info_data.h"
+#include "util/saturating.h"
 
 namespace vh {
 
@@ -65,7 +66,12 @@ Purse& Purse::loseCoin(int64_t amount) {
 
 Purse& Purse::gainCoin(int64_t amount) {
     const int64_t capacity = player().getMaxCoin();
-    coin_ = static_cast<int32_t>(std::min(coin_ + amount, capacity));
+    coin_ = static_cast<int32_t>(std::clamp<int64_t>(coin_ + amount, INT32_MIN, capacity));
+    return *this;
+}
+
+Purse& Purse::gainZeus(int32_t amount) {
+    zeus_ = saturatingAdd(zeus_, amount);
     return *this;
 }
 

@@ -40,7 +40,7 @@ public:
     Purse& loseCoin(int64_t amount);
     /// Up to the coin capacity.
     Purse& gainCoin(int64_t amount);
-    Purse& gainZeus(int32_t amount) { return payZeus(-amount); }
+    Purse& gainZeus(int32_t amount);
 
     const Purse& store() const;
 

@@ -20,6 +20,7 @@
 #include "game/player/model/data_manager.h"
 #include "game/player/model/packs/back_pack_data.h"
 #include "game/player/model/packs/lengend_pack_data.h"
+#include "game/player/model/packs/purse.h"
 #include "game/player/model/packs/spell_pack_data.h"
 #include "game/player/model/play_info_data.h"
 #include "game/shop/model/nums_info.h"
@@ -49,7 +50,7 @@ int zeusPerSpin() {
 }
 
 void changeZeus(int change) {
-    player().getPlayInfoData()->setZeus(player().getZeus() + change);
+    Purse().gainZeus(change).store();
 }
 
 void takeScrolls(const Json::Value& scrolls) {
@@ -207,10 +208,8 @@ void SlotsManager::cancelSpin() {
 }
 
 void SlotsManager::c2s_play() {
-    Request("PlaySlotMachine", {{"pool", poolIndex_},
-                                {"free", isFreePlay ? 1 : 0},
-                                {"player_money", player().getCoin()},
-                                {"player_zeus", player().getZeus()}})
+    Request("PlaySlotMachine", {{"pool", poolIndex_}, {"free", isFreePlay ? 1 : 0}})
+        .with(addTotals)
         .send({this, &SlotsManager::s2c_play});
 }
 
@@ -323,16 +322,14 @@ void SlotsManager::exchangeCoin(int count) {
     const int cost = count * ParamsConfig::zeus_to_slots_coin;
     changeZeus(-cost);
 
-    Request(NetParams::kCommitShopOps)
-        .addOperation({{"op", kBuyItemOp},
-                       {"commit_time", getCurrentTime()},
-                       {"item_type", item_id::kSlotCoin},
-                       {"item_ops", JsonUtil::array(itemOp)},
-                       {"num", count},
-                       {"cost", cost},
-                       {"player_money", player().getCoin()},
-                       {"player_zeus", player().getZeus()}})
-        .commit();
+    Json::Value op = JsonUtil::object({{"op", kBuyItemOp},
+                                       {"commit_time", getCurrentTime()},
+                                       {"item_type", item_id::kSlotCoin},
+                                       {"item_ops", JsonUtil::array(itemOp)},
+                                       {"num", count},
+                                       {"cost", cost}});
+    addTotals(op);
+    Request(NetParams::kCommitShopOps).addOperation(op).commit();
     EventUtil::postEvent(MyProtocal::Msg_SyncData);
 
     if (!dialog) return;

@@ -8,6 +8,7 @@
 #include "engine/services/user_defaults.h"
 #include "game/player/model/army_data.h"
 #include "game/player/model/data_manager.h"
+#include "game/player/model/packs/purse.h"
 #include "game/player/model/play_info_data.h"
 #include "game/shop/model/store/store_manager.h"
 #include "platform/java/java_bridge.h"
@@ -180,7 +181,7 @@ void StoreHelperDanJi::purchaseComplete(Text result, Text /*data*/) {
     if (index == 1) player().setSeasonPurchaseRemain(product::kSeasonSeconds);
 
     const float zeus = product::entryOf(StoreManager::SharedManager()->_dollarToZeus, index).zeus;
-    player().getPlayInfoData()->setZeus(player().getZeus() + static_cast<int>(zeus));
+    Purse().gainZeus(static_cast<int>(zeus)).store();
     EventUtil::postEvent(MyProtocal::Msg_SyncData);
     EventUtil::postEvent(MyProtocal::Msg_PurchaseSuccess);
 }

@@ -208,6 +208,7 @@ void StoreHelper::c2s_checkReceipt(const OrderPtr& order) {
     savePurchase(*order);
     if (LoginState::instance().getSessionID().empty()) return;
 
+    // A receipt carries the coins alone: the zeus are what the server is about to credit.
     Request request(NetParams::kBuyZeus, {{"player_money", player().getCoin()},
                                           {"promotion", order->promotion},
                                           {"giftpack_id", order->giftPackId},

@@ -14,6 +14,7 @@
 #include "game/map/model/map_data.h"
 #include "game/player/model/basic_data.h"
 #include "game/player/model/data_manager.h"
+#include "game/player/model/packs/purse.h"
 #include "game/player/model/play_info_data.h"
 #include "game/player/model/war_report_data.h"
 #include "game/social/model/donate_helper.h"
@@ -128,7 +129,8 @@ void WarReportManager::settleDefence(const WarReportData& report) {
     const int coins = sheet.getMoney() + coinChange;
     const int medals = sheet.getMedal() + medalChange;
 
-    // What waits to be sent carries the old totals, so it must go first.
+    // What waits to be sent carries the old totals, so it must go first, and this report states
+    // the new ones before the purse changes, as the server works them out: uncut by the capacity.
     AsynchManager::Instance()->flush();
     MapData::instance().sync();
     Request(NetParams::kHandleMailOps)
@@ -141,7 +143,7 @@ void WarReportManager::settleDefence(const WarReportData& report) {
                        {"record_id", report.recordId}})
         .commit({this, &WarReportManager::onQueryCompleted}, false);
 
-    sheet.setMoney(coins);
+    Purse().gainCoin(coinChange).store();
     sheet.setMedal(medals);
     EventUtil::postEvent(MyProtocal::Msg_SyncData);
 }
