@@ -166,10 +166,9 @@ void CampUI::miniBtnCallback() {
 void CampUI::gotoAllianceWarMapBtnCallback() {
     if (findLeagueWarObstacle()) {
         // It fades the HUD out and in by itself.
-        auto* dialog = hasDialog() ? nullptr : engine::create<LeagueWarDialog>();
-        if (dialog) {
-            addChild(dialog, kDialogZOrder, kDialogTag);
-            dialog->toFadeIn();
+        if (!hasDialog()) {
+            openDialog<LeagueWarDialog>(
+                {.parent = this, .zOrder = kDialogZOrder, .tag = kDialogTag});
         }
         return;
     }

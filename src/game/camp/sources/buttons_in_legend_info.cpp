@@ -5,8 +5,6 @@
 #include "core/event_util.h"
 #include "core/my_protocal.h"
 #include "core/shared_map_manager.h"
-#include "engine/scene/director.h"
-#include "engine/scene/scene.h"
 #include "game/camp/sources/boss_rush_way.h"
 #include "game/league/shop/league_shop_dialog.h"
 #include "game/player/model/data_manager.h"
@@ -56,13 +54,10 @@ void ButtonsInLegendInfo::openShop() {
     EventUtil::postEvent(MyProtocal::kCloseBackpackDialog);
     EventUtil::postEvent(MyProtocal::kCloseLegendInfoDialog);
 
-    engine::Node* scene = engine::Director::get().getRunningScene();
     CloseButtonDialog* shop =
         suitId_ == kLeagueSuit ? static_cast<CloseButtonDialog*>(engine::create<LeagueShopDialog>())
                                : RefreshedShopDialog::create();
-    if (!scene || !shop) return;
-    scene->addChild(shop, kShopZ, kShopTag);
-    shop->toFadeIn();
+    openDialog(shop, {.zOrder = kShopZ, .tag = kShopTag});
 }
 
 }  // namespace vh

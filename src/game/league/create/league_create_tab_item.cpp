@@ -8,6 +8,7 @@
 #include "core/my_protocal.h"
 #include "core/net/asynch_manager.h"
 #include "core/net/request.h"
+#include "core/net_params.h"
 #include "engine/text/ttf_label.h"
 #include "engine/widgets/edit_box.h"
 #include "game/guide/model/achievement_manager.h"
@@ -17,7 +18,7 @@
 #include "game/league/model/league_manager.h"
 #include "game/league/model/league_toasts.h"
 #include "game/player/model/data_manager.h"
-#include "game/player/model/play_info_data.h"
+#include "game/player/model/packs/purse.h"
 #include "game/shop/model/purchase_dialog_helper.h"
 #include "ui/dialogs/my_message_box.h"
 #include "ui/notices/loading_layer.h"
@@ -118,9 +119,13 @@ void LeagueCreateTabItem::onCreateCompleted(const Reply& reply) {
         case CreateReply::Created: {
             leagues().getMyLeagueFromJson(reply, LeagueData::JsonSource::Create);
             hideWaitOverlay();
-            PlayInfoData& purse = *player().getPlayInfoData();
-            purse.setMoney(JsonUtil::getInt(reply, "player_money", player().getCoin()));
-            purse.setZeus(JsonUtil::getInt(reply, "player_zeus", player().getZeus()));
+            // The founding's price is the server's: its totals are taken as they come.
+            Purse()
+                .payCoin(player().getCoin() -
+                         JsonUtil::getInt(reply, NetParams::kPlayerMoney, player().getCoin()))
+                .payZeus(player().getZeus() -
+                         JsonUtil::getInt(reply, NetParams::kPlayerZeus, player().getZeus()))
+                .store();
             EventUtil::postEvent(MyProtocal::Msg_SyncData);
             AchievementManager::getInstance()->addValue(AchieveType::League, 1);
             if (LeagueManageDialog* dialog = dialog_.get()) {

@@ -10,7 +10,6 @@
 #include "core/net/asynch_manager.h"
 #include "core/net/request.h"
 #include "game/items/item_ids.h"
-#include "game/items/tables/item_configs.h"
 #include "game/league/banner/league_banner.h"
 #include "game/league/model/league_config.h"
 #include "game/league/model/league_manager.h"
@@ -19,7 +18,7 @@
 #include "game/league/skills/league_spell_speedup_dialog.h"
 #include "game/player/model/data_manager.h"
 #include "game/player/model/packs/back_pack_data.h"
-#include "game/player/model/play_info_data.h"
+#include "game/player/model/packs/purse.h"
 #include "game/shop/model/nums_info.h"
 #include "game/shop/model/purchase_dialog_helper.h"
 #include "ui/dialogs/my_message_box.h"
@@ -49,21 +48,13 @@ int ownContribution() {
     return std::max(bag().getSpecialUsedCount(item_id::kLeagueCoin), 0);
 }
 
-/// What the member gives in coins and zeus, after any coins that are short are bought with zeus.
-struct Payment {
-    int coins = 0;
-    int zeus = 0;
-};
-
-std::optional<Payment> payFor(int coinCost, int zeusCost) {
-    Payment after{player().getCoin() - coinCost, player().getZeus() - zeusCost};
-    if (after.coins < 0) {
-        const int zeus = ItemConfigs::convertToZeus(-after.coins);
-        after.zeus -= zeus;
-        after.coins += ItemConfigs::convertToCoin(zeus);
-    }
-    if (after.coins < 0 || after.zeus < 0) return std::nullopt;
-    return after;
+/// What the member gives, with any coins that are short bought with zeus; none if it cannot be
+/// paid.
+std::optional<Purse> payFor(int coinCost, int zeusCost) {
+    Purse purse;
+    purse.payCoin(coinCost).payZeus(zeusCost);
+    if (purse.isOverdrawn()) return std::nullopt;
+    return purse;
 }
 
 /// Adds the gain to the member's own contribution, and says how: null if the bag has no room.
@@ -247,7 +238,7 @@ void LeagueSpellDialog::c2s_DonateLeague() {
     const float rate = inCoins ? config.silverToContribution : config.zeusToContribution;
     const int gain = static_cast<int>(std::floor(cost * rate));
 
-    const std::optional<Payment> after = payFor(inCoins ? cost : 0, inCoins ? 0 : cost);
+    const std::optional<Purse> after = payFor(inCoins ? cost : 0, inCoins ? 0 : cost);
     if (!after) return;
 
     int before = 0;
@@ -257,8 +248,7 @@ void LeagueSpellDialog::c2s_DonateLeague() {
         return;
     }
 
-    pendingCoins_ = after->coins;
-    pendingZeus_ = after->zeus;
+    pendingPurse_ = after;
     pendingContribution_ = myLeague().contribution + gain;
     pendingCoinsDonated_ = myLeague().coinContributed + (inCoins ? cost : 0);
     contributionBefore_ = before;
@@ -267,8 +257,8 @@ void LeagueSpellDialog::c2s_DonateLeague() {
     ops.append(*op);
     const Request request = std::move(Request("ContributeLeague", {{"use_zeus", !inCoins},
                                                                    {"cost", cost},
-                                                                   {"player_money", after->coins},
-                                                                   {"player_zeus", after->zeus},
+                                                                   {"player_money", after->coin()},
+                                                                   {"player_zeus", after->zeus()},
                                                                    {"add_contribution", gain}})
                                           .set("item_ops", ops)
                                           .stamp()
@@ -285,9 +275,7 @@ void LeagueSpellDialog::s2c_DonateLeague(const Reply& reply) {
         case DonateReply::Donated: {
             myLeague().contribution = pendingContribution_;
             myLeague().coinContributed = pendingCoinsDonated_;
-            PlayInfoData& purse = *player().getPlayInfoData();
-            purse.setZeus(pendingZeus_);
-            purse.setMoney(pendingCoins_);
+            if (pendingPurse_) pendingPurse_->store();
             active();
             EventUtil::postEvent(MyProtocal::Msg_SyncData);
             return;
@@ -341,9 +329,8 @@ void LeagueSpellDialog::postUpdateLeagueSpell() {
     Request("UpgradeLeagueSkill", {{"skill_id", static_cast<int>(upgradeType_)},
                                    {"level", upgradeLevel_},
                                    {"cost_contribution", cost},
-                                   {"cost_zeus", 0},
-                                   {"player_money", player().getCoin()},
-                                   {"player_zeus", player().getZeus()}})
+                                   {"cost_zeus", 0}})
+        .with(addTotals)
         .stamp()
         .tag(AsynchManager::kTag)
         .commit();
@@ -372,7 +359,7 @@ void LeagueSpellDialog::c2s_spellSpeedup(bool useZeus) {
     const int seconds = useZeus ? config.getTimeConsumeZeusSpeedUp(level)
                                 : config.getTimeConsumeSilverSpeedUp(level);
 
-    const std::optional<Payment> after = payFor(useZeus ? 0 : price, useZeus ? price : 0);
+    const std::optional<Purse> after = payFor(useZeus ? 0 : price, useZeus ? price : 0);
     if (!after) return;
 
     int before = 0;
@@ -384,20 +371,16 @@ void LeagueSpellDialog::c2s_spellSpeedup(bool useZeus) {
 
     LeagueData& league = myLeague();
     league.canBoostSkill = false;
-    PlayInfoData& purse = *player().getPlayInfoData();
-    purse.setMoney(after->coins);
-    purse.setZeus(after->zeus);
+    after->store();
     if (!league.skillUpgrades.empty()) league.skillUpgrades.front().remainTime -= seconds;
     EventUtil::postEvent(MyProtocal::Msg_SyncData);
 
     Json::Value ops(Json::arrayValue);
     ops.append(*op);
-    Request("BoostLeagueSkill", {{"use_zeus", useZeus},
-                                 {"cost", price},
-                                 {"player_money", after->coins},
-                                 {"player_zeus", after->zeus},
-                                 {"add_contribution", gain}})
+    Request("BoostLeagueSkill",
+            {{"use_zeus", useZeus}, {"cost", price}, {"add_contribution", gain}})
         .set("item_ops", ops)
+        .with(addTotals)
         .stamp()
         .tag(AsynchManager::kTag)
         .commit();

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "game/hud/my_camp_dialog.h"
 #include "game/league/model/league_spell_type.h"
+#include "game/player/model/packs/purse.h"
 #include "ui/dialogs/box_result.h"
 #include "ui/lists/item_grid.h"
 
@@ -72,8 +74,7 @@ private:
     int upgradeLevel_ = 0;
 
     // What a donation comes to, once the server agrees.
-    int pendingCoins_ = 0;
-    int pendingZeus_ = 0;
+    std::optional<Purse> pendingPurse_;
     int pendingContribution_ = 0;
     int pendingCoinsDonated_ = 0;
     int contributionBefore_ = 0;

@@ -9,6 +9,7 @@
 #include "game/league/model/league_war_data_manage.h"
 #include "game/league/war/league_war_info.h"
 #include "game/player/model/data_manager.h"
+#include "ui/dialogs/open_dialog.h"
 #include "ui/notices/loading_layer.h"
 #include "ui/notices/toast.h"
 #include "util/hstring.h"
@@ -115,10 +116,8 @@ void LeagueWarDialog::infoCallBack() {
     Node* parent = getParent();
     if (!parent || parent->getChildByTag(kRulesTag)) return;
 
-    auto* rules = engine::create<LeagueWarInfoNoFadeInFadeOut>(LeagueWarInfo::Mode::Rules);
-    if (!rules) return;
-    parent->addChild(rules, kRulesZ, kRulesTag);
-    rules->toFadeIn();
+    openDialog<LeagueWarInfoNoFadeInFadeOut>(
+        {.parent = parent, .zOrder = kRulesZ, .tag = kRulesTag}, LeagueWarInfo::Mode::Rules);
 }
 
 }  // namespace vh

@@ -120,20 +120,14 @@ void PvEMapMenu::startHeroViewer(std::shared_ptr<HeroInfoData> /*hero*/) {
 
 void PvEMapMenu::startLeagueViewer(const LeagueData& league) {
     saveMap();
-    if (auto* dialog = create<LeagueViewerDialog>(&league)) {
-        layer_->addChild(dialog);
-        dialog->toFadeIn();
-    }
+    openDialog<LeagueViewerDialog>({.parent = layer_}, &league);
 }
 
 void PvEMapMenu::startLeagueManage() {
     saveMap();
-    auto* dialog = create<LeagueManageDialog>();
-    if (!dialog) return;
-
-    layer_->addChild(dialog, 0, LeagueManageDialog::kTag);
-    dialog->setFinishCallbcak({this, [this] { updateResource(); }});
-    dialog->toFadeIn();
+    openDialog<LeagueManageDialog>({.parent = layer_,
+                                    .tag = LeagueManageDialog::kTag,
+                                    .onFinish = {this, [this] { updateResource(); }}});
 }
 
 void PvEMapMenu::showLeagueWarInfo() {
