@@ -20,8 +20,10 @@
 #include "game/guide/model/tasks/growth_task_manager.h"
 #include "game/guide/widgets/guide_pumkin_spine.h"
 #include "game/heroes/blacksmith/confirm_boxes.h"
+#include "game/heroes/blacksmith/item_update_dlg.h"
 #include "game/hud/pop_item.h"
 #include "game/hud/unit_info_popup.h"
+#include "game/items/kinds/item_gem.h"
 #include "game/map/model/map_helper.h"
 #include "game/map/scene/map_layer.h"
 #include "game/map_ui/menu/pve_map_menu.h"
@@ -156,7 +158,16 @@ void installShopHooks() {
                 break;
         }
     };
-    // TODO(heroes): showGemCompose = ItemUpdateDlg::showMessage with kind 3.
+    shopHooks().showGemCompose = [](const std::string& title, std::shared_ptr<ItemGem> gem,
+                                    bool toTop, BoxCallback callback) {
+        // The dialog confirms its gem once, and that answer is the price check's.
+        ItemUpdateDlg::showMessage(
+            {.title = title,
+             .onConfirmed = Callback<void()>::unbound([callback] { callback(BoxResult::Ok); }),
+             .item = std::move(gem),
+             .kind = ItemsUpdateParam::Kind::Gem,
+             .toTop = toTop});
+    };
 }
 
 void installAssetHooks() {

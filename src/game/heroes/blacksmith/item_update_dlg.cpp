@@ -1,0 +1,416 @@
+#include "game/heroes/blacksmith/item_update_dlg.h"
+
+#include <cmath>
+#include <set>
+
+#include "assets/catalogue/catalogue.h"
+#include "assets/skeleton/skeleton.h"
+#include "assets/sound/sound_manager.h"
+#include "assets/strings/localized_string.h"
+#include "config/table_util.h"
+#include "core/event_util.h"
+#include "core/my_protocal.h"
+#include "core/net/asynch_manager.h"
+#include "core/shared_map_manager.h"
+#include "engine/sprites/sprite.h"
+#include "game/camp/scene/camp_scene.h"
+#include "game/heroes/backpack/base_item_grid.h"
+#include "game/heroes/blacksmith/unidentifyed_item.h"
+#include "game/heroes/model/identify_manager.h"
+#include "game/items/equipment/equip_data.h"
+#include "game/items/equipment/item_equip.h"
+#include "game/items/equipment/item_lengend_equip.h"
+#include "game/items/kinds/item_gem.h"
+#include "game/items/tables/item_lengend_config.h"
+#include "game/player/model/data_manager.h"
+#include "game/player/model/packs/back_pack_data.h"
+#include "game/player/model/packs/equip_pack_data.h"
+#include "game/player/model/packs/lengend_pack_data.h"
+#include "game/shop/model/purchase_dialog_helper.h"
+#include "ui/badges/circle_counter.h"
+#include "ui/effects/anim_item.h"
+#include "ui/widgets/image_number_pair.h"
+#include "ui/widgets/my_label.h"
+#include "ui/widgets/rect_button.h"
+#include "util/hstring.h"
+
+namespace vh {
+
+using namespace engine;
+
+namespace {
+
+constexpr int kDialogZ = 999;
+constexpr float kEntryGap = 20;
+constexpr float kHeldScale = 0.7f;
+constexpr float kLevelUpScale = 0.8f;
+constexpr Color3 kShort{255, 0, 0};
+
+BackPackData& bag() {
+    return *player().getBackpackData();
+}
+
+ItemEquip* asEquip(const ItemPtr& item) {
+    return dynamic_cast<ItemEquip*>(item.get());
+}
+
+std::string numberText(float value) {
+    const bool whole = std::abs(value - std::round(value)) < 0.05f;
+    return whole ? HString::format("%d", static_cast<int>(std::round(value)))
+                 : HString::format("%0.1f", value);
+}
+
+/// The words of an attribute's pattern, before its number: "Health +%d" names "Health".
+std::string attributeName(const std::string& pattern) {
+    std::string name = pattern.substr(0, pattern.find('%'));
+    while (!name.empty() && (name.back() == ' ' || name.back() == '+' || name.back() == ':')) {
+        name.pop_back();
+    }
+    return name;
+}
+
+/// A copy of a piece at another level, with the attributes of that level.
+ItemPtr pieceAt(const ItemEquip& piece, int level) {
+    std::shared_ptr<ItemEquip> copy;
+    if (const auto* legend = dynamic_cast<const ItemLengendEquip*>(&piece)) {
+        copy = std::make_shared<ItemLengendEquip>(*legend);
+    } else {
+        copy = std::make_shared<ItemEquip>(piece);
+    }
+    copy->setLevel(level);
+    copy->initLevelAttr();
+    return copy;
+}
+
+/// The gem type that composing a stack reaches now.
+int topGemType(const ItemBase& gem) {
+    const int top = IdentifyManager::getComposeTopLvlByCount(gem.typeId + 1, gem.count);
+    return top < 0 ? gem.typeId : gem.typeId / 100 * 100 + top;
+}
+
+/// A row of pictures with numbers, left to right, centred in its holder.
+Node* entryRow(Node* holder) {
+    Node* row = engine::create<Node>();
+    row->setContentSize(holder->getContentSize());
+    holder->addChild(row);
+    return row;
+}
+
+void layOut(Node* row) {
+    float width = -kEntryGap;
+    for (const RefPtr<Node>& entry : row->getChildren()) {
+        width += entry->getBoundingBox().size.width + kEntryGap;
+    }
+    float x = (row->getWidth() - width) / 2;
+    for (const RefPtr<Node>& entry : row->getChildren()) {
+        const float entryWidth = entry->getBoundingBox().size.width;
+        entry->setAnchorPoint(Anchor::kCenter);
+        entry->setPosition(x + entryWidth / 2, row->getHeight() / 2);
+        x += entryWidth + kEntryGap;
+    }
+}
+
+}  // namespace
+
+ItemUpdateDlg* ItemUpdateDlg::showMessage(ItemsUpdateParam param) {
+    return open<ItemUpdateDlg>(std::move(param));
+}
+
+ItemUpdateDlg::~ItemUpdateDlg() {
+    // What was raised while the dialog was open goes out now, even in the camp.
+    AsynchManager::Instance()->flush();
+    EventUtil::removeListener(this, MyProtocal::kCloseItemUpdateDilog);
+}
+
+bool ItemUpdateDlg::init(ItemsUpdateParam param) {
+    param_ = std::move(param);
+    if (!param_.item) return false;
+    if (!MessageBoxBase::init(param_.title, "", param_.onClosed)) return false;
+    setZOrder(kDialogZ);
+
+    addLabel("title", param_.title, 40);
+    name_ = addLabel("name", "", 20);
+    UIHelper::setBackground(widget("attribute_title"), image_ui_boarddown, {10, 10, 1, 1});
+    addLabel("attr_name", tr("_attribute"), 20, Anchor::kLeft);
+    for (int index = 0; index < 3; ++index) {
+        static const char* kHolders[] = {"lvfrom", "lvto", "lvtop"};
+        levels_[index] = addLabel(kHolders[index], "", 20);
+    }
+    place("toArrow", Sprite::createWithFrameName("ui_unitarrowgreen"))->setRotation(-90);
+    attributes_ = LegendUpdateList::create(widget("list_view")->getContentSize());
+    attributes_->getListView()->attachTo(*this, widget("list_view"));
+
+    auto* ok =
+        RectButton::createWithImage(image_ui_button_confirm2, RectButton::ButtonType::Middle);
+    setButtonOk(ok);
+    addButton("confirm", ok, {this, &ItemUpdateDlg::bnOkCallBack});
+    UIHelper::setUIBoardDown(widget("bottom"));
+    getCloseBtn()->setCallback({this, &ItemUpdateDlg::close});
+
+    buildCopies();
+    fillCells();
+    fillLevels();
+    setListData();
+    setBottomAndValues2();
+
+    EventUtil::addListener(this, &ItemUpdateDlg::close, MyProtocal::kCloseItemUpdateDilog);
+    scheduleUpdate();
+    return true;
+}
+
+// The three copies
+
+void ItemUpdateDlg::buildCopies() {
+    const ItemPtr& item = param_.item;
+    if (param_.kind == Kind::Gem) {
+        const int top = topGemType(*item);
+        const int next = param_.toTop ? top : std::min(item->typeId + 1, top);
+        current_ = ItemGem::createItemGemByTypeID(item->typeId);
+        next_ = ItemGem::createItemGemByTypeID(next);
+        top_ = ItemGem::createItemGemByTypeID(top);
+        level_ = item->typeId % 100;
+        nextLevel_ = next % 100;
+        topLevel_ = top % 100;
+        return;
+    }
+
+    const ItemEquip& piece = *asEquip(item);
+    topLevel_ = std::max(player().getLevel(), piece.level);
+    level_ = piece.level;
+    nextLevel_ = param_.toTop ? topLevel_ : std::min(piece.level + 1, topLevel_);
+    current_ = pieceAt(piece, level_);
+    next_ = pieceAt(piece, nextLevel_);
+    top_ = pieceAt(piece, topLevel_);
+}
+
+void ItemUpdateDlg::fillCells() {
+    for (auto [where, shown, cell] : {std::tuple{"from_equip", current_, &fromCell_},
+                                      std::tuple{"to_equip", next_, &toCell_}}) {
+        if (*cell) (*cell)->removeFromParent();
+        if (param_.kind == Kind::Gem) {
+            UnidentifyedItem* gem = UnidentifyedItem::create();
+            gem->setData(shown);
+            gem->getCircleCounter()->setVisible(false);
+            *cell = gem;
+        } else {
+            BaseItemGrid* piece = BaseItemGrid::create();
+            piece->setData(shown);
+            *cell = piece;
+        }
+        place(where, cell->get());
+        UIHelper::setScaleAsWidaget(widget(where), cell->get());
+    }
+}
+
+void ItemUpdateDlg::fillLevels() {
+    const std::string pattern = tr("_lvl");
+    for (auto [label, level] : {std::pair{0, level_}, {1, nextLevel_}, {2, topLevel_}}) {
+        levels_[label]->setString(HString::format(pattern, level));
+    }
+}
+
+// The attributes
+
+void ItemUpdateDlg::setListData() {
+    std::vector<LegendUpdateData> rows;
+    if (param_.kind == Kind::Gem) {
+        const auto value = [](const ItemPtr& gem) {
+            return dynamic_cast<const ItemGem*>(gem.get())->property;
+        };
+        const std::string name = current_->name;
+        const std::string now = numberText(value(current_));
+        const std::string next = numberText(value(next_));
+        if (now != next || nextLevel_ == level_) {
+            rows.push_back({name, now, next, numberText(value(top_))});
+        }
+        attributes_->setData(std::move(rows));
+        return;
+    }
+
+    const auto& now = asEquip(current_)->equipData.equipEffects;
+    const auto& next = asEquip(next_)->equipData.equipEffects;
+    const auto& top = asEquip(top_)->equipData.equipEffects;
+    std::set<int> ids;
+    for (const auto& [id, _] : top) ids.insert(id);
+    const bool atTop = level_ >= player().getLevel();
+    for (const int id : ids) {
+        const float values[] = {entryOr(now, id), entryOr(next, id), entryOr(top, id)};
+        const std::string key = EquipData::getEffectName(id);
+        if (key.empty() || values[0] <= 0 || values[1] <= 0 || values[2] <= 0) continue;
+
+        const std::string nowText = numberText(values[0]);
+        const std::string nextText = numberText(values[1]);
+        if (nowText == nextText && !atTop) continue;
+        rows.push_back({attributeName(tr(key)), nowText, nextText, numberText(values[2])});
+    }
+    attributes_->setData(std::move(rows));
+}
+
+// What it costs
+
+ItemUpdateDlg::Cost ItemUpdateDlg::cost() const {
+    if (param_.kind == Kind::Gem) {
+        const int next = param_.item->typeId + 1;
+        return {param_.toTop ? IdentifyManager::getComposeGemCoinToTopLvl(next, param_.item->count)
+                             : IdentifyManager::getComposeGemCoin(next)};
+    }
+
+    const ItemEquip& piece = *asEquip(param_.item);
+    if (piece.level >= player().getLevel()) return {};
+    LengendUpgradeConfig step;
+    if (piece.isLengend()) {
+        const ItemLengendConfig& legends = ItemLengendConfig::Instance();
+        step = param_.toTop ? legends.calcuCostFromLvToLv(piece.level, player().getLevel())
+                            : legends.getLengendUpgradeConfig(piece.level);
+    } else {
+        const ItemEquipUpdateConfig& steps = ItemEquipUpdateConfig::Instance();
+        step = param_.toTop
+                   ? steps.calcuCostFromLvToLv(piece.color, piece.level, player().getLevel())
+                   : steps.getLengendUpgradeConfig(piece.color, piece.level);
+    }
+    return {step.silver, step.zeus, step.chip, step.adv_chip};
+}
+
+bool ItemUpdateDlg::showsCost() const {
+    return costRow_ && costRow_->isVisible() && !costRow_->getChildren().empty();
+}
+
+void ItemUpdateDlg::setBottomAndValues2() {
+    if (costRow_) costRow_->removeFromParent();
+    if (heldRow_) heldRow_->removeFromParent();
+    costRow_ = entryRow(widget("bottom"));
+    heldRow_ = entryRow(widget("res_panel"));
+
+    const Cost price = cost();
+    const int material = bag().getSpecialUsedCount(item_id::kMaterialNormal);
+    const int core = bag().getSpecialUsedCount(item_id::kMaterialCore);
+    if (param_.kind != Kind::Gem) {
+        for (auto [picture, held] :
+             {std::pair{&image_material_big, material}, std::pair{&image_material_adv_big, core}}) {
+            ImageNumberPair* pair = ImageNumberPair::create(picture, std::to_string(held), 28);
+            pair->setScale(kHeldScale);
+            heldRow_->addChild(pair);
+        }
+    }
+    layOut(heldRow_);
+
+    // The held materials show beside the costs, so the line names the item instead.
+    name_->setString(param_.kind == Kind::Gem ? tr("update_gem_tips") : param_.item->name);
+
+    const auto add = [this](const ImageData& picture, const std::string& text, bool shortOf) {
+        ImageNumberPair* pair = ImageNumberPair::create(&picture, text, 20);
+        if (shortOf) pair->setColor(kShort);
+        costRow_->addChild(pair);
+    };
+    if (price.coin > 0)
+        add(image_ui_item_coin, std::to_string(price.coin), price.coin > player().getCoin());
+    if (price.zeus > 0)
+        add(image_ui_item_zeus, std::to_string(price.zeus), price.zeus > player().getZeus());
+    if (price.material > 0) {
+        add(image_material_little, HString::format("%d/%d", material, price.material),
+            material < price.material);
+    }
+    if (price.coreMaterial > 0) {
+        add(image_material_adv_little, HString::format("%d/%d", core, price.coreMaterial),
+            core < price.coreMaterial);
+    }
+    layOut(costRow_);
+    costRow_->setVisible(nextLevel_ > level_);
+}
+
+// Raising
+
+void ItemUpdateDlg::bnOkCallBack() {
+    const ItemEquip* piece = asEquip(param_.item);
+    if ((piece && !piece->canLevelUp()) || nextLevel_ <= level_) return close();
+
+    const Cost price = cost();
+    purchases().lengendUpgrade(price.coin, price.zeus, price.material, price.coreMaterial, 0,
+                               {this, &ItemUpdateDlg::confirmToUpgradeCallback});
+}
+
+void ItemUpdateDlg::confirmToUpgradeCallback(BoxResult result) {
+    if (result != BoxResult::Ok) return;
+
+    switch (param_.kind) {
+        case Kind::Legend:
+            player().getLengendpackData()->updateLengend(
+                *dynamic_cast<ItemLengendEquip*>(param_.item.get()), param_.toTop);
+            break;
+        case Kind::Equipment:
+            player().getEquippackData()->c2s_update(*asEquip(param_.item), param_.toTop);
+            break;
+        default:
+            if (param_.onConfirmed) param_.onConfirmed();
+            break;
+    }
+    if (CampScene::current()) {
+        blackboard().putValue(MyProtocal::kCampuiNoFadeIn, true);
+    }
+    EventUtil::postEvent(MyProtocal::kDialogSynData);
+
+    if (param_.kind == Kind::Gem) return close();
+    freshList();
+    playLevelUpAnim();
+}
+
+void ItemUpdateDlg::freshList() {
+    const ItemEquip& piece = *asEquip(param_.item);
+    level_ = piece.level;
+    topLevel_ = std::max(player().getLevel(), piece.level);
+    nextLevel_ = param_.toTop ? topLevel_ : std::min(level_ + 1, topLevel_);
+    current_ = pieceAt(piece, level_);
+    next_ = pieceAt(piece, nextLevel_);
+    top_ = pieceAt(piece, topLevel_);
+    fillCells();
+    fillLevels();
+    setListData();
+    setBottomAndValues2();
+}
+
+void ItemUpdateDlg::close() {
+    // It closes without an answer of its own: its callers hear only that it has gone.
+    if (isClosing()) return;
+    SoundManager::sharedManager()->playCampSfx(CampSfx::Close);
+    toFadeOut();
+}
+
+// The level-up flourish
+
+void ItemUpdateDlg::playLevelUpAnim() {
+    if (!levelUp_.empty()) {
+        for (const RefPtr<AnimItem>& item : levelUp_) item->changePlayer(AnimItem::kDefaultAni);
+        return;
+    }
+    for (const ResourceData* record : {&spine_map_levelH, &spine_map_levelB}) {
+        auto* item = engine::create<AnimEffectItem>(*record, false);
+        if (!item || !item->getSkeleton()) continue;
+
+        Skeleton* skeleton = item->getSkeleton();
+        skeleton->setScale(kLevelUpScale);
+        Node* holder = widget("from_equip");
+        holder->addChild(skeleton, -1);
+        skeleton->setPosition(holder->getWidth() / 2, 0);
+        item->changePlayer(AnimItem::kDefaultAni);
+        levelUp_.push_back(item);
+    }
+}
+
+void ItemUpdateDlg::stopLeveUpAnim() {
+    for (const RefPtr<AnimItem>& item : levelUp_) item->getSkeleton()->removeFromParent();
+    levelUp_.clear();
+}
+
+void ItemUpdateDlg::update(float dt) {
+    MessageBoxBase::update(dt);
+    if (levelUp_.empty()) return;
+
+    bool playing = false;
+    for (const RefPtr<AnimItem>& item : levelUp_) {
+        item->update(dt);
+        playing = playing || !item->getIsFinished();
+    }
+    if (!playing) stopLeveUpAnim();
+}
+
+}  // namespace vh

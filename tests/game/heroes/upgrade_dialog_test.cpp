@@ -1,0 +1,92 @@
+#include <gmock/gmock.h>
+
+#include "assets/strings/localized_string.h"
+#include "core/net_params.h"
+#include "engine/widgets/menu_item.h"
+#include "game/heroes/blacksmith/complete_boxes.h"
+#include "game/heroes/blacksmith/gem_operation_helper.h"
+#include "game/heroes/blacksmith/item_update_dlg.h"
+#include "game/items/equipment/item_equip.h"
+#include "game/items/kinds/item_gem.h"
+#include "game/player/model/data_manager.h"
+#include "game/player/model/packs/back_pack_data.h"
+#include "support/player_login.h"
+#include "support/screen_test.h"
+
+namespace vh::test {
+namespace {
+
+using namespace engine;
+
+constexpr int kHeartRuby = 401;
+
+SCREEN_TEST(UpgradeDialog, ComposesNineRubiesToTheTop) {
+    logIn(game);
+    game.showEmptyScene();
+    BackPackData& bag = *player().getBackpackData();
+    const ItemPtr rubies = bag.findItemByType(kHeartRuby);
+    ASSERT_EQ(rubies->count, 9);
+    const int coins = player().getCoin();
+    int finished = 0;
+
+    GemOperationHelper::getInstance()->composeGem(
+        rubies, true, Callback<void(BoxResult)>::unbound([&finished](BoxResult) { ++finished; }));
+    auto* dialog = game.waitFor<ItemUpdateDlg>();
+    game.wait(0.5f);
+    game.screenshot("heroes/upgrade_gem");
+    EXPECT_EQ(dialog->getNextLevel(), 4);
+    EXPECT_TRUE(game.showsText("1200", dialog));
+    game.tap(dialog->getButtonOk());
+
+    const Json::Value op = game.waitForRequest(NetParams::kCommitBagOps).body["operations"][0];
+    EXPECT_EQ(op["op"], 17);
+    EXPECT_EQ(player().getCoin(), coins - 1200);
+    EXPECT_EQ(bag.findItemByType(kHeartRuby)->count, 1);
+    ASSERT_TRUE(bag.findItemByType(kHeartRuby + 3));
+
+    auto* result = game.waitFor<CompleteIdentifyMessageBox>();
+    game.waitUntilGone<ItemUpdateDlg>();
+    game.wait(0.5f);
+    game.tap(result->getCloseBtn());
+    game.waitUntilGone<CompleteIdentifyMessageBox>();
+    EXPECT_EQ(finished, 1);
+}
+
+SCREEN_TEST(UpgradeDialog, RaisesThePieceLevelByLevelAndAnswersOnceWhenClosed) {
+    logIn(game);
+    game.showEmptyScene();
+    const ItemList pieces = player().getBackpackData()->getRecycleableEquip();
+    std::shared_ptr<ItemEquip> weapon;
+    for (const ItemPtr& piece : pieces) {
+        auto equip = std::dynamic_pointer_cast<ItemEquip>(piece);
+        if (equip && equip->typeId == item_id::kWeapon && equip->level == 10) weapon = equip;
+    }
+    ASSERT_TRUE(weapon);
+    std::vector<BoxResult> closed;
+
+    auto* dialog =
+        ItemUpdateDlg::showMessage({.title = tr("equip_updae"),
+                                    .onClosed = Callback<void(BoxResult)>::unbound(
+                                        [&closed](BoxResult result) { closed.push_back(result); }),
+                                    .item = weapon,
+                                    .kind = ItemsUpdateParam::Kind::Equipment});
+    game.wait(0.5f);
+    game.screenshot("heroes/upgrade_equipment");
+    EXPECT_FALSE(dialog->getAttributes()->getData().empty());
+    game.tap(dialog->getButtonOk());
+    const Json::Value op = game.waitForRequest(NetParams::kIdentifyOps).body["operations"][0];
+    EXPECT_EQ(op["op"], 48);
+    EXPECT_EQ(weapon->level, 11);
+    EXPECT_EQ(dialog->getNextLevel(), 12);
+
+    game.network().forgetRequests();
+    game.tap(dialog->getButtonOk());
+    EXPECT_EQ(game.waitForRequest(NetParams::kIdentifyOps).body["operations"][0]["op"], 48);
+    EXPECT_EQ(weapon->level, 12);
+    game.backKey();
+    game.waitUntilGone<ItemUpdateDlg>();
+    EXPECT_THAT(closed, testing::ElementsAre(BoxResult::Dismissed));
+}
+
+}  // namespace
+}  // namespace vh::test
