@@ -86,3 +86,8 @@ shared(
 )
 
 strings({"pick": "Take them"})
+
+strings({
+    "reset_equip_tip": "Take it back to the level at which you found it? Some materials come back.",
+    "reset_equip_no_grid": "Make room in your bag for the materials first.",
+})

@@ -6,6 +6,7 @@
 #include "game/heroes/blacksmith/complete_boxes.h"
 #include "game/heroes/blacksmith/gem_operation_helper.h"
 #include "game/heroes/blacksmith/item_update_dlg.h"
+#include "game/heroes/blacksmith/reset_boxes.h"
 #include "game/items/equipment/item_equip.h"
 #include "game/items/kinds/item_gem.h"
 #include "game/player/model/data_manager.h"
@@ -86,6 +87,60 @@ SCREEN_TEST(UpgradeDialog, RaisesThePieceLevelByLevelAndAnswersOnceWhenClosed) {
     game.backKey();
     game.waitUntilGone<ItemUpdateDlg>();
     EXPECT_THAT(closed, testing::ElementsAre(BoxResult::Dismissed));
+}
+
+}  // namespace
+}  // namespace vh::test
+
+namespace vh::test {
+namespace {
+
+SCREEN_TEST(ResetBox, GivesBackPartOfTheMaterialsAndTheServerAgrees) {
+    logIn(game);
+    game.showEmptyScene();
+    std::shared_ptr<ItemEquip> weapon;
+    for (const ItemPtr& piece : player().getBackpackData()->getRecycleableEquip()) {
+        auto equip = std::dynamic_pointer_cast<ItemEquip>(piece);
+        if (equip && equip->typeId == item_id::kWeapon && equip->level == 10) weapon = equip;
+    }
+    ASSERT_TRUE(weapon);
+    const std::string guid = weapon->guid;
+
+    auto* raise = ItemUpdateDlg::showMessage(
+        {.title = tr("equip_updae"), .item = weapon, .kind = ItemsUpdateParam::Kind::Equipment});
+    game.wait(0.5f);
+    game.tap(raise->getButtonOk());
+    game.waitForRequest(NetParams::kIdentifyOps);
+    game.backKey();
+    game.waitUntilGone<ItemUpdateDlg>();
+    ASSERT_EQ(weapon->level, 11);
+    const int materials = player().getBackpackData()->getSpecialUsedCount(item_id::kMaterialNormal);
+
+    game.network().forgetRequests();
+    auto* box = ResetEquipMessageBox::showConfirm(weapon);
+    game.wait(0.5f);
+    game.screenshot("heroes/reset_box");
+    EXPECT_EQ(box->getNormalBack(), 7);
+    game.tap(box->getButtonOk());
+    const Json::Value op = game.waitForRequest(NetParams::kIdentifyOps).body["operations"][0];
+    EXPECT_EQ(op["op"], 49);
+    EXPECT_EQ(op["add_chip"], 7);
+    EXPECT_EQ(op["pos"], 1);
+    EXPECT_EQ(weapon->level, 10);
+
+    auto* complete = game.waitFor<CompleteResetMessageBox>();
+    game.wait(1);
+    game.screenshot("heroes/reset_complete");
+    game.tap(complete->getCloseBtn());
+    game.waitUntilGone<CompleteResetMessageBox>();
+
+    logInAgain(game);
+    const ItemPtr again =
+        player().getBackpackData()->getItem(player().getBackpackData()->findItemByGuid(guid));
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->level, 10);
+    EXPECT_EQ(player().getBackpackData()->getSpecialUsedCount(item_id::kMaterialNormal),
+              materials + 7);
 }
 
 }  // namespace
