@@ -1,5 +1,7 @@
 #include "game/map/pickups/map_luck_box.h"
 
+#include "game/social/mail/treasure_message_box.h"
+
 #include "assets/skeleton/skeleton.h"
 #include "assets/strings/localized_string.h"
 #include "core/services/tap_joy_android.h"
@@ -12,6 +14,7 @@
 #include "game/map_ui/menu/map_menu.h"
 #include "game/shop/model/gift_packs/gift_pack_data.h"
 #include "game/shop/model/gift_packs/limited_sales_manager.h"
+#include "game/social/mail/treasure_message_box.h"
 #include "ui/dialogs/my_message_box.h"
 #include "util/json_util.h"
 
@@ -86,11 +89,15 @@ void MapLuckBox::collect(bool /*sell*/) {
             LimitedSalesManager::getInstance()->openSalesDialog(GiftPackData::kPvpDefend);
             break;
 
-        case Content::Treasure:
-            // TODO(social): TreasureMessageBox::showConfirm with createItemTreasureFromJsonInMap of
-            // the data; its answer makes this call, with a copy of the data.
-            callback_treasureMsgbox(BoxResult::Ok, luckBoxData_);
+        case Content::Treasure: {
+            // The box is gone from the map by the time the player answers.
+            const Json::Value data = luckBoxData_;
+            TreasureMessageBox::showConfirm(*ItemTreasure::createItemTreasureFromJsonInMap(data),
+                                            BoxCallback::unbound([data](BoxResult result) {
+                                                callback_treasureMsgbox(result, data);
+                                            }));
             break;
+        }
 
         case Content::Buff:
             MapBuffMessageBox::showMessage(
