@@ -1,0 +1,39 @@
+#pragma once
+
+#include "game/league/banner/league_banner_editor.h"
+#include "support/game_driver.h"
+#include "ui/dialogs/message_box_base.h"
+#include "ui/notices/loading_layer.h"
+#include "ui/widgets/rect_button.h"
+
+// Steps that the tests of the league's screens take.
+
+namespace vh::test {
+
+/// The wait overlay takes every touch until it has gone.
+inline void settle(GameDriver& game) {
+    game.waitUntil([] { return !loading_layer::sharedManager()->getIsShow(); }, "the overlay");
+}
+
+/// A dialog or a box takes touches once it has opened.
+template <class Box>
+Box& waitForBox(GameDriver& game) {
+    Box* box = game.waitFor<Box>();
+    game.waitUntil([box] { return box->getState() == MyWidgetLayer::State::Normal; }, "the box");
+    return *box;
+}
+
+inline void confirm(GameDriver& game) {
+    game.tap(waitForBox<MessageBoxBase>(game).getButtonOk());
+}
+
+inline void chooseFromPicker(GameDriver& game, LeagueBannerEditor& editor, RectButton* button,
+                             int index) {
+    game.tap(button);
+    ChooseBannerPop* pop = editor.getPopView();
+    game.waitUntil([pop] { return pop->getState() == MyWidgetLayer::State::Normal; }, "the picker");
+    game.tap(pop->getList()->viewAt(index));
+    game.waitUntil([pop] { return !pop->isVisible(); }, "the picker to close");
+}
+
+}  // namespace vh::test
