@@ -1,4 +1,5 @@
 #include "game/battle_ui/prepare/prepare_ui.h"
+#include "game/battle_ui/tidy/war_pre_tidy_dialog.h"
 
 #include "assets/catalogue/catalogue.h"
 #include "assets/sound/sound_manager.h"
@@ -247,8 +248,7 @@ void PrepareUI::update(float dt) {
 }
 
 void PrepareUI::updateHints(float dt) {
-    // TODO(battle_ui): hide the tidy tip while WarPreTidyDialog::isOpened().
-    if (tidyTip_) tidyTip_.setVisible(hasSpellToEquip());
+    if (tidyTip_) tidyTip_.setVisible(hasSpellToEquip() && !WarPreTidyDialog::isOpened());
     if (aiTip_) aiTip_.setVisible(getOwnRows(*controller_).size() <= 1);
 
     for (Hint* tip : {&drumTip_, &tidyTip_, &aiTip_}) tip->update(dt);
@@ -334,8 +334,13 @@ void PrepareUI::saveButtonClicked() {
 
 void PrepareUI::preWarTidyClicked() {
     tidyButton_->showNotify(false);
-    // TODO(battle_ui): open WarPreTidyDialog on this screen with tag 1111111; in stand-alone mode
-    // TestDialog on the running scene instead.
+    // TODO(battle_ui): in stand-alone mode, TestDialog on the running scene instead.
+    if (getChildByTag(WarPreTidyDialog::kTag)) return;
+
+    if (auto* dialog = engine::create<WarPreTidyDialog>()) {
+        addChild(dialog, 0, WarPreTidyDialog::kTag);
+        dialog->toFadeIn();
+    }
 }
 
 void PrepareUI::aiLayoutButtonClicked() {
