@@ -12,6 +12,7 @@ sys.dont_write_bytecode = True
 
 from base import registry
 from base.control import Control
+from base.fields import Fields
 from base.game import Game
 from base.http_link import HttpLink
 from base.package import Package
@@ -37,7 +38,18 @@ def parse_arguments():
     parser.add_argument("--controlled", action="store_true",
                         help="take a test's commands from standard input, and end with it")
     parser.add_argument("--verbose", action="store_true", help="log every request")
+    parser.add_argument("--login-document", type=Path, metavar="FILE",
+                        help="write the login reply of a fresh account to FILE instead of serving")
+    parser.add_argument("--at", type=int, metavar="SECONDS",
+                        help="the server's clock, in seconds since 1970; by default the real one")
     return parser.parse_args()
+
+
+def write_login_document(game, path):
+    """What the client's model tests start from: a login as it arrives, with no link to serve."""
+    reply = game.answer_request(Fields.of({"req_code": "AccountLogin", "device_id": "model"}), "")
+    path.parent.mkdir(parents=True, exist_ok=True)
+    path.write_text(json.dumps(reply, indent=1, sort_keys=True))
 
 
 def main():
@@ -49,7 +61,12 @@ def main():
 
     options.data.mkdir(parents=True, exist_ok=True)
     game = Game(Package(options.package), Store(options.data / "accounts.db"), options.account)
+    if options.at is not None:
+        game.clock = lambda: options.at
     game.realtime = RealtimeLink(game, options.gate_port)
+    if options.login_document:
+        return write_login_document(game, options.login_document)
+
     game.payments_directory = options.payments or options.client
     http = HttpLink(game, options.port)
     for listener in (http, game.realtime.gate, game.realtime.connector):

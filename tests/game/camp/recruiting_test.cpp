@@ -7,18 +7,15 @@
 #include "game/player/model/army_data.h"
 #include "game/player/model/data_manager.h"
 #include "game/player/model/play_info_data.h"
+#include "support/model_fixture.h"
 #include "support/player_login.h"
 
 namespace vh::test {
 namespace {
 
-Json::Value json(const char* text) {
-    return JsonUtil::parse(text).value();
-}
-
-class Recruiting : public testing::Test {
-protected:
-    Recruiting() { logIn(game); }
+/// The queues and the army that they fill.
+struct Troops {
+    static Json::Value json(const char* text) { return JsonUtil::parse(text).value(); }
 
     static void setPrice(const ClassType* type, int seconds, int coins) {
         ItemConfigs::sharedConfigs().recruitConfigs[type].fromJson(JsonUtil::object(
@@ -38,11 +35,20 @@ protected:
 
     float headTime(int queue) const { return queues.getCurrentCallingUnit(queue)->getTimeLeft(); }
 
-    GameDriver game;
     RecruitingManager& queues = *RecruitingManager::getInstance();
     const ClassType* archer = ClassType::shooter_none;
     const ClassType* knight = ClassType::knight_none;
     Json::Value op;
+};
+
+class Recruiting : public ModelTest, public Troops {};
+
+/// Through the local server, for what it keeps.
+class RecruitingWithServer : public testing::Test, public Troops {
+protected:
+    RecruitingWithServer() { logIn(game); }
+
+    GameDriver game;
 };
 
 TEST_F(Recruiting, TheLoginsHeadCountsOneShortAndUnknownClassesAreSkipped) {
@@ -110,7 +116,43 @@ TEST_F(Recruiting, RefusalsChangeNothing) {
     EXPECT_TRUE(queues.finishedByZeus(0, op));
 }
 
-TEST_F(Recruiting, TheServerAgreesAfterEveryKindOfChange) {
+TEST_F(Recruiting, TheScreensAskWhyBeforeTheyOffer) {
+    setPrice(archer, 2, 250);
+    PlayInfoData& purse = *player().getPlayInfoData();
+    const auto setWealth = [&](int coins, int zeus) {
+        purse.setMoney(coins);
+        purse.setZeus(zeus);
+    };
+
+    setWealth(300, 0);
+    EXPECT_EQ(queues.whyNotRecruit(archer), std::nullopt);
+    setWealth(100, 2);
+    EXPECT_EQ(queues.whyNotRecruit(archer), QueueRefusal::ShortOfCoins);
+    setWealth(100, 1);
+    EXPECT_EQ(queues.whyNotRecruit(archer), QueueRefusal::ShortOfZeus);
+    EXPECT_EQ(queues.whyNotRecruit(nullptr), QueueRefusal::UnknownClass);
+    ItemConfigs::sharedConfigs().recruitConfigs[knight].fromJson(
+        JsonUtil::object({{"armsID", knight->id()}, {"popu", player().getPopulationLeft() + 1}}));
+    EXPECT_EQ(queues.whyNotRecruit(knight), QueueRefusal::NoRoom);
+
+    queues.initiate(json(R"({"queue0": [[60, 200, 40]], "queue1": []})"));
+    setWealth(0, queues.getSpeedupZeus(0) - 1);
+    EXPECT_EQ(queues.whyNotFinishNow(0), QueueRefusal::ShortOfZeus);
+    EXPECT_EQ(queues.whyNotFinishNow(RecruitingManager::kQueueCount), QueueRefusal::NoSuchQueue);
+    purse.setZeus(queues.getSpeedupZeus(0));
+    EXPECT_EQ(queues.whyNotFinishNow(0), std::nullopt);
+
+    const int price = queues.getUnlockQueuePrice();
+    setWealth(0, price - 1);
+    EXPECT_EQ(queues.whyNotUnlockQueue(), QueueRefusal::ShortOfZeus);
+    setWealth(0, price);
+    EXPECT_EQ(queues.whyNotUnlockQueue(), std::nullopt);
+    ASSERT_TRUE(queues.unlockQueue(op));
+    EXPECT_EQ(queues.whyNotUnlockQueue(), QueueRefusal::AllQueuesOpen);
+    EXPECT_EQ(purse.getZeus(), 0);
+}
+
+TEST_F(RecruitingWithServer, TheServerAgreesAfterEveryKindOfChange) {
     const int knights = owned(knight);
     recruit(0, knight, 4);
     recruit(0, archer, 2);

@@ -9,12 +9,18 @@ namespace {
 using namespace item_id;
 using testing::ElementsAre;
 
-class Bag : public PacksTest {
-protected:
-    static ItemList rewards(std::string_view text) {
-        return ItemTreasure::getTreasureItemsFromJson(json(text));
-    }
+ItemList rewards(std::string_view text) {
+    return ItemTreasure::getTreasureItemsFromJson(JsonUtil::parse(text).value());
+}
 
+class Bag : public PacksModelTest {
+protected:
+    Json::Value op;
+};
+
+/// For the refusals that the player reads.
+class BagOnScreen : public PacksTest {
+protected:
     Json::Value op;
 };
 
@@ -106,7 +112,7 @@ TEST_F(Bag, RefusesAWholeListForItsFirstObstacle) {
     EXPECT_THAT(bag().getPackageArrangeItems(list), ElementsAre(list[1]));
 }
 
-TEST_F(Bag, CountsTheMaterialsOfARepeatedLegendPieceTogetherWithTheRestOfTheList) {
+TEST_F(BagOnScreen, CountsTheMaterialsOfARepeatedLegendPieceTogetherWithTheRestOfTheList) {
     const ItemList list =
         rewards(R"([{"type": 7, "suit_id": 1, "sub_id": 1}, {"type": 0, "item_type": 201}])");
 

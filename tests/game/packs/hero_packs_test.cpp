@@ -10,7 +10,7 @@ namespace {
 using namespace item_id;
 using testing::ElementsAre;
 
-class HeroPacks : public PacksTest {
+class HeroPacks : public PacksModelTest {
 protected:
     /// The numbers of the operations since the last call.
     std::vector<int> takeOps() {
@@ -23,6 +23,8 @@ protected:
 
     OpList ops;
 };
+
+class HeroPacksOnServer : public PacksTest {};
 
 TEST_F(HeroPacks, SlotsOutOfRangeAndEmptyOnesAreRefused) {
     fillBag(2, {equip(kWeapon), equip(kRing)});
@@ -85,7 +87,7 @@ TEST_F(HeroPacks, OnlyAWholeSetChangesTheDefenceOrCompletesASuit) {
     EXPECT_TRUE(EquipPackData::summaryEquipAttr(wearing(1, 7)).contains(attr_id::kLeadPower));
 }
 
-TEST_F(HeroPacks, AnUpgradeThatCannotBePaidEndsTheLoginUnreported) {
+TEST_F(HeroPacksOnServer, AnUpgradeThatCannotBePaidEndsTheLoginUnreported) {
     fillBag(1, {stack(kMaterialNormal, 1)});
     setWealth(player().getMaxCoin(), 0);
     const auto helmet = worn().getEquip(1);

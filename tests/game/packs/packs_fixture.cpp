@@ -41,34 +41,34 @@ PacksTest::PacksTest() {
     logIn(game);
 }
 
-ItemPtr PacksTest::stack(int typeId, int count) {
+ItemPtr Packs::stack(int typeId, int count) {
     const ItemPtr item = ItemBase::createGemLikeItemByTypeID(typeId);
     item->count = count;
     return item;
 }
 
-std::shared_ptr<ItemEquip> PacksTest::equip(int typeId, int level, int color, int look) {
+std::shared_ptr<ItemEquip> Packs::equip(int typeId, int level, int color, int look) {
     return ItemEquip::createEquipByTypeID(
         typeId, JsonUtil::object(
                     {{"level", level}, {"color", color}, {"look_id", look}, {"operate_state", 3}}));
 }
 
-void PacksTest::fillBag(int grids, const ItemList& items) {
+void Packs::fillBag(int grids, const ItemList& items) {
     bag().clear();
     bag().setOpenCount(grids);
     for (int index = 0; const ItemPtr& item : items) bag().addItem(item, index++);
 }
 
-void PacksTest::setWealth(int coin, int zeus) {
+void Packs::setWealth(int coin, int zeus) {
     player().getPlayInfoData()->setMoney(coin);
     player().getPlayInfoData()->setZeus(zeus);
 }
 
-void PacksTest::commit(const std::string& request, const OpList& ops) {
+void Packs::commit(const std::string& request, const OpList& ops) {
     Request(request).addOperations(ops).commit();
 }
 
-std::vector<std::string> PacksTest::describePacks() {
+std::vector<std::string> Packs::describePacks() {
     std::vector<std::string> lines = {
         HString::format("%d coins, %d zeus, %d grids, %d work slots", player().getCoin(),
                         player().getZeus(), bag().getOpenCount(), player().getEvaluationNum())};

@@ -8,15 +8,13 @@
 #include "game/player/model/packs/items_data.h"
 #include "game/player/model/packs/spell_pack_data.h"
 #include "game/player/model/play_info_data.h"
+#include "support/model_fixture.h"
 #include "support/player_login.h"
 
 namespace vh::test {
 
-/// The veteran, logged in to the local server.
-class PacksTest : public testing::Test {
-protected:
-    PacksTest();
-
+/// What the packs' tests share: the packs, items made to order and a description of it all.
+struct Packs {
     static BackPackData& bag() { return *player().getBackpackData(); }
     static EquipPackData& worn() { return *player().getEquippackData(); }
     static LengendPackData& legends() { return *player().getLengendpackData(); }
@@ -35,6 +33,16 @@ protected:
     static void commit(const std::string& request, const OpList& ops);
     /// Everything that the packs hold, a line for each thing, less the badges and GUIDs.
     static std::vector<std::string> describePacks();
+};
+
+/// The veteran's packs, from the login document: for the rules.
+class PacksModelTest : public ModelTest, public Packs {};
+
+/// The veteran, logged in to the local server: for what the server keeps, and what shows.
+class PacksTest : public testing::Test, public Packs {
+protected:
+    PacksTest();
+
     void expectSameAfterLogin();
 
     GameDriver game;

@@ -125,6 +125,28 @@ void RecruitingManager::finishHead(int queue) {
     deliver({head->getClassType(), 1, queue});
 }
 
+std::optional<QueueRefusal> RecruitingManager::whyNotRecruit(const ClassType* type) const {
+    const UnitRecruitConfig* config = recruitConfigOf(type);
+    if (!config) return QueueRefusal::UnknownClass;
+    if (config->getPopu() > player().getPopulationLeft()) return QueueRefusal::NoRoom;
+    if (player().getCoin() >= config->getCoin()) return std::nullopt;
+
+    return Purse().payCoin(config->getCoin()).isOverdrawn() ? QueueRefusal::ShortOfZeus
+                                                            : QueueRefusal::ShortOfCoins;
+}
+
+std::optional<QueueRefusal> RecruitingManager::whyNotFinishNow(int queue) const {
+    if (!isQueue(queue)) return QueueRefusal::NoSuchQueue;
+    if (player().getZeus() < getSpeedupZeus(queue)) return QueueRefusal::ShortOfZeus;
+    return std::nullopt;
+}
+
+std::optional<QueueRefusal> RecruitingManager::whyNotUnlockQueue() const {
+    if (!isQueue(openQueues_)) return QueueRefusal::AllQueuesOpen;
+    if (player().getZeus() < getUnlockQueuePrice()) return QueueRefusal::ShortOfZeus;
+    return std::nullopt;
+}
+
 bool RecruitingManager::recruitUnit(int queue, const ClassType* type, Json::Value& op) {
     const UnitRecruitConfig* config = recruitConfigOf(type);
     if (!config || !isQueue(queue)) return false;
@@ -153,7 +175,7 @@ bool RecruitingManager::cancelUnit(int queue, const ClassType* type, Json::Value
 
     // The refund is reported whole, even when the coin capacity cuts it.
     const Price& cost = entry->getCost();
-    player().getPlayInfoData()->setMoney(player().getCoin() + cost.getCoin());
+    Purse().gainCoin(cost.getCoin()).store();
     op = describe(RecruitOp::Cancel, queue);
     JsonBuilderRef(op)
         .set("soldier_id", type->id())

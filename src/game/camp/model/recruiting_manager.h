@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 
 #include "config/class_type.h"
 #include "core/net_ops.h"
@@ -12,6 +13,16 @@ class Value;
 }
 
 namespace vh {
+
+/// Why the queues would refuse an operation, or make the player pay more than he meant to.
+enum class QueueRefusal {
+    UnknownClass,  ///< The class has no recruit price.
+    NoSuchQueue,
+    NoRoom,        ///< The troop would not fit into the population.
+    ShortOfCoins,  ///< Zeus can make up the coins, if the player agrees.
+    ShortOfZeus,   ///< Not even zeus would pay for it.
+    AllQueuesOpen,
+};
 
 /// The barracks' queues. They run in every scene, and deliver to the units that wait in the camp.
 class RecruitingManager {
@@ -32,8 +43,16 @@ public:
     void update(float dt);
     void appEnterForeground(int seconds) { update(static_cast<float>(seconds)); }
 
+    // What a screen asks before it offers an operation: nothing if the operation would go through
+    // as the player sees it. Each leaves the player model as it is.
+
+    std::optional<QueueRefusal> whyNotRecruit(const ClassType* type) const;
+    std::optional<QueueRefusal> whyNotFinishNow(int queue) const;
+    std::optional<QueueRefusal> whyNotUnlockQueue() const;
+
     // Each of these changes the player model and fills `op`, for `commit`; or it answers false and
-    // changes nothing. Whether the player can afford a recruit or a queue is the caller's to check.
+    // changes nothing. They take no refusal but a missing class, queue or room: a recruit buys what
+    // coins are short with zeus, and a queue is opened even on credit.
 
     bool recruitUnit(int queue, const ClassType* type, Json::Value& op);
     bool cancelUnit(int queue, const ClassType* type, Json::Value& op);

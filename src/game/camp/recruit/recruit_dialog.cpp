@@ -85,22 +85,22 @@ void RecruitDialog::postQuest(const ClassType* type, RecruitOp kind) {
 }
 
 void RecruitDialog::recruitUnit(const ClassType* type) {
-    const UnitRecruitConfig* config = ItemConfigs::sharedConfigs().getRecruitConfig(type);
-    if (!config) return;
-
-    if (config->getPopu() > player().getPopulationLeft()) {
-        grid_->setActionState(WarriorsCostGrid::ActionState::Idle);
-        return showMessageForExPopuLimit({this, &RecruitDialog::confirmImprovePopuMaxLimit});
+    const std::optional<QueueRefusal> refusal = queues_.whyNotRecruit(type);
+    if (!refusal || (refusal == QueueRefusal::ShortOfCoins && sUseZeusPay)) {
+        return postQuest(type, RecruitOp::Recruit);
     }
 
-    Price price(config->getCoin(), 0);
-    const bool affordable = PurchaseDialogHelper::canPurchase(price);
-    const int missingCoins = config->getCoin() - player().getCoin();
-
-    if (missingCoins <= 0 || (sUseZeusPay && affordable)) {
-        postQuest(type, RecruitOp::Recruit);
-    } else {
-        askToPayInZeus(type, missingCoins, affordable);
+    switch (*refusal) {
+        case QueueRefusal::NoRoom:
+            grid_->setActionState(WarriorsCostGrid::ActionState::Idle);
+            return showMessageForExPopuLimit({this, &RecruitDialog::confirmImprovePopuMaxLimit});
+        case QueueRefusal::ShortOfCoins:
+        case QueueRefusal::ShortOfZeus: {
+            const int missingCoins =
+                ItemConfigs::sharedConfigs().getRecruitConfig(type)->getCoin() - player().getCoin();
+            return askToPayInZeus(type, missingCoins, refusal == QueueRefusal::ShortOfCoins);
+        }
+        default: return;
     }
 }
 
@@ -168,7 +168,8 @@ void RecruitDialog::finishSpeedupEffect(bool showToast) {
     if (!std::exchange(speedupEffectRuns_, false)) return;
 
     // The price has fallen while the queue ran on.
-    if (player().getZeus() >= queues_.getSpeedupZeus(finishingQueue_)) {
+    const std::optional<QueueRefusal> refusal = queues_.whyNotFinishNow(finishingQueue_);
+    if (refusal != QueueRefusal::ShortOfZeus) {
         postQuest(nullptr, RecruitOp::FinishNow);
     } else if (showToast) {
         Toast::showWarning(tr("lack_of_zeus_when_speedup"));
@@ -213,17 +214,19 @@ void RecruitDialog::showUnlockQueueDialog() {
 }
 
 void RecruitDialog::confirmToUnlockQueueCallback(BoxResult result) {
-    const int next = queues_.getOpenQueues();
-    if (result != BoxResult::Ok || next >= RecruitingManager::kQueueCount) return;
+    if (result != BoxResult::Ok || queues_.whyNotUnlockQueue() == QueueRefusal::AllQueuesOpen) {
+        return;
+    }
 
     unlockEffectRuns_ = true;
-    playEffect(tabs_->getMyTabBtnsArray()[next], &RecruitDialog::finishUnlockEffect);
+    playEffect(tabs_->getMyTabBtnsArray()[queues_.getOpenQueues()],
+               &RecruitDialog::finishUnlockEffect);
 }
 
 void RecruitDialog::finishUnlockEffect(bool showToast) {
     if (!std::exchange(unlockEffectRuns_, false)) return;
 
-    if (player().getZeus() >= queues_.getUnlockQueuePrice()) {
+    if (queues_.whyNotUnlockQueue() != QueueRefusal::ShortOfZeus) {
         postQuest(nullptr, RecruitOp::OpenQueue);
         refreshTabButtons();
         tabs_->setActivatedIndex(queues_.getOpenQueues() - 1);
