@@ -38,3 +38,11 @@ shared(area(
          area("kill_number", 120, 44).at("top-right", -50, -84),
          area("continue_content", 340, 60).at("top", 0, -170),
          area("continue_fight_btn", 120, 96).at("bottom", 0, 8)).xy(406, 40)))
+
+# The guided fight that shows off strong troops.
+strings({
+    "purchase_fight_1": "You call that an army? We will be done before lunch.",
+    "purchase_fight_2": "Crush them, and leave nothing standing!",
+    "purchase_fight_3": "Watch what a few good troops can do.",
+    "purchase_fight_4": "More of you? Come, then!",
+})

@@ -11,7 +11,9 @@
 #include "game/fight/map/map_boss_fight_controller.h"
 #include "game/fight/map/map_fight_controller.h"
 #include "game/fight/mine/mine_fight_controller.h"
+#include "game/fight/purchase/purchase_fight_controller.h"
 #include "game/fight/pvp/pvp_fight_controller.h"
+#include "game/fight/simulation/simu_layout_controller.h"
 #include "game/fight/task/task_fight_controller.h"
 #include "game/map/model/map_helper.h"
 #include "game/player/model/army_data.h"
@@ -44,8 +46,8 @@ FightController* createController(const FightInfoData& info) {
         case FightingType::Task: return engine::create<TaskFightController>();
         case FightingType::Map: return createMapController(info);
         case FightingType::Guide: return engine::create<GuideFightController>();
-        // TODO(social): SimuLayout: SimuLayoutController.
-        // TODO(shop): Purchase: PurchaseFightController.
+        case FightingType::SimuLayout: return engine::create<SimuLayoutController>();
+        case FightingType::Purchase: return engine::create<PurchaseFightController>();
         case FightingType::Mine: return engine::create<MineFightController>();
         case FightingType::League: return engine::create<LeagueFightController>();
         default: return nullptr;

@@ -242,8 +242,7 @@ void SpellPackData::sellScrollSpell(int id, int count) {
 }
 
 bool SpellPackData::reduceScrollSpell(int id) {
-    // TODO(social): the formation simulation calls `setScrollsFree`.
-    // TODO(shop): so does the purchase-guide fight.
+    // The trial fights and the purchase guide's fight spend none.
     if (scrollsFree_ || !findSpellInActiveSpellsByID(id, true)) return false;
 
     sellScrollSpell(id, 1);
