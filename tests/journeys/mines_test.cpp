@@ -25,6 +25,7 @@
 #include "game/fight/mine/mine_fight_controller.h"
 #include "game/heroes/model/pets/pets_manager.h"
 #include "game/player/model/data_manager.h"
+#include "game/social/model/server_notify_manager.h"
 #include "support/local_server.h"
 #include "support/scene_stand_ins.h"
 #include "ui/dialogs/my_message_box.h"
@@ -214,11 +215,16 @@ TEST(Journey, Mines) {
         if (pet["id"] == petId) pet["products"] = haul;
     }
     game.server().patchAccount(playerId, JsonUtil::object({{"pets", pets}}));
-    PetsManager::getInstance()->serverNotifyRobMine("Osric", 4, JsonUtil::toFastString(haul),
-                                                    petId);
-    EventUtil::postEvent(MyProtocal::kOtherRobYourMine);
-    game.waitFor<PetTreasureMessageBox>();
+    const Json::Value params = JsonUtil::object(
+        {{"player_name", "Osric"}, {"player_id", 4}, {"products", haul}, {"pet_id", petId}});
+    // As the real-time link hands it over.
+    ServerNotifyManager::SharedManager()->addNotifyByJson(JsonUtil::object(
+        {{"seq", 1},
+         {"dt", 0},
+         {"content", JsonUtil::object({{"type", 0x10000006}, {"params", params}})}}));
+    game.waitFor<PetTreasureMessageBox>(30);
     EXPECT_TRUE(game.showsKey("mine_been_robbed"));
+    EXPECT_TRUE(game.showsTextContaining("Osric has taken your mine"));
     game.tap(game.find<PetTreasureMessageBox>()->getButtonOk());
     EXPECT_EQ(game.waitForRequest("ReceivePetProducts").body["pet_id"], petId);
     settle(game);

@@ -43,8 +43,9 @@ constexpr Size kPetTouchSize{80, 80};
 // Above the first defender's name plate, and clear of the shortcuts at the screen's right edge.
 constexpr Vec2 kStumpBoardOffset{250, 150};
 /// The bubble floats over the upper part of its heap, which stays in sight.
-constexpr float kBubbleLift = 0.6f;
-constexpr float kBubbleMargin = 8;
+constexpr float kBubbleLift = 0.3f;
+/// The top bar stays in sight above the bubble.
+constexpr float kBubbleMargin = 112;
 constexpr Vec2 kStandSpots[MineResource::kStandLimit] = {{300, -60}, {-300, 60}, {-300, -60}};
 constexpr const char* kSearchEffectKey = "mine_search_effect";
 
@@ -386,7 +387,7 @@ void MineResource::showPopDilag() {
     bubble->setAnchorPoint(Anchor::kBottom);
     bubble->setIgnoreAnchorPointForPosition(false);
     Vec2 place = tappedHeap_->getPosition() - Vec2(pageX, 0);
-    // Over the heap's upper part, but all of it on the screen.
+    // Over the heap's upper part, but below the top bar.
     place.y = std::min(place.y + tappedHeap_->getSize().height * kBubbleLift,
                        UIHelper::getVisibleHeight() - bubble->getHeight() - kBubbleMargin);
     bubble->setPosition(place);
