@@ -9,6 +9,7 @@
 #include "game/player/model/local_server.h"
 #include "game/player/model/play_info_data.h"
 #include "game/player/model/saved_slots.h"
+#include "game/shop/dialog/shop_dialog.h"
 #include "ui/widgets/rect_button.h"
 
 namespace vh::test {
@@ -122,6 +123,11 @@ TEST(Prepare, AnEmptyCardSellsTroopsByDragAndByTapWhileCoinsLast) {
     EXPECT_EQ(fight.countOnGrid(kPikeman), 3);
     EXPECT_EQ(fight.card(kPikeman)->getCount(), 0);
     EXPECT_EQ(game.network().count("PurchaseSoldierInBattle"), 0);
+
+    // Short of coins, the shop opens over the battle; the player closes it and fights on.
+    game.waitFor<ShopDialog>();
+    game.backKey();
+    game.waitUntilGone<ShopDialog>();
 
     game.tap(fight.getPrepareUI()->getConfirmLayout());
     const Json::Value body = game.waitForRequest("PurchaseSoldierInBattle").body;

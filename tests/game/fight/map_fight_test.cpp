@@ -19,6 +19,7 @@
 #include "game/player/model/army_data.h"
 #include "game/player/model/local_server.h"
 #include "game/player/model/map_entries.h"
+#include "game/social/mail/treasure_message_box.h"
 #include "support/local_server.h"
 #include "ui/dialogs/my_message_box.h"
 
@@ -225,6 +226,7 @@ TEST(MapFight, ABeatenHeroDropsABoxOntoTheMap) {
 
     const int coins = player().getCoin();
     approach(game, entity(MapItemType::pickup_luckbox));
+    game.tap(game.waitFor<TreasureMessageBox>()->getButtonOk());
     game.waitUntil([coins] { return player().getCoin() > coins; }, "the box to open");
     EXPECT_EQ(storedAccount(game)["player_info"]["money"], player().getCoin());
 }
