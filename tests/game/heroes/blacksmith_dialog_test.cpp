@@ -91,3 +91,32 @@ TEST(BlacksmithDialogBoxes, AResultBoxOverTheDialogAnswersItsButton) {
 
 }  // namespace
 }  // namespace vh::test
+
+namespace vh::test {
+namespace {
+
+SCREEN_TEST(BlacksmithSlots, ShowWorkWaitingWorkTrialAndLockedSlots) {
+    // The trial lasts until a day far ahead.
+    logIn(game, {.patch = R"({"inventory": {"evaluation_num": 2}, "smithy_trial_end": 4e9})"});
+    game.showEmptyScene();
+    const ItemList pieces = IdentifyManager::getUnidentifiedEquip();
+    ASSERT_GE(pieces.size(), 2u);
+    for (const ItemPtr& piece : {pieces[0], pieces[1]}) {
+        smith().identifyItem(std::dynamic_pointer_cast<ItemEquip>(piece));
+    }
+    smith().speedupIdentify(std::dynamic_pointer_cast<ItemEquip>(pieces[0]));
+
+    IdentifyDialog* dialog = openDialog<IdentifyDialog>(0);
+    game.wait(1);
+    game.screenshot("heroes/blacksmith_slots");
+    IdentifyingGrid& slots = *dialog->getIdentifyingGrid();
+    EXPECT_TRUE(slots.getGridItem(0)->getIsFinish());
+    EXPECT_FALSE(slots.getGridItem(1)->getIsFinish());
+    EXPECT_GT(slots.getGridItem(1)->getShownPrice(), 0);
+    EXPECT_TRUE(slots.getGridItem(2)->getIsFreeTry());
+    EXPECT_TRUE(slots.getGridItem(3)->getIsFreeTry());
+    EXPECT_TRUE(slots.getGridItem(4)->getIsLocked());
+}
+
+}  // namespace
+}  // namespace vh::test

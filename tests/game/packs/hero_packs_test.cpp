@@ -128,7 +128,9 @@ TEST_F(HeroPacks, AScrollWithoutAStateLandsInSlotZeroAndIsUsedUpUnlessFree) {
 }
 
 TEST_F(HeroPacks, UpgradingToTheTopNeverLowersASpell) {
-    ASSERT_EQ(SpellPackData::getSpellTopLvlByHeroLv(raceSpell(1)), 0);
+    // No level of it unlocks at exactly the hero's level; its top is the highest that he reached,
+    // which it has.
+    ASSERT_EQ(SpellPackData::getSpellTopLvlByHeroLv(raceSpell(1)), 3);
     EXPECT_FALSE(spells().advaceSpell(raceSpell(1), true, ops));
     EXPECT_EQ(spells().findSpellByID(raceSpell(1))->level, 3);
 

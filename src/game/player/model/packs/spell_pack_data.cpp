@@ -212,10 +212,13 @@ int SpellPackData::getSpellTopLvlByHeroLv(int id) {
     const SpellConfig* config = configOf(id);
     const int heroLevel = player().getLevel();
 
+    // The highest level that the hero has reached; a level unlocking at exactly his would leave
+    // most heroes with a top of 0.
+    int top = 0;
     for (int level = 1; config && level <= config->getLevelCount(); ++level) {
-        if (config->getLevelConfig(level).unlockLevel == heroLevel) return level;
+        if (config->getLevelConfig(level).unlockLevel <= heroLevel) top = level;
     }
-    return 0;
+    return top;
 }
 
 // Purchases.

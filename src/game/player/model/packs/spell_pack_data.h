@@ -54,7 +54,7 @@ public:
     // Both ends count.
     static int calcuMoneyFromLvlTolvForUpdate(int id, int from, int to);
     static int calcuSkillSoulFromLvlTolvForUpdate(int id, int from, int to);
-    /// The level that unlocks at exactly the player's, or 0.
+    /// The highest level that the player's level has unlocked, or 0.
     static int getSpellTopLvlByHeroLv(int id);
 
     // The server learns of these from the purchase, the sale or the fight.
