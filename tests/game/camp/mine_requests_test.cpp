@@ -104,6 +104,14 @@ TEST_F(MineRequests, RepliesWithoutTheirMembersKeepWhatTheyLack) {
     confirm(*game.waitFor<PetTreasureMessageBox>());
     game.waitUntilGone<PetTreasureMessageBox>();
 
+    // The pet's haul, of which the reply tells nothing.
+    game.network().reply("ReceivePetProducts", json(R"({"products": {"main": [], "sub": []}})"));
+    post("receive_pet_products_%d");
+    game.runFrames(3);
+    EXPECT_EQ(mine()->id, id);
+    EXPECT_EQ(player().getCoin(), 77);
+    EXPECT_EQ(player().getZeus(), zeus);
+
     game.network().reply("QueryMineProduct", json(R"({"code": 0})"));
     const int rebuilds = site.rebuilds;
     post("check_have_product_rece_%d");

@@ -116,6 +116,25 @@ SCREEN_TEST(MineScene, ShowsWhoHoldsTheMineInItsSiteAndItsBubble) {
     }
 }
 
+TEST(MineScene, WhatHasNoPictureIsLeftOut) {
+    GameDriver game;
+    logIn(game);
+    MineLayer& layer = enterMines(game);
+
+    // A type that is not configured has no heaps, and a pet of no known type stays at home.
+    putMine(99, "null");
+    Json::Value mine = JsonUtil::parse(R"({"id": 9, "mine_type": 99, "left_time": 100,
+        "creep_formation_id": 110, "pet": {"id": 3, "pet_type": 77, "level": 5, "exp": 0}})")
+                           .value();
+    mines().setMineDataByJson(kPage, mine);
+    site(layer).initResSkeleton();
+    EXPECT_TRUE(site(layer).getHeaps().empty());
+    for (const MineGuardMan* guard : site(layer).getGuards()) {
+        EXPECT_NE(AnimItem::getTag(guard->getUnit()->getUniqueTag()), MineGuardMan::kPetTag);
+    }
+    EXPECT_TRUE(site(layer).getStumpBoard());
+}
+
 TEST(MineScene, ATouchThatMovedIsNoTap) {
     GameDriver game;
     logIn(game);

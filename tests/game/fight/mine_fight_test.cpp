@@ -79,6 +79,24 @@ SCREEN_TEST(MineFight, AWonFightMakesTheMineThePlayersAndListsItsProducts) {
     waitForScene(game, SceneType::SetLayout);
 }
 
+TEST(MineFight, AResultReplyWithoutTotalsKeepsThePurse) {
+    GameDriver game;
+    logIn(game, {.patch = kSecondPet});
+    game.network().reply("LockMine", JsonUtil::object({{"code", 0}}));
+    game.network().reply("RobMineBattle", JsonUtil::object({{"code", 0}}));
+    const int coins = player().getCoin();
+    const int zeus = player().getZeus();
+
+    MineFightController& fight = attack(game);
+    startBattle(game, fight);
+    for (Unit* unit : fight.getEnemyArmy().getAliveUnits()) unit->toDead();
+    breakWall(game, fight.getEnemyArmy());
+    game.waitForRequest("RobMineBattle");
+    awaitResult(game);
+    EXPECT_EQ(player().getCoin(), coins);
+    EXPECT_EQ(player().getZeus(), zeus);
+}
+
 TEST(MineFight, NeedsAPetThatIsFreeToGo) {
     GameDriver game;
     logIn(game);  // The veteran's only pet goes with him.

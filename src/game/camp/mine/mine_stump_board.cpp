@@ -92,8 +92,10 @@ void MineStumpBoard::setData() {
     }
 
     const std::string name = mine->owner.heroName.empty() ? tr("creeps") : mine->owner.heroName;
-    nameLine_->setString(HString::format("LV%d", level) + HString::format(" %s ", name) +
-                         tr(HString::format("mine_type_%d", mines().getMineMainType(page_) - 1)));
+    // A type that the configuration lacks has no kind to name.
+    const int kind = mines().getMineMainType(page_) - 1;
+    const std::string kindName = kind >= 0 ? tr(HString::format("mine_type_%d", kind)) : "";
+    nameLine_->setString(HString::format("LV%d", level) + HString::format(" %s ", name) + kindName);
 }
 
 void MineStumpBoard::update(float) {
