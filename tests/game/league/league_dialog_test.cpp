@@ -2,6 +2,7 @@
 #include "game/camp/camp_stage.h"
 #include "game/camp/hud/camp_ui.h"
 #include "game/league/applicants/league_deal_ask_join_tab_item.h"
+#include "game/league/banner/change_banner_message_box.h"
 #include "game/league/banner/league_banner.h"
 #include "game/league/banner/league_banner_editor.h"
 #include "game/league/create/league_create_tab_item.h"
@@ -81,17 +82,13 @@ void chooseFromPicker(GameDriver& game, LeagueBannerEditor& editor, RectButton* 
     game.waitUntil([pop] { return !pop->isVisible(); }, "the picker to close");
 }
 
-class LeagueDialogTest : public testing::Test {
-protected:
-    void SetUp() override {
-        logIn(game, {.account = "new", .patch = kNewcomer});
-        enterCamp(game);
-    }
+void arriveAsANewcomer(GameDriver& game) {
+    logIn(game, {.account = "new", .patch = kNewcomer});
+    enterCamp(game);
+}
 
-    GameDriver game;
-};
-
-TEST_F(LeagueDialogTest, ANewcomerLooksJoinsLeavesAndFounds) {
+SCREEN_TEST(LeagueDialogTest, ANewcomerLooksJoinsLeavesAndFounds) {
+    arriveAsANewcomer(game);
     LeagueManageDialog& dialog = openLeagueDialog(game);
     EXPECT_EQ(game.waitForRequest("ShowLeagueInfo").reply["ack_code"], 38);
     EXPECT_EQ(game.waitForRequest("QueryRandomLeague").body["keyword"], "");
@@ -99,6 +96,7 @@ TEST_F(LeagueDialogTest, ANewcomerLooksJoinsLeavesAndFounds) {
     settle(game);
     EXPECT_FALSE(game.showsKey("my_league"));
     EXPECT_EQ(dialog.getCurrentTab(), Tab::SearchLeague);
+    game.screenshot("league/search");
 
     // A word of a name finds that league only.
     game.tap(game.find<engine::EditBox>(game.find<LeagueFindTabItem>()));
@@ -111,6 +109,7 @@ TEST_F(LeagueDialogTest, ANewcomerLooksJoinsLeavesAndFounds) {
     settle(game);
 
     viewLeague(game, "Iron Oath");
+    game.screenshot("league/viewer");
     EXPECT_EQ(join(game), 91);
     game.waitForKey("applicant_send_success");
     EXPECT_FALSE(leagues().isInLeague());
@@ -144,7 +143,8 @@ TEST_F(LeagueDialogTest, ANewcomerLooksJoinsLeavesAndFounds) {
     EXPECT_FALSE(leagues().isInLeague());
 }
 
-TEST_F(LeagueDialogTest, AFounderPaysChoosesABannerAndTakesApplicants) {
+SCREEN_TEST(LeagueDialogTest, AFounderPaysChoosesABannerAndTakesApplicants) {
+    arriveAsANewcomer(game);
     LeagueManageDialog& dialog = openLeagueDialog(game);
     game.waitForText("Iron Oath");
     settle(game);
@@ -188,8 +188,15 @@ TEST_F(LeagueDialogTest, AFounderPaysChoosesABannerAndTakesApplicants) {
     game.waitForRequest("MemberAdmitNo");
     EXPECT_EQ(applicants.getApplicants().size(), 2u);
 
+    game.tapKey("donate_soldier");
+    game.runFrames(2);
+    game.screenshot("league/troops_received");
     game.tapKey("my_league");
     game.waitUntil([] { return leagues().getMyLeague().memberCount == 4; }, "four members");
+    settle(game);
+    game.tap(game.find<LeagueManageTabItem>()->getBanner());
+    waitForDialog<ChangeBannerMessageBox>(game);
+    game.screenshot("league/change_banner");
 }
 
 }  // namespace

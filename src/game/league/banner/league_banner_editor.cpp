@@ -144,6 +144,7 @@ bool LeagueBannerEditor::init() {
                             {this, [this] { showPopView(iconButton_); }});
 
     pop_ = engine::create<ChooseBannerPop>(this);
+    pop_->setIgnoreAnchorPointForPosition(false);
     pop_->setAnchorPoint({0.5f, 1});
     pop_->setVisible(false);
     addChild(pop_, kPickerZ);
@@ -168,7 +169,9 @@ void LeagueBannerEditor::showPopView(RectButton* button) {
     // Under the button, pointing up at it.
     const Vec2 below = convertToNodeSpace(button->getParent()->convertToWorldSpace(
         button->getPosition() - Vec2(0, button->getHeight() / 2)));
-    pop_->setPosition({getWidth() / 2, below.y - 4});
+    // The strip is wide: it stays in the middle of the screen, under the button.
+    const float middle = convertToNodeSpace({UIHelper::getVisibleWidth() / 2.0f, 0}).x;
+    pop_->setPosition({middle, below.y - 4});
     pop_->toFadeIn();
 }
 

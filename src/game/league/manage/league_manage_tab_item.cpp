@@ -58,9 +58,11 @@ bool mayLeave() {
     return LeagueWarDataManage::sharedManager()->canLeaveLeague();
 }
 
-/// A reply that holds a league, which no stray or broken one replaces.
+/// A reply that holds a league and its members, which no stray or broken one replaces.
 bool holdsLeague(const Reply& reply) {
-    return reply["league"].isObject() && reply.get<int>("league", "league_id") > 0;
+    const Json::Value& league = reply["league"];
+    return league.isObject() && reply.get<int>("league", "league_id") > 0 &&
+           JsonUtil::member(league, "member").isArray();
 }
 
 TextBF1TTF2Panel* addPanel(MyWidgetLayer& layer, std::string_view where, const char* caption) {

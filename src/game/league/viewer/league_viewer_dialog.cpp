@@ -109,6 +109,8 @@ bool LeagueViewerTabItem::init(LeagueViewerDialog* dialog) {
 
     UIHelper::setBackground(widget("text"), "ui_clickunitboardnew9", {32, 39, 1, 1});
     notice_ = addText("text", "", 20, TextAlignment::Left);
+    // Dark, as the names of heroes are on their parchment.
+    notice_->setColor(ccClorGray);
     return true;
 }
 
