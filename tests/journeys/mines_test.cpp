@@ -146,6 +146,18 @@ TEST(Journey, Mines) {
     game.wait(1);
     game.screenshot("mines/journey_townsman");
 
+    // What a robber would carry off: a box that only informs.
+    settle(game);
+    pressToggle(game, 2);
+    EXPECT_EQ(game.waitForRequest("QueryMineProduct").body["mine_id"],
+              mines().getMineDataByPage(2)->id);
+    auto& loot = *game.waitFor<PetTreasureMessageBox>();
+    EXPECT_TRUE(game.showsKey("can_robbed_res"));
+    EXPECT_FALSE(loot.getButtonOk()->isVisible());
+    settle(game);
+    game.backKey();
+    game.waitUntilGone<PetTreasureMessageBox>();
+
     // The attack: the owner's board before the drum, the lock, and a won fight.
     settle(game);
     const int townsman = mines().getMineDataByPage(2)->owner.playerId;

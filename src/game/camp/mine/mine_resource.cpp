@@ -65,10 +65,12 @@ std::vector<int> guardKinds(const MineData& mine) {
     return kinds;
 }
 
-/// Heroes first, then whoever stands higher on the screen.
-bool comesFirst(const CampUnit* a, const CampUnit* b) {
-    return a->getZOrder() > b->getZOrder();
-}
+/// The order in which overlapping figures take a tap: the one drawn in front first.
+struct MineUnitOp {
+    bool operator()(const CampUnit* a, const CampUnit* b) const {
+        return a->getZOrder() > b->getZOrder();
+    }
+};
 
 }  // namespace
 
@@ -318,7 +320,7 @@ void MineResource::onTouchEnded(const Touch& touch) {
     std::vector<CampUnit*> candidates;
     for (const RefPtr<CampUnit>& unit : units_) candidates.push_back(unit);
     for (CampUnit* unit : ground_->getUnits()) candidates.push_back(unit);
-    std::ranges::stable_sort(candidates, comesFirst);
+    std::ranges::stable_sort(candidates, MineUnitOp());
 
     const Vec2 point = touch.getLocation() + Vec2(ground_->getPage(page_)->getPosition().x, 0);
     for (CampUnit* unit : candidates) {
