@@ -1,5 +1,6 @@
 #include "game/camp/mine/mine_scene.h"
 #include "core/scene/scene_manager.h"
+#include "engine/input/touch.h"
 #include "game/camp/camp_stage.h"
 #include "game/camp/mine/mine_pop_dialog.h"
 #include "game/camp/mine/mine_resource.h"
@@ -149,7 +150,12 @@ TEST(MineScene, ATouchThatMovedIsNoTap) {
     game.wait(1);
     EXPECT_FALSE(game.find<MinePopDialog>());
 
-    // The next one is a tap again.
+    // A touch that moved and was then cancelled, as a phone does when a call comes in, leaves
+    // the next tap a tap.
+    engine::Touch cancelled(7, point);
+    site(layer).onTouchBegan(cancelled);
+    cancelled.moveTo(point + engine::Vec2(30, 0));
+    site(layer).onTouchMoved(cancelled);
     tapHeap(game, layer);
     game.waitFor<MinePopDialog>();
 }
