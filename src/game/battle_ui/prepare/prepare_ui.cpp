@@ -1,4 +1,5 @@
 #include "game/battle_ui/prepare/prepare_ui.h"
+#include "game/battle_ui/setup/test_dialog.h"
 #include "game/battle_ui/tidy/war_pre_tidy_dialog.h"
 
 #include "assets/catalogue/catalogue.h"
@@ -7,6 +8,8 @@
 #include "battle/units/unit_army.h"
 #include "core/scene/scene_manager.h"
 #include "engine/actions/actions.h"
+#include "engine/scene/director.h"
+#include "engine/scene/scene.h"
 #include "game/battle_ui/cards/drag_ui_creator.h"
 #include "game/battle_ui/cards/drag_warrior_ui.h"
 #include "game/battle_ui/formations/layout_save_dialog.h"
@@ -334,11 +337,21 @@ void PrepareUI::saveButtonClicked() {
 
 void PrepareUI::preWarTidyClicked() {
     tidyButton_->showNotify(false);
-    // TODO(battle_ui): in stand-alone mode, TestDialog on the running scene instead.
+    if (player().standaloneMode) return openTestDialog();
     if (getChildByTag(WarPreTidyDialog::kTag)) return;
 
     if (auto* dialog = engine::create<WarPreTidyDialog>()) {
         addChild(dialog, 0, WarPreTidyDialog::kTag);
+        dialog->toFadeIn();
+    }
+}
+
+void PrepareUI::openTestDialog() {
+    engine::Scene* scene = engine::Director::get().getRunningScene();
+    if (!scene || scene->getChildByTag(TestDialog::kTag)) return;
+
+    if (auto* dialog = TestDialog::create(*controller_, *this)) {
+        scene->addChild(dialog, TestDialog::kZOrder, TestDialog::kTag);
         dialog->toFadeIn();
     }
 }

@@ -94,6 +94,8 @@ private:
     void switchButtonClicked();
     void saveButtonClicked();
     void preWarTidyClicked();
+    /// In the stand-alone mode the tidy button reshapes the battle instead.
+    void openTestDialog();
     void aiLayoutButtonClicked();
     void planAiLayout();
 

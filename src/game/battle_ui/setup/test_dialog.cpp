@@ -1,0 +1,334 @@
+#include "game/battle_ui/setup/test_dialog.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "assets/catalogue/catalogue.h"
+#include "assets/loading/configs_loader.h"
+#include "assets/strings/localized_string.h"
+#include "battle/battle_manager.h"
+#include "battle/records/army_info.h"
+#include "battle/records/hero_info.h"
+#include "battle/records/wall_info.h"
+#include "battle/units/unit_army.h"
+#include "config/battle_configs.h"
+#include "config/configs_manager.h"
+#include "config/spell_config.h"
+#include "engine/scene/director.h"
+#include "engine/scene/scene.h"
+#include "engine/text/ttf_label.h"
+#include "game/battle_ui/prepare/prepare_ui.h"
+#include "game/battle_view/render_army.h"
+#include "game/battle_view/units/render_unit.h"
+#include "game/battle_view/war_helper.h"
+#include "game/fight/controllers/war_controller.h"
+#include "game/hud/resources_bar.h"
+#include "game/items/equipment/equip_data.h"
+#include "game/player/model/battle_layout.h"
+#include "game/player/model/data_manager.h"
+#include "ui/layout/ui_helper.h"
+#include "ui/style.h"
+#include "ui/widgets/my_label.h"
+#include "ui/widgets/rect_text_button.h"
+#include "util/hstring.h"
+
+namespace vh {
+
+using namespace engine;
+
+namespace {
+
+constexpr int kMaxCharacters = 24;
+constexpr float kBoxFont = 20;
+
+/// The positive spells go first in a hero's list.
+bool isPositiveSpell(int spellId) {
+    const SpellConfig* config = BattleConfigs::sharedConfigs().getSpellConfig(spellId);
+    return config && config->isPositive();
+}
+
+}  // namespace
+
+// What both share
+
+bool SetupDialog::init(WarController& controller, PrepareUI& screen) {
+    controller_ = &controller;
+    screen_ = &screen;
+    if (!MyCampDialog::init()) return false;
+
+    if (getResourceBar()) getResourceBar()->setVisible(false);
+    return true;
+}
+
+std::string SetupDialog::getTitleText() const {
+    return tr("layout_save_title");
+}
+
+WidgetLayout* SetupDialog::createRootWidget() {
+    return loadLayout(json_ui_league_army_dialog);
+}
+
+EditBox* SetupDialog::addBox(Vec2 place, Size size) {
+    NineSlice* frame = UIHelper::createBoard(image_ui_dark_area.name, {15, 8, 1, 1}, size);
+    auto* box = create<EditBox>(size, frame);
+    box->setFont(ccFontName, kBoxFont);
+    box->setFontColor(ccClorWhiteGray);
+    box->setMaxLength(kMaxCharacters);
+    box->setDelegate(this);
+    box->setAnchorPoint(Anchor::kBottomLeft);
+    box->setPosition(place);
+    getRootWidget()->addChild(box);
+    addInput(box);
+    return box;
+}
+
+RectTextButton* SetupDialog::addCaptioned(const std::string& caption, Vec2 place, Handler handler,
+                                          Size size) {
+    RectTextButton* button = RectTextButton::create(caption, image_ui_button_biger_longboard);
+    button->setCallback(std::move(handler));
+    addButton(getRootWidget(), button);
+
+    // The board's own size is larger than the developer's layout allows.
+    const Size board = button->getContentSize();
+    button->setScale(std::min(size.width / board.width, size.height / board.height));
+    button->setAnchorPoint(Anchor::kBottomLeft);
+    button->setPosition(place);
+    return button;
+}
+
+int SetupDialog::numberIn(const EditBox* box) {
+    return box ? std::atoi(box->getText().c_str()) : 0;
+}
+
+void SetupDialog::toFinish() {
+    if (screen_) {
+        screen_->toNormal();
+        screen_->toFadeIn_save();
+    }
+    MyCampDialog::toFinish();
+}
+
+// The battle
+
+bool TestDialog::init(WarController& controller, PrepareUI& screen) {
+    if (!SetupDialog::init(controller, screen)) return false;
+
+    leftFormation_ = addBox({50, 480});
+    addCaptioned("left", {300, 480}, {this, &TestDialog::leftFID});
+    rightFormation_ = addBox({450, 480});
+    addCaptioned("right", {700, 480}, {this, &TestDialog::rightFID});
+    addCaptioned("fresh", {820, 480}, {this, &TestDialog::refreshFormation});
+
+    addCaptioned("hp show", {10, 420}, {this, &TestDialog::hpShow});
+    leftWallBox_ = addBox({150, 420});
+    addCaptioned("left", {400, 420}, {this, &TestDialog::leftWall});
+    rightWallBox_ = addBox({550, 420});
+    addCaptioned("right", {800, 420}, {this, &TestDialog::rightWall});
+
+    const std::vector<Unit*> heroes = ownHeroes();
+    for (int index = 0; index < std::ssize(heroes); ++index) {
+        const Unit& hero = *heroes[index];
+        const std::string caption = HString::format("%d %d %d", hero.getClassType()->id(),
+                                                    hero.getInfo().left, hero.getInfo().bottom);
+        addCaptioned(caption, {50, 340.0f - 60 * index}, {this, [this, index] { leftHero(index); }},
+                     {350, 50});
+    }
+    return true;
+}
+
+std::vector<Unit*> TestDialog::ownHeroes() const {
+    std::vector<Unit*> heroes;
+    for (Unit* unit : controller_->getOwnArmy().getAllUnits()) {
+        if (unit->isHero()) heroes.push_back(unit);
+    }
+    return heroes;
+}
+
+void TestDialog::loadFormation(bool isLeft) {
+    const int id = numberIn(isLeft ? leftFormation_ : rightFormation_);
+    if (id == 0) return;
+    const auto layout = ConfigsManager::sharedInstance().getBattleLayoutByformationId(id);
+    if (!layout || !layout->getArmyInfo()) return;
+
+    RenderArmy& army = *controller_->getRenderArmy();
+    std::vector<RenderUnit*> leaving;
+    for (const auto& view : army.getRenderUnits()) {
+        const Unit& unit = view->getLogicUnit();
+        if (unit.isLeft() == isLeft && !unit.isWall()) leaving.push_back(view.get());
+    }
+    for (RenderUnit* view : leaving) army.removeUnitByInput(*view);
+
+    WarHelper::createArmy(*layout->getArmyInfo(), isLeft, false);
+    Unit* wall = controller_->getBattleManager()->getArmy(isLeft).getWall();
+    if (wall && layout->getArmyInfo()->getWallInfo()) {
+        wall->setHP(static_cast<float>(layout->getArmyInfo()->getWallInfo()->hp));
+    }
+    controller_->initFaceEffect(controller_->getEnemyArmy());
+    toFadeOut();
+}
+
+void TestDialog::refreshFormation() {
+    ConfigsLoader::load();
+}
+
+void TestDialog::setWall(bool isLeft) {
+    EditBox* box = isLeft ? leftWallBox_ : rightWallBox_;
+    const int health = numberIn(box);
+    Unit* wall = controller_->getBattleManager()->getArmy(isLeft).getWall();
+    if (health == 0 || !wall) return;
+
+    wall->setHP(static_cast<float>(health));
+    box->setText(std::to_string(static_cast<int>(wall->getHp_Orginal())));
+}
+
+void TestDialog::hpShow() {
+    for (const bool isLeft : {true, false}) {
+        const Unit* wall = controller_->getBattleManager()->getArmy(isLeft).getWall();
+        if (!wall) continue;
+        (isLeft ? leftWallBox_ : rightWallBox_)
+            ->setText(std::to_string(static_cast<int>(wall->getHp_Orginal())));
+    }
+}
+
+void TestDialog::leftHero(int index) {
+    const std::vector<Unit*> heroes = ownHeroes();
+    if (index >= std::ssize(heroes)) return;
+
+    auto* dialog = TestHeroDialog::create(*controller_, *screen_, *heroes[index]);
+    if (!dialog) return;
+    Director::get().getRunningScene()->addChild(dialog, kZOrder, TestHeroDialog::kTag);
+    dialog->toFadeIn();
+}
+
+// One hero
+
+bool TestHeroDialog::init(WarController& controller, PrepareUI& screen, Unit& hero) {
+    hero_ = &hero;
+    if (!SetupDialog::init(controller, screen)) return false;
+
+    hp_ = addBox({50, 480});
+    hp_->setPlaceHolder(std::to_string(static_cast<int>(hero.getHp_Orginal())));
+    addCaptioned("set", {300, 480}, {this, &TestHeroDialog::hpSet});
+
+    attrKey_ = addBox({50, 80}, {100, 40});
+    attrValue_ = addBox({170, 80});
+    addCaptioned("modify", {50, 20}, {this, &TestHeroDialog::attrModify});
+    addCaptioned("delete", {160, 20}, {this, &TestHeroDialog::attrDelete});
+    addCaptioned("clear", {270, 20}, {this, &TestHeroDialog::attrClear});
+
+    spellKey_ = addBox({450, 80}, {100, 40});
+    spellValue_ = addBox({570, 80});
+    addCaptioned("modify", {450, 20}, {this, &TestHeroDialog::spellModify});
+    addCaptioned("delete", {560, 20}, {this, &TestHeroDialog::spellDelete});
+    addCaptioned("clear", {670, 20}, {this, &TestHeroDialog::spellClear});
+
+    for (auto [label, x, width] :
+         {std::tuple{&attributes_, 20.0f, 430.0f}, {&spells_, 500.0f, 400.0f}}) {
+        *label = MyLabel::create("", ccFontName, 20, {width, 320}, TextAlignment::Left,
+                                 VerticalAlignment::Top);
+        (*label)->setColor(ccClorWhiteGray);
+        (*label)->setAnchorPoint(Anchor::kBottomLeft);
+        (*label)->setPosition(x, 135);
+        getRootWidget()->addChild(*label, 100);
+    }
+    showLists();
+    return true;
+}
+
+void TestHeroDialog::hpSet() {
+    if (const int health = numberIn(hp_)) hero_->setHP(static_cast<float>(health));
+}
+
+void TestHeroDialog::attrModify() {
+    const int key = numberIn(attrKey_);
+    const float value = static_cast<float>(std::atof(attrValue_->getText().c_str()));
+    if (key < 0 || key > kLastAttribute || value == 0 || !hero_->getInfo().isHero()) return;
+
+    auto& info = static_cast<HeroInfo&>(hero_->getInfo());
+    std::map<int, float> attributes = info.equipAttrs;
+    attributes[key] = value;
+    info.setEquipAttr(std::move(attributes));
+    showLists();
+}
+
+void TestHeroDialog::attrDelete() {
+    const int key = numberIn(attrKey_);
+    if (key < 0 || key > kLastAttribute || !hero_->getInfo().isHero()) return;
+
+    auto& info = static_cast<HeroInfo&>(hero_->getInfo());
+    std::map<int, float> attributes = info.equipAttrs;
+    attributes[key] = 0;
+    info.setEquipAttr(std::move(attributes));
+    showLists();
+}
+
+void TestHeroDialog::attrClear() {
+    if (!hero_->getInfo().isHero()) return;
+    static_cast<HeroInfo&>(hero_->getInfo()).setEquipAttr({});
+    showLists();
+}
+
+void TestHeroDialog::spellModify() {
+    const int id = numberIn(spellKey_);
+    const int level = numberIn(spellValue_);
+    if (id == 0 || level == 0 || level > DataManager::getMaxLevel()) return;
+    if (!hero_->getInfo().isHero()) return;
+
+    auto& info = static_cast<HeroInfo&>(hero_->getInfo());
+    std::vector<int> pairs = info.getHeroSpells();
+    bool found = false;
+    for (std::size_t index = 0; index + 1 < pairs.size(); index += 2) {
+        if (pairs[index] == id) {
+            pairs[index + 1] = level;
+            found = true;
+        }
+    }
+    if (!found) {
+        const auto where = isPositiveSpell(id) ? pairs.begin() : pairs.end();
+        pairs.insert(where, {id, level});
+    }
+    info.setSpellTypes(std::move(pairs));
+    showLists();
+}
+
+void TestHeroDialog::spellDelete() {
+    const int id = numberIn(spellKey_);
+    if (!hero_->getInfo().isHero()) return;
+
+    auto& info = static_cast<HeroInfo&>(hero_->getInfo());
+    std::vector<int> pairs;
+    const std::vector<int>& old = info.getHeroSpells();
+    for (std::size_t index = 0; index + 1 < old.size(); index += 2) {
+        if (old[index] != id) pairs.insert(pairs.end(), {old[index], old[index + 1]});
+    }
+    info.setSpellTypes(std::move(pairs));
+    showLists();
+}
+
+void TestHeroDialog::spellClear() {
+    if (!hero_->getInfo().isHero()) return;
+    static_cast<HeroInfo&>(hero_->getInfo()).setSpellTypes({});
+    showLists();
+}
+
+void TestHeroDialog::showLists() {
+    std::string attributes;
+    std::string spells;
+    if (hero_->getInfo().isHero()) {
+        const auto& info = static_cast<const HeroInfo&>(hero_->getInfo());
+        for (const auto& [id, value] : info.equipAttrs) {
+            if (value == 0) continue;
+            attributes +=
+                HString::format("%d-%0.2f-%s\n", id, value, EquipData::getEffectName(id).c_str());
+        }
+        const std::vector<int>& pairs = info.getHeroSpells();
+        for (std::size_t index = 0; index + 1 < pairs.size(); index += 2) {
+            spells += HString::format("%d level %d %s\n", pairs[index], pairs[index + 1],
+                                      tr(std::to_string(pairs[index]) + "_name").c_str());
+        }
+    }
+    attributes_->setString(attributes);
+    spells_->setString(spells.empty() ? "nil" : spells);
+}
+
+}  // namespace vh
