@@ -4,7 +4,7 @@ from kit.art import frames
 from kit.colors import GOLD, NIGHT, alpha
 from kit.data import strings
 from kit.drawing import Light, Oval, Stamp, drawing
-from kit.layout import area, shared
+from kit.layout import area, dialog, row, shared
 from kit.painters import ring
 
 
@@ -32,4 +32,27 @@ shared(
 
 strings({
     "click_view": "Tap to have a look",
+})
+
+
+def cell(name, *children):
+    return area(name, 110, 110, *children)
+
+
+shared(
+    dialog("ms_legend_compose", 640, 520,
+           area("text", 560, 30),
+           row(cell("Icon"), area("arrow", 60, 60),
+               cell("Icon2", area("text2", 110, 30).at("bottom", 0, -30)),
+               cell("Icon3", area("text3", 110, 30).at("bottom", 0, -30)), gap=30, height=150),
+           area("tip", 560, 50), area("tipBtn", 260, 70), area("ok", 10, 10),
+           gap=8, title="titile", extras=(area("cancel", 60, 60).at("top-right"),)),
+)
+
+strings({
+    "legend_compose_title": "Legend piece",
+    "legend_compose_gettip": "Find fragments",
+    "legend_compose_change": "Spare fragments become these materials.",
+    "legend_compose_notenough": "You need more fragments to make this piece.",
+    "legend_compose_success": "You have the fragments for this piece.",
 })

@@ -3,12 +3,15 @@
 #include "assets/skeleton/skeleton.h"
 #include "config/class_type.h"
 #include "game/camp/folk/camp_unit.h"
+#include "game/heroes/blacksmith/legend_compose_message_box.h"
 #include "game/heroes/blacksmith/legend_hero_bg.h"
 #include "game/items/equipment/item_lengend_equip.h"
 #include "game/player/model/data_manager.h"
 #include "game/player/model/packs/equip_pack_data.h"
+#include "game/player/model/packs/lengend_pack_data.h"
 #include "support/player_login.h"
 #include "support/screen_test.h"
+#include "ui/widgets/rect_text_button.h"
 
 namespace vh::test {
 namespace {
@@ -53,6 +56,48 @@ SCREEN_TEST(LegendHeroBg, LightsTheStageOnlyForAWholeSuitAndAnswersATap) {
     EXPECT_EQ(mine->getFigure()->getCurState(), CampUnit::kClick);
     game.wait(3);
     EXPECT_EQ(mine->getFigure()->getCurState(), CampUnit::kStand);
+}
+
+}  // namespace
+}  // namespace vh::test
+
+namespace vh::test {
+namespace {
+
+SCREEN_TEST(LegendComposeBox, TellsWhetherTheFragmentsMakeThePieceAndWhatSpareOnesBecome) {
+    logIn(game);
+    game.showEmptyScene();
+    std::vector<BoxResult> answers;
+    const auto answer = Callback<void(BoxResult)>::unbound(
+        [&answers](BoxResult result) { answers.push_back(result); });
+
+    // The veteran holds enough fragments for the first suit's helmet, and too few for the second
+    // suit's weapon.
+    auto* enough = LegendComposeMessageBox::showConfirm(
+        answer, player().getLengendpackData()->getLengendItem(1, 2), true, 0);
+    game.wait(0.5f);
+    game.screenshot("heroes/legend_compose_enough");
+    EXPECT_TRUE(game.showsKey("legend_compose_success", enough));
+    EXPECT_FALSE(enough->getTipButton()->isVisible());
+    game.backKey();
+    game.waitUntilGone<LegendComposeMessageBox>();
+
+    auto* few = LegendComposeMessageBox::showConfirm(
+        answer, player().getLengendpackData()->getLengendItem(2, 1), true, 0);
+    game.wait(0.5f);
+    EXPECT_TRUE(game.showsKey("legend_compose_notenough", few));
+    game.tap(few->getTipButton());
+    game.waitUntilGone<LegendComposeMessageBox>();
+
+    auto* exchange = LegendComposeMessageBox::showConfirm(
+        answer, player().getLengendpackData()->getLengendItem(1, 2), false, 6);
+    game.wait(0.5f);
+    game.screenshot("heroes/legend_compose_exchange");
+    EXPECT_TRUE(game.showsKey("legend_compose_change", exchange));
+    game.tap(Vec2(3, 3));
+    game.waitUntilGone<LegendComposeMessageBox>();
+    EXPECT_THAT(answers,
+                testing::ElementsAre(BoxResult::Cancel, BoxResult::Ok, BoxResult::Dismissed));
 }
 
 }  // namespace
