@@ -36,8 +36,10 @@ enum class BagOp {
     ReplaceGem = 24,
     ReplaceLegendGem = 25,
     ReplaceSoldierGem = 26,
+    TakeDailyReward = 28,
     TakeLevelReward = 29,
     TakeMapReward = 30,
+    TakeDailyCandidate = 31,
 };
 
 /// "CommitEvaluationOps": the blacksmith's work, and upgrades.
@@ -107,6 +109,9 @@ enum class MailOp { SettleDefence = 0, TakeSoldiers = 1 };
 
 /// "CommitRecruitOps".
 enum class RecruitOp { Recruit = 0, Cancel = 1, FinishNow = 2, OpenQueue = 3 };
+
+/// "CommitShopOps": goods of the refreshed shop, goods for coins, gems, other goods for zeus.
+enum class ShopOp { Refreshed = 0, CoinGoods = 1, Gem = 2, ZeusGoods = 3 };
 
 /// "CommitSpellOps".
 enum class SpellOp {

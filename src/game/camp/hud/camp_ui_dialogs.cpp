@@ -28,6 +28,7 @@
 #include "game/player/model/data_manager.h"
 #include "game/player/model/local_server.h"
 #include "game/player/settings/new_settings_dialog.h"
+#include "game/shop/activities/all_activities_dialog.h"
 #include "game/shop/dialog/shop_dialog.h"
 #include "game/shop/model/shop_hooks.h"
 #include "game/shop/refreshed/refreshed_shop_dialog.h"
@@ -170,7 +171,7 @@ void CampUI::startSlots() {
 }
 
 void CampUI::addedValueSalesCallback2() {
-    // TODO(shop): present(an AllActivitiesDialog, kNoTag).
+    startLimitedSuitSales();
 }
 
 void CampUI::firstPurchaseBtnCallback() {
@@ -178,8 +179,13 @@ void CampUI::firstPurchaseBtnCallback() {
 }
 
 ModalLayer* CampUI::startLimitedSuitSales() {
-    // TODO(shop): present and return an AllActivitiesDialog, with the finish callback fadeIn.
-    return nullptr;
+    AllActivitiesDialog* activities = AllActivitiesDialog::create();
+    if (!activities) return nullptr;
+    EventUtil::postEvent(MyProtocal::Msg_CampFadeOutUI);
+    addChild(activities, kDialogZOrder, kNoTag);
+    activities->setFinishCallbcak({this, &CampUI::fadeIn});
+    activities->toFadeIn();
+    return activities;
 }
 
 ModalLayer* CampUI::startLimitedTroopSales() {

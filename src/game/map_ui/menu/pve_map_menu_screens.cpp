@@ -21,6 +21,7 @@
 #include "game/player/model/data_manager.h"
 #include "game/player/model/play_info_data.h"
 #include "game/player/settings/new_settings_dialog.h"
+#include "game/shop/activities/all_activities_dialog.h"
 #include "game/shop/dialog/shop_dialog.h"
 #include "game/shop/model/purchase_dialog_helper.h"
 #include "ui/dialogs/tips_boxes.h"
@@ -33,6 +34,8 @@ using namespace engine;
 namespace {
 
 constexpr int kSettingsDialogTag = 7777;
+/// The activities and the sales share the settings' tag: one of them at a time.
+constexpr int kActivitiesTag = 7777;
 
 /// The tag of the dialogs that keep the menu away.
 constexpr int kChooserTag = 1111111;
@@ -152,7 +155,7 @@ void PvEMapMenu::startShop(bool onGoods) {
 
 void PvEMapMenu::startActivities() {
     saveMap();
-    // TODO(shop): open an AllActivitiesDialog on layer_ with the tag 7777, and then fadeOut().
+    present(AllActivitiesDialog::create(), kActivitiesTag);
 }
 
 void PvEMapMenu::startFirstPurchase() {
@@ -168,8 +171,9 @@ void PvEMapMenu::startSalesDialog() {
 
 ModalLayer* PvEMapMenu::startLimitedSuitSales() {
     saveMap();
-    // TODO(shop): present an AllActivitiesDialog, and return it.
-    return nullptr;
+    AllActivitiesDialog* activities = AllActivitiesDialog::create();
+    present(activities, kActivitiesTag);
+    return activities;
 }
 
 ModalLayer* PvEMapMenu::startGiftpackGemOrMaterial() {

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "core/net/reply.h"
+#include "core/net_ops.h"
 #include "game/items/item_base.h"
 #include "game/shop/model/store/products.h"
 
@@ -10,9 +11,6 @@ namespace vh {
 
 class ItemSkill;
 struct CapacityStep;
-
-/// The operations of "CommitShopOps".
-enum class ShopOp { Refreshed = 0, CoinGoods = 1, Gem = 2, ZeusGoods = 3 };
 
 /// What the shops' purchases do to the player: each changes the model at once and reports it to
 /// the server through the commit queue. None of them asks; the screens have done so.

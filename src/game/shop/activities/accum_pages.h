@@ -1,0 +1,79 @@
+#pragma once
+
+#include "assets/skeleton/skeleton_factory.h"
+#include "game/shop/activities/activity_base_item.h"
+#include "game/shop/model/operations/operate_accum.h"
+#include "ui/lists/item_grid.h"
+
+namespace vh {
+
+class ImageNumberPair;
+
+/// One reward of a level: its picture on a board, with a count or a level badge. A touch explains
+/// it.
+class PurchAccumRewardItem : public AutoUiBaseNode {
+public:
+    bool init();
+    void setData(const AccumItemData* reward);
+    std::string describe() const;
+    bool onTouchBegan(const engine::Touch& touch) override;
+
+private:
+    const AccumItemData* reward_ = nullptr;
+    RefPtr<engine::Sprite> picture_;
+};
+
+/// One level of an accumulation: what it asks, how far the player is, its rewards and the gain
+/// button.
+class PurchAccumItem : public AutoUiBaseNode {
+public:
+    bool init();
+    void setData(OperateType type, const AccumLevel& level, const std::string& text);
+    void onGain(Callback<void(int key)> handler) { onGain_ = std::move(handler); }
+
+private:
+    void comfirmCallBack();
+
+    std::vector<RefPtr<PurchAccumRewardItem>> rewards_;
+    int key_ = -1;
+    Callback<void(int)> onGain_;
+};
+
+/// The page of an accumulation activity: zeus bought, spent or bought today, levels reached and
+/// maps cleared. Each level's reward is claimed once.
+class PurchaseAccumWidget : public ActivityBaseItem {
+public:
+    static PurchaseAccumWidget* create(ActivityBase* activity);
+    bool init(ActivityBase* activity);
+
+    OperateType getTypeId() const { return type_; }
+    const std::vector<AccumLevel>& getLevels() const { return levels_; }
+    /// True when the claim was made.
+    bool postAccumReward(int key);
+
+    void update(float dt) override;
+    ItemGrid<PurchAccumItem>* getList() const { return list_; }
+
+private:
+    void setYourselfData();
+    void fillRow(PurchAccumItem& row, int index);
+
+    OperateType type_ = OperateType::None;
+    std::vector<AccumLevel> levels_;
+    const OperatePurchesAccum* datas_ = nullptr;
+    RefPtr<ItemGrid<PurchAccumItem>> list_;
+    RefPtr<ImageNumberPair> time_;
+    AnimatedSkeleton picture_;
+    float remaining_ = 0;
+};
+
+/// A page without data: what the new version brings.
+class UpdatePublicNotice : public ActivityBaseItem {
+public:
+    static UpdatePublicNotice* create(ActivityBase* activity);
+    bool init(ActivityBase* activity) {
+        return ActivityBaseItem::init(activity, "wg_update_public_notice");
+    }
+};
+
+}  // namespace vh
