@@ -182,10 +182,9 @@ ModalLayer* CampUI::startLimitedSuitSales() {
     AllActivitiesDialog* activities = AllActivitiesDialog::create();
     if (!activities) return nullptr;
     EventUtil::postEvent(MyProtocal::Msg_CampFadeOutUI);
-    addChild(activities, kDialogZOrder, kNoTag);
-    activities->setFinishCallbcak({this, &CampUI::fadeIn});
-    activities->toFadeIn();
-    return activities;
+    const bool opened = openDialog(
+        activities, {.parent = this, .zOrder = kDialogZOrder, .onFinish = {this, &CampUI::fadeIn}});
+    return opened ? activities : nullptr;
 }
 
 ModalLayer* CampUI::startLimitedTroopSales() {

@@ -268,10 +268,7 @@ void WarController::requestStart() {
 }
 
 void WarController::startShop() {
-    if (ShopDialog* shop = ShopDialog::create(ShopDialog::ShopType::Premium)) {
-        addChild(shop);
-        shop->toFadeIn();
-    }
+    openDialog(ShopDialog::create(ShopDialog::ShopType::Premium), {.parent = this});
 }
 
 void WarController::disappearLeadPowerTip() {

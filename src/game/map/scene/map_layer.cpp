@@ -275,10 +275,8 @@ void MapLayer::map2shopOpened() {
 }
 
 void MapLayer::startRefreshedShop() {
-    RefreshedShopDialog* shop = RefreshedShopDialog::create();
-    if (!shop) return;
-    addChild(shop, kDialogOrder, ShopFront::kTagInCamp);
-    shop->toFadeIn();
+    openDialog(RefreshedShopDialog::create(),
+               {.parent = this, .zOrder = kDialogOrder, .tag = ShopFront::kTagInCamp});
 }
 
 }  // namespace vh

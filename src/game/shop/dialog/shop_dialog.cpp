@@ -6,8 +6,6 @@
 #include "assets/strings/localized_string.h"
 #include "core/event_util.h"
 #include "core/my_protocal.h"
-#include "engine/scene/director.h"
-#include "engine/scene/scene.h"
 #include "engine/sprites/sprite.h"
 #include "engine/text/ttf_label.h"
 #include "game/hud/pop_item.h"
@@ -57,14 +55,11 @@ ShopDialog* ShopDialog::create(ShopType type, bool flag) {
 
 ShopDialog* ShopDialog::openOverScene(ShopType type, int zOrder) {
     ShopDialog* shop = create(type);
-    Node* scene = Director::get().getRunningScene();
-    if (!shop || !scene) return nullptr;
+    if (!shop) return nullptr;
 
     shop->setTouchPriority(kOverSceneTouchPriority);
-    scene->addChild(shop, zOrder, kTagInCamp);
     shop->gotoZeusTab();
-    shop->toFadeIn();
-    return shop;
+    return openDialog(shop, {.zOrder = zOrder, .tag = kTagInCamp}) ? shop : nullptr;
 }
 
 ShopDialog::~ShopDialog() {

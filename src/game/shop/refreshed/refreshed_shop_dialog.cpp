@@ -13,7 +13,7 @@
 #include "game/player/model/data_manager.h"
 #include "game/player/model/packs/back_pack_data.h"
 #include "game/player/model/packs/inventory_data.h"
-#include "game/player/model/play_info_data.h"
+#include "game/player/model/packs/purse.h"
 #include "game/shop/goods/shop_normal_item.h"
 #include "game/shop/model/goods/shop_purchases.h"
 #include "game/shop/model/purchase_dialog_helper.h"
@@ -248,7 +248,7 @@ void RefreshedShopDialog::refreshBtnCallback() {
 }
 
 void RefreshedShopDialog::postRefresh(int price) {
-    zeusBeforeRefresh_ = player().getZeus();
+    refreshCost_ = price;
     freeBeforeRefresh_ = inventory().getShopFreeRefreshCount();
     loading_layer::sharedManager()->showLoading(getParent());
     shop_purchases::refreshGoods(price, {this, &RefreshedShopDialog::onRequestCompleted});
@@ -260,7 +260,7 @@ void RefreshedShopDialog::onRequestCompleted(const Reply& reply) {
     if (!refreshed) {
         // Nothing happened that the server has confirmed: the price goes back.
         loading_layer::sharedManager()->hideLoading(true);
-        player().getPlayInfoData()->setZeus(zeusBeforeRefresh_);
+        Purse().gainZeus(refreshCost_).store();
         player().setShopFreeRefreshCount(freeBeforeRefresh_);
         MyMessageBox::showMessage(tr("network_title"), tr("shop_refresh_failed"));
     } else {

@@ -69,7 +69,7 @@ private:
     ItemList goods_;
 
     /// What the refresh changed at once, to be put back if the server refuses it.
-    int zeusBeforeRefresh_ = 0;
+    int refreshCost_ = 0;
     int freeBeforeRefresh_ = 0;
 };
 

@@ -5,6 +5,7 @@
 #include "core/event_util.h"
 #include "core/my_protocal.h"
 #include "core/net/request.h"
+#include "core/net_params.h"
 #include "game/items/kinds/usable_items.h"
 #include "game/items/tables/item_configs.h"
 #include "game/player/model/data_manager.h"
@@ -23,12 +24,6 @@ namespace {
 
 constexpr int kFirstCoinPack = product::kFirstGiftPack;
 constexpr int kCapacityLevels = 5;
-
-Json::Value withTotals(Json::Value body, const Purse& purse) {
-    body["player_money"] = purse.coin();
-    body["player_zeus"] = purse.zeus();
-    return body;
-}
 
 const CoinPack& coinPack(ProductIndex pack) {
     const int entry = std::clamp(pack - kFirstCoinPack, 0, 3);
@@ -77,14 +72,14 @@ bool buyGoods(const ItemBase& item, int count) {
     operation["item_type"] = item.typeId;
     operation["item_ops"].append(bagOp);
     operation["num"] = pieces;
-    Request("CommitShopOps").addOperation(withTotals(operation, purse)).commit();
+    addTotals(operation);
+    Request(NetParams::kCommitShopOps).addOperation(operation).commit();
     postSync();
     return true;
 }
 
 void buySpell(const ItemSkill& spell) {
-    Purse purse;
-    purse.payZeus(spell.sellPrice).store();
+    Purse().payZeus(spell.sellPrice).store();
     logInfo("ShopDialog::postQuest/buy skill");
     player().getSpellData()->buySpellById(spell.typeId);
 
@@ -92,16 +87,14 @@ void buySpell(const ItemSkill& spell) {
         .stamp()
         .set("spell_id", spell.typeId)
         .set("cost_zeus", spell.sellPrice)
-        .set("player_money", purse.coin())
-        .set("player_zeus", purse.zeus())
+        .with(addTotals)
         .commit();
     postSync();
 }
 
 void buyScrolls(const ItemSkill& scroll, int count) {
     const int cost = scroll.sellPrice * count;
-    Purse purse;
-    purse.payCoin(cost).store();
+    Purse().payCoin(cost).store();
     logInfo("ShopDialog::postQuest/buy scroll skill");
     player().getSpellData()->buyScrollSpellById(scroll.typeId, count);
 
@@ -110,8 +103,7 @@ void buyScrolls(const ItemSkill& scroll, int count) {
         .set("spell_id", scroll.typeId)
         .set("cost", cost)
         .set("num", count)
-        .set("player_money", purse.coin())
-        .set("player_zeus", purse.zeus())
+        .with(addTotals)
         .commit();
     postSync();
 }
@@ -133,8 +125,7 @@ void exchangeCoins(ProductIndex pack) {
 
     // The capacity cuts what the pack brings; the request says what was really added.
     add = std::max(0, std::min(add, player().getMaxCoin() - player().getCoin()));
-    Purse purse;
-    purse.payZeus(zeus).gainCoin(add).store();
+    Purse().payZeus(zeus).gainCoin(add).store();
     logInfo("ShopDialog::postQuest/exchange coin");
 
     postSync();
@@ -143,8 +134,7 @@ void exchangeCoins(ProductIndex pack) {
         .stamp()
         .set("cost_zeus", zeus)
         .set("add_money", add)
-        .set("player_money", purse.coin())
-        .set("player_zeus", purse.zeus())
+        .with(addTotals)
         .commit();
     postSync();
 }
@@ -162,16 +152,14 @@ void raiseCoinCapacity() {
     if (!next) return;
 
     PlayInfoData& info = *player().getPlayInfoData();
-    Purse purse;
-    purse.payZeus(next->cost).store();
+    Purse().payZeus(next->cost).store();
     logInfo("ShopDialog::postForExCoinLimit/add coin max");
     info.setExMoneyMaxLv(info.getExMoneyMaxLv() + 1);
 
     Request("SilverMaxUpgrade")
         .set("level", info.getExMoneyMaxLv())
         .set("cost", next->cost)
-        .set("player_money", purse.coin())
-        .set("player_zeus", purse.zeus())
+        .with(addTotals)
         .commit();
     postSync();
 }
@@ -201,14 +189,14 @@ bool buyRefreshed(const ItemPtr& goods, int count) {
     operation["num"] = count;
     operation["item_ops"].append(bagOp);
     operation["cost"] = cost;
-    Request("CommitShopOps").addOperation(withTotals(operation, purse)).commit();
+    addTotals(operation);
+    Request(NetParams::kCommitShopOps).addOperation(operation).commit();
     postSync();
     return soldOut;
 }
 
 void refreshGoods(int price, ReplyCallback onReply) {
-    Purse purse;
-    purse.payZeus(price).store();
+    Purse().payZeus(price).store();
     player().setShopFreeRefreshCount(0);
     postSync();
 
@@ -216,8 +204,7 @@ void refreshGoods(int price, ReplyCallback onReply) {
         .stamp()
         .set("cost", price)
         .set("free", price < 1)
-        .set("player_money", purse.coin())
-        .set("player_zeus", purse.zeus())
+        .with(addTotals)
         .commit(std::move(onReply));
 }
 

@@ -220,7 +220,7 @@ bool SlotsManager::isWellFormedPlay(const Reply& reply) {
 }
 
 void SlotsManager::refundSpin() {
-    if (paidZeus_ > 0) changeZeus(paidZeus_);
+    if (paidZeus_ > 0) Purse().gainZeus(paidZeus_).store();
     paidCoins_ = paidZeus_ = 0;
 }
 
