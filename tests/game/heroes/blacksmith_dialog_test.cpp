@@ -12,10 +12,14 @@
 #include "game/hud/pop_item.h"
 #include "game/items/equipment/item_equip.h"
 #include "game/player/model/data_manager.h"
+#include "game/player/model/packs/back_pack_data.h"
 #include "support/player_login.h"
 #include "support/screen_test.h"
+#include "ui/dialogs/my_message_box.h"
+#include "ui/notices/loading_layer.h"
 #include "ui/widgets/my_toggle_tab.h"
 #include "ui/widgets/rect_text_button.h"
+#include "util/json_util.h"
 
 namespace vh::test {
 namespace {
@@ -116,6 +120,80 @@ SCREEN_TEST(BlacksmithSlots, ShowWorkWaitingWorkTrialAndLockedSlots) {
     EXPECT_TRUE(slots.getGridItem(2)->getIsFreeTry());
     EXPECT_TRUE(slots.getGridItem(3)->getIsFreeTry());
     EXPECT_TRUE(slots.getGridItem(4)->getIsLocked());
+}
+
+}  // namespace
+}  // namespace vh::test
+
+namespace vh::test {
+namespace {
+
+/// A melted piece that waits in slot 0, and the blacksmith open beside it.
+IdentifyDialog& meltedAndWaiting(GameDriver& game) {
+    logIn(game);
+    game.showEmptyScene();
+    const auto piece =
+        std::dynamic_pointer_cast<ItemEquip>(IdentifyManager::getRecycleableEquip().front());
+    smith().recycleItem(piece);
+    smith().speedupRecycle(piece);
+    IdentifyDialog* dialog = openDialog<IdentifyDialog>(0);
+    game.wait(1);
+    return *dialog;
+}
+
+TEST(BlacksmithPickUp, AnAnswerItCannotUseLeavesTheSlotAndNoWait) {
+    const std::pair<const char*, Json::Value> cases[] = {
+        {"no piece named", JsonUtil::object({{"ack_code", 77}})},
+        {"a piece named by a number", JsonUtil::object({{"ack_code", 77}, {"equip_guid", 5}})},
+        {"a code it does not know", JsonUtil::object({{"ack_code", 12}})},
+    };
+    GameDriver game;
+    IdentifyDialog& dialog = meltedAndWaiting(game);
+    for (const auto& [what, reply] : cases) {
+        SCOPED_TRACE(what);
+        game.network().forgetRequests();
+        game.network().reply(NetParams::kEnsureDismantle, reply);
+
+        game.tap(dialog.getIdentifyingGrid()->getGridItem(0)->getSpeedUpButton());
+        game.waitForRequest(NetParams::kEnsureDismantle);
+        game.waitForKey("smith_pick_up_failed");
+        EXPECT_FALSE(loading_layer::sharedManager()->getIsShow());
+        EXPECT_FALSE(game.find<RecycleCompleteMessageBox>());
+        EXPECT_TRUE(smith().hasUnFetchedEquip());
+        game.backKey();
+        game.waitUntilGone<MyMessageBox>();
+    }
+}
+
+TEST(BlacksmithPickUp, APieceInNoSlotStillBringsItsMaterials) {
+    GameDriver game;
+    IdentifyDialog& dialog = meltedAndWaiting(game);
+    const int before = player().getBackpackData()->getSpecialUsedCount(item_id::kMaterialNormal);
+    const std::string guid =
+        player()
+            .getBackpackData()
+            ->getItem(
+                player().getBackpackData()->findItemByType(item_id::kMaterialNormal)->posIndex)
+            ->guid;
+    game.network().reply(
+        NetParams::kEnsureDismantle,
+        Json::Value(JsonUtil::object(
+            {{"ack_code", 77},
+             {"equip_guid", "gone"},
+             {"produce",
+              JsonUtil::object(
+                  {{"item", JsonUtil::object({{"item_ops", JsonUtil::array(JsonUtil::object(
+                                                               {{"op", "update"},
+                                                                {"item_guid", guid},
+                                                                {"count", before + 4}}))}})}})}})));
+
+    game.tap(dialog.getIdentifyingGrid()->getGridItem(0)->getSpeedUpButton());
+    game.waitForRequest(NetParams::kEnsureDismantle);
+    game.runFrames(10);
+    EXPECT_EQ(player().getBackpackData()->getSpecialUsedCount(item_id::kMaterialNormal),
+              before + 4);
+    EXPECT_FALSE(game.find<RecycleCompleteMessageBox>());
+    EXPECT_FALSE(loading_layer::sharedManager()->getIsShow());
 }
 
 }  // namespace
