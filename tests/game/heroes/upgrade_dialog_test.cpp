@@ -11,6 +11,7 @@
 #include "game/items/kinds/item_gem.h"
 #include "game/player/model/data_manager.h"
 #include "game/player/model/packs/back_pack_data.h"
+#include "game/player/model/packs/spell_pack_data.h"
 #include "support/player_login.h"
 #include "support/screen_test.h"
 
@@ -141,6 +142,43 @@ SCREEN_TEST(ResetBox, GivesBackPartOfTheMaterialsAndTheServerAgrees) {
     EXPECT_EQ(again->level, 10);
     EXPECT_EQ(player().getBackpackData()->getSpecialUsedCount(item_id::kMaterialNormal),
               materials + 7);
+}
+
+}  // namespace
+}  // namespace vh::test
+
+namespace vh::test {
+namespace {
+
+SCREEN_TEST(UpgradeDialogSpell, RaisesASpellTwiceInOneDialog) {
+    // A hero of level 30 has room above each of the veteran's spells.
+    logIn(game, {.patch = R"({"hero": {"level": 30}})"});
+    game.showEmptyScene();
+    SpellPackData& book = *player().getSpellData();
+    const SpellInfo* chosen = nullptr;
+    for (const SpellInfo& spell : book.getLearnableList()) {
+        const SpellInfo* own = book.findSpellByID(spell.id);
+        if (own && own->level > 0 &&
+            SpellPackData::getSpellTopLvlByHeroLv(own->id) - own->level >= 2) {
+            chosen = own;
+        }
+    }
+    ASSERT_TRUE(chosen);
+    const int id = chosen->id;
+    const int level = chosen->level;
+
+    auto* dialog = ItemUpdateDlg::showMessage(
+        {.title = tr("update"), .spellId = id, .kind = ItemsUpdateParam::Kind::Spell});
+    game.wait(0.5f);
+    game.screenshot("heroes/upgrade_spell");
+    for (int step = 1; step <= 2; ++step) {
+        game.network().forgetRequests();
+        game.tap(dialog->getButtonOk());
+        const Json::Value op =
+            game.waitForRequest(NetParams::kCommitSpellOps).body["operations"][0];
+        EXPECT_EQ(op["spell_level"], level + step);
+        EXPECT_EQ(book.findSpellByID(id)->level, level + step);
+    }
 }
 
 }  // namespace

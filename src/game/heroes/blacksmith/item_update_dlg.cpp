@@ -7,25 +7,33 @@
 #include "assets/skeleton/skeleton.h"
 #include "assets/sound/sound_manager.h"
 #include "assets/strings/localized_string.h"
+#include "config/battle_configs.h"
+#include "config/spell_config.h"
 #include "config/table_util.h"
 #include "core/event_util.h"
 #include "core/my_protocal.h"
 #include "core/net/asynch_manager.h"
+#include "core/net/request.h"
+#include "core/net_params.h"
 #include "core/shared_map_manager.h"
 #include "engine/sprites/sprite.h"
 #include "game/camp/scene/camp_scene.h"
 #include "game/heroes/backpack/base_item_grid.h"
 #include "game/heroes/blacksmith/unidentifyed_item.h"
 #include "game/heroes/model/identify_manager.h"
+#include "game/heroes/spells/base_spell_item.h"
 #include "game/items/equipment/equip_data.h"
 #include "game/items/equipment/item_equip.h"
 #include "game/items/equipment/item_lengend_equip.h"
 #include "game/items/kinds/item_gem.h"
+#include "game/items/spell_texts.h"
 #include "game/items/tables/item_lengend_config.h"
 #include "game/player/model/data_manager.h"
 #include "game/player/model/packs/back_pack_data.h"
 #include "game/player/model/packs/equip_pack_data.h"
 #include "game/player/model/packs/lengend_pack_data.h"
+#include "game/player/model/packs/pack_ops.h"
+#include "game/player/model/packs/spell_pack_data.h"
 #include "game/shop/model/purchase_dialog_helper.h"
 #include "ui/badges/circle_counter.h"
 #include "ui/effects/anim_item.h"
@@ -124,7 +132,10 @@ ItemUpdateDlg::~ItemUpdateDlg() {
 
 bool ItemUpdateDlg::init(ItemsUpdateParam param) {
     param_ = std::move(param);
-    if (!param_.item) return false;
+    if (param_.kind == Kind::Spell ? !player().getSpellData()->findSpellByID(param_.spellId)
+                                   : !param_.item) {
+        return false;
+    }
     if (!MessageBoxBase::init(param_.title, "", param_.onClosed)) return false;
     setZOrder(kDialogZ);
 
@@ -161,6 +172,7 @@ bool ItemUpdateDlg::init(ItemsUpdateParam param) {
 // The three copies
 
 void ItemUpdateDlg::buildCopies() {
+    if (param_.kind == Kind::Spell) return buildSpellCopies();
     const ItemPtr& item = param_.item;
     if (param_.kind == Kind::Gem) {
         const int top = topGemType(*item);
@@ -184,10 +196,17 @@ void ItemUpdateDlg::buildCopies() {
 }
 
 void ItemUpdateDlg::fillCells() {
+    int index = 0;
     for (auto [where, shown, cell] : {std::tuple{"from_equip", current_, &fromCell_},
                                       std::tuple{"to_equip", next_, &toCell_}}) {
         if (*cell) (*cell)->removeFromParent();
-        if (param_.kind == Kind::Gem) {
+        if (param_.kind == Kind::Spell) {
+            BaseSpellItem* spell = BaseSpellItem::create();
+            spell->setData(&spells_[index]);
+            // The cell's own caption says what a tap on it would do, which here is nothing.
+            if (Node* title = spell->findWidget("title")) title->setVisible(false);
+            *cell = spell;
+        } else if (param_.kind == Kind::Gem) {
             UnidentifyedItem* gem = UnidentifyedItem::create();
             gem->setData(shown);
             gem->getCircleCounter()->setVisible(false);
@@ -199,6 +218,7 @@ void ItemUpdateDlg::fillCells() {
         }
         place(where, cell->get());
         UIHelper::setScaleAsWidaget(widget(where), cell->get());
+        ++index;
     }
 }
 
@@ -212,6 +232,7 @@ void ItemUpdateDlg::fillLevels() {
 // The attributes
 
 void ItemUpdateDlg::setListData() {
+    if (param_.kind == Kind::Spell) return setSpellListData();
     std::vector<LegendUpdateData> rows;
     if (param_.kind == Kind::Gem) {
         const auto value = [](const ItemPtr& gem) {
@@ -249,6 +270,7 @@ void ItemUpdateDlg::setListData() {
 // What it costs
 
 ItemUpdateDlg::Cost ItemUpdateDlg::cost() const {
+    if (param_.kind == Kind::Spell) return spellCost();
     if (param_.kind == Kind::Gem) {
         const int next = param_.item->typeId + 1;
         return {param_.toTop ? IdentifyManager::getComposeGemCoinToTopLvl(next, param_.item->count)
@@ -284,7 +306,13 @@ void ItemUpdateDlg::setBottomAndValues2() {
     const Cost price = cost();
     const int material = bag().getSpecialUsedCount(item_id::kMaterialNormal);
     const int core = bag().getSpecialUsedCount(item_id::kMaterialCore);
-    if (param_.kind != Kind::Gem) {
+    const int souls = bag().getSpecialUsedCount(item_id::kSkillSoul);
+    if (param_.kind == Kind::Spell) {
+        ImageNumberPair* pair =
+            ImageNumberPair::create(&image_ui_item_skill_soul_big, std::to_string(souls), 28);
+        pair->setScale(kHeldScale);
+        heldRow_->addChild(pair);
+    } else if (param_.kind != Kind::Gem) {
         for (auto [picture, held] :
              {std::pair{&image_material_big, material}, std::pair{&image_material_adv_big, core}}) {
             ImageNumberPair* pair = ImageNumberPair::create(picture, std::to_string(held), 28);
@@ -295,13 +323,19 @@ void ItemUpdateDlg::setBottomAndValues2() {
     layOut(heldRow_);
 
     // The held materials show beside the costs, so the line names the item instead.
-    name_->setString(param_.kind == Kind::Gem ? tr("update_gem_tips") : param_.item->name);
+    name_->setString(param_.kind == Kind::Gem     ? tr("update_gem_tips")
+                     : param_.kind == Kind::Spell ? SpellTexts(param_.spellId).getName()
+                                                  : param_.item->name);
 
     const auto add = [this](const ImageData& picture, const std::string& text, bool shortOf) {
         ImageNumberPair* pair = ImageNumberPair::create(&picture, text, 20);
         if (shortOf) pair->setColor(kShort);
         costRow_->addChild(pair);
     };
+    if (price.spellSoul > 0) {
+        add(image_ui_item_skill_soul, HString::format("%d/%d", souls, price.spellSoul),
+            souls < price.spellSoul);
+    }
     if (price.coin > 0)
         add(image_ui_item_coin, std::to_string(price.coin), price.coin > player().getCoin());
     if (price.zeus > 0)
@@ -322,11 +356,14 @@ void ItemUpdateDlg::setBottomAndValues2() {
 
 void ItemUpdateDlg::bnOkCallBack() {
     const ItemEquip* piece = asEquip(param_.item);
-    if ((piece && !piece->canLevelUp()) || nextLevel_ <= level_) return close();
+    const SpellInfo* spell = player().getSpellData()->findSpellByID(param_.spellId);
+    const bool stuck =
+        param_.kind == Kind::Spell ? !spell || !spell->canLevelUp() : piece && !piece->canLevelUp();
+    if (stuck || nextLevel_ <= level_) return close();
 
     const Cost price = cost();
-    purchases().lengendUpgrade(price.coin, price.zeus, price.material, price.coreMaterial, 0,
-                               {this, &ItemUpdateDlg::confirmToUpgradeCallback});
+    purchases().lengendUpgrade(price.coin, price.zeus, price.material, price.coreMaterial,
+                               price.spellSoul, {this, &ItemUpdateDlg::confirmToUpgradeCallback});
 }
 
 void ItemUpdateDlg::confirmToUpgradeCallback(BoxResult result) {
@@ -340,6 +377,15 @@ void ItemUpdateDlg::confirmToUpgradeCallback(BoxResult result) {
         case Kind::Equipment:
             player().getEquippackData()->c2s_update(*asEquip(param_.item), param_.toTop);
             break;
+        case Kind::Spell: {
+            // A refusal sends nothing, and the dialog shows the spell as it stays.
+            OpList ops;
+            if (player().getSpellData()->advaceSpell(param_.spellId, param_.toTop, ops)) {
+                Request(NetParams::kCommitSpellOps).addOperations(ops).commit();
+            }
+            EventUtil::postEvent(MyProtocal::Msg_SyncData);
+            break;
+        }
         default:
             if (param_.onConfirmed) param_.onConfirmed();
             break;
@@ -355,6 +401,14 @@ void ItemUpdateDlg::confirmToUpgradeCallback(BoxResult result) {
 }
 
 void ItemUpdateDlg::freshList() {
+    if (param_.kind == Kind::Spell) {
+        buildSpellCopies();
+        fillCells();
+        fillLevels();
+        setListData();
+        setBottomAndValues2();
+        return;
+    }
     const ItemEquip& piece = *asEquip(param_.item);
     level_ = piece.level;
     topLevel_ = std::max(player().getLevel(), piece.level);
@@ -373,6 +427,55 @@ void ItemUpdateDlg::close() {
     if (isClosing()) return;
     SoundManager::sharedManager()->playCampSfx(CampSfx::Close);
     toFadeOut();
+}
+
+// Spells
+
+void ItemUpdateDlg::buildSpellCopies() {
+    const SpellInfo& spell = *player().getSpellData()->findSpellByID(param_.spellId);
+    level_ = spell.level;
+    topLevel_ = std::max(SpellPackData::getSpellTopLvlByHeroLv(spell.id), level_);
+    nextLevel_ = param_.toTop ? topLevel_ : std::min(level_ + 1, topLevel_);
+    for (auto [index, level] : {std::pair{0, level_}, {1, nextLevel_}, {2, topLevel_}}) {
+        spells_[index] = spell;
+        spells_[index].level = level;
+    }
+}
+
+void ItemUpdateDlg::setSpellListData() {
+    const SpellTexts texts(param_.spellId);
+    const auto now = texts.getCanChangedValue(level_, false);
+    const auto next = texts.getCanChangedValue(nextLevel_, false);
+    const auto top = texts.getCanChangedValue(topLevel_, false);
+    const auto shown = [](const CanChangedValue& value) {
+        const std::string number =
+            value.intValue >= 0 ? std::to_string(value.intValue) : numberText(value.floatValue);
+        return value.percent ? number + "%" : number;
+    };
+
+    std::vector<LegendUpdateData> rows;
+    for (size_t index = 0; index < now.size() && index < next.size() && index < top.size();
+         ++index) {
+        const std::string nowText = shown(now[index]);
+        const std::string nextText = shown(next[index]);
+        if (nowText == nextText && nextLevel_ != level_) continue;
+        rows.push_back({now[index].name, nowText, nextText, shown(top[index])});
+    }
+    attributes_->setData(std::move(rows));
+}
+
+ItemUpdateDlg::Cost ItemUpdateDlg::spellCost() const {
+    if (nextLevel_ <= level_) return {};
+    if (!param_.toTop) {
+        const SpellConfig* config = BattleConfigs::sharedConfigs().getSpellConfig(param_.spellId);
+        if (!config) return {};
+        const auto& step = config->getLevelConfig(level_ + 1);
+        return {.coin = step.lvUpSilver, .zeus = step.lvUpZeus, .spellSoul = step.lvUpSoul};
+    }
+    return {.coin = SpellPackData::calcuMoneyFromLvlTolvForUpdate(param_.spellId, level_ + 1,
+                                                                  topLevel_),
+            .spellSoul = SpellPackData::calcuSkillSoulFromLvlTolvForUpdate(param_.spellId,
+                                                                           level_ + 1, topLevel_)};
 }
 
 // The level-up flourish

@@ -5,6 +5,7 @@
 
 #include "game/heroes/backpack/legend_update_list.h"
 #include "game/items/item_base.h"
+#include "game/player/model/packs/spell_info.h"
 #include "ui/dialogs/message_box_base.h"
 
 namespace vh {
@@ -25,6 +26,8 @@ struct ItemsUpdateParam {
     /// For each confirmed step of a gem or a pet skill, which the caller then takes.
     Callback<void()> onConfirmed;
     ItemPtr item;
+    /// For `Kind::Spell`, which has no item: one of the player's spells.
+    int spellId = 0;
     Kind kind = Kind::None;
     bool toTop = false;
 };
@@ -59,7 +62,12 @@ private:
         int zeus = 0;
         int material = 0;
         int coreMaterial = 0;
+        int spellSoul = 0;
     };
+
+    void buildSpellCopies();
+    void setSpellListData();
+    Cost spellCost() const;
 
     void buildCopies();
     void fillCells();
@@ -74,6 +82,8 @@ private:
     void close();
 
     ItemsUpdateParam param_;
+    /// A spell shown at its three levels.
+    SpellInfo spells_[3];
     ItemPtr current_;
     ItemPtr next_;
     ItemPtr top_;
