@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "assets/strings/localized_string.h"
 #include "core/net_params.h"
 #include "engine/widgets/menu_item.h"
 #include "game/heroes/blacksmith/complete_boxes.h"
@@ -194,6 +195,44 @@ TEST(BlacksmithPickUp, APieceInNoSlotStillBringsItsMaterials) {
               before + 4);
     EXPECT_FALSE(game.find<RecycleCompleteMessageBox>());
     EXPECT_FALSE(loading_layer::sharedManager()->getIsShow());
+}
+
+}  // namespace
+}  // namespace vh::test
+
+namespace vh::test {
+namespace {
+
+SCREEN_TEST(BlacksmithForge, ForgesAPieceHurriesItAndHandsItOver) {
+    logIn(game);
+    game.showEmptyScene();
+    IdentifyDialog* dialog = openDialog<IdentifyDialog>(IdentifyDialog::kComposeTab);
+    game.wait(1);
+    game.screenshot("heroes/blacksmith_forge_tab");
+
+    startWorkOn(game, *dialog->getComposeEquipGrid(), 1);
+    auto* box = game.waitFor<ComposeEquipMessageBox>();
+    game.wait(0.5f);
+    game.screenshot("heroes/compose_equip_box");
+    game.tap(box->getButtonOk());
+    EXPECT_EQ(game.waitForRequest(NetParams::kIdentifyOps).body["operations"][0]["op"], 35);
+    game.network().forgetRequests();
+
+    IdentifyingItem* slot = dialog->getIdentifyingGrid()->getGridItem(0);
+    ASSERT_TRUE(slot && slot->getData());
+    game.tap(slot->getSpeedUpButton());
+    // A forge's hurry may cost more than is spent without asking.
+    if (auto* ask = game.find<MessageBoxBase>()) game.tap(ask->getButtonOk());
+    EXPECT_EQ(game.waitForRequest(NetParams::kIdentifyOps).body["operations"][0]["op"], 37);
+
+    game.waitForText(tr("pick_up"));
+    const int pieces = player().getBackpackData()->getUsedBagCount();
+    game.tap(dialog->getIdentifyingGrid()->getGridItem(0)->getSpeedUpButton());
+    const SentRequest pickUp = game.waitForRequest(NetParams::kEnsureEquipCompose);
+    EXPECT_EQ(pickUp.reply["ack_code"], 78);
+    game.waitFor<CompleteIdentifyMessageBox>();
+    EXPECT_EQ(player().getBackpackData()->getUsedBagCount(), pieces + 1);
+    EXPECT_FALSE(smith().isIdentifying());
 }
 
 }  // namespace

@@ -92,13 +92,15 @@ bool IdentifyDialog::init(int tab) {
     addTabs();
     addWorkSlots();
 
-    tabs_->setActivatedIndex(std::clamp(tab, 0, 2));
+    const int shown = std::clamp(tab, 0, 2);
+    tabs_->setActivatedIndex(shown);
     slots_->setActiveUI(nullptr);
     UnidentifyedGrid* first = getUnidentifiedGrid();
     if (UnidentifyedItem* cell = first->getCell(0); cell && cell->getData()) {
         first->setActiveUI(cell);
     }
-    current_ = first->getCell(0);
+    // Opened on another tab, the description is of that tab's selection.
+    current_ = shown == kIdentifyTab ? first->getCell(0) : grids_[shown]->getActiveUI();
     updateDetailInfo();
     syncData();
 
