@@ -6,12 +6,18 @@
 #include <fstream>
 #include <string>
 
+#include "battle/units/unit_army.h"
 #include "bench/budget.h"
 #include "engine/render/texture.h"
 #include "engine/scene/node.h"
+#include "game/battle_ui/pvp/mult_pvp_continue_dialog.h"
 #include "game/camp/camp_stage.h"
+#include "game/camp/fights/go_to_fight_dialog.h"
+#include "game/camp/hud/camp_ui.h"
 #include "game/fight/map_fights.h"
+#include "game/fight/pvp/pvp_fight_controller.h"
 #include "game/map/model/map_helper.h"
+#include "ui/widgets/rect_notify_button.h"
 
 namespace vh::test {
 namespace {
@@ -20,6 +26,9 @@ constexpr int kRounds = 30;
 constexpr int kSettledRound = 3;
 constexpr double kMostMegabytes = 400;
 constexpr double kMostGrowthMegabytes = 5;
+constexpr int kRaidRounds = 3;
+/// Enough raids for every round of the cycle.
+constexpr const char* kRaider = R"({"pvp": {"remain_play_times": 100}})";
 
 double residentMegabytes() {
     std::ifstream statm("/proc/self/statm");
@@ -60,12 +69,42 @@ void fightAndLose(GameDriver& game) {
         "the way out of the fight", 60);
 }
 
-/// Camp, map, fight and back to the camp, a round at a time. The live nodes and textures between
-/// the scenes must come back to what they were after the first round, the process must stay small
-/// at its peak, and it must stop growing.
+/// All three stars of a round: the enemy falls, and the own hero stands.
+void winRaidRound(GameDriver& game) {
+    auto& fight = awaitPreparation<PvpFightController>(game);
+    // The next opponent's troops march in before the drum can be struck.
+    game.wait(3);
+    startBattle(game, fight);
+    const UnitList enemies = fight.getEnemyArmy().getAliveUnits();
+    for (Unit* unit : enemies) unit->toDead();
+    breakWall(game, fight.getEnemyArmy());
+}
+
+MultPVPContinueDialog& awaitDecision(GameDriver& game) {
+    auto* dialog = game.waitFor<MultPVPContinueDialog>(30);
+    game.waitUntil([dialog] { return dialog->getState() == MyWidgetLayer::State::Normal; });
+    return *dialog;
+}
+
+/// From the camp to a run of three rival camps, and home with the stake.
+void raidThreeCamps(GameDriver& game) {
+    game.tap(CampUI::current()->getFightButton());
+    game.tap(game.waitFor<GoToFightDialog>()->getNodeByName("pvp_node"));
+    for (int round = 1; round <= kRaidRounds; ++round) {
+        winRaidRound(game);
+        const char* choice = round < kRaidRounds ? "continue_fight_btn" : "take_reward_btn";
+        game.tap(awaitDecision(game).widget(choice));
+    }
+    game.tap(awaitResult(game).getConfirmBtn());
+    waitForScene(game, SceneType::Camp);
+}
+
+/// Camp, map, fight, a run of raids and back to the camp, a round at a time. The live nodes and
+/// textures between the scenes must come back to what they were after the first round, the process
+/// must stay small at its peak, and it must stop growing.
 void scene_cycle(benchmark::State& state) {
     GameDriver& game = GameDriver::forBenchmarks();
-    logIn(game);
+    logIn(game, {.patch = kRaider});
 
     int firstNodes = 0;
     int firstTextures = 0;
@@ -80,6 +119,8 @@ void scene_cycle(benchmark::State& state) {
         game.wait(1);
         fightAndLose(game);
         enterCamp(game);
+        game.wait(2);
+        raidThreeCamps(game);
         game.wait(2);
         // The camp's folk come and go; between scenes only what outlives them is left.
         game.showEmptyScene();

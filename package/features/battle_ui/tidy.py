@@ -30,3 +30,16 @@ strings({
     "unlock_need_coin": "Open this spell slot for good?",
     "unlock": "Unlock",
 })
+
+# The equipment sets, on the second tab of the saved formations.
+shared(row(area("name", 180), area("equips", None, 116), area("loadBtn", 150),
+           name="equip_save", width=850, height=136, gap=10, pad=(10, 16)))
+
+strings({
+    "war_ui_setlayout": "Formations",
+    "war_ui_setEquip": "Equipment sets",
+    "setEquip_name": "Set %d",
+    "setEquip_load": "Put on",
+    "setEquip_chooseEquip": "Choose a piece",
+    "setEquip_notEquipAll": "Some pieces could not be put on.",
+})

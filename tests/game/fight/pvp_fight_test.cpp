@@ -93,3 +93,42 @@ SCREEN_TEST(PvpFight, AWonRoundOffersTheNextAndStoppingPaysTheStake) {
 
 }  // namespace
 }  // namespace vh::test
+
+namespace vh::test {
+namespace {
+
+TEST(PvpFight, AResultWithoutAnOfferEndsTheRunAndOnlyCode53GrantsARound) {
+    GameDriver game;
+    logIn(game);
+    PvpFightController& fight = searchFromCamp(game);
+    game.network().reply("PVPResult", JsonUtil::object({{"ack_code", 0}, {"money", 120}}));
+
+    startBattle(game, fight);
+    breakWall(game, fight.getEnemyArmy());
+    awaitResult(game);
+    EXPECT_FALSE(game.find<MultPVPContinueDialog>());
+}
+
+TEST(PvpFight, AContinueThatIsNotGrantedStartsNoRound) {
+    GameDriver game;
+    logIn(game);
+    PvpFightController& fight = searchFromCamp(game);
+    game.network().reply("PVPResult", wonRound(1, 20));
+    game.network().reply("PVPContinue", JsonUtil::object({{"ack_code", 0}}));
+
+    startBattle(game, fight);
+    breakWall(game, fight.getEnemyArmy());
+    auto* dialog = game.waitFor<MultPVPContinueDialog>(20);
+    game.waitUntil([dialog] { return dialog->getState() == MyWidgetLayer::State::Normal; });
+    const WeakPtr<PvpFightController> round(&fight);
+    game.tap(dialog->widget("continue_fight_btn"));
+    game.waitForRequest("PVPContinue");
+    game.wait(2);
+    if (round) {
+        EXPECT_FALSE(round->getFightSwitcher());
+    }
+    EXPECT_EQ(game.network().count("PVPContinue"), 1);
+}
+
+}  // namespace
+}  // namespace vh::test

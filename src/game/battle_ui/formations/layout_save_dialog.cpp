@@ -5,6 +5,7 @@
 #include "battle/units/unit_army.h"
 #include "game/battle_ui/cards/drag_ui_creator.h"
 #include "game/battle_ui/formations/layout_item.h"
+#include "game/battle_ui/formations/set_equip_item.h"
 #include "game/battle_ui/prepare/prepare_ui.h"
 #include "game/camp/hud/camp_ui.h"
 #include "game/fight/controllers/war_controller.h"
@@ -13,6 +14,7 @@
 #include "game/player/model/local_server.h"
 #include "game/player/model/saved_slots.h"
 #include "ui/lists/item_grid.h"
+#include "ui/widgets/my_toggle_tab.h"
 
 namespace vh {
 
@@ -21,10 +23,26 @@ bool LayoutSaveDialog::init(PrepareUI& screen) {
 
     screen_ = &screen;
 
-    // TODO(battle_ui): put a MyToggleTab on "Panel", with this list under "war_ui_setlayout" and a
-    // SetEquipList under "war_ui_setEquip".
-    list_ = ItemGrid<LayoutItem>::addTo(*this, "Panel", {this, &LayoutSaveDialog::fillItem});
+    // Formations on one tab, equipment sets on the other.
+    WidgetLayout* panel = widget("Panel");
+    tabs_ = MyToggleTab::create(panel->getContentSize());
+    place("Panel", tabs_);
+    const engine::Size room = tabs_->getContentNodeSize();
+
+    auto* formations = engine::create<MyWidgetLayer>();
+    formations->setContentSize(room);
+    list_ = ItemGrid<LayoutItem>::addTo(*this, formations, {this, &LayoutSaveDialog::fillItem});
     list_->setCount(LayoutData::getSaveMaxCount());
+    tabs_->addTab(tr("war_ui_setlayout"), {}, formations);
+
+    auto* sets = engine::create<MyWidgetLayer>();
+    sets->setContentSize(room);
+    sets_ = ItemGrid<SetEquipItem>::addTo(*this, sets, {this, &LayoutSaveDialog::fillSet});
+    sets_->setCount(SetEquipData::getSaveMaxCount());
+    tabs_->addTab(tr("war_ui_setEquip"), {}, sets);
+
+    addInput(tabs_);
+    tabs_->setActivatedIndex(0);
     return true;
 }
 
@@ -38,6 +56,10 @@ std::string LayoutSaveDialog::getTitleText() const {
 
 void LayoutSaveDialog::fillItem(LayoutItem& item, int slot) {
     item.setData(*this, slot);
+}
+
+void LayoutSaveDialog::fillSet(SetEquipItem& item, int index) {
+    item.setData(*this, index);
 }
 
 void LayoutSaveDialog::loadFormation(int slot) {

@@ -6,10 +6,13 @@ namespace vh {
 
 class ItemGridBase;
 class LayoutItem;
+class MyToggleTab;
+class SetEquipItem;
 class PrepareUI;
 
-/// The ten formations that the player has saved: to load one onto the grid, or to save the army
-/// that stands there. The preparation screen steps aside while it is open.
+/// The ten formations that the player has saved, to load one onto the grid or to save the army
+/// that stands there, and the ten equipment sets. The preparation screen steps aside while it is
+/// open.
 class LayoutSaveDialog : public MyCampDialog {
 public:
     bool init(PrepareUI& screen);
@@ -23,9 +26,12 @@ private:
     WidgetLayout* createRootWidget() override;
     std::string getTitleText() const override;
     void fillItem(LayoutItem& item, int slot);
+    void fillSet(SetEquipItem& item, int index);
 
     WeakPtr<PrepareUI> screen_;
     ItemGridBase* list_ = nullptr;
+    ItemGridBase* sets_ = nullptr;
+    MyToggleTab* tabs_ = nullptr;
 };
 
 }  // namespace vh
