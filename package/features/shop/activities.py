@@ -119,3 +119,36 @@ document("auto_datas/widget/wg_daily_reward_week_later.json", area(
     text_button("scaleBtn", "fetch_reward", 200, 64).at("bottom", 0, 10)))
 
 strings({"gain_today_reward": "Choose one gift and take it"})
+
+
+def offer_page(path, countdown):
+    document(path, area(
+        None, 640, 480,
+        area("image", 300, 300).at("left", 14, 30),
+        column(caption("sale_str", "", 30, 300, 40),
+               row(caption(None, "original_price", 20, 120, 28), caption("orig_price", "", 22, 120, 28)),
+               row(caption(None, "current_price", 22, 120, 30), caption("cur_price", "", 26, 120, 30)),
+               *([area("time", 220, 30)] if countdown else []),
+               backed(None, "ui_boardnew", 300, 200, area("items", 290, 190)), gap=6).at("right", -10, 20),
+        text_button("pruchaseBtn", "purchase", 200, 64).at("bottom", 0, 10)))
+
+
+offer_page("auto_datas/widget/wg_first_purchase.json", True)
+offer_page("auto_datas/widget/wg_weekly_pruchase.json", False)
+
+document("auto_datas/widget/wg_purchase_bonous_item.json", area(
+    None, 290, 48,
+    image("icon", "ui_item_zeus", 44, 44).at("left", 4),
+    caption("num", "", 18, 60, 24).at("left", 50),
+    caption("str", "", 20, 220, 30, align="left").at("left", 56)))
+
+# The sample package draws the banner's words in English for every language.
+frames({f"activition_cncharge_{code}": on(board(220, 60, RED, 14), label("First Purchase!", 30), 0.9)
+        for code in ("en", "cn", "kr")})
+
+strings({
+    "can_not_purchase": "This offer cannot be bought now.",
+    "first_purchase_short_title": "First Purchase",
+    "original_price": "Was",
+    "current_price": "Now",
+})

@@ -1,7 +1,7 @@
 """The shop: its goods, spells and premium packs, and the refreshed shop."""
 
 from kit.data import strings
-from kit.layout import area, camp_dialog, layout, row, shared
+from kit.layout import area, camp_dialog, dialog, layout, row, shared
 
 # The premium tab's packs reach 60 points below the tabs, over the board of the description, whose
 # row therefore leaves the purchase button room on the right.
@@ -18,6 +18,8 @@ layout("datas/ui_shop.json", camp_dialog(
             area("firstDescribe", 280, 60).at("bottom-left", 40, 40))))
 
 shared(
+    dialog("first_purchase_dialog", 820, 600, area("page", 640, 480), title="titleText"),
+
     area("shop_zues_item", 170, 236,
          area("bg", 170, 236),
          area("content", 116, 96).at("top", 0, -26),

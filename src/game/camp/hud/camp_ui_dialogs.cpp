@@ -29,6 +29,7 @@
 #include "game/player/model/local_server.h"
 #include "game/player/settings/new_settings_dialog.h"
 #include "game/shop/activities/all_activities_dialog.h"
+#include "game/shop/activities/offer_pages.h"
 #include "game/shop/dialog/shop_dialog.h"
 #include "game/shop/model/shop_hooks.h"
 #include "game/shop/refreshed/refreshed_shop_dialog.h"
@@ -175,7 +176,7 @@ void CampUI::addedValueSalesCallback2() {
 }
 
 void CampUI::firstPurchaseBtnCallback() {
-    // TODO(shop): present(a FirstPurchaseDialog).
+    present(engine::create<FirstPurchaseDialog>());
 }
 
 ModalLayer* CampUI::startLimitedSuitSales() {

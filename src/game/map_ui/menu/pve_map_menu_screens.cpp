@@ -22,6 +22,7 @@
 #include "game/player/model/play_info_data.h"
 #include "game/player/settings/new_settings_dialog.h"
 #include "game/shop/activities/all_activities_dialog.h"
+#include "game/shop/activities/offer_pages.h"
 #include "game/shop/dialog/shop_dialog.h"
 #include "game/shop/model/purchase_dialog_helper.h"
 #include "ui/dialogs/tips_boxes.h"
@@ -160,7 +161,7 @@ void PvEMapMenu::startActivities() {
 
 void PvEMapMenu::startFirstPurchase() {
     saveMap();
-    // TODO(shop): open a FirstPurchaseDialog on layer_ with the tag 7777, and then fadeOut().
+    present(engine::create<FirstPurchaseDialog>(), kActivitiesTag);
 }
 
 void PvEMapMenu::startSalesDialog() {

@@ -8,6 +8,7 @@
 #include "core/shared_map_manager.h"
 #include "game/shop/activities/accum_pages.h"
 #include "game/shop/activities/daily_reward_items.h"
+#include "game/shop/activities/offer_pages.h"
 #include "game/shop/model/activities/activities_manager.h"
 #include "game/shop/model/activities/activity_base.h"
 #include "game/shop/model/activities/reward_activities.h"
@@ -102,9 +103,11 @@ ActivityBaseItem* AllActivitiesDialog::createActiveItem(ActivityBase* activity) 
         case ActivityType::UpgradeLevel:
         case ActivityType::UpgradeMap: return PurchaseAccumWidget::create(activity);
         case ActivityType::UpdateNotice: return UpdatePublicNotice::create(activity);
+        case ActivityType::FirstPurchase: return FirstPurchaseItem::create(activity);
+        case ActivityType::WeeklyPurchase: return WeeklyPurchaseItem::create(activity);
         default:
-            // TODO(shop): the pages of the offers (first purchase, weekly, limited troops, suits,
-            // stuff and gems) and of the regional notice.
+            // TODO(shop): the pages of the limited troops, suits, stuff and gems, and of the
+            // regional notice.
             return nullptr;
     }
 }
