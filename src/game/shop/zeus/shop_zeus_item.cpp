@@ -26,6 +26,7 @@ constexpr float kFirstPurchaseMulti = 3.0f;
 constexpr int kSecondsADay = 86400;
 constexpr Color3 kGreyed{166, 166, 166};
 constexpr float kBreath = 1.02f;
+constexpr float kDoubledTitleShift = 12;
 
 }  // namespace
 
@@ -145,7 +146,8 @@ void ShopZeusItem::updateGiftPetLogic() {
             const int coins = shop_purchases::coinsOfPack(index) / 2;
             title_->setString(HString::format("%d\n+%d", coins, coins));
             UIHelper::setNodeToCenter(widget("title"), title_);
-            UIHelper::moveNode(title_, {-50, 0});
+            // Beside the reward board, as far left as the card allows.
+            UIHelper::moveNode(title_, {-kDoubledTitleShift, 0});
             addRewardBoard();
         } else {
             title_->setString(pack_->name);
