@@ -168,6 +168,8 @@ TEST_F(RandomPlayer, ALongRunLeavesTheServerWithTheSameModel) {
     EXPECT_THAT(kindsSeen[kCommitSpellOps], ElementsAre(0, 1, 2, 3, 4, 5, 6, 7));
 }
 
+// The level and the map are ones that the veteran has not reached: the offers of those reached
+// are the activities' own.
 TEST_F(ServerAgreement, TreasuresAndOffers) {
     const Json::Value mail = json(R"([{"type": 0, "item_type": 201, "num": 2},
         {"type": 3, "money_type": 1, "num": 5}, {"type": 1, "spell_id": 1403, "num": 3},
@@ -177,7 +179,7 @@ TEST_F(ServerAgreement, TreasuresAndOffers) {
     patchAccount(JsonUtil::object(
         {{"reward_offers",
           JsonUtil::object(
-              {{"mail/8", mail}, {"adsbox", gems}, {"level/15", gems}, {"map/9", gems}})}}));
+              {{"mail/8", mail}, {"adsbox", gems}, {"level/16", gems}, {"map/12", gems}})}}));
     const auto items = [](const Json::Value& list) {
         return ItemTreasure::getTreasureItemsFromJson(list);
     };
@@ -190,8 +192,8 @@ TEST_F(ServerAgreement, TreasuresAndOffers) {
     ASSERT_TRUE(bag().insertTreasureItems(chest->contents, ops[0], chest->guid));
     ASSERT_TRUE(bag().insertMailItems(items(mail), ops[1], 8));
     ASSERT_TRUE(bag().insertAdsBoxItems(items(gems), ops[2]));
-    ASSERT_TRUE(bag().insertMapOrLvlItems(items(gems), ops[3], true, 15));
-    ASSERT_TRUE(bag().insertMapOrLvlItems(items(gems), ops[4], false, 9));
+    ASSERT_TRUE(bag().insertMapOrLvlItems(items(gems), ops[3], true, 16));
+    ASSERT_TRUE(bag().insertMapOrLvlItems(items(gems), ops[4], false, 12));
     commit(kCommitBagOps, ops);
 
     expectSameAfterLogin();
