@@ -31,8 +31,8 @@ shared(area("league_spell_item", 250, 418, column(
 
 def option(side, title_key, currency):
     return area(None, 270, 250,
-                backed(f"{side}_focus", "ui_button__backlight", 270, 250),
-                pressable(f"{side}_btn", 256, 236, backed(None, "ui_boardnew")),
+                backed(f"{side}_focus", "ui_board_tabup1815", 262, 242),
+                pressable(f"{side}_btn", 240, 220, backed(None, "ui_boardnew")),
                 column(caption(None, title_key, 24, height=40),
                        row(caption(None, "speedup_price", 20, align="right"), area(f"{side}_cost", 100, 40),
                            height=44, gap=6),
@@ -40,7 +40,7 @@ def option(side, title_key, currency):
                            height=44, gap=6),
                        row(caption(None, "speedup_time", 20, align="right"),
                            text(f"{side}_time", "", 20, width=100, align="left"), height=44, gap=6),
-                       width=236, height=200, gap=4))
+                       width=224, height=200, gap=4))
 
 
 document("auto_datas/dialog/dg_league_spell_speedup.json", window(
