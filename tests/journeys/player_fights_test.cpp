@@ -1,19 +1,33 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "battle/units/unit_army.h"
 #include "core/my_protocal.h"
 #include "core/shared_map_manager.h"
+#include "game/battle_ui/formations/layout_save_dialog.h"
+#include "game/battle_ui/formations/set_equip_choose_box.h"
+#include "game/battle_ui/formations/set_equip_item.h"
+#include "game/battle_ui/prepare/prepare_ui.h"
 #include "game/battle_ui/pvp/mult_pvp_continue_dialog.h"
+#include "game/battle_ui/tidy/change_spell_item.h"
+#include "game/battle_ui/tidy/war_pre_tidy_dialog.h"
 #include "game/camp/camp_stage.h"
 #include "game/camp/fights/go_to_fight_dialog.h"
 #include "game/camp/hud/camp_ui.h"
 #include "game/camp/scene/camp_scene.h"
 #include "game/fight/map_fights.h"
 #include "game/fight/pvp/pvp_fight_controller.h"
+#include "game/heroes/spells/hero_spell_put_on_view.h"
+#include "game/heroes/spells/select_spell_item.h"
+#include "game/hud/my_item_ui.h"
+#include "game/hud/my_pop_view.h"
 #include "game/player/model/data_manager.h"
 #include "game/player/model/last_pvp_info_data.h"
+#include "game/player/model/packs/spell_pack_data.h"
 #include "support/scene_stand_ins.h"
 #include "ui/dialogs/message_box_base.h"
+#include "ui/widgets/rect_button.h"
 #include "ui/widgets/rect_notify_button.h"
 
 namespace vh::test {
@@ -33,6 +47,47 @@ void winRound(GameDriver& game, PvpFightController& fight) {
     const UnitList enemies = fight.getEnemyArmy().getAliveUnits();
     for (Unit* unit : enemies) unit->toDead();
     breakWall(game, fight.getEnemyArmy());
+}
+
+void wearASpell(GameDriver& game, PvpFightController& fight) {
+    game.tap(fight.getPrepareUI()->getPreWarTidyButton());
+    auto* tidy = game.waitFor<WarPreTidyDialog>();
+    game.waitUntil([tidy] { return tidy->getState() == MyWidgetLayer::State::Normal; });
+
+    game.tap(&tidy->getSpellPage()->getPutOnView().slot(0));
+    auto* chooser = game.waitFor<MyPopView>();
+    game.wait(0.5f);
+    // Against a player no scroll is offered: the second worn spell moves into the first slot.
+    game.tap(chooser->getSelectGrid()->viewAt(1));
+    game.waitUntilGone<MyPopView>();
+    tidy->closeCallback();
+    game.waitUntilGone<WarPreTidyDialog>();
+    EXPECT_EQ(game.waitForRequest("CommitSpellOps").reply["ack_code"], 0);
+}
+
+void loadFirstSet(GameDriver& game, PvpFightController& fight) {
+    game.tap(fight.getPrepareUI()->getSaveButton());
+    auto* dialog = game.waitFor<LayoutSaveDialog>();
+    game.wait(0.5f);
+    game.tapKey("war_ui_setEquip", dialog);
+    game.wait(0.5f);
+    std::vector<SetEquipItem*> rows = game.findAll<SetEquipItem>(dialog);
+    std::ranges::sort(rows, [](const SetEquipItem* a, const SetEquipItem* b) {
+        return a->convertToWorldSpace({}).y > b->convertToWorldSpace({}).y;
+    });
+    game.tap(game.findAll<MyItemUI>(rows.front()).front());
+    auto* box = game.waitFor<SetEquipChooseEquipMessageBox>();
+    game.wait(0.5f);
+    game.tap(game.findAll<MyItemUI>(box).front());
+    game.tap(box->getButtonOk());
+    game.waitUntilGone<SetEquipChooseEquipMessageBox>();
+
+    game.network().forgetRequests();
+    game.tapKey("setEquip_load", rows.front());
+    game.waitUntilGone<LayoutSaveDialog>();
+    game.waitForRequest("CommitEquipOps");
+    game.wait(1);
+    EXPECT_EQ(game.network().count("CommitEquipOps"), 1);
 }
 
 MultPVPContinueDialog& awaitDecision(GameDriver& game) {
@@ -59,13 +114,18 @@ TEST(Journey, PlayerFights) {
     EXPECT_EQ(search["player_money"], 30);
     EXPECT_EQ(search["player_zeus"], zeus - 2);
     EXPECT_EQ(search["firstblood"], 0);
+    const Json::Value opponent = game.network().last("GetPVP").reply["enemy_id"];
+
+    // A spell is worn in the tidy dialog, and set 1 is put on.
+    wearASpell(game, *fight);
+    loadFirstSet(game, *fight);
 
     winRound(game, *fight);
     MultPVPContinueDialog* decision = &awaitDecision(game);
     const Json::Value result = game.network().last("PVPResult").body;
     EXPECT_EQ(result["star"], 3);
     EXPECT_TRUE(result["record"].isObject());
-    EXPECT_EQ(result["enemy_id"], game.network().last("GetPVP").reply["enemy_id"]);
+    EXPECT_EQ(result["enemy_id"], opponent);
     EXPECT_TRUE(result.isMember("soldiers_killed"));
     EXPECT_TRUE(game.showsKey("pvp_1"));
     EXPECT_TRUE(game.showsText("X1"));
