@@ -55,13 +55,6 @@ public:
         return attacker.isLeft() ? target.getBox().left - attacker.getBox().right
                                  : attacker.getBox().left - target.getBox().right;
     }
-    /// False only where `isTargetInAttackRange` is false too. It reads nothing but the boxes, so
-    /// that a search passes most of an army by cheaply.
-    static bool mayBeInAttackRange(const Unit& attacker, const Unit& target, float rangeX) {
-        const float gap = getAttackGap(attacker, target);
-        return gap >= -(attacker.getHalfWidth() + target.getHalfWidth()) &&
-               gap - rangeX < kReachTolerance;
-    }
     /// The looser test by boxes, for further victims and for thrown bombs.
     static bool isInAttackRange(const Unit& attacker, const Unit& target);
     static bool isTargetInRange(const Unit& unit, const Unit& target, float range);

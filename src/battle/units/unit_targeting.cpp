@@ -43,6 +43,30 @@ private:
     Unit* nearest_ = nullptr;
 };
 
+/// False only where `UnitHelper::isTargetInAttackRange` is false too: the same gap, before it is
+/// snapped, is too far either way. It reads nothing of a target but its box, and works out the
+/// attacker's side once, so that a search passes most of an army by cheaply.
+class ReachFilter {
+public:
+    ReachFilter(const Unit& attacker, float rangeX)
+        : isLeft_(attacker.isLeft()),
+          front_(isLeft_ ? attacker.getBox().right : attacker.getBox().left),
+          halfWidth_(attacker.getHalfWidth()),
+          rangeX_(rangeX) {}
+
+    bool mayReach(const Unit& target) const {
+        const float gap = isLeft_ ? target.getBox().left - front_ : front_ - target.getBox().right;
+        return gap >= -(halfWidth_ + target.getHalfWidth()) &&
+               gap - rangeX_ < UnitHelper::kReachTolerance;
+    }
+
+private:
+    bool isLeft_;
+    float front_;
+    float halfWidth_;
+    float rangeX_;
+};
+
 /// The hindmost fighter within reach in one row.
 struct FarCandidate {
     Unit* unit = nullptr;
@@ -92,14 +116,16 @@ Unit* findArrowStandIn(const Unit& attacker, std::span<Unit* const> row) {
 Unit* UnitHelper::getNearestTarget(const Unit& attacker, const UnitRows& rows, float rangeX) {
     // A target must stand in the rows that the attacker reaches. The others are passed by, and
     // the rest are offered in the order of all rows, on which ties and walls depend.
-    const UnitBox& reach = attacker.getReach();
+    const float bottom = attacker.getReach().bottom;
+    const float top = attacker.getReach().top;
+    const ReachFilter filter(attacker, rangeX);
     TargetFinder finder(attacker, rangeX);
     for (int index = 0; index < UnitRows::kRowCount; ++index) {
-        if (!rows.mayOverlap(index, reach.bottom, reach.top)) continue;
+        if (!rows.mayOverlap(index, bottom, top)) continue;
 
         for (Unit* unit : rows.row(index)) {
-            if (!mayBeInAttackRange(attacker, *unit, rangeX)) continue;
-            if (isTargetInAttackRange(attacker, *unit, rangeX)) finder.offer(*unit);
+            if (filter.mayReach(*unit) && isTargetInAttackRange(attacker, *unit, rangeX))
+                finder.offer(*unit);
         }
     }
     return finder.getNearest();
