@@ -36,8 +36,9 @@ void wander(MapGround& ground) {
     ground.getMapHero()->confirmWalk();
 }
 
-/// The hero explores the largest map, with the window following him. The draw calls are those of
-/// the worst frame, and `worst_ms` the time of the slowest.
+/// The hero explores the largest map, with the window following him, for long enough that the
+/// glyphs and pictures that he meets pile up. The draw calls are those of the worst frame, and
+/// `worst_ms` the time of the slowest.
 void map_frame(benchmark::State& state) {
     test::GameDriver& game = test::GameDriver::forBenchmarks();
     test::logIn(game, {.patch = R"({"world": {"finished": [1,2,3,4,5,6,7,8,9,10,11,12,14]}})"});
@@ -66,7 +67,7 @@ void map_frame(benchmark::State& state) {
     test::requireAtMost(state, "draw_calls", 60);
     game.showEmptyScene();
 }
-BENCHMARK(map_frame)->Iterations(1500)->Unit(benchmark::kMillisecond);
+BENCHMARK(map_frame)->Iterations(30000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace vh

@@ -125,6 +125,20 @@ TEST_F(Figure, ReportsAMissingPictureOnlyWhenItWouldBeSeen) {
     EXPECT_EQ(missing.count(), 1);
 }
 
+TEST_F(Figure, TakesUpItsPicturesAgainWhenTheirSheetIsLoadedAgainBetweenTwoFrames) {
+    Skeleton* knight = makeFigure(kKnight);
+    EXPECT_EQ(draw(*knight), 3);
+
+    // The frames are new ones on a new texture; the old ones are gone.
+    SpriteFrameCache& frames = SpriteFrameCache::instance();
+    for (const char* name : {"body", "armour", "sp_unit_shadow"}) frames.removeFrame(name);
+    addFrames({"body", "armour", "sp_unit_shadow"});
+    EXPECT_EQ(draw(*knight), 3);
+
+    frames.removeFrame("sp_unit_shadow");
+    EXPECT_EQ(draw(*knight), 2);
+}
+
 TEST_F(Figure, DrawsAnAttachedNodeOnceAndOnlyWhileItIsAChild) {
     Skeleton* knight = makeFigure(kKnight);
     Skeleton* aura = makeFigure(kKnight);

@@ -16,6 +16,7 @@ const engine::SpriteFrame* SpriteBatchItem::setSpriteFrame(std::string_view name
     texture_.reset();
     frameName_ = name;
     spriteFrame_ = frame;
+    frameGeneration_ = engine::SpriteFrameCache::instance().getGeneration();
     setTexCoords(*frame->getTexture(), frame->getRect(), frame->isRotated());
     return frame;
 }
@@ -49,9 +50,15 @@ void SpriteBatchItem::draw(engine::Renderer& renderer, SpineBatch& batch) {
 engine::Texture* SpriteBatchItem::currentTexture() {
     if (texture_) return texture_;
 
-    // The sheet may have been unloaded since the last frame, and even loaded again.
-    const engine::SpriteFrame* frame = engine::SpriteFrameCache::instance().find(frameName_);
-    if (!frame || frame != spriteFrame_.get()) frame = setSpriteFrame(std::string(frameName_));
+    // The sheet may have been unloaded since the last frame, and even loaded again. Only then
+    // does the name need looking up again.
+    const engine::SpriteFrameCache& cache = engine::SpriteFrameCache::instance();
+    const engine::SpriteFrame* frame = spriteFrame_.get();
+    if (frameGeneration_ != cache.getGeneration()) {
+        frame = cache.find(frameName_);
+        if (!frame || frame != spriteFrame_.get()) frame = setSpriteFrame(std::string(frameName_));
+        frameGeneration_ = cache.getGeneration();
+    }
     return frame ? frame->getTexture() : nullptr;
 }
 

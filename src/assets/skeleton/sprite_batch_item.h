@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -48,6 +49,8 @@ private:
     /// The frame is not held, so that unloading its sheet frees the texture.
     std::string frameName_;
     WeakPtr<engine::SpriteFrame> spriteFrame_;
+    /// The frame cache's generation when `spriteFrame_` was last found under `frameName_`.
+    uint64_t frameGeneration_ = 0;
     RefPtr<engine::Texture> texture_;
     bool visible_ = true;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -24,6 +25,11 @@ struct DrawBatch {
 
     /// Around all of its quads, in world coordinates.
     Rect bounds;
+    /// Together around all of its quads, but leaving out much of the space between the pieces that
+    /// were drawn into it, so that more can be moved forward past them.
+    static constexpr size_t kMaxPieces = 8;
+    std::array<Rect, kMaxPieces> pieces;
+    size_t pieceCount = 0;
 };
 
 /// Consecutive quads, in the order they were drawn, that belong to one batch.

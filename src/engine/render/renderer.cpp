@@ -29,6 +29,25 @@ bool overlaps(const Rect& a, const Rect& b) {
     return a.minX() < b.maxX() && b.minX() < a.maxX() && a.minY() < b.maxY() && b.minY() < a.maxY();
 }
 
+/// Whether a quad within `bounds` would lie over one of the batch's own.
+bool liesUnder(const DrawBatch& batch, const Rect& bounds) {
+    if (!overlaps(batch.bounds, bounds)) return false;
+
+    const auto pieces = std::span(batch.pieces).first(batch.pieceCount);
+    return std::ranges::any_of(pieces, [&](const Rect& piece) { return overlaps(piece, bounds); });
+}
+
+/// When there are too many pieces, the first takes in all of them.
+void addPiece(DrawBatch& batch, const Rect& bounds) {
+    batch.bounds = batch.pieceCount == 0 ? bounds : batch.bounds.united(bounds);
+    if (batch.pieceCount == DrawBatch::kMaxPieces) {
+        batch.pieces[0] = batch.bounds;
+        batch.pieceCount = 1;
+    } else {
+        batch.pieces[batch.pieceCount++] = bounds;
+    }
+}
+
 Rect boundsOf(std::span<const Quad> quads) {
     float left = quads[0].topLeft.position.x;
     float right = left;
@@ -59,7 +78,7 @@ DrawBatch* findBatch(DrawPass& pass, const Material& material, const Rect& bound
         if (hasMaterial(batch, material, clip) && batch.quadCount + count <= DrawBatch::kMaxQuads) {
             return &batch;
         }
-        if (overlaps(batch.bounds, bounds)) return nullptr;
+        if (liesUnder(batch, bounds)) return nullptr;
     }
     return nullptr;
 }
@@ -104,13 +123,12 @@ void Renderer::drawQuads(const Material& material, std::span<const Quad> quads,
         const Rect bounds = boundsOf(std::span(pass.quads).subspan(first));
 
         DrawBatch* batch = findBatch(pass, material, bounds, count);
-        if (batch) {
-            batch->bounds = batch->bounds.united(bounds);
-        } else {
+        if (!batch) {
             batch = &pass.batches.emplace_back(material.texture, material.shader, material.blend,
-                                               currentClip(pass), 0, bounds);
+                                               currentClip(pass));
             ++drawCalls_;
         }
+        addPiece(*batch, bounds);
         batch->quadCount += count;
 
         const size_t index = batch - pass.batches.data();

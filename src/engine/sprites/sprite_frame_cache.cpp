@@ -85,29 +85,35 @@ bool SpriteFrameCache::addSheet(const std::string& plistFile, Texture* texture) 
     for (const auto& [name, geometry] : *frames) {
         if (!find(name)) frames_[name] = {create<SpriteFrame>(texture, geometry), plistFile};
     }
+    ++generation_;
     return true;
 }
 
 void SpriteFrameCache::removeSheet(const std::string& plistFile) {
     std::erase_if(frames_, [&](const auto& entry) { return entry.second.sheet == plistFile; });
+    ++generation_;
 }
 
 void SpriteFrameCache::addFrame(const std::string& name, SpriteFrame* frame) {
     if (frame) frames_[name] = {frame, ""};
+    ++generation_;
 }
 
 void SpriteFrameCache::removeFrame(std::string_view name) {
     if (const auto found = frames_.find(name); found != frames_.end()) frames_.erase(found);
+    ++generation_;
 }
 
 void SpriteFrameCache::removeFramesOf(const Texture* texture) {
     std::erase_if(frames_,
                   [&](const auto& entry) { return entry.second.frame->getTexture() == texture; });
+    ++generation_;
 }
 
 void SpriteFrameCache::removeUnusedFrames() {
     std::erase_if(frames_,
                   [](const auto& entry) { return entry.second.frame->referenceCount() == 1; });
+    ++generation_;
 }
 
 SpriteFrame* SpriteFrameCache::find(std::string_view name) const {

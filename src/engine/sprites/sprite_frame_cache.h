@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <string_view>
@@ -28,7 +29,14 @@ public:
 
     /// Drops the frames that nothing but the cache holds.
     void removeUnusedFrames();
-    void clear() { frames_.clear(); }
+    void clear() {
+        frames_.clear();
+        ++generation_;
+    }
+
+    /// Moves on whenever a frame is added or removed. While it stands still, every name gives the
+    /// frame that it gave before, so a frame found once may be kept instead of looked up again.
+    uint64_t getGeneration() const { return generation_; }
 
     /// A miss is a quiet null, so this also tests whether a picture exists.
     SpriteFrame* find(std::string_view name) const;
@@ -43,6 +51,7 @@ private:
     };
 
     std::map<std::string, Entry, std::less<>> frames_;
+    uint64_t generation_ = 1;
 };
 
 }  // namespace engine

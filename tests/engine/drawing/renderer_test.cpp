@@ -42,6 +42,19 @@ TEST_F(RendererTest, JoinsAnEarlierCallOfItsMaterialOnlyOverWhatItDoesNotCover) 
     EXPECT_EQ(renderer.getDrawCalls(), 3);
 }
 
+TEST_F(RendererTest, JoinsAnEarlierCallPastTheGapsBetweenThePiecesOfTheCallsSince) {
+    Texture* red = sharpTexture({"R"});
+    Texture* green = sharpTexture({"G"});
+    place(create<Sprite>(green), {1, 0});
+    place(create<Sprite>(red));
+    place(create<Sprite>(red), {2, 0});
+
+    // The reds lie on either side of the green, not over it, so a second green joins the first.
+    place(create<Sprite>(green), {1, 0})->setColor(kBlack);
+    EXPECT_EQ(look(3, 1), Sketch{"R.R"});
+    EXPECT_EQ(renderer.getDrawCalls(), 2);
+}
+
 TEST_F(RendererTest, DrawsMoreQuadsThanOneCallHolds) {
     renderer.beginFrame({0, 0, 2, 1}, {2, 1});
     for (int i = 0; i < 20000; ++i) renderer.fillRect({0, 0, 1, 1}, kSolidRed, {});
