@@ -5,12 +5,24 @@
 #include "assets/records/resource_data.h"
 #include "engine/services/file_utils.h"
 #include "util/file_cipher.h"
+#include "util/file_prefetch.h"
 #include "util/log.h"
 
 namespace vh {
 namespace {
 
 ConfigsLoader::Hooks installedHooks;
+
+FilePrefetch<Json::Value>& prefetched() {
+    static FilePrefetch<Json::Value> files;
+    return files;
+}
+
+std::optional<Json::Value> parseConfiguration(std::string_view bytes) {
+    Json::Value value;
+    if (!FileCipher::parseJson(bytes, value)) return std::nullopt;
+    return value;
+}
 
 }  // namespace
 
@@ -21,17 +33,39 @@ void ConfigsLoader::setHooks(Hooks hooks) {
 void ConfigsLoader::load() {
     if (installedHooks.release) installedHooks.release();
 
+    static Disposal<Json::Value> documents;
     for (const Step& step : installedHooks.steps) {
         Json::Value document;
         loadFile(step.file->filePath(), document);
         step.receive(document);
+        documents.add(std::move(document));
     }
+    documents.flush();
+    prefetched().clear();
+}
+
+void ConfigsLoader::prefetch() {
+    constexpr int kThreads = 2;
+    const engine::FileUtils& files = engine::FileUtils::instance();
+
+    std::vector<std::string> paths;
+    for (const Step& step : installedHooks.steps) {
+        paths.push_back(files.fullPathForFilename(step.file->filePath()));
+    }
+    prefetched().start(
+        std::move(paths),
+        [](const std::string& path) { return engine::FileUtils::instance().readFile(path); },
+        parseConfiguration, kThreads);
 }
 
 void ConfigsLoader::loadFile(const std::string& path, Json::Value& value) {
     const engine::FileUtils& files = engine::FileUtils::instance();
     const std::string fullPath = files.fullPathForFilename(path);
     const std::string bytes = files.readFile(fullPath).value_or("");
+    if (std::optional<Json::Value> parsed = prefetched().take(fullPath, bytes)) {
+        value = std::move(*parsed);
+        return;
+    }
     if (FileCipher::parseJson(bytes, value)) return;
 
     value = Json::Value();

@@ -34,6 +34,9 @@ public:
     /// Replaces all tables. A file that cannot be read is reported, its receiver gets an empty
     /// document, and the load goes on.
     static void load();
+    /// Starts reading and parsing the files on other threads, so that `load` finds them parsed,
+    /// unless they were written again in the meantime.
+    static void prefetch();
 
     /// Reads a JSON file, plain or enciphered. Otherwise `value` is null and the failure is
     /// reported, which sends the player back to the login scene.

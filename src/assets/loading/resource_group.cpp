@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/render/texture_cache.h"
+#include "engine/services/plist.h"
+
 namespace vh {
 
 bool ResourceGroup::addUnit(ResourceUnit* unit) {
@@ -34,9 +37,29 @@ void ResourceGroup::syncLoad() {
 }
 
 void ResourceGroup::asyncLoad() {
+    // The pictures and sheets are read ahead on other threads, while the units go one by one.
+    std::vector<std::string> pictures;
+    std::vector<std::string> sheets;
+    for (const Entry& entry : units_) {
+        std::string picture = entry.unit->getPictureFile();
+        if (picture.empty() || engine::TextureCache::instance().find(picture)) continue;
+
+        pictures.push_back(std::move(picture));
+        if (std::string sheet = entry.unit->getSheetFile(); !sheet.empty()) {
+            sheets.push_back(std::move(sheet));
+        }
+    }
+    engine::TextureCache::instance().prefetch(std::move(pictures));
+    engine::prefetchPlistFiles(std::move(sheets));
+
     index_ = 0;
     loadedCost_ = currentCost_ = shownProgress_ = speed_ = elapsed_ = 0;
     if (!isEnd()) startUnit();
+}
+
+void ResourceGroup::stopReadingAhead() {
+    engine::TextureCache::instance().prefetch({});
+    engine::prefetchPlistFiles({});
 }
 
 void ResourceGroup::startUnit() {
@@ -51,7 +74,7 @@ void ResourceGroup::loadingCallBack(ResourceUnit* unit) {
     loadingUnit_.reset();
     loadedCost_ += currentCost_;
     ++index_;
-    if (isEnd()) return;
+    if (isEnd()) return stopReadingAhead();
 
     shownProgress_ = loadedCost_;
     speed_ = elapsed_ > 0 ? loadedCost_ / elapsed_ : 0;

@@ -36,6 +36,8 @@ private:
     };
 
     void startUnit();
+    /// Stops the threads that read the pictures and sheets ahead, once all are loaded.
+    void stopReadingAhead();
     void loadingCallBack(ResourceUnit* unit);
 
     std::vector<Entry> units_;

@@ -28,6 +28,11 @@ public:
 
     /// The part of an asynchronous load that is left for the GL thread.
     virtual void asyncLoadEnd() {}
+
+    /// The picture and the sheet that a load reads, so that they can be read ahead; empty for
+    /// none.
+    virtual std::string getPictureFile() const { return {}; }
+    virtual std::string getSheetFile() const { return {}; }
 };
 
 }  // namespace vh

@@ -45,6 +45,10 @@ void ImageResourceUnit::resycle() {
     if (image_) TextureCache::instance().removeTexture(image_->filePath());
 }
 
+std::string ImageResourceUnit::getPictureFile() const {
+    return image_ ? image_->filePath() : std::string();
+}
+
 void ImageResourceUnit::asyncLoadStart(Completion onLoaded) {
     if (!image_) return onLoaded(this);
 
@@ -73,6 +77,10 @@ float PListResourceUnit::getCost() const {
 void PListResourceUnit::load() {
     ImageResourceUnit::load();
     asyncLoadEnd();
+}
+
+std::string PListResourceUnit::getSheetFile() const {
+    return sheet_->filePath();
 }
 
 void PListResourceUnit::asyncLoadEnd() {

@@ -19,6 +19,7 @@ public:
     void load() override;
     void resycle() override;
     void asyncLoadStart(Completion onLoaded) override;
+    std::string getPictureFile() const override;
 
 protected:
     /// Null only for a sheet that has no image record.
@@ -35,6 +36,7 @@ public:
     void load() override;
     void resycle() override;
     void asyncLoadEnd() override;
+    std::string getSheetFile() const override;
 
 private:
     const ResourceData* sheet_ = nullptr;

@@ -303,6 +303,19 @@ void SkeletonFactory::loadOther() {
     s_loadOther = true;
 }
 
+void SkeletonFactory::prefetchAll() {
+    std::vector<std::string> paths;
+    for (const ResourceData* record :
+         ResourceData::GetResourceDataByType(ResourceData::ResourceType::Spine)) {
+        if (!recordCache_.contains(record->path)) paths.push_back(record->filePath());
+    }
+    SkeletonReader::prefetch(std::move(paths));
+}
+
+void SkeletonFactory::dropPrefetched() {
+    SkeletonReader::dropPrefetched();
+}
+
 void SkeletonFactory::initSkeletonCacheFromResouce() {
     const auto records = ResourceData::GetResourceDataByType(ResourceData::ResourceType::Spine);
     for (const ResourceData* record : records) getSkeletonData(*record);

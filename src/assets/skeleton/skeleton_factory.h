@@ -107,6 +107,10 @@ public:
     void loadHeroUndead();
     void loadOther();
     void initSkeletonCacheFromResouce();
+    /// Starts reading the files of all skeletons not loaded yet on other threads, so that the
+    /// steps above find them parsed; `dropPrefetched` forgets what they did not use.
+    void prefetchAll();
+    void dropPrefetched();
 
     static inline bool s_loadUnit = false;
     static inline bool s_loadHeroElf = false;

@@ -1,6 +1,7 @@
 #include "assets/skeleton/skeleton_reader.h"
 
 #include "engine/services/file_utils.h"
+#include "util/file_prefetch.h"
 #include "util/json_util.h"
 #include "util/log.h"
 
@@ -175,14 +176,42 @@ AnimationData loadAnimationData(const Value& json, const SkeletonData& data) {
     return animation;
 }
 
+std::unique_ptr<SkeletonData> build(const Value& root, const std::string& source) {
+    auto data = std::make_unique<SkeletonData>();
+    data->source = source;
+    if (!loadSkeletonData(root, *data)) return nullptr;
+
+    for (const Value& json : JsonUtil::elements(root, "anim")) {
+        data->animations.emplace(JsonUtil::getString(json, "name"), loadAnimationData(json, *data));
+    }
+    return data;
+}
+
+FilePrefetch<Json::Value>& prefetched() {
+    static FilePrefetch<Json::Value> files;
+    return files;
+}
+
+/// The documents of the prefetched files, once read.
+Disposal<Json::Value>& documents() {
+    static Disposal<Json::Value> used;
+    return used;
+}
+
 }  // namespace
 
 std::unique_ptr<SkeletonData> SkeletonReader::load(const std::string& path) {
     const auto text = engine::FileUtils::instance().readFile(path);
-    if (text) return parse(*text, path);
-
-    logError("Skeleton %s cannot be read", path.c_str());
-    return nullptr;
+    if (!text) {
+        logError("Skeleton %s cannot be read", path.c_str());
+        return nullptr;
+    }
+    if (std::optional<Value> root = prefetched().take(path, *text)) {
+        std::unique_ptr<SkeletonData> data = build(*root, path);
+        documents().add(std::move(*root));
+        return data;
+    }
+    return parse(*text, path);
 }
 
 std::unique_ptr<SkeletonData> SkeletonReader::parse(std::string_view text,
@@ -192,15 +221,20 @@ std::unique_ptr<SkeletonData> SkeletonReader::parse(std::string_view text,
         logError("Skeleton %s is not valid JSON", source.c_str());
         return nullptr;
     }
+    return build(*root, source);
+}
 
-    auto data = std::make_unique<SkeletonData>();
-    data->source = source;
-    if (!loadSkeletonData(*root, *data)) return nullptr;
+void SkeletonReader::prefetch(std::vector<std::string> paths) {
+    constexpr int kThreads = 3;
+    prefetched().start(
+        std::move(paths),
+        [](const std::string& path) { return engine::FileUtils::instance().readFile(path); },
+        JsonUtil::parse, kThreads);
+}
 
-    for (const Value& json : JsonUtil::elements(*root, "anim")) {
-        data->animations.emplace(JsonUtil::getString(json, "name"), loadAnimationData(json, *data));
-    }
-    return data;
+void SkeletonReader::dropPrefetched() {
+    prefetched().clear();
+    documents().flush();
 }
 
 }  // namespace vh

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "assets/skeleton/skeleton_data.h"
 
@@ -17,6 +18,12 @@ public:
 
     /// `source` names the text in log lines.
     static std::unique_ptr<SkeletonData> parse(std::string_view text, const std::string& source);
+
+    /// Starts reading and parsing these files on other threads, so that `load` finds most of the
+    /// work done; what it does not find, it does itself.
+    static void prefetch(std::vector<std::string> paths);
+    /// Forgets whatever was prefetched and not loaded.
+    static void dropPrefetched();
 };
 
 }  // namespace vh

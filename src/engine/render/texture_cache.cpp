@@ -20,7 +20,11 @@ Texture* TextureCache::addImage(const std::string& file) {
         vh::logError("missing image %s", file.c_str());
         return nullptr;
     }
-    if (decipher_) decipher_(*bytes);
+    if (std::optional<std::string> plain = prefetched_.take(file, *bytes)) {
+        bytes = std::move(plain);
+    } else if (decipher_) {
+        decipher_(*bytes);
+    }
 
     if (decodingDeferred_) {
         if (auto* packed = create<Texture>(*bytes)) return store(file, packed);
@@ -52,13 +56,18 @@ void TextureCache::deliverLoaded() {
 }
 
 /// Starts nothing when `addImage` can answer at once, which `finish` then leaves it to.
-void TextureCache::startDecoding(Request& request) const {
+void TextureCache::startDecoding(Request& request) {
     if (decodingDeferred_ || find(request.file)) return;
 
     std::optional<std::string> bytes = FileUtils::instance().readFile(request.file);
     if (!bytes) return;
 
-    auto decode = [decipher = decipher_, bytes = std::move(*bytes)]() mutable {
+    DecipherHook decipher = decipher_;
+    if (std::optional<std::string> plain = prefetched_.take(request.file, *bytes)) {
+        bytes = std::move(plain);
+        decipher = nullptr;
+    }
+    auto decode = [decipher = std::move(decipher), bytes = std::move(*bytes)]() mutable {
         if (decipher) decipher(bytes);
         return Image::decode(bytes);
     };
@@ -97,8 +106,22 @@ void TextureCache::removeUnusedTextures() {
 }
 
 void TextureCache::clear() {
+    prefetched_.clear();
     requests_.clear();
     textures_.clear();
+}
+
+void TextureCache::prefetch(std::vector<std::string> files) {
+    constexpr int kThreads = 3;
+    prefetched_.start(
+        std::move(files),
+        [](const std::string& file) { return FileUtils::instance().readFile(file); },
+        [decipher = decipher_](std::string_view bytes) {
+            std::string plain(bytes);
+            if (decipher) decipher(plain);
+            return std::optional(std::move(plain));
+        },
+        kThreads);
 }
 
 }  // namespace engine

@@ -9,6 +9,7 @@
 
 #include "engine/render/texture.h"
 #include "util/callback.h"
+#include "util/file_prefetch.h"
 
 namespace engine {
 
@@ -45,6 +46,10 @@ public:
     /// Drops every texture and forgets the loads under way.
     void clear();
 
+    /// Starts reading and deciphering these files on other threads, as the loading thread would,
+    /// so that loading them later finds that work done.
+    void prefetch(std::vector<std::string> files);
+
     /// For runs that rarely rasterise: PNG files are checked but stay packed until they are, and
     /// asynchronous loads use no thread, so that each takes exactly one frame.
     void setDecodingDeferred(bool deferred) { decodingDeferred_ = deferred; }
@@ -56,11 +61,13 @@ private:
         std::future<std::optional<Image>> decoding;
     };
 
-    void startDecoding(Request& request) const;
+    void startDecoding(Request& request);
     Texture* finish(Request& request);
     Texture* store(const std::string& file, std::optional<Image> image);
     Texture* store(const std::string& file, Texture* texture);
 
+    /// The deciphered bytes of files read ahead.
+    vh::FilePrefetch<std::string> prefetched_;
     std::map<std::string, RefPtr<Texture>> textures_;
     std::deque<Request> requests_;
     DecipherHook decipher_;

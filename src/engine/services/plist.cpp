@@ -3,6 +3,7 @@
 #include <tinyxml2.h>
 
 #include "engine/services/file_utils.h"
+#include "util/file_prefetch.h"
 #include "util/log.h"
 
 namespace engine {
@@ -42,16 +43,28 @@ Json::Value readValue(const XMLElement& element) {
     return textOf(element);
 }
 
-Json::Value parse(std::string_view text, const std::string& name) {
+/// Quiet, so that it can run on any thread.
+std::optional<Json::Value> tryParse(std::string_view text) {
     tinyxml2::XMLDocument document;
     document.Parse(text.data(), text.size());
 
     const XMLElement* list = document.Error() ? nullptr : document.FirstChildElement("plist");
-    if (!list || !list->FirstChildElement()) {
+    if (!list || !list->FirstChildElement()) return std::nullopt;
+    return readValue(*list->FirstChildElement());
+}
+
+Json::Value parse(std::string_view text, const std::string& name) {
+    std::optional<Json::Value> value = tryParse(text);
+    if (!value) {
         vh::logError("malformed property list %s", name.c_str());
         return {};
     }
-    return readValue(*list->FirstChildElement());
+    return std::move(*value);
+}
+
+vh::FilePrefetch<Json::Value>& prefetched() {
+    static vh::FilePrefetch<Json::Value> files;
+    return files;
 }
 
 }  // namespace
@@ -66,7 +79,16 @@ Json::Value readPlistFile(const std::string& name) {
         vh::logError("missing property list %s", name.c_str());
         return {};
     }
+    if (std::optional<Json::Value> value = prefetched().take(name, *text)) return std::move(*value);
     return parse(*text, name);
+}
+
+void prefetchPlistFiles(std::vector<std::string> names) {
+    constexpr int kThreads = 2;
+    prefetched().start(
+        std::move(names),
+        [](const std::string& name) { return FileUtils::instance().readFile(name); }, tryParse,
+        kThreads);
 }
 
 }  // namespace engine

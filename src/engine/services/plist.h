@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -12,5 +13,9 @@ namespace engine {
 /// gives null.
 Json::Value parsePlist(std::string_view text);
 Json::Value readPlistFile(const std::string& name);
+
+/// Starts reading and parsing these files on other threads, so that `readPlistFile` finds them
+/// parsed.
+void prefetchPlistFiles(std::vector<std::string> names);
 
 }  // namespace engine

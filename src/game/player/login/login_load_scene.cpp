@@ -5,6 +5,7 @@
 #include "assets/loading/configs_loader.h"
 #include "assets/loading/resource_loader.h"
 #include "assets/loading/tmx_resource_unit.h"
+#include "assets/skeleton/skeleton_factory.h"
 #include "assets/strings/localized_string.h"
 #include "config/configs_manager.h"
 #include "core/app_config.h"
@@ -78,6 +79,9 @@ void startMapAssets() {
 }  // namespace
 
 void LoginLoadScene::onEnter() {
+    // Other threads read the skeletons and the tables while this one waits for the server.
+    SkeletonFactory::sharedManager()->prefetchAll();
+    ConfigsLoader::prefetch();
     ProviderHelper::getInstance()->init();
     LoadingScene::onEnter();
     loadingBoard_->setVisible(false);
@@ -143,6 +147,8 @@ void LoginLoadScene::awaitUpdateCheck(float dt) {
     setTip(tr("login_questServer"));
     creepTowards(kUpdateChecked, dt);
     if (progress_ >= kPreloadProgress) SkeletonFactory::sharedManager()->loadHeroElf();
+    // The figures that the account login reads meanwhile; this wait serves as well.
+    loadNextFamily(kFamilyOrder);
 }
 
 void LoginLoadScene::c2s_firstLink_getUnixTimestamp() {
@@ -211,13 +217,11 @@ void LoginLoadScene::changeLink_gamecenter() {
 
 // The figures are read while the reply is on its way.
 void LoginLoadScene::awaitAccountLogin(float dt) {
-    static constexpr Family kOrder[] = {Family::Units, Family::Undead, Family::Elf, Family::Orc,
-                                        Family::Other};
-    constexpr int kFamilies = std::size(kOrder);
+    constexpr int kFamilies = std::size(kFamilyOrder);
     const RunningTestGuard timing("LINK_SERVERLOGIN");
 
     setTip(tr("login_questlogin"));
-    const std::optional<int> loaded = loadNextFamily(kOrder);
+    const std::optional<int> loaded = loadNextFamily(kFamilyOrder);
     const bool isDone = !loaded && loginReplyReceived_;
 
     const int reached = isDone ? kFamilies : loaded.value_or(0) + 1;
@@ -346,6 +350,7 @@ void LoginLoadScene::beforEnterGameScene() {
 }
 
 void LoginLoadScene::leaveFor(SceneType scene) {
+    SkeletonFactory::sharedManager()->dropPrefetched();
     state_ = State::Left;
     beforEnterGameScene();
     SceneManager::sharedManager()->runScene(scene);

@@ -20,7 +20,7 @@ public:
     void onEnter() override;
     void update(float dt) override;
 
-private:
+    /// The stretches of the road, in order; the benchmark times each.
     enum class State {
         Start,
         PublisherLogin,
@@ -34,6 +34,12 @@ private:
         GameExit,
         Left,
     };
+    State getState() const { return state_; }
+
+private:
+    /// The skeletons, in the order in which the waits for the server read them.
+    static constexpr Family kFamilyOrder[] = {Family::Units, Family::Undead, Family::Elf,
+                                              Family::Orc, Family::Other};
 
     void step(float dt);
     void creepTowards(float limit, float dt);

@@ -1,0 +1,134 @@
+#pragma once
+
+#include <atomic>
+#include <functional>
+#include <future>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace vh {
+
+/// Reads files and works them into a `Result`, such as a parsed document, on a few threads of its
+/// own, ahead of the code that needs them, which then takes each result instead of doing the work
+/// itself. A result is handed over only for the very bytes that it was made from, so a file that
+/// was written in between is simply worked on again. A file that no thread has started on by the
+/// time it is needed is left to the caller.
+template <class Result>
+class FilePrefetch {
+public:
+    using Read = std::function<std::optional<std::string>(const std::string& path)>;
+    /// Runs on the threads, so it must touch nothing shared.
+    using Work = std::function<std::optional<Result>(std::string_view bytes)>;
+
+    FilePrefetch() = default;
+    FilePrefetch(const FilePrefetch&) = delete;
+    FilePrefetch& operator=(const FilePrefetch&) = delete;
+    ~FilePrefetch() { clear(); }
+
+    /// Forgets what was not taken, and starts on these files in their order.
+    void start(std::vector<std::string> paths, Read read, Work work, int threads) {
+        clear();
+        read_ = std::move(read);
+        work_ = std::move(work);
+        for (std::string& path : paths) {
+            auto file = std::make_unique<File>();
+            file->path = std::move(path);
+            byPath_.try_emplace(file->path, file.get());
+            files_.push_back(std::move(file));
+        }
+        for (int count = 0; count < threads; ++count) {
+            threads_.push_back(std::async(std::launch::async, [this] { run(); }));
+        }
+    }
+
+    /// The result for `path` if it was made from `bytes`, waiting for it if it is under way.
+    /// Each is handed over once.
+    std::optional<Result> take(const std::string& path, std::string_view bytes) {
+        const auto found = byPath_.find(path);
+        if (found == byPath_.end()) return std::nullopt;
+
+        // Not started: the caller is quicker on its own.
+        File& file = *found->second;
+        int state = Waiting;
+        if (file.state.compare_exchange_strong(state, Taken)) return std::nullopt;
+
+        file.state.wait(Working);
+        if (file.state.exchange(Taken) != Done) return std::nullopt;
+        if (!file.result || file.bytes != bytes) return std::nullopt;
+        return std::move(file.result);
+    }
+
+    /// Stops the threads, and forgets every result.
+    void clear() {
+        stopping_ = true;
+        for (std::future<void>& thread : threads_) thread.wait();
+        threads_.clear();
+        byPath_.clear();
+        files_.clear();
+        next_ = 0;
+        stopping_ = false;
+    }
+
+private:
+    enum State { Waiting, Working, Done, Taken };
+
+    struct File {
+        std::string path;
+        std::atomic<int> state = Waiting;
+        std::optional<std::string> bytes;
+        std::optional<Result> result;
+    };
+
+    void run() {
+        for (std::size_t index = next_++; index < files_.size() && !stopping_; index = next_++) {
+            File& file = *files_[index];
+            int waiting = Waiting;
+            if (!file.state.compare_exchange_strong(waiting, Working)) continue;
+
+            file.bytes = read_(file.path);
+            if (file.bytes) file.result = work_(*file.bytes);
+            file.state = Done;
+            file.state.notify_all();
+        }
+    }
+
+    std::vector<std::unique_ptr<File>> files_;
+    std::unordered_map<std::string, File*> byPath_;
+    Read read_;
+    Work work_;
+    std::atomic<std::size_t> next_ = 0;
+    std::atomic<bool> stopping_ = false;
+    std::vector<std::future<void>> threads_;
+};
+
+/// Destroys values on another thread, a batch at a time: freeing a large document costs a good
+/// part of what parsing it did.
+template <class Value>
+class Disposal {
+public:
+    Disposal() = default;
+    Disposal(const Disposal&) = delete;
+    Disposal& operator=(const Disposal&) = delete;
+    ~Disposal() { flush(); }
+
+    void add(Value value) { batch_.push_back(std::move(value)); }
+
+    /// Hands the batch over, once the one before is gone.
+    void flush() {
+        if (thread_.valid()) thread_.wait();
+        if (batch_.empty()) return;
+
+        thread_ = std::async(std::launch::async, [batch = std::move(batch_)] {});
+        batch_.clear();
+    }
+
+private:
+    std::vector<Value> batch_;
+    std::future<void> thread_;
+};
+
+}  // namespace vh
