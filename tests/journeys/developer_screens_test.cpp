@@ -1,20 +1,35 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <map>
+
+#include "app/developer/test_auto_boxes.h"
+#include "app/developer/test_auto_ui_scene.h"
 #include "app/developer/test_scene.h"
 #include "app/native_entries.h"
 #include "battle/battle_manager.h"
+#include "battle/heroes/hero.h"
+#include "battle/records/army_info.h"
+#include "config/configs_manager.h"
 #include "core/scene/scene_manager.h"
 #include "engine/services/user_defaults.h"
+#include "engine/widgets/edit_box.h"
 #include "engine/widgets/menu_item.h"
+#include "game/battle_ui/setup/test_dialog.h"
 #include "game/fight/map_fights.h"
 #include "game/fight/pvp/pvp_fight_controller.h"
+#include "game/map/scene/rate_view.h"
 #include "game/player/login/login_scene.h"
 #include "game/player/model/army_data.h"
+#include "game/player/model/battle_layout.h"
 #include "game/player/model/data_manager.h"
+#include "game/shop/widgets/discount_item.h"
 #include "support/expected_error.h"
 #include "support/local_server.h"
 #include "support/scene_stand_ins.h"
 #include "support/screen_test.h"
+#include "ui/widgets/rect_notify_button.h"
+#include "ui/widgets/rect_text_button.h"
 
 namespace vh::test {
 namespace {
@@ -26,6 +41,36 @@ TEST(Journey, DeveloperScreens) {
     game.launch();
     game.waitFor<TestLayer>();
     EXPECT_TRUE(game.network().requests().empty()) << "the test screen sends nothing";
+
+    // The bench of builder-made boxes, and back.
+    game.tapText("Test auto ui");
+    game.waitFor<TestAutoLayer>();
+    EXPECT_EQ(game.findAll<RectTextButton>().size(), 3u);
+    game.tapText("test message box");
+    auto* box = game.waitFor<TestAutoMessageBox>();
+    EXPECT_TRUE(game.find<DiscountItem>(box));
+    game.tap(box->getOkButton());
+    game.waitForText("i am ok button!!");
+    game.tap(box->getCloseBtn());
+    game.waitUntilGone<TestAutoMessageBox>();
+    game.tapText("test solider update");
+    game.tap(game.waitFor<SoliderUpdateInfoMessageBox>()->getCloseBtn());
+    game.waitUntilGone<SoliderUpdateInfoMessageBox>();
+    game.tapText("Test auto dialog");
+    auto* rating = game.waitFor<RateView>();
+    EXPECT_TRUE(game.showsText("something"));
+    EXPECT_TRUE(game.showsText("nothing"));
+    EXPECT_TRUE(engine::UserDefaults::instance().getBool("isRated"));
+    game.tap(rating->getCloseBtn());
+    game.waitUntilGone<RateView>();
+    // The bench's own close button, not one of its captioned buttons.
+    const auto images = game.findAll<engine::MenuItemImage>();
+    const auto close = std::ranges::find_if(
+        images, [](engine::Node* item) { return !dynamic_cast<RectTextButton*>(item); });
+    ASSERT_NE(close, images.end());
+    game.tap(*close);
+    game.waitFor<TestLayer>();
+    EXPECT_TRUE(game.network().requests().empty()) << "nor does the bench";
 
     // Only the server that keeps the port finds the local one.
     game.tap(game.find<engine::EditBox>());
@@ -49,17 +94,85 @@ TEST(Journey, DeveloperBattleNeedsNoServer) {
     EXPECT_TRUE(player().standaloneMode);
     EXPECT_EQ(player().getArmyData()->armyUnits.at(ClassType::pikeman_none), 5000);
 
-    // Won or lost, the fight shows the stakes that no server has set, and its finish starts the
-    // next one.
+    // The tidy button opens the developer's set-up: formation 1 takes the right side.
+    const auto openSetup = [&game, &fight] {
+        game.tap(fight.getPrepareUI()->getPreWarTidyButton());
+        auto* dialog = game.waitFor<TestDialog>();
+        game.waitUntil([dialog] { return dialog->getState() == MyWidgetLayer::State::Normal; });
+        return dialog;
+    };
+    // The boxes of the formations are the top row, left then right, each with its button after it.
+    const auto readingOrder = [](const engine::Node* a, const engine::Node* b) {
+        const engine::Vec2 pa = a->convertToWorldSpace({}), pb = b->convertToWorldSpace({});
+        return pa.y != pb.y ? pa.y > pb.y : pa.x < pb.x;
+    };
+    openSetup();
+    std::vector<engine::EditBox*> boxes = game.findAll<engine::EditBox>();
+    ASSERT_GE(boxes.size(), 2u);
+    std::ranges::sort(boxes, readingOrder);
+    game.tap(boxes[1]);
+    game.type("1\n");
+    game.tap(boxes[1]->convertToWorldSpace({boxes[1]->getWidth() + 60, 20}));
+    game.waitUntilGone<TestDialog>();
+    const auto cells = [](const ArmyInfo::Rows& rows) {
+        std::vector<std::array<int, 3>> found;
+        for (const auto& row : rows) found.push_back({row[0], row[2], row[3]});
+        std::ranges::sort(found);
+        return found;
+    };
+    const auto formation = ConfigsManager::sharedInstance().getBattleLayoutByformationId(1);
+    ASSERT_TRUE(formation);
+    EXPECT_EQ(cells(fight.getEnemyArmy().getArmyInfo()->getDataNowall()),
+              cells(formation->getArmyInfo()->getDataNowall()));
+
+    // A hero's attribute, set by hand: formation 1 on the left brings its hero onto the field.
+    openSetup();
+    boxes = game.findAll<engine::EditBox>();
+    std::ranges::sort(boxes, readingOrder);
+    game.tap(boxes[0]);
+    game.type("1\n");
+    game.tap(boxes[0]->convertToWorldSpace({boxes[0]->getWidth() + 60, 20}));
+    game.waitUntilGone<TestDialog>();
+    TestDialog* setup = openSetup();
+    const auto heroes = fight.getOwnArmy().getAllUnits();
+    const auto found =
+        std::ranges::find_if(heroes, [](const Unit* unit) { return unit->isHero(); });
+    ASSERT_NE(found, heroes.end()) << "formation 1 has a hero";
+    Unit* hero = *found;
+    game.tapText(std::to_string(hero->getClassType()->id()) + " " +
+                 std::to_string(hero->getInfo().left) + " " +
+                 std::to_string(hero->getInfo().bottom));
+    auto* heroDialog = game.waitFor<TestHeroDialog>();
+    game.waitUntil([heroDialog] { return heroDialog->getState() == MyWidgetLayer::State::Normal; });
+    const auto heroBoxes = game.findAll<engine::EditBox>(heroDialog);
+    ASSERT_GE(heroBoxes.size(), 3u);
+    game.tap(heroBoxes[1]);
+    game.type("3\n");
+    game.tap(heroBoxes[2]);
+    game.type("50\n");
+    // The attributes' "modify" lies under their key's box; the spells' has the same caption.
+    game.tap(heroBoxes[1]->convertToWorldSpace({50, -35}));
+    const auto& attributes = static_cast<const HeroInfo&>(hero->getInfo()).equipAttrs;
+    ASSERT_TRUE(attributes.contains(3));
+    EXPECT_EQ(attributes.at(3), 50);
+    game.tap(heroDialog->getCloseBtn());
+    game.waitUntilGone<TestHeroDialog>();
+    game.tap(setup->getCloseBtn());
+    game.waitUntilGone<TestDialog>();
+
+    // Won: a stand-alone fight counts as a later round of a run, so it pays the run's stake,
+    // which no server has set (one coin, as a stake starts), and its finish starts the next one.
     startBattle(game, fight);
-    game.waitUntil([&fight] { return fight.getBattleManager()->isOver(); }, "the end", 120);
+    breakWall(game, fight.getEnemyArmy());
     WarResultDialog& result = awaitResult(game);
-    EXPECT_EQ(result.getResult().rewards.size(), 4u);
+    std::map<int, int> paid;
     for (const auto& reward : result.getResult().rewards) {
-        if (reward->itemTypeId != Reward::kSoldierSoul) {
-            EXPECT_EQ(std::abs(reward->getCount()), 10);
-        }
+        paid[reward->itemTypeId] = reward->getCount();
     }
+    EXPECT_EQ(paid, (std::map<int, int>{{Reward::kCoin, 1},
+                                        {Reward::kZeus, 0},
+                                        {Reward::kMedal, 0},
+                                        {Reward::kSoldierSoul, 0}}));
     game.tap(result.getConfirmBtn());
     game.waitUntil([&fight] { return PvpFightController::current() != &fight; }, "a new fight");
     awaitPreparation<PvpFightController>(game);
