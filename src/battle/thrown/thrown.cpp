@@ -3,6 +3,7 @@
 #include <numbers>
 
 #include "battle/battle_manager.h"
+#include "battle/thrown/flight_math.h"
 #include "battle/units/unit_helper.h"
 #include "config/battle_configs.h"
 
@@ -23,7 +24,7 @@ ThrownConfig findConfig(const ClassType* type) {
 
 float Thrown::calcAngel(BattlePoint from, BattlePoint to) {
     const float degrees =
-        std::atan2(to.x - from.x, to.y - from.y) * 180 / std::numbers::pi_v<float>;
+        flight::arcTangent2(to.x - from.x, to.y - from.y) * 180 / std::numbers::pi_v<float>;
     return degrees < 0 ? degrees + 360 : degrees;
 }
 

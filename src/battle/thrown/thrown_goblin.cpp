@@ -7,6 +7,7 @@
 #include "battle/classes/class_action.h"
 #include "battle/seam/battle_effects.h"
 #include "battle/seam/battle_host.h"
+#include "battle/thrown/flight_math.h"
 #include "battle/units/unit.h"
 
 namespace vh {
@@ -76,7 +77,8 @@ BattlePoint ThrownRandomCircle::pointAt(float progress) const {
         const float degrees = startAngle_ + sweep_ * looped / kLoopShare;
         const float radians = degrees * std::numbers::pi_v<float> / 180;
         const BattlePoint centre = line_.at(0.5f);
-        return {centre.x + radius_ * std::sin(radians), centre.y + radius_ * std::cos(radians)};
+        return {centre.x + radius_ * flight::sine(radians),
+                centre.y + radius_ * flight::cosine(radians)};
     }
 
     const FlightArc dive(loopEnd_, getAimPoint(getTarget(), line_.from.y));

@@ -2,6 +2,7 @@
 
 #include "battle/actions/skill_action_manager.h"
 #include "battle/classes/class_action.h"
+#include "battle/thrown/flight_math.h"
 #include "battle/units/unit_helper.h"
 
 namespace vh {
@@ -27,7 +28,7 @@ void ThrownGravity::update(float dt) {
 
 float ThrownGravity::getAngle() const {
     if (velocity_.x == 0) return 0;
-    return static_cast<float>(std::atan(static_cast<double>(-velocity_.y) / velocity_.x) * 90);
+    return flight::arcTangent(-velocity_.y / velocity_.x) * 90;
 }
 
 void ThrownShooterArrow::hitTarget() {
