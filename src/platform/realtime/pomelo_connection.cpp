@@ -16,6 +16,17 @@ constexpr std::string_view kHandshake = R"({"sys":{"type":"c","version":"1.0.0"}
 constexpr int kHandshakeAccepted = 200;
 constexpr double kLongestHeartbeatSeconds = 3600;
 
+/// The server says why in a JSON object, `{"reason": "..."}`; some say it in plain text.
+void logKick(const std::string& body) {
+    constexpr size_t kLongestReason = 200;
+
+    const JanssonValue json = parseJansson(body);
+    const char* reason = json_string_value(json_object_get(json.get(), "reason"));
+    const std::string text = reason ? reason : body.substr(0, kLongestReason);
+    logInfo("The real-time server kicked this client: %s",
+            text.empty() ? "no reason" : text.c_str());
+}
+
 RouteCodes readRouteCodes(json_t* dictionary) {
     RouteCodes codes;
     const char* route = nullptr;
@@ -160,7 +171,7 @@ bool PomeloConnection::onPackage(const Package& package) {
             // Answered an interval later, as the server answers ours at once.
             if (heartbeat_ > 0s && !nextHeartbeat_) nextHeartbeat_ = Clock::now() + heartbeat_;
             return true;
-        case PackageType::Kick: logInfo("The real-time server kicked this client"); return false;
+        case PackageType::Kick: logKick(package.body); return false;
         default: return false;
     }
 }
@@ -187,8 +198,19 @@ bool PomeloConnection::onHandshake(const std::string& body) {
 
 bool PomeloConnection::onData(const std::string& body) {
     const auto message = decodeMessage(body, routeCodes_);
-    const JanssonValue json = message ? parseJansson(message->json) : nullptr;
-    if (!json) return false;
+    if (!message) return false;
+
+    // A server may speak another encoding on some routes. That message is lost, not the link.
+    const JanssonValue json = parseJansson(message->json);
+    if (!json) {
+        if (message->kind == MessageKind::Response) {
+            logInfo("The real-time server's answer to request %u is not JSON", message->id);
+            answer(message->id, nullptr);
+        } else {
+            logInfo("The real-time server's message on %s is not JSON", message->route.c_str());
+        }
+        return true;
+    }
 
     switch (message->kind) {
         case MessageKind::Response: answer(message->id, json.get()); return true;

@@ -5,6 +5,7 @@
 #include <future>
 
 #include "pomelo_peer.h"
+#include "util/log.h"
 
 namespace vh::test {
 namespace {
@@ -71,7 +72,7 @@ TEST(PomeloClient, TalksInSplitAndJoinedPacketsWithCodedRoutes) {
 
 TEST(PomeloClient, GarbageOrAKickClosesAndFailsThePendingRequests) {
     for (const std::string& bytes : {"HTTP/1.1 400"s, encodePackage(PackageType::Kick),
-                                     PomeloPeer::response(1, "{not json")}) {
+                                     PomeloPeer::push("uncoded", "{}", {{"uncoded", 3}})}) {
         Link link;
         link.client.request("a.b", nullptr, link.record("failed"));
         ASSERT_TRUE(link.peer.shakeHands());
@@ -80,6 +81,54 @@ TEST(PomeloClient, GarbageOrAKickClosesAndFailsThePendingRequests) {
         link.client.join();
         EXPECT_THAT(link.heard, ElementsAre("failed", "disconnect"));
         EXPECT_FALSE(link.client.request("a.b", nullptr));
+    }
+}
+
+/// The lines that the client logs while it lives. The log calls its sink under a lock.
+struct LogRecord {
+    LogRecord()
+        : previous(
+              setLogSink([this](LogKind, std::string_view line) { lines.emplace_back(line); })) {}
+    ~LogRecord() { setLogSink(previous); }
+
+    std::vector<std::string> lines;
+    LogSink previous;
+};
+
+TEST(PomeloClient, AMessageThatIsNotJsonIsLoggedAndDroppedWithoutTheLink) {
+    LogRecord log;
+    Link link;
+    link.client.request("a.b", nullptr, link.record("failed"));
+    link.client.request("a.c", nullptr, link.record("answered"));
+    ASSERT_TRUE(link.peer.shakeHands());
+    link.peer.readMessage();
+    link.peer.readMessage();
+
+    // Such as a server with protobuf bodies sends: all in one read.
+    link.peer.write(PomeloPeer::push("chat.msg", "\x0a\x03xyz") + PomeloPeer::response(1, "\x08") +
+                    PomeloPeer::push("chat.msg", "[3]") + PomeloPeer::response(2, "[2]"));
+    link.peer.hangUp();
+
+    link.client.join();
+    EXPECT_THAT(link.heard, ElementsAre("failed", "chat.msg[3]", "answered[2]", "disconnect"));
+    EXPECT_THAT(log.lines,
+                testing::IsSupersetOf({testing::HasSubstr("message on chat.msg is not JSON"),
+                                       testing::HasSubstr("answer to request 1 is not JSON")}));
+}
+
+TEST(PomeloClient, AKickIsLoggedWithItsReason) {
+    for (const auto& [body, reason] : {std::pair{R"({"reason":"logged in elsewhere"})"s,
+                                                 "kicked this client: logged in elsewhere"},
+                                       std::pair{"maintenance"s, "kicked this client: maintenance"},
+                                       std::pair{""s, "kicked this client: no reason"}}) {
+        LogRecord log;
+        Link link;
+        ASSERT_TRUE(link.peer.shakeHands());
+        link.peer.write(encodePackage(PackageType::Kick, body));
+
+        link.client.join();
+        EXPECT_THAT(link.heard, ElementsAre("disconnect"));
+        EXPECT_THAT(log.lines, testing::Contains(testing::HasSubstr(reason)));
     }
 }
 
