@@ -5,7 +5,7 @@ find_package(Threads REQUIRED)
 pkg_check_modules(UTIL_DEPS REQUIRED jsoncpp fmt nettle zlib)
 pkg_check_modules(PLATFORM_DEPS REQUIRED jansson)
 pkg_check_modules(ENGINE_DEPS REQUIRED
-                  sdl2 SDL2_image SDL2_mixer glesv2 freetype2 libcurl tinyxml2)
+                  sdl2 SDL2_image SDL2_mixer glesv2 freetype2 libcurl tinyxml2 libzstd)
 
 find_path(VH_JNI_DIR jni.h REQUIRED
           PATHS $ENV{JAVA_HOME}/include /usr/lib/jvm/default-java/include)

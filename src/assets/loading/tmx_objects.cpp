@@ -24,7 +24,7 @@ bool applyTile(const engine::TmxInfo& map, TmxObjInfo& info) {
 
     info.rect.size = tileset->tileSize;
     info.unitType = map.tileProperty(info.gid, kUnitType);
-    info.facesLeft = map.tileProperty(info.gid, "towards") == "left";
+    info.facesLeft = (map.tileProperty(info.gid, "towards") == "left") != info.flippedX;
     return true;
 }
 
@@ -34,6 +34,7 @@ std::optional<TmxObjInfo> readObject(const engine::TmxInfo& map, const engine::T
     info.name = object.name;
     info.type = object.type;
     info.gid = object.gid;
+    info.flippedX = (object.flips & engine::TmxLayer::kFlippedX) != 0;
     info.objectId = HString(object.name).to<int32_t>();
     info.properties = object.properties;
     for (const char* key : kStandardProperties) info.properties.erase(key);

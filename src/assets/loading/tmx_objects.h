@@ -26,6 +26,8 @@ struct TmxObjInfo {
     /// The number that the name starts with.
     int32_t objectId = 0;
     bool facesLeft = false;
+    /// Mirrored in the map's editor, which turns a figure round and mirrors a picture.
+    bool flippedX = false;
     engine::TmxProperties properties;
 };
 

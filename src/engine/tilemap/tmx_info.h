@@ -52,6 +52,8 @@ struct TmxObject {
     /// 0 unless the object is a tile.
     uint32_t gid = 0;
     TmxProperties properties;
+    /// How a tile object is mirrored: the top bits of its gid in the file (`TmxLayer::kFlippedX`).
+    uint32_t flips = 0;
 };
 
 struct TmxObjectGroup {
@@ -60,8 +62,8 @@ struct TmxObjectGroup {
     std::vector<TmxObject> objects;  // In file order.
 };
 
-/// An orthogonal TMX map as plain data: parsing it loads no pictures. Layer data may be XML, CSV
-/// or base64, the last also with zlib or gzip.
+/// An orthogonal TMX map of fixed size as plain data: parsing it loads no pictures. Layer data may
+/// be XML, CSV or base64, the last also with zlib, gzip or zstd.
 struct TmxInfo {
     /// Null, with an error in the log, for a missing or malformed file.
     static std::shared_ptr<TmxInfo> load(const std::string& file);

@@ -1,6 +1,7 @@
 #include <nettle/base64.h>
 #include <tinyxml2.h>
 #include <zlib.h>
+#include <zstd.h>
 
 #include <algorithm>
 #include <charconv>
@@ -61,7 +62,10 @@ TmxProperties readProperties(const XMLElement& owner) {
     TmxProperties properties;
     for (const XMLElement* property :
          childrenOf(owner.FirstChildElement("properties"), "property")) {
-        properties[textOf(*property, "name")] = textOf(*property, "value");
+        // A string of several lines is the element's text instead.
+        const char* value = property->Attribute("value");
+        if (!value) value = property->GetText();
+        properties[textOf(*property, "name")] = value ? value : "";
     }
     return properties;
 }
@@ -98,14 +102,27 @@ std::string inflateTo(std::string packed, size_t size) {
     return bytes;
 }
 
+/// Unpacks zstd data that must come to exactly `size` bytes.
+std::string unpackZstdTo(const std::string& packed, size_t size) {
+    std::string bytes(size, '\0');
+    const size_t length = ZSTD_decompress(bytes.data(), size, packed.data(), packed.size());
+    require(!ZSTD_isError(length) && length == size, "the compressed tiles are broken");
+    return bytes;
+}
+
 std::vector<uint32_t> readBinaryTiles(std::string_view text, const std::string& compression,
                                       size_t count) {
-    require(compression.empty() || compression == "zlib" || compression == "gzip",
+    require(compression.empty() || compression == "zlib" || compression == "gzip" ||
+                compression == "zstd",
             "unknown compression");
 
     const size_t size = count * sizeof(uint32_t);
     std::string bytes = decodeBase64(text);
-    if (!compression.empty()) bytes = inflateTo(std::move(bytes), size);
+    if (compression == "zstd") {
+        bytes = unpackZstdTo(bytes, size);
+    } else if (!compression.empty()) {
+        bytes = inflateTo(std::move(bytes), size);
+    }
     require(bytes.size() == size, "a layer has the wrong number of tiles");
 
     std::vector<uint32_t> tiles(count);
@@ -191,7 +208,8 @@ TmxObject readObject(const XMLElement& element, float mapHeight) {
     const auto pixels = [&](const char* name) {
         return static_cast<float>(element.IntAttribute(name));
     };
-    const uint32_t gid = element.UnsignedAttribute("gid") & TmxLayer::kGidMask;
+    const uint32_t storedGid = element.UnsignedAttribute("gid");
+    const uint32_t gid = storedGid & TmxLayer::kGidMask;
 
     // The file's y runs down, to the foot of a tile but to the top of any other object.
     const float bottom = mapHeight - pixels("y") - (gid ? 0 : pixels("height"));
@@ -199,7 +217,8 @@ TmxObject readObject(const XMLElement& element, float mapHeight) {
             .type = textOf(element, "type"),
             .rect = {pixels("x"), bottom, pixels("width"), pixels("height")},
             .gid = gid,
-            .properties = readProperties(element)};
+            .properties = readProperties(element),
+            .flips = storedGid & ~TmxLayer::kGidMask};
 }
 
 TmxObjectGroup readObjectGroup(const XMLElement& element, float mapHeight) {
@@ -213,6 +232,8 @@ TmxObjectGroup readObjectGroup(const XMLElement& element, float mapHeight) {
 TmxInfo readMap(const XMLElement& root, const std::string& file) {
     require(!root.Attribute("orientation") || root.Attribute("orientation", "orthogonal"),
             "it is not orthogonal");
+    // Their layers are chunks round the origin, which no board here could place.
+    require(!root.BoolAttribute("infinite"), "infinite maps are not supported");
 
     TmxInfo map{.mapId = textOf(root, "id"),
                 .columns = sideOf(root, "width"),

@@ -94,7 +94,7 @@ void MapLoader::initObjectLayer(const TmxResourceUnit& unit) {
     MapHelper::clearPetKills();
     for (const TmxObjInfo& object : unit.getObjects()) loadObject(object);
     for (const TmxObjInfo& object : unit.getTopObjects()) {
-        if (object.gid != 0) loadSpiteFromGid(object.gid, object.rect.origin, true);
+        if (object.gid != 0) loadSpiteFromGid(object, true);
     }
     if (isOnGroupBossMap()) loadGroupBossAllies();
 }
@@ -108,7 +108,7 @@ void MapLoader::loadObject(const TmxObjInfo& object) {
 
     const MapItemType* kind = MapItemType::Get(object.unitType);
     if (!kind) {
-        if (object.gid != 0) loadSpiteFromGid(object.gid, object.rect.origin, false);
+        if (object.gid != 0) loadSpiteFromGid(object, false);
         return;
     }
 
@@ -140,13 +140,15 @@ MapItemWithType* MapLoader::place(const TmxObjInfo& object) {
 
 // Scenery
 
-void MapLoader::loadSpiteFromGid(uint32_t gid, Vec2 position, bool top) {
-    const TmxTileset* tileset = ground_.getInfo().tilesetForGid(gid);
+void MapLoader::loadSpiteFromGid(const TmxObjInfo& object, bool top) {
+    const TmxTileset* tileset = ground_.getInfo().tilesetForGid(object.gid);
     if (!tileset) return;
 
     const std::string& file = tileset->imageFile;
+    const Vec2 position = object.rect.origin;
     Sprite* sprite = Sprite::createWithFrameName(file.substr(file.find_last_of("/\\") + 1));
     sprite->setAnchorPoint({});
+    sprite->setFlipX(object.flippedX);
     sprite->setPosition(position);
     ground_.addChild(sprite, ground_.posy2ZOrder(position.y) + (top ? board_order::kCanopy : 0));
 }

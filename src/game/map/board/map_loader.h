@@ -43,7 +43,7 @@ private:
     bool initPathinfo(std::string_view layerName);
     void initObjectLayer(const TmxResourceUnit& unit);
     void loadObject(const TmxObjInfo& object);
-    void loadSpiteFromGid(uint32_t gid, engine::Vec2 position, bool top);
+    void loadSpiteFromGid(const TmxObjInfo& object, bool top);
     void addLand(const engine::Rect& rect, bool centred);
 
     /// Null when the kind has no recipe, or its entity does not want to be there.
