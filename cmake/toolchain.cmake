@@ -1,6 +1,7 @@
 # Compiler and linker settings that every target shares.
 
 option(VH_CHECKED "Build with the sanitizers and with warnings as errors" OFF)
+option(VH_FUZZ "Build with clang's libFuzzer and the sanitizers, for the harnesses of tests/fuzz" OFF)
 
 set(CMAKE_CXX_STANDARD 20)
 set(CMAKE_CXX_STANDARD_REQUIRED ON)
@@ -13,7 +14,15 @@ set(CMAKE_LIBRARY_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
 add_compile_options(-fPIC -fno-semantic-interposition -ffp-contract=off -g1
                     -Wall -Wextra -Wno-missing-field-initializers)
 
-if(VH_CHECKED)
+if(VH_FUZZ)
+  # Every floor is instrumented for coverage; the harnesses alone link libFuzzer's main.
+  set(VH_SANITIZERS -fsanitize=address,undefined -fno-sanitize-recover=all)
+  set(VH_OPTIMISE_plain -O1)
+  set(VH_OPTIMISE_hot -O1)
+  add_compile_options(-fsanitize=fuzzer-no-link -fno-omit-frame-pointer -D_GLIBCXX_ASSERTIONS
+                      ${VH_SANITIZERS})
+  add_link_options(${VH_SANITIZERS})
+elseif(VH_CHECKED)
   set(VH_SANITIZERS -fsanitize=address,undefined -fno-sanitize-recover=all)
   # Screens compile fastest unoptimised; the inner loops would make the tests crawl.
   set(VH_OPTIMISE_plain -O0)

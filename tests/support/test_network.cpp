@@ -135,6 +135,7 @@ std::optional<HttpResponse> TestNetwork::answer(const Pending& pending) {
     if (const auto scripted = script_.find(pending.sent.name); scripted != script_.end()) {
         return plainReply(pending.request, scripted->second(pending.sent.body));
     }
+    if (others_) return plainReply(pending.request, others_(pending.sent.body));
     if (server_) return askServer(pending.request);
 
     logError("unknown request %s: give it a reply, or use the local server",

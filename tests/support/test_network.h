@@ -37,6 +37,8 @@ public:
     /// Answers every request of that name from now on. A missing "ack_code" becomes 0.
     void reply(const std::string& name, Json::Value reply = {});
     void replyWith(const std::string& name, Answer answer);
+    /// Answers every request that the script does not name, ahead of the server; null stops it.
+    void replyToOthers(Answer answer) { others_ = std::move(answer); }
 
     /// The next request fails with that HTTP status; 0 is no connection.
     void failNext(int status = 0) { failures_.push_back(status); }
@@ -81,6 +83,7 @@ private:
     engine::HttpResponse askServer(engine::HttpRequest request);
 
     std::map<std::string, Answer> script_;
+    Answer others_;
     std::vector<int> failures_;
     bool held_ = false;
     LocalGameServer* server_ = nullptr;

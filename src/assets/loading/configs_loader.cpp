@@ -30,6 +30,10 @@ void ConfigsLoader::setHooks(Hooks hooks) {
     installedHooks = std::move(hooks);
 }
 
+const ConfigsLoader::Hooks& ConfigsLoader::hooks() {
+    return installedHooks;
+}
+
 void ConfigsLoader::load() {
     if (installedHooks.release) installedHooks.release();
 

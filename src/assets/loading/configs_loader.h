@@ -30,6 +30,7 @@ public:
     };
 
     static void setHooks(Hooks hooks);
+    static const Hooks& hooks();
 
     /// Replaces all tables. A file that cannot be read is reported, its receiver gets an empty
     /// document, and the load goes on.
