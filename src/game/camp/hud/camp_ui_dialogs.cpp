@@ -19,6 +19,7 @@
 #include "game/camp/unlock/unit_unlock_update_dialog.h"
 #include "game/guide/model/lessons/back_to_camp_lessons.h"
 #include "game/guide/model/newbie_guide_mgr.h"
+#include "game/heroes/backpack/backpack_dialog.h"
 #include "game/heroes/blacksmith/identify_dialog.h"
 #include "game/league/manage/league_manage_dialog.h"
 #include "game/league/model/league_manager.h"
@@ -116,8 +117,10 @@ void CampUI::startPlayerInfo() {
     // TODO(heroes): openAlone<PlayerInfoDialog>().
 }
 
-void CampUI::startBackpack(int /*tab*/) {
-    // TODO(heroes): present(a BackpackDialog), on the tab unless that is kUsualTab.
+void CampUI::startBackpack(int tab) {
+    BackpackDialog* dialog = BackpackDialog::create();
+    present(dialog);
+    if (tab != kUsualTab) dialog->showTab(static_cast<BackpackDialog::Tab>(tab));
 }
 
 void CampUI::petBtnCallback() {

@@ -5,6 +5,7 @@
 #include "assets/strings/localized_string.h"
 #include "game/camp/fights/go_to_fight_dialog.h"
 #include "game/guide/model/lessons/finger_lessons.h"
+#include "game/heroes/backpack/backpack_dialog.h"
 #include "game/hud/reinforce_request.h"
 #include "game/league/manage/league_manage_dialog.h"
 #include "game/league/model/league_war_data_manage.h"
@@ -62,11 +63,12 @@ void PvEMapMenu::openMinimap(bool onOverview) {
 
 // The hero
 
-void PvEMapMenu::startBackpack(int /*tab*/) {
+void PvEMapMenu::startBackpack(int tab) {
     saveMap();
-    // TODO(heroes): present a BackpackDialog with the tag 1111111, on `tab` unless that is
-    // kUsualTab. Its further finish callbacks are updateResource and, if there is a tool bag, that
-    // bag's refreshNum.
+    BackpackDialog* dialog = BackpackDialog::create();
+    dialog->setFinishCallbcak({this, [this](ModalLayer*) { updateResource(); }});
+    present(dialog, kDialogTag);
+    if (tab != kUsualTab) dialog->showTab(static_cast<BackpackDialog::Tab>(tab));
     GuideMap2WearEquip::SharedManager()->clickInBackPack(GuideMap2WearEquip::State::OnEquip);
 }
 

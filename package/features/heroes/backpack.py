@@ -1,0 +1,59 @@
+"""The backpack: its tabs, the bag's grid and filters, the capacity bar, and the item actions."""
+
+from kit.data import strings
+from kit.layout import area, camp_dialog, column, layout, row, shared
+
+# The tab bar's heads stand over "myTab"; the description, or the hint that nothing is chosen, the
+# capacity bar and the sell button share the row below it.
+layout("datas/ui_camp_backpack.json", camp_dialog(
+    "backpack", 950, 630,
+    area("myTab", 930, 372),
+    row(area("lower", 660, 120,
+             area("descrWidget", 660, 120, area("descr_panel", 640, 110)),
+             area("bottom2", 660, 120, area("select_null", 600, 60))),
+        column(area("reflashBar", 250, 56), area("descrSellBtn", 160, 56), gap=6),
+        height=120, gap=12),
+    extras=(area("firstPurchase", 250, 300).at("top-left", 26, -150),
+            area("firstTitle", 230, 30).at("top-left", 36, -160),
+            area("firstDescribe", 230, 60).at("top-left", 36, -200))))
+
+shared(
+    area("backpack_tab_item", 920, 300,
+         row(area("all_item", 160, 38), area("only_equip", 160, 38), area("only_used", 160, 38),
+             height=38, gap=12).at("top-left", 10, 0),
+         area("content", 910, 256).at("bottom", 0, 0)),
+    area("reflash_bar", 250, 56,
+         area("label_bg", 170, 44).at("left", 0, 0),
+         area("flash_btn", 56, 56).at("right", 0, 0)),
+)
+
+strings({
+    "all_item": "All",
+    "only_equip": "Equipment",
+    "only_used": "Consumables",
+    "sell": "Sell",
+    "open": "Open",
+    "use": "Use",
+    "puton": "Wear",
+    "update_top_lvl": "To the top",
+    "reset_equip": "Reset",
+    "dismantle": "Take out gem",
+    "compose_to_top": "Forge all",
+    "decorate": "Set in gear",
+    "unit_decorate": "Set in troops",
+    "sell_bags_item": "Sell %s?",
+    "_value": "It fetches",
+    "unlock_space_need_coin": "Open %d more bag slots?",
+    "idengifying_item_cant_sell": "The blacksmith is working on it: it cannot be sold now.",
+    "reset_equip_sell": "Reset this piece before you sell it.",
+    "first_purchase_title": "Your first purchase brings a gift.",
+    "sure_to_use_double_exp": "Use it? Your troops win twice the experience for a while.",
+    "sure_to_use_pvp_shield": "Use it? Nobody can attack your camp for a while.",
+    "sure_to_use_quick_recruit": "Use it? Your troops are recruited faster for a while.",
+    "sure_to_use_action_point": "Use it? Your hero gains action points on the map.",
+    "sure_to_use_summon_boss": "Use it? A boss comes to the map.",
+    "sure_to_use_rename_card": "Use it to change your name?",
+    "used_summon_boss": "The boss is on its way.",
+    "get_it_from_daily_reward": "This piece comes with the daily rewards.",
+    "legend_compose": "Forge",
+})

@@ -1,0 +1,341 @@
+#include "game/heroes/backpack/backpack_dialog.h"
+
+#include "assets/catalogue/catalogue.h"
+#include "assets/sound/sound_manager.h"
+#include "assets/strings/localized_string.h"
+#include "core/event_util.h"
+#include "core/my_protocal.h"
+#include "core/net/asynch_manager.h"
+#include "core/net/request.h"
+#include "core/net_params.h"
+#include "engine/actions/actions.h"
+#include "engine/sprites/sprite.h"
+#include "game/guide/model/achievement_manager.h"
+#include "game/guide/model/lessons/finger_lessons.h"
+#include "game/heroes/backpack/backpack_tab_item.h"
+#include "game/heroes/backpack/base_item_grid.h"
+#include "game/hud/pop_item.h"
+#include "game/items/equipment/item_equip.h"
+#include "game/map_ui/menu/map_menu.h"
+#include "game/player/model/data_manager.h"
+#include "game/player/model/packs/back_pack_data.h"
+#include "game/shop/model/goods/shop_goods.h"
+#include "game/shop/model/purchase_dialog_helper.h"
+#include "game/shop/model/store/store_manager.h"
+#include "game/shop/zeus/shop_zeus_grid.h"
+#include "game/shop/zeus/shop_zeus_item.h"
+#include "ui/effects/anim_item.h"
+#include "ui/lists/descr_panel.h"
+#include "ui/widgets/my_label.h"
+#include "ui/widgets/my_toggle_tab.h"
+#include "ui/widgets/rect_text_button.h"
+#include "util/hstring.h"
+
+namespace vh {
+
+using namespace engine;
+
+namespace {
+
+constexpr int kLabelZ = 1000;
+constexpr float kDesignMargin = 10;
+
+BackPackData& bag() {
+    return *player().getBackpackData();
+}
+
+/// The line under the packs: what the chosen one costs and brings.
+std::string packText(const ItemBase& pack) {
+    const ProductIndex index = pack.typeId;
+    if (index >= product::kFirstGiftPack) return pack.name;
+    if (index == product::kSeason) {
+        return tr(player().getSeasonPurchaseRemain() > 0 ? "season_purchase_describe_remain"
+                                                         : "season_purchase_describe");
+    }
+    const StoreManager::Rate rate = StoreManager::SharedManager()->_dollarToZeus[index];
+    std::string text =
+        HString::format(tr("zeus_purchase_describe"), rate.dollars, static_cast<int>(rate.zeus),
+                        static_cast<int>(StoreManager::getIAPZeusBase(index)),
+                        static_cast<int>(StoreManager::getIAPZeusBonus(index)));
+    if (player().shouldGiftPetWhenPurchase(index)) text += tr("first_purchase_reward_desc");
+    return text;
+}
+
+}  // namespace
+
+BackpackDialog* BackpackDialog::create(bool arrangeOpen) {
+    return engine::create<BackpackDialog>(arrangeOpen);
+}
+
+BackpackDialog::~BackpackDialog() {
+    EventUtil::removeListener(this, MyProtocal::Msg_PurchaseSuccess);
+}
+
+std::string BackpackDialog::getTitleText() const {
+    return tr("backpack");
+}
+
+WidgetLayout* BackpackDialog::createRootWidget() {
+    return loadLayout(json_ui_backpack);
+}
+
+// Building
+
+bool BackpackDialog::init(bool arrangeOpen) {
+    arrangeOpen_ = arrangeOpen;
+    if (!MyCampDialog::init()) return false;
+    s_backpackDlg = this;
+
+    addDescription();
+    addTabs();
+
+    tabs_->setActivatedIndex(0);
+    UIHelper::setUIBoardDown(widget("descrWidget"));
+    syncData(false);
+
+    EventUtil::addListener(this, &BackpackDialog::purchaseZeusSuccess,
+                           MyProtocal::Msg_PurchaseSuccess);
+    scheduleUpdate();
+    return true;
+}
+
+void BackpackDialog::addDescription() {
+    flashBar_ = BpFlashBar::create({this, &BackpackDialog::refreshBtnCallback});
+    place("reflashBar", flashBar_.get());
+    getMyWidgetGroup()->addWidget(flashBar_);
+
+    Node* board = widget("descrWidget");
+    description_ = engine::create<DescrPanel>(board->getContentSize());
+    place("descrWidget", description_.get());
+    addInput(description_);
+
+    addLabel("select_null", tr("no_item_selected"), 28);
+    UIHelper::setUIBoardDown(widget("bottom2"));
+
+    sellButton_ =
+        addTextButton("descrSellBtn", tr("sell"), {this, &BackpackDialog::sellBtnCallback});
+    sellButton_->setVisible(false);
+}
+
+void BackpackDialog::addTabs() {
+    tabs_ = MyToggleTab::create(widget("myTab")->getContentSize(), false);
+    tabs_->setHeadActiveSize({118, 72});
+    tabs_->setHeadInActiveSize({109, 63});
+    tabs_->setActiveScale(0.8f);
+    tabs_->setInActiveScale(0.5f);
+    UIHelper::addNodeToCenter(widget("myTab"), tabs_, 0, false);
+    addInput(tabs_);
+
+    bagTab_ = BackpackTabItem::create(this);
+    tabs_->addTab(image_ui_bag, {this, [this] { selectTab(kBagTab); }}, bagTab_);
+    tabOrder_.push_back(kBagTab);
+    // TODO(heroes): the soldier page, the legend equipment grid and the pets page take their places
+    // here: soldiers (always hidden), legend, then pets before the packs once map 5 is won.
+    addPackTab();
+
+    const float margin = kDesignMargin * UIHelper::getVisibleWidth() / 960;
+    const Size room = tabs_->getContentNodeSize();
+    bagTab_->setPosition((room.width - bagTab_->getWidth()) / 2,
+                         (room.height - bagTab_->getHeight()) / 2 + margin / 2);
+    getInputLayerGroup()->addInputLayer(bagTab_->getInputLayer());
+}
+
+void BackpackDialog::addPackTab() {
+    packs_ = shop_goods::premiumPacks();
+
+    const Size room = tabs_->getContentNodeSize();
+    const float margin = kDesignMargin * UIHelper::getVisibleWidth() / 960;
+    packShelf_ = engine::create<Node>();
+    packShelf_->setContentSize({room.width - 2 * margin, room.height - 2 * margin});
+    packGrid_ = ShopZeusGrid::create(packShelf_->getContentSize(), this, packs_, 1,
+                                     static_cast<int>(packs_.size()));
+    Node* head =
+        tabs_->addTab(image_ui_zenus, {this, [this] { selectTab(kPacksTab); }}, packShelf_);
+    tabOrder_.push_back(kPacksTab);
+    packGrid_->attachTo(packShelf_);
+    if (arrangeOpen_) {
+        head->setVisible(false);
+        head->setScale(0);
+    }
+
+    packDescription_ = MyLabel::create("", 20, false, 560, TextAlignment::Center);
+    packDescription_->setColor(ccClorWhiteGray);
+    packDescription_->setVisible(false);
+    UIHelper::addNodeAt(widget("descrWidget"), packDescription_.get(), Anchor::kCenter, kLabelZ);
+}
+
+int BackpackDialog::positionOf(Tab tab) const {
+    const auto at = std::find(tabOrder_.begin(), tabOrder_.end(), tab);
+    return at == tabOrder_.end() ? -1 : static_cast<int>(at - tabOrder_.begin());
+}
+
+void BackpackDialog::showTab(Tab tab) {
+    if (const int position = positionOf(tab); position >= 0) tabs_->setActivatedIndex(position);
+}
+
+// Tabs
+
+void BackpackDialog::selectTab(Tab tab) {
+    currentTab_ = tab;
+    currentTabChanged();
+}
+
+void BackpackDialog::currentTabChanged() {
+    PopItemBtns::fadeOut();
+    bagTab_->getInputLayer()->settouchEnable(false);
+    sellItem_ = nullptr;
+
+    if (currentTab_ == kPacksTab) {
+        setDescriptionPanelVisible(true);
+        flashBar_->setVisible(false);
+        description_->setVisible(false);
+        sellButton_->setString(tr("purchase"));
+        sellButton_->setVisible(true);
+        if (ShopZeusItem* first = packGrid_->cardAt(0)) packGrid_->setActiveUI(first);
+        activeItemChanged(packGrid_->getActiveUI());
+        return;
+    }
+
+    flashBar_->setVisible(true);
+    description_->setVisible(true);
+    packDescription_->setVisible(false);
+    sellButton_->setString(tr("sell"));
+    if (currentTab_ == kBagTab) {
+        bagTab_->getInputLayer()->settouchEnable(true);
+        bagTab_->active();
+    }
+}
+
+void BackpackDialog::setDescriptionPanelVisible(bool visible) {
+    widget("descrWidget")->setVisible(visible);
+    widget("bottom2")->setVisible(!visible);
+}
+
+// The item shown
+
+void BackpackDialog::setSellItem(const ItemPtr& item) {
+    if (!bagTab_) return;
+    BpGroupGrid* grid = bagTab_ ? bagTab_->getBpGroupGrid() : nullptr;
+    BaseItemGrid* active = grid ? grid->getActiveUI() : nullptr;
+    sellItem_ = item && active && active->getData() == item ? active : nullptr;
+}
+
+ItemPtr BackpackDialog::sellItemData() const {
+    BaseItemGrid* cell = sellItem_.get();
+    return cell ? cell->getData() : nullptr;
+}
+
+void BackpackDialog::showMsg(const ItemBase* item) {
+    MyCampDialog::showMsg(item);
+    if (currentTab_ == kPacksTab || !description_) return;
+
+    setDescriptionPanelVisible(item != nullptr);
+    if (!item) return;
+    description_->showDescr(texts_.name, texts_.level, texts_.attributes, texts_.description,
+                            item->getColor3B());
+    sellButton_->setVisible(false);
+}
+
+void BackpackDialog::activeItemChanged(MyWidgetLayer* cell) {
+    // The pack grid selects its first pack while it is being built.
+    if (!packDescription_) return;
+    if (currentTab_ != kPacksTab) {
+        packDescription_->setVisible(false);
+        return;
+    }
+    auto* card = dynamic_cast<ShopZeusItem*>(cell);
+    const ItemPtr pack = card ? card->getData() : nullptr;
+    packDescription_->setVisible(pack != nullptr);
+    if (pack) packDescription_->setString(packText(*pack));
+}
+
+void BackpackDialog::syncData(bool rollPurse) {
+    if (rollPurse) MyCampDialog::syncData();
+    flashBar_->setMax(bag().getOpenCount());
+    flashBar_->setCount(bag().getUsedBagCount());
+    if (MapMenu* menu = MapMenu::_currentMapMenu.get()) menu->updateResource();
+    EventUtil::postEvent(MyProtocal::kEventFlashHeroEquip);
+}
+
+// Bag operations
+
+bool BackpackDialog::postQuest(int a, int b, int kind) {
+    Json::Value op;
+    bool accepted = false;
+    switch (kind) {
+        case 0:
+        case 1: accepted = bag().swapItem(a, b, op); break;
+        case 2: accepted = bag().rearrange(op); break;
+        case 3: accepted = bag().sellItem(a, op, b); break;
+        case 4: accepted = bag().expansionGridByCoin(a, op); break;
+        default: break;
+    }
+    if (!accepted) return false;
+
+    Request(NetParams::kCommitBagOps).stamp().addOperation(op).commit();
+    return true;
+}
+
+void BackpackDialog::refreshBtnCallback() {
+    SoundManager::sharedManager()->playCampSfx(CampSfx::TidyBackpack);
+    postQuest(0, 0, 2);
+    if (tabs_->getActivatedIndex() == 0) bagTab_->refreshGrids();
+    syncData(false);
+}
+
+void BackpackDialog::afterRearrangeBackpack() {
+    BpGroupGrid* grid = bagTab_->getBpGroupGrid();
+    grid->setBagAvailableCount(bag().getOpenCount());
+    grid->refreshGrid();
+    currentTabChanged();
+}
+
+void BackpackDialog::showBuyedDialog(int coin, int zeus, int count) {
+    purchases().purchase(
+        Price(coin, zeus), tr("unlocker"), HString::format(tr("unlock_space_need_coin"), count),
+        {this, [this, count](BoxResult result) { confirmToBuyCallback(result, count); }});
+}
+
+void BackpackDialog::confirmToBuyCallback(BoxResult result, int count) {
+    if (result != BoxResult::Ok || currentTab_ == kPacksTab) return;
+
+    AchievementManager::getInstance()->addValue(AchieveType::BagGridsBought, count);
+    postQuest(count, -1, 4);
+    BpGroupGrid* grid = bagTab_->getBpGroupGrid();
+    grid->setBagAvailableCount(bag().getOpenCount());
+    grid->refreshGrid();
+    EventUtil::postEvent(MyProtocal::Msg_SyncData);
+    syncData(true);
+    SoundManager::sharedManager()->playCampSfx(CampSfx::Unlock);
+}
+
+// Frames and touches
+
+void BackpackDialog::update(float dt) {
+    MyCampDialog::update(dt);
+    bagTab_->update(dt);
+    tabs_->getMyTabBtnsArray()[0]->showNotify(bag().canOpenLevelBox() &&
+                                              tabs_->getActivatedIndex() != 0);
+    flashBar_->setMax(bag().getOpenCount());
+    flashBar_->setCount(bag().getUsedBagCount());
+}
+
+bool BackpackDialog::onTouchBegan(const Touch& touch) {
+    // While a chest opens, nothing else can be done.
+    if (opening_) return true;
+    return MyCampDialog::onTouchBegan(touch);
+}
+
+void BackpackDialog::toFadeOut() {
+    EventUtil::postEvent(MyProtocal::Msg_FreshEquipDlg);
+    PopItemBtns::fadeOut();
+    MyCampDialog::toFadeOut();
+    for (int slot = 0; slot < BackPackData::kGridCount; ++slot) {
+        if (ItemPtr item = bag().getItem(slot)) item->isNew = false;
+    }
+    GuideMap2WearEquip::SharedManager()->clickInBackPack(
+        GuideMap2WearEquip::State::OnBackpackButton);
+    AsynchManager::Instance()->flush();
+}
+
+}  // namespace vh

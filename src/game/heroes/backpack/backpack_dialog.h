@@ -1,0 +1,124 @@
+#pragma once
+
+#include "game/heroes/backpack/base_group_grid.h"
+#include "game/hud/my_camp_dialog.h"
+
+namespace vh {
+
+class AnimEffectItem;
+class BackpackTabItem;
+class BaseItemGrid;
+class BpFlashBar;
+class DescrPanel;
+class ItemTreasure;
+class MyToggleTab;
+class RectTextButton;
+class ShopZeusGrid;
+class ShopZeusItem;
+
+/// The player's inventory: the bag, and the premium packs and coin packs for sale. Below the tabs
+/// the chosen item's description, the sell (or purchase) button and the bag's capacity bar; a tap
+/// on an item shows what can be done with it.
+class BackpackDialog : public MyCampDialog, public BagGridOwner {
+public:
+    /// What each tab is, whatever its place in the bar.
+    enum Tab { kBagTab = 0, kSoldierTab = 1, kLegendTab = 2, kPetsTab = 3, kPacksTab = 4 };
+
+    /// The open one, if any.
+    static inline WeakPtr<BackpackDialog> s_backpackDlg;
+
+    static BackpackDialog* create(bool arrangeOpen = false);
+    ~BackpackDialog() override;
+    bool init(bool arrangeOpen);
+
+    /// Activates a tab by what it is.
+    void showTab(Tab tab);
+    int getCurrentTab() const { return currentTab_; }
+    bool getArrangeOpen() const { return arrangeOpen_; }
+    void setArrangeOpen(bool open) { arrangeOpen_ = open; }
+
+    void syncData() override { syncData(true); }
+    void syncData(bool rollPurse);
+    /// One operation of the bag: kind 0 or 1 moves or swaps slots a and b, 2 tidies the bag, 3
+    /// sells b of slot a, 4 opens a slots. False, and nothing sent, when the bag refuses it.
+    bool postQuest(int a, int b, int kind);
+    void afterRearrangeBackpack();
+
+    // The item shown and acted on
+    BaseItemGrid* getSellItem() const { return sellItem_.get(); }
+    void setSellItem(const ItemPtr& item) override;
+    void showMsg(const ItemBase* item) override;
+    void activeItemChanged(MyWidgetLayer* cell) override;
+    void showPopBtns(BaseItemGrid* cell);
+    /// Offers the locked slots up to a tapped one.
+    void showBuyedDialog(int coin, int zeus, int count);
+
+    void setDescriptionPanelVisible(bool visible);
+    void currentTabChanged();
+
+    // The pop-up's buttons
+    void refreshBtnCallback();
+    void sellBtnCallback();
+    void sellItemBtnCallback();
+    void sellUsedGemItemBtnCallback();
+    void useUsedBtnCallback();
+    void openTreasureBtnCallback();
+    void composeCallback() { composeGem(false); }
+    void composeToTopCallback() { composeGem(true); }
+
+    void update(float dt) override;
+    void toFadeOut() override;
+    bool onTouchBegan(const engine::Touch& touch) override;
+
+    // For the tests
+    MyToggleTab* getMyTab() const { return tabs_; }
+    BackpackTabItem* getBagTab() const { return bagTab_; }
+    BpFlashBar* getFlashBar() const { return flashBar_; }
+    RectTextButton* getSellButton() const { return sellButton_; }
+    ShopZeusGrid* getPackGrid() const { return packGrid_; }
+    bool isOpening() const { return opening_; }
+
+protected:
+    std::string getTitleText() const override;
+    WidgetLayout* createRootWidget() override;
+
+private:
+    void addDescription();
+    void addTabs();
+    void addPackTab();
+    int positionOf(Tab tab) const;
+    void selectTab(Tab tab);
+    ItemPtr sellItemData() const;
+
+    // Item actions
+    void confirmToSellCallback(BoxResult result, ItemPtr item);
+    void confirmToSellUsedGemCallback(BoxResult result, ItemPtr item, int count);
+    void afterOpenAnimation(std::shared_ptr<ItemTreasure> treasure);
+    void onPickTreasureCallback(BoxResult result, std::shared_ptr<ItemTreasure> treasure);
+    void composeGem(bool toTop);
+    void afterGemWork(BoxResult result);
+    void confirmToBuyCallback(BoxResult result, int count);
+    void confirmToBuyPack(const ItemPtr& pack);
+
+    // The packs
+    void showBuyZeusDialog(const ItemPtr& pack);
+    void purchaseZeusSuccess();
+
+    bool arrangeOpen_ = false;
+    int currentTab_ = -1;
+    std::vector<Tab> tabOrder_;
+    RefPtr<MyToggleTab> tabs_;
+    RefPtr<BackpackTabItem> bagTab_;
+    RefPtr<ShopZeusGrid> packGrid_;
+    RefPtr<engine::Node> packShelf_;
+    ItemList packs_;
+    RefPtr<MyLabel> packDescription_;
+    WeakPtr<BaseItemGrid> sellItem_;
+    RefPtr<BpFlashBar> flashBar_;
+    RefPtr<DescrPanel> description_;
+    RefPtr<RectTextButton> sellButton_;
+    RefPtr<AnimEffectItem> openAnimation_;
+    bool opening_ = false;
+};
+
+}  // namespace vh

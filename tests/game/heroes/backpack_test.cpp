@@ -1,0 +1,177 @@
+#include <gmock/gmock.h>
+
+#include "assets/strings/localized_string.h"
+#include "core/net_params.h"
+#include "game/heroes/backpack/backpack_dialog.h"
+#include "game/heroes/backpack/backpack_tab_item.h"
+#include "game/heroes/backpack/base_item_grid.h"
+#include "game/hud/pop_item.h"
+#include "game/player/model/data_manager.h"
+#include "game/player/model/packs/back_pack_data.h"
+#include "game/social/mail/treasure_message_box.h"
+#include "support/player_login.h"
+#include "support/screen_test.h"
+#include "ui/dialogs/consume_boxes.h"
+#include "ui/widgets/my_toggle_tab.h"
+#include "ui/widgets/rect_text_button.h"
+
+namespace vh::test {
+namespace {
+
+using namespace engine;
+
+BackPackData& bag() {
+    return *player().getBackpackData();
+}
+
+int slotOf(int typeId) {
+    for (int slot = 0; slot < bag().getOpenCount(); ++slot) {
+        if (ItemPtr item = bag().getItem(slot); item && item->typeId == typeId) return slot;
+    }
+    return -1;
+}
+
+/// Scrolls the bag's grid to the row of a slot and gives its cell.
+BaseItemGrid* showSlot(GameDriver& game, BackpackDialog& dialog, int slot) {
+    BpGroupGrid* grid = dialog.getBagTab()->getBpGroupGrid();
+    GridView* view = grid->getListView();
+    const float row = grid->rowSizeForGridView(view).height;
+    const float top = view->minContainerOffset().y;
+    view->setContentOffset({0, std::min(0.0f, top + row * static_cast<float>(slot / 8))});
+    game.wait(0.2f);
+    return grid->ItemAtIndex(slot);
+}
+
+/// Taps the cell of a slot, then the pop-up's button with that caption.
+void act(GameDriver& game, BackpackDialog& dialog, int slot, const std::string& caption) {
+    game.tap(showSlot(game, dialog, slot));
+    PopItemBtns* pop = game.waitFor<PopItemBtns>();
+    game.tapText(tr(caption), pop);
+}
+
+std::vector<int> opsOf(const TestNetwork& network, const std::string& name) {
+    std::vector<int> ops;
+    for (const SentRequest& sent : network.requests()) {
+        if (sent.name != name) continue;
+        for (const Json::Value& op : sent.body["operations"]) ops.push_back(op["op"].asInt());
+    }
+    return ops;
+}
+
+SCREEN_TEST(Backpack, TheBagMovesBuysSellsOpensAndComposes) {
+    logIn(game);
+    game.showEmptyScene();
+    auto* dialog = openDialog<BackpackDialog>(false);
+    game.wait(1);
+    game.screenshot("heroes/backpack_bag");
+    ASSERT_EQ(bag().getOpenCount(), 36);
+    EXPECT_TRUE(showSlot(game, *dialog, 36)->getIsLocked());
+    EXPECT_FALSE(showSlot(game, *dialog, 35)->getIsLocked());
+
+    // The fourth locked slot offers four at once.
+    const int zeus = player().getZeus();
+    game.tap(showSlot(game, *dialog, 39));
+    auto* price = game.waitFor<ConsumeMessageBox>();
+    game.wait(0.5f);
+    game.screenshot("heroes/backpack_buy_slots");
+    game.tap(price->getButtonOk());
+    game.waitUntilGone<ConsumeMessageBox>();
+    EXPECT_EQ(bag().getOpenCount(), 40);
+    EXPECT_EQ(player().getZeus(), zeus - 56);
+
+    // The white boots sell for 35 coins.
+    const int coins = player().getCoin();
+    const int boots = [] {
+        for (int slot = 0; slot < bag().getOpenCount(); ++slot) {
+            const ItemPtr item = bag().getItem(slot);
+            if (item && item->typeId == 105 && item->color <= 1) return slot;
+        }
+        return -1;
+    }();
+    ASSERT_GE(boots, 0);
+    act(game, *dialog, boots, "sell");
+    auto* sale = game.waitFor<ConsumeMessageBox>();
+    game.wait(0.5f);
+    game.screenshot("heroes/backpack_sell");
+    game.tap(sale->getButtonOk());
+    game.waitUntilGone<ConsumeMessageBox>();
+    EXPECT_EQ(player().getCoin(), coins + 35);
+    EXPECT_FALSE(bag().getItem(boots));
+
+    // A potion held for a second follows the finger to the boots' slot, two rows up.
+    const int potion = slotOf(201);
+    ASSERT_GE(potion, 0);
+    const int free = boots;
+    BpGroupGrid* grid = dialog->getBagTab()->getBpGroupGrid();
+    showSlot(game, *dialog, 0);
+    const Vec2 from = grid->ItemAtIndex(potion)->convertToWorldSpace(
+        grid->ItemAtIndex(potion)->getContentSize().center());
+    const Vec2 to = grid->ItemAtIndex(free)->convertToWorldSpace(
+        grid->ItemAtIndex(free)->getContentSize().center());
+    game.press(from);
+    game.wait(1.1f);
+    game.moveTo(to);
+    game.screenshot("heroes/backpack_drag");
+    game.release();
+    game.wait(0.3f);
+    ASSERT_TRUE(bag().getItem(free));
+    EXPECT_EQ(bag().getItem(free)->typeId, 201);
+    EXPECT_FALSE(bag().getItem(potion));
+    game.waitUntilGone<PopItemBtns>();
+
+    // The treasure opens into the bag.
+    const int chest = [] {
+        for (int slot = 0; slot < bag().getOpenCount(); ++slot) {
+            if (ItemPtr item = bag().getItem(slot); item && ItemBase::isTreasure(item->typeId))
+                return slot;
+        }
+        return -1;
+    }();
+    ASSERT_GE(chest, 0);
+    act(game, *dialog, chest, "open");
+    EXPECT_TRUE(dialog->isOpening());
+    auto* treasure = game.waitFor<TreasureMessageBox>(3);
+    EXPECT_FALSE(dialog->isOpening());
+    game.wait(0.5f);
+    game.screenshot("heroes/backpack_treasure");
+    game.tap(treasure->getButtonOk());
+    game.waitUntilGone<TreasureMessageBox>();
+    EXPECT_FALSE(bag().getItem(chest) && ItemBase::isTreasure(bag().getItem(chest)->typeId));
+
+    // Closing sends what was done.
+    dialog->toFadeOut();
+    game.waitForRequest(NetParams::kCommitBagOps);
+    game.wait(1);
+    const std::vector<int> ops = opsOf(game.network(), NetParams::kCommitBagOps);
+    EXPECT_THAT(ops, testing::IsSupersetOf({0, 4, 3, 6}));
+}
+
+SCREEN_TEST(Backpack, FiltersAndThePackTab) {
+    logIn(game);
+    game.showEmptyScene();
+    auto* dialog = openDialog<BackpackDialog>(false);
+    game.wait(1);
+    BackpackTabItem* tab = dialog->getBagTab();
+
+    game.tap(tab->getFilterButton(BackpackTabItem::kEquipment));
+    game.wait(0.5f);
+    game.screenshot("heroes/backpack_equipment");
+    for (const ItemPtr& item : tab->getBpGroupGrid()->getData()) {
+        EXPECT_TRUE(item->typeId >= 101 && item->typeId <= 106) << item->typeId;
+    }
+    game.tap(tab->getFilterButton(BackpackTabItem::kUsed));
+    game.wait(0.5f);
+    game.screenshot("heroes/backpack_used");
+    for (const ItemPtr& item : tab->getBpGroupGrid()->getData()) {
+        EXPECT_FALSE(item->typeId >= 101 && item->typeId <= 106) << item->typeId;
+    }
+
+    dialog->showTab(BackpackDialog::kPacksTab);
+    game.wait(0.5f);
+    EXPECT_EQ(dialog->getCurrentTab(), BackpackDialog::kPacksTab);
+    EXPECT_TRUE(dialog->getSellButton()->isVisible());
+    game.screenshot("heroes/backpack_packs");
+}
+
+}  // namespace
+}  // namespace vh::test
