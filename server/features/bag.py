@@ -3,6 +3,7 @@
 from base import Refusal, login_members, operation, seed
 from features import _achievements
 from features._items import GRID_LIMIT, Bag
+from features._maps import max_action_points, set_action_points
 
 OPS = "CommitBagOps"
 FIRST_GRIDS = 24
@@ -61,3 +62,22 @@ def open_grids(call, op):
     if inventory["bag_num"] > GRID_LIMIT:
         raise Refusal("the bag cannot grow that far")
     _achievements.add(call, _achievements.Achievement.BAG_GRIDS_BOUGHT, op["add_grid_num"])
+
+
+# Consumables used from the bag. Their effects run on the client, which keeps the timers in the
+# state that it uploads; the bag gives up one of them.
+USED_TYPES = {9: range(207, 210), 10: range(210, 213), 12: range(213, 216), 13: range(219, 222),
+              14: range(1800, 1900)}
+
+
+@operation(OPS, *USED_TYPES)
+def use_item(call, op):
+    bag = Bag(call)
+    guid = op.text("item_guid")
+    if bag.get(guid)["item_type"] not in USED_TYPES[op["op"]]:
+        raise Refusal(f"that item cannot be used by op {op['op']}")
+    bag.remove(guid, 1)
+    if op["op"] == 13:
+        set_action_points(call, min(op.int("action_point", low=0), max_action_points(call)))
+    elif op["op"] == 14:
+        op.int("formation_id")

@@ -5,6 +5,7 @@
 #include "game/heroes/backpack/backpack_dialog.h"
 #include "game/heroes/backpack/backpack_tab_item.h"
 #include "game/heroes/backpack/base_item_grid.h"
+#include "game/heroes/blacksmith/level_box_message_box.h"
 #include "game/hud/pop_item.h"
 #include "game/player/model/data_manager.h"
 #include "game/player/model/packs/back_pack_data.h"
@@ -12,8 +13,11 @@
 #include "support/player_login.h"
 #include "support/screen_test.h"
 #include "ui/dialogs/consume_boxes.h"
+#include "ui/dialogs/my_message_box.h"
+#include "ui/notices/loading_layer.h"
 #include "ui/widgets/my_toggle_tab.h"
 #include "ui/widgets/rect_text_button.h"
+#include "util/json_util.h"
 
 namespace vh::test {
 namespace {
@@ -171,6 +175,103 @@ SCREEN_TEST(Backpack, FiltersAndThePackTab) {
     EXPECT_EQ(dialog->getCurrentTab(), BackpackDialog::kPacksTab);
     EXPECT_TRUE(dialog->getSellButton()->isVisible());
     game.screenshot("heroes/backpack_packs");
+}
+
+}  // namespace
+}  // namespace vh::test
+
+namespace vh::test {
+namespace {
+
+/// The veteran, with a tonic of double experience, a shield and a token of action points.
+constexpr const char* kConsumables = R"({"items": {"bag": {
+    "tonic": {"item_type": 207, "count": 2, "pos_index": 33},
+    "shield": {"item_type": 210, "count": 1, "pos_index": 34},
+    "ap": {"item_type": 219, "count": 1, "pos_index": 35}}}})";
+
+TEST(BackpackActions, ConsumablesAreUsedAfterAskingAndTheirStacksShrink) {
+    GameDriver game;
+    logIn(game, {.patch = kConsumables});
+    game.showEmptyScene();
+    auto* dialog = openDialog<BackpackDialog>(false);
+    game.wait(1);
+
+    const float doubled = player().expDoubleRemain;
+    act(game, *dialog, 33, "use");
+    game.tap(game.waitFor<MyMessageBoxBig>()->getButtonOk());
+    game.waitUntilGone<MyMessageBoxBig>();
+    EXPECT_GT(player().expDoubleRemain, doubled);
+    ASSERT_TRUE(bag().getItem(33));
+    EXPECT_EQ(bag().getItem(33)->count, 1);
+
+    // The shield asks first; closing the question uses nothing.
+    act(game, *dialog, 34, "use");
+    game.backKey();
+    game.waitUntilGone<MyMessageBoxBig>();
+    EXPECT_TRUE(bag().getItem(34));
+    act(game, *dialog, 34, "use");
+    game.tap(game.waitFor<MyMessageBoxBig>()->getButtonOk());
+    game.waitUntilGone<MyMessageBoxBig>();
+    EXPECT_FALSE(bag().getItem(34));
+
+    dialog->toFadeOut();
+    game.waitForRequest(NetParams::kCommitBagOps);
+    game.wait(1);
+    EXPECT_THAT(opsOf(game.network(), NetParams::kCommitBagOps), testing::IsSupersetOf({9, 10}));
+    for (const SentRequest& sent : game.network().requests()) {
+        if (sent.name == NetParams::kCommitBagOps) {
+            EXPECT_GE(sent.reply[NetParams::kAckCode].asInt(), 0) << sent.reply;
+        }
+    }
+}
+
+bool overlayShown(GameDriver& game) {
+    const loading_layer* overlay = game.find<loading_layer>();
+    return overlay && overlay->getIsShow();
+}
+
+/// A level box of level 5 in slot 35, and what the server answers when it is opened.
+constexpr const char* kLevelBox = R"({"items": {"bag": {
+    "box5": {"item_type": 1701, "count": 1, "pos_index": 34},
+    "box10": {"item_type": 1702, "count": 1, "pos_index": 35}}}})";
+
+TEST(BackpackActions, ALevelBoxGoesOnlyWhenTheServerOpensIt) {
+    GameDriver game;
+    logIn(game, {.patch = kLevelBox});
+    game.showEmptyScene();
+    auto* dialog = openDialog<BackpackDialog>(false);
+    game.wait(1);
+    const int coins = player().getCoin();
+
+    // A code that is not the one of success changes nothing, and leaves no overlay up.
+    game.network().reply("OpenLevelBox", JsonUtil::parse(R"({"ack_code": 3})").value());
+    act(game, *dialog, 35, "open");
+    game.waitForRequest("OpenLevelBox");
+    game.wait(0.5f);
+    EXPECT_FALSE(overlayShown(game));
+    ASSERT_TRUE(bag().getItem(35));
+    EXPECT_EQ(bag().getItem(35)->typeId, 1702);
+
+    // Success takes the box whose GUID was sent, not the first level box of the bag.
+    game.network().reply("OpenLevelBox", JsonUtil::parse(R"({"ack_code": 76,
+        "content": {"money": 500},
+        "result": {"player_money": 1000, "player_zeus": 1200, "item_ops": [],
+                   "remain_items": {}}})")
+                                             .value());
+    game.network().forgetRequests();
+    const std::string sent = bag().getItem(35)->guid;
+    act(game, *dialog, 35, "open");
+    EXPECT_EQ(game.waitForRequest("OpenLevelBox").body["item_guid"], sent);
+    auto* box = game.waitFor<LevelBoxMessageBox>();
+    game.wait(0.5f);
+    EXPECT_FALSE(overlayShown(game));
+    EXPECT_FALSE(bag().getItem(35));
+    ASSERT_TRUE(bag().getItem(34));
+    EXPECT_EQ(bag().getItem(34)->typeId, 1701);
+    EXPECT_EQ(player().getCoin(), 1000);
+    EXPECT_NE(player().getCoin(), coins);
+    game.tap(box->getButtonOk());
+    game.waitUntilGone<LevelBoxMessageBox>();
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "core/net_params.h"
 #include "engine/actions/actions.h"
 #include "game/guide/model/lessons/finger_lessons.h"
+#include "game/guide/model/newbie_guide_mgr.h"
 #include "game/heroes/backpack/backpack_dialog.h"
 #include "game/heroes/backpack/backpack_tab_item.h"
 #include "game/heroes/backpack/base_item_grid.h"
@@ -17,7 +18,9 @@
 #include "game/hud/pop_item.h"
 #include "game/items/equipment/item_equip.h"
 #include "game/items/kinds/item_treasure.h"
+#include "game/items/kinds/usable_items.h"
 #include "game/items/tables/item_configs.h"
+#include "game/map/model/map_helper.h"
 #include "game/player/model/data_manager.h"
 #include "game/player/model/packs/back_pack_data.h"
 #include "game/player/model/packs/place_result_toast.h"
@@ -75,21 +78,42 @@ void BackpackDialog::showPopBtns(BaseItemGrid* cell) {
         buttons.push_back({tr(caption), {this, handler}});
     };
     const int type = item->typeId;
-    if (isEquipType(type)) {
+    if (const auto equip = std::dynamic_pointer_cast<ItemEquip>(item); equip && isEquipType(type)) {
         add("sell", &BackpackDialog::sellItemBtnCallback);
-        // TODO(heroes): the blacksmith's, the upgrade's and the hero's actions on equipment.
+        if (equip->isIdentified()) {
+            if (MapHelper::isWinforID(3)) add("recycle", &BackpackDialog::recycleCallback);
+            if (!arrangeOpen_) add("puton", &BackpackDialog::putonEquipBtnCallback);
+            if (equip->canLevelUp()) {
+                add("update", &BackpackDialog::updateEquipCallBack);
+                add("update_top_lvl", &BackpackDialog::updateEquipToTopCallBack);
+            }
+            if (equip->isLevelUp()) add("reset_equip", &BackpackDialog::resetEquipCallBack);
+        } else if (MapHelper::isWinforID(3)) {
+            add("identify", &BackpackDialog::identifyBtnCallback);
+        }
+        if (equip->hasGemAttached()) add("dismantle", &BackpackDialog::dismantleEquipCallBack);
+    } else if (inRange(type, 207, 215) || inRange(type, 219, 221) || type == 226) {
+        add("use", &BackpackDialog::useUsedBtnCallback);
+    } else if (inRange(type, 201, 206) || type == 223) {
+        add("sell", &BackpackDialog::sellUsedGemItemBtnCallback);
+    } else if (ItemBase::isTreasure(type) && type < 1700) {
+        if (!arrangeOpen_) add("open", &BackpackDialog::openTreasureBtnCallback);
     } else if (ItemBase::isGemItem(type)) {
         add("sell", &BackpackDialog::sellUsedGemItemBtnCallback);
+        ItemBase::isGemUnitItem(type)
+            ? add("unit_decorate", &BackpackDialog::decorateSoldierCallBack)
+            : add("decorate", &BackpackDialog::decorateEquipCallBack);
         const int level = type % 100;
         if (item->count > 1 && level <= 8) add("compose", &BackpackDialog::composeCallback);
         if (item->count > 3 && level < 8)
             add("compose_to_top", &BackpackDialog::composeToTopCallback);
-    } else if (inRange(type, 201, 206) || type == 223) {
-        add("sell", &BackpackDialog::sellUsedGemItemBtnCallback);
-    } else if (ItemBase::isTreasure(type)) {
-        if (!arrangeOpen_) add("open", &BackpackDialog::openTreasureBtnCallback);
+    } else if (ItemBase::isSummonBossItem(type)) {
+        add("use", &BackpackDialog::useSummonBossBtnCallback);
+    } else if (const auto* box = dynamic_cast<const ItemLevelBox*>(item.get())) {
+        if (player().getLevel() >= box->boxLevel && !arrangeOpen_) {
+            add("open", &BackpackDialog::openLevelBoxBtnCallback);
+        }
     }
-    // TODO(heroes): the consumables' "use", the summon-boss items and the level boxes.
     if (buttons.empty()) return;
 
     PopItemBtns::showBtnsPop(cell, buttons);
@@ -232,6 +256,46 @@ void BackpackDialog::composeGem(bool toTop) {
     if (!gem || !gem->isGem()) return;
     GemOperationHelper::getInstance()->composeGem(gem, toTop,
                                                   {this, &BackpackDialog::afterGemWork});
+}
+
+void BackpackDialog::decorateEquipCallBack() {
+    PopItemBtns::fadeOut();
+    const ItemPtr item = sellItemData();
+    if (!item) return;
+    if (bag().getEmptyCount() <= 0) return Toast::showWarning(tr("no_slot_for_cancel"));
+
+    if (const auto equip = std::dynamic_pointer_cast<ItemEquip>(item)) {
+        return GemOperationHelper::getInstance()->decorateEquip(
+            equip, {this, &BackpackDialog::confirmDecoratedCallback}, false);
+    }
+    if (item->isGem()) {
+        GemOperationHelper::getInstance()->decorateEquip(
+            item, {this, &BackpackDialog::confirmDecoratedCallback});
+    }
+}
+
+void BackpackDialog::decorateSoldierCallBack() {
+    PopItemBtns::fadeOut();
+    const ItemPtr gem = sellItemData();
+    if (!gem || !gem->isGem()) return;
+    if (bag().getEmptyCount() <= 0) return Toast::showWarning(tr("no_slot_for_cancel"));
+    GemOperationHelper::getInstance()->decorateSoldier(gem, {this, &BackpackDialog::afterGemWork});
+}
+
+void BackpackDialog::dismantleEquipCallBack() {
+    PopItemBtns::fadeOut();
+    if (const auto equip = std::dynamic_pointer_cast<ItemEquip>(sellItemData())) {
+        GemOperationHelper::getInstance()->dismantleEquip(equip,
+                                                          {this, &BackpackDialog::afterGemWork});
+    }
+}
+
+void BackpackDialog::confirmDecoratedCallback(BoxResult result) {
+    if (result != BoxResult::Ok) return;
+    if (!NewbieGuideMgr::SharedManager()->getGuideIsDecorate()) {
+        NewbieGuideMgr::SharedManager()->setGuideIsDecorate(true);
+    }
+    afterGemWork(result);
 }
 
 void BackpackDialog::afterGemWork(BoxResult result) {

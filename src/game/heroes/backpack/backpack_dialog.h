@@ -10,6 +10,8 @@ class BackpackTabItem;
 class BaseItemGrid;
 class BpFlashBar;
 class DescrPanel;
+class ItemEquip;
+class Reply;
 class ItemTreasure;
 class MyToggleTab;
 class RectTextButton;
@@ -62,7 +64,19 @@ public:
     void sellItemBtnCallback();
     void sellUsedGemItemBtnCallback();
     void useUsedBtnCallback();
+    void useSummonBossBtnCallback();
     void openTreasureBtnCallback();
+    void openLevelBoxBtnCallback();
+    void identifyBtnCallback();
+    void recycleCallback();
+    void putonEquipBtnCallback();
+    void updateEquipCallBack() { upgradeEquip(false); }
+    void updateEquipToTopCallBack() { upgradeEquip(true); }
+    void updateEquipLevel();
+    void resetEquipCallBack();
+    void decorateEquipCallBack();
+    void decorateSoldierCallBack();
+    void dismantleEquipCallBack();
     void composeCallback() { composeGem(false); }
     void composeToTopCallback() { composeGem(true); }
 
@@ -97,6 +111,16 @@ private:
     void onPickTreasureCallback(BoxResult result, std::shared_ptr<ItemTreasure> treasure);
     void composeGem(bool toTop);
     void afterGemWork(BoxResult result);
+    void confirmDecoratedCallback(BoxResult result);
+    void useUsedItem(const ItemPtr& item);
+    void applyUse(const ItemPtr& item);
+    void onUseNameChange(const ItemPtr& card);
+    void confirmToIdentifyCallback(BoxResult result, std::shared_ptr<ItemEquip> equip);
+    void confirmToRecycleCallback(BoxResult result, std::shared_ptr<ItemEquip> equip);
+    void upgradeEquip(bool toTop);
+    void openLevelBox(const ItemPtr& box);
+    void onLevelBoxOpened(const Reply& reply, const std::string& guid);
+    void confirmLevelBoxCallback();
     void confirmToBuyCallback(BoxResult result, int count);
     void confirmToBuyPack(const ItemPtr& pack);
 
@@ -119,6 +143,8 @@ private:
     RefPtr<RectTextButton> sellButton_;
     RefPtr<AnimEffectItem> openAnimation_;
     bool opening_ = false;
+    ItemList levelBoxItems_;
+    ItemList levelBoxRemainItems_;
 };
 
 }  // namespace vh
