@@ -56,4 +56,9 @@ strings({
     "used_summon_boss": "The boss is on its way.",
     "get_it_from_daily_reward": "This piece comes with the daily rewards.",
     "legend_compose": "Forge",
+    "opened_backpack": "Your backpack is open already.",
+    "reset_equip_recyle": "Reset this piece before the blacksmith melts it down.",
+    "can_not_puton_unidentified_equip": "Have the blacksmith identify this piece before you wear it.",
+    "package_full_cant_putoff_equip": "Your bag is full: there is no room for the piece you take off.",
+    "lengend_levelUP": "This piece cannot go any higher now.",
 })

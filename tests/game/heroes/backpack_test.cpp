@@ -5,6 +5,7 @@
 #include "game/heroes/backpack/backpack_dialog.h"
 #include "game/heroes/backpack/backpack_tab_item.h"
 #include "game/heroes/backpack/base_item_grid.h"
+#include "game/heroes/backpack/package_arrange.h"
 #include "game/heroes/blacksmith/level_box_message_box.h"
 #include "game/hud/pop_item.h"
 #include "game/player/model/data_manager.h"
@@ -272,6 +273,50 @@ TEST(BackpackActions, ALevelBoxGoesOnlyWhenTheServerOpensIt) {
     EXPECT_NE(player().getCoin(), coins);
     game.tap(box->getButtonOk());
     game.waitUntilGone<LevelBoxMessageBox>();
+}
+
+}  // namespace
+}  // namespace vh::test
+
+namespace vh::test {
+namespace {
+
+SCREEN_TEST(BackpackArrange, ArrangingOpensTheBagAloneAndClosingItPlacesWhatFits) {
+    logIn(game);
+    Node* scene = game.showEmptyScene();
+    std::vector<bool> answers;
+    const PackageArrange::Done done{scene, [&](bool sell) { answers.push_back(sell); }};
+    const ItemPtr bomb = ItemBase::createGemLikeItemByTypeID(218);
+    const ItemPtr potions = ItemBase::createGemLikeItemByTypeID(201);
+    openDialog<PackageArrange>(done, ItemList{bomb, potions});
+    game.wait(0.5f);
+    game.tapKey("package_arrange");
+
+    auto* dialog = game.waitFor<BackpackDialog>();
+    game.wait(1);
+    game.screenshot("heroes/backpack_arrange");
+    EXPECT_TRUE(dialog->getArrangeOpen());
+    EXPECT_TRUE(answers.empty());
+    const auto& heads = dialog->getMyTab()->getMyTabBtnsArray();
+    EXPECT_FALSE(heads.back()->isVisible()) << "the packs are not for sale while arranging";
+
+    // A chest cannot be opened while arranging: its cell offers no button.
+    const int chest = [] {
+        for (int slot = 0; slot < bag().getOpenCount(); ++slot) {
+            if (ItemPtr item = bag().getItem(slot); item && ItemBase::isTreasure(item->typeId)) {
+                return slot;
+            }
+        }
+        return -1;
+    }();
+    ASSERT_GE(chest, 0);
+    game.tap(showSlot(game, *dialog, chest));
+    game.wait(0.5f);
+    EXPECT_FALSE(game.find<PopItemBtns>());
+
+    game.tap(dialog->getCloseBtn());
+    game.waitUntilGone<BackpackDialog>();
+    EXPECT_EQ(answers, std::vector<bool>{false});
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "game/camp/scene/camp_layer.h"
 #include "game/camp/scene/camp_scene.h"
 #include "game/camp/sources/boss_rush_way.h"
+#include "game/heroes/backpack/backpack_dialog.h"
 #include "game/items/item_base.h"
 #include "game/map/model/map_helper.h"
 #include "game/map/scene/map_layer.h"
@@ -151,10 +152,10 @@ void FodderInfoMessageBox::goToShop() {
 }
 
 void FodderInfoMessageBox::openBackpack() {
-    // TODO(heroes): while the backpack dialog is open, only warn with "opened_backpack".
+    if (BackpackDialog::s_backpackDlg) return Toast::showWarning(tr("opened_backpack"));
     EventUtil::postEvent(MyProtocal::kCloseItemUpdateDilog);
     toFadeOut();
-    // TODO(heroes): open the backpack dialog over the running scene, at z 1001 with tag 10.
+    openDialog(BackpackDialog::create(), {.zOrder = 1001, .tag = 10});
 }
 
 }  // namespace vh

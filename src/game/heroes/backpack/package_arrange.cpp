@@ -5,6 +5,7 @@
 #include "core/net/asynch_manager.h"
 #include "engine/scene/director.h"
 #include "engine/scene/scene.h"
+#include "game/heroes/backpack/backpack_dialog.h"
 #include "game/heroes/blacksmith/unidentifyed_item.h"
 #include "game/items/kinds/usable_items.h"
 #include "game/map/model/map_data.h"
@@ -102,9 +103,11 @@ void PackageArrange::OkCallback() {
     MapData::instance().sync();
     AsynchManager::Instance()->flush();
 
-    // TODO(heroes): open a BackpackDialog in arrange mode on getParent(); this callback is then
-    // that dialog's, and not this one's.
-    setFinishCallbcak(FinishCallback::unbound([done = done_] { done(false); }));
+    // The backpack opens without its other tabs; when the player closes it, what fits is placed.
+    Node* parent = getParent() ? getParent() : Director::get().getRunningScene();
+    BackpackDialog* backpack = BackpackDialog::create(true);
+    openDialog(backpack, {.parent = parent,
+                          .onFinish = FinishCallback::unbound([done = done_] { done(false); })});
     toFadeOut();
 }
 
