@@ -136,6 +136,27 @@ TEST(MineScene, WhatHasNoPictureIsLeftOut) {
     EXPECT_TRUE(site(layer).getStumpBoard());
 }
 
+TEST(MineScene, APageThatGetsItsMineLaterShowsItInItsPlace) {
+    GameDriver game;
+    logIn(game);
+    // A list that holds a mine for the first page only.
+    Json::Value list = JsonUtil::parse(R"({"search_times": 1, "mines": [{"id": 8,
+        "mine_type": 31, "left_time": 20000, "creep_formation_id": 110}]})")
+                           .value();
+    mines().resetMineDatas(list);
+    MineLayer& layer = enterMines(game);
+    ASSERT_TRUE(site(layer).getHeaps().empty());
+
+    // A newer list brings the page its mine, and the sites are rebuilt.
+    putMine(31, "null");
+    site(layer).initResSkeleton();
+    ASSERT_EQ(site(layer).getHeaps().size(), 1u);
+    const engine::Vec2 centre = site(layer).getCurrentMinePageCenter(kPage);
+    const engine::Vec2 heap = site(layer).getHeaps().front()->getPosition();
+    EXPECT_NEAR(heap.x, centre.x, 1);
+    EXPECT_NEAR(heap.y, centre.y - 173 / 2 + 40, 1);
+}
+
 TEST(MineScene, ATouchThatMovedIsNoTap) {
     GameDriver game;
     logIn(game);

@@ -81,15 +81,14 @@ MineResource::MineResource(CampGround& ground, int page) : ground_(&ground), pag
     EventUtil::addListener(this, &MineResource::onMineOver, HString::format("mine_over_%d", page));
     operate_ = std::make_unique<MineNetOperate>(*this, page);
 
-    if (!mines().getMineDataByPage(page_)) return;
-
-    // Laid out for the largest heap, so that every kind stands in the same places.
+    // Laid out for the largest heap, so that every kind stands in the same places. Worked out
+    // even for a page without a mine: a later list may bring it one.
     const Size largest = MineData::getMineSpineSize(0);
     const Vec2 centre = getCurrentMinePageCenter(page_);
     heapSpots_[0] = centre + Vec2(0, -largest.height / 2 + 40);
     heapSpots_[1] = centre + Vec2(-largest.width / 2, largest.height * 0.2f);
     heapSpots_[2] = centre + Vec2(largest.width / 2, largest.height * 0.2f);
-    initResSkeleton();
+    if (mines().getMineDataByPage(page_)) initResSkeleton();
 }
 
 MineResource::~MineResource() {
