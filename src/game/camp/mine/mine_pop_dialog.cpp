@@ -96,6 +96,7 @@ void MinePopDialog::showDefenders(int page, bool showLoot) {
         icon->setScale(kLootIconWidth / icon->getContentSize().width);
         pair->setImageLabelPosAndContenSize();
     }
+    // Yellow, not the brown of the hero names: brown cannot be read on the bubble's dark board.
     pair->getNumber()->setColor(ccClorYellow);
     place("reward_panel2", pair, Anchor::kLeft);
 }

@@ -237,6 +237,7 @@ void MineFightController::onQuitDialogCallback(BoxResult result) {
         if (getBattleManager()->getState() != BattleState::NotStarted) {
             getBattleManager()->postBattleRetreatInput();
         } else {
+            // Quitting before the drum gives the army back, as the map's fights do.
             player().getArmyData()->quitWar();
             leaveFor(SceneType::Mine);
         }
