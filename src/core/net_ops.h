@@ -7,8 +7,8 @@
 // One enumeration for each request, named for it and kept in alphabetical order; a new screen adds
 // its own in its place, with the request's name above it:
 //
-//     /// "CommitShopOps".
-//     enum class ShopOp { Buy = 0, Refresh = 1 };
+//     /// "CommitPetOps".
+//     enum class PetOp { Feed = 0, Release = 3 };
 //
 // The members that these operations share are in `core/net_params.h`.
 
@@ -41,6 +41,7 @@ enum class BagOp {
     ReplaceGem = 24,
     ReplaceLegendGem = 25,
     ReplaceSoldierGem = 26,
+    TakeTaskReward = 27,
     TakeDailyReward = 28,
     TakeLevelReward = 29,
     TakeMapReward = 30,
@@ -101,6 +102,7 @@ enum class MapOp {
     BuyEquipment = 20,
     PickSpell = 21,
     MissionProgress = 22,
+    TakeMissionReward = 23,
     ShootCannon = 24,
     UseNavigation = 25,
     UseInvisibility = 26,
@@ -116,7 +118,7 @@ enum class MailOp { SettleDefence = 0, TakeSoldiers = 1 };
 enum class RecruitOp { Recruit = 0, Cancel = 1, FinishNow = 2, OpenQueue = 3 };
 
 /// "CommitShopOps": goods of the refreshed shop, goods for coins, gems, other goods for zeus.
-enum class ShopOp { Refreshed = 0, CoinGoods = 1, Gem = 2, ZeusGoods = 3 };
+enum class ShopOp { Refreshed = 0, CoinGoods = 1, Gem = 2, ZeusGoods = 3, OpenCard = 5 };
 
 /// "CommitSpellOps".
 enum class SpellOp {

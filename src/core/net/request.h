@@ -30,6 +30,12 @@ public:
         add(body_);
         return *this;
     }
+    /// The same for a lambda: `.with([&](Json::Value& body) { addTotals(body, after); })`.
+    template <class Add>
+    Request& with(Add&& add) {
+        add(body_);
+        return *this;
+    }
 
     /// Adds "commit_time". The commit queue does this by itself.
     Request& stamp();

@@ -199,8 +199,7 @@ void DragUIManager::c2s_buyUnit() {
     }
 
     Request("PurchaseSoldierInBattle")
-        .set("player_money", player().getCoin())
-        .set("player_zeus", player().getZeus())
+        .with(addTotals)
         .set("soldiers", soldiers)
         .set("cost", cost)
         .set(RecruitingManager::kStateKey, RecruitingManager::getInstance()->getRecruitState())

@@ -255,14 +255,13 @@ void LeagueSpellDialog::c2s_DonateLeague() {
 
     Json::Value ops(Json::arrayValue);
     ops.append(*op);
-    const Request request = std::move(Request("ContributeLeague", {{"use_zeus", !inCoins},
-                                                                   {"cost", cost},
-                                                                   {"player_money", after->coin()},
-                                                                   {"player_zeus", after->zeus()},
-                                                                   {"add_contribution", gain}})
-                                          .set("item_ops", ops)
-                                          .stamp()
-                                          .tag("postDonateLeague"));
+    const Request request =
+        std::move(Request("ContributeLeague",
+                          {{"use_zeus", !inCoins}, {"cost", cost}, {"add_contribution", gain}})
+                      .with([&](Json::Value& body) { addTotals(body, *after); })
+                      .set("item_ops", ops)
+                      .stamp()
+                      .tag("postDonateLeague"));
     logInfo("postDonateLeague:%s", loggable(request.body()).c_str());
     showWaitOverlay();
     request.commit({this, &LeagueSpellDialog::s2c_DonateLeague}, false);

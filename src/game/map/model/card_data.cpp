@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/net/request.h"
+#include "core/net_ops.h"
 #include "core/net_params.h"
 #include "game/items/kinds/item_treasure.h"
 #include "game/map/model/map_helper.h"
@@ -15,12 +16,7 @@
 #include "util/time_util.h"
 
 namespace vh {
-namespace {
-
-/// Of "CommitShopOps".
-constexpr int kOpenCardOp = 5;
-
-}  // namespace
+namespace {}  // namespace
 
 CardData& CardData::Instance() {
     static CardData instance;
@@ -87,7 +83,7 @@ bool CardData::c2s_checkCard(int opening) {
     bag.insertRefreshedShopItem(reward, reward->count, itemOp, consumed);
     reward.reset();
 
-    Json::Value op = JsonUtil::object({{"op", kOpenCardOp},
+    Json::Value op = JsonUtil::object({{"op", ShopOp::OpenCard},
                                        {"commit_time", getCurrentTime()},
                                        {"index", opening + 1},
                                        {"cost", price},

@@ -6,6 +6,7 @@
 namespace vh {
 namespace {
 
+/// The totals when the action happened, which the map reports later: not those of now.
 void writeTotals(Json::Value& json, int money, int zeus) {
     JsonBuilderRef(json).set("player_money", money).set("player_zeus", zeus);
 }

@@ -133,6 +133,7 @@ void DataManager::c2s_exchangeZeus(int grade) {
 void DataManager::s2c_exchangeZeus(const Reply& reply) {
     if (reply.code() != 0) return;
 
+    // The server credits the exchange itself, so its total stands: no purse.
     getPlayInfoData()->setZeus(JsonUtil::getInt(reply, "player_zeus", getZeus()));
     EventUtil::postEvent(MyProtocal::Msg_SyncData);
     Toast::showNotice(tr("get_reward_zeus"));

@@ -258,7 +258,8 @@ void RefreshedShopDialog::onRequestCompleted(const Reply& reply) {
     const Json::Value& goods = reply["shop_equips"];
     const bool refreshed = reply.code() == kRefreshed && goods.type() == Json::arrayValue;
     if (!refreshed) {
-        // Nothing happened that the server has confirmed: the price goes back.
+        // Nothing happened that the server has confirmed: the price goes back, as the total from
+        // before the refresh, which is what the server still holds; no purse.
         loading_layer::sharedManager()->hideLoading(true);
         Purse().gainZeus(refreshCost_).store();
         player().setShopFreeRefreshCount(freeBeforeRefresh_);

@@ -15,8 +15,6 @@
 namespace vh {
 namespace {
 
-/// Of "CommitBagOps".
-constexpr int kTakeTaskRewardOp = 27;
 constexpr DailyTaskType kNoTask = -1;
 
 }  // namespace
@@ -96,8 +94,8 @@ PlaceResult DailyTaskManager::gainDailyTask(DailyTaskType type) {
     task->setRewardsProduce(produce);
     task->setRewarded(true);
 
-    Json::Value op =
-        pack_ops::stamped({{"op", kTakeTaskRewardOp}, {"task_type", type}, {"produce", produce}});
+    Json::Value op = pack_ops::stamped(
+        {{"op", BagOp::TakeTaskReward}, {"task_type", type}, {"produce", produce}});
     addTotals(op);
     EventUtil::postEvent(MyProtocal::Msg_SyncData);
     Request(NetParams::kCommitBagOps).addOperation(op).commit();

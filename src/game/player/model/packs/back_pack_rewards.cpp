@@ -409,7 +409,7 @@ void BackPackData::takeMissionStack(const ItemBase& item, MissionTally& tally) {
 void BackPackData::insertMapTaskRewardItems(const ItemList& items, Json::Value& op,
                                             bool sellWhenFull) {
     // The server expects each of these, if only as null.
-    op = stamped({{"op", kMapTaskRewardOp}});
+    op = stamped({{"op", MapOp::TakeMissionReward}});
     for (const char* list : {"add_spells", "add_soldiers", "player_spells", "player_soldiers",
                              "item_ops", "equip_ops"}) {
         op[list] = Json::nullValue;

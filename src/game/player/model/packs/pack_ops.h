@@ -13,9 +13,6 @@ namespace vh {
 
 class ItemBase;
 
-/// The one operation of "CommitMapOps" that the bag builds.
-inline constexpr int kMapTaskRewardOp = 23;
-
 /// In the order in which the server must apply them.
 using OpList = std::vector<Json::Value>;
 

@@ -15,8 +15,12 @@
 namespace vh {
 
 void addTotals(Json::Value& body) {
-    body[NetParams::kPlayerMoney] = player().getCoin();
-    body[NetParams::kPlayerZeus] = player().getZeus();
+    addTotals(body, Purse());
+}
+
+void addTotals(Json::Value& body, const Purse& purse) {
+    body[NetParams::kPlayerMoney] = purse.coin();
+    body[NetParams::kPlayerZeus] = purse.zeus();
 }
 
 namespace {

@@ -19,6 +19,10 @@ struct LengendUpgradeConfig;
 ///     Request(NetParams::kApplySoldier).set("cost_zeus", cost).with(addTotals).commit();
 void addTotals(Json::Value& body);
 
+class Purse;
+/// Or those that a purse will leave once it is stored, for a report that goes before.
+void addTotals(Json::Value& body, const Purse& purse);
+
 /// A payment being worked out: the one way to change the player's coins and zeus. It starts from
 /// the player's totals, buys whatever is short with zeus, and changes nothing until `store`.
 class Purse {

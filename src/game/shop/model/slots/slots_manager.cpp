@@ -1,4 +1,5 @@
 #include "game/shop/model/slots/slots_manager.h"
+#include "core/net_ops.h"
 #include "game/heroes/model/pets/pets_manager.h"
 
 #include <algorithm>
@@ -35,7 +36,6 @@ namespace {
 
 /// The reel runs this long before the server is asked.
 constexpr float kSpinSeconds = 2;
-constexpr int kBuyItemOp = 3;
 
 BackPackData& bag() {
     return *player().getBackpackData();
@@ -322,7 +322,7 @@ void SlotsManager::exchangeCoin(int count) {
     const int cost = count * ParamsConfig::zeus_to_slots_coin;
     changeZeus(-cost);
 
-    Json::Value op = JsonUtil::object({{"op", kBuyItemOp},
+    Json::Value op = JsonUtil::object({{"op", ShopOp::ZeusGoods},
                                        {"commit_time", getCurrentTime()},
                                        {"item_type", item_id::kSlotCoin},
                                        {"item_ops", JsonUtil::array(itemOp)},

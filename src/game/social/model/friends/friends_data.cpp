@@ -19,7 +19,7 @@ int actionPoints() {
     return hero ? hero->getPower() : 0;
 }
 
-/// The server applies the gifts, and answers with the totals.
+/// The server applies the gifts, and answers with the totals, which stand as they are: no purse.
 void takeTotals(const Reply& reply) {
     player().getPlayInfoData()->setZeus(JsonUtil::getInt(reply, "player_zeus", player().getZeus()));
 
