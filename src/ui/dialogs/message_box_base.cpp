@@ -1,5 +1,7 @@
 #include "ui/dialogs/message_box_base.h"
 
+#include "ui/dialogs/open_dialog.h"
+
 #include "assets/catalogue/catalogue.h"
 #include "assets/sound/sound_manager.h"
 #include "engine/input/touch_dispatcher.h"
@@ -26,11 +28,9 @@ bool MessageBoxBase::init(const std::string& title, const std::string& content,
     // A box may interrupt something that had switched touches off, and must still be answerable.
     TouchDispatcher::get().setDispatchEvents(true);
 
-    scene->addChild(this, kZOrder, kTag);
     centerOnScreen();
     addCloseButton({this, &MessageBoxBase::bnCancelCallBack});
-    toFadeIn();
-    return true;
+    return openDialog(this, {.parent = scene, .zOrder = kZOrder, .tag = kTag});
 }
 
 void MessageBoxBase::setContentBackground() {

@@ -30,7 +30,9 @@ public:
     void closeByBackKey() override { bnCancelCallBack(); }
 
 protected:
-    /// Makes and shows a box. One whose layout is missing stays hidden and never answers.
+    /// Makes and shows a box. One whose layout is missing stays hidden and never answers. A box
+    /// opens itself, through `openDialog` in `init`, because it belongs to the running scene and
+    /// its answer is the caller's: so its own `show...` functions are the way to open it.
     template <class Box, class... Args>
     static Box* open(Args&&... args) {
         const RefPtr<Box> box(new Box);

@@ -22,6 +22,7 @@
 #include "game/guide/model/lessons/guide_buy_high_level_unit.h"
 #include "game/player/model/data_manager.h"
 #include "game/player/model/packs/spell_pack_data.h"
+#include "ui/dialogs/open_dialog.h"
 #include "ui/widgets/rect_notify_button.h"
 
 namespace vh {
@@ -338,22 +339,17 @@ void PrepareUI::saveButtonClicked() {
 void PrepareUI::preWarTidyClicked() {
     tidyButton_->showNotify(false);
     if (player().standaloneMode) return openTestDialog();
-    if (getChildByTag(WarPreTidyDialog::kTag)) return;
+    if (isDialogOpen(this, WarPreTidyDialog::kTag)) return;
 
-    if (auto* dialog = engine::create<WarPreTidyDialog>()) {
-        addChild(dialog, 0, WarPreTidyDialog::kTag);
-        dialog->toFadeIn();
-    }
+    openDialog<WarPreTidyDialog>({.parent = this, .zOrder = 0, .tag = WarPreTidyDialog::kTag});
 }
 
 void PrepareUI::openTestDialog() {
     engine::Scene* scene = engine::Director::get().getRunningScene();
-    if (!scene || scene->getChildByTag(TestDialog::kTag)) return;
+    if (!scene || isDialogOpen(scene, TestDialog::kTag)) return;
 
-    if (auto* dialog = TestDialog::create(*controller_, *this)) {
-        scene->addChild(dialog, TestDialog::kZOrder, TestDialog::kTag);
-        dialog->toFadeIn();
-    }
+    openDialog(TestDialog::create(*controller_, *this),
+               {.parent = scene, .zOrder = TestDialog::kZOrder, .tag = TestDialog::kTag});
 }
 
 void PrepareUI::aiLayoutButtonClicked() {

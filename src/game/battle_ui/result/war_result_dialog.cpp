@@ -29,6 +29,7 @@
 #include "game/player/model/last_pvp_info_data.h"
 #include "game/shop/model/gift_packs/limited_sales_manager.h"
 #include "game/shop/model/purchase_dialog_helper.h"
+#include "ui/dialogs/open_dialog.h"
 #include "ui/effects/anima_helper.h"
 #include "ui/lists/item_grid.h"
 #include "ui/notices/toast.h"
@@ -343,10 +344,7 @@ void WarResultDialog::startBpSoldierTab() {
     Node* scene = Director::get().getRunningScene();
     if (!scene || UnitUnlockUpdateDialog::s_instance) return;
 
-    if (auto* dialog = create<UnitUnlockUpdateDialog>()) {
-        scene->addChild(dialog, kAdviceZ);
-        dialog->toFadeIn();
-    }
+    openDialog<UnitUnlockUpdateDialog>({.parent = scene, .zOrder = kAdviceZ});
 }
 
 void WarResultDialog::showPumkinScoreDisc(Node* sender) {

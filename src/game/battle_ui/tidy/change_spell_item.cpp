@@ -22,6 +22,7 @@
 #include "game/player/model/packs/spell_pack_data.h"
 #include "game/shop/model/purchase_dialog_helper.h"
 #include "ui/dialogs/box_result.h"
+#include "ui/dialogs/open_dialog.h"
 #include "ui/effects/anim_effect_manager.h"
 
 namespace vh {
@@ -88,7 +89,7 @@ void ChangeSpellItem::showPopView(PutonSpellItem& slot) {
     pop->setData(listSpellsFor(slot));
     const Vec2 centre = slot.convertToWorldSpace({slot.getWidth() / 2, 0});
     pop->setPosition(centre.x, centre.y - 4);
-    pop->open();
+    openDialog(pop);
     popView_ = pop;
 }
 

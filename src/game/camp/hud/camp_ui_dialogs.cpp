@@ -103,12 +103,10 @@ void CampUI::startUnlockUpdateUnit(const UnitLevelStatus& status) {
 }
 
 void CampUI::showGoToWarDialog() {
-    if (getChildByTag(_goto_war_dlg)) return;
+    if (isDialogOpen(this, _goto_war_dlg)) return;
 
-    if (auto* dialog = GoToFightDialog::create(this)) {
-        addChild(dialog, kDialogZOrder, _goto_war_dlg);
-        dialog->toFadeIn();
-    }
+    openDialog(GoToFightDialog::create(this),
+               {.parent = this, .zOrder = kDialogZOrder, .tag = _goto_war_dlg});
 }
 
 // The hero and his things

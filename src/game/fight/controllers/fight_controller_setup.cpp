@@ -20,6 +20,7 @@
 #include "game/player/model/battle_layout.h"
 #include "game/player/model/data_manager.h"
 #include "game/player/model/last_pvp_info_data.h"
+#include "ui/dialogs/open_dialog.h"
 #include "ui/widgets/rect_button.h"
 #include "util/json_util.h"
 
@@ -145,10 +146,9 @@ void FightController::setUILayout(WarScene* scene) {
 void FightController::showMapLessonDialog() {
     if (!armsLesson().isMatchMap6Condition()) return;
 
-    auto* dialog = NewBieGuideSoldierGem::create(
-        static_cast<NewBieGuideSoldierGem::Kind>(armsLesson().getArmsGemKind()));
-    getParent()->addChild(dialog, kLessonDialogZ);
-    dialog->toFadeIn();
+    const auto kind = static_cast<NewBieGuideSoldierGem::Kind>(armsLesson().getArmsGemKind());
+    openDialog(NewBieGuideSoldierGem::create(kind),
+               {.parent = getParent(), .zOrder = kLessonDialogZ});
 }
 
 void FightController::showPrepareUILayout() {

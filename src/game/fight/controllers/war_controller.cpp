@@ -29,6 +29,7 @@
 #include "game/player/model/data_manager.h"
 #include "game/player/model/war_result_data.h"
 #include "game/shop/dialog/shop_dialog.h"
+#include "ui/dialogs/open_dialog.h"
 #include "ui/widgets/rect_button.h"
 
 namespace vh {
@@ -301,11 +302,9 @@ WarResultDialog* WarController::openResultDialog(std::unique_ptr<WarResultData> 
                                                  Callback<void()> onFinish) {
     SoundManager::sharedManager()->playVictorOrLose(getBattleManager()->isLeftWin());
 
-    auto* dialog = create<WarResultDialog>(std::move(result));
-    addChild(dialog, kResultZ);
-    dialog->setFinishCallbcak({this, [onFinish] { onFinish(); }});
-    dialog->toFadeIn();
-    return dialog;
+    return openDialog<WarResultDialog>(
+        {.parent = this, .zOrder = kResultZ, .onFinish = {this, [onFinish] { onFinish(); }}},
+        std::move(result));
 }
 
 // Every frame

@@ -21,6 +21,7 @@
 #include "game/player/model/last_pvp_info_data.h"
 #include "game/player/model/war_report_data.h"
 #include "game/shop/model/purchase_dialog_helper.h"
+#include "ui/dialogs/open_dialog.h"
 #include "ui/layout/ui_helper.h"
 #include "ui/widgets/rect_button.h"
 #include "util/spara.h"
@@ -395,11 +396,10 @@ void PvpFightController::showContinueDialog() {
     auto* dialog = MultPVPContinueDialog::create();
     if (!dialog) return;
 
-    addChild(dialog);
     dialog->setInfo(
         {existingCoins_, _totaldemal, bonusRatio_, round_, existingZeus_, existingSouls_},
         existingCoins_, rankInfo_, {this, &PvpFightController::continueMsgCallback});
-    dialog->toFadeIn();
+    openDialog(dialog, {.parent = this});
 }
 
 void PvpFightController::continueMsgCallback(int choice) {

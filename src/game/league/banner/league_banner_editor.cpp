@@ -172,6 +172,7 @@ void LeagueBannerEditor::showPopView(RectButton* button) {
     // The strip is wide: it stays in the middle of the screen, under the button.
     const float middle = convertToNodeSpace({UIHelper::getVisibleWidth() / 2.0f, 0}).x;
     pop_->setPosition({middle, below.y - 4});
+    // The editor keeps its chooser as a child, and pops it in again where it is.
     pop_->toFadeIn();
 }
 

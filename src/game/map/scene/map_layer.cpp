@@ -28,6 +28,7 @@
 #include "game/player/model/facebook_manager.h"
 #include "game/shop/model/shop_hooks.h"
 #include "game/shop/refreshed/refreshed_shop_dialog.h"
+#include "ui/dialogs/open_dialog.h"
 #include "util/math_utils.h"
 
 namespace vh {

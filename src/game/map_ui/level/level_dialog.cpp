@@ -16,6 +16,7 @@
 #include "game/player/model/data_manager.h"
 #include "game/player/model/local_server.h"
 #include "game/player/model/open_spell.h"
+#include "ui/dialogs/open_dialog.h"
 #include "ui/widgets/my_label.h"
 #include "util/hstring.h"
 
@@ -192,9 +193,9 @@ void LevelDialog::toFinish() {
     // It waits unseen, and runs its finish callbacks when the reward has closed.
     setVisible(false);
     setTouchEnabled(false);
-    reward->setFinishCallbcak({this, [this] { CloseButtonDialog::toFinish(); }});
-    getParent()->addChild(reward, kZOrder);
-    reward->toFadeIn();
+    openDialog(reward, {.parent = getParent(),
+                        .zOrder = kZOrder,
+                        .onFinish = {this, [this] { CloseButtonDialog::toFinish(); }}});
 }
 
 }  // namespace vh

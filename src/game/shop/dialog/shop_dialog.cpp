@@ -19,6 +19,7 @@
 #include "game/shop/model/store/store_manager.h"
 #include "game/shop/zeus/shop_zeus_grid.h"
 #include "game/shop/zeus/shop_zeus_item.h"
+#include "ui/dialogs/open_dialog.h"
 #include "ui/layout/widget_json_storage.h"
 #include "ui/lists/descr_panel.h"
 #include "ui/widgets/image_number_pair.h"
