@@ -1,11 +1,14 @@
 #pragma once
 
+#include <algorithm>
+
 #include "assets/skeleton/skeleton.h"
 #include "core/scene/scene_manager.h"
 #include "game/camp/folk/camp_unit.h"
 #include "game/camp/ground/camp_ground.h"
 #include "game/camp/scene/camp_layer.h"
 #include "game/camp/scene/camp_scene.h"
+#include "game/camp/scene/camp_taps.h"
 #include "support/game_driver.h"
 #include "support/player_login.h"
 
@@ -47,9 +50,22 @@ inline void swipeToPage(GameDriver& game, int page) {
     }
 }
 
+/// Taps the middle of a figure once no one walking about the camp stands in front of it there:
+/// the camp gives a tap to whoever is in front, as a player's finger would.
 inline void tapFigure(GameDriver& game, const AnimItem& item) {
     waitForGround(game);
-    game.tap(item.getSkeleton()->convertToWorldSpace({0, item.getSize().height / 2}));
+    const engine::Vec2 point =
+        item.getSkeleton()->convertToWorldSpace({0, item.getSize().height / 2});
+    game.waitUntil(
+        [&] {
+            const engine::Vec2 spot = campGround().convertToNodeSpace(point);
+            return std::ranges::none_of(campGround().getUnits(), [&](const CampUnit* unit) {
+                return unit != &item && CampUnitOp()(unit, &item) && unit->hitTest(spot) &&
+                       unit->getSkeleton()->isVisible();
+            });
+        },
+        "no one to stand in front of the figure");
+    game.tap(point);
 }
 
 }  // namespace vh::test
