@@ -10,9 +10,14 @@
 #include "game/hud/pop_item.h"
 #include "game/player/model/data_manager.h"
 #include "game/player/model/packs/back_pack_data.h"
+#include "game/shop/model/goods/shop_purchases.h"
+#include "game/shop/model/store/products.h"
+#include "game/shop/zeus/shop_zeus_grid.h"
+#include "game/shop/zeus/shop_zeus_item.h"
 #include "game/social/mail/treasure_message_box.h"
 #include "support/player_login.h"
 #include "support/screen_test.h"
+#include "ui/dialogs/buy_success_message_box.h"
 #include "ui/dialogs/consume_boxes.h"
 #include "ui/dialogs/my_message_box.h"
 #include "ui/notices/loading_layer.h"
@@ -317,6 +322,44 @@ SCREEN_TEST(BackpackArrange, ArrangingOpensTheBagAloneAndClosingItPlacesWhatFits
     game.tap(dialog->getCloseBtn());
     game.waitUntilGone<BackpackDialog>();
     EXPECT_EQ(answers, std::vector<bool>{false});
+}
+
+}  // namespace
+}  // namespace vh::test
+
+namespace vh::test {
+namespace {
+
+TEST(BackpackPacks, ACoinPackIsExchangedHoweverItsSuccessBoxCloses) {
+    GameDriver game;
+    logIn(game);
+    game.showEmptyScene();
+    auto* dialog = openDialog<BackpackDialog>(false);
+    game.wait(1);
+    dialog->showTab(BackpackDialog::kPacksTab);
+    game.wait(0.5f);
+
+    int pack = -1;
+    for (int index = product::kFirstGiftPack; index < product::kFirstGiftPack + 4; ++index) {
+        if (shop_purchases::zeusOfPack(index) == 50) pack = index;
+    }
+    ASSERT_GE(pack, 0) << "a coin pack costs 50 zeus";
+    const int position = static_cast<int>(dialog->getPackGrid()->getData().size()) -
+                         (product::kFirstGiftPack + 4 - pack);
+    GridView* view = dialog->getPackGrid()->getListView();
+    view->setContentOffset(view->minContainerOffset());
+    game.wait(0.3f);
+    game.tap(dialog->getPackGrid()->cardAt(position));
+    game.tap(dialog->getSellButton());
+    game.tap(game.waitFor<ConsumeMessageBox>()->getButtonOk());
+
+    // The back key closes the success box: the coins are bought all the same.
+    game.waitFor<BuySuccessMessageBox>();
+    game.wait(0.5f);
+    game.backKey();
+    const SentRequest exchange = game.waitForRequest(NetParams::kExchangeMoney);
+    EXPECT_EQ(exchange.body["cost_zeus"], 50);
+    EXPECT_EQ(exchange.body["add_money"], 11000);
 }
 
 }  // namespace
