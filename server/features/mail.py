@@ -1,8 +1,9 @@
 """The mailbox: battle reports, notices and gifts."""
 
 from base import Refusal, login_members, operation, request, seed
-from features import _mail, _rewards
-from features.friends import describe_friend
+from features import _mail, _people, _rewards, pvp
+from features._notices import Notice, notify
+from features.friends import MESSAGE, describe_friend
 
 NEW_MAIL_LISTED, SYSTEM_MAILS_LISTED = 18, 69
 
@@ -53,3 +54,42 @@ def _reports(call, name):
 def _mails(call, name):
     return [{**mail, "elapsed": call.now - mail["sent_at"], "dt": call.time_text(mail["sent_at"])}
             for mail in _mail.folder(call, name)]
+
+
+REVENGE_GRANTED = 19
+OPEN, AVENGED = 0, 1
+MAX_LEFT_MESSAGE = 100
+
+
+@request("PVPRevenge", ack=REVENGE_GRANTED)
+def revenge(call):
+    """A lost defence may be avenged once: the raider's camp is the next raid."""
+    enemy_id = call.body.int("enemy_id")
+    report = next((each for name in (_mail.NEW_DEFENCES, _mail.DEFENCES) for each in _mail.folder(call, name)
+                   if each.get("enemy_id") == enemy_id and _lost_defence(each)
+                   and each.get("revenge", OPEN) == OPEN), None)
+    if not report:
+        raise Refusal("no lost defence against that player waits for revenge")
+
+    report["revenge"] = AVENGED
+    return pvp.start_revenge(call, enemy_id)
+
+
+@request("LeaveMsg")
+def leave_message(call):
+    """A word for the player of a report; it arrives as a friend's message, friends or not."""
+    other_id = call.body.int("obj_id")
+    if other_id == call.player_id or other_id not in _people.everybody(call):
+        raise Refusal("there is nobody to write to")
+    message = call.body.text("message").strip()
+    if not message:
+        raise Refusal("the message is empty")
+
+    _mail.deliver(call, _mail.FRIENDS, other_id, type=MESSAGE, obj_id=call.player_id,
+                  info={"msg": message[:MAX_LEFT_MESSAGE], "dir": 0, "session": 0})
+    notify(call, other_id, Notice.FRIEND)
+
+
+def _lost_defence(report):
+    # A report speaks for the raider, whose stars are the defender's loss.
+    return not report.get("pvp_type") and report.get("star", 0) > 0

@@ -102,13 +102,26 @@ def _pay_in_coins_and_zeus(call, cost):
     info["money"] = info["money"] - cost + zeus * per_zeus
 
 
+def start_revenge(call, enemy_id):
+    """A raid on the camp of one who raided the player's; a round of its own, with no run after."""
+    pvp = call.account["pvp"]
+    found = {"enemy_id": enemy_id, "enemy": _defence(call, enemy_id), "result": _stake(call)}
+    pvp |= {"state": MATCHED, "round": 0, "revenge": 1, "existing_money": 0, "existing_zeus": 0,
+            "existing_soul": 0, "bonus_ratio": 0, **found}
+    return {**found, **_purse.balances(call)}
+
+
+def _stake(call):
+    return {"win_money": 20 * _hero.level(call), "win_medal": 6, "lose_medal": 3}
+
+
 def _match(call):
     """The next opponent in turn, remembered until the round has been fought."""
     pvp = call.account["pvp"]
     others = [each for each in _people.everybody(call) if each != call.player_id]
     enemy_id = others[(pvp["change_times"] + pvp["round"]) % len(others)]
     found = {"enemy_id": enemy_id, "enemy": _defence(call, enemy_id),
-             "result": {"win_money": 20 * _hero.level(call), "win_medal": 6, "lose_medal": 3}}
+             "result": _stake(call)}
     pvp |= {"state": MATCHED, **found}
     return {**found, **_purse.balances(call)}
 

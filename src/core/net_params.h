@@ -33,6 +33,7 @@ inline constexpr const char* kUpdateSignature = "UpdateSignature";
 inline constexpr const char* kUpdateEmail = "UpdateEmail";
 inline constexpr const char* kViewPlayerInfo = "ViewPlayerInfo";
 inline constexpr const char* kPVPRevenge = "PVPRevenge";
+inline constexpr const char* kLeaveMsg = "LeaveMsg";
 inline constexpr const char* kPvpRanking = "PvpRanking";
 inline constexpr const char* kLeagueRanking = "LeagueRanking";
 inline constexpr const char* kLeagueRankingLastWeek = "LeagueRankingLastWeek";

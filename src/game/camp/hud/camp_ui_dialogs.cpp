@@ -35,6 +35,7 @@
 #include "game/shop/model/shop_hooks.h"
 #include "game/shop/refreshed/refreshed_shop_dialog.h"
 #include "game/shop/slots/slots_frame_dialog.h"
+#include "game/social/mail/war_report_dialog.h"
 #include "ui/notices/toast.h"
 
 namespace vh {
@@ -232,8 +233,10 @@ void CampUI::startTasks() {
     // TODO(guide): openAlone<TasksDialog>().
 }
 
-void CampUI::startMailDialog(bool /*reportsTab*/) {
-    // TODO(social): present(a WarReportDialog), on tab 1 when reportsTab.
+void CampUI::startMailDialog(bool reportsTab) {
+    auto* dialog = WarReportDialog::create();
+    present(dialog);
+    if (dialog && reportsTab) dialog->showTab(WarReportDialog::MainTabType::Defence);
 }
 
 void CampUI::chatBtnCallback() {

@@ -26,6 +26,7 @@
 #include "game/shop/activities/offer_pages.h"
 #include "game/shop/dialog/shop_dialog.h"
 #include "game/shop/model/purchase_dialog_helper.h"
+#include "game/social/mail/war_report_dialog.h"
 #include "ui/dialogs/tips_boxes.h"
 #include "util/hstring.h"
 
@@ -113,10 +114,12 @@ void PvEMapMenu::menuChatCallback() {
     // TODO(social): present a ChatDailog.
 }
 
-void PvEMapMenu::startMailDialog(bool /*onReports*/) {
+void PvEMapMenu::startMailDialog(bool onReports) {
     saveMap();
     SoundManager::sharedManager()->playMapSfx(MapSfx::OpenMail);
-    // TODO(social): present a WarReportDialog, on its tab 1 with `onReports`.
+    auto* dialog = WarReportDialog::create();
+    present(dialog);
+    if (dialog && onReports) dialog->showTab(WarReportDialog::MainTabType::Defence);
 }
 
 void PvEMapMenu::startHeroViewer(std::shared_ptr<HeroInfoData> /*hero*/) {

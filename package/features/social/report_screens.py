@@ -1,0 +1,36 @@
+"""The mailbox's tabs of battle reports, and their rows. The dialog shares the league's tabbed
+layout."""
+
+from kit.data import strings
+from kit.layout import area, column, row, shared
+
+shared(
+    area("reportItem", 826, 104,
+         row(column(row(area("xp", 56, 56), area("infoPanel", 180, 56), gap=4),
+                    area("time", 240, 30), width=240, gap=6),
+             column(area("resultBoard", 120, 56), area("pumpkinScore", 120, 30), width=120, gap=4),
+             column(area("loseReward", 250, 36, row(area("rewardTitle", 70, 34), area("rewardPanel", 176, 36), gap=4)), area("loseLabel", 250, 22), area("losePanel", 250, 36),
+                    width=250, gap=2),
+             column(area("revengeBtn", 140, 56), area("cant_revenge", 140, 32), width=140, gap=4),
+             column(area("replayBtn", 60, 46), area("msgBtn", 60, 46), width=60, gap=4),
+             gap=2, pad=(0, 4))),
+)
+
+strings({
+    "attack_report": "Attacks",
+    "defence_report": "Defences",
+    "announcement": "Mail",
+    "no_report_available": "Nothing to report yet.",
+    "battle_result": "Spoils",
+    "enemy_force": "Their army",
+    "war_revenge": "Revenge",
+    "cant_revenge": "No revenge",
+    "already_revenged": "Avenged",
+    "mine_win": "Mine held",
+    "mine_lose": "Mine robbed",
+    "_session": "Round",
+    "share_report": "Share",
+    "share_replay_after_20": "You can share another replay in a little while.",
+    "mail_load_failed": "The mail could not be fetched. Try again later.",
+    "revenge_failed": "Your opponent could not be found. Try again later.",
+})

@@ -1,0 +1,130 @@
+#include "game/player/model/war_report_data.h"
+#include "game/social/mail/mail_list.h"
+#include "game/social/mail/report_item.h"
+#include "game/social/mail/text_input_boxes.h"
+#include "game/social/mail/war_report_dialog.h"
+#include "game/social/mail/war_report_list.h"
+#include "game/social/model/mail/war_report_manager.h"
+#include "game/social/social_fixture.h"
+#include "support/screen_test.h"
+#include "ui/dialogs/open_dialog.h"
+#include "ui/notices/loading_layer.h"
+#include "ui/widgets/rect_text_button.h"
+
+namespace vh::test {
+
+namespace {
+
+using Tab = WarReportDialog::MainTabType;
+
+WarReportManager& mailbox() {
+    return *WarReportManager::getInstance();
+}
+
+/// A raid by Mira on the player's camp, which she won with two stars.
+constexpr std::string_view kLostDefence =
+    R"({"record_id": 5, "enemy_id": 1, "name": "Mira", "level": 14, "star": 2, "revenge": 0,
+        "past_time": 300, "money": -120, "medal": -3})";
+
+void fill() {
+    mailbox().release();
+    mailbox().addReportFromJson(json(R"({"record_id": 1, "enemy_id": 2, "name": "Tobin",
+        "level": 9, "star": 3, "round": 2, "round_total": 3, "money": 200, "medal": 6})"),
+                                true);
+    mailbox().addReportFromJson(json(kLostDefence), false);
+    mailbox().addReportFromJson(json(R"({"record_id": 6, "enemy_id": 3, "name": "Wren",
+        "star": 0, "past_time": 90})"),
+                                false);
+    mailbox().addReportFromJson(json(R"({"record_id": 7, "enemy_id": 0, "name": "Crowd",
+        "pvp_type": true, "info": {"is_win": false, "mine_type": 9999}})"),
+                                false);
+}
+
+SCREEN_TEST(Mailbox, TabsShowTheirReportsAndWhatCanBeDoneWithThem) {
+    logIn(game);
+    game.showEmptyScene();
+    mailbox().release();
+    auto* dialog = openDialog<WarReportDialog>();
+    game.waitForKey("attack_report");
+    EXPECT_TRUE(game.showsKey("no_report_available")) << "no report at all";
+
+    fill();
+    dialog->showTab(Tab::Attack);
+    game.runFrames(2);
+    EXPECT_FALSE(game.showsKey("no_report_available"));
+    EXPECT_TRUE(game.showsText("Round 2/3"));
+    EXPECT_FALSE(mailbox().hasNewAttackReport()) << "opening the tab reads them";
+    game.screenshot("social/mailbox_attacks");
+
+    dialog->showTab(Tab::Defence);
+    game.runFrames(2);
+    EXPECT_FALSE(mailbox().hasNewDefenceReport());
+    EXPECT_TRUE(game.showsKey("war_revenge")) << "Mira's raid was lost";
+    EXPECT_TRUE(game.showsKey("cant_revenge")) << "Wren's raid was beaten off";
+    EXPECT_TRUE(game.showsKey("mine_win")) << "the raider of the mine lost";
+    for (ReportItem* row : game.findAll<ReportItem>()) {
+        if (row->getData()->isMineReport) {
+            EXPECT_TRUE(row->getAddedNodes().empty()) << "an unknown mine has no heaps or product";
+            EXPECT_TRUE(row->getMessageButton()->isVisible()) << "enemy id 0 may get a message";
+        }
+    }
+    game.screenshot("social/mailbox_defences");
+}
+
+TEST(Mailbox, RobbedItemsSpreadOverTheirStretch) {
+    const std::pair<int, int> cases[] = {{0, 0}, {1, 0}, {2, 160}, {3, 160}, {5, 80}, {6, 80}};
+    for (const auto& [count, spacing] : cases) EXPECT_EQ(lootSpacing(count), spacing) << count;
+}
+
+class MailboxServer : public SocialTest {};
+
+TEST_F(MailboxServer, AnUnexpectedMailReplyEndsTheWaitAndKeepsTheMails) {
+    game.showEmptyScene();
+    auto* dialog = openDialog<WarReportDialog>();
+    game.waitForKey("attack_report");
+
+    dialog->showTab(Tab::Announcement);
+    game.waitForRequest("LoadSystemMails");
+    game.waitForText("Welcome Back");
+    const size_t mails = mailbox().getMails().size();
+
+    game.network().reply("LoadSystemMails", json(R"({"ack_code": 3})"));
+    dialog->showTab(Tab::Attack);
+    dialog->showTab(Tab::Announcement);
+    game.waitForKey("mail_load_failed");
+    game.waitUntilGone<loading_layer>();
+    EXPECT_EQ(mailbox().getMails().size(), mails);
+    game.screenshot("social/mailbox_mails");
+}
+
+TEST_F(MailboxServer, ALostDefenceIsAvengedOnceAndAMessageReachesTheRaider) {
+    patchAccount(std::string(R"({"mail": {"pvp_defend": [)") +
+                 R"({"record_id": 5, "enemy_id": 1, "name": "Mira", "star": 2, "revenge": 0,
+                     "sent_at": 0}]}})");
+    logInAgain(game);
+    game.showEmptyScene();
+    auto* dialog = openDialog<WarReportDialog>();
+    dialog->showTab(Tab::Defence);
+    game.waitForKey("war_revenge");
+
+    auto* row = game.find<ReportItem>();
+    ASSERT_TRUE(row);
+    row->msgBtnCallback();
+    game.waitForKey("leave_msg");
+    game.tapText("Write your message here");
+    game.type("next time\n");
+    game.find<LeaveMsgMessageBox>()->bnOkCallBack();
+    const SentRequest message = game.waitForRequest("LeaveMsg");
+    EXPECT_EQ(message.body["obj_id"], kMira);
+    EXPECT_EQ(message.body["message"], "next time");
+
+    row->revengeBtnCallback();
+    const SentRequest revenge = game.waitForRequest("PVPRevenge");
+    EXPECT_EQ(revenge.body["enemy_id"], kMira);
+    EXPECT_EQ(revenge.reply["ack_code"], 19);
+    EXPECT_TRUE(revenge.reply["enemy"].isObject());
+    EXPECT_EQ(game.server().account(player().getPlayerId())["mail"]["pvp_defend"][0]["revenge"], 1);
+}
+
+}  // namespace
+}  // namespace vh::test
