@@ -19,10 +19,6 @@ public:
     /// False without a layout.
     bool init();
 
-    /// The old spelling of `openDialog(this, {.parent = parent})`, kept only until the screens that
-    /// are being written move over; write `openDialog`.
-    void open(engine::Node* parent = nullptr) { openDialog(this, {.parent = parent}); }
-
     /// The close button, the back key and a tap outside all end here.
     virtual void closeCallback();
     /// Whether the way to the shop may close this dialog.

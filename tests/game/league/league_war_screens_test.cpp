@@ -41,8 +41,7 @@ void leadTheSampleLeague(GameDriver& game) {
 }
 
 LeagueWarInfo& openWarInfo(GameDriver& game, LeagueWarInfo::Mode mode) {
-    auto* info = engine::create<LeagueWarInfo>(mode);
-    info->open(CampUI::current());
+    openDialog<LeagueWarInfo>({.parent = CampUI::current()}, mode);
     return waitForBox<LeagueWarInfo>(game);
 }
 
