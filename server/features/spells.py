@@ -1,9 +1,9 @@
 """The spell book, and its slots for battles ("state") and for the formation ("defence_state")."""
 
-from base import Refusal, login_members, operation, seed
-from features import _achievements, _daily
+from base import Refusal, login_members, operation, request, seed
+from features import _achievements, _daily, _hero, _purse
 from features._items import SPELL_SOUL, Bag
-from features._spells import NO_SLOT, learn, spell_config
+from features._spells import NO_SLOT, add_scrolls, learn, spell_config
 
 OPS = "CommitSpellOps"
 
@@ -71,3 +71,17 @@ def unlock_slot(call, op):
     if slot in call.account["unlocked_spell"]:
         raise Refusal(f"spell slot {slot} is unlocked already")
     call.account["unlocked_spell"].append(slot)
+
+
+@request("SellSpellScroll")
+def sell_scrolls(call):
+    """A tenth of the scroll's price at the hero's level, for each. The client's "add_money" is not
+    taken: the server prices the sale itself."""
+    spell_id = call.body.int("spell_id")
+    count = call.body.int("num", low=1)
+    if call.account["spell_scrolls"].get(str(spell_id), {}).get("state", NO_SLOT) != NO_SLOT:
+        raise Refusal("a worn scroll cannot be sold")
+    price = spell_config(call, spell_id).get("scroll_price", 0) * _hero.level(call) // 10
+    add_scrolls(call, spell_id, -count)
+    _purse.gain(call, coins=price * count)
+    return _purse.balances(call)

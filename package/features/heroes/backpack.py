@@ -22,6 +22,9 @@ shared(
          row(area("all_item", 160, 38), area("only_equip", 160, 38), area("only_used", 160, 38),
              height=38, gap=12).at("top-left", 10, 0),
          area("content", 910, 256).at("bottom", 0, 0)),
+    area("soldier_tab_item", 920, 300,
+         area("label", 880, 40).at("top", 0, -4),
+         area("content", 880, 250).at("bottom", 0, 0)),
     area("reflash_bar", 250, 56,
          area("label_bg", 170, 44).at("left", 0, 0),
          area("flash_btn", 56, 56).at("right", 0, 0)),
@@ -61,4 +64,5 @@ strings({
     "can_not_puton_unidentified_equip": "Have the blacksmith identify this piece before you wear it.",
     "package_full_cant_putoff_equip": "Your bag is full: there is no room for the piece you take off.",
     "lengend_levelUP": "This piece cannot go any higher now.",
+    "recruit_senior_soldier_tip": "Seasoned soldiers of classes that you cannot recruit yet.",
 })

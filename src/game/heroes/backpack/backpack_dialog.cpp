@@ -14,6 +14,7 @@
 #include "game/guide/model/lessons/finger_lessons.h"
 #include "game/heroes/backpack/backpack_tab_item.h"
 #include "game/heroes/backpack/base_item_grid.h"
+#include "game/heroes/backpack/soldier_tab_item.h"
 #include "game/hud/pop_item.h"
 #include "game/items/equipment/item_equip.h"
 #include "game/map_ui/menu/map_menu.h"
@@ -129,15 +130,30 @@ void BackpackDialog::addTabs() {
     bagTab_ = BackpackTabItem::create(this);
     tabs_->addTab(image_ui_bag, {this, [this] { selectTab(kBagTab); }}, bagTab_);
     tabOrder_.push_back(kBagTab);
-    // TODO(heroes): the soldier page, the legend equipment grid and the pets page take their places
-    // here: soldiers (always hidden), legend, then pets before the packs once map 5 is won.
+
+    // Nobody sees this tab's head: the page is reached by its place.
+    soldierTab_ = SoldierTabItem::create(this);
+    hideHead(tabs_->addTab(image_ui_war_recruit, {this, [this] { selectTab(kSoldierTab); }},
+                           soldierTab_));
+    tabOrder_.push_back(kSoldierTab);
+    // TODO(heroes): the legend equipment grid and the pets page take their places here: legend,
+    // then pets before the packs once map 5 is won.
     addPackTab();
 
     const float margin = kDesignMargin * UIHelper::getVisibleWidth() / 960;
     const Size room = tabs_->getContentNodeSize();
-    bagTab_->setPosition((room.width - bagTab_->getWidth()) / 2,
-                         (room.height - bagTab_->getHeight()) / 2 + margin / 2);
+    for (MyWidgetLayer* page : {static_cast<MyWidgetLayer*>(bagTab_.get()),
+                                static_cast<MyWidgetLayer*>(soldierTab_.get())}) {
+        page->setPosition((room.width - page->getWidth()) / 2,
+                          (room.height - page->getHeight()) / 2 + margin / 2);
+    }
     getInputLayerGroup()->addInputLayer(bagTab_->getInputLayer());
+    getInputLayerGroup()->addInputLayer(soldierTab_->getInputLayer());
+}
+
+void BackpackDialog::hideHead(Node* head) {
+    head->setVisible(false);
+    head->setScale(0);
 }
 
 void BackpackDialog::addPackTab() {
@@ -153,10 +169,7 @@ void BackpackDialog::addPackTab() {
         tabs_->addTab(image_ui_zenus, {this, [this] { selectTab(kPacksTab); }}, packShelf_);
     tabOrder_.push_back(kPacksTab);
     packGrid_->attachTo(packShelf_);
-    if (arrangeOpen_) {
-        head->setVisible(false);
-        head->setScale(0);
-    }
+    if (arrangeOpen_) hideHead(head);
 
     packDescription_ = MyLabel::create("", 20, false, 560, TextAlignment::Center);
     packDescription_->setColor(ccClorWhiteGray);
@@ -183,6 +196,7 @@ void BackpackDialog::selectTab(Tab tab) {
 void BackpackDialog::currentTabChanged() {
     PopItemBtns::fadeOut();
     bagTab_->getInputLayer()->settouchEnable(false);
+    soldierTab_->getInputLayer()->settouchEnable(false);
     sellItem_ = nullptr;
 
     if (currentTab_ == kPacksTab) {
@@ -203,6 +217,11 @@ void BackpackDialog::currentTabChanged() {
     if (currentTab_ == kBagTab) {
         bagTab_->getInputLayer()->settouchEnable(true);
         bagTab_->active();
+    } else if (currentTab_ == kSoldierTab) {
+        soldierTab_->getInputLayer()->settouchEnable(true);
+        widget("descrWidget")->setVisible(false);
+        widget("bottom2")->setVisible(false);
+        flashBar_->setVisible(false);
     }
 }
 

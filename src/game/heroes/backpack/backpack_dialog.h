@@ -17,6 +17,7 @@ class MyToggleTab;
 class RectTextButton;
 class ShopZeusGrid;
 class ShopZeusItem;
+class SoldierTabItem;
 
 /// The player's inventory: the bag, and the premium packs and coin packs for sale. Below the tabs
 /// the chosen item's description, the sell (or purchase) button and the bag's capacity bar; a tap
@@ -87,6 +88,7 @@ public:
     // For the tests
     MyToggleTab* getMyTab() const { return tabs_; }
     BackpackTabItem* getBagTab() const { return bagTab_; }
+    SoldierTabItem* getSoldierTab() const { return soldierTab_; }
     BpFlashBar* getFlashBar() const { return flashBar_; }
     RectTextButton* getSellButton() const { return sellButton_; }
     ShopZeusGrid* getPackGrid() const { return packGrid_; }
@@ -100,6 +102,7 @@ private:
     void addDescription();
     void addTabs();
     void addPackTab();
+    void hideHead(engine::Node* head);
     int positionOf(Tab tab) const;
     void selectTab(Tab tab);
     ItemPtr sellItemData() const;
@@ -133,6 +136,7 @@ private:
     std::vector<Tab> tabOrder_;
     RefPtr<MyToggleTab> tabs_;
     RefPtr<BackpackTabItem> bagTab_;
+    RefPtr<SoldierTabItem> soldierTab_;
     RefPtr<ShopZeusGrid> packGrid_;
     RefPtr<engine::Node> packShelf_;
     ItemList packs_;

@@ -87,9 +87,9 @@ void BackpackDialog::openLevelBoxBtnCallback() {
 void BackpackDialog::openLevelBox(const ItemPtr& box) {
     showWaitOverlay(kWaitSeconds);
     const std::string guid = box->guid;
-    Request("OpenLevelBox")
+    Request(NetParams::kOpenLevelBox)
         .set("item_guid", guid)
-        .tag("OpenLevelBox")
+        .tag(NetParams::kOpenLevelBox)
         .commit({this, [this, guid](const Reply& reply) { onLevelBoxOpened(reply, guid); }});
 }
 
