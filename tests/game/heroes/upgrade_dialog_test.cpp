@@ -7,6 +7,8 @@
 #include "game/heroes/blacksmith/gem_operation_helper.h"
 #include "game/heroes/blacksmith/item_update_dlg.h"
 #include "game/heroes/blacksmith/reset_boxes.h"
+#include "game/heroes/model/pets/pets_manager.h"
+#include "game/heroes/model/pets/player_pet.h"
 #include "game/items/equipment/item_equip.h"
 #include "game/items/kinds/item_gem.h"
 #include "game/player/model/data_manager.h"
@@ -179,6 +181,58 @@ SCREEN_TEST(UpgradeDialogSpell, RaisesASpellTwiceInOneDialog) {
         EXPECT_EQ(op["spell_level"], level + step);
         EXPECT_EQ(book.findSpellByID(id)->level, level + step);
     }
+}
+
+}  // namespace
+}  // namespace vh::test
+
+namespace vh::test {
+namespace {
+
+SCREEN_TEST(UpgradeDialogPetSkill, RaisesAPetSkillTwiceInOneDialogAndTheServerKeepsIt) {
+    logIn(game, {.patch = R"({"items": {"bag": {"food": {"item_type": 1906, "count": 20,
+                                                        "pos_index": 35}}}})"});
+    game.showEmptyScene();
+    const PlayerPetPtr pet = PetsManager::getPlayerPetWithType(PetsManager::kFirstPetType);
+    ASSERT_TRUE(pet);
+    constexpr int kSkill = 1;
+    const int level = pet->getPlayerPetSkillWithType(kSkill)->level;
+    const int top = pet->getMaxLevelForSkill(kSkill);
+    ASSERT_GE(top - level, 3);
+    int raised = 0;
+
+    auto* dialog =
+        ItemUpdateDlg::showMessage({.title = tr("update"),
+                                    .onRaised = Callback<void()>::unbound([&raised] { ++raised; }),
+                                    .petSkill = {pet, kSkill, top, false},
+                                    .kind = ItemsUpdateParam::Kind::PetSkill});
+    ASSERT_TRUE(dialog);
+    game.wait(0.5f);
+    game.screenshot("heroes/upgrade_pet_skill");
+    EXPECT_EQ(dialog->getNextLevel(), level + 1);
+    EXPECT_TRUE(dialog->showsCost());
+
+    for (int step = 1; step <= 2; ++step) {
+        const int coins = player().getCoin();
+        const Price price = PetsManager::getInstance()->getPriceForUpgradePetSkill(
+            kSkill, level + step - 1, level + step);
+        game.network().forgetRequests();
+        game.tap(dialog->getButtonOk());
+        const Json::Value body = game.waitForRequest("LevelupPetSkill").body;
+        EXPECT_EQ(body["skill_level"], level + step);
+        EXPECT_EQ(body["cost_money"], price.getCoin());
+        EXPECT_EQ(body["cost_pet_skill_soul"], price.getPetSkillSoul());
+        EXPECT_EQ(pet->getPlayerPetSkillWithType(kSkill)->level, level + step);
+        EXPECT_EQ(player().getCoin(), coins - price.getCoin());
+        EXPECT_EQ(dialog->getNextLevel(), level + step + 1);
+        EXPECT_EQ(raised, step);
+    }
+
+    logInAgain(game);
+    EXPECT_EQ(PetsManager::getPlayerPetWithType(PetsManager::kFirstPetType)
+                  ->getPlayerPetSkillWithType(kSkill)
+                  ->level,
+              level + 2);
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "engine/sprites/sprite.h"
 #include "game/camp/scene/camp_scene.h"
 #include "game/heroes/backpack/base_item_grid.h"
+#include "game/heroes/backpack/pets_spell_item.h"
 #include "game/heroes/blacksmith/unidentifyed_item.h"
 #include "game/heroes/model/identify_manager.h"
 #include "game/heroes/spells/base_spell_item.h"
@@ -77,6 +78,13 @@ std::string attributeName(const std::string& pattern) {
     return name;
 }
 
+/// A changing number as a row shows it.
+std::string shownValue(const CanChangedValue& value) {
+    const std::string number =
+        value.intValue >= 0 ? std::to_string(value.intValue) : numberText(value.floatValue);
+    return value.percent ? number + "%" : number;
+}
+
 /// A copy of a piece at another level, with the attributes of that level.
 ItemPtr pieceAt(const ItemEquip& piece, int level) {
     std::shared_ptr<ItemEquip> copy;
@@ -132,10 +140,11 @@ ItemUpdateDlg::~ItemUpdateDlg() {
 
 bool ItemUpdateDlg::init(ItemsUpdateParam param) {
     param_ = std::move(param);
-    if (param_.kind == Kind::Spell ? !player().getSpellData()->findSpellByID(param_.spellId)
-                                   : !param_.item) {
-        return false;
-    }
+    const bool hasItem = param_.kind == Kind::Spell
+                             ? player().getSpellData()->findSpellByID(param_.spellId) != nullptr
+                         : param_.kind == Kind::PetSkill ? learntPetSkill() != nullptr
+                                                         : param_.item != nullptr;
+    if (!hasItem) return false;
     if (!MessageBoxBase::init(param_.title, "", param_.onClosed)) return false;
     setZOrder(kDialogZ);
 
@@ -173,6 +182,7 @@ bool ItemUpdateDlg::init(ItemsUpdateParam param) {
 
 void ItemUpdateDlg::buildCopies() {
     if (param_.kind == Kind::Spell) return buildSpellCopies();
+    if (param_.kind == Kind::PetSkill) return buildPetSkillCopies();
     const ItemPtr& item = param_.item;
     if (param_.kind == Kind::Gem) {
         const int top = topGemType(*item);
@@ -206,6 +216,13 @@ void ItemUpdateDlg::fillCells() {
             // The cell's own caption says what a tap on it would do, which here is nothing.
             if (Node* title = spell->findWidget("title")) title->setVisible(false);
             *cell = spell;
+        } else if (param_.kind == Kind::PetSkill) {
+            const PlayerPet& pet = *param_.petSkill.pet;
+            PetsSpellItem* skill = PetsSpellItem::create();
+            skill->setData(pet.getBasePet(), petSkills_[0].getBasePetSkill());
+            skill->setLevel(petSkills_[index].level);
+            if (Node* title = skill->findWidget("title")) title->setVisible(false);
+            *cell = skill;
         } else if (param_.kind == Kind::Gem) {
             UnidentifyedItem* gem = UnidentifyedItem::create();
             gem->setData(shown);
@@ -233,6 +250,7 @@ void ItemUpdateDlg::fillLevels() {
 
 void ItemUpdateDlg::setListData() {
     if (param_.kind == Kind::Spell) return setSpellListData();
+    if (param_.kind == Kind::PetSkill) return setPetSkillListData();
     std::vector<LegendUpdateData> rows;
     if (param_.kind == Kind::Gem) {
         const auto value = [](const ItemPtr& gem) {
@@ -271,6 +289,7 @@ void ItemUpdateDlg::setListData() {
 
 ItemUpdateDlg::Cost ItemUpdateDlg::cost() const {
     if (param_.kind == Kind::Spell) return spellCost();
+    if (param_.kind == Kind::PetSkill) return petSkillCost();
     if (param_.kind == Kind::Gem) {
         const int next = param_.item->typeId + 1;
         return {param_.toTop ? IdentifyManager::getComposeGemCoinToTopLvl(next, param_.item->count)
@@ -307,9 +326,12 @@ void ItemUpdateDlg::setBottomAndValues2() {
     const int material = bag().getSpecialUsedCount(item_id::kMaterialNormal);
     const int core = bag().getSpecialUsedCount(item_id::kMaterialCore);
     const int souls = bag().getSpecialUsedCount(item_id::kSkillSoul);
-    if (param_.kind == Kind::Spell) {
+    const int petSouls = bag().getSpecialUsedCount(item_id::kPetSkillSoul);
+    if (param_.kind == Kind::Spell || param_.kind == Kind::PetSkill) {
+        const bool forPet = param_.kind == Kind::PetSkill;
         ImageNumberPair* pair =
-            ImageNumberPair::create(&image_ui_item_skill_soul_big, std::to_string(souls), 28);
+            ImageNumberPair::create(forPet ? &image_ui_pet_food_big : &image_ui_item_skill_soul_big,
+                                    std::to_string(forPet ? petSouls : souls), 28);
         pair->setScale(kHeldScale);
         heldRow_->addChild(pair);
     } else if (param_.kind != Kind::Gem) {
@@ -323,9 +345,11 @@ void ItemUpdateDlg::setBottomAndValues2() {
     layOut(heldRow_);
 
     // The held materials show beside the costs, so the line names the item instead.
-    name_->setString(param_.kind == Kind::Gem     ? tr("update_gem_tips")
-                     : param_.kind == Kind::Spell ? SpellTexts(param_.spellId).getName()
-                                                  : param_.item->name);
+    const PetSkill* petSkill = petSkills_[0].getBasePetSkill();
+    name_->setString(param_.kind == Kind::Gem        ? tr("update_gem_tips")
+                     : param_.kind == Kind::Spell    ? SpellTexts(param_.spellId).getName()
+                     : param_.kind == Kind::PetSkill ? (petSkill ? petSkill->name : "")
+                                                     : param_.item->name);
 
     const auto add = [this](const ImageData& picture, const std::string& text, bool shortOf) {
         ImageNumberPair* pair = ImageNumberPair::create(&picture, text, 20);
@@ -348,6 +372,10 @@ void ItemUpdateDlg::setBottomAndValues2() {
         add(image_material_adv_little, HString::format("%d/%d", core, price.coreMaterial),
             core < price.coreMaterial);
     }
+    if (price.petSoul > 0) {
+        add(image_ui_pet_food, HString::format("%d/%d", petSouls, price.petSoul),
+            petSouls < price.petSoul);
+    }
     layOut(costRow_);
     costRow_->setVisible(nextLevel_ > level_);
 }
@@ -362,6 +390,10 @@ void ItemUpdateDlg::bnOkCallBack() {
     if (stuck || nextLevel_ <= level_) return close();
 
     const Cost price = cost();
+    if (param_.kind == Kind::PetSkill) {
+        return purchases().upgradePetSkill(price.coin, price.petSoul,
+                                           {this, &ItemUpdateDlg::confirmToUpgradeCallback});
+    }
     purchases().lengendUpgrade(price.coin, price.zeus, price.material, price.coreMaterial,
                                price.spellSoul, {this, &ItemUpdateDlg::confirmToUpgradeCallback});
 }
@@ -386,6 +418,10 @@ void ItemUpdateDlg::confirmToUpgradeCallback(BoxResult result) {
             EventUtil::postEvent(MyProtocal::Msg_SyncData);
             break;
         }
+        case Kind::PetSkill:
+            raisePetSkill();
+            if (param_.onConfirmed) param_.onConfirmed();
+            break;
         default:
             if (param_.onConfirmed) param_.onConfirmed();
             break;
@@ -398,11 +434,18 @@ void ItemUpdateDlg::confirmToUpgradeCallback(BoxResult result) {
     if (param_.kind == Kind::Gem) return close();
     freshList();
     playLevelUpAnim();
+    if (param_.onRaised) param_.onRaised();
 }
 
 void ItemUpdateDlg::freshList() {
-    if (param_.kind == Kind::Spell) {
-        buildSpellCopies();
+    if (param_.kind == Kind::Spell || param_.kind == Kind::PetSkill) {
+        // One step short of the top, the next step is the last: the dialog says so.
+        if (param_.kind == Kind::PetSkill) {
+            const PlayerPetSkill* learnt = learntPetSkill();
+            if (!learnt) return close();
+            if (learnt->level + 1 >= param_.petSkill.maxLv) param_.toTop = true;
+        }
+        buildCopies();
         fillCells();
         fillLevels();
         setListData();
@@ -476,6 +519,59 @@ ItemUpdateDlg::Cost ItemUpdateDlg::spellCost() const {
                                                                   topLevel_),
             .spellSoul = SpellPackData::calcuSkillSoulFromLvlTolvForUpdate(param_.spellId,
                                                                            level_ + 1, topLevel_)};
+}
+
+// Pet skills
+
+PlayerPetSkill* ItemUpdateDlg::learntPetSkill() const {
+    const PetSkillUpgrade& upgrade = param_.petSkill;
+    return upgrade.pet ? upgrade.pet->getPlayerPetSkillWithType(upgrade.skillType) : nullptr;
+}
+
+void ItemUpdateDlg::buildPetSkillCopies() {
+    const PlayerPetSkill& learnt = *learntPetSkill();
+    level_ = learnt.level;
+    topLevel_ = std::max(param_.petSkill.maxLv, level_);
+    nextLevel_ = param_.toTop ? topLevel_ : std::min(level_ + 1, topLevel_);
+    for (auto [index, level] : {std::pair{0, level_}, {1, nextLevel_}, {2, topLevel_}}) {
+        petSkills_[index] = learnt;
+        petSkills_[index].level = level;
+    }
+}
+
+void ItemUpdateDlg::setPetSkillListData() {
+    const PetSkill* skill = petSkills_[0].getBasePetSkill();
+    if (!skill) return attributes_->setData({});
+
+    const auto now = skill->getCanChangedValue(level_);
+    const auto next = skill->getCanChangedValue(nextLevel_);
+    const auto top = skill->getCanChangedValue(topLevel_);
+    std::vector<LegendUpdateData> rows;
+    for (size_t index = 0; index < now.size() && index < next.size() && index < top.size();
+         ++index) {
+        const std::string nowText = shownValue(now[index]);
+        const std::string nextText = shownValue(next[index]);
+        if (nowText == nextText && nextLevel_ != level_) continue;
+        rows.push_back({now[index].name, nowText, nextText, shownValue(top[index])});
+    }
+    attributes_->setData(std::move(rows));
+}
+
+ItemUpdateDlg::Cost ItemUpdateDlg::petSkillCost() const {
+    if (nextLevel_ <= level_) return {};
+    const Price price = PetsManager::getInstance()->getPriceForUpgradePetSkill(
+        param_.petSkill.skillType, level_, nextLevel_);
+    return {.coin = price.getCoin(), .petSoul = price.getPetSkillSoul()};
+}
+
+void ItemUpdateDlg::raisePetSkill() {
+    // The manager takes the price and tells the server of the level reached; the level itself is
+    // raised here, which is what the pets tab then shows.
+    PetSkillUpgrade upgrade = param_.petSkill;
+    upgrade.maxLv = nextLevel_;
+    upgrade.upgradeToTop = true;
+    PetsManager::getInstance()->confirmToUpgradePetSkillCallback(upgrade);
+    if (PlayerPetSkill* learnt = learntPetSkill()) learnt->level = nextLevel_;
 }
 
 // The level-up flourish

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game/heroes/backpack/legend_update_list.h"
+#include "game/heroes/model/pets/pets_manager.h"
 #include "game/items/item_base.h"
 #include "game/player/model/packs/spell_info.h"
 #include "ui/dialogs/message_box_base.h"
@@ -23,11 +24,16 @@ struct ItemsUpdateParam {
     std::string secondText;
     /// Once, when the dialog has closed, with `BoxResult::Dismissed`.
     BoxCallback onClosed;
-    /// For each confirmed step of a gem or a pet skill, which the caller then takes.
+    /// For each confirmed step of a gem, which the caller then composes; for a pet skill, after
+    /// the dialog has had the pets manager take the price and tell the server.
     Callback<void()> onConfirmed;
+    /// After each step that the dialog itself applied, so that the caller shows the item again.
+    Callback<void()> onRaised;
     ItemPtr item;
     /// For `Kind::Spell`, which has no item: one of the player's spells.
     int spellId = 0;
+    /// For `Kind::PetSkill`: the pet, the skill and its highest level now.
+    PetSkillUpgrade petSkill;
     Kind kind = Kind::None;
     bool toTop = false;
 };
@@ -63,11 +69,18 @@ private:
         int material = 0;
         int coreMaterial = 0;
         int spellSoul = 0;
+        int petSoul = 0;
     };
 
     void buildSpellCopies();
     void setSpellListData();
     Cost spellCost() const;
+
+    PlayerPetSkill* learntPetSkill() const;
+    void buildPetSkillCopies();
+    void setPetSkillListData();
+    Cost petSkillCost() const;
+    void raisePetSkill();
 
     void buildCopies();
     void fillCells();
@@ -84,6 +97,8 @@ private:
     ItemsUpdateParam param_;
     /// A spell shown at its three levels.
     SpellInfo spells_[3];
+    /// A pet skill's three levels.
+    PlayerPetSkill petSkills_[3];
     ItemPtr current_;
     ItemPtr next_;
     ItemPtr top_;
