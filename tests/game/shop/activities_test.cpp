@@ -1,10 +1,13 @@
 #include "game/player/model/basic_data.h"
 #include "game/player/model/data_manager.h"
+#include "game/player/model/packs/lengend_pack_data.h"
 #include "game/shop/activities/accum_pages.h"
 #include "game/shop/activities/all_activities_dialog.h"
 #include "game/shop/activities/daily_reward_items.h"
+#include "game/shop/model/activities/accum_claims.h"
 #include "game/shop/model/activities/activity_base.h"
 #include "game/shop/model/daily_reward_data.h"
+#include "support/model_fixture.h"
 #include "support/player_login.h"
 #include "support/screen_test.h"
 #include "ui/widgets/scale_button.h"
@@ -17,6 +20,41 @@ void showActivity(GameDriver& game, AllActivitiesDialog& dialog, ActivityType ty
         if (activity && activity->getType() == type) dialog.viewActivity(activity.get());
     }
     game.wait(1);
+}
+
+class DailyPurchases : public ModelTest {};
+
+TEST_F(DailyPurchases, OfferTheReplacementOfAUselessLevelOneAboveIt) {
+    AccumItemArray day;
+    day.keys = {200, 1000, 3000};
+    day.replacements = {{201, {{3, 0, 500}}}, {1001, {{3, 1, 5}}}};
+    player().getOwnData()->purchaseAccumAccepted = {200, 3000};
+    player().getLengendpackData()->gainLegendItem(1, 2);
+
+    struct Case {
+        AccumLevel level;
+        RewardList shown;
+        int claimKey;
+    };
+    const Case kCases[] = {
+        // Taken as a purchase level: its replacement, claimed above it.
+        {{200, {{3, 0, 100}}}, {{3, 0, 500}}, 201},
+        // Unused and of use: its own.
+        {{1000, {{3, 0, 100}}}, {{3, 0, 100}}, 1000},
+        // A piece that the player has already.
+        {{1000, {{7, 1, 2}}}, {{3, 1, 5}}, 1001},
+        // Taken, but without a replacement: its own, under its own key.
+        {{3000, {{3, 0, 100}}}, {{3, 0, 100}}, 3000},
+    };
+    for (const auto& [level, shown, claimKey] : kCases) {
+        const accum_claims::DailyOffer offer = accum_claims::dailyOffer(day, level);
+        EXPECT_EQ(*offer.rewards, shown) << level.key;
+        EXPECT_EQ(offer.claimKey, claimKey) << level.key;
+    }
+
+    // A cleared map whose piece is owned already cannot be claimed once more.
+    EXPECT_TRUE(accum_claims::canClaim(OperateType::UpgradeMap, {2, {{3, 1, 20}}}));
+    EXPECT_FALSE(accum_claims::canClaim(OperateType::UpgradeMap, {2, {{3, 1, 20}, {7, 1, 2}}}));
 }
 
 SCREEN_TEST(Activities, TheFirstWeeksGiftIsTakenOnce) {
@@ -63,6 +101,16 @@ SCREEN_TEST(Activities, ALevelRewardGoesToTheBag) {
     settleRequests(game);
     logInAgain(game);
     EXPECT_TRUE(BasicData::findValueInVector(player().getOwnData()->activity24Accepted, 5));
+}
+
+SCREEN_TEST(Activities, TheTownCrierHasAPageOfItsOwn) {
+    logIn(game);
+    openDialog<AllActivitiesDialog>();
+    game.wait(1);
+    game.tapKey("dorvamo_activity");
+    game.waitFor<DorvamoActivityWidget>();
+    game.wait(1);
+    game.screenshot("shop/activities_town_crier");
 }
 
 }  // namespace

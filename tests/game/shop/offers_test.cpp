@@ -47,7 +47,10 @@ TEST(Operations, TheFirstCurrentOneOfTheFileCounts) {
     const auto& daily =
         dynamic_cast<const OperateDailyAccum&>(*config.queryOpByType(OperateType::DailyAccum)[0]);
     EXPECT_EQ(daily.days[0].keys, std::vector({20, 100}));
-    EXPECT_EQ(daily.days[0].replacementRewards, std::vector<RewardList>({{{3, 0, 0}}}));
+    // A replacement is named one above its level; a level without one keeps its rewards.
+    ASSERT_TRUE(daily.days[0].replacementFor(100));
+    EXPECT_EQ(*daily.days[0].replacementFor(100), RewardList({{3, 0, 0}}));
+    EXPECT_FALSE(daily.days[0].replacementFor(20));
 }
 
 TEST(Activities, AShownSaleRunsOnAcrossLoginsUntilItsTimeIsUp) {

@@ -1,6 +1,8 @@
+#include "game/heroes/blacksmith/legend_compose_message_box.h"
 #include "game/items/item_ids.h"
 #include "game/player/model/data_manager.h"
 #include "game/player/model/packs/back_pack_data.h"
+#include "game/player/model/packs/lengend_pack_data.h"
 #include "game/shop/model/slots/slots_manager.h"
 #include "game/shop/slots/slots_frame_dialog.h"
 #include "game/shop/slots/slots_reel.h"
@@ -66,6 +68,12 @@ SCREEN_TEST(Slots, APullBelowTheLineSpinsAndStopsOnTheWonPrize) {
     game.waitForKey("slots_finish_title");
     game.screenshot("shop/slots_prize");
     game.wait(1);
+
+    // Had the prize been a legend piece that the player owned, its exchange is shown next.
+    player().getLengendpackData()->gainLegendItem(1, 1);
+    slots->setLegendExchange(1, 1);
+    game.backKey();
+    game.waitFor<LegendComposeMessageBox>();
     game.backKey();
     game.waitUntil([slots] { return slots->getState() == State::Ready; }, "the settled reel", 30);
 }

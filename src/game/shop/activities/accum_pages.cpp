@@ -127,8 +127,9 @@ bool PurchAccumItem::init() {
     return true;
 }
 
-void PurchAccumItem::setData(OperateType type, const AccumLevel& level, const std::string& text) {
-    key_ = level.key;
+void PurchAccumItem::setData(OperateType type, const AccumLevel& level, const std::string& text,
+                             int claimKey) {
+    key_ = claimKey;
     setShown("value", !text.empty());
     if (!text.empty()) setText("value", text);
     setText("item_title", sumTitle(type, level.key));
@@ -204,11 +205,12 @@ void PurchaseAccumWidget::setYourselfData() {
     if (auto* daily = dynamic_cast<DailyAccumActivity*>(activity)) {
         type_ = OperateType::DailyAccum;
         remaining_ = static_cast<float>(player().getTodayRemainTime());
-        if (const AccumItemArray* today = daily->getActiveItem()) {
-            for (size_t index = 0; index < today->keys.size(); ++index) {
-                levels_.push_back({today->keys[index], index < today->rewards.size()
-                                                           ? today->rewards[index]
-                                                           : RewardList()});
+        today_ = daily->getActiveItem();
+        if (today_) {
+            for (size_t index = 0; index < today_->keys.size(); ++index) {
+                levels_.push_back({today_->keys[index], index < today_->rewards.size()
+                                                            ? today_->rewards[index]
+                                                            : RewardList()});
             }
         }
         return;
@@ -229,17 +231,25 @@ void PurchaseAccumWidget::fillRow(PurchAccumItem& row, int index) {
         const auto found = datas_->texts.find(level.key);
         if (found != datas_->texts.end()) text = found->second;
     }
-    row.setData(type_, level, text);
+    const auto [shown, claimKey] = offerOf(level);
+    row.setData(type_, shown, text, claimKey);
     row.onGain({this, [this](int key) {
                     if (postAccumReward(key)) list_->refresh();
                 }});
 }
 
-bool PurchaseAccumWidget::postAccumReward(int key) {
-    const auto level = std::ranges::find(levels_, key, &AccumLevel::key);
+std::pair<AccumLevel, int> PurchaseAccumWidget::offerOf(const AccumLevel& level) const {
+    if (type_ != OperateType::DailyAccum || !today_) return {level, level.key};
+    const accum_claims::DailyOffer offer = accum_claims::dailyOffer(*today_, level);
+    return {AccumLevel{level.key, *offer.rewards}, offer.claimKey};
+}
+
+bool PurchaseAccumWidget::postAccumReward(int claimKey) {
+    const auto level = std::ranges::find_if(
+        levels_, [&](const AccumLevel& each) { return offerOf(each).second == claimKey; });
     if (level == levels_.end() || !accum_claims::canClaim(type_, *level)) return false;
     if (isBagReward(type_)) return accum_claims::claimToBag(type_, *level) == PlaceResult::Fits;
-    return accum_claims::claimSum(type_, key);
+    return accum_claims::claimSum(type_, claimKey);
 }
 
 void PurchaseAccumWidget::update(float dt) {

@@ -28,7 +28,8 @@ private:
 class PurchAccumItem : public AutoUiBaseNode {
 public:
     bool init();
-    void setData(OperateType type, const AccumLevel& level, const std::string& text);
+    /// Shows the level, whose gain button claims `claimKey`.
+    void setData(OperateType type, const AccumLevel& level, const std::string& text, int claimKey);
     void onGain(Callback<void(int key)> handler) { onGain_ = std::move(handler); }
 
 private:
@@ -48,8 +49,8 @@ public:
 
     OperateType getTypeId() const { return type_; }
     const std::vector<AccumLevel>& getLevels() const { return levels_; }
-    /// True when the claim was made.
-    bool postAccumReward(int key);
+    /// True when the claim was made. A daily level may be claimed one above its key.
+    bool postAccumReward(int claimKey);
 
     void update(float dt) override;
     ItemGrid<PurchAccumItem>* getList() const { return list_; }
@@ -57,10 +58,13 @@ public:
 private:
     void setYourselfData();
     void fillRow(PurchAccumItem& row, int index);
+    /// The level as its row shows it, and the key that claims it.
+    std::pair<AccumLevel, int> offerOf(const AccumLevel& level) const;
 
     OperateType type_ = OperateType::None;
     std::vector<AccumLevel> levels_;
     const OperatePurchesAccum* datas_ = nullptr;
+    const AccumItemArray* today_ = nullptr;
     RefPtr<ItemGrid<PurchAccumItem>> list_;
     RefPtr<ImageNumberPair> time_;
     AnimatedSkeleton picture_;

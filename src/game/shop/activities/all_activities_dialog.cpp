@@ -9,6 +9,7 @@
 #include "game/shop/activities/accum_pages.h"
 #include "game/shop/activities/daily_reward_items.h"
 #include "game/shop/activities/offer_pages.h"
+#include "game/shop/activities/sale_pages.h"
 #include "game/shop/model/activities/activities_manager.h"
 #include "game/shop/model/activities/activity_base.h"
 #include "game/shop/model/activities/reward_activities.h"
@@ -105,10 +106,12 @@ ActivityBaseItem* AllActivitiesDialog::createActiveItem(ActivityBase* activity) 
         case ActivityType::UpdateNotice: return UpdatePublicNotice::create(activity);
         case ActivityType::FirstPurchase: return FirstPurchaseItem::create(activity);
         case ActivityType::WeeklyPurchase: return WeeklyPurchaseItem::create(activity);
-        default:
-            // TODO(shop): the pages of the limited troops, suits, stuff and gems, and of the
-            // regional notice.
-            return nullptr;
+        case ActivityType::TroopSales: return LimitedSoldierPurchaseItem::create(activity);
+        case ActivityType::SuitSales: return LimitedLegendPurchaseItem::create(activity);
+        case ActivityType::StuffSales: return LimitedStuffPurchaseItem::create(activity);
+        case ActivityType::GemSales: return GemPurchaseItem::create(activity);
+        case ActivityType::Dorvamo: return DorvamoActivityWidget::create(activity);
+        default: return nullptr;
     }
 }
 

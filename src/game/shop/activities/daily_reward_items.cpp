@@ -4,7 +4,9 @@
 #include "assets/skeleton/animation_player.h"
 #include "assets/skeleton/skeleton.h"
 #include "assets/strings/localized_string.h"
+#include "config/class_type.h"
 #include "engine/actions/actions.h"
+#include "game/camp/unit_info/unit_figure.h"
 #include "game/player/model/data_manager.h"
 #include "game/player/model/packs/back_pack_data.h"
 #include "game/player/model/packs/place_result_toast.h"
@@ -244,6 +246,22 @@ void WeekLaterDailyRewardItem::fetchComplete() {
 
 void WeekLaterDailyRewardItem::disable() {
     if (!getIsWaitOperation()) member<ScaleButton>("scaleBtn")->setColor(kGreyed);
+}
+
+// The town crier
+
+DorvamoActivityWidget* DorvamoActivityWidget::create(ActivityBase* activity) {
+    return engine::create<DorvamoActivityWidget>(activity);
+}
+
+bool DorvamoActivityWidget::init(ActivityBase* activity) {
+    if (!ActivityBaseItem::init(activity, "wg_material_dorvamo")) return false;
+    if (const ClassType* knight = ClassType::Get("knight_shield")) {
+        ClipNode* figure = createUnitFigure(knight);
+        figure->setScale(0.75f);
+        place("lzr", figure);
+    }
+    return true;
 }
 
 }  // namespace vh

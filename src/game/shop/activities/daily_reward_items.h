@@ -46,4 +46,11 @@ private:
     int selected_ = -1;
 };
 
+/// What the town crier has to say where the player lives: a page without data, and a knight.
+class DorvamoActivityWidget : public ActivityBaseItem {
+public:
+    static DorvamoActivityWidget* create(ActivityBase* activity);
+    bool init(ActivityBase* activity);
+};
+
 }  // namespace vh

@@ -99,9 +99,16 @@ void OfferPage::update(float dt) {
 }
 
 void OfferPage::disable() {
-    ScaleButton* button = member<ScaleButton>("pruchaseBtn");
+    ScaleButton* button = member<ScaleButton>(purchaseButton_);
     button->setColor(kGreyed);
     button->setEnabled(false);
+}
+
+bool OfferPage::checkActive() const {
+    const ActivityBase* activity = getActivity();
+    if (activity && activity->getIsActive()) return true;
+    Toast::showWarning(tr("can_not_purchase"));
+    return false;
 }
 
 void OfferPage::onPurchaseSuccess() {
@@ -109,8 +116,9 @@ void OfferPage::onPurchaseSuccess() {
     // with any purchase.
     const auto pack = blackboard().getAndRemoveValue<std::string>(MyProtocal::kPurchasePackId, "");
     PurchaseSalesActivity* sale = offer();
-    if (sale && pack == sale->getPackId())
-        ActivitiesManager::getInstance()->markAcitivityInactive(sale);
+    if (!sale || pack != sale->getPackId()) return;
+    ActivitiesManager::getInstance()->markAcitivityInactive(sale);
+    onPackBought();
 }
 
 // The first purchase

@@ -22,12 +22,20 @@ public:
 protected:
     PurchaseSalesActivity* offer() const;
     virtual void purchase() = 0;
+    /// After the store has sold the offer's own pack.
+    virtual void onPackBought() {}
+    /// The daily packs are bought with zeus, by a button of their own.
+    void setPurchaseButton(std::string name) { purchaseButton_ = std::move(name); }
+    const std::string& getPurchaseButton() const { return purchaseButton_; }
+    /// Refuses a purchase once the offer has ended.
+    bool checkActive() const;
 
 private:
     void onPurchaseSuccess();
     void refreshCountdown();
 
     RefPtr<ImageNumberPair> countdown_;
+    std::string purchaseButton_ = "pruchaseBtn";
 };
 
 /// The first purchase: the smallest zeus pack, with its bonus.

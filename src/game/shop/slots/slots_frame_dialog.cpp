@@ -14,9 +14,11 @@
 #include "engine/sprites/sprite.h"
 #include "game/camp/scene/camp_scene.h"
 #include "game/guide/widgets/guide_pumkin_spine.h"
+#include "game/heroes/blacksmith/legend_compose_message_box.h"
 #include "game/hud/pop_item.h"
 #include "game/player/model/data_manager.h"
 #include "game/player/model/packs/back_pack_data.h"
+#include "game/player/model/packs/lengend_pack_data.h"
 #include "game/shop/slots/slots_reel.h"
 #include "ui/dialogs/slot_reward_message_box.h"
 #include "ui/effects/anim_effect_manager.h"
@@ -450,7 +452,12 @@ void SlotsFrameDialog::showPrizeBox() {
 }
 
 void SlotsFrameDialog::onPrizeBoxClosed() {
-    // TODO(heroes): a legend piece that was owned already offers LegendComposeMessageBox.
+    // A legend piece that the player owned already has turned into materials: the box says which.
+    if (legendSuit_ != 0) {
+        if (auto piece = player().getLengendpackData()->getLengendItem(legendSuit_, legendSub_)) {
+            LegendComposeMessageBox::showConfirm({}, std::move(piece), false, 0);
+        }
+    }
     legendSuit_ = legendSub_ = 0;
     if (CampScene* camp = CampScene::current()) camp->startEnterPopSequence();
 

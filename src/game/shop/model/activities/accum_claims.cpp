@@ -6,15 +6,18 @@
 #include "core/event_util.h"
 #include "core/my_protocal.h"
 #include "core/net/request.h"
+#include "game/heroes/model/pets/pets_manager.h"
 #include "game/items/kinds/item_treasure.h"
 #include "game/map/model/map_helper.h"
 #include "game/player/model/basic_data.h"
 #include "game/player/model/data_manager.h"
 #include "game/player/model/packs/back_pack_data.h"
+#include "game/player/model/packs/lengend_pack_data.h"
 #include "game/player/model/packs/pack_ops.h"
 #include "game/player/model/packs/place_result_toast.h"
 #include "game/shop/model/daily_reward_data.h"
 #include "ui/notices/toast.h"
+#include "util/log.h"
 #include "util/time_util.h"
 
 namespace vh::accum_claims {
@@ -68,8 +71,41 @@ bool isTaken(OperateType type, int key) {
 
 bool canClaim(OperateType type, const AccumLevel& level) {
     if (isTaken(type, level.key)) return false;
-    if (type == OperateType::UpgradeMap) return isMapCleared(level.key);
+    if (type == OperateType::UpgradeMap) {
+        return isMapCleared(level.key) && !judgeYourHaveThisLegendEquip(level.rewards);
+    }
     return currentAmount(type) >= level.key;
+}
+
+bool judgeYourHaveThisLegendEquip(const RewardList& rewards) {
+    return std::ranges::any_of(rewards, [](const AccumItemData& reward) {
+        return reward.kind() == RewardKind::LegendPiece &&
+               player().getLengendpackData()->isLegendItemGained(reward.t1, reward.t2);
+    });
+}
+
+bool judgeYourHaveThisPet(const RewardList& rewards) {
+    bool owned = false;
+    for (const AccumItemData& reward : rewards) {
+        logInfo("t0:%d,%d,%d", reward.t0, reward.t1, reward.t2);
+        owned |= reward.kind() == RewardKind::Pet && PetsManager::getPlayerPetWithType(reward.t1);
+    }
+    return owned;
+}
+
+DailyOffer dailyOffer(const AccumItemArray& day, const AccumLevel& level) {
+    const bool useless = isTaken(OperateType::PurchaseAccum, level.key) ||
+                         judgeYourHaveThisLegendEquip(level.rewards) ||
+                         judgeYourHaveThisPet(level.rewards);
+    const RewardList* replacement = useless ? day.replacementFor(level.key) : nullptr;
+    if (!replacement) return {&level.rewards, level.key};
+
+    const auto index = std::ranges::find(day.keys, level.key) - day.keys.begin();
+    logInfo("%d,%d", static_cast<int>(index), level.key);
+    for (const AccumItemData& reward : *replacement) {
+        logInfo("%d,%d,%d", reward.t0, reward.t1, reward.t2);
+    }
+    return {replacement, level.key + 1};
 }
 
 bool claimSum(OperateType type, int key) {

@@ -19,6 +19,19 @@ bool isTaken(OperateType type, int key);
 /// Whether the gain button of the level works.
 bool canClaim(OperateType type, const AccumLevel& level);
 
+/// Whether the rewards hold a legend piece, or a pet, that the player has already.
+bool judgeYourHaveThisLegendEquip(const RewardList& rewards);
+bool judgeYourHaveThisPet(const RewardList& rewards);
+
+/// What a level of the daily purchases offers, and under which key it is claimed. A level that the
+/// player has taken as a purchase level, or whose piece or pet he has, offers the day's
+/// replacement, claimed one above it; without a replacement it keeps its own.
+struct DailyOffer {
+    const RewardList* rewards = nullptr;
+    int claimKey = 0;
+};
+DailyOffer dailyOffer(const AccumItemArray& day, const AccumLevel& level);
+
 /// A claim of a sum (purchases, spending, the day's purchases). Always made.
 bool claimSum(OperateType type, int key);
 /// A claim of a level's or a map's rewards, which go to the bag: what the bag said of them.

@@ -64,20 +64,18 @@ void OperateUpgradeLevel::readAttr(const Json::Value& attr) {
 
 void OperateDailyAccum::readAttr(const Json::Value& attr) {
     for (const Json::Value& entry : JsonUtil::elements(attr)) {
-        const auto replacements = readRewardsByKey(entry, "details_replace");
         AccumItemArray& day = days.emplace_back();
-
+        day.replacements = readRewardsByKey(entry, "details_replace");
         for (auto& [key, rewards] : readRewardsByKey(entry, "details")) {
             day.keys.push_back(key);
             day.rewards.push_back(std::move(rewards));
-
-            // The file names a replacement one above the level that it belongs to.
-            const auto next = replacements.upper_bound(key);
-            if (next != replacements.end() && next->first - 1 == key) {
-                day.replacementRewards.push_back(next->second);
-            }
         }
     }
+}
+
+const RewardList* AccumItemArray::replacementFor(int32_t key) const {
+    const auto found = replacements.find(key + 1);
+    return found == replacements.end() ? nullptr : &found->second;
 }
 
 }  // namespace vh

@@ -58,8 +58,11 @@ struct AccumItemArray {
     /// Ascending.
     std::vector<int32_t> keys;
     std::vector<RewardList> rewards;
-    /// Only of the keys that have one, so it may be the shorter list.
-    std::vector<RewardList> replacementRewards;
+    /// As the file names them: one above the level that each replaces.
+    std::map<int32_t, RewardList> replacements;
+
+    /// What a level offers instead when its own rewards are of no use; null when it has nothing.
+    const RewardList* replacementFor(int32_t key) const;
 };
 
 /// Rewards for the zeus bought on one day.

@@ -1,0 +1,167 @@
+#include <gtest/gtest.h>
+
+#include "game/heroes/blacksmith/choose_gem_message_box.h"
+#include "game/heroes/blacksmith/unidentifyed_grid.h"
+#include "game/heroes/blacksmith/unidentifyed_item.h"
+#include "game/player/model/basic_data.h"
+#include "game/player/model/data_manager.h"
+#include "game/shop/activities/all_activities_dialog.h"
+#include "game/shop/activities/sale_pages.h"
+#include "game/shop/model/activities/activities_manager.h"
+#include "game/shop/model/activities/activity_base.h"
+#include "game/shop/model/gift_packs/gift_pack_data.h"
+#include "game/shop/model/gift_packs/limited_sales_manager.h"
+#include "game/shop/widgets/limit_saled_troop_item.h"
+#include "support/player_login.h"
+#include "support/screen_test.h"
+#include "support/test_java.h"
+#include "ui/dialogs/buy_success_message_box.h"
+#include "ui/dialogs/message_box_base.h"
+#include "ui/notices/loading_layer.h"
+#include "ui/widgets/scale_button.h"
+
+namespace vh::test {
+namespace {
+
+template <class Page>
+Page* showOffer(GameDriver& game, ActivityType type, const std::string& key) {
+    ActivitiesManager::getInstance()->addActivity(type, key);
+    auto* dialog = openDialog<AllActivitiesDialog>();
+    for (const auto& activity : dialog->getActivities()) {
+        if (activity && activity->getType() == type && activity->getSubType() == key) {
+            dialog->viewActivity(activity.get());
+        }
+    }
+    game.wait(1);
+    return game.waitFor<Page>();
+}
+
+TEST(SalePages, NameTheirGemPacksByKind) {
+    const std::pair<const char*, const char*> kCases[] = {
+        {"daily_gem", "gem"},   {"daily_gem_1", "gem"}, {"daily_soldier_gem_2", "soldier_gem"},
+        {"daily_gem7", "gem7"}, {"gem", "gem"},         {"soldier_gem_1", "soldier_gem_1"},
+    };
+    for (const auto& [subtype, key] : kCases) {
+        EXPECT_EQ(GemPurchaseItem::displayKey(subtype), key) << subtype;
+    }
+}
+
+SCREEN_TEST(SalePages, OfferTheGemsOfTheirLevelAndChooseOneAtRandomButTheLast) {
+    logIn(game);
+    struct Case {
+        const char* key;
+        std::vector<int> gems;
+    };
+    const Case kCases[] = {
+        {"daily_gem", {303, 403, 503, 603, 703, 803, 903, 1003}},
+        {"daily_gem_2", {305, 405, 505, 605, 705, 805, 905, 1005}},
+        {"daily_soldier_gem", {2103, 2203, 2303, 2403}},
+    };
+    for (const auto& [key, expected] : kCases) {
+        ActivitiesManager::getInstance()->addActivity(ActivityType::GemSales, key);
+        ActivityBase* activity = nullptr;
+        for (ActivityBase* each : ActivitiesManager::getInstance()->getActiveActivities()) {
+            if (each->getSubType() == key) activity = each;
+        }
+        ASSERT_TRUE(activity) << key;
+        RefPtr<GemPurchaseItem> page = GemPurchaseItem::create(activity);
+        ASSERT_TRUE(page) << key;
+
+        std::vector<int> offered;
+        for (const ItemPtr& gem : page->getGems()) {
+            offered.push_back(gem->typeId);
+            EXPECT_EQ(gem->count, 4);
+        }
+        EXPECT_EQ(offered, expected) << key;
+        for (int draw = 0; draw < 20; ++draw) {
+            page->initVectorGems();
+            EXPECT_GE(page->getChosenGem(), expected.front()) << key;
+            EXPECT_LT(page->getChosenGem(), expected.back()) << key;
+        }
+    }
+}
+
+SCREEN_TEST(SalePages, ADailyGemPackIsBoughtForZeusOnceADay) {
+    logIn(game, {.patch = R"({"player_info": {"zeus": 500}})"});
+    auto* page = showOffer<GemPurchaseItem>(game, ActivityType::GemSales, "daily_gem");
+    game.screenshot("shop/offer_daily_gems");
+    ASSERT_EQ(page->getZeusPrice(), 60);
+
+    game.tap(page->member<ScaleButton>("chooseBtn"));
+    auto* chooser = game.waitFor<ChooseGemMessageBox>();
+    game.runFrames(10);
+    game.tap(chooser->getUnidentifiedGrid()->getCell(4));
+    game.tap(chooser->getButtonOk());
+    game.waitUntilGone<ChooseGemMessageBox>();
+    EXPECT_EQ(page->getChosenGem(), 703);
+
+    game.tap(page->member<ScaleButton>("zeus_btn"));
+    game.tap(game.waitFor<MessageBoxBase>()->getButtonOk());
+    game.waitForKey("items_buyed_sended_to_mail");
+    EXPECT_EQ(player().getZeus(), 440);
+    EXPECT_FALSE(page->member<ScaleButton>("zeus_btn")->isEnabled());
+
+    const SentRequest sent = game.waitForRequest("GiftpackDaily", 15);
+    EXPECT_EQ(sent.body["gift_id"].asString(), "daily_gem");
+    EXPECT_EQ(sent.body["zeus"].asInt(), 60);
+    EXPECT_EQ(sent.body["player_zeus"].asInt(), 440);
+    EXPECT_EQ(sent.body["item"], JsonUtil::object({{"t0", 4}, {"t1", 703}, {"t2", 1}}));
+
+    // The next login knows that it was bought today.
+    settleRequests(game);
+    logInAgain(game);
+    EXPECT_EQ(player().getZeus(), 440);
+    EXPECT_EQ(player().getOwnData()->giftpackDaily, std::vector<std::string>{"daily_gem"});
+}
+
+SCREEN_TEST(SalePages, AMaterialPackForZeusAsksForNothingElse) {
+    logIn(game, {.patch = R"({"player_info": {"zeus": 500}})"});
+    auto* page =
+        showOffer<LimitedStuffPurchaseItem>(game, ActivityType::StuffSales, "daily_spell_soul_1");
+    game.screenshot("shop/offer_daily_souls");
+
+    game.tap(page->member<ScaleButton>("zeus_btn"));
+    game.tap(game.waitFor<MessageBoxBase>()->getButtonOk());
+    const SentRequest sent = game.waitForRequest("GiftpackDaily", 15);
+    EXPECT_EQ(sent.body["zeus"].asInt(), 120);
+    EXPECT_FALSE(sent.body.isMember("item"));
+    settleRequests(game);
+    logInAgain(game);
+    EXPECT_EQ(player().getZeus(), 380);
+}
+
+SCREEN_TEST(SalePages, ABoughtTroopSaleEndsWithItsGiftPack) {
+    game.java().store().setOutcome(shell::PretendStore::Outcome::Pay);
+    logIn(game);
+    LimitedSalesManager::getInstance()->setLimiteTroopSalesParam(GiftPackData::kLimit1);
+    auto* page = showOffer<LimitedSoldierPurchaseItem>(game, ActivityType::TroopSales,
+                                                       GiftPackData::kLimit1);
+    EXPECT_EQ(game.findAll<LimitSaledTroopItem>(page).size(), 2u);
+    game.screenshot("shop/offer_troops");
+
+    game.tap(page->member<ScaleButton>("pruchaseBtn"));
+    game.waitUntil([] { return !loading_layer::sharedManager()->getIsShow(); }, "the payment", 30);
+    EXPECT_EQ(game.network().last("CreateOrder").body["giftpack_id"].asString(), "limit1");
+    game.tap(game.waitFor<BuySuccessMessageBox>()->getButtonOk());
+    game.waitUntilGone<BuySuccessMessageBox>();
+    game.wait(1);
+
+    EXPECT_FALSE(page->member<ScaleButton>("pruchaseBtn")->isEnabled());
+    const GiftPackState* pack = playerGiftPacks().find(GiftPackData::kLimit1);
+    ASSERT_TRUE(pack);
+    EXPECT_FALSE(pack->isTimeAvail);
+    EXPECT_EQ(pack->leftShowTime, 0);
+}
+
+SCREEN_TEST(SalePages, ASuitSaleDressesTheHeroInIt) {
+    logIn(game);
+    LimitedSalesManager::getInstance()->setLimiteSuitSalesParam(GiftPackData::kPvpAttack);
+    auto* page = showOffer<LimitedLegendPurchaseItem>(game, ActivityType::SuitSales,
+                                                      GiftPackData::kPvpAttack);
+    ASSERT_TRUE(page->getHeroPanel());
+    EXPECT_TRUE(game.showsTextContaining("at half its price"));
+    game.screenshot("shop/offer_suit");
+}
+
+}  // namespace
+}  // namespace vh::test
