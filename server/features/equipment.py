@@ -2,8 +2,8 @@
 
 from base import Refusal, operation, request
 from features._items import CORE_MATERIAL, MATERIAL, Bag, Worn, bag_or_worn, is_equipment
-from features._legends import (fragment_config, fragments_of, gain_piece, materials_for,
-                               named_piece, part_config)
+from features._legends import (find_piece, fragment_config, fragments_of, gain_piece,
+                               materials_for, named_piece, part_config)
 from features._purse import camp_table, pay
 
 OPS = "CommitEquipOps"
@@ -106,8 +106,10 @@ def exchange_fragments(call):
     if config is None or fragments["count"] < config["fragment_count"]:
         raise Refusal("too few fragments")
 
-    gain_piece(call, suit_id, sub_id)
-
-    # The fragments beyond the need are of no more use, and turn into materials.
-    surplus, fragments["count"] = fragments["count"] - config["fragment_count"], 0
+    # The fragments beyond the need, or all of them once the piece is owned, are of no more use,
+    # and turn into materials.
+    spent = 0 if find_piece(call, suit_id, sub_id) else config["fragment_count"]
+    if spent:
+        gain_piece(call, suit_id, sub_id)
+    surplus, fragments["count"] = fragments["count"] - spent, 0
     return Bag(call).give(materials_for(config, surplus))

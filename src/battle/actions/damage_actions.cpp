@@ -26,7 +26,9 @@ void DamageOnceAction::update(float dt) {
 }
 
 void DamageOnceAction::doAction() {
-    // A casting hero ignores the blow, but its draws are made all the same.
+    // A casting hero ignores the blow, but its draws are made all the same. Nothing is dealt, so
+    // nothing is stolen and no number shown: a blow that drained life off an untouchable hero would
+    // be a heal from nothing, and every recorded fight replays this way.
     const bool isImmune = !UnitHelper::isUnitHurtAble(target());
     if (isImmune) showSkillFontEffect(target(), FrontEffect::Immune);
     if (!isUnstoppable(blow_.kind) && isEvaded()) return;

@@ -385,6 +385,32 @@ TEST_F(MapPlay, OneGainRaisesOneLevelAtMost) {
     EXPECT_EQ(player().getXp(), configs.getMaxHeroXp(DataManager::getMaxLevel()));
 }
 
+TEST_F(MapPlay, AClearedMapReportsItsWholeGainAndStopsShortOfTheTopLevelsEnd) {
+    test::logIn(game, {.account = "new"});
+    const ItemConfigs& configs = ItemConfigs::sharedConfigs();
+    HeroData& hero = *player().getHeroData();
+    hero.setHeroLevel(2);
+
+    MapEarnings earnings{.addExp = 100000};
+    EXPECT_TRUE(gainClearedMapExperience(earnings));
+    EXPECT_EQ(player().getLevel(), 3);
+    EXPECT_EQ(player().getXp(), configs.getMaxHeroXp(3) - 1);
+    EXPECT_EQ(earnings.addExp, 100000);
+
+    const int top = DataManager::getMaxLevel();
+    hero.setHeroLevel(top);
+    hero.setHeroExp(0);
+    earnings = {.addExp = 100000};
+    EXPECT_FALSE(gainClearedMapExperience(earnings));
+    EXPECT_EQ(player().getLevel(), top);
+    EXPECT_EQ(player().getXp(), configs.getMaxHeroXp(top) - 1);
+    EXPECT_EQ(earnings.addExp, 100000);
+
+    earnings = {.addExp = 0};
+    EXPECT_FALSE(gainClearedMapExperience(earnings));
+    EXPECT_EQ(player().getXp(), configs.getMaxHeroXp(top) - 1);
+}
+
 TEST_F(MapPlay, AFightIsHandedOverAndItsOutcomeApplied) {
     test::logIn(game, {.account = "new"});
     enterBoard();
@@ -472,7 +498,7 @@ TEST_F(MapPlay, TheCampaignIsWonInOrderOneLevelAtATime) {
         const MapInfo::PassAward& award = MapHelper::_mapInfo.passAward;
         MapClearOperation cleared;
         cleared.earnings = {.addMoney = award.silver, .addZeus = award.zeus, .addExp = award.exp};
-        gainMapExperience(cleared.earnings);
+        gainClearedMapExperience(cleared.earnings);
         notePlayerTotals(cleared.earnings);
         map.addOpList(cleared);
         map.sync();

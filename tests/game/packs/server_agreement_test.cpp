@@ -280,6 +280,17 @@ TEST_F(ServerAgreement, LegendPiecesAreBoughtAndExchanged) {
     game.waitUntil([&] { return bag().querryCountByType(kMaterialNormal) > materials; },
                    "the spare fragments to come back as materials");
 
+    // Fragments found for a piece already owned are exchanged for materials alone.
+    const int before = bag().querryCountByType(kMaterialNormal);
+    game.server().patchAccount(
+        player().getPlayerId(),
+        JsonUtil::parse(R"({"suit_fragments": [{"suit_id": 1, "sub_id": 2, "count": 25}]})")
+            .value());
+    legends().gainLegendFragmentItem(1, 2, 25);
+    legends().c2s_exchangeSuit(1, 2);
+    game.waitUntil([&] { return bag().querryCountByType(kMaterialNormal) == before + 50; },
+                   "all 25 fragments of the owned piece to come back as materials");
+
     expectSameAfterLogin();
     EXPECT_TRUE(legends().isLegendItemGained(1, 2));
     EXPECT_TRUE(legends().isLegendItemGained(1, 3));

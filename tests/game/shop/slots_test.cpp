@@ -93,5 +93,31 @@ SCREEN_TEST(Slots, ABadAnswerGivesTheSpinBack) {
     EXPECT_EQ(player().getBackpackData()->getSpecialUsedCount(item_id::kSlotCoin), tickets);
 }
 
+SCREEN_TEST(Slots, ThePrizeShownIsTheItemPutIntoTheBagNotAStackToppedUp) {
+    logIn(game);
+    BackPackData& bag = *player().getBackpackData();
+    ItemPtr stack;
+    for (int grid = 0; !stack && grid < BackPackData::kGridCount; ++grid) stack = bag.getItem(grid);
+    ASSERT_TRUE(stack);
+    SlotsFrameDialog* slots = openMachine(game);
+    SlotsManager& machine = *SlotsManager::getInstance();
+
+    Json::Value reply = JsonUtil::GetJsonFromString(R"({"ack_code": 0, "slot_index": 0,
+        "produce": {"item": {"item_ops": [
+            {"op": "update", "count": 9},
+            {"op": "insert", "item_guid": "won", "item_type": 401, "pos_index": 0}]}}})");
+    reply["candidates"] = JsonUtil::toJson(machine.candidates);
+    reply["produce"]["item"]["item_ops"][0]["item_guid"] = stack->guid;
+    reply["produce"]["item"]["item_ops"][1]["pos_index"] = bag.findEmptyIndex();
+    game.network().reply("PlaySlotMachine", reply);
+    pull(game, *slots, 200);
+    game.waitForRequest("PlaySlotMachine");
+
+    const ItemPtr won = bag.getItem(bag.findItemByGuid("won"));
+    ASSERT_TRUE(won);
+    EXPECT_EQ(stack->count, 9);
+    EXPECT_EQ(machine.prizeImage, won->iconImage);
+}
+
 }  // namespace
 }  // namespace vh::test

@@ -36,7 +36,8 @@ UIProcessEffect::UIProcessEffect(Node& button, float width, float glowWidth) {
 }
 
 void UIProcessEffect::setPercent(float progress) {
-    // The shadow lies over the time that is still to wait.
+    // The shadow lies over the time that is still to wait: our shadow picture darkens what it
+    // covers, so a sweep of the time already waited would leave a ready button dark.
     sweep_->setPercentage((1 - progress) * 100);
 
     if (progress >= 1 && !glow_.skeleton->isVisible()) showEffect(true);

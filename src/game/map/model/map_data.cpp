@@ -80,6 +80,10 @@ void MapData::fromJson(const Json::Value& map) {
     if (curCommonMapId_ == -1) curCommonMapId_ = MapHelper::kFirstMap;
 }
 
+void MapData::keepLoginPower() {
+    if (hero_) loginPower_ = hero_->getPower();
+}
+
 void MapData::createHeroData() {
     hero_ = std::make_shared<MapHeroData>(loginPower_, maxActionPoints(player().getLevel()));
     hero_->fromString(texts_.hero);

@@ -61,6 +61,8 @@ public:
     /// Builds the map objects from the texts, once for each map. Call `initGeo` first.
     void loadFromFile();
 
+    /// The action points the hero takes to the next map, until its state arrives.
+    void keepLoginPower();
     /// Forgets the texts, and skips the next `save`.
     void setNotSave();
     /// Drops what belongs to the map that is being left.

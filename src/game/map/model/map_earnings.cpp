@@ -43,6 +43,23 @@ bool gainMapExperience(MapEarnings& earnings) {
     return true;
 }
 
+bool gainClearedMapExperience(MapEarnings& earnings) {
+    HeroData& hero = *player().getHeroData();
+    const int needed = ItemConfigs::sharedConfigs().getMaxHeroXp(hero.getHeroLevel());
+    const bool fillsTheTopLevel = hero.getHeroLevel() >= DataManager::getMaxLevel() &&
+                                  hero.getHeroExp() + earnings.addExp >= needed;
+    if (fillsTheTopLevel) {
+        // No level-up is told here, as no level is gained: the level board would announce one.
+        hero.setHeroExp(needed - 1);
+        return false;
+    }
+
+    const int gained = earnings.addExp;
+    const bool levelUp = gainMapExperience(earnings);
+    earnings.addExp = gained;
+    return levelUp;
+}
+
 BonusSoldiers grantBonusSoldiers(int level) {
     const UnitOpenConfig* unlocked = player().getOpenUnitByLevel(level);
     if (!unlocked) return {};

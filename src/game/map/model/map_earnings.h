@@ -10,6 +10,10 @@ namespace vh {
 /// off `addExp`. True when the level rose.
 bool gainMapExperience(MapEarnings& earnings);
 
+/// The same for a cleared map, which reports its whole gain in `addExp` and, at the top level,
+/// leaves the hero one point short of a full bar. True when the level rose.
+bool gainClearedMapExperience(MapEarnings& earnings);
+
 /// Gives some soldiers of the class that a level unlocks, if it unlocks one.
 BonusSoldiers grantBonusSoldiers(int level);
 

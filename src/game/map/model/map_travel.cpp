@@ -63,6 +63,7 @@ void MapHelper::changeMap(int id, Vec2 point, bool flash) {
     MapData::instance().changeMapToSever(id, toCamp);
     MapData::instance().showMissionTarget = true;
     LocalServer::Instance()->mapEnters[id] = true;
+    MapData::instance().keepLoginPower();
     forgetLeftMap();
 
     blackboard().putValue("x", point.x);

@@ -11,7 +11,7 @@
 #include "game/map/model/map_local_data.h"
 #include "game/map/model/map_units_data.h"
 #include "game/map/scene/map_layer.h"
-#include "game/player/model/data_manager.h"
+#include "util/time_util.h"
 
 namespace vh {
 namespace {
@@ -36,8 +36,8 @@ bool isDealtWith(const MapItemWithType& item) {
     }
 
     const TmxServerObject* barrack = MapHelper::findMapObject(item.getID());
-    const int sinceHire =
-        player().getServerTime() - map.getLocalData().getBarrackData(item.getID());
+    // The hire is written in the device's seconds, so it is read against the same clock.
+    const int sinceHire = getCurrentTimeInSec() - map.getLocalData().getBarrackData(item.getID());
     return barrack && sinceHire < barrack->cooldownTime;
 }
 

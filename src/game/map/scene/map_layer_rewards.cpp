@@ -86,7 +86,7 @@ void MapLayer::finishCurrentMap() {
     MapEarnings& earnings = cleared.earnings = settleMap();
 
     // The level comes first, because it raises the limit on coins.
-    const bool levelUp = gainMapExperience(earnings);
+    const bool levelUp = gainClearedMapExperience(earnings);
     Purse().gainCoin(earnings.addMoney).gainZeus(earnings.addZeus).store();
     notePlayerTotals(earnings);
 

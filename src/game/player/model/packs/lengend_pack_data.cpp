@@ -215,6 +215,7 @@ void LengendPackData::c2s_update(ItemLengendEquip& piece, bool toTop) {
 void LengendPackData::c2s_buyLengend(const ItemLengendEquip& piece) {
     const Purse purse = Purse().payZeus(piece.getPriceZeus());
     if (piece.getPriceZeus() < 0 || purse.isOverdrawn()) return;
+    // A piece already owned is not paid for again: the server refuses it, and the zeus is lost.
     if (!gainLegendItem(piece.suitId, piece.partId)) return;
 
     purse.store();
@@ -228,12 +229,13 @@ void LengendPackData::c2s_exchangeSuit(int suitId, int partId) {
     exchangedPiece_ = getLengendItem(suitId, partId);
     if (!exchangedPiece_) return;
     if (getLengendItemFragment(suitId, partId) < exchangedPiece_->getFragment()) return;
-    if (!gainLegendItem(suitId, partId)) return;
 
+    // The fragments of a piece already owned are exchanged too: they come back as materials.
     showWaitOverlay();
     Request("ExchangeSuitOfFragment", {{"suit_id", suitId}, {"sub_id", partId}})
         .tag("c2s_exchangeSuit")
         .commit({this, &LengendPackData::s2c_exchangeSuit});
+    gainLegendItem(suitId, partId);
 }
 
 /// The fragments that were left over come back as materials.

@@ -76,6 +76,16 @@ void takePet(const Json::Value& pet) {
                                                    JsonUtil::getInt(pet, "pet_id"));
 }
 
+/// The item that applied operations put into the bag: the first one inserted, not a stack that
+/// was only topped up.
+ItemPtr firstInserted(const Json::Value& ops) {
+    for (const Json::Value& op : JsonUtil::elements(ops)) {
+        if (JsonUtil::getString(op, "op") != "insert") continue;
+        return bag().getItem(bag().findItemByGuid(JsonUtil::getString(op, "item_guid")));
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 SlotsManager* SlotsManager::getInstance() {
@@ -254,10 +264,11 @@ void SlotsManager::s2c_play(const Reply& reply) {
 }
 
 void SlotsManager::takeItems(const Json::Value& item) {
-    const std::vector<int> grids = bag().updateJson(JsonUtil::member(item, "item_ops"));
+    const Json::Value& ops = JsonUtil::member(item, "item_ops");
+    bag().updateJson(ops);
     const ItemList waiting = getremainItemFromJson(JsonUtil::member(item, "remain_items"));
 
-    ItemPtr prize = grids.empty() ? nullptr : bag().getItem(grids.front());
+    ItemPtr prize = firstInserted(ops);
     if (!waiting.empty()) prize = waiting.front();
 
     prizeImage = prize ? prize->iconImage : nullptr;
