@@ -89,7 +89,7 @@ strings({
     "finish_lvl_reward": "Reach level %d",
     "finish_map_reward": "Clear %s",
     "already_picked": "Taken",
-    "gain_achieve": "Not yet",
+    "gain_achieve": "Collect",
     "had_got_reward": "The reward is on its way.",
     "had_send_to_bag": "The rewards are in your bag.",
     "consume_accum_title": "Big Spender",

@@ -98,6 +98,10 @@ void MyTabBtn::showNotify(bool show) {
     AnimaHelper::showBadge(badge_, show);
 }
 
+bool MyTabBtn::isNotifyShown() const {
+    return badge_ && badge_->isVisible();
+}
+
 void MyTabBtn::setString(const std::string& text) {
     if (!label_) {
         label_ = MyLabel::create("", 28);

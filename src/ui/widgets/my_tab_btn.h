@@ -29,6 +29,7 @@ public:
 
     void setActivated(bool active);
     void showNotify(bool show);
+    bool isNotifyShown() const;
 
     // A tab shows either its text or its icon.
     void setString(const std::string& text);

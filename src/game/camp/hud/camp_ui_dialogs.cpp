@@ -19,6 +19,7 @@
 #include "game/camp/unlock/unit_unlock_update_dialog.h"
 #include "game/guide/model/lessons/back_to_camp_lessons.h"
 #include "game/guide/model/newbie_guide_mgr.h"
+#include "game/guide/tasks/tasks_dialog.h"
 #include "game/heroes/backpack/backpack_dialog.h"
 #include "game/heroes/blacksmith/identify_dialog.h"
 #include "game/league/manage/league_manage_dialog.h"
@@ -230,7 +231,7 @@ void CampUI::startLeagueViewer(const LeagueData& league) {
 // The rest
 
 void CampUI::startTasks() {
-    // TODO(guide): openAlone<TasksDialog>().
+    openAlone<TasksDialog>();
 }
 
 void CampUI::startMailDialog(bool reportsTab) {

@@ -72,8 +72,9 @@ void FightGains::listCurrencies(const Reply& reply) {
 void FightGains::takeHeroExperience(const Reply& reply) {
     HeroData& hero = *player().getHeroData();
     const int oldLevel = hero.getHeroLevel();
-    if (reply.has("hero_exp")) hero.setHeroExp(reply.get<int>("hero_exp"));
-    if (reply.has("hero_level")) hero.setHeroLevel(reply.get<int>("hero_level"));
+    // A member of another type would read as 0 and take the hero back to nothing.
+    if (JsonUtil::isInt(reply["hero_exp"])) hero.setHeroExp(reply.get<int>("hero_exp"));
+    if (JsonUtil::isInt(reply["hero_level"])) hero.setHeroLevel(reply.get<int>("hero_level"));
 
     hasLevelChanged = hero.getHeroLevel() != oldLevel;
     blackboard().putValue(kFightUpLevel, hasLevelChanged);

@@ -8,13 +8,20 @@
 #include "game/fight/model/war_info_data.h"
 #include "game/guide/model/tasks/task_config.h"
 #include "game/player/model/battle_layout.h"
+#include "util/log.h"
 
 namespace vh {
 
 void PumpkinTaskTabItem::startTask(SceneType returnTo, const TaskConfig& task) {
+    // A formation that the tables lack has no army to fight, and a task without any is no fight.
     BattleLayouts enemies;
     for (const int formation : task.getFormations()) {
-        enemies.push_back(ConfigsManager::sharedInstance().getBattleLayoutByformationId(formation));
+        auto layout = ConfigsManager::sharedInstance().getBattleLayoutByformationId(formation);
+        if (layout) enemies.push_back(std::move(layout));
+    }
+    if (enemies.empty()) {
+        logInfo("task %d has no enemy that the tables know; it is not fought", task.getID());
+        return;
     }
 
     blackboard().putValue(MyProtocal::kTasks, &task);

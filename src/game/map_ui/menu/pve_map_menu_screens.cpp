@@ -5,6 +5,7 @@
 #include "assets/strings/localized_string.h"
 #include "game/camp/fights/go_to_fight_dialog.h"
 #include "game/guide/model/lessons/finger_lessons.h"
+#include "game/guide/tasks/tasks_dialog.h"
 #include "game/heroes/backpack/backpack_dialog.h"
 #include "game/hud/reinforce_request.h"
 #include "game/league/manage/league_manage_dialog.h"
@@ -85,7 +86,7 @@ void PvEMapMenu::startSkill() {
 
 void PvEMapMenu::startTasks() {
     saveMap();
-    // TODO(guide): present a TasksDialog with the tag 1111111.
+    present(TasksDialog::create(), TasksDialog::kMapTag);
 }
 
 void PvEMapMenu::showGoToWarDialog() {

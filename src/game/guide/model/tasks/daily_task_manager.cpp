@@ -11,11 +11,18 @@
 #include "game/player/model/packs/back_pack_data.h"
 #include "game/player/model/packs/purse.h"
 #include "game/player/model/play_info_data.h"
+#include "util/log.h"
 
 namespace vh {
 namespace {
 
 constexpr DailyTaskType kNoTask = -1;
+
+bool isListOfObjects(const Json::Value& list) {
+    return list.isArray() && std::ranges::all_of(list, [](const Json::Value& entry) {
+               return entry.type() == Json::objectValue;
+           });
+}
 
 }  // namespace
 
@@ -59,7 +66,16 @@ void DailyTaskManager::s2c_getDailyTasks(const Reply& reply) {
     requestInFlight_ = false;
     if (reply.code() != 0) return;
 
-    fromJson(reply["data"]);
+    // A list that cannot be read would empty the tab and take its chests away.
+    const Json::Value& data = reply["data"];
+    if (!isListOfObjects(JsonUtil::member(data, "tasks")) ||
+        !isListOfObjects(JsonUtil::member(data, "grade_reward"))) {
+        logInfo("GetDailyTasks: the reply has no lists of tasks and chests; the last ones stay");
+        EventUtil::postEvent(MyProtocal::Msg_RefreshDailyTask);
+        return;
+    }
+
+    fromJson(data);
     EventUtil::postEvent(MyProtocal::Msg_RefreshDailyTask);
 }
 

@@ -7,8 +7,21 @@
 #include "core/net/request.h"
 #include "game/guide/model/tasks/task_payment.h"
 #include "game/player/model/data_manager.h"
+#include "util/log.h"
 
 namespace vh {
+namespace {
+
+bool isReadable(const Json::Value& data) {
+    const Json::Value& tasks = JsonUtil::member(data, "tasks");
+    const Json::Value& finished = JsonUtil::member(data, "finished");
+    const bool tasksRead = tasks.isArray() && std::ranges::all_of(tasks, [](const auto& task) {
+                               return task.type() == Json::objectValue;
+                           });
+    return tasksRead && (finished.isNull() || finished.isArray());
+}
+
+}  // namespace
 
 GrowthTaskManager* GrowthTaskManager::getInstance() {
     static GrowthTaskManager instance;
@@ -42,6 +55,12 @@ void GrowthTaskManager::refreshDailyTaskFromServer() {
 void GrowthTaskManager::s2c_getCommonTasks(const Reply& reply) {
     requestInFlight_ = false;
     if (reply.code() != 0) return;
+
+    if (!isReadable(reply["data"])) {
+        logInfo("GetCommonTasks: the reply has no list of tasks; the last one stays");
+        EventUtil::postEvent(MyProtocal::Msg_RefreshGrowthTask);
+        return;
+    }
 
     fromJson(reply["data"]);
     EventUtil::postEvent(MyProtocal::Msg_RefreshGrowthTask);

@@ -1,0 +1,209 @@
+#include "assets/skeleton/skeleton.h"
+#include "engine/scene/director.h"
+#include "game/guide/achievements/achievement_info.h"
+#include "game/guide/achievements/achievement_notification.h"
+#include "game/guide/model/achievement_manager.h"
+#include "game/guide/model/tasks/daily_task_manager.h"
+#include "game/guide/model/tasks/growth_task_manager.h"
+#include "game/guide/tasks/daily_task_item.h"
+#include "game/guide/tasks/daily_task_tab_item.h"
+#include "game/guide/tasks/growth_task_tab_item.h"
+#include "game/guide/tasks/tasks_dialog.h"
+#include "game/player/model/data_manager.h"
+#include "game/player/model/play_info_data.h"
+#include "support/local_server.h"
+#include "support/player_login.h"
+#include "support/screen_test.h"
+#include "ui/dialogs/open_dialog.h"
+#include "ui/effects/anim_item.h"
+#include "ui/lists/item_grid.h"
+#include "ui/widgets/my_tab_btn.h"
+#include "ui/widgets/my_toggle_tab.h"
+#include "ui/widgets/rect_text_button.h"
+
+namespace vh::test {
+namespace {
+
+using Tab = TasksDialog::Tab;
+
+DailyTaskManager& daily() {
+    return *DailyTaskManager::getInstance();
+}
+
+GrowthTaskManager& growth() {
+    return *GrowthTaskManager::getInstance();
+}
+
+/// Finishes the first `count` of today's tasks on the server.
+void finishDailyTasks(GameDriver& game, int count) {
+    Json::Value day = game.server().account(player().getPlayerId())["daily_tasks"];
+    for (int i = 0; i < count; ++i) day["tasks"][i]["progress"] = day["tasks"][i]["total"];
+    game.server().patchAccount(player().getPlayerId(), JsonUtil::object({{"daily_tasks", day}}));
+}
+
+TasksDialog& openTasks(GameDriver& game) {
+    game.showEmptyScene();
+    auto* dialog = openDialog<TasksDialog>();
+    game.waitForKey("growth_task");
+    settleRequests(game);
+    game.runFrames(2);
+    return *dialog;
+}
+
+bool badgeOn(const TasksDialog& dialog, Tab tab) {
+    return dialog.getTabs()->getMyTabBtnsArray()[static_cast<int>(tab)]->isNotifyShown();
+}
+
+SCREEN_TEST(TasksDialog, TheListsWaitForTheServerAndTheBadgesShowWhatTheOtherTabsHold) {
+    logIn(game);
+    finishDailyTasks(game, 4);
+    daily().refreshDailyTaskFromServer();
+    settleRequests(game);
+    game.network().forgetRequests();
+    game.network().setHeld(true);
+    game.showEmptyScene();
+    TasksDialog& dialog = *openDialog<TasksDialog>();
+    game.waitForKey("growth_task");
+    dialog.showTab(Tab::Daily);
+    game.runFrames(2);
+    EXPECT_TRUE(game.showsKey("daily_task_wait_refresh")) << "until the list comes";
+    EXPECT_EQ(dialog.getDailyTab()->getSquare(3)->getColor(), (engine::Color3{160, 160, 160}))
+        << "the chest of a finished third task stays shut meanwhile";
+
+    game.network().setHeld(false);
+    settleRequests(game);
+    game.runFrames(2);
+    EXPECT_FALSE(game.showsKey("daily_task_wait_refresh"));
+    EXPECT_EQ(game.network().count("GetDailyTasks"), 1);
+    EXPECT_EQ(game.network().count("GetCommonTasks"), 1);
+    game.screenshot("guide/tasks_daily");
+
+    // The veteran has a growth task done: its badge shows on the other tabs only.
+    ASSERT_TRUE(growth().hasUnFetchedReward());
+    EXPECT_TRUE(badgeOn(dialog, Tab::Growth));
+    EXPECT_FALSE(badgeOn(dialog, Tab::Daily));
+    dialog.showTab(Tab::Growth);
+    game.runFrames(2);
+    EXPECT_FALSE(badgeOn(dialog, Tab::Growth));
+    EXPECT_TRUE(badgeOn(dialog, Tab::Daily));
+    game.screenshot("guide/tasks_growth");
+
+    dialog.showTab(Tab::Achievement);
+    game.runFrames(5);
+    game.screenshot("guide/tasks_achievements");
+}
+
+TEST(TasksDialog, ChestsLightUpWithTheFinishedTasksAndTheFirstDueOneIsShown) {
+    GameDriver game;
+    logIn(game);
+    finishDailyTasks(game, 4);
+    TasksDialog& dialog = openTasks(game);
+    dialog.showTab(Tab::Daily);
+    game.runFrames(2);
+
+    // The sample server puts chests at 3, 6 and 10.
+    const DailyTaskTabItem& tab = *dialog.getDailyTab();
+    for (int square = 1; square <= DailyTaskTabItem::kSquareCount; ++square) {
+        const bool lit = square <= 4;
+        EXPECT_EQ(tab.getSquare(square)->isChest(), square == 3 || square == 6 || square == 10)
+            << square;
+        if (tab.getSquare(square)->isChest()) {
+            EXPECT_EQ(tab.getSquare(square)->getColor() == engine::Color3(255, 255, 255), lit)
+                << square;
+        }
+    }
+    ASSERT_TRUE(tab.getArrow()->getSkeleton()->isVisible()) << "the arrow points at chest 3";
+
+    // A chest not yet due does nothing; the due one opens once.
+    game.tap(tab.getSquare(6));
+    game.tap(tab.getSquare(3));
+    game.tap(tab.getSquare(3));
+    settleRequests(game);
+    EXPECT_EQ(game.network().count("RewardDailyTask"), 1);
+    EXPECT_EQ(game.network().last("RewardDailyTask").body["grade"], 3);
+    EXPECT_TRUE(daily().getGradeRewards()[0].getRewarded());
+    EXPECT_FALSE(tab.getArrow()->getSkeleton()->isVisible());
+}
+
+TEST(TasksDialog, CardsCollectOnceAndTheServerKeepsIt) {
+    GameDriver game;
+    logIn(game);
+    finishDailyTasks(game, 1);
+    TasksDialog& dialog = openTasks(game);
+
+    // Growth: the coins and zeus of the finished line.
+    const int coins = player().getCoin();
+    GrowthTaskItem* card = dialog.getGrowthTab()->getList()->viewAt(0);
+    int waiting = 0;
+    while (card && !card->getGrowthTask().isRewardWaiting()) {
+        card = dialog.getGrowthTab()->getList()->viewAt(++waiting);
+    }
+    ASSERT_NE(card, nullptr);
+    const int reward = card->getGrowthTask().getReward();
+    const int collected = card->getGrowthTask().getId();
+    game.tap(card->getRewardButton());
+    game.runFrames(1);
+    EXPECT_FALSE(card->getRewardButton()->isVisible()) << "a second tap finds no button";
+    settleRequests(game);
+    EXPECT_EQ(game.network().count("RewardCommonTask"), 1);
+    EXPECT_EQ(player().getCoin(), coins + reward);
+
+    // Daily: a card goes into the bag with the bag's own operation.
+    dialog.showTab(Tab::Daily);
+    game.runFrames(2);
+    DailyTaskItem* first = dialog.getDailyTab()->getList()->viewAt(0);
+    ASSERT_TRUE(first->getTask().isRewardWaiting());
+    game.tap(first->getRewardButton());
+    settleRequests(game);
+    const Json::Value operation = game.network().last("CommitBagOps").body["operations"][0];
+    EXPECT_EQ(operation["op"], 27);
+    EXPECT_TRUE(game.showsKey("daily_task_finished"));
+
+    logInAgain(game);
+    EXPECT_FALSE(daily().getTasks()[0].isRewardWaiting());
+    EXPECT_EQ(growth().getGrowthData(collected), nullptr) << "the line has moved on";
+    EXPECT_TRUE(growth().isFinished(collected));
+}
+
+SCREEN_TEST(TasksDialog, AnAchievementIsCollectedLevelByLevel) {
+    logIn(game);
+    TasksDialog& dialog = openTasks(game);
+    AchievementManager& achievements = *AchievementManager::getInstance();
+    // The veteran's hero has the level of the first step.
+    AchievementData& record = *achievements.getAchievement(AchieveType::HeroLevel);
+    ASSERT_TRUE(record.isRewardWaiting());
+    player().gameCenterSignedIn = true;
+    EXPECT_TRUE(badgeOn(dialog, Tab::Achievement));
+    dialog.showTab(Tab::Achievement);
+    game.runFrames(2);
+    const int points = achievements.getAchievePoints();
+    const int zeus = player().getZeus();
+    AchieveItem* card = nullptr;
+    for (int index = 0; !card || card->getType() != AchieveType::HeroLevel; ++index) {
+        ASSERT_LT(index, 30);
+        card = dialog.getAchievementTab()->getList()->viewAt(index);
+    }
+    game.screenshot("guide/achievement_waiting");
+    game.tap(card->getRewardButton());
+    game.tap(card->getRewardButton());
+    game.waitFor<AchievementNotification>();
+    game.wait(0.4f);
+    game.screenshot("guide/achievement_toast");
+
+    EXPECT_EQ(record.getGainedLevel(), 0);
+    EXPECT_EQ(record.getCurLevel(), 1);
+    EXPECT_EQ(achievements.getAchievePoints(), points + 10);
+    EXPECT_EQ(player().getZeus(), zeus + 5);
+    game.wait(0.6f);
+    EXPECT_FALSE(card->getRewardButton()->isVisible()) << "level 2 is not reached";
+    game.waitUntilGone<AchievementNotification>();
+
+    settleRequests(game);
+    const Json::Value body = game.network().last("AchievementReward").body;
+    EXPECT_EQ(game.network().count("AchievementReward"), 1);
+    EXPECT_EQ(body["achievement_id"], 3);
+    EXPECT_EQ(body["reward_level"], 1);
+}
+
+}  // namespace
+}  // namespace vh::test
