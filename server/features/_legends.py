@@ -24,9 +24,9 @@ def find_piece(call, suit_id, sub_id):
     return call.account["items"]["suit"].get(str(suit_id), {}).get(str(sub_id))
 
 
-def named_piece(call, op, suffix=""):
+def named_piece(call, op, suffix="", prefix=""):
     """The piece that an operation names, which the player must have."""
-    piece = find_piece(call, op.int(f"suit_id{suffix}"), op.int(f"sub_id{suffix}"))
+    piece = find_piece(call, op.int(f"{prefix}suit_id{suffix}"), op.int(f"{prefix}sub_id{suffix}"))
     if piece is None:
         raise Refusal("the legend piece is locked")
     return piece

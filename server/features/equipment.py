@@ -66,6 +66,49 @@ def exchange_legend_rings(call, op):
     first["equip_grid"], second["equip_grid"] = second["equip_grid"], first["equip_grid"]
 
 
+# Moving a look. The target keeps its attributes and level, and the client shows the template's
+# look and name; the template stays in the bag. The price is the client's to reckon.
+
+PLAIN_LOOK, LEGEND_LOOK = 2, 7  # The "t" of a "transmogrification".
+
+
+def migration_target(call, op, legend):
+    """The object that holds the target's "transmogrification"."""
+    if legend:
+        return named_piece(call, op, prefix="target_")["info"]
+    piece = Worn(call).get(op.text("target_guid"))
+    if not is_equipment(piece["item_type"]):
+        raise Refusal("that cannot change its look")
+    return piece
+
+
+def migration_template(call, op, legend):
+    if legend:
+        suit_id, sub_id = op.int("template_suit_id"), op.int("template_sub_id")
+        named_piece(call, op, prefix="template_")
+        return {"t": LEGEND_LOOK, "template": {"suit_id": suit_id, "sub_id": sub_id}}
+
+    piece = Bag(call).get(op.text("template_guid"))
+    if not is_equipment(piece["item_type"]) or "transmogrification" in piece:
+        raise Refusal("that cannot lend its look")
+    return {"t": PLAIN_LOOK, "template": {member: piece.get(member, 0)
+                                          for member in ("look_id", "main_attr", "color")}}
+
+
+@operation(OPS, 8, 9, 10, 11)
+def migrate(call, op):
+    legend_template, legend_target = (op["op"] - 8) & 1, (op["op"] - 8) & 2
+    target = migration_target(call, op, legend_target)
+    look = migration_template(call, op, legend_template)
+    Bag(call).spend_up_to(MATERIAL, op.int("cost_material", 0, low=0))
+    target["transmogrification"] = look
+
+
+@operation(OPS, 12, 13)
+def restore_look(call, op):
+    migration_target(call, op, op["op"] == 13).pop("transmogrification", None)
+
+
 def upgrade(call, op, piece, steps):
     """`steps` has the cost of leaving each level."""
     level = op.int("level", low=piece["level"] + 1, high=50)

@@ -12,6 +12,7 @@
 #include "game/guide/model/lessons/guide_unlock_task_mgr.h"
 #include "game/guide/model/lessons/purchase_guide_mgr.h"
 #include "game/guide/model/newbie_guide_mgr.h"
+#include "game/heroes/equipment/hero_viewer_helper.h"
 #include "game/heroes/model/pets/pets_manager.h"
 #include "game/map/model/map_data.h"
 #include "game/player/model/data_manager.h"
@@ -50,6 +51,7 @@ void releaseLoginData() {
     SlotsManager::destroy();
     ProviderHelper::getMainStoreHelper()->stopPolling();
     PetsManager::destroy();
+    HeroViewerHelper::getInstance()->reset();
 }
 
 }  // namespace vh::app

@@ -77,6 +77,14 @@ enum class EquipOp {
     PutOnLegend = 5,
     TakeOffLegend = 6,
     ExchangeLegendRings = 7,
+    // A worn piece borrows the look of another: plus 1 when that one is a legend piece, plus 2
+    // when the worn one is.
+    MigrateLook = 8,
+    MigrateLegendLook = 9,
+    MigrateLookOntoLegend = 10,
+    MigrateLegendLookOntoLegend = 11,
+    RestoreLook = 12,
+    RestoreLegendLook = 13,
 };
 
 /// "CommitMapOps".

@@ -20,6 +20,7 @@
 #include "game/camp/model/recruiting_manager.h"
 #include "game/fight/model/fight_report.h"
 #include "game/fight/model/player_battle_host.h"
+#include "game/heroes/equipment/hero_viewer_helper.h"
 #include "game/heroes/model/pets/pets_manager.h"
 #include "game/items/equipment/item_lengend_equip.h"
 #include "game/items/item_ids.h"
@@ -94,8 +95,7 @@ bool MineFightController::onTouchBegan(const engine::Touch& touch) {
     const bool isBefore = getBattleManager()->getState() == BattleState::NotStarted;
     if (ownerBoard_ && isBefore && ownerBoard_->getScale() > kBoardShownScale &&
         UIHelper::hitTest(touch.getLocation(), ownerBoard_.get()) && ownerId_ > 0) {
-        // TODO(heroes): open the owner's hero: startHeroViewer with the last shown hero data, or
-        // else HeroViewerHelper::viewPlayer(ownerId_).
+        HeroViewerHelper::getInstance()->viewPlayer(ownerId_);
     }
     return WarController::onTouchBegan(touch);
 }

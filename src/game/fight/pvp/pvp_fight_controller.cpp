@@ -16,6 +16,7 @@
 #include "game/fight/model/player_battle_host.h"
 #include "game/fight/scenes/fight_scene.h"
 #include "game/guide/model/newbie_guide_mgr.h"
+#include "game/heroes/equipment/hero_viewer_helper.h"
 #include "game/player/model/army_data.h"
 #include "game/player/model/data_manager.h"
 #include "game/player/model/last_pvp_info_data.h"
@@ -163,7 +164,7 @@ bool PvpFightController::onTouchBegan(const engine::Touch& touch) {
         if (shownHero_) {
             startHeroViewer(shownHero_);
         } else if (enemyId_ > 0) {
-            // TODO(heroes): HeroViewerHelper::viewPlayer(enemyId_).
+            HeroViewerHelper::getInstance()->viewPlayer(enemyId_);
         }
     }
     return FightController::onTouchBegan(touch);

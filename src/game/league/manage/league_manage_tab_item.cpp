@@ -5,6 +5,7 @@
 #include "core/net/asynch_manager.h"
 #include "core/net/request.h"
 #include "engine/text/ttf_label.h"
+#include "game/heroes/equipment/hero_viewer_helper.h"
 #include "game/hud/pop_item.h"
 #include "game/league/banner/change_banner_message_box.h"
 #include "game/league/banner/league_banner.h"
@@ -182,16 +183,16 @@ void LeagueManageTabItem::showPopView(int index) {
     std::vector<PopItemBtnsData> buttons = {
         {tr("hero_info"),
          {this,
-          [] {
+          [id] {
               PopItemBtns::fadeOut();
               SoundManager::sharedManager()->playCampSfx(CampSfx::Press);
-              // TODO(heroes): HeroViewerHelper::viewPlayer(id).
+              HeroViewerHelper::getInstance()->viewPlayer(id);
           }}},
         {tr("view_formation"),
          {this,
-          [] {
+          [id] {
               PopItemBtns::fadeOut();
-              // TODO(heroes): HeroViewerHelper::viewPlayerFormation(id).
+              HeroViewerHelper::getInstance()->viewPlayerFormation(id);
           }}},
         {tr("friend_search_addbtn"),
          {this,

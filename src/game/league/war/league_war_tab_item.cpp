@@ -6,6 +6,7 @@
 #include "config/class_type.h"
 #include "core/net/request.h"
 #include "engine/actions/actions.h"
+#include "game/heroes/equipment/hero_viewer_helper.h"
 #include "game/hud/pop_item.h"
 #include "game/hud/rank_icon.h"
 #include "game/league/banner/league_banner.h"
@@ -215,16 +216,16 @@ void LeagueWarTabItem::showPopView(int index) {
     std::vector<PopItemBtnsData> buttons = {
         {tr("hero_info"),
          {this,
-          [] {
+          [id = record->playerId] {
               SoundManager::sharedManager()->playCampSfx(CampSfx::Press);
               PopItemBtns::fadeOut();
-              // TODO(heroes): HeroViewerHelper::viewPlayer(the record's player id).
+              HeroViewerHelper::getInstance()->viewPlayer(id);
           }}},
         {tr("view_formation"),
          {this,
-          [] {
+          [id = record->playerId] {
               PopItemBtns::fadeOut();
-              // TODO(heroes): HeroViewerHelper::viewPlayerFormation(the record's player id).
+              HeroViewerHelper::getInstance()->viewPlayerFormation(id);
           }}},
         {tr("friend_search_addbtn"),
          {this,

@@ -14,6 +14,7 @@
 #include "engine/actions/actions.h"
 #include "engine/sprites/nine_slice.h"
 #include "engine/sprites/sprite.h"
+#include "game/heroes/equipment/hero_viewer_helper.h"
 #include "game/league/model/league_war_data_manage.h"
 #include "game/map/entities/map_item_trimmings.h"
 #include "game/map/model/map_data.h"
@@ -172,8 +173,8 @@ void MapCamp::attack() {
 }
 
 void MapCamp::viewOwner() const {
-    // TODO(heroes): HeroViewerHelper::viewPlayerFormation with the playerId of
-    // LeagueWarDataManage's getLeagueMapItemData(getID()).
+    const auto camp = LeagueWarDataManage::sharedManager()->getLeagueMapItemData(getID());
+    if (camp) HeroViewerHelper::getInstance()->viewPlayerFormation(camp->playerId);
 }
 
 void MapCamp::goHome() {

@@ -1,6 +1,7 @@
 #include "game/map_ui/boards/league_war_boards.h"
 
 #include "assets/strings/localized_string.h"
+#include "game/heroes/equipment/hero_viewer_helper.h"
 #include "game/league/model/league_map_item_data.h"
 #include "game/league/model/league_war_data_manage.h"
 #include "game/map/model/map_data.h"
@@ -114,8 +115,8 @@ void LeagueWarPlayerBoard::showTroops() {
 }
 
 void LeagueWarPlayerBoard::infoBtnCallBack() {
-    // TODO(heroes): HeroViewerHelper::viewPlayer with the playerId of findCamp(campId_), if the
-    // camp exists and that is above 0.
+    const War::MemberPtr camp = findCamp(campId_);
+    if (camp && camp->playerId > 0) HeroViewerHelper::getInstance()->viewPlayer(camp->playerId);
 }
 
 void LeagueWarPlayerBoard::replayBtnCallBack() {

@@ -19,6 +19,7 @@
 #include "game/camp/model/mine_data_manage.h"
 #include "game/fight/model/war_info_data.h"
 #include "game/fight/replay/replay_controller.h"
+#include "game/heroes/equipment/hero_viewer_helper.h"
 #include "game/hud/force_loss_list.h"
 #include "game/hud/pop_item.h"
 #include "game/hud/reward_panel.h"
@@ -368,12 +369,12 @@ void ReportItem::showPopBtns(Vec2 location) {
 void ReportItem::viewHeroBtnCallback() {
     SoundManager::sharedManager()->playCampSfx(CampSfx::Press);
     PopItemBtns::fadeOut();
-    // TODO(heroes): HeroViewerHelper::viewPlayer(report_->enemyId).
+    HeroViewerHelper::getInstance()->viewPlayer(report_->enemyId);
 }
 
 void ReportItem::viewFormationBtnCallback() {
     PopItemBtns::fadeOut();
-    // TODO(heroes): HeroViewerHelper::viewPlayerFormation(report_->enemyId).
+    HeroViewerHelper::getInstance()->viewPlayerFormation(report_->enemyId);
 }
 
 void ReportItem::addFriendBtnCallback() {
