@@ -13,6 +13,14 @@ strings({
 
 # The finer numbers. The unit in a name moves to the value's side of the row.
 DETAILS = {
+    "hp_plus": ("Health %d", "How much harm the hero can take."),
+    "mp_plus": ("Mana %d", "What the hero's spells draw on."),
+    "attack_plus": ("Attack %d", "The harm of each of the hero's blows."),
+    "defence_plus": ("Defence %d", "What wards off the harm of blows."),
+    "leader_plus": ("Leadership %d", "How many more troops the hero leads."),
+    "thorns_plus": ("Thorns %d", "The harm that those who strike the hero take."),
+    "addHPLimit_plus": ("Troops' health %d%%", "How much more health every troop has."),
+    "reduce_cd_point_plus": ("Spell recharge %d%%", "How much sooner the spells are ready again."),
     "attack_speed_plus": ("Attack speed %0.1f%%", "How much faster than usual the hero strikes."),
     "move_speed_plus": ("Move speed", "How fast the hero crosses the battlefield."),
     "energy_resistance_plus": ("Energy resistance %0.1f%%",

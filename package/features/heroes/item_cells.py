@@ -9,6 +9,10 @@ shared(
          area("new", 58, 28).at("top-left", 2, -2),
          area("gem", 32, 32).at("top-right", -6, -6),
          area("count", 38, 38).at("bottom-right", -2, 2),
+         # Where a cell that sells its item shows the price.
+         area("title", 96, 28,
+              area("title_icon", 26, 26).at("left", 4), area("title_label", 64, 26).at("right", -4)
+              ).at("top", 0, -4),
          area("level", 56, 30,
               area("level_start", 24, 24).at("left", 3, 1), area("level_label", 26, 26).at("right", -4),
               z=2).at("bottom-right", -4, 4)),

@@ -1,11 +1,12 @@
 """The legend suits: the hero on his stage, the compose box and the suit's information."""
 
+from features.config._units import HEROES
 from kit.art import frames
 from kit.colors import GOLD, NIGHT, alpha
 from kit.data import strings
 from kit.drawing import Light, Oval, Stamp, drawing
-from kit.layout import area, dialog, row, shared
-from kit.painters import ring
+from kit.layout import area, column, dialog, row, shared
+from kit.painters import icon, ring
 
 
 def stage(width, height):
@@ -56,3 +57,41 @@ strings({
     "legend_compose_notenough": "You need more fragments to make this piece.",
     "legend_compose_success": "You have the fragments for this piece.",
 })
+
+# The mark of what the hero wears, on the cells of legend parts and of pets.
+frames({"ui_equipsign ui_equipsign.png": icon("✅", 34)}, "pets")
+
+# The suit's information: the hero in the suit or his finer numbers, his main numbers, the seven
+# parts at their best, and what the suit says of itself.
+shared(
+    area("legend_info_dialog", 900, 600, column(
+         row(area("legend_hero_panel", 300, 390,
+                  area("hero_panel", 260, 320).at("bottom"), area("legend_info_panel", 300, 390)),
+             area("hero_quip_panel", 200, 270),
+             area("detail_panel", None, 390),
+             gap=10, height=390),
+         row(*(area(f"equip{part}", 100, 100) for part in range(7)), gap=12, height=100),
+         area("tips", 820, 30),
+         gap=8, pad=(50, 24, 14, 24))),
+
+    # The bonuses' area grows with them, and what lies below it stays where it is.
+    column(area("title", 330, 40), area("desc_title", 330, 30), area("desc_content", 330, 64),
+           area("extern_title", 330, 30), area("extern_content", 330, 150),
+           area("how_to_get_tile", 330, 30), area("how_to_get_des", 330, 64),
+           area("buttons_panel", 330, 90), name="legend_info_panel", width=330, height=540, gap=6),
+)
+
+strings({
+    "legend_equip_tip": "The parts are shown at the highest level, as the suit can become.",
+    "equip_descr": "About the suit",
+    "extern_equip_attr": "Worn together",
+    "equip_get": "Where to find it",
+})
+
+WHERE = {1: "The daily rewards give this suit, a part a week.",
+         2: "Sold in the market, and won from the bosses.",
+         3: "Sold in the market, and won from the bosses.",
+         4: "Sold in the market, and won from the bosses.",
+         5: "Sold in the market, and won from the bosses."}
+for class_id in HEROES:
+    strings({f"{class_id}_{suit}_get": text for suit, text in WHERE.items()})

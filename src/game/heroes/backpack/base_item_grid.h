@@ -57,6 +57,9 @@ public:
     StarLevel* getStarLevel() const { return starLevel_; }
 
 protected:
+    MyNumber* getLevelNumber() const { return level_; }
+    engine::Sprite* getFrame() const { return frame_; }
+
     int state_ = 0;
 
 private:

@@ -155,7 +155,10 @@ void HeroDetailList::setData(std::vector<HeroDetailData> rows) {
 }
 
 Node* HeroDetailList::createCellView(int) {
-    return HeroDetailItem::create();
+    // A narrow panel draws its rows smaller rather than cut them off.
+    HeroDetailItem* item = HeroDetailItem::create();
+    item->setScale(std::min(1.0f, rowSize_.width / item->getWidth()));
+    return item;
 }
 
 void HeroDetailList::updateGridViewCellAtIndex(ListView*, Node* view, int row) {
