@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "game/heroes/blacksmith/choose_gem_message_box.h"
+#include "game/heroes/blacksmith/legend_equip_info_msg_box.h"
+#include "game/heroes/blacksmith/legend_hero_bg.h"
 #include "game/heroes/blacksmith/unidentifyed_grid.h"
 #include "game/heroes/blacksmith/unidentifyed_item.h"
 #include "game/player/model/basic_data.h"
@@ -161,6 +163,11 @@ SCREEN_TEST(SalePages, ASuitSaleDressesTheHeroInIt) {
     ASSERT_TRUE(page->getHeroPanel());
     EXPECT_TRUE(game.showsTextContaining("at half its price"));
     game.screenshot("shop/offer_suit");
+
+    // A tap on the hero tells of the suit.
+    game.tap(static_cast<engine::Node*>(page->getHeroPanel()));
+    auto* suit = game.waitFor<LegendEquipInfoMsgBox>();
+    EXPECT_FALSE(suit->getDescription()->getBonuses().empty());
 }
 
 }  // namespace

@@ -11,8 +11,10 @@
 #include "core/net/request.h"
 #include "engine/sprites/sprite.h"
 #include "game/heroes/blacksmith/choose_gem_message_box.h"
+#include "game/heroes/blacksmith/legend_equip_info_msg_box.h"
 #include "game/heroes/blacksmith/legend_hero_bg.h"
 #include "game/items/kinds/item_gem.h"
+#include "game/items/tables/item_lengend_config.h"
 #include "game/player/model/basic_data.h"
 #include "game/player/model/data_manager.h"
 #include "game/player/model/packs/purse.h"
@@ -120,8 +122,12 @@ bool LimitedLegendPurchaseItem::onTouchBegan(const Touch& touch) {
 }
 
 void LimitedLegendPurchaseItem::showLegendDetail() {
-    // TODO(heroes): LegendEquipInfoMsgBox::showMessage("", "", suit) for the suit of offer(), then
-    // its setData with ItemLengendConfig::getLengendOutfigConfig(hero class, suit) and the suit.
+    const int suit = offer()->getSuitId();
+    if (auto* box = LegendEquipInfoMsgBox::showMessage("", "", {}, suit)) {
+        box->setData(
+            ItemLengendConfig::Instance().getLengendOutfigConfig(player().getHeroType(), suit),
+            suit);
+    }
 }
 
 void LimitedLegendPurchaseItem::purchase() {
