@@ -22,6 +22,7 @@ inline constexpr const char* kRefreshLeagueShopEquips = "RefreshLeagueShop";
 inline constexpr const char* kCommitBagOps = "CommitBagOps";
 inline constexpr const char* kCommitEquipOps = "CommitEquipOps";
 inline constexpr const char* kCommitSpellOps = "CommitSpellOps";
+inline constexpr const char* kSellSpellScroll = "SellSpellScroll";
 inline constexpr const char* kCommitRecruitOps = "CommitRecruitOps";
 inline constexpr const char* kIdentifyOps = "CommitEvaluationOps";
 inline constexpr const char* kIdentifySyn = "EnsureEvaluation";

@@ -18,6 +18,7 @@
 #include "game/camp/scene/camp_scene.h"
 #include "game/fight/map_fights.h"
 #include "game/fight/pvp/pvp_fight_controller.h"
+#include "game/heroes/spells/hero_spell_grid.h"
 #include "game/heroes/spells/hero_spell_put_on_view.h"
 #include "game/heroes/spells/select_spell_item.h"
 #include "game/hud/my_item_ui.h"

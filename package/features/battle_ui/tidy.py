@@ -27,7 +27,7 @@ strings({
     "active_spell": "Spells to cast",
     "passive_spell": "Lasting blessings",
     "setLayout_spellTips": "The spells that you choose here are those of your defence.",
-    "unlock_need_coin": "Open this spell slot for good?",
+    "unlock_need_coin": "Unlock it for good, at this price?",
     "unlock": "Unlock",
 })
 

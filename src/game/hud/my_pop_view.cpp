@@ -5,9 +5,9 @@
 
 #include "assets/catalogue/catalogue.h"
 #include "engine/sprites/sprite.h"
+#include "game/heroes/spells/hero_spell_grid.h"
 #include "game/heroes/spells/select_spell_item.h"
 #include "game/player/model/data_manager.h"
-#include "ui/layout/widget_json_storage.h"
 
 namespace vh {
 
@@ -17,8 +17,6 @@ namespace {
 
 constexpr int kLeastCells = 5;
 constexpr int kLastBeginnerLevel = 5;
-/// Without their frames the cells can stand closer than they are wide.
-constexpr float kCellOverlap = 0.27f;
 
 }  // namespace
 
@@ -36,10 +34,7 @@ bool MyPopView::init(ChoiceHandler onChosen) {
     setAnchorPoint(Anchor::kTop);
     triangle_ = addImage("top_point", image_spell_jumpboardtriangle);
 
-    const Size cell = WidgetJsonStorage::shareLayoutStorage()->getWidgetSize("spellinfo");
-    grid_ = ItemGrid<SelectSpellItem>::addTo(
-        *this, "content", {this, &MyPopView::fillCell},
-        {.direction = ScrollDirection::Horizontal, .gap = -kCellOverlap * cell.width});
+    grid_ = SelectSpellGrid::addTo(*this, "content", {this, &MyPopView::fillCell});
     grid_->onTap({this, &MyPopView::choose});
     setData({});
     return true;

@@ -4,10 +4,10 @@
 
 #include "game/player/model/packs/spell_info.h"
 #include "ui/dialogs/close_button_dialog.h"
-#include "ui/lists/item_grid.h"
 
 namespace vh {
 
+class SelectSpellGrid;
 class SelectSpellItem;
 
 /// The spell chooser: a strip of spells under a pointer. It is placed by the middle of its top
@@ -25,7 +25,7 @@ public:
     void setData(const std::vector<SpellInfo*>& spells);
 
     void setTriangleOffsetX(float dx);
-    ItemGrid<SelectSpellItem>* getSelectGrid() const { return grid_; }
+    SelectSpellGrid* getSelectGrid() const { return grid_; }
 
     bool onTouchBegan(const engine::Touch& touch) override;
 
@@ -40,7 +40,7 @@ private:
     ChoiceHandler onChosen_;
     std::vector<SpellInfo> spells_;
     bool hintsAtFreeSlots_ = false;
-    RefPtr<ItemGrid<SelectSpellItem>> grid_;
+    RefPtr<SelectSpellGrid> grid_;
     RefPtr<engine::Sprite> triangle_;
 };
 

@@ -39,6 +39,13 @@ protected:
     virtual engine::Node* makeView() = 0;
     virtual void fillView(engine::Node& view, int index) = 0;
 
+    // A derived grid that listens to its cells' touches calls these first.
+    void gridViewCellTouchDown(GridView*, GridViewCell* cell, const engine::Touch& touch) override;
+    void gridViewCellTouchMoved(GridView*, GridViewCell*, const engine::Touch& touch) override;
+    void gridViewCellTouchUp(GridView*, GridViewCell* cell, const engine::Touch& touch) override;
+    /// The cell's own buttons let go of the touch.
+    void cancelPress(const engine::Touch& touch);
+
 private:
     int numberOfRowsInGridView() override;
     int numberOfColumnsInGridView() override { return options_.columns; }
@@ -46,11 +53,6 @@ private:
     engine::Node* createCellView(int index, int column) override;
     void addCellChildren(engine::TableViewCell* rowCell, GridView* grid, int row) override;
     void updateGridViewCellAtIndex(GridView* grid, GridViewCell* cell, int index) override;
-
-    void gridViewCellTouchDown(GridView*, GridViewCell* cell, const engine::Touch& touch) override;
-    void gridViewCellTouchMoved(GridView*, GridViewCell*, const engine::Touch& touch) override;
-    void gridViewCellTouchUp(GridView*, GridViewCell* cell, const engine::Touch& touch) override;
-    void cancelPress(const engine::Touch& touch);
 
     GridOptions options_;
     engine::Size rowSize_;

@@ -3,6 +3,7 @@
 #include "game/battle_ui/tidy/war_pre_tidy_dialog.h"
 #include "game/battle_view/render_army.h"
 #include "game/battle_view/units/render_hero.h"
+#include "game/heroes/spells/hero_spell_grid.h"
 #include "game/heroes/spells/hero_spell_put_on_view.h"
 #include "game/heroes/spells/select_spell_item.h"
 #include "game/hud/my_pop_view.h"

@@ -3,6 +3,7 @@
 #include "config/class_type.h"
 #include "core/my_protocal.h"
 #include "game/heroes/blacksmith/identifying_speedup_msg_box.h"
+#include "game/heroes/spells/hero_spell_grid.h"
 #include "game/heroes/spells/select_spell_item.h"
 #include "game/hud/my_pop_view.h"
 #include "game/hud/pop_item.h"

@@ -22,6 +22,7 @@
 #include "game/guide/tasks/tasks_dialog.h"
 #include "game/heroes/backpack/backpack_dialog.h"
 #include "game/heroes/blacksmith/identify_dialog.h"
+#include "game/heroes/spells/hero_spell_dialog.h"
 #include "game/league/manage/league_manage_dialog.h"
 #include "game/league/model/league_manager.h"
 #include "game/league/shop/league_shop_dialog.h"
@@ -132,7 +133,7 @@ void CampUI::startEquip() {
 }
 
 void CampUI::startSkill() {
-    // TODO(heroes): openAlone<HeroSpellDialog>().
+    openAlone<HeroSpellDialog>();
 }
 
 void CampUI::startIdentify(int tab) {

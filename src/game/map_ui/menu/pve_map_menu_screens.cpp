@@ -7,6 +7,7 @@
 #include "game/guide/model/lessons/finger_lessons.h"
 #include "game/guide/tasks/tasks_dialog.h"
 #include "game/heroes/backpack/backpack_dialog.h"
+#include "game/heroes/spells/hero_spell_dialog.h"
 #include "game/hud/reinforce_request.h"
 #include "game/league/manage/league_manage_dialog.h"
 #include "game/league/model/league_war_data_manage.h"
@@ -81,7 +82,7 @@ void PvEMapMenu::startEquip() {
 
 void PvEMapMenu::startSkill() {
     saveMap();
-    // TODO(heroes): present a HeroSpellDialog.
+    present(HeroSpellDialog::create(), kDialogTag);
 }
 
 void PvEMapMenu::startTasks() {

@@ -1,0 +1,246 @@
+#include "game/heroes/spells/spell_show.h"
+
+#include <initializer_list>
+#include <string_view>
+
+#include "assets/catalogue/catalogue.h"
+#include "assets/skeleton/skeleton_clip.h"
+#include "config/class_type.h"
+#include "config/global_type.h"
+#include "game/player/looks/unit_skeleton_factory.h"
+#include "game/player/model/data_manager.h"
+
+namespace vh {
+
+using namespace engine;
+
+namespace {
+
+constexpr float kOgreXs[] = {290, 210, 130};
+/// The orc stands in his stone look for the spell that turns him to stone.
+constexpr int kStoneLook = 99;
+
+}  // namespace
+
+/// A picture of one spell. It is posed once, and never moves.
+class SpellPreview : public Layer {
+protected:
+    /// Plays the animation up to `seconds` and leaves the figure there.
+    static Skeleton* pose(Layer& layer, const SkeletonClip& clip, float seconds, Vec2 at,
+                          int z = 0) {
+        clip.addTo(&layer, at, z);
+        clip.restart();
+        clip.advance(seconds);
+        return clip.figure();
+    }
+
+    Skeleton* hero(const ClassType* heroClass, std::string_view animation, float seconds, Vec2 at) {
+        return pose(
+            *this,
+            SkeletonClip(SkeletonFactory::sharedManager()->createSkeletonByType(heroClass, false),
+                         animation),
+            seconds, at);
+    }
+
+    Skeleton* ogre(bool flipped, Vec2 at, int z) {
+        return pose(*this,
+                    SkeletonClip(SkeletonFactory::sharedManager()->createSkeletonByType(
+                                     ClassType::orge_none, flipped),
+                                 SkeletonFactory::kStandAni),
+                    0, at, z);
+    }
+
+    Skeleton* effect(const ResourceData& record, std::string_view animation, float seconds, Vec2 at,
+                     int z = 0) {
+        return pose(*this, SkeletonClip(record, animation), seconds, at, z);
+    }
+
+    static void hideBones(Skeleton* figure, std::initializer_list<std::string_view> bones) {
+        if (!figure) return;
+        for (std::string_view name : bones) {
+            if (Bone* bone = figure->findBone(name)) bone->setEnable(false);
+        }
+    }
+};
+
+// The undead
+
+class UndeadSpell_1000 : public SpellPreview {
+public:
+    bool init() {
+        Layer::init();
+        hero(ClassType::hero_undead_none, "firesmashattack", 1.0f, {120, 50});
+        return true;
+    }
+};
+
+class UndeadSpell_1001 : public SpellPreview {
+public:
+    bool init() {
+        Layer::init();
+        constexpr float kHit = 0.7333f;
+        for (const float x : kOgreXs) {
+            ogre(true, {x, 70}, 1);
+            effect(spine_war_effect_undeadGraveHit, SkeletonFactory::kDefaultAni, kHit, {x, 70}, 1);
+        }
+        // The middle ogre is buried deeper than the others.
+        effect(spine_war_effect_undeadGraveHit, SkeletonFactory::kDefaultAni, kHit, {210, 30}, 2);
+        effect(spine_war_effect_undeadGraveHit, SkeletonFactory::kDefaultAni, kHit, {210, 120}, 0);
+        return true;
+    }
+};
+
+class UndeadSpell_1002 : public SpellPreview {
+public:
+    bool init() {
+        Layer::init();
+        for (const float x : {270.0f, 190.0f, 110.0f}) {
+            ogre(true, {x + 20, 70}, 0);
+            effect(spine_war_effect_undeadBloodHit, "take", 0.7667f, {x, 90}, 1);
+        }
+        return true;
+    }
+};
+
+class UndeadSpell_1003 : public SpellPreview {
+public:
+    bool init() {
+        Layer::init();
+        hero(ClassType::hero_undead_none, "shockwaveattack", 0.8333f, {120, 50});
+        return true;
+    }
+};
+
+// The orc
+
+class OrcSpell_1103 : public SpellPreview {
+public:
+    bool init() {
+        Layer::init();
+        hero(ClassType::hero_orc_none, "throwstone", 0.9333f, {220, 30});
+        return true;
+    }
+};
+
+class OrcSpell_1101 : public SpellPreview {
+public:
+    bool init() {
+        Layer::init();
+        hero(ClassType::hero_orc_none, "earthshock", 2.2f, {220, 30});
+        return true;
+    }
+};
+
+class OrcSpell_1100 : public SpellPreview {
+public:
+    bool init() {
+        Layer::init();
+        hero(ClassType::hero_orc_none, "warroar", 0.9667f, {220, 30});
+        return true;
+    }
+};
+
+class OrcSpell_1102 : public SpellPreview {
+public:
+    bool init() {
+        Layer::init();
+        Skeleton* orc = hero(ClassType::hero_orc_none, SkeletonFactory::kStandAni, 0, {220, 30});
+        if (orc) UnitSkeletonFactory::changeHeroLookByGroup(GlobalType::hero_orc, orc, kStoneLook);
+        hideBones(orc, {"weapon", "shield", "r_finger", "hair"});
+        return true;
+    }
+};
+
+// The elf
+
+class elfSpell_1202 : public SpellPreview {
+public:
+    bool init() {
+        Layer::init();
+        effect(spine_war_effect_skyrock, SkeletonFactory::kDefaultAni, 1.7333f, {220, 40});
+        return true;
+    }
+};
+
+class elfSpell_1201 : public SpellPreview {
+public:
+    bool init() {
+        Layer::init();
+        Skeleton* pig = effect(spine_war_effect_pig, SkeletonFactory::kBornAni, 0.8333f, {220, 50});
+        hideBones(pig, {"bone4", "bone3"});
+        return true;
+    }
+};
+
+class elfSpell_1200 : public SpellPreview {
+public:
+    bool init() {
+        Layer::init();
+        for (const float x : kOgreXs) {
+            ogre(false, {x, 70}, 0);
+            effect(spine_war_effect_elfAddHp, SkeletonFactory::kBornAni, 0.6333f, {x, 70}, 1);
+        }
+        return true;
+    }
+};
+
+class elfSpell_1203 : public SpellPreview {
+public:
+    bool init() {
+        Layer::init();
+        for (const float x : kOgreXs) {
+            ogre(true, {x, 70}, 0);
+            Skeleton* frost =
+                effect(spine_war_effect_frozen, SkeletonFactory::kBornAni, 1.4667f, {x, 70}, 1);
+            if (frost) frost->setScale(0.5f);
+        }
+        return true;
+    }
+};
+
+bool SpellShow::init(Node* host) {
+    if (!Layer::init()) return false;
+
+    const ClassType* race = player().getHeroType();
+    // The ids and the class numbers of the orc's and the elf's pictures do not agree.
+    if (race == ClassType::hero_undead_none) {
+        previews_ = {{1000, engine::create<UndeadSpell_1000>()},
+                     {1001, engine::create<UndeadSpell_1001>()},
+                     {1002, engine::create<UndeadSpell_1002>()},
+                     {1003, engine::create<UndeadSpell_1003>()}};
+    } else if (race == ClassType::hero_orc_none) {
+        previews_ = {{1100, engine::create<OrcSpell_1103>()},
+                     {1101, engine::create<OrcSpell_1101>()},
+                     {1102, engine::create<OrcSpell_1100>()},
+                     {1103, engine::create<OrcSpell_1102>()}};
+    } else if (race == ClassType::hero_elf_none) {
+        previews_ = {{1200, engine::create<elfSpell_1202>()},
+                     {1201, engine::create<elfSpell_1201>()},
+                     {1202, engine::create<elfSpell_1200>()},
+                     {1203, engine::create<elfSpell_1203>()}};
+    }
+
+    for (const auto& [id, preview] : previews_) {
+        preview->setVisible(false);
+        host->addChild(preview);
+    }
+    return true;
+}
+
+bool SpellShow::showSpell(int spellId) {
+    hideSpell();
+    Layer* preview = previewOf(spellId);
+    if (preview) preview->setVisible(true);
+    return preview != nullptr;
+}
+
+void SpellShow::hideSpell() {
+    for (const auto& [id, preview] : previews_) preview->setVisible(false);
+}
+
+Layer* SpellShow::previewOf(int spellId) const {
+    const auto found = previews_.find(spellId);
+    return found == previews_.end() ? nullptr : found->second.get();
+}
+
+}  // namespace vh

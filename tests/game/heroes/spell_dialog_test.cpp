@@ -1,0 +1,258 @@
+#include <gmock/gmock.h>
+
+#include "assets/skeleton/skeleton.h"
+#include "assets/strings/localized_string.h"
+#include "core/net_params.h"
+#include "game/camp/folk/camp_unit.h"
+#include "game/heroes/blacksmith/item_update_dlg.h"
+#include "game/heroes/model/hero_spell_quests.h"
+#include "game/heroes/spells/hero_spell_dialog.h"
+#include "game/heroes/spells/hero_spell_grid.h"
+#include "game/heroes/spells/hero_spell_put_on_view.h"
+#include "game/heroes/spells/select_spell_item.h"
+#include "game/heroes/spells/spell_show.h"
+#include "game/hud/my_pop_view.h"
+#include "game/hud/pop_item.h"
+#include "game/player/model/data_manager.h"
+#include "game/player/model/packs/back_pack_data.h"
+#include "game/player/model/packs/spell_pack_data.h"
+#include "game/player/model/play_info_data.h"
+#include "game/shop/boxes/buy_nums_message_box.h"
+#include "support/model_fixture.h"
+#include "support/player_login.h"
+#include "support/screen_test.h"
+#include "ui/dialogs/message_box_base.h"
+#include "ui/dialogs/open_dialog.h"
+#include "ui/widgets/my_toggle_tab.h"
+
+namespace vh::test {
+namespace {
+
+using namespace engine;
+
+constexpr int kBoulderToss = 1100;
+constexpr int kEarthshock = 1101;
+constexpr int kStoneSkin = 1103;
+constexpr int kOgreMob = 1401;
+
+SpellPackData& book() {
+    return *player().getSpellData();
+}
+
+HeroSpellDialog& openBook(GameDriver& game) {
+    game.showEmptyScene();
+    auto* dialog = openDialog<HeroSpellDialog>();
+    game.waitUntil([dialog] { return dialog->getState() == MyWidgetLayer::State::Normal; });
+    return *dialog;
+}
+
+/// The grid's cell of a spell; the grid shows all of the veteran's without scrolling.
+BaseSpellItem& cellOf(GameDriver& game, const HeroSpellDialog& dialog, int spellId) {
+    const std::vector<SpellInfo>& shown = dialog.getGrid()->getData();
+    for (int index = 0; index < std::ssize(shown); ++index) {
+        if (shown[index].id != spellId) continue;
+        if (BaseSpellItem* cell = dialog.getGrid()->ItemAtIndex(index)) {
+            game.waitUntil([cell] { return cell->isVisible(); });
+            return *cell;
+        }
+    }
+    throw std::runtime_error("no cell shows spell " + std::to_string(spellId));
+}
+
+void tapButton(GameDriver& game, const std::string& key) {
+    game.tapText(tr(key), game.waitFor<PopItemBtns>());
+}
+
+std::vector<std::string> popCaptions(GameDriver& game) {
+    game.wait(0.3f);
+    return PopItemBtns::current() ? game.texts(PopItemBtns::current()) : std::vector<std::string>{};
+}
+
+SCREEN_TEST(SpellDialog, ShowsTheBookUnderThreeTabsWithAPictureOfEachRaceSpell) {
+    logIn(game);
+    HeroSpellDialog& dialog = openBook(game);
+    game.screenshot("heroes/spells");
+
+    // The orc's spells have pictures, in place of the hero; the others show the hero.
+    SpellShow& show = *dialog.getSpellShow();
+    game.tap(&cellOf(game, dialog, kEarthshock));
+    game.wait(0.3f);
+    EXPECT_TRUE(show.previewOf(kEarthshock)->isVisible());
+    EXPECT_FALSE(show.previewOf(kBoulderToss)->isVisible());
+    EXPECT_FALSE(dialog.getCampUnit()->getSkeleton()->isVisible());
+    EXPECT_TRUE(game.showsTextContaining(HString::format(tr("how_can_update"), 17)));
+    EXPECT_THAT(popCaptions(game), testing::IsEmpty()) << "nothing to do yet at level 15";
+    game.screenshot("heroes/spells_preview");
+    EXPECT_FALSE(show.showSpell(1001)) << "an undead spell";
+    EXPECT_FALSE(show.previewOf(kEarthshock)->isVisible());
+
+    game.tap(dialog.getMyTab()->getMyTabBtnsArray()[1]);
+    game.wait(0.5f);
+    game.screenshot("heroes/spells_bought");
+    game.tap(dialog.getMyTab()->getMyTabBtnsArray()[2]);
+    game.wait(0.5f);
+    game.screenshot("heroes/spells_scrolls");
+    ASSERT_EQ(dialog.getGrid()->getData().size(), book().getOwnedScrolls().size());
+    game.tap(&cellOf(game, dialog, kOgreMob));
+    game.wait(0.3f);
+    EXPECT_TRUE(dialog.getCampUnit()->getSkeleton()->isVisible());
+    EXPECT_THAT(popCaptions(game), testing::ElementsAre(tr("sell")));
+}
+
+SCREEN_TEST(SpellDialog, RaisesASpellToTheTopAndBuysTheSixthSlot) {
+    logIn(game);
+    HeroSpellDialog& dialog = openBook(game);
+    const int coins = player().getCoin();
+    const int souls = player().getBackpackData()->getSpecialUsedCount(item_id::kSkillSoul);
+
+    game.tap(&cellOf(game, dialog, kBoulderToss));
+    EXPECT_THAT(popCaptions(game), testing::ElementsAre(tr("update"), tr("update_top_lvl")));
+    tapButton(game, "update_top_lvl");
+    auto* upgrade = game.waitFor<ItemUpdateDlg>();
+    game.wait(0.5f);
+    game.tap(upgrade->getButtonOk());
+    const Json::Value op = game.waitForRequest(NetParams::kCommitSpellOps).body["operations"][0];
+    EXPECT_EQ(op["op"], 2);
+    EXPECT_EQ(op["spell_id"], kBoulderToss);
+    EXPECT_EQ(op["spell_level"], 4);
+    EXPECT_EQ(op["cost_money"], 3600);
+    EXPECT_EQ(op["cost_soul"], 5);
+    EXPECT_EQ(player().getCoin(), coins - 3600);
+    EXPECT_EQ(player().getBackpackData()->getSpecialUsedCount(item_id::kSkillSoul), souls - 5);
+    game.backKey();
+    game.waitUntilGone<ItemUpdateDlg>();
+
+    // A slot to buy offers only that.
+    const int zeus = player().getZeus();
+    PutonSpellItem& sixth = dialog.getPutOnView().slot(6);
+    game.tap(&sixth);
+    tapButton(game, "unlock");
+    auto* price = game.waitFor<MessageBoxBase>();
+    game.wait(0.5f);
+    game.screenshot("heroes/spells_unlock_slot");
+    game.tap(price->getButtonOk());
+    game.waitUntil([] { return book().isUnlockedSpellGridByIndex(6); });
+    EXPECT_EQ(player().getZeus(), zeus - 300);
+    EXPECT_FALSE(sixth.getIsLocked());
+    dialog.toFadeOut();
+    const Json::Value unlock =
+        game.waitForRequest(NetParams::kCommitSpellOps).body["operations"][0];
+    EXPECT_EQ(unlock["op"], 4);
+    EXPECT_EQ(unlock["spell_index"], 6);
+
+    logInAgain(game);
+    EXPECT_EQ(book().findSpellByID(kBoulderToss)->level, 4);
+    EXPECT_TRUE(book().isUnlockedSpellGridByIndex(6));
+}
+
+SCREEN_TEST(SpellDialog, LearnsASpellThatTheLevelAllows) {
+    logIn(game, {.patch = R"({"hero": {"level": 30}})"});
+    HeroSpellDialog& dialog = openBook(game);
+    BaseSpellItem& stone = cellOf(game, dialog, kStoneSkin);
+    ASSERT_EQ(stone.getActionState(), BaseSpellItem::ActionState::CanLearn);
+
+    game.tap(&stone);
+    tapButton(game, "unlock");
+    auto* price = game.waitFor<MessageBoxBase>();
+    game.wait(0.5f);
+    game.screenshot("heroes/spells_learn");
+    game.tap(price->getButtonOk());
+    const Json::Value op = game.waitForRequest(NetParams::kCommitSpellOps).body["operations"][0];
+    EXPECT_EQ(op["spell_id"], kStoneSkin);
+    EXPECT_EQ(op["spell_level"], 1);
+    EXPECT_EQ(book().findSpellByID(kStoneSkin)->level, 1);
+    EXPECT_NE(cellOf(game, dialog, kStoneSkin).getActionState(),
+              BaseSpellItem::ActionState::CanLearn);
+}
+
+SCREEN_TEST(SpellDialog, TheChooserWearsATappedSpellButNotADraggedOne) {
+    logIn(game);
+    HeroSpellDialog& dialog = openBook(game);
+    constexpr int kFreePassiveSlot = 4;
+    ASSERT_FALSE(book().getSpellSlots()[kFreePassiveSlot]);
+
+    game.tap(&dialog.getPutOnView().slot(kFreePassiveSlot));
+    auto* chooser = game.waitFor<MyPopView>();
+    game.wait(0.5f);
+    game.screenshot("heroes/spells_chooser");
+    EXPECT_TRUE(dialog.isChoosing());
+    SelectSpellItem* offered = nullptr;
+    for (int index = 0; index < chooser->getSelectGrid()->getCount() && !offered; ++index) {
+        SelectSpellItem* cell = chooser->getSelectGrid()->viewAt(index);
+        if (cell && cell->getData() && !book().isActivedSpell(*cell->getData())) offered = cell;
+    }
+    ASSERT_TRUE(offered);
+    const int chosen = offered->getData()->id;
+
+    // Six points are a drag, however little the strip moves.
+    game.network().forgetRequests();
+    const Vec2 at = offered->convertToWorldSpace(offered->getContentSize().center());
+    game.press(at);
+    game.moveTo(at + Vec2(6, 0), 0.2f);
+    game.release();
+    game.wait(0.5f);
+    EXPECT_TRUE(game.find<MyPopView>());
+    EXPECT_EQ(book().getSpellSlots()[kFreePassiveSlot], nullptr);
+
+    game.tap(offered);
+    game.waitUntilGone<MyPopView>();
+    EXPECT_FALSE(dialog.isChoosing());
+    ASSERT_TRUE(book().getSpellSlots()[kFreePassiveSlot]);
+    EXPECT_EQ(book().getSpellSlots()[kFreePassiveSlot]->id, chosen);
+    EXPECT_EQ(dialog.getPutOnView().slot(kFreePassiveSlot).getData()->id, chosen);
+
+    dialog.toFadeOut();
+    const Json::Value op = game.waitForRequest(NetParams::kCommitSpellOps).body["operations"][0];
+    EXPECT_EQ(op["op"], 0);
+    EXPECT_EQ(op["spell_index"], kFreePassiveSlot);
+    EXPECT_EQ(game.network().count(NetParams::kCommitSpellOps), 1);
+}
+
+SCREEN_TEST(SpellDialog, SellsScrollsByTheCountAndReportsTheWholeTakingsPastTheCap) {
+    logIn(game);
+    game.network().reply(NetParams::kSellSpellScroll);
+    HeroSpellDialog& dialog = openBook(game);
+    player().getPlayInfoData()->setMoney(player().getMaxCoin() - 10);
+    const int held = book().getScrollCountById(kOgreMob);
+
+    game.tap(dialog.getMyTab()->getMyTabBtnsArray()[2]);
+    game.tap(&cellOf(game, dialog, kOgreMob));
+    tapButton(game, "sell");
+    auto* quantity = game.waitFor<BuyNumsMessageBox>();
+    for (int step = 1; step < 3; ++step) game.tap(quantity->widget("plus"));
+    game.wait(0.3f);
+    game.screenshot("heroes/spells_sell");
+    game.tap(quantity->getButtonOk());
+
+    // 20 for each of the hero's 15 levels, and a tenth of that, for each of three.
+    const Json::Value body = game.waitForRequest(NetParams::kSellSpellScroll).body;
+    EXPECT_EQ(body["spell_id"], kOgreMob);
+    EXPECT_EQ(body["num"], 3);
+    EXPECT_EQ(body["add_money"], 90);
+    EXPECT_EQ(body["player_money"], player().getMaxCoin());
+    EXPECT_EQ(player().getCoin(), player().getMaxCoin());
+    EXPECT_EQ(book().getScrollCountById(kOgreMob), held - 3);
+    EXPECT_EQ(dialog.getGrid()->getData()[0].count, held - 3);
+}
+
+// The sale itself
+
+class ScrollSale : public ModelTest {};
+
+TEST_F(ScrollSale, WornOrMissingScrollsAreNotSold) {
+    OpList ops;
+    SpellInfo ogres = *book().findScrollSpellByID(kOgreMob);
+    ASSERT_TRUE(book().activeSpell(ogres, 2, ops));
+    EXPECT_EQ(whyNotSellScrolls(kOgreMob), ScrollSaleRefusal::Worn);
+    EXPECT_EQ(whyNotSellScrolls(kStoneSkin), ScrollSaleRefusal::NotHeld);
+
+    const int coins = player().getCoin();
+    EXPECT_EQ(scrollSalePrice(kOgreMob), 30);
+    EXPECT_FALSE(sellSpellScrolls(kOgreMob, 1));
+    EXPECT_FALSE(sellSpellScrolls(kStoneSkin, 1));
+    EXPECT_EQ(player().getCoin(), coins);
+    EXPECT_EQ(network.count(NetParams::kSellSpellScroll), 0);
+}
+
+}  // namespace
+}  // namespace vh::test
