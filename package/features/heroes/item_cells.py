@@ -15,7 +15,10 @@ shared(
               ).at("top", 0, -4),
          area("level", 56, 30,
               area("level_start", 24, 24).at("left", 3, 1), area("level_label", 26, 26).at("right", -4),
-              z=2).at("bottom-right", -4, 4)),
+              z=2).at("bottom-right", -4, 4),
+         # A plate under the cell's picture, for cells that tell of progress: stars, fragments.
+         area("title", 96, 28, area("title_icon", 24, 24).at("left", 4, 0),
+              area("title_label", 60, 24).at("right", -4, 0), z=3).at("bottom", 0, 2)),
 )
 
 strings({

@@ -2,6 +2,7 @@
 
 #include "assets/catalogue/catalogue.h"
 #include "assets/sound/sound_manager.h"
+#include "assets/sprites/resource_data_helper.h"
 #include "assets/strings/localized_string.h"
 #include "core/event_util.h"
 #include "core/my_protocal.h"
@@ -9,14 +10,18 @@
 #include "core/net/request.h"
 #include "core/net_params.h"
 #include "engine/actions/actions.h"
+#include "engine/scene/director.h"
+#include "engine/scene/scene.h"
 #include "engine/sprites/sprite.h"
 #include "game/guide/model/achievement_manager.h"
 #include "game/guide/model/lessons/finger_lessons.h"
 #include "game/heroes/backpack/backpack_tab_item.h"
 #include "game/heroes/backpack/base_item_grid.h"
+#include "game/heroes/backpack/pets_tab_item.h"
 #include "game/heroes/backpack/soldier_tab_item.h"
 #include "game/hud/pop_item.h"
 #include "game/items/equipment/item_equip.h"
+#include "game/map/model/map_helper.h"
 #include "game/map_ui/menu/map_menu.h"
 #include "game/player/model/data_manager.h"
 #include "game/player/model/packs/back_pack_data.h"
@@ -27,6 +32,7 @@
 #include "game/shop/zeus/shop_zeus_item.h"
 #include "ui/effects/anim_item.h"
 #include "ui/lists/descr_panel.h"
+#include "ui/notices/loading_layer.h"
 #include "ui/widgets/my_label.h"
 #include "ui/widgets/my_toggle_tab.h"
 #include "ui/widgets/rect_text_button.h"
@@ -40,6 +46,9 @@ namespace {
 
 constexpr int kLabelZ = 1000;
 constexpr float kDesignMargin = 10;
+constexpr int kPetSkillSoul = 1906;
+/// The pets' data comes back with the server's answer.
+constexpr int kPetUnlockWait = 10000;
 
 BackPackData& bag() {
     return *player().getBackpackData();
@@ -105,6 +114,16 @@ void BackpackDialog::addDescription() {
     place("reflashBar", flashBar_.get());
     getMyWidgetGroup()->addWidget(flashBar_);
 
+    soulCounter_ = engine::create<Node>();
+    UIHelper::addNodeToCenter(widget("reflashBar"), soulCounter_, 1, false);
+    UIHelper::moveNode(soulCounter_, {15, -15});
+    soulCounter_->addChild(ResourceDataHelper::createSpirte(image_ui_pet_food));
+    soulNumber_ = MyNumber::create("10", 20);
+    soulNumber_->setAnchorPoint({0, 0.5f});
+    soulNumber_->setPosition(20, -3);
+    soulCounter_->addChild(soulNumber_);
+    soulCounter_->setVisible(false);
+
     Node* board = widget("descrWidget");
     description_ = engine::create<DescrPanel>(board->getContentSize());
     place("descrWidget", description_.get());
@@ -136,19 +155,31 @@ void BackpackDialog::addTabs() {
     hideHead(tabs_->addTab(image_ui_war_recruit, {this, [this] { selectTab(kSoldierTab); }},
                            soldierTab_));
     tabOrder_.push_back(kSoldierTab);
-    // TODO(heroes): the legend equipment grid and the pets page take their places here: legend,
-    // then pets before the packs once map 5 is won.
+    // TODO(heroes): the legend equipment grid takes its place here.
+    // The pets come before the packs once map 5 is won, and after them before.
+    const bool petsFirst = MapHelper::isWinforID(5);
+    if (petsFirst) addPetsTab();
     addPackTab();
+    if (!petsFirst) addPetsTab();
 
     const float margin = kDesignMargin * UIHelper::getVisibleWidth() / 960;
     const Size room = tabs_->getContentNodeSize();
     for (MyWidgetLayer* page : {static_cast<MyWidgetLayer*>(bagTab_.get()),
-                                static_cast<MyWidgetLayer*>(soldierTab_.get())}) {
+                                static_cast<MyWidgetLayer*>(soldierTab_.get()),
+                                static_cast<MyWidgetLayer*>(petsTab_.get())}) {
         page->setPosition((room.width - page->getWidth()) / 2,
                           (room.height - page->getHeight()) / 2 + margin / 2);
     }
     getInputLayerGroup()->addInputLayer(bagTab_->getInputLayer());
     getInputLayerGroup()->addInputLayer(soldierTab_->getInputLayer());
+    getInputLayerGroup()->addInputLayer(petsTab_->getInputLayer());
+}
+
+void BackpackDialog::addPetsTab() {
+    petsTab_ = PetsTabItem::create(this);
+    MyTabBtn* head = tabs_->addTab(image_ui_pet, {this, [this] { selectTab(kPetsTab); }}, petsTab_);
+    tabOrder_.push_back(kPetsTab);
+    if (arrangeOpen_) hideHead(head);
 }
 
 void BackpackDialog::hideHead(Node* head) {
@@ -197,6 +228,8 @@ void BackpackDialog::currentTabChanged() {
     PopItemBtns::fadeOut();
     bagTab_->getInputLayer()->settouchEnable(false);
     soldierTab_->getInputLayer()->settouchEnable(false);
+    petsTab_->getInputLayer()->settouchEnable(false);
+    soulCounter_->setVisible(false);
     sellItem_ = nullptr;
 
     if (currentTab_ == kPacksTab) {
@@ -222,7 +255,61 @@ void BackpackDialog::currentTabChanged() {
         widget("descrWidget")->setVisible(false);
         widget("bottom2")->setVisible(false);
         flashBar_->setVisible(false);
+    } else if (currentTab_ == kPetsTab) {
+        showPetsTab();
     }
+}
+
+void BackpackDialog::showPetsTab() {
+    petsTab_->getInputLayer()->settouchEnable(true);
+    sellButton_->setVisible(false);
+    flashBar_->setVisible(false);
+    showPetSoulCount(bag().getSpecialUsedCount(kPetSkillSoul));
+    petsTab_->reloadPets();
+
+    if (!PetsManager::getInstance()->checkPetsLockState()) return;
+    // The first pet is the lesson's to give; any other is waited for.
+    const bool lesson =
+        !PetsManager::isPetOwned(PetsManager::kFirstPetType) && MapHelper::isWinforID(5);
+    petsTab_->setIsGuide(lesson);
+    if (!lesson) {
+        loading_layer::sharedManager()->showLoading(Director::get().getRunningScene(),
+                                                    kPetUnlockWait);
+    }
+}
+
+void BackpackDialog::showPetSoulCount(int count) {
+    soulNumber_->setNumber(count);
+    soulCounter_->setVisible(currentTab_ == kPetsTab);
+}
+
+void BackpackDialog::showPetsMsg(const Pet* pet) {
+    if (!pet) return setDescriptionPanelVisible(false);
+    setDescriptionPanelVisible(true);
+    description_->showDescr(pet->name, pet->isUnlocked() ? "" : tr("complete_task_unlock_pet"), "",
+                            pet->desc, ItemBase::getColor3B(pet->color));
+}
+
+void BackpackDialog::showPetsSkillMsg(const PetSkill* skill) {
+    if (!skill) return setDescriptionPanelVisible(false);
+    const PetsItem* cell = petsTab_->getPetsGrid()->getActivePet();
+    const Pet* pet = cell ? cell->getPetData() : nullptr;
+    const PlayerPetPtr owned = pet ? PetsManager::getPlayerPetWithType(pet->type) : nullptr;
+    const PlayerPetSkill* learnt = owned ? owned->getPlayerPetSkillWithType(skill->id) : nullptr;
+
+    std::string text;
+    if (learnt) {
+        text = skill->getDesc(learnt->level);
+    } else if (pet && !owned && pet->type == PetsManager::kFirstPetType && skill->id == 1 &&
+               MapHelper::isWinforID(5)) {
+        // The first pet is on its way, with its first skill.
+        text = skill->getDesc(1);
+    } else {
+        const int level = pet ? pet->getUnlockSkillLv(skill->id) : 1;
+        text = skill->getDesc(1) + " (" + HString::format(tr("how_can_unlock"), level) + ")";
+    }
+    setDescriptionPanelVisible(true);
+    description_->showDescr(skill->name, "", "", text, ItemBase::getColor3B(0));
 }
 
 void BackpackDialog::setDescriptionPanelVisible(bool visible) {

@@ -18,6 +18,9 @@ class RectTextButton;
 class ShopZeusGrid;
 class ShopZeusItem;
 class SoldierTabItem;
+class Pet;
+class PetSkill;
+class PetsTabItem;
 
 /// The player's inventory: the bag, and the premium packs and coin packs for sale. Below the tabs
 /// the chosen item's description, the sell (or purchase) button and the bag's capacity bar; a tap
@@ -51,6 +54,10 @@ public:
     BaseItemGrid* getSellItem() const { return sellItem_.get(); }
     void setSellItem(const ItemPtr& item) override;
     void showMsg(const ItemBase* item) override;
+    void showPetsMsg(const Pet* pet);
+    void showPetsSkillMsg(const PetSkill* skill);
+    /// The pet-skill souls held, beside the pets.
+    void showPetSoulCount(int count);
     void activeItemChanged(MyWidgetLayer* cell) override;
     void showPopBtns(BaseItemGrid* cell);
     /// Offers the locked slots up to a tapped one.
@@ -89,6 +96,7 @@ public:
     MyToggleTab* getMyTab() const { return tabs_; }
     BackpackTabItem* getBagTab() const { return bagTab_; }
     SoldierTabItem* getSoldierTab() const { return soldierTab_; }
+    PetsTabItem* getPetsTab() const { return petsTab_; }
     BpFlashBar* getFlashBar() const { return flashBar_; }
     RectTextButton* getSellButton() const { return sellButton_; }
     ShopZeusGrid* getPackGrid() const { return packGrid_; }
@@ -102,6 +110,8 @@ private:
     void addDescription();
     void addTabs();
     void addPackTab();
+    void addPetsTab();
+    void showPetsTab();
     void hideHead(engine::Node* head);
     int positionOf(Tab tab) const;
     void selectTab(Tab tab);
@@ -137,6 +147,9 @@ private:
     RefPtr<MyToggleTab> tabs_;
     RefPtr<BackpackTabItem> bagTab_;
     RefPtr<SoldierTabItem> soldierTab_;
+    RefPtr<PetsTabItem> petsTab_;
+    RefPtr<engine::Node> soulCounter_;
+    RefPtr<MyNumber> soulNumber_;
     RefPtr<ShopZeusGrid> packGrid_;
     RefPtr<engine::Node> packShelf_;
     ItemList packs_;

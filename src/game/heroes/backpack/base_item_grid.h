@@ -59,6 +59,10 @@ public:
 protected:
     MyNumber* getLevelNumber() const { return level_; }
     engine::Sprite* getFrame() const { return frame_; }
+    // For cells that show other things than items: pets, legend pieces.
+    engine::Sprite* iconSprite() const { return icon_; }
+    engine::Sprite* levelPlate() const { return plate_; }
+    engine::Sprite* levelStar() const { return star_; }
 
     int state_ = 0;
 

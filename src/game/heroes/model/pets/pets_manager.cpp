@@ -171,7 +171,8 @@ void PetsManager::c2s_unlockPet(int type) {
 
 void PetsManager::s2c_unlockPet(int type, const Reply& reply) {
     const Json::Value petId = reply.get<Json::Value>("data", "pet_id");
-    const bool granted = JsonUtil::isInt(petId);
+    // Only success gives the pet: another code is no promise of one, whatever else it carries.
+    const bool granted = reply.code() == 0 && JsonUtil::isInt(petId);
     if (granted && !getPlayerPetWithID(JsonUtil::asInt(petId))) {
         addPetByTypeWithID(type, JsonUtil::asInt(petId));
     }

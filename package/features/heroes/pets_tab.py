@@ -1,0 +1,30 @@
+"""The backpack's pets page: the grid of pets, the five grades of the chosen one and its skills."""
+
+from kit.art import frames
+from kit.data import strings
+from kit.layout import area, column, row, shared
+from kit.painters import icon, well
+
+frames({"pets_bg": well(540, 196, 18), "ui_equipsign ui_equipsign.png": icon("✅", 34)}, "pets")
+
+shared(
+    area("pets_tab_item", 920, 300,
+         row(area("pets_list", 370, 268),
+             column(area("image", 540, 196,
+                         row(*(area(f"pets_pos{grade}", 104, 150) for grade in range(5)),
+                             gap=2).at("bottom", 0, 8)),
+                    row(*(area(f"spell{slot}", 62, 62) for slot in range(8)), height=80, gap=6),
+                    gap=10),
+             gap=10)),
+)
+
+strings({
+    "pet_equip": "Take along",
+    "pet_equip_success": "Your pet marches with you now.",
+    "pet_is_work": "This pet guards a mine.",
+    "complete_task_unlock_pet": "Win stars on the maps to meet it.",
+    "how_can_unlock": "learnt at pet level %d",
+    "can_not_unlock_pet_skill": "Your pet is not old enough for this skill.",
+    "can_not_unlock_pet_lv_not_enough": "Too young",
+    "unlock_pet_first": "Not yours yet",
+})

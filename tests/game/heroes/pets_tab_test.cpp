@@ -1,0 +1,116 @@
+#include "assets/skeleton/skeleton.h"
+#include "assets/strings/localized_string.h"
+#include "engine/sprites/sprite.h"
+#include "game/heroes/backpack/backpack_dialog.h"
+#include "game/heroes/backpack/pets_tab_item.h"
+#include "game/hud/pop_item.h"
+#include "game/player/model/data_manager.h"
+#include "support/player_login.h"
+#include "support/screen_test.h"
+#include "ui/notices/loading_layer.h"
+#include "ui/widgets/my_label.h"
+#include "util/json_util.h"
+
+namespace vh::test {
+namespace {
+
+using namespace engine;
+
+constexpr int kBiscuit = 1, kCinder = 2, kTremor = 3;
+
+PetsManager& pets() {
+    return *PetsManager::getInstance();
+}
+
+bool overlayShown() {
+    return loading_layer::sharedManager()->getIsShow();
+}
+
+PetsTabItem& openPets(GameDriver& game) {
+    game.showEmptyScene();
+    auto* dialog = openDialog<BackpackDialog>(false);
+    game.wait(1);
+    dialog->showTab(BackpackDialog::kPetsTab);
+    game.wait(0.5f);
+    return *dialog->getPetsTab();
+}
+
+SCREEN_TEST(PetsTab, OpeningGetsTheEarnedPetAndATapTakesOneAlong) {
+    logIn(game);
+    PetsTabItem& tab = openPets(game);
+
+    // The veteran's stars have earned the second pet: the tab asks for it and waits.
+    EXPECT_EQ(game.waitForRequest("UnlockPet").body["pet_type"].asInt(), kCinder);
+    game.waitUntil([] { return pets().isPetOwned(kCinder); }, "the second pet");
+    game.wait(0.5f);
+    EXPECT_FALSE(overlayShown());
+    EXPECT_EQ(game.waitForRequest("EquipPet").body["pet_id"].asInt(), 1)
+        << "the first pet stays the one that fights";
+    game.screenshot("heroes/backpack_pets");
+
+    // Biscuit, at level 12, has reached its second grade: two figures walk, three stand dark.
+    PetsGrid& grid = *tab.getPetsGrid();
+    ASSERT_EQ(grid.getActivePet()->getPetData()->type, kBiscuit);
+    ASSERT_EQ(tab.getGradeFigures().size(), 5u);
+    for (int grade = 0; grade < 5; ++grade) {
+        const ColorF& tint = tab.getGradeFigures()[grade]->getTint();
+        const bool dark = tint.r == 0 && tint.g == 0 && tint.b == 0;
+        EXPECT_EQ(dark, grade >= 2) << "grade " << grade + 1;
+    }
+    EXPECT_TRUE(tab.getLevelBar()->isVisible());
+    EXPECT_TRUE(grid.getGridItem(0)->getEquippedMark()->isVisible());
+
+    // Tremor wants more stars than the maps have given.
+    PetsItem& tremor = *grid.getGridItem(kTremor - 1);
+    EXPECT_TRUE(tremor.getLockMark()->isVisible());
+    EXPECT_TRUE(game.showsText("20/27", &tremor));
+    game.tap(&tremor);
+    game.wait(0.5f);
+    EXPECT_FALSE(game.find<PopItemBtns>()) << "a locked pet offers nothing";
+    EXPECT_FALSE(tab.getLevelBar()->isVisible());
+
+    // Cinder is taken along in Biscuit's place.
+    game.network().forgetRequests();
+    game.tap(grid.getGridItem(kCinder - 1));
+    game.tapText(tr("pet_equip"), game.waitFor<PopItemBtns>());
+    const int cinderId = PetsManager::getPlayerPetWithType(kCinder)->id;
+    EXPECT_EQ(game.waitForRequest("EquipPet").body["pet_id"].asInt(), cinderId);
+    EXPECT_TRUE(PetsManager::getPlayerPetWithType(kCinder)->equipped);
+    EXPECT_FALSE(PetsManager::getPlayerPetWithType(kBiscuit)->equipped);
+    game.wait(0.5f);
+    EXPECT_TRUE(grid.getGridItem(kCinder - 1)->getEquippedMark()->isVisible());
+    EXPECT_FALSE(grid.getGridItem(kBiscuit - 1)->getEquippedMark()->isVisible());
+    game.screenshot("heroes/backpack_pets_equipped");
+
+    // Biscuit, left behind, may be taken along again.
+    game.tap(grid.getGridItem(kBiscuit - 1));
+    game.wait(0.5f);
+    EXPECT_TRUE(game.find<PopItemBtns>());
+}
+
+TEST(PetsTab, AnUnlockThatIsNotGrantedAddsNoPetAndLeavesNoOverlay) {
+    // Each reply is wrong in its own way; none of them may give the pet, or keep the screen.
+    const char* kReplies[] = {
+        R"({"ack_code": 0})",
+        R"({"ack_code": 0, "data": {"pet_id": "two"}})",
+        R"({"ack_code": 0, "data": []})",
+        R"({"ack_code": 9, "data": {"pet_id": 2}})",
+    };
+    GameDriver game;
+    logIn(game);
+    for (const char* answer : kReplies) {
+        SCOPED_TRACE(answer);
+        logInAgain(game);
+        game.network().forgetRequests();
+        game.network().reply("UnlockPet", JsonUtil::parse(answer).value());
+        openPets(game);
+        game.waitForRequest("UnlockPet");
+        game.wait(1);
+        EXPECT_FALSE(pets().isPetOwned(kCinder));
+        EXPECT_FALSE(overlayShown());
+        EXPECT_EQ(game.network().count("EquipPet"), 0);
+    }
+}
+
+}  // namespace
+}  // namespace vh::test
