@@ -5,15 +5,15 @@ from kit.data import strings
 from kit.layout import area, column, row, shared
 from kit.painters import icon, well
 
-frames({"pets_bg": well(540, 196, 18), "ui_equipsign ui_equipsign.png": icon("✅", 34)}, "pets")
+frames({"pets_bg": well(570, 196, 18), "ui_equipsign ui_equipsign.png": icon("✅", 34)}, "pets")
 
 shared(
     area("pets_tab_item", 920, 300,
-         row(area("pets_list", 370, 268),
-             column(area("image", 540, 196,
-                         row(*(area(f"pets_pos{grade}", 104, 150) for grade in range(5)),
+         row(area("pets_list", 340, 268),
+             column(area("image", 570, 196,
+                         row(*(area(f"pets_pos{grade}", 110, 150) for grade in range(5)),
                              gap=2).at("bottom", 0, 8)),
-                    row(*(area(f"spell{slot}", 62, 62) for slot in range(8)), height=80, gap=6),
+                    row(*(area(f"spell{slot}", 66, 66) for slot in range(8)), height=80, gap=5),
                     gap=10),
              gap=10)),
 )
@@ -25,6 +25,4 @@ strings({
     "complete_task_unlock_pet": "Win stars on the maps to meet it.",
     "how_can_unlock": "learnt at pet level %d",
     "can_not_unlock_pet_skill": "Your pet is not old enough for this skill.",
-    "can_not_unlock_pet_lv_not_enough": "Too young",
-    "unlock_pet_first": "Not yours yet",
 })

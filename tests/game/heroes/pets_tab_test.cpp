@@ -1,12 +1,15 @@
 #include "assets/skeleton/skeleton.h"
 #include "assets/strings/localized_string.h"
+#include "core/net_params.h"
 #include "engine/sprites/sprite.h"
 #include "game/heroes/backpack/backpack_dialog.h"
+#include "game/heroes/backpack/pets_spell_item.h"
 #include "game/heroes/backpack/pets_tab_item.h"
 #include "game/hud/pop_item.h"
 #include "game/player/model/data_manager.h"
 #include "support/player_login.h"
 #include "support/screen_test.h"
+#include "ui/dialogs/message_box_base.h"
 #include "ui/notices/loading_layer.h"
 #include "ui/widgets/my_label.h"
 #include "util/json_util.h"
@@ -86,6 +89,48 @@ SCREEN_TEST(PetsTab, OpeningGetsTheEarnedPetAndATapTakesOneAlong) {
     game.tap(grid.getGridItem(kBiscuit - 1));
     game.wait(0.5f);
     EXPECT_TRUE(game.find<PopItemBtns>());
+
+    // Its skills follow its groups: 1 and 16, then 6 of its second grade, which it has reached.
+    ASSERT_EQ(tab.getSpellItem(2)->getPetSkillData()->id, 6);
+    EXPECT_FALSE(tab.getSpellItem(5)->getPetSkillData()) << "Biscuit has five skills";
+    game.network().forgetRequests();
+    game.tap(tab.getSpellItem(2));
+    game.tapText(tr("unlock"), game.waitFor<PopItemBtns>());
+    game.screenshot("heroes/backpack_pet_skill_unlock");
+    // The treats that it lacks are bought with zeus.
+    while (!game.network().count("UnlockPetSkill")) {
+        game.tap(game.waitFor<MessageBoxBase>()->getButtonOk());
+        game.wait(0.5f);
+    }
+    const Json::Value body = game.waitForRequest("UnlockPetSkill").body;
+    EXPECT_EQ(body["skill_type"].asInt(), 6);
+    EXPECT_EQ(body["cost_money"].asInt(), 2000);
+    EXPECT_EQ(body["cost_pet_skill_soul"].asInt(), 10);
+    EXPECT_TRUE(PetsManager::getPlayerPetWithType(kBiscuit)->isSkillUnlocked(6));
+    game.wait(1);
+    EXPECT_GE(game.network().last("UnlockPetSkill").reply[NetParams::kAckCode].asInt(), 0);
+    EXPECT_EQ(tab.getSpellItem(2)->getActionState(), BaseSpellItem::ActionState::CanUpgrade);
+}
+
+TEST(PetsTab, ACellPastThePetsLastSkillIsEmptied) {
+    GameDriver game;
+    logIn(game);
+    pets().loadConfig(JsonUtil::parse(R"({"pet_conf": {
+        "pets": [{"type": 1, "grade_level": [10], "skills": [[1, 16], [6], [11], [21]]},
+                 {"type": 2, "grade_level": [10], "skills": [[2]]}],
+        "skills": {"1": {"desc": "", "level_money": [[10, 1]], "effect": [[1]]}}}})")
+                          .value());
+    PetsTabItem& tab = openPets(game);
+    PetsGrid& grid = *tab.getPetsGrid();
+    EXPECT_TRUE(tab.getSpellItem(4)->getPetSkillData());
+
+    grid.setActiveUI(1);
+    game.wait(0.5f);
+    EXPECT_EQ(tab.getSpellItem(0)->getPetSkillData()->id, 2);
+    for (int slot = 1; slot < 8; ++slot) {
+        EXPECT_FALSE(tab.getSpellItem(slot)->getPetSkillData()) << "cell " << slot;
+        EXPECT_FALSE(tab.getSpellItem(slot)->getPetData()) << "cell " << slot;
+    }
 }
 
 TEST(PetsTab, AnUnlockThatIsNotGrantedAddsNoPetAndLeavesNoOverlay) {

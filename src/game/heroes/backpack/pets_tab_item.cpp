@@ -11,6 +11,8 @@
 #include "engine/sprites/sprite.h"
 #include "game/guide/model/missions/map_task_manager.h"
 #include "game/heroes/backpack/backpack_dialog.h"
+#include "game/heroes/backpack/pets_spell_item.h"
+#include "game/heroes/blacksmith/item_update_dlg.h"
 #include "game/hud/pop_item.h"
 #include "game/map/model/map_helper.h"
 #include "ui/bars/progress_bar.h"
@@ -218,8 +220,17 @@ bool PetsTabItem::init(BackpackDialog* dialog) {
     addLevelBar();
     UIHelper::setBackground(widget("pets_list"), image_ui_boardnew, {10, 10, 1, 1});
 
-    // TODO(blacksmith): a PetsSpellItem for this page on each of "spell0" to "spell7", its input
-    // layer in the page's input group.
+    for (size_t slot = 0; slot < skills_.size(); ++slot) {
+        PetsSpellItem* cell =
+            PetsSpellItem::create({this, [this](Node* tapped) {
+                                       showSpellPopBtns(static_cast<PetsSpellItem*>(tapped));
+                                   }});
+        Node* spot = widget(HString::format("spell%d", static_cast<int>(slot)));
+        UIHelper::addNodeToCenter(spot, cell, 0, false);
+        UIHelper::setScaleAsWidagetWidth(spot, cell);
+        getInputLayerGroup()->addInputLayer(cell->getInputLayer());
+        skills_[slot] = cell;
+    }
 
     std::vector<const Pet*> pets;
     for (const Pet& pet : PetsManager::getInstance()->getBasePets()) pets.push_back(&pet);
@@ -293,15 +304,18 @@ void PetsTabItem::showPetInfoByData(const Pet* pet) {
 }
 
 void PetsTabItem::updatePetSkillInfo(const Pet* pet) {
-    // A pet with fewer skills than the last one leaves no skill of the last one behind.
-    clearPetSkillInfo();
-    // TODO(blacksmith): `PetsSpellItem::setData(pet, skill)` on the cells in order, for each of
-    // `pet->getAllPetSkill()`.
-    (void)pet;
+    // A pet with fewer skills than the last one leaves none of the last one's behind to be tapped.
+    const std::vector<const PetSkill*> skills =
+        pet ? pet->getAllPetSkill() : std::vector<const PetSkill*>{};
+    for (size_t slot = 0; slot < skills_.size(); ++slot) {
+        const PetSkill* skill = slot < skills.size() ? skills[slot] : nullptr;
+        skills_[slot]->setData(skill ? pet : nullptr, skill);
+    }
+    if (PetsSpellItem* focused = focusedSkill_.get()) focused->setIdelState();
 }
 
 void PetsTabItem::clearPetSkillInfo() {
-    // TODO(blacksmith): `PetsSpellItem::setData(nullptr, nullptr)` on each of the eight cells.
+    for (const RefPtr<PetsSpellItem>& cell : skills_) cell->setData(nullptr, nullptr);
 }
 
 void PetsTabItem::clearGrades() {
@@ -378,6 +392,66 @@ void PetsTabItem::showPetPopBtns(PetsItem* cell) {
     PopItemBtns::showBtnsPop(cell, {{tr("pet_equip"), {this, &PetsTabItem::equipPet}}});
 }
 
+void PetsTabItem::setSpellItemActiveUI(PetsSpellItem* cell) {
+    if (PetsSpellItem* previous = focusedSkill_.get(); previous && previous != cell) {
+        previous->setIdelState();
+    }
+    focusedSkill_ = cell;
+    if (!cell) return;
+    cell->setIdelState();
+    cell->setFocusState();
+    if (BackpackDialog* dialog = dialog_.get()) dialog->showPetsSkillMsg(cell->getPetSkillData());
+    if (BaseItemGrid* pet = grid_->getActiveUI()) pet->setIdelState();
+}
+
+void PetsTabItem::showSpellPopBtns(PetsSpellItem* cell) {
+    BackpackDialog* dialog = dialog_.get();
+    if (!cell || !dialog || dialog->getCurrentTab() != BackpackDialog::kPetsTab) return;
+    setSpellItemActiveUI(cell);
+
+    const PlayerPetPtr owned = ownedPet(cell->getPetData());
+    const PetSkill* skill = cell->getPetSkillData();
+    if (!owned || !skill) return;
+    if (owned->isSkillUnlocked(skill->id)) {
+        PopItemBtns::showBtnsPop(
+            cell, {{tr("update"), {this, &PetsTabItem::updatePetSpellOnce}},
+                   {tr("update_top_lvl"), {this, &PetsTabItem::updatePetSpellFull}}});
+    } else {
+        PopItemBtns::showBtnsPop(cell, {{tr("unlock"), {this, &PetsTabItem::unlockPetSkill}}});
+    }
+}
+
+void PetsTabItem::unlockPetSkill() {
+    PopItemBtns::fadeOut();
+    PetsSpellItem* cell = focusedSkill_.get();
+    const PlayerPetPtr owned = cell ? ownedPet(cell->getPetData()) : nullptr;
+    const PetSkill* skill = cell ? cell->getPetSkillData() : nullptr;
+    if (!owned || !skill) return;
+    if (!owned->canUnlockSkill(skill->id))
+        return Toast::showWarning(tr("can_not_unlock_pet_skill"));
+    PetsManager::getInstance()->unlockPetSkill(owned->id, skill->id);
+}
+
+void PetsTabItem::upgradeSkill(PetsManager::UpgradePetsLevel mode) {
+    PopItemBtns::fadeOut();
+    PetsSpellItem* cell = focusedSkill_.get();
+    const PlayerPetPtr owned = cell ? ownedPet(cell->getPetData()) : nullptr;
+    const PetSkill* skill = cell ? cell->getPetSkillData() : nullptr;
+    if (owned && skill) PetsManager::getInstance()->upgradePetSkill(owned->id, skill->id, mode);
+}
+
+void PetsTabItem::refillFocusedSkill() {
+    if (PetsSpellItem* cell = focusedSkill_.get()) {
+        cell->setData(cell->getPetData(), cell->getPetSkillData());
+        cell->setFocusState();
+    }
+}
+
+void PetsTabItem::playSpeedUp(Node* cell) {
+    AnimEffectManager::Instance()->addAnimItem(
+        spine_ui_speedup, cell, cell->getContentSize().center(), kEffectZ, nullptr, "animation");
+}
+
 void PetsTabItem::equipPet() {
     PopItemBtns::fadeOut();
     PetsItem* cell = grid_->getActivePet();
@@ -410,24 +484,27 @@ void PetsTabItem::afterBuyPet(int petId) {
     const Pet* base = pet->getBasePet();
     cell->setPetsData(base);
     showPetInfoByData(base);
-    AnimEffectManager::Instance()->addAnimItem(
-        spine_ui_speedup, cell, cell->getContentSize().center(), kEffectZ, nullptr, "animation");
+    playSpeedUp(cell);
     SoundManager::sharedManager()->playCampSfx(CampSfx::SlotsWin);
     updateResBar();
 }
 
 void PetsTabItem::afterUnlockPetSkill(int) {
-    // TODO(blacksmith): fill the focused PetsSpellItem again, and play spine_ui_speedup at its
-    // place on the running scene.
+    PetsSpellItem* cell = focusedSkill_.get();
+    if (!cell) return;
+    refillFocusedSkill();
+    playSpeedUp(cell);
     SoundManager::sharedManager()->playCampSfx(CampSfx::SlotsWin);
     updateResBar();
 }
 
 void PetsTabItem::afterUpgradePetSkill(PlayerPet&, const PetSkill& skill) {
-    // TODO(blacksmith): the focused PetsSpellItem shows the skill's level, without its title once
-    // it is at the top, and plays spine_ui_speedup.
+    PetsSpellItem* cell = focusedSkill_.get();
+    if (!cell) return;
+    // The dialog raises the level after this call, and fills the cell again once it has.
     updateResBar();
     if (BackpackDialog* dialog = dialog_.get()) dialog->showPetsSkillMsg(&skill);
+    playSpeedUp(cell);
 }
 
 void PetsTabItem::reloadPets() {
@@ -439,9 +516,12 @@ void PetsTabItem::showSoulCount(int count) {
     if (BackpackDialog* dialog = dialog_.get()) dialog->showPetSoulCount(count);
 }
 
-void PetsTabItem::askSkillUpgrade(const PetSkillUpgrade&) {
-    // TODO(blacksmith): open the upgrade dialog of the pet skill kind, which answers
-    // PetsManager::confirmToUpgradePetSkillCallback and then raises the skill.
+void PetsTabItem::askSkillUpgrade(const PetSkillUpgrade& upgrade) {
+    ItemUpdateDlg::showMessage({.title = tr("update"),
+                                .onRaised = {this, &PetsTabItem::refillFocusedSkill},
+                                .petSkill = upgrade,
+                                .kind = ItemsUpdateParam::Kind::PetSkill,
+                                .toTop = upgrade.upgradeToTop});
 }
 
 void PetsTabItem::updateResBar() {

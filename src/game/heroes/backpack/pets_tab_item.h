@@ -13,6 +13,7 @@ namespace vh {
 class AnimationPlayer;
 class BackpackDialog;
 class MultiProgress;
+class PetsSpellItem;
 class PetsTabItem;
 class Skeleton;
 
@@ -90,6 +91,7 @@ public:
     void updatePetSkillInfo(const Pet* pet);
     void clearPetSkillInfo();
     void showPetPopBtns(PetsItem* cell);
+    void showSpellPopBtns(PetsSpellItem* cell);
     /// The pet-equip lesson's way: the first pet is marked worn, and nothing is sent.
     void setIsGuide(bool guide) { guide_ = guide; }
     bool getIsGuide() const { return guide_; }
@@ -97,6 +99,9 @@ public:
     // The pop-up's buttons
     void equipPet();
     void unlockPet() {}
+    void unlockPetSkill();
+    void updatePetSpellOnce() { upgradeSkill(PetsManager::UpgradePetsLevel::One); }
+    void updatePetSpellFull() { upgradeSkill(PetsManager::UpgradePetsLevel::ToTop); }
 
     void update(float dt) override;
 
@@ -111,6 +116,8 @@ public:
     BackpackDialog* getParentContext() const { return dialog_.get(); }
     InputLayer* getInputLayer() const { return input_; }
     PetsGrid* getPetsGrid() const { return grid_; }
+    PetsSpellItem* getSpellItem(int index) const { return skills_.at(index); }
+    PetsSpellItem* getSpellItemActiveUI() const { return focusedSkill_.get(); }
     /// The figures of the grades shown, the lowest first.
     const std::vector<RefPtr<Skeleton>>& getGradeFigures() const { return figures_; }
     engine::Node* getLevelBar() const { return levelBar_; }
@@ -121,11 +128,17 @@ private:
     void setPetGradeInfo(const Pet* pet);
     void clearGrades();
     void updateResBar();
+    void setSpellItemActiveUI(PetsSpellItem* cell);
+    void upgradeSkill(PetsManager::UpgradePetsLevel mode);
+    void refillFocusedSkill();
+    void playSpeedUp(engine::Node* cell);
 
     WeakPtr<BackpackDialog> dialog_;
     RefPtr<InputLayer> input_;
     RefPtr<PetsGrid> grid_;
     bool guide_ = false;
+    std::array<RefPtr<PetsSpellItem>, 8> skills_;
+    WeakPtr<PetsSpellItem> focusedSkill_;
 
     RefPtr<engine::Sprite> showcase_;
     std::vector<RefPtr<Skeleton>> figures_;
