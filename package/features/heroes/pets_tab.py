@@ -3,9 +3,9 @@
 from kit.art import frames
 from kit.data import strings
 from kit.layout import area, column, row, shared
-from kit.painters import icon, well
+from kit.painters import well
 
-frames({"pets_bg": well(570, 196, 18), "ui_equipsign ui_equipsign.png": icon("✅", 34)}, "pets")
+frames({"pets_bg": well(570, 196, 18)}, "pets")
 
 shared(
     area("pets_tab_item", 920, 300,
@@ -23,6 +23,5 @@ strings({
     "pet_equip_success": "Your pet marches with you now.",
     "pet_is_work": "This pet guards a mine.",
     "complete_task_unlock_pet": "Win stars on the maps to meet it.",
-    "how_can_unlock": "learnt at pet level %d",
     "can_not_unlock_pet_skill": "Your pet is not old enough for this skill.",
 })
