@@ -2,16 +2,29 @@
 #include "battle/heroes/hero.h"
 
 #include "battle/records/army_info.h"
+#include "battle/records/hero_info.h"
 #include "battle/units/unit_army.h"
 #include "config/configs_manager.h"
+#include "config/table_util.h"
 #include "engine/widgets/edit_box.h"
 #include "game/battle_ui/setup/test_dialog.h"
 #include "game/battle_ui/skirmish.h"
 #include "game/player/model/battle_layout.h"
 #include "ui/widgets/rect_notify_button.h"
+#include "util/hstring.h"
 
 namespace vh::test {
 namespace {
+
+/// Top row first, and left to right.
+std::vector<engine::EditBox*> sortedBoxes(GameDriver& game, engine::Node* within = nullptr) {
+    auto boxes = game.findAll<engine::EditBox>(within);
+    std::ranges::sort(boxes, [](const engine::Node* a, const engine::Node* b) {
+        const engine::Vec2 pa = a->convertToWorldSpace({}), pb = b->convertToWorldSpace({});
+        return pa.y != pb.y ? pa.y > pb.y : pa.x < pb.x;
+    });
+    return boxes;
+}
 
 TestDialog& openSetup(GameDriver& game, Skirmish& fight) {
     game.tap(fight.getPrepareUI()->getPreWarTidyButton());
@@ -29,12 +42,8 @@ SCREEN_TEST(TestDialogs, AStandAloneBattleTakesAnotherFormationAndEditsItsHero) 
     game.screenshot("battle/test_dialog");
 
     // The box of the right formation is the second of the top row, and its button follows it.
-    auto boxes = game.findAll<engine::EditBox>();
+    const auto boxes = sortedBoxes(game);
     ASSERT_GE(boxes.size(), 2u);
-    std::ranges::sort(boxes, [](const engine::Node* a, const engine::Node* b) {
-        const engine::Vec2 pa = a->convertToWorldSpace({}), pb = b->convertToWorldSpace({});
-        return pa.y != pb.y ? pa.y > pb.y : pa.x < pb.x;
-    });
     game.tap(boxes[1]);
     game.type("20\n");
     game.tap(boxes[1]->convertToWorldSpace({boxes[1]->getWidth() + 60, 20}));
@@ -63,6 +72,49 @@ SCREEN_TEST(TestDialogs, AStandAloneBattleTakesAnotherFormationAndEditsItsHero) 
     game.type("1234\n");
     game.tapText("set", heroDialog);
     EXPECT_EQ(static_cast<int>(hero->getHp_Real()), 1234);
+
+    // An edit makes the hero again, with the attribute set anew, and as healthy as he was made.
+    const auto& sheet = static_cast<const HeroInfo&>(hero->getInfo());
+    const float attack = hero->getBaseData().attack - entryOr(sheet.equipAttrs, 31) + 100;
+    const int health = static_cast<int>(hero->getHp_Orginal());
+    const auto heroBoxes = sortedBoxes(game, heroDialog);
+    ASSERT_EQ(heroBoxes.size(), 5u);
+    const auto fill = [&game](engine::EditBox* box, const std::string& text) {
+        box->setText("");
+        game.tap(box);
+        game.type(text + "\n");
+    };
+    const auto pressBelow = [&game](engine::EditBox* box) {
+        game.tap(box->convertToWorldSpace({30, -30}));
+    };
+    fill(heroBoxes[1], "31");
+    fill(heroBoxes[2], "100");
+    pressBelow(heroBoxes[1]);
+    const Hero* rebuilt = fight.getOwnArmy().getHero();
+    ASSERT_TRUE(rebuilt);
+    EXPECT_NE(rebuilt, hero);
+    EXPECT_EQ(heroDialog->getHero(), rebuilt);
+    EXPECT_FLOAT_EQ(rebuilt->getBaseData().attack, attack);
+    EXPECT_EQ(static_cast<int>(rebuilt->getHp_Orginal()), health);
+    EXPECT_TRUE(game.showsText(HString::format("31-%0.2f-attack_plus", attack)));
+
+    // A new active spell goes first in the list, a new passive one last.
+    const auto spellsNow = [&fight] {
+        return static_cast<const HeroInfo&>(fight.getOwnArmy().getHero()->getInfo())
+            .getHeroSpells();
+    };
+    for (const auto& [id, first] : {std::pair{1103, true}, std::pair{1105, false}}) {
+        fill(heroBoxes[3], std::to_string(id));
+        fill(heroBoxes[4], "2");
+        pressBelow(heroBoxes[3]);
+        const std::vector<int> spells = spellsNow();
+        ASSERT_GE(spells.size(), 2u);
+        const std::size_t at = first ? 0 : spells.size() - 2;
+        EXPECT_EQ(spells[at], id);
+        EXPECT_EQ(spells[at + 1], 2);
+        EXPECT_TRUE(game.showsTextContaining(std::to_string(id) + " level 2"));
+    }
+    game.screenshot("battle/test_hero_dialog_edited");
 }
 
 }  // namespace

@@ -7,15 +7,16 @@
 #include "assets/loading/configs_loader.h"
 #include "assets/strings/localized_string.h"
 #include "battle/battle_manager.h"
+#include "battle/heroes/equip_attr.h"
 #include "battle/records/army_info.h"
 #include "battle/records/hero_info.h"
 #include "battle/records/wall_info.h"
 #include "battle/units/unit_army.h"
+#include "battle/units/unit_creator.h"
 #include "config/battle_configs.h"
 #include "config/configs_manager.h"
 #include "config/spell_config.h"
-#include "engine/scene/director.h"
-#include "engine/scene/scene.h"
+#include "config/table_util.h"
 #include "engine/text/ttf_label.h"
 #include "game/battle_ui/prepare/prepare_ui.h"
 #include "game/battle_view/render_army.h"
@@ -26,6 +27,7 @@
 #include "game/items/equipment/equip_data.h"
 #include "game/player/model/battle_layout.h"
 #include "game/player/model/data_manager.h"
+#include "ui/dialogs/open_dialog.h"
 #include "ui/layout/ui_helper.h"
 #include "ui/style.h"
 #include "ui/widgets/my_label.h"
@@ -194,10 +196,8 @@ void TestDialog::leftHero(int index) {
     const std::vector<Unit*> heroes = ownHeroes();
     if (index >= std::ssize(heroes)) return;
 
-    auto* dialog = TestHeroDialog::create(*controller_, *screen_, *heroes[index]);
-    if (!dialog) return;
-    Director::get().getRunningScene()->addChild(dialog, kZOrder, TestHeroDialog::kTag);
-    dialog->toFadeIn();
+    openDialog(TestHeroDialog::create(*controller_, *screen_, *heroes[index]),
+               {.zOrder = kZOrder, .tag = TestHeroDialog::kTag});
 }
 
 // One hero
@@ -222,16 +222,16 @@ bool TestHeroDialog::init(WarController& controller, PrepareUI& screen, Unit& he
     addCaptioned("delete", {560, 20}, {this, &TestHeroDialog::spellDelete});
     addCaptioned("clear", {670, 20}, {this, &TestHeroDialog::spellClear});
 
-    for (auto [label, x, width] :
-         {std::tuple{&attributes_, 20.0f, 430.0f}, {&spells_, 500.0f, 400.0f}}) {
-        *label = MyLabel::create("", ccFontName, 20, {width, 320}, TextAlignment::Left,
-                                 VerticalAlignment::Top);
-        (*label)->setColor(ccClorWhiteGray);
-        (*label)->setAnchorPoint(Anchor::kBottomLeft);
-        (*label)->setPosition(x, 135);
-        getRootWidget()->addChild(*label, 100);
+    for (auto [list, attributes, x, width] : {std::tuple{&attributes_, true, 0.0f, 450.0f},
+                                              std::tuple{&spells_, false, 500.0f, 400.0f}}) {
+        *list = TestHeroList::create({width, 350}, attributes);
+        auto* frame = engine::create<Node>();
+        frame->setContentSize({width, 350});
+        frame->setPosition(x, 125);
+        getRootWidget()->addChild(frame, 100);
+        (*list)->attachTo(*this, frame);
+        (*list)->setHero(hero_);
     }
-    showLists();
     return true;
 }
 
@@ -248,7 +248,7 @@ void TestHeroDialog::attrModify() {
     std::map<int, float> attributes = info.equipAttrs;
     attributes[key] = value;
     info.setEquipAttr(std::move(attributes));
-    showLists();
+    rebuildHero();
 }
 
 void TestHeroDialog::attrDelete() {
@@ -259,13 +259,13 @@ void TestHeroDialog::attrDelete() {
     std::map<int, float> attributes = info.equipAttrs;
     attributes[key] = 0;
     info.setEquipAttr(std::move(attributes));
-    showLists();
+    rebuildHero();
 }
 
 void TestHeroDialog::attrClear() {
     if (!hero_->getInfo().isHero()) return;
     static_cast<HeroInfo&>(hero_->getInfo()).setEquipAttr({});
-    showLists();
+    rebuildHero();
 }
 
 void TestHeroDialog::spellModify() {
@@ -288,7 +288,7 @@ void TestHeroDialog::spellModify() {
         pairs.insert(where, {id, level});
     }
     info.setSpellTypes(std::move(pairs));
-    showLists();
+    rebuildHero();
 }
 
 void TestHeroDialog::spellDelete() {
@@ -302,33 +302,91 @@ void TestHeroDialog::spellDelete() {
         if (old[index] != id) pairs.insert(pairs.end(), {old[index], old[index + 1]});
     }
     info.setSpellTypes(std::move(pairs));
-    showLists();
+    rebuildHero();
 }
 
 void TestHeroDialog::spellClear() {
     if (!hero_->getInfo().isHero()) return;
     static_cast<HeroInfo&>(hero_->getInfo()).setSpellTypes({});
-    showLists();
+    rebuildHero();
 }
 
-void TestHeroDialog::showLists() {
-    std::string attributes;
-    std::string spells;
-    if (hero_->getInfo().isHero()) {
-        const auto& info = static_cast<const HeroInfo&>(hero_->getInfo());
-        for (const auto& [id, value] : info.equipAttrs) {
-            if (value == 0) continue;
-            attributes +=
-                HString::format("%d-%0.2f-%s\n", id, value, EquipData::getEffectName(id).c_str());
-        }
-        const std::vector<int>& pairs = info.getHeroSpells();
-        for (std::size_t index = 0; index + 1 < pairs.size(); index += 2) {
-            spells += HString::format("%d level %d %s\n", pairs[index], pairs[index + 1],
-                                      tr(std::to_string(pairs[index]) + "_name").c_str());
-        }
+void TestHeroDialog::rebuildHero() {
+    const int health = static_cast<int>(hero_->getHp_Orginal());
+    const std::shared_ptr<UnitInfo> info = hero_->getUnitInfo();
+    const bool isLeft = hero_->isLeft();
+    hero_->removeFromBattle();
+
+    Unit* rebuilt = UnitCreator(*controller_->getBattleManager()).createUnit(info, isLeft);
+    if (!rebuilt || !rebuilt->init()) {
+        // Without its hero the army has nothing left to edit here.
+        hero_ = nullptr;
+        return toFadeOut();
     }
-    attributes_->setString(attributes);
-    spells_->setString(spells.empty() ? "nil" : spells);
+    rebuilt->setHP(static_cast<float>(health));
+    hero_ = rebuilt;
+    attributes_->setHero(hero_);
+    spells_->setHero(hero_);
+}
+
+// The lists
+
+bool TestHeroItem::init(Size size) {
+    if (!Layer::init()) return false;
+
+    setContentSize(size);
+    label_ = MyLabel::create("", ccFontName, 24);
+    label_->setColor(ccClorWhiteGray);
+    label_->setAnchorPoint(Anchor::kBottom);
+    label_->setPosition(size.width / 2, 0);
+    addChild(label_);
+    return true;
+}
+
+void TestHeroItem::setData(const Unit* hero, bool attributes, int row) {
+    const auto* info =
+        hero && hero->getInfo().isHero() ? &static_cast<const HeroInfo&>(hero->getInfo()) : nullptr;
+    if (!info) return label_->setString("");
+
+    if (attributes) {
+        // The first two rows are what the hero fights with, his sheet's and his gear's together.
+        const int id = row < 2 ? equip_attr::kAttack + row : row - 2;
+        const UnitBattleData& base = hero->getBaseData();
+        const float value = row == 0   ? base.attack
+                            : row == 1 ? base.defence
+                                       : entryOr(info->equipAttrs, id);
+        return label_->setString(
+            HString::format("%d-%0.2f-%s", id, value, EquipData::getEffectName(id).c_str()));
+    }
+
+    const std::vector<int>& pairs = info->getHeroSpells();
+    const std::size_t at = static_cast<std::size_t>(row) * 2;
+    if (at + 1 >= pairs.size()) return label_->setString("nil");
+
+    const int id = pairs[at];
+    label_->setString(HString::format("%d level %d %s", id, pairs[at + 1],
+                                      tr(std::to_string(id) + "_name").c_str()));
+}
+
+bool TestHeroList::init(Size size, bool attributes) {
+    attributes_ = attributes;
+    width_ = size.width;
+    if (!ItemGridBase::init(size, {.gap = 0})) return false;
+    setCount(attributes ? kAttributeRows : kSpellRows);
+    return true;
+}
+
+void TestHeroList::setHero(const Unit* hero) {
+    hero_ = hero;
+    refresh();
+}
+
+Node* TestHeroList::makeView() {
+    return engine::create<TestHeroItem>(Size(width_, 40));
+}
+
+void TestHeroList::fillView(Node& view, int index) {
+    static_cast<TestHeroItem&>(view).setData(hero_, attributes_, index);
 }
 
 }  // namespace vh
