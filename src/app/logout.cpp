@@ -10,6 +10,7 @@
 #include "game/guide/model/lessons/guide_arms_in_map56.h"
 #include "game/guide/model/lessons/guide_buy_high_level_unit.h"
 #include "game/guide/model/lessons/guide_unlock_task_mgr.h"
+#include "game/guide/model/lessons/leave_protect_guide_mgr.h"
 #include "game/guide/model/lessons/purchase_guide_mgr.h"
 #include "game/guide/model/newbie_guide_mgr.h"
 #include "game/heroes/equipment/hero_viewer_helper.h"
@@ -26,6 +27,7 @@ void resetGuides() {
     NewbieGuideMgr::SharedManager()->reset();
     GuideMapUnitNotEnoughMgr::SharedManager()->reset();
     GuideUnlockTaskMgr::SharedManager()->reset();
+    LeaveProtectGuideMgr::SharedManager()->reset();
     PurchaseGuideMgr::SharedManager()->reset();
     GuideBuyHighLevelUnit::SharedManager()->reset();
     GuideIdentifyDialogMgr::SharedManager()->reset();

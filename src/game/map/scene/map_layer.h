@@ -10,6 +10,7 @@
 namespace vh {
 
 class ImageData;
+class ItemBase;
 class MapGround;
 class MapGuideFingers;
 class MapHero;
@@ -160,6 +161,7 @@ private:
     bool checkLevelUps();
     bool checkUnitUnlockGuide();
     bool checkLevelGifts();
+    void showLevelGift(const std::shared_ptr<ItemBase>& gift);
     bool checkEndDialog();
     bool checkLeftovers();
     bool checkInlayGuide();

@@ -19,6 +19,7 @@
 #include "game/map/board/map_ground.h"
 #include "game/map/cards/card_dialog.h"
 #include "game/map/entities/map_camp_base.h"
+#include "game/map/entities/map_dialogs.h"
 #include "game/map/hero/map_hero.h"
 #include "game/map/hero/map_hero_followers.h"
 #include "game/map/model/card_data.h"
@@ -29,6 +30,7 @@
 #include "game/map_ui/level/level_dialog.h"
 #include "game/map_ui/menu/pve_map_menu.h"
 #include "game/map_ui/missions/map_task_target_dialog.h"
+#include "game/map_ui/objects/pickup_dialog.h"
 #include "game/map_ui/story/dialog_layer.h"
 #include "game/player/model/data_manager.h"
 #include "game/player/model/packs/back_pack_data.h"
@@ -205,7 +207,17 @@ bool MapLayer::checkUnitUnlockGuide() {
 bool MapLayer::checkLevelGifts() {
     if (player().getLevel() == 2) UnitLevelManager::getInstance()->level2AutoSendUnlockMsg();
     level3AutoSendAdvaceSpellMsg();
-    return LeaveProtectGuideMgr::SharedManager()->openGuide(getParent());
+    return LeaveProtectGuideMgr::SharedManager()->openGuide(getParent(),
+                                                            {this, &MapLayer::showLevelGift});
+}
+
+void MapLayer::showLevelGift(const ItemPtr& gift) {
+    if (!gift) return pushPopDialog();
+    const engine::Node* bag = menu_ ? menu_->getChildByTag(PvEMapMenu::kBackpackTag) : nullptr;
+    auto* dialog =
+        PickupDialog::create(ItemBase::getImageData(gift->typeId, gift->lookId), gift->name,
+                             bag ? bag->getPosition() : engine::Vec2(), gift->color, gift->typeId);
+    openOverMap(dialog, MenuMeanwhile::Leaves, {this, &MapLayer::pushPopDialog});
 }
 
 bool MapLayer::checkBossLevelUp() {
