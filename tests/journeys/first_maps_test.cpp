@@ -5,6 +5,9 @@
 #include "game/battle_ui/cards/drag_ui_creator.h"
 #include "game/battle_view/war_helper.h"
 #include "game/fight/map_fights.h"
+#include "game/fight/task/task_fight_controller.h"
+#include "game/guide/model/lessons/leave_protect_guide_mgr.h"
+#include "game/guide/widgets/guid_layer.h"
 #include "game/guide/widgets/guide_pumkin_spine.h"
 #include "game/map/cards/card_dialog.h"
 #include "game/map/cards/card_item.h"
@@ -12,6 +15,7 @@
 #include "game/map/map_walks.h"
 #include "game/map/model/barrack_offer.h"
 #include "game/map/model/map_helper.h"
+#include "game/map/scene/map_layer.h"
 #include "game/map_ui/barrack/barrack_dialog.h"
 #include "game/map_ui/boards/enemy_board.h"
 #include "game/map_ui/level/level_dialog.h"
@@ -20,6 +24,7 @@
 #include "game/map_ui/minimap/new_clear_map.h"
 #include "game/map_ui/missions/map_task_result.h"
 #include "game/map_ui/missions/map_task_target_dialog.h"
+#include "game/map_ui/objects/pickup_dialog.h"
 #include "game/map_ui/overview/outline_content.h"
 #include "game/map_ui/overview/outline_item.h"
 #include "game/map_ui/overview/outline_map.h"
@@ -28,6 +33,7 @@
 #include "game/player/model/army_data.h"
 #include "support/local_server.h"
 #include "support/new_player.h"
+#include "support/scene_stand_ins.h"
 #include "ui/dialogs/my_message_box.h"
 #include "ui/widgets/rect_notify_button.h"
 
@@ -216,6 +222,30 @@ void playCards(GameDriver& game) {
     game.waitUntilGone<CardDialog>();
 }
 
+/// A class that the win has unlocked is tried out in a fight of its own, which the mascot talks
+/// the player through; then the map goes on.
+void tryTheUnlockedClass(GameDriver& game) {
+    TaskFightController& fight = awaitPreparation<TaskFightController>(game);
+    while (game.find<GuidLayer>()) {
+        game.tap(Vec2(480, 320));
+        game.wait(0.3f);
+    }
+    startBattle(game, fight);
+    // The lent troops may well win it alone before the wall is broken.
+    if (Unit* wall = fight.getEnemyArmy().getWall()) wall->deltaHp(-wall->getHp_Real());
+    game.tap(awaitResult(game, 120).getConfirmBtn());
+    waitForScene(game, SceneType::Map);
+}
+
+/// The mascot's words at levels 3 and 6, before their gift.
+bool isGivingAGift() {
+    return LeaveProtectGuideMgr::SharedManager()->isTalking();
+}
+
+bool isFighting() {
+    return SceneManager::sharedManager()->getCurrentSceneType() == SceneType::Fight;
+}
+
 /// What follows a won map, up to the atlas.
 NewClearMap& finishMap(GameDriver& game) {
     while (!game.find<NewClearMap>()) {
@@ -223,10 +253,20 @@ NewClearMap& finishMap(GameDriver& game) {
             [&] {
                 return game.find<LevelDialog>() || game.find<DialogLayer>() ||
                        game.find<CardDialog>() || game.find<MapTaskResult>() ||
-                       game.find<NewClearMap>();
+                       game.find<NewClearMap>() || isFighting() || isGivingAGift() ||
+                       game.find<PickupDialog>();
             },
             "the next step after the win");
-        if (game.find<LevelDialog>()) {
+        if (isFighting()) {
+            tryTheUnlockedClass(game);
+        } else if (isGivingAGift()) {
+            game.tap(Vec2(480, 320));
+            game.wait(0.5f);
+        } else if (PickupDialog* gift = game.find<PickupDialog>()) {
+            game.wait(1);
+            game.tap(gift->getCloseBtn());
+            game.waitUntilGone<PickupDialog>();
+        } else if (game.find<LevelDialog>()) {
             celebrateLevel(game);
         } else if (game.find<DialogLayer>()) {
             game.wait(1);

@@ -72,7 +72,7 @@ bool GuideUnlockTaskMgr::unlockUnit(int classId) {
         return false;
     }
 
-    // The level-up of the fight that unlocked the class is shown once the map is won.
+    // Back from the fight, the map shows its win without settling it again.
     const bool levelledUp = blackboard().getAndRemoveValue<bool>(MyProtocal::kFightUpLevelForGuide);
     if (MapHelper::isWinCondition() && MapHelper::fightingID != map_id::kTutorial && !levelledUp) {
         blackboard().putValue(MyProtocal::kFightGuideUnlock, true);

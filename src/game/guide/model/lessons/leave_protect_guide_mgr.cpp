@@ -71,14 +71,13 @@ void LeaveProtectGuideMgr::onClick(const engine::Touch& /*touch*/) {
 }
 
 void LeaveProtectGuideMgr::update(float dt) {
-    const engine::Node* running = engine::Director::get().getRunningScene();
-    if (!running) return;
-
-    // The gift was taken out of the talk's hands: it waits for room like any other.
-    if (running != scene_.get()) {
+    // The map has gone with the talk: the gift waits for room like any other.
+    if (!scene_) {
         if (gift_) player().getBackpackData()->pushRemainItem(gift_);
         return stop();
     }
+    // Meanwhile another scene may be on its way in, or the map still on its way in.
+    if (engine::Director::get().getRunningScene() != scene_.get()) return;
 
     GuidePumkinSpine* mascot = mascot_.get();
     if (mascot && mascot->updateAni(dt)) return;

@@ -30,7 +30,7 @@ public:
     /// At a logout: the gifts are offered anew, as the server still keeps them.
     void reset();
 
-    bool isTalking() const { return scene_ != nullptr; }
+    bool isTalking() const { return talk_ > 0; }
     /// Every frame while the mascot talks.
     void update(float dt);
 
