@@ -6,7 +6,7 @@
 #include "game/battle_view/war_helper.h"
 #include "game/fight/map_fights.h"
 #include "game/fight/task/task_fight_controller.h"
-#include "game/guide/model/lessons/leave_protect_guide_mgr.h"
+#include "game/guide/lessons/leave_protect_guide_mgr.h"
 #include "game/guide/widgets/guid_layer.h"
 #include "game/guide/widgets/guide_pumkin_spine.h"
 #include "game/map/cards/card_dialog.h"

@@ -1,4 +1,4 @@
-#include "game/guide/model/lessons/guide_unlock_task_mgr.h"
+#include "game/guide/lessons/guide_unlock_task_mgr.h"
 
 #include "assets/strings/localized_string.h"
 #include "config/configs_manager.h"

@@ -1,4 +1,4 @@
-#include "game/guide/model/lessons/leave_protect_guide_mgr.h"
+#include "game/guide/lessons/leave_protect_guide_mgr.h"
 
 #include "assets/strings/localized_string.h"
 #include "engine/base/scheduler.h"
