@@ -69,7 +69,8 @@ class Call:
             return
 
         self.player_id = self.store.add_player(identity)
-        for profile in dict.fromkeys(["new", self.game.profile]):
+        profile = self.game.profile
+        for profile in dict.fromkeys(["new", *registry.PROFILE_BASES.get(profile, ()), profile]):
             for _, fill in registry.seeds[profile]:
                 fill(self)
 

@@ -6,7 +6,9 @@ from collections import defaultdict
 from dataclasses import dataclass
 from typing import Callable
 
-PROFILES = ("new", "veteran")
+PROFILES = ("new", "veteran", "at_war")
+# What a profile's accounts are first. Every account is "new" before all.
+PROFILE_BASES = {"at_war": ("veteran",)}
 
 
 @dataclass(frozen=True)

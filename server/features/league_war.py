@@ -1,7 +1,7 @@
 """The league war. A league signs up; the server matches it with another, and the war then moves
 through matching, preparation and the war itself on the server's clock."""
 
-from base import Refusal, login_members, request
+from base import Refusal, login_members, request, seed
 from features import _leagues, _maps, _people
 from features._leagues import ELDER, LEADER, MEMBER
 from features._map_tables import LEAGUE_WAR
@@ -60,6 +60,21 @@ def document(call, league):
             camps[str(first + index)] = {"league_member": _fighter(call, side, war, player_id, index)}
     reply["map_enemy"] = camps
     return reply
+
+
+@seed("at_war")
+def war_under_way(call):
+    """The veteran's league is at war with the league nearest its size, and he holds one of its
+    camps, on the war's map."""
+    league = _leagues.of(call)
+    war = league["war"] = {"applied_at": call.now - PHASE_SECONDS[APPLY] - PHASE_SECONDS[PREPARE]}
+    _match(call, league, war)
+    if call.player_id in war["reserves"]:
+        war["reserves"].remove(call.player_id)
+        war["reserves"].append(war["roster"].pop())
+        war["roster"].append(call.player_id)
+    _maps.world(call)["map_id"] = LEAGUE_WAR
+    _maps.begin(call, LEAGUE_WAR)
 
 
 @login_members

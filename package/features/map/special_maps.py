@@ -80,10 +80,11 @@ world_map(5000, "The Battleground", TUNDRA, (15, 30), """
     ...................
     """, {"1": thing("E", formation=10011)})
 
-# A league's camps are numbered from its front line. A player without one starts on column 5 of the
+# A league's camps are numbered from its front line, as the server gives them to the fighters: the
+# player's league from 500, the other from 520. A player without one starts on column 5 of the
 # fourth row.
-LEAGUE_CAMPS = {**{char: thing("H", 501 + index) for index, char in enumerate("0123456789")},
-                **{char: thing("E", 551 + index) for index, char in enumerate("abcdefghij")}}
+LEAGUE_CAMPS = {**{char: thing("H", 500 + index) for index, char in enumerate("0123456789")},
+                **{char: thing("E", 520 + index) for index, char in enumerate("abcdefghij")}}
 LEAGUE_FLAGS = {"v": thing("league_war_spell1", 600), "w": thing("league_war_spell2", 601),
                 "x": thing("league_war_spell1", 610), "y": thing("league_war_spell2", 611)}
 

@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "battle/units/unit_army.h"
 #include "config/configs_manager.h"
 #include "core/my_protocal.h"
@@ -99,6 +101,61 @@ TEST(LeagueFight, ACampThatIsNoLongerThereLeadsBackToTheMap) {
     ToleratedError unloadedGround("missing sprite frame ground");
     goToWar(kEnemyCamp + 9);
     waitForScene(game, SceneType::Map, 40);
+}
+
+TEST(LeagueFight, TheServerSeedsAWarUnderWayThatTheVeteranFightsIn) {
+    GameDriver game;
+    logIn(game, {.account = "at_war"});
+    LeagueWarDataManage& war = *LeagueWarDataManage::sharedManager();
+    ASSERT_EQ(war.getState(), LeagueWarState::War);
+    MapHelper::fightingID = MapHelper::kLeagueWarTag;
+    war.c2s_getNewMapInfomation(false);
+    game.waitForRequest("LBGetMap");
+    settleRequests(game);
+    EXPECT_TRUE(war.getIsMapValid());
+
+    // The map's own camps are 500 on, the other league's 520 on, as the server numbers them.
+    const auto holder = [&war](int camp) {
+        const auto member = war.getLeagueMapItemData(camp);
+        return member ? member->playerId : 0;
+    };
+    std::vector<int> ownHolders;
+    for (int camp = kOwnCamp; camp < kEnemyCamp; ++camp) {
+        if (holder(camp) > 0) ownHolders.push_back(holder(camp));
+    }
+    EXPECT_THAT(ownHolders, testing::Contains(player().getPlayerId()));
+    EXPECT_GT(holder(kEnemyCamp + 4), 0) << "the other league has five fighters at least";
+
+    // The townsfolk have fought the first rounds; the server takes an attack on a camp that is
+    // still open, and counts it for the league.
+    const auto isOpen = [&war](int camp) {
+        const auto member = war.getLeagueMapItemData(camp);
+        return member && member->defenceCount < 2 && member->defenceStars < 3;
+    };
+    int camp = kEnemyCamp;
+    while (camp < kEnemyCamp + 10 && !isOpen(camp)) ++camp;
+    const int defender = holder(camp);
+    ASSERT_GT(defender, 0);
+    const int stars = war.getStars();
+    SharedMapManager& board = blackboard();
+    board.putValue(MyProtocal::kFightType, FightingType::League);
+    board.putValue(
+        MyProtocal::kFightLayout,
+        BattleLayouts{ConfigsManager::sharedInstance().getBattleLayoutByformationId(12)});
+    board.putValue(MyProtocal::kAttach,
+                   JsonUtil::toFastString(JsonUtil::object({{"CreepID", camp}})));
+    SceneManager::sharedManager()->runScene(SceneType::Fight, TransitionType::Common);
+    auto& fight = awaitPreparation<LeagueFightController>(game);
+    startBattle(game, fight);
+    EXPECT_EQ(game.network().last("LBLockPlayerToBattle").body["opp_id"], defender);
+    breakWall(game, fight.getEnemyArmy());
+    awaitResult(game);
+
+    const SentRequest result = game.network().last("MapBattleResult");
+    EXPECT_EQ(result.body["enemy_id"], defender);
+    EXPECT_GE(result.reply["ack_code"].asInt(), 0);
+    EXPECT_GT(war.getStars(), stars);
+    EXPECT_EQ(war.getPlayerFightCount(), 1);
 }
 
 }  // namespace

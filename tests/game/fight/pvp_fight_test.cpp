@@ -36,7 +36,8 @@ Json::Value wonRound(int round, int ratio) {
         .value();
 }
 
-PvpFightController& searchFromCamp(GameDriver& game) {
+/// With `shots`, the chooser, its information box and the airship on its way are photographed.
+PvpFightController& searchFromCamp(GameDriver& game, bool shots = false) {
     game.network().reply("GetPVP", opponent());
     blackboard().putValue(MyProtocal::kCampPage, CampPage::kArmy);
     enterCamp(game);
@@ -45,8 +46,21 @@ PvpFightController& searchFromCamp(GameDriver& game) {
     CampUI::current()->showGoToWarDialog();
     auto* chooser = game.waitFor<GoToFightDialog>();
     game.wait(1);
-    game.screenshot("fight/chooser");
+    if (shots) {
+        game.screenshot("fight/chooser");
+        game.tap(chooser->getNodeByName("pvp_info_btn"));
+        game.waitFor<WarSceneInfoMessageBox>();
+        game.wait(0.5f);
+        game.screenshot("fight/chooser_info");
+        game.backKey();
+        game.waitUntilGone<WarSceneInfoMessageBox>();
+    }
     game.tap(chooser->getNodeByName("pvp_node"));
+    if (shots) {
+        game.waitForKey("search_match");
+        game.wait(0.5f);
+        game.screenshot("fight/airship");
+    }
     return awaitPreparation<PvpFightController>(game);
 }
 
@@ -54,7 +68,7 @@ SCREEN_TEST(PvpFight, TheChooserSearchesAnOpponentOnTheAirshipsWay) {
     logIn(game);
     const int coins = player().getCoin();
     const int cost = player().getPvpChangePlayerCost();
-    PvpFightController& fight = searchFromCamp(game);
+    PvpFightController& fight = searchFromCamp(game, true);
     game.screenshot("fight/pvp_prepare");
 
     const Json::Value& search = game.network().last("GetPVP").body;
