@@ -105,6 +105,28 @@ SCREEN_TEST(PvpFight, AWonRoundOffersTheNextAndStoppingPaysTheStake) {
     EXPECT_EQ(player().getCoin(), std::min(coins + 120, player().getPlayInfoData()->getMoneyMax()));
 }
 
+SCREEN_TEST(PvpFight, AStakePastTheCoinCapacityWarnsBeforeTheNextRound) {
+    logIn(game);
+    PvpFightController& fight = searchFromCamp(game);
+    game.network().reply("PVPResult", wonRound(1, 20));
+    startBattle(game, fight);
+    breakWall(game, fight.getEnemyArmy());
+    auto* dialog = game.waitFor<MultPVPContinueDialog>(20);
+    player().getPlayInfoData()->setMoney(player().getPlayInfoData()->getMoneyMax() - 10);
+
+    // The warning's refusal stops the run, and the stake is paid.
+    game.network().reply("PVPNotContinue", JsonUtil::object({{"ack_code", 0}}));
+    game.tap(dialog->widget("continue_fight_btn"));
+    game.waitForKey("war_multpvp_coin_max_title");
+    game.wait(0.5f);
+    game.screenshot("fight/pvp_continue_warning");
+    game.backKey();
+    game.waitUntilGone<MessageBoxBase>();
+    awaitResult(game);
+    EXPECT_EQ(game.network().count("PVPContinue"), 0);
+    EXPECT_EQ(game.network().last("PVPNotContinue").body["add_money"], 120);
+}
+
 }  // namespace
 }  // namespace vh::test
 
