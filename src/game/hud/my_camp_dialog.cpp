@@ -16,6 +16,8 @@ using namespace engine;
 namespace {
 
 constexpr float kTitleSize = 40;
+// Our boards' title band is higher than 29 below the top: there the title would drop below the
+// purse's line and onto the page.
 constexpr Vec2 kTitleInset{35, 16};
 
 /// Counts the resets, so that a dialog knows whether it is still part of the count.

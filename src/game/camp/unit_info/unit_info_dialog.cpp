@@ -22,6 +22,8 @@ bool UnitInfoDialog::init(const ClassType* unitClass, const std::string& colorKe
     setZOrder(kOverDialogsZ);
     setTag(kTag);
 
+    // Centred in its place, not 20 to the right: our panel fills its column, and would touch the
+    // board's edge.
     panel_ = UnitInfoPanel::create();
     UIHelper::addNodeToCenter(widget("unit_panel"), panel_, 0, false);
     getInputLayerGroup()->addInputLayer(panel_->getInputLayer());
@@ -32,6 +34,8 @@ bool UnitInfoDialog::init(const ClassType* unitClass, const std::string& colorKe
     description_->setData(unitClass);
 
     UIHelper::setBackground(widget("stage"), "ui_troop_stage", {18, 18, 1, 84});
+    // Our stage is a picture frame: the figure stands in its middle on the grass, not 20 to the
+    // right and 17 up, and the badge lies 10 in from the stage's corner (the layout's "level").
     standFigure(createUnitFigure(unitClass, colorKey), widget("image"),
                 widget("image")->getHeight());
     place("level", createUnitLevelBadge())->setString(std::to_string(panel_->getLevel()));

@@ -80,6 +80,8 @@ void BarrackDialog::addOffer() {
 
 // The wait for new soldiers
 
+// The wait reads on the price's line: our layout has room for the caption and the time side by
+// side, so "cost" and "reward_panel" stay where they are in both displays.
 void BarrackDialog::showAvailable(bool available) {
     caption_->setString(tr(available ? "cost" : "need_wait"));
     price_->setVisible(available);
