@@ -39,7 +39,7 @@ bool FightPreviewBoard::init(std::string_view layout, float fontSize) {
 
     fontSize_ = fontSize;
     setRootLayout(layout);
-    // Our board is a plain frame of 261 x 81 and stretches from its middle, not along a header band.
+    // Our board is a plain frame of 261 x 81: it stretches from its middle, not along a header.
     UIHelper::setBackground(getRootWidget(), image_ui_mapenemyboard, {130, 40, 1, 1});
 
     addCaption("rewardsLabel", tr("fight_reward"));

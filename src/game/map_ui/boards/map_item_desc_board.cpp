@@ -69,7 +69,7 @@ bool MapItemDescBoard::init(const MapItemForHeroAction& object) {
     if (!MyWidgetLayer::init()) return false;
 
     setRootLayout("map_item_desc");
-    // Our board is a plain frame of 261 x 81 and stretches from its middle, not along a header band.
+    // Our board is a plain frame of 261 x 81: it stretches from its middle, not along a header.
     UIHelper::setBackground(getRootWidget(), image_ui_mapenemyboard, {130, 40, 1, 1});
 
     Node* frame = widget("content");
