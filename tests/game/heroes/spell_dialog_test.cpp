@@ -3,7 +3,9 @@
 #include "assets/skeleton/skeleton.h"
 #include "assets/strings/localized_string.h"
 #include "core/net_params.h"
+#include "game/camp/camp_stage.h"
 #include "game/camp/folk/camp_unit.h"
+#include "game/camp/hud/camp_ui.h"
 #include "game/heroes/blacksmith/item_update_dlg.h"
 #include "game/heroes/model/hero_spell_quests.h"
 #include "game/heroes/spells/hero_spell_dialog.h"
@@ -97,6 +99,35 @@ SCREEN_TEST(SpellDialog, ShowsTheBookUnderThreeTabsWithAPictureOfEachRaceSpell) 
     game.wait(0.3f);
     EXPECT_TRUE(dialog.getCampUnit()->getSkeleton()->isVisible());
     EXPECT_THAT(popCaptions(game), testing::ElementsAre(tr("sell")));
+}
+
+SCREEN_TEST(SpellDialog, EachRaceHasAPictureOfItsFirstSpell) {
+    struct Race {
+        int heroId;
+        int firstSpell;
+        const char* name;
+    };
+    for (const auto& [heroId, firstSpell, name] :
+         {Race{0, 1000, "undead"}, Race{1, 1100, "orc"}, Race{2, 1200, "elf"}}) {
+        logIn(game, {.account = "new", .heroId = heroId});
+        // From the camp's own button, so that the camp's pictures of spells are loaded.
+        enterCamp(game);
+        CampUI::current()->startSkill();
+        auto& dialog = *game.waitFor<HeroSpellDialog>();
+        game.waitUntil([&dialog] { return dialog.getState() == MyWidgetLayer::State::Normal; });
+        game.tap(&cellOf(game, dialog, firstSpell));
+        game.wait(0.3f);
+        game.screenshot(std::string("heroes/spells_preview_") + name);
+        SpellShow& show = *dialog.getSpellShow();
+        ASSERT_TRUE(show.previewOf(firstSpell)) << name;
+        EXPECT_TRUE(show.previewOf(firstSpell)->isVisible()) << name;
+        EXPECT_FALSE(dialog.getCampUnit()->getSkeleton()->isVisible()) << name;
+        for (int other = firstSpell + 1; other < firstSpell + 4; ++other) {
+            EXPECT_TRUE(show.previewOf(other)) << name << " " << other;
+        }
+        dialog.toFadeOut();
+        game.waitUntilGone<HeroSpellDialog>();
+    }
 }
 
 SCREEN_TEST(SpellDialog, RaisesASpellToTheTopAndBuysTheSixthSlot) {

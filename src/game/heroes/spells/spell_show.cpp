@@ -7,6 +7,7 @@
 #include "assets/skeleton/skeleton_clip.h"
 #include "config/class_type.h"
 #include "config/global_type.h"
+#include "engine/render/renderer.h"
 #include "game/player/looks/unit_skeleton_factory.h"
 #include "game/player/model/data_manager.h"
 
@@ -220,9 +221,11 @@ bool SpellShow::init(Node* host) {
                      {1203, engine::create<elfSpell_1203>()}};
     }
 
+    setContentSize(host->getContentSize());
+    host->addChild(this);
     for (const auto& [id, preview] : previews_) {
         preview->setVisible(false);
-        host->addChild(preview);
+        addChild(preview);
     }
     return true;
 }
@@ -236,6 +239,15 @@ bool SpellShow::showSpell(int spellId) {
 
 void SpellShow::hideSpell() {
     for (const auto& [id, preview] : previews_) preview->setVisible(false);
+}
+
+void SpellShow::visit(Renderer& renderer, const Affine& parentToWorld) {
+    if (!isVisible()) return;
+
+    const Affine toWorld = parentToWorld * getNodeToParentTransform();
+    renderer.pushClip(toWorld.apply(Rect({}, getContentSize())));
+    drawWithChildren(renderer, toWorld);
+    renderer.popClip();
 }
 
 Layer* SpellShow::previewOf(int spellId) const {

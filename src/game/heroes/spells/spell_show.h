@@ -9,7 +9,7 @@ namespace vh {
 
 /// Still pictures of the hero's four race spells, for the spell dialog's left panel: a pose of
 /// the hero, or the spell's effect over three ogres, frozen at a telling moment. One shows at a
-/// time. The pictures stand on the host node, which they live as long as.
+/// time. It covers its host node, and a blast that reaches past the host's edges is cut there.
 class SpellShow : public engine::Layer {
 public:
     static SpellShow* create(engine::Node* host) { return engine::create<SpellShow>(host); }
@@ -21,6 +21,8 @@ public:
 
     /// Null for a spell with no picture.
     engine::Layer* previewOf(int spellId) const;
+
+    void visit(engine::Renderer& renderer, const engine::Affine& parentToWorld) override;
 
 private:
     std::map<int, RefPtr<engine::Layer>> previews_;
