@@ -1,7 +1,7 @@
 """The backpack: its tabs, the bag's grid and filters, the capacity bar, and the item actions."""
 
 from kit.data import strings
-from kit.layout import area, camp_dialog, column, layout, row, shared
+from kit.layout import area, camp_dialog, column, layout, row, shared, space
 
 # The tab bar's heads stand over "myTab"; the description, or the hint that nothing is chosen, the
 # capacity bar and the sell button share the row below it.
@@ -25,6 +25,13 @@ shared(
     area("soldier_tab_item", 920, 300,
          area("label", 880, 40).at("top", 0, -4),
          area("content", 880, 250).at("bottom", 0, 0)),
+    # A legend suit: its name and the button that tells of it over a cell for each part.
+    area("lengendItem", 900, 150,
+         row(area("title", 420, 34, area("icon", 30, 30).at("left", 4, 0),
+                  area("desc", 370, 30).at("left", 42, 0)),
+             space(), area("lookbtn", 160, 34), height=34, pad=(0, 8)).at("top", 0, 0),
+         row(*(area(f"equip{part}", 112, 112) for part in range(7)), height=112,
+             gap=14).at("bottom", 0, 0)),
     area("reflash_bar", 250, 56,
          area("label_bg", 170, 44).at("left", 0, 0),
          area("flash_btn", 56, 56).at("right", 0, 0)),
@@ -64,5 +71,7 @@ strings({
     "can_not_puton_unidentified_equip": "Have the blacksmith identify this piece before you wear it.",
     "package_full_cant_putoff_equip": "Your bag is full: there is no room for the piece you take off.",
     "lengend_levelUP": "This piece cannot go any higher now.",
+    "lengend_equiped": "Your hero wears this piece already.",
+    "lengendItem_lookbtn": "The suit",
     "recruit_senior_soldier_tip": "Seasoned soldiers of classes that you cannot recruit yet.",
 })

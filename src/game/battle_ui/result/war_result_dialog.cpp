@@ -22,6 +22,7 @@
 #include "game/camp/unlock/unit_unlock_update_dialog.h"
 #include "game/fight/controllers/war_controller.h"
 #include "game/guide/model/newbie_guide_mgr.h"
+#include "game/heroes/backpack/backpack_dialog.h"
 #include "game/hud/force_loss_list.h"
 #include "game/hud/pop_item.h"
 #include "game/map/model/map_helper.h"
@@ -337,7 +338,12 @@ void WarResultDialog::keepFightCallback() {
 }
 
 void WarResultDialog::startBpLegendTab() {
-    // TODO(heroes): open the BackpackDialog on tab 2, on the running scene at z-order 900.
+    Node* scene = Director::get().getRunningScene();
+    if (!scene || BackpackDialog::s_backpackDlg) return;
+
+    BackpackDialog* backpack = BackpackDialog::create();
+    openDialog(backpack, {.parent = scene, .zOrder = kAdviceZ});
+    backpack->showTab(BackpackDialog::kLegendTab);
 }
 
 void WarResultDialog::startBpSoldierTab() {

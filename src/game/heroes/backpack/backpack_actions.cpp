@@ -14,6 +14,7 @@
 #include "game/heroes/backpack/backpack_dialog.h"
 #include "game/heroes/backpack/backpack_tab_item.h"
 #include "game/heroes/backpack/base_item_grid.h"
+#include "game/heroes/backpack/bp_lengend_grid.h"
 #include "game/heroes/blacksmith/gem_operation_helper.h"
 #include "game/hud/pop_item.h"
 #include "game/items/equipment/item_equip.h"
@@ -70,6 +71,7 @@ bool inRange(int type, int low, int high) {
 
 void BackpackDialog::showPopBtns(BaseItemGrid* cell) {
     const ItemPtr item = cell ? cell->getData() : nullptr;
+    if (currentTab_ == kLegendTab) return showLegendPopBtns(dynamic_cast<LengendItemGrid*>(cell));
     if (!item || currentTab_ != kBagTab) return;
     sellItem_ = cell;
 
@@ -284,7 +286,7 @@ void BackpackDialog::decorateSoldierCallBack() {
 
 void BackpackDialog::dismantleEquipCallBack() {
     PopItemBtns::fadeOut();
-    if (const auto equip = std::dynamic_pointer_cast<ItemEquip>(sellItemData())) {
+    if (const auto equip = std::dynamic_pointer_cast<ItemEquip>(actedItem())) {
         GemOperationHelper::getInstance()->dismantleEquip(equip,
                                                           {this, &BackpackDialog::afterGemWork});
     }
@@ -302,6 +304,7 @@ void BackpackDialog::afterGemWork(BoxResult result) {
     if (result != BoxResult::Ok) return;
     playSound(CampSfx::Identify);
     bagTab_->refreshGrids();
+    if (currentTab_ == kLegendTab) legendGrid_->reloadDataKeepingOffset();
     syncData(true);
 }
 

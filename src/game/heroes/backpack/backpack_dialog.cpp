@@ -17,6 +17,7 @@
 #include "game/guide/model/lessons/finger_lessons.h"
 #include "game/heroes/backpack/backpack_tab_item.h"
 #include "game/heroes/backpack/base_item_grid.h"
+#include "game/heroes/backpack/bp_lengend_grid.h"
 #include "game/heroes/backpack/pets_tab_item.h"
 #include "game/heroes/backpack/soldier_tab_item.h"
 #include "game/hud/pop_item.h"
@@ -25,6 +26,7 @@
 #include "game/map_ui/menu/map_menu.h"
 #include "game/player/model/data_manager.h"
 #include "game/player/model/packs/back_pack_data.h"
+#include "game/player/model/packs/lengend_pack_data.h"
 #include "game/shop/model/goods/shop_goods.h"
 #include "game/shop/model/purchase_dialog_helper.h"
 #include "game/shop/model/store/store_manager.h"
@@ -79,6 +81,9 @@ BackpackDialog* BackpackDialog::create(bool arrangeOpen) {
 
 BackpackDialog::~BackpackDialog() {
     EventUtil::removeListener(this, MyProtocal::Msg_PurchaseSuccess);
+    EventUtil::removeListener(this, LengendPackData::kPieceExchangedEvent);
+    EventUtil::removeListener(this, MyProtocal::Msg_LengendItemFresh);
+    EventUtil::removeListener(this, MyProtocal::Msg_ItemResetFresh);
 }
 
 std::string BackpackDialog::getTitleText() const {
@@ -105,6 +110,11 @@ bool BackpackDialog::init(bool arrangeOpen) {
 
     EventUtil::addListener(this, &BackpackDialog::purchaseZeusSuccess,
                            MyProtocal::Msg_PurchaseSuccess);
+    EventUtil::addListener(this, &BackpackDialog::onPieceExchanged,
+                           LengendPackData::kPieceExchangedEvent);
+    EventUtil::addListener(this, &BackpackDialog::afterLegendChange,
+                           MyProtocal::Msg_LengendItemFresh);
+    EventUtil::addListener(this, &BackpackDialog::onMsg_ItemReset, MyProtocal::Msg_ItemResetFresh);
     scheduleUpdate();
     return true;
 }
@@ -155,7 +165,7 @@ void BackpackDialog::addTabs() {
     hideHead(tabs_->addTab(image_ui_war_recruit, {this, [this] { selectTab(kSoldierTab); }},
                            soldierTab_));
     tabOrder_.push_back(kSoldierTab);
-    // TODO(heroes): the legend equipment grid takes its place here.
+    addLegendTab();
     // The pets come before the packs once map 5 is won, and after them before.
     const bool petsFirst = MapHelper::isWinforID(5);
     if (petsFirst) addPetsTab();
@@ -173,6 +183,22 @@ void BackpackDialog::addTabs() {
     getInputLayerGroup()->addInputLayer(bagTab_->getInputLayer());
     getInputLayerGroup()->addInputLayer(soldierTab_->getInputLayer());
     getInputLayerGroup()->addInputLayer(petsTab_->getInputLayer());
+    getInputLayerGroup()->addInputLayer(legendGrid_->getInputLayer());
+}
+
+void BackpackDialog::addLegendTab() {
+    const Size room = tabs_->getContentNodeSize();
+    const float margin = kDesignMargin * UIHelper::getVisibleWidth() / 960;
+    legendShelf_ = engine::create<Node>();
+    legendShelf_->setContentSize(room);
+    legendGrid_ = BpLengendGrid::create({room.width - 2 * margin, room.height - 2 * margin}, this);
+    legendGrid_->getListView()->setPosition(margin,
+                                            kDesignMargin * UIHelper::getVisibleHeight() / 640);
+    legendShelf_->addChild(legendGrid_->getListView());
+    MyTabBtn* head =
+        tabs_->addTab(image_ui_crown, {this, [this] { selectTab(kLegendTab); }}, legendShelf_);
+    tabOrder_.push_back(kLegendTab);
+    if (arrangeOpen_) hideHead(head);
 }
 
 void BackpackDialog::addPetsTab() {
@@ -229,6 +255,7 @@ void BackpackDialog::currentTabChanged() {
     bagTab_->getInputLayer()->settouchEnable(false);
     soldierTab_->getInputLayer()->settouchEnable(false);
     petsTab_->getInputLayer()->settouchEnable(false);
+    legendGrid_->getInputLayer()->settouchEnable(false);
     soulCounter_->setVisible(false);
     sellItem_ = nullptr;
 
@@ -255,9 +282,24 @@ void BackpackDialog::currentTabChanged() {
         widget("descrWidget")->setVisible(false);
         widget("bottom2")->setVisible(false);
         flashBar_->setVisible(false);
+    } else if (currentTab_ == kLegendTab) {
+        showLegendTab();
     } else if (currentTab_ == kPetsTab) {
         showPetsTab();
     }
+}
+
+void BackpackDialog::onMsg_ItemReset() {
+    if (currentTab_ == kBagTab) bagTab_->refreshGrids();
+    if (currentTab_ == kLegendTab) afterLegendChange();
+}
+
+void BackpackDialog::showLegendTab() {
+    legendGrid_->getInputLayer()->settouchEnable(true);
+    flashBar_->setVisible(false);
+    sellButton_->setVisible(false);
+    legendGrid_->reloadData();
+    legendGrid_->setActiveGrid(legendGrid_->getActiveGrid());
 }
 
 void BackpackDialog::showPetsTab() {

@@ -21,6 +21,9 @@ class SoldierTabItem;
 class Pet;
 class PetSkill;
 class PetsTabItem;
+class BpLengendGrid;
+class ItemLengendEquip;
+class LengendItemGrid;
 
 /// The player's inventory: the bag, and the premium packs and coin packs for sale. Below the tabs
 /// the chosen item's description, the sell (or purchase) button and the bag's capacity bar; a tap
@@ -88,6 +91,14 @@ public:
     void composeCallback() { composeGem(false); }
     void composeToTopCallback() { composeGem(true); }
 
+    // The legend suits' buttons
+    void unlockLegendItem();
+    void updateLegendEquipCallBack() { upgradeLegend(false); }
+    void updateLegendEquipToTopCallBack() { upgradeLegend(true); }
+    void equipLegendEquipCallBack();
+    /// The legend pack's word that fragments became a piece.
+    void exchangeLegendItemSuccessCallBack(std::shared_ptr<ItemLengendEquip> piece);
+
     void update(float dt) override;
     void toFadeOut() override;
     bool onTouchBegan(const engine::Touch& touch) override;
@@ -97,6 +108,7 @@ public:
     BackpackTabItem* getBagTab() const { return bagTab_; }
     SoldierTabItem* getSoldierTab() const { return soldierTab_; }
     PetsTabItem* getPetsTab() const { return petsTab_; }
+    BpLengendGrid* getLengendGrid() const { return legendGrid_; }
     BpFlashBar* getFlashBar() const { return flashBar_; }
     RectTextButton* getSellButton() const { return sellButton_; }
     ShopZeusGrid* getPackGrid() const { return packGrid_; }
@@ -111,6 +123,17 @@ private:
     void addTabs();
     void addPackTab();
     void addPetsTab();
+    void addLegendTab();
+    void showLegendTab();
+    void showLegendPopBtns(LengendItemGrid* cell);
+    void upgradeLegend(bool toTop);
+    void confirmToBuyLengendCallback(BoxResult result);
+    void confirmToLegendComposeCallback(BoxResult result);
+    void afterLegendChange();
+    void onPieceExchanged();
+    void onMsg_ItemReset();
+    /// What the pop-up's buttons act on: the chosen legend part on its tab, else the sell item.
+    ItemPtr actedItem() const;
     void showPetsTab();
     void hideHead(engine::Node* head);
     int positionOf(Tab tab) const;
@@ -134,6 +157,8 @@ private:
     void openLevelBox(const ItemPtr& box);
     void onLevelBoxOpened(const Reply& reply, const std::string& guid);
     void confirmLevelBoxCallback();
+    /// The camp or the map places the bag's overflow, or offers to sell it.
+    void askSceneToArrange();
     void confirmToBuyCallback(BoxResult result, int count);
     void confirmToBuyPack(const ItemPtr& pack);
 
@@ -148,6 +173,12 @@ private:
     RefPtr<BackpackTabItem> bagTab_;
     RefPtr<SoldierTabItem> soldierTab_;
     RefPtr<PetsTabItem> petsTab_;
+    RefPtr<BpLengendGrid> legendGrid_;
+    RefPtr<engine::Node> legendShelf_;
+    // The legend part being bought or composed, and the fragments that it still lacks.
+    WeakPtr<LengendItemGrid> legendCell_;
+    std::shared_ptr<ItemLengendEquip> exchangedPiece_;
+    int fragmentShortfall_ = 0;
     RefPtr<engine::Node> soulCounter_;
     RefPtr<MyNumber> soulNumber_;
     RefPtr<ShopZeusGrid> packGrid_;

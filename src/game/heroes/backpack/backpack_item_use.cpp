@@ -292,8 +292,8 @@ void BackpackDialog::updateEquipLevel() {
 
 void BackpackDialog::resetEquipCallBack() {
     PopItemBtns::fadeOut();
-    if (currentTab_ != kBagTab) return;
-    if (const auto equip = std::dynamic_pointer_cast<ItemEquip>(sellItemData())) {
+    if (currentTab_ != kBagTab && currentTab_ != kLegendTab) return;
+    if (const auto equip = std::dynamic_pointer_cast<ItemEquip>(actedItem())) {
         ResetEquipMessageBox::showConfirm(equip);
     }
 }

@@ -135,6 +135,10 @@ void BackpackDialog::confirmLevelBoxCallback() {
 
     for (const ItemPtr& item : levelBoxRemainItems_) bag().pushRemainItem(item);
     levelBoxRemainItems_.clear();
+    askSceneToArrange();
+}
+
+void BackpackDialog::askSceneToArrange() {
     const Callback<void()> arranged{this, &BackpackDialog::afterRearrangeBackpack};
     if (MapLayer* layer = MapLayer::_currentInstance.get()) {
         layer->setLevelBoxArrangeCallBack(arranged);

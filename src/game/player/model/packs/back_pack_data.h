@@ -192,6 +192,7 @@ public:
     /// An item without a `note` waits under its GUID.
     void pushRemainItem(const ItemPtr& item);
     ItemList getandremoveRemainItem();
+    bool hasRemainItems() const { return !remainItems_.empty(); }
     /// Places or sells one, and fills a whole request for the commit queue.
     bool insertItemByRemain(const ItemPtr& item, Json::Value& request, bool sellWhenFull);
 

@@ -251,7 +251,7 @@ void LengendPackData::s2c_exchangeSuit(const Reply& reply) {
     for (const ItemPtr& item : BackPackData::readRemainItems(reply["remain_items"])) {
         if (item->isSpecialUsed()) bag.pushRemainItem(item);
     }
-    // TODO(heroes): the bag screen listens to this, and refreshes for `getExchangedPiece()`.
+    // The open backpack shows the piece that the fragments made.
     EventUtil::postEvent(kPieceExchangedEvent);
 }
 
