@@ -13,5 +13,6 @@ strings({
     "guide_22_1": "An enemy army! Fights are won by placing your troops well.",
     "guide_22_2": "These are your troops, waiting for orders.",
     "guide_22_3": "Drag them onto the field, right here, and the fight begins.",
+    "guide_42_1": "Your army can grow: open the list of your troops here.",
     "guide_15_1": "This fight needs the marked unit alive at the end. Keep it out of harm's way!",
 })
