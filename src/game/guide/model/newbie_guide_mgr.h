@@ -36,6 +36,8 @@ public:
     static NewbieGuideMgr* SharedManager();
 
     void installLesson(GuideSlot slot, std::unique_ptr<GuideLesson> lesson);
+    /// Null for a slot without a lesson.
+    GuideLesson* getLesson(GuideSlot slot) const { return lessons_[index(slot)].get(); }
 
     /// Restores the progress from the client state, after a login.
     void init();
