@@ -1,9 +1,19 @@
 #include <gtest/gtest.h>
 
 #include "assets/strings/localized_string.h"
+#include "core/scene/scene_manager.h"
+#include "game/camp/scene/camp_layer.h"
+#include "game/heroes/equipment/equipment_info.h"
+#include "game/heroes/equipment/hero_detailed_info_item.h"
+#include "game/heroes/equipment/hero_viewer_dialog.h"
 #include "game/heroes/equipment/hero_viewer_helper.h"
+#include "game/hud/my_item_ui.h"
+#include "game/hud/pop_item.h"
+#include "game/items/equipment/item_equip.h"
 #include "game/player/model/data_manager.h"
+#include "game/player/model/hero_info_data.h"
 #include "support/player_login.h"
+#include "support/screen_test.h"
 #include "ui/dialogs/my_message_box.h"
 #include "ui/notices/loading_layer.h"
 #include "util/json_util.h"
@@ -58,6 +68,59 @@ TEST(HeroViewerHelper, ARefusalOrAnAnswerWithoutAHeroShowsABoxAndLeavesNoOverlay
         game.backKey();
         game.waitUntilGone<MyMessageBox>();
     }
+}
+
+/// The veteran looked at from a second phone, in the camp.
+SCREEN_TEST(HeroViewer, ShowsAnotherPlayersHeroWithHisPetFirstAndNoActions) {
+    logIn(game);
+    const int veteran = player().getPlayerId();
+    logInAgain(game, "second-phone");
+    ASSERT_NE(player().getPlayerId(), veteran);
+    SceneManager::sharedManager()->runScene(SceneType::Camp);
+    game.runFrames(2);
+    game.waitFor<CampLayer>();
+    game.wait(2);
+
+    // Two quick calls ask once, and open nothing.
+    viewer().viewPlayer(veteran);
+    viewer().viewPlayer(veteran);
+    game.wait(1);
+    EXPECT_FALSE(game.find<HeroViewerDialog>());
+    EXPECT_EQ(game.network().count("ViewPlayerInfo"), 1);
+
+    viewer().viewPlayer(veteran);
+    const SentRequest asked = game.waitForRequest("ViewPlayerInfo");
+    EXPECT_EQ(asked.body["obj_id"].asInt(), veteran);
+    auto* dialog = game.waitFor<HeroViewerDialog>();
+    EXPECT_EQ(game.network().last("ViewPlayerInfo").reply["ack_code"].asInt(), 48);
+    game.wait(1);
+    game.screenshot("heroes/hero_viewer");
+
+    HeroDetailedInfoItem& item = *dialog->getItem();
+    EXPECT_FALSE(item.isOwnHero());
+    EXPECT_TRUE(game.showsText("Aldric"));
+    const AmyInfo::Rows& army = item.getSoldiersInfo()->getRows();
+    ASSERT_FALSE(army.empty());
+    EXPECT_EQ(army.front()->classType, nullptr);
+    EXPECT_EQ(army.front()->type, 1);
+    EXPECT_TRUE(std::all_of(army.begin() + 1, army.end(),
+                            [](const auto& row) { return row->classType != nullptr; }));
+
+    // A worn piece and a troop show what they are, and offer nothing.
+    MyItemUI* weapon = item.getEquipmentInfo()->ItemAtIndex(0);
+    ASSERT_TRUE(weapon && weapon->getEquipData());
+    game.tap(weapon);
+    game.wait(0.5f);
+    EXPECT_FALSE(game.find<PopItemBtns>());
+    EXPECT_TRUE(game.showsText(weapon->getEquipData()->name));
+    game.tap(item.getSoldiersInfo()->ItemAtIndex(1));
+    game.wait(0.5f);
+    EXPECT_FALSE(game.find<PopItemBtns>());
+    game.screenshot("heroes/hero_viewer_troop");
+
+    item.onDetailCallback();
+    game.wait(0.5f);
+    game.screenshot("heroes/hero_viewer_detail");
 }
 
 }  // namespace

@@ -22,6 +22,9 @@
 #include "game/guide/tasks/tasks_dialog.h"
 #include "game/heroes/backpack/backpack_dialog.h"
 #include "game/heroes/blacksmith/identify_dialog.h"
+#include "game/heroes/equipment/equip_migration_dialog.h"
+#include "game/heroes/equipment/hero_equip_dialog.h"
+#include "game/heroes/equipment/hero_viewer_dialog.h"
 #include "game/heroes/spells/hero_spell_dialog.h"
 #include "game/league/manage/league_manage_dialog.h"
 #include "game/league/model/league_manager.h"
@@ -129,7 +132,7 @@ void CampUI::petBtnCallback() {
 }
 
 void CampUI::startEquip() {
-    // TODO(heroes): openAlone<HeroEquipDialog>().
+    openAlone<HeroEquipDialog>();
 }
 
 void CampUI::startSkill() {
@@ -146,11 +149,11 @@ void CampUI::startIdentify(int tab) {
 }
 
 void CampUI::startMigration() {
-    // TODO(heroes): openAlone<EquipMigrationDiallog>().
+    openAlone<EquipMigrationDiallog>();
 }
 
-void CampUI::startHeroViewer(std::shared_ptr<HeroInfoData> /*hero*/) {
-    // TODO(heroes): addDialog(a HeroViewerDialog of the hero, kNoTag).
+void CampUI::startHeroViewer(std::shared_ptr<HeroInfoData> hero) {
+    if (hero) addDialog(HeroViewerDialog::create(std::move(hero)), kNoTag);
 }
 
 // Shops and offers

@@ -20,6 +20,7 @@
 #include "game/camp/model/recruiting_manager.h"
 #include "game/fight/model/fight_report.h"
 #include "game/fight/model/player_battle_host.h"
+#include "game/heroes/equipment/hero_viewer_dialog.h"
 #include "game/heroes/equipment/hero_viewer_helper.h"
 #include "game/heroes/model/pets/pets_manager.h"
 #include "game/items/equipment/item_lengend_equip.h"
@@ -28,9 +29,11 @@
 #include "game/items/kinds/item_treasure.h"
 #include "game/player/model/army_data.h"
 #include "game/player/model/data_manager.h"
+#include "game/player/model/hero_info_data.h"
 #include "game/player/model/packs/lengend_pack_data.h"
 #include "game/player/model/play_info_data.h"
 #include "ui/dialogs/my_message_box.h"
+#include "ui/dialogs/open_dialog.h"
 #include "ui/notices/toast.h"
 
 namespace vh {
@@ -95,9 +98,21 @@ bool MineFightController::onTouchBegan(const engine::Touch& touch) {
     const bool isBefore = getBattleManager()->getState() == BattleState::NotStarted;
     if (ownerBoard_ && isBefore && ownerBoard_->getScale() > kBoardShownScale &&
         UIHelper::hitTest(touch.getLocation(), ownerBoard_.get()) && ownerId_ > 0) {
-        HeroViewerHelper::getInstance()->viewPlayer(ownerId_);
+        if (shownHero_) {
+            startHeroViewer(shownHero_);
+        } else {
+            HeroViewerHelper::getInstance()->viewPlayer(ownerId_);
+        }
     }
     return WarController::onTouchBegan(touch);
+}
+
+void MineFightController::startHeroViewer(HeroInfoData* hero) {
+    shownHero_ = hero;
+    if (!hero) return;
+    std::shared_ptr<HeroInfoData> shown = HeroViewerHelper::getInstance()->getViewedData();
+    if (shown.get() != hero) shown = std::make_shared<HeroInfoData>(*hero);
+    openDialog(HeroViewerDialog::create(std::move(shown)));
 }
 
 // The lock

@@ -33,6 +33,8 @@ public:
     EnemyMineInfoBoard* getOwnerBoard() const { return ownerBoard_.get(); }
 
     bool onTouchBegan(const engine::Touch& touch) override;
+    /// The owner's hero, once the server has described him.
+    void startHeroViewer(HeroInfoData* hero) override;
 
 private:
     enum class LockCode { Stale = -1, FoughtByOthers = 1, Truce = 2 };
@@ -51,6 +53,7 @@ private:
     int mineId_ = -1;
     int mineType_ = -1;
     int ownerId_ = kNoOwner;
+    HeroInfoData* shownHero_ = nullptr;
     WeakPtr<EnemyMineInfoBoard> ownerBoard_;
 };
 

@@ -15,6 +15,7 @@
 #include "game/heroes/blacksmith/identify_dialog.h"
 #include "game/heroes/blacksmith/item_update_dlg.h"
 #include "game/heroes/blacksmith/reset_boxes.h"
+#include "game/heroes/equipment/equip_work.h"
 #include "game/heroes/model/identify_manager.h"
 #include "game/hud/pop_item.h"
 #include "game/items/equipment/item_equip.h"
@@ -187,56 +188,26 @@ void BackpackDialog::onUseNameChange(const ItemPtr& card) {
 void BackpackDialog::identifyBtnCallback() {
     PopItemBtns::fadeOut();
     const auto equip = std::dynamic_pointer_cast<ItemEquip>(sellItemData());
-    if (!equip || !IdentifyDialog::checkIdentifySlotAvailable("no_slot_available_for_identify",
-                                                              "no_empty_slot_for_identify")) {
-        return;
-    }
-    purchases().identify(equip, {this, [this, equip](BoxResult result) {
-                                     confirmToIdentifyCallback(result, equip);
-                                 }});
+    equip_work::offerIdentify(equip, {this, [this, equip](BoxResult result) {
+                                          confirmToIdentifyCallback(result, equip);
+                                      }});
 }
 
 void BackpackDialog::confirmToIdentifyCallback(BoxResult result, std::shared_ptr<ItemEquip> equip) {
-    if (result != BoxResult::Ok || bag().findItemByGuid(equip->guid) < 0) return;
-    if (!IdentifyDialog::checkIdentifySlotAvailable("no_slot_available_for_identify",
-                                                    "no_empty_slot_for_identify")) {
-        return;
-    }
-    Json::Value op;
-    if (!bag().identifyEquip(equip, op)) return;
-    IdentifyManager::getInstance()->identifyItem(equip);
-    Request(NetParams::kIdentifyOps).stamp().addOperation(op).commit();
-    SoundManager::sharedManager()->playCampSfx(CampSfx::Identify);
+    if (result != BoxResult::Ok || !equip_work::identify(equip)) return;
     bagTab_->onPutonEquip(sellItem_.get());
 }
 
 void BackpackDialog::recycleCallback() {
     PopItemBtns::fadeOut();
     const auto equip = std::dynamic_pointer_cast<ItemEquip>(sellItemData());
-    if (!equip || !IdentifyDialog::checkIdentifySlotAvailable("no_slot_available_for_identify",
-                                                              "no_empty_slot_for_identify")) {
-        return;
-    }
-    if (equip->hasGemAttached()) {
-        return Toast::showToast(tr("dismantle_gem_first"), Toast::kUsualStep, {218, 59, 19});
-    }
-    if (equip->isLevelUp()) return Toast::showWarning(tr("reset_equip_recyle"));
-    purchases().recycle(equip, {this, [this, equip](BoxResult result) {
-                                    confirmToRecycleCallback(result, equip);
-                                }});
+    equip_work::offerRecycle(equip, {this, [this, equip](BoxResult result) {
+                                         confirmToRecycleCallback(result, equip);
+                                     }});
 }
 
 void BackpackDialog::confirmToRecycleCallback(BoxResult result, std::shared_ptr<ItemEquip> equip) {
-    if (result != BoxResult::Ok || bag().findItemByGuid(equip->guid) < 0) return;
-    if (!IdentifyDialog::checkIdentifySlotAvailable("no_slot_available_for_identify",
-                                                    "no_empty_slot_for_identify")) {
-        return;
-    }
-    Json::Value op;
-    if (!bag().recycleEquip(equip, op)) return;
-    IdentifyManager::getInstance()->recycleItem(equip);
-    Request(NetParams::kIdentifyOps).stamp().addOperation(op).commit();
-    SoundManager::sharedManager()->playCampSfx(CampSfx::Identify);
+    if (result != BoxResult::Ok || !equip_work::recycle(equip)) return;
     bagTab_->onPutonEquip(sellItem_.get());
 }
 
@@ -274,14 +245,7 @@ void BackpackDialog::putonEquipBtnCallback() {
 void BackpackDialog::upgradeEquip(bool toTop) {
     PopItemBtns::fadeOut();
     const auto equip = std::dynamic_pointer_cast<ItemEquip>(sellItemData());
-    if (!equip) return;
-    if (!equip->canLevelUp()) return Toast::showWarning(tr("lengend_levelUP"));
-
-    ItemUpdateDlg::showMessage({.title = tr("equip_updae"),
-                                .onClosed = {this, [this](BoxResult) { updateEquipLevel(); }},
-                                .item = equip,
-                                .kind = ItemsUpdateParam::Kind::Equipment,
-                                .toTop = toTop});
+    equip_work::upgrade(equip, toTop, {this, [this](BoxResult) { updateEquipLevel(); }});
 }
 
 void BackpackDialog::updateEquipLevel() {

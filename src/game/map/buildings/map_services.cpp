@@ -5,6 +5,7 @@
 #include "assets/sprites/resource_data_helper.h"
 #include "assets/strings/localized_string.h"
 #include "engine/sprites/sprite.h"
+#include "game/heroes/equipment/hero_equip_dialog.h"
 #include "game/map/entities/map_dialogs.h"
 #include "game/map/hero/map_hero_base.h"
 #include "game/map/model/map_data.h"
@@ -59,8 +60,8 @@ bool MapChangeEquip::init(const Rect& rect) {
 void MapChangeEquip::onHeroStop() {
     MapBuilding::onHeroStop();
     MapData::instance().sync(true);
-    // TODO(heroes): create<HeroEquipDialog>() in place of the null.
-    openOverMap(nullptr, MenuMeanwhile::Leaves, {this, &MapChangeEquip::onDialogClosed});
+    openOverMap(HeroEquipDialog::create(), MenuMeanwhile::Leaves,
+                {this, &MapChangeEquip::onDialogClosed});
 }
 
 void MapChangeEquip::onDialogClosed() {

@@ -7,6 +7,8 @@
 #include "game/guide/model/lessons/finger_lessons.h"
 #include "game/guide/tasks/tasks_dialog.h"
 #include "game/heroes/backpack/backpack_dialog.h"
+#include "game/heroes/equipment/hero_equip_dialog.h"
+#include "game/heroes/equipment/hero_viewer_dialog.h"
 #include "game/heroes/spells/hero_spell_dialog.h"
 #include "game/hud/reinforce_request.h"
 #include "game/league/manage/league_manage_dialog.h"
@@ -77,7 +79,7 @@ void PvEMapMenu::startBackpack(int tab) {
 
 void PvEMapMenu::startEquip() {
     saveMap();
-    // TODO(heroes): present a HeroEquipDialog.
+    present(HeroEquipDialog::create());
 }
 
 void PvEMapMenu::startSkill() {
@@ -124,9 +126,10 @@ void PvEMapMenu::startMailDialog(bool onReports) {
     if (dialog && onReports) dialog->showTab(WarReportDialog::MainTabType::Defence);
 }
 
-void PvEMapMenu::startHeroViewer(std::shared_ptr<HeroInfoData> /*hero*/) {
+void PvEMapMenu::startHeroViewer(std::shared_ptr<HeroInfoData> hero) {
     saveMap();
-    // TODO(heroes): open a HeroViewerDialog of the hero on layer_; the menu stays as it is.
+    // The menu stays as it is.
+    if (hero) openDialog(HeroViewerDialog::create(std::move(hero)), {.parent = layer_});
 }
 
 void PvEMapMenu::startLeagueViewer(const LeagueData& league) {

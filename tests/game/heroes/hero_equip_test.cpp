@@ -1,0 +1,226 @@
+#include <gmock/gmock.h>
+
+#include "assets/strings/localized_string.h"
+#include "game/camp/folk/camp_unit.h"
+#include "game/heroes/backpack/base_item_grid.h"
+#include "game/heroes/equipment/equip_migration_dialog.h"
+#include "game/heroes/equipment/hero_equip_dialog.h"
+#include "game/heroes/equipment/hero_equip_group_grid.h"
+#include "game/heroes/equipment/hero_put_on_view.h"
+#include "game/hud/pop_item.h"
+#include "game/items/equipment/item_equip.h"
+#include "game/player/model/data_manager.h"
+#include "game/player/model/packs/back_pack_data.h"
+#include "game/player/model/packs/equip_pack_data.h"
+#include "support/player_login.h"
+#include "support/screen_test.h"
+#include "ui/widgets/my_label.h"
+#include "ui/widgets/my_toggle_tab.h"
+#include "ui/widgets/rect_text_button.h"
+
+namespace vh::test {
+namespace {
+
+using namespace engine;
+
+EquipPackData& worn() {
+    return *player().getEquippackData();
+}
+
+Vec2 centreOf(const Node* node) {
+    return node->convertToWorldSpace(node->getContentSize().center());
+}
+
+std::vector<std::string> captions(GameDriver& game) {
+    std::vector<std::string> texts;
+    PopItemBtns* pop = game.waitFor<PopItemBtns>();
+    for (const RefPtr<RectTextButton>& button : pop->getButtons()) {
+        texts.push_back(button->getMyText()->getString());
+    }
+    return texts;
+}
+
+TEST(HeroEquip, EachCellOffersWhatCanBeDoneWithItsPiece) {
+    GameDriver game;
+    logIn(game);
+    game.showEmptyScene();
+    auto* dialog = openDialog<HeroEquipDialog>();
+    game.wait(1);
+    HeroPutOnView& view = *dialog->getPutOnView();
+
+    // The weapon has a gem; the helmet has none.
+    game.tap(view.getSlot(EquipPackData::kWeaponSlot));
+    EXPECT_THAT(captions(game), testing::IsSupersetOf({tr("replace"), tr("dismantle")}));
+    game.tap(view.getSlot(1));
+    std::vector<std::string> helmet = captions(game);
+    EXPECT_EQ(helmet.front(), tr("decorate"));
+    EXPECT_THAT(helmet, testing::Not(testing::Contains(tr("puton"))));
+
+    // The unidentified chest in the armour tab can only be identified.
+    dialog->getEquipTab()->setActivatedIndex(HeroEquipDialog::kArmourTab);
+    game.wait(0.5f);
+    const ItemList armour = HeroEquipDialog::getOwnedEquips(HeroEquipDialog::kArmourTab);
+    const auto unknown = std::find_if(armour.begin(), armour.end(), [](const ItemPtr& item) {
+        return !std::dynamic_pointer_cast<ItemEquip>(item)->isIdentified();
+    });
+    ASSERT_NE(unknown, armour.end());
+    game.tap(dialog->getGroupGrids()->ItemAtIndex(static_cast<int>(unknown - armour.begin())));
+    EXPECT_THAT(captions(game), testing::ElementsAre(tr("identify")));
+}
+
+TEST(HeroEquip, AFullBagKeepsTheDraggedPieceWornAndSendsNothing) {
+    GameDriver game;
+    logIn(game);
+    const int used = player().getBackpackData()->getUsedBagCount();
+    logIn(game, {.patch = "{\"inventory\": {\"bag_num\": " + std::to_string(used) + "}}"});
+    ASSERT_EQ(player().getBackpackData()->getEmptyCount(), 0);
+    game.showEmptyScene();
+    auto* dialog = openDialog<HeroEquipDialog>();
+    game.wait(1);
+
+    const auto helmet = worn().getEquip(1);
+    HeroPutOnItem* slot = dialog->getPutOnView()->getSlot(1);
+    game.drag(centreOf(slot), centreOf(dialog->getGridArea()));
+    game.waitForKey("package_full_cant_putoff_equip");
+    EXPECT_EQ(worn().getEquip(1), helmet);
+    EXPECT_EQ(slot->getData(), helmet);
+    EXPECT_FALSE(slot->getIsEmpty());
+
+    // So does the take-off button.
+    game.tap(slot);
+    game.wait(0.5f);
+    dialog->putOnOrPutOffBtnCallback();
+    EXPECT_EQ(worn().getEquip(1), helmet);
+    settleRequests(game);
+    EXPECT_EQ(game.network().count("CommitEquipOps"), 0);
+}
+
+SCREEN_TEST(HeroEquip, TheHelmetDraggedToTheGridIsTakenOffAndARingGoesToTheFreeHand) {
+    logIn(game);
+    game.showEmptyScene();
+    auto* dialog = openDialog<HeroEquipDialog>();
+    game.wait(1);
+    game.screenshot("heroes/equip_dialog");
+    dialog->onDetailCallback();
+    game.wait(0.5f);
+    game.screenshot("heroes/equip_detail");
+    dialog->onDetailCallback();
+
+    HeroPutOnView& view = *dialog->getPutOnView();
+    const auto helmet = worn().getEquip(1);
+    ASSERT_TRUE(helmet);
+    game.drag(centreOf(view.getSlot(1)), centreOf(dialog->getGridArea()));
+    game.wait(0.5f);
+    EXPECT_FALSE(worn().getEquip(1));
+    EXPECT_GE(player().getBackpackData()->findItemByGuid(helmet->guid), 0);
+
+    // The armour tab shows the helmet now; the ring tab's first ring goes to the free right hand.
+    dialog->getEquipTab()->setActivatedIndex(HeroEquipDialog::kRingTab);
+    game.wait(0.5f);
+    // The legend rings come first; the bag's ring is the last of the tab.
+    const int bagRing = static_cast<int>(HeroEquipDialog::getOwnedEquips(2).size()) - 1;
+    BaseItemGrid* ring = dialog->getGroupGrids()->ItemAtIndex(bagRing);
+    ASSERT_TRUE(ring && ring->getData());
+    const ItemPtr ringPiece = ring->getData();
+    game.tap(ring);
+    EXPECT_THAT(captions(game), testing::Contains(tr("puton")));
+    game.screenshot("heroes/equip_ring_buttons");
+    game.tapText(tr("puton"), game.find<PopItemBtns>());
+    game.wait(0.5f);
+    EXPECT_EQ(worn().getEquip(EquipPackData::kSecondRingSlot), ringPiece);
+
+    settleRequests(game);
+    std::vector<std::pair<int, int>> ops;
+    for (const SentRequest& sent : game.network().requests("CommitEquipOps")) {
+        for (const Json::Value& op : sent.body["operations"]) {
+            ops.emplace_back(op["op"].asInt(), op.get("equip_index", -1).asInt());
+        }
+    }
+    EXPECT_THAT(ops, testing::ElementsAre(testing::Pair(1, -1), testing::Pair(0, 6)));
+}
+
+}  // namespace
+}  // namespace vh::test
+
+namespace vh::test {
+namespace {
+
+SCREEN_TEST(EquipMigration, TheWeaponBorrowsALookForItsPriceAndTakesItsOwnBackForFree) {
+    logIn(game);
+    game.showEmptyScene();
+    auto* dialog = openDialog<EquipMigrationDiallog>();
+    game.wait(1);
+    game.screenshot("heroes/migration_dialog");
+    EXPECT_FALSE(dialog->isChoosingTemplate());
+
+    const auto weapon = worn().getEquip(EquipPackData::kWeaponSlot);
+    const int ownLook = weapon->lookId;
+    HeroPutOnItem* slot = dialog->getPutOnView()->getSlot(EquipPackData::kWeaponSlot);
+    game.tap(slot);
+    // Its own look offers no restoring.
+    EXPECT_THAT(captions(game), testing::ElementsAre(tr("Migration")));
+    game.tapText(tr("Migration"), game.find<PopItemBtns>());
+    game.wait(0.5f);
+    ASSERT_TRUE(dialog->isChoosingTemplate());
+    BaseItemGrid* look = dialog->getGroupGrids()->ItemAtIndex(0);
+    ASSERT_TRUE(look && look->getData());
+    game.screenshot("heroes/migration_templates");
+
+    // Closing the confirmation changes nothing.
+    const int coins = player().getCoin();
+    game.tap(look);
+    game.tapText(tr("Migration"), game.waitFor<PopItemBtns>());
+    auto* box = game.waitFor<MigrationPopupDlg>();
+    EXPECT_EQ(box->getCost().coin, 1200);
+    EXPECT_EQ(box->getCost().material, 48);
+    game.wait(0.5f);
+    game.screenshot("heroes/migration_confirm");
+    game.backKey();
+    game.waitUntilGone<MigrationPopupDlg>();
+    EXPECT_EQ(weapon->lookId, ownLook);
+    EXPECT_EQ(player().getCoin(), coins);
+    EXPECT_EQ(game.network().count("CommitEquipOps"), 0);
+
+    game.tap(look);
+    game.tapText(tr("Migration"), game.waitFor<PopItemBtns>());
+    game.tap(game.waitFor<MigrationPopupDlg>()->getButtonOk());
+    game.waitUntilGone<MigrationPopupDlg>();
+    EXPECT_NE(weapon->lookId, ownLook);
+    EXPECT_EQ(player().getCoin(), coins - 1200);
+    EXPECT_FALSE(dialog->isChoosingTemplate());
+    EXPECT_EQ(game.waitForRequest("CommitEquipOps").body["operations"][0]["op"].asInt(), 8);
+
+    game.tap(slot);
+    EXPECT_THAT(captions(game), testing::ElementsAre(tr("Migration"), tr("Migration_restore")));
+    game.tapText(tr("Migration_restore"), game.find<PopItemBtns>());
+    game.wait(0.5f);
+    EXPECT_EQ(weapon->lookId, ownLook);
+    settleRequests(game);
+    EXPECT_EQ(game.network().last("CommitEquipOps").body["operations"][0]["op"].asInt(), 12);
+    EXPECT_EQ(player().getCoin(), coins - 1200);
+}
+
+}  // namespace
+}  // namespace vh::test
+
+namespace vh::test {
+namespace {
+
+/// Each race shows its own figure, and the empty places the pictures of its own legs and feet.
+SCREEN_TEST(HeroEquip, EachRaceDressesItsOwnFigure) {
+    const char* const races[] = {"undead", "orc", "elf"};
+    for (int heroId = 0; heroId < 3; ++heroId) {
+        SCOPED_TRACE(races[heroId]);
+        logIn(game, {.account = "new", .heroId = heroId});
+        game.showEmptyScene();
+        auto* dialog = openDialog<HeroEquipDialog>();
+        game.wait(1);
+        ASSERT_TRUE(dialog->getCampUnit() && dialog->getCampUnit()->getSkeleton());
+        EXPECT_EQ(dialog->getCampUnit()->getClassType(), player().getHeroType());
+        EXPECT_TRUE(dialog->getPutOnView()->getSlot(3)->getIsEmpty());
+        game.screenshot(std::string("heroes/equip_") + races[heroId]);
+    }
+}
+
+}  // namespace
+}  // namespace vh::test
