@@ -2,7 +2,9 @@
 
 #include "assets/strings/localized_string.h"
 #include "core/scene/scene_manager.h"
+#include "engine/input/touch.h"
 #include "game/camp/scene/camp_layer.h"
+#include "game/heroes/blacksmith/legend_hero_bg.h"
 #include "game/heroes/equipment/equipment_info.h"
 #include "game/heroes/equipment/hero_detailed_info_item.h"
 #include "game/heroes/equipment/hero_viewer_dialog.h"
@@ -20,6 +22,8 @@
 
 namespace vh::test {
 namespace {
+
+using namespace engine;
 
 HeroViewerHelper& viewer() {
     return *HeroViewerHelper::getInstance();
@@ -121,6 +125,36 @@ SCREEN_TEST(HeroViewer, ShowsAnotherPlayersHeroWithHisPetFirstAndNoActions) {
     item.onDetailCallback();
     game.wait(0.5f);
     game.screenshot("heroes/hero_viewer_detail");
+}
+
+/// The player's own hero, as his profile shows it: the same rows, and what he can do with them.
+SCREEN_TEST(HeroViewer, TheOwnHerosPiecesOfferTheirActionsAndTheFigureItsRemark) {
+    logIn(game);
+    Node* stage = game.showEmptyScene();
+    HeroDetailedInfoItem* item = HeroDetailedInfoItem::create();
+    UIHelper::addNodeAt(stage, item, Anchor::kCenter);
+    item->toNormal();
+    game.wait(4);
+    EXPECT_FALSE(item->isSignatureShown());
+
+    // The weapon has a gem.
+    game.tap(item->getEquipmentInfo()->ItemAtIndex(0));
+    PopItemBtns* pop = game.waitFor<PopItemBtns>();
+    EXPECT_TRUE(game.showsText(tr("replace"), pop));
+    EXPECT_TRUE(game.showsText(tr("dismantle"), pop));
+    game.screenshot("heroes/own_hero_item");
+    PopItemBtns::fadeOut();
+    game.wait(0.5f);
+
+    // A touch on the figure brings the remark back, but not while the finer list is open.
+    const Node* figure = item->getFigure();
+    const Touch onFigure(0, figure->convertToWorldSpace(figure->getContentSize().center()));
+    item->onTouchBegan(onFigure);
+    EXPECT_TRUE(item->isSignatureShown());
+    game.wait(4);
+    item->onDetailCallback();
+    item->onTouchBegan(onFigure);
+    EXPECT_FALSE(item->isSignatureShown());
 }
 
 }  // namespace

@@ -47,6 +47,7 @@ public:
     AmyInfo* getSoldiersInfo() const { return soldiers_.get(); }
     SkilliInfo* getSpellsInfo() const { return spells_.get(); }
     HeroInfoPanel* getInfoPanel() const { return infoPanel_; }
+    LegendHeroBg* getFigure() const { return figure_; }
     bool isDetailShown() const { return detailShown_; }
     bool isSignatureShown() const;
 
