@@ -12,6 +12,7 @@
 #include "game/camp/salary/camp_pumpkin.h"
 #include "game/camp/scene/camp_layer.h"
 #include "game/camp/scene/camp_scene.h"
+#include "game/guide/lessons/guide_lessons.h"
 #include "game/guide/model/achievement_manager.h"
 #include "game/guide/model/lessons/guide_arms_in_map56.h"
 #include "game/guide/model/lessons/purchase_guide_mgr.h"
@@ -184,6 +185,7 @@ void installHooks() {
     installUiHooks();
     installShopHooks();
     installConfigurationHooks();
+    installGuideLessons();
 }
 
 }  // namespace vh::app

@@ -7,6 +7,7 @@
 #include "game/fight/map_fights.h"
 #include "game/fight/task/task_fight_controller.h"
 #include "game/guide/lessons/leave_protect_guide_mgr.h"
+#include "game/guide/model/newbie_guide_mgr.h"
 #include "game/guide/widgets/guid_layer.h"
 #include "game/guide/widgets/guide_pumkin_spine.h"
 #include "game/map/cards/card_dialog.h"
@@ -172,12 +173,8 @@ void celebrateLevel(GameDriver& game) {
     }
 }
 
-/// Attacks the enemy there with every troop, wins, and leaves the result.
-void battle(GameDriver& game, Vec2 enemy, const std::string& picture = {}) {
-    tapBoard(game, enemy);
-    game.waitFor<EnemyBoard>();
-    game.wait(0.5f);
-    tapBoard(game, enemy);
+/// Sends every troop into the fight that is being prepared, wins, and leaves the result.
+void winPreparedFight(GameDriver& game, const std::string& picture = {}) {
     FightController& controller = awaitPreparation(game);
     deploy(game, controller);
     if (!picture.empty()) game.screenshot("journey/" + picture + "_prepare");
@@ -189,9 +186,17 @@ void battle(GameDriver& game, Vec2 enemy, const std::string& picture = {}) {
     waitForScene(game, SceneType::Map);
 }
 
-void fight(GameDriver& game, int enemyId) {
-    const Vec2 enemy = at(enemyId);
-    ASSERT_NO_FATAL_FAILURE(battle(game, enemy));
+/// Attacks the enemy there with every troop, wins, and leaves the result.
+void battle(GameDriver& game, Vec2 enemy, const std::string& picture = {}) {
+    tapBoard(game, enemy);
+    game.waitFor<EnemyBoard>();
+    game.wait(0.5f);
+    tapBoard(game, enemy);
+    winPreparedFight(game, picture);
+}
+
+/// Back on the map after a fight, through whatever it brought.
+void returnFromFight(GameDriver& game, Vec2 enemy) {
     const MapLayer& layer = *MapLayer::_currentInstance;
     while (!layer.isEntrySequenceOver()) {
         game.waitUntil([&] { return layer.isEntrySequenceOver() || game.find<LevelDialog>(); },
@@ -200,6 +205,41 @@ void fight(GameDriver& game, int enemyId) {
     }
     game.wait(2);
     EXPECT_EQ(board().hitTestEnemy(enemy), nullptr);
+}
+
+void fight(GameDriver& game, int enemyId) {
+    const Vec2 enemy = at(enemyId);
+    ASSERT_NO_FATAL_FAILURE(battle(game, enemy));
+    returnFromFight(game, enemy);
+}
+
+/// Map 1's lessons: the flight to the target and back, the targets, and the first enemy, whose
+/// fight they start. Every other tap meanwhile does nothing.
+void followFirstLessons(GameDriver& game) {
+    game.waitForKey("guide_entermap_2");
+    game.wait(1);
+    game.screenshot("journey/lesson_map1_target");
+    game.tap(kAnywhere);
+    game.waitFor<MapTaskTargetDialog>();
+    game.wait(1);
+    skipMissionTarget(game);
+
+    game.waitForKey("guide_17_1");
+    game.wait(1);
+    game.screenshot("journey/lesson_first_enemy");
+    game.tap(kAnywhere);
+    game.waitForKey("guide_17_2");
+    game.backKey();
+    game.tap(kAnywhere);
+    game.wait(0.5f);
+    EXPECT_TRUE(game.showsKey("guide_17_2"));
+    tapBoard(game, at(508));
+    game.waitForKey("guide_17_3");
+    game.wait(0.5f);
+    game.screenshot("journey/lesson_first_enemy_flag");
+    tapBoard(game, at(508));
+    ASSERT_NO_FATAL_FAILURE(winPreparedFight(game));
+    returnFromFight(game, at(508));
 }
 
 /// Turns the free card, takes what it gives, and leaves the rest.
@@ -292,7 +332,7 @@ void travelOn(GameDriver& game, int nextMap) {
     game.waitUntil([&] { return !atlas.isPlaying() && next.getState() != MapState::Locked; },
                    "the next map to open");
     game.wait(2);
-    game.screenshot("journey/overview");
+    game.screenshot(nextMap == 2 ? "journey/lesson_overview" : "journey/overview");
     for (int tap = 0; tap < 2; ++tap) {
         game.tap(next.getWorldPosition() + Vec2(0, 10));
         game.wait(0.3f);
@@ -307,8 +347,7 @@ TEST(Journey, FirstMaps) {
     EXPECT_TRUE(enterMap(game, 1).toldStory);
 
     // Millbrook Meadow: two packs guard the road, with a barrack behind each.
-    walk(game, tile(4, 7));
-    fight(game, 508);
+    ASSERT_NO_FATAL_FAILURE(followFirstLessons(game));
     hire(game, 510);
     walk(game, tile(10, 7));
     walk(game, tile(10, 6));
@@ -327,6 +366,10 @@ TEST(Journey, FirstMaps) {
     const Entry second = enterMap(game, 2);
     EXPECT_TRUE(second.toldStory);
     EXPECT_TRUE(second.showedTarget);
+    game.waitForKey("guide_18_1");
+    game.screenshot("journey/lesson_footprints");
+    game.tap(kAnywhere);
+    game.waitUntil([] { return !NewbieGuideMgr::SharedManager()->isGuiding(); }, "the tip");
     walk(game, at(520));
     for (const Vec2 point : {tile(6, 4), tile(7, 4), tile(7, 3), tile(7, 2), tile(8, 2)}) {
         walk(game, point);

@@ -3,6 +3,7 @@
 #include "assets/catalogue/catalogue.h"
 #include "assets/loading/tmx_objects.h"
 #include "assets/skeleton/skeleton.h"
+#include "game/guide/model/newbie_guide_mgr.h"
 #include "game/map/board/map_ground.h"
 #include "game/map/entities/map_item_for_hero_action.h"
 #include "game/map/entities/map_item_trimmings.h"
@@ -90,7 +91,9 @@ void MapGuideFingers::pointAtShop() {
 
 void MapGuideFingers::update(float dt) {
     const int next = getProgress();
-    const bool touring = next < std::ssize(tour_) && !missionsPending_;
+    // The lesson of the first enemy points with a finger of its own.
+    const bool touring = next < std::ssize(tour_) && !missionsPending_ &&
+                         !NewbieGuideMgr::SharedManager()->isActive(GuideSlot::HitEnemy);
     aim(tourFinger_, touring ? std::optional(tour_[next].point) : std::nullopt, dt);
     aim(shopFinger_, shopPoint_, dt);
 }

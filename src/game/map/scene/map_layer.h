@@ -78,6 +78,8 @@ public:
     void popDialog();
     bool isEntrySequenceOver() const { return step_ >= Step::Idle && step_ != Step::LevelBox; }
 
+    /// The dialog of the map's targets, outside the entry sequence; a lesson has the last word.
+    void showMissionTargets();
     /// Tells the story that belongs to a tile, the first time that the hero comes there.
     void checkMapTrigger(MapTile tile);
     void openPurchaseGuideDialog(int dialogId);

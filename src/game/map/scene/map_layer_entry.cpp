@@ -324,6 +324,11 @@ bool MapLayer::checkMapTaskTargetDialog() {
                        .onFinish = {this, &MapLayer::finishMapTaskTargetDialog}});
 }
 
+void MapLayer::showMissionTargets() {
+    MapData::instance().showMissionTarget = true;
+    checkMapTaskTargetDialog();
+}
+
 void MapLayer::finishMapTaskTargetDialog() {
     pushPopDialog();
     AnimaHelper::doNotifyShakeAnima(PvEMapMenu::current()->getMiniMapBtn(), false);

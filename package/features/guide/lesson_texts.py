@@ -1,0 +1,14 @@
+"""What the mascot and the hero say in the lessons of the maps, the camp's features, the fights
+against players, the pets and the equipment."""
+
+from kit.data import strings
+
+# The first two maps
+strings({
+    "guide_entermap_2": "That tower across the meadow is our goal. Clear the road and take it!",
+    "enter_finishMap": "Meadow won! Tap the next land to march on.",
+    "guide_17_1": "Enemies bar the road. Beat them to get through.",
+    "guide_17_2": "Tap the enemy to see who they are.",
+    "guide_17_3": "Now tap the flag, and your hero marches to battle.",
+    "guide_18_1": "Footprints mark the way. Walk there to pick up what lies on it.",
+})

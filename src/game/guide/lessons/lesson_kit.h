@@ -1,0 +1,52 @@
+#pragma once
+
+#include <string_view>
+
+#include "game/guide/model/guide_slot.h"
+#include "game/guide/widgets/guid_layer.h"
+#include "game/guide/widgets/guide_pumkin_spine.h"
+
+class Skeleton;
+
+namespace vh {
+
+class NewbieGuideMgr;
+
+// What every lesson puts on stage, and how every lesson ends. The guide's props keep borrowed
+// pointers to all of it, so a widget that died with its scene is simply missing the next frame.
+namespace lesson {
+
+/// Lessons stand above whatever the screen shows, their talking figure above their mask.
+inline constexpr int kMaskOrder = 10000;
+inline constexpr int kMascotOrder = 10001;
+
+NewbieGuideMgr& guide();
+
+/// Whether the scene in which the lesson opened is the one on screen.
+bool isRunning(const engine::Node* scene);
+
+/// A mask over the scene that hands every touch to the lesson. A mask that is already up only
+/// gets the new callback; `veiled` darkens a new one.
+GuidLayer* putMask(engine::Node* scene, GuidLayer::TouchCallback onTouch, bool veiled = false);
+GuidLayer* mask();
+
+/// The mascot says the text: the one on stage if there is one, else a new one at that place.
+GuidePumkinSpine* say(engine::Node* scene, GuidePumkinSpine::Place place, std::string_view key);
+GuidePumkinSpine* mascot();
+void sendMascotAway();
+
+/// The finger, made on first use, points at a point of its parent.
+Skeleton* pointAt(engine::Node* parent, engine::Vec2 point, int zOrder = 1);
+Skeleton* finger();
+
+/// The middle of a node, in window points.
+engine::Vec2 centreOf(const engine::Node& node);
+/// Whether the window point lies on the node.
+bool hits(const engine::Node& node, engine::Vec2 windowPoint);
+
+/// Ends the lesson and any other that runs, and takes the widgets away; the mascot may stay to
+/// leave on its own.
+void finish(GuideSlot slot);
+
+}  // namespace lesson
+}  // namespace vh

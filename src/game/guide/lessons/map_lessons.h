@@ -1,0 +1,85 @@
+#pragma once
+
+#include "engine/base/geometry.h"
+#include "game/guide/model/guide_lesson.h"
+
+namespace engine {
+class Touch;
+}
+
+namespace vh {
+
+class MapLayer;
+class OutlineItem;
+
+// The lessons of a beginner's first two maps.
+
+/// Map 1, once its story is told: the view flies to the target, shows it through the fog, comes
+/// back, and the hero explains the map before its missions show.
+class FirstEnterMapLesson : public GuideLesson {
+public:
+    bool open(engine::Node* scene) override;
+    void update(float dt) override;
+    void close() override;
+    void reset() override { step_ = 0; }
+    void onMapDialogClosed() override;
+
+private:
+    void arrived();
+    void cameBack();
+    void explained(const engine::Touch& touch);
+
+    int step_ = 0;
+    engine::Vec2 pan_;
+};
+
+/// Map 1 won: on the overview the finger points at map 2, and a tap there travels on.
+class FirstFinishMapLesson : public GuideLesson {
+public:
+    bool open(engine::Node* scene) override;
+    void update(float dt) override;
+    void close() override;
+    void reset() override { step_ = 1; }
+
+private:
+    void keepUpWithOverview() const;
+    void chosen(const engine::Touch& touch);
+
+    int step_ = 1;
+    WeakPtr<OutlineItem> next_;
+};
+
+/// Map 1's first enemy: what the hero faces, where it stands, and the flag that starts the walk.
+class HitEnemyLesson : public GuideLesson {
+public:
+    static constexpr int kEnemyId = 508;
+
+    bool open(engine::Node* scene) override;
+    void update(float dt) override;
+    void close() override;
+    void reset() override { step_ = 1; }
+
+private:
+    void introduced(const engine::Touch& touch);
+    void tappedEnemy(const engine::Touch& touch);
+    void tappedFlag(const engine::Touch& touch);
+
+    int step_ = 1;
+};
+
+/// Map 2: a board beside the first pick-up says what the footprints are for.
+class FootprintsLesson : public GuideLesson {
+public:
+    bool open(engine::Node* scene) override;
+    void update(float dt) override;
+    void close() override;
+    void reset() override { step_ = 1; }
+
+private:
+    void dismissed(const engine::Touch& touch);
+
+    int step_ = 1;
+    WeakPtr<engine::Node> board_;
+};
+
+}  // namespace vh
