@@ -7,6 +7,7 @@
 #include "core/net/http_manager.h"
 #include "core/net/request.h"
 #include "core/scene/scene_manager.h"
+#include "game/guide/model/guide_slot.h"
 #include "game/player/login/account_login.h"
 #include "game/player/model/data_manager.h"
 #include "support/local_server.h"
@@ -36,6 +37,16 @@ void fillModel(GameDriver& game, const Json::Value& reply) {
     game.network().forgetRequests();
 }
 
+/// What the stored client state says once every lesson is done.
+Json::Value taughtEverything() {
+    Json::Value slots(Json::arrayValue);
+    for (int slot = 3; slot < kGuideSlotCount; ++slot) slots.append(slot);
+    Json::Value account;
+    account["save"]["guideVersion"] = 4;
+    account["save"]["guideTrigger"] = slots;
+    return account;
+}
+
 }  // namespace
 
 Json::Value logIn(GameDriver& game, const LoginOptions& options) {
@@ -53,8 +64,13 @@ Json::Value logIn(GameDriver& game, const LoginOptions& options) {
                                                  {"name", "Brenna"}})
                               .tag(HttpManager::c2s_login_msg_tag3));
     }
+    if (options.account == "new" && !options.withLessons) {
+        game.server().patchAccount(playerId, taughtEverything());
+    }
     if (!options.patch.empty()) {
         game.server().patchAccount(playerId, JsonUtil::parse(options.patch).value());
+    }
+    if (!options.patch.empty() || (options.account == "new" && !options.withLessons)) {
         reply = askForAccount(game, device);
     }
     if (options.editReply) options.editReply(reply);

@@ -14,6 +14,10 @@ struct LoginOptions {
     /// The race of a new player's hero: 0 undead, 1 orc, 2 elf.
     int heroId = 1;
 
+    /// Whether a new player has the tutorial's lessons still to come. Most tests want the screens
+    /// without them, as a veteran sees them.
+    bool withLessons = false;
+
     /// JSON text, merged into the server's account first: `R"({"player_info": {"zeus": 3}})"`.
     std::string patch = {};
 

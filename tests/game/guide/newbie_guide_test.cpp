@@ -40,7 +40,7 @@ private:
 
 class NewbieGuide : public testing::Test, public Trackable {
 protected:
-    NewbieGuide() { logIn(game, {.account = "new"}); }
+    NewbieGuide() { logIn(game, {.account = "new", .withLessons = true}); }
 
     static void install(std::initializer_list<GuideSlot> slots) {
         for (const GuideSlot slot : slots) {

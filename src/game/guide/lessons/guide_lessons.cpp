@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "game/guide/lessons/map_lessons.h"
+#include "game/guide/lessons/pvp_lessons.h"
 #include "game/guide/model/newbie_guide_mgr.h"
 
 namespace vh {
@@ -14,6 +15,9 @@ void installGuideLessons() {
     // In the order of the slots.
     guide.installLesson(FirstEnterMap, std::make_unique<FirstEnterMapLesson>());
     guide.installLesson(FirstFinishMap, std::make_unique<FirstFinishMapLesson>());
+    guide.installLesson(CampToPvp, std::make_unique<CampToPvpLesson>());
+    guide.installLesson(FirstPvp, std::make_unique<FirstPvpLesson>());
+    guide.installLesson(PvpToCamp, std::make_unique<PvpToCampLesson>());
     guide.installLesson(HitEnemy, std::make_unique<HitEnemyLesson>());
     guide.installLesson(Map2Footprints, std::make_unique<FootprintsLesson>());
 }

@@ -1,14 +1,24 @@
 #include "game/guide/lessons/lesson_kit.h"
 
+#include "assets/catalogue/catalogue.h"
 #include "assets/skeleton/skeleton.h"
+#include "assets/sprites/resource_data_helper.h"
 #include "assets/strings/localized_string.h"
 #include "engine/scene/director.h"
 #include "engine/scene/scene.h"
+#include "engine/sprites/color_layer.h"
+#include "engine/sprites/sprite.h"
 #include "game/guide/model/guide_props.h"
 #include "game/guide/model/newbie_guide_mgr.h"
 #include "game/guide/widgets/guid_tip.h"
+#include "ui/layout/ui_helper.h"
 
 namespace vh::lesson {
+namespace {
+
+constexpr engine::Color4 kVeilColor{15, 15, 15, 128};
+
+}  // namespace
 
 using engine::Node;
 using engine::Vec2;
@@ -83,6 +93,33 @@ bool hits(const Node& node, Vec2 windowPoint) {
     const Vec2 local = node.convertToNodeSpace(windowPoint);
     return local.x >= 0 && local.y >= 0 && local.x <= node.getWidth() &&
            local.y <= node.getHeight();
+}
+
+void spotlight(Node& control, const Spotlight& style) {
+    Node* holder = control.getParent();
+    if (!holder) return;
+    holder->setZOrder(style.holderZ);
+    if (style.parentZ && holder->getParent()) holder->getParent()->setZOrder(style.parentZ);
+    control.setZOrder(style.controlZ);
+
+    const Vec2 centre = holder->convertToNodeSpace(centreOf(control));
+    pointAt(holder, centre, style.controlZ + 1);
+
+    engine::Sprite* glow = ResourceDataHelper::createSpirte(image_ui_button__backlight);
+    glow->setScale(style.glowScale > 0 ? style.glowScale
+                                       : (control.getWidth() + 20) / glow->getWidth());
+    glow->setPosition(centre);
+    holder->addChild(glow, style.controlZ - 1);
+    UIHelper::startAnimation(glow, style.pulse);
+    guide().props().backlightSprite = glow;
+
+    const engine::Size window = engine::Director::get().getVisibleSize();
+    auto* veil = engine::create<engine::ColorLayer>(
+        kVeilColor,
+        engine::Size(window.width * style.veil.width, window.height * style.veil.height));
+    veil->setPosition(-getNodePos(holder));
+    holder->addChild(veil, style.controlZ - 2);
+    guide().props().dimLayer = veil;
 }
 
 void finish(GuideSlot slot) {

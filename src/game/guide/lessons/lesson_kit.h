@@ -44,6 +44,23 @@ engine::Vec2 centreOf(const engine::Node& node);
 /// Whether the window point lies on the node.
 bool hits(const engine::Node& node, engine::Vec2 windowPoint);
 
+/// How a control is lifted out of the dark: its parent, the holder, and the control itself come
+/// to the front, with a glow behind the control and a veil behind the glow, both in the holder.
+struct Spotlight {
+    int holderZ = 100;
+    /// Of the holder's parent too, unless 0.
+    int parentZ = 100;
+    int controlZ = 20;
+    /// Of the glow; 0 fits it to the control with some to spare.
+    float glowScale = 0;
+    float pulse = 1.02f;
+    /// Of the veil, in windows.
+    engine::Size veil{1.5f, 1};
+};
+
+/// The finger on the control, above its glow. The pieces go with `release`.
+void spotlight(engine::Node& control, const Spotlight& style);
+
 /// Ends the lesson and any other that runs, and takes the widgets away; the mascot may stay to
 /// leave on its own.
 void finish(GuideSlot slot);

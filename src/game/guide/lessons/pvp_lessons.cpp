@@ -1,0 +1,299 @@
+#include "game/guide/lessons/pvp_lessons.h"
+
+#include <utility>
+
+#include "core/my_protocal.h"
+#include "core/shared_map_manager.h"
+#include "engine/scene/director.h"
+#include "engine/sprites/color_layer.h"
+#include "game/camp/fights/commom_ui_operate.h"
+#include "game/camp/fights/go_to_fight_dialog.h"
+#include "game/camp/ground/camp_ground.h"
+#include "game/camp/hud/camp_ui.h"
+#include "game/camp/hud/page_toggle_buttons.h"
+#include "game/camp/scene/camp_layer.h"
+#include "game/camp/scene/camp_scene.h"
+#include "game/guide/lessons/lesson_kit.h"
+#include "game/guide/model/guide_props.h"
+#include "game/guide/model/newbie_guide_mgr.h"
+#include "game/player/model/data_manager.h"
+#include "ui/layout/ui_helper.h"
+#include "ui/widgets/rect_notify_button.h"
+
+namespace vh {
+
+using namespace lesson;
+using engine::Node;
+using engine::Touch;
+using engine::Vec2;
+using Place = GuidePumkinSpine::Place;
+using enum GuideSlot;
+
+namespace {
+
+/// Where the camp shows its defence.
+constexpr int kFormationPage = 6;
+/// Asked of the lessons that come before the camp lets them open.
+constexpr int kPvpLessonLevel = 5;
+
+constexpr engine::Color4 kVeilColor{15, 15, 15, 128};
+constexpr float kButtonPopSeconds = 0.2f;
+
+/// The camp on screen, if it is the one in which the lesson opened.
+CampLayer* campOf(const Node* scene) {
+    const auto* camp = dynamic_cast<const CampScene*>(scene);
+    return isRunning(scene) && camp ? camp->getCampLayer() : nullptr;
+}
+
+CampUI* hud() {
+    const CampLayer* camp = campOf(guide().guideCampScene.get());
+    return camp ? camp->getCampUI() : nullptr;
+}
+
+void setCampTouch(bool enabled) {
+    if (CampLayer* camp = campOf(guide().guideCampScene.get())) camp->setTouchEnabled(enabled);
+}
+
+/// A veil that darkens the whole camp, for a mask.
+Node* wideVeil() {
+    const engine::Size window = engine::Director::get().getVisibleSize();
+    return engine::create<engine::ColorLayer>(
+        kVeilColor, engine::Size(window.width * 1.5f, window.height * 1.5f));
+}
+
+}  // namespace
+
+// From the camp to a rival
+
+bool CampToPvpLesson::isDue() {
+    return player().getLevel() > kPvpLessonLevel;
+}
+
+bool CampToPvpLesson::open(Node* scene) {
+    // A rival cannot be sought under a shield.
+    if (player().protectRemain > 0) return false;
+
+    guide().setDone(CampToPvp);
+    guide().save(15, 0);
+    guide().activate(CampToPvp);
+    guide().guideCampScene = scene;
+    step_ = 1;
+    return true;
+}
+
+void CampToPvpLesson::update(float) {
+    Node* scene = guide().guideCampScene.get();
+    CampLayer* camp = campOf(scene);
+    if (!guide().isActive(CampToPvp) || !camp) return;
+    camp->setTouchEnabled(false);
+
+    CampUI& ui = *camp->getCampUI();
+    switch (step_) {
+        case 1:
+            step_ = -1;
+            putMask(scene, {this, &CampToPvpLesson::introduced}, true);
+            say(scene, Place::TopLeft, "guide_10_2_1");
+            break;
+        case 2: {
+            step_ = -1;
+            Node* button = ui.getFightButton();
+            if (!button) return close();
+            spotlight(*button, {.holderZ = 100,
+                                .parentZ = 100,
+                                .controlZ = 20,
+                                .glowScale = 0.9f,
+                                .pulse = 0.95f,
+                                .veil = {1.5f, 1}});
+            putMask(scene, {this, &CampToPvpLesson::tappedFightButton});
+            if (mascot()) say(scene, Place::TopLeft, "guide_10_2_2");
+            break;
+        }
+        case 3: {
+            auto* chooser = dynamic_cast<GoToFightDialog*>(ui.getChildByTag(CampUI::_goto_war_dlg));
+            Node* pvp = chooser ? chooser->getNodeByName("pvp_node") : nullptr;
+            if (!pvp) {
+                step_ = -1;
+                return close();
+            }
+            pointAt(scene, centreOf(*pvp), 21);
+            putMask(scene, {this, &CampToPvpLesson::tappedPvp});
+            break;
+        }
+        default: break;
+    }
+}
+
+void CampToPvpLesson::introduced(const Touch&) {
+    guide().props().release();
+    step_ = 2;
+    update(0);
+}
+
+void CampToPvpLesson::tappedFightButton(const Touch& touch) {
+    CampUI* ui = hud();
+    Node* button = ui ? ui->getFightButton() : nullptr;
+    if (!button || !hits(*button, touch.getLocation())) return;
+
+    blackboard().putValue(MyProtocal::kFightPVPGuide, 1);
+    ui->showGoToWarDialog();
+    guide().props().release();
+    guide().props().releasePumkin();
+    step_ = 3;
+    update(0);
+}
+
+void CampToPvpLesson::tappedPvp(const Touch& touch) {
+    CampUI* ui = hud();
+    auto* chooser =
+        ui ? dynamic_cast<GoToFightDialog*>(ui->getChildByTag(CampUI::_goto_war_dlg)) : nullptr;
+    Node* pvp = chooser ? chooser->getNodeByName("pvp_node") : nullptr;
+    if (!pvp) return close();
+    if (!hits(*pvp, touch.getLocation())) return;
+
+    guide().props().releasePumkin();
+    close();
+    CommomUIOperate::getInstance()->pvpBtnCallback();
+}
+
+void CampToPvpLesson::close() {
+    step_ = -1;
+    finish(CampToPvp);
+    guide().save(15, 0);
+    // The camp is touched again, whichever way the lesson ends.
+    setCampTouch(true);
+}
+
+// The first fight against a player
+
+bool FirstPvpLesson::open(Node* scene) {
+    if (guide().isPending(CampToPvp)) return false;
+
+    guide().activate(FirstPvp);
+    guide().guideWarScene = scene;
+    step_ = 1;
+    return true;
+}
+
+void FirstPvpLesson::update(float) {
+    Node* scene = guide().guideWarScene.get();
+    if (!isRunning(scene) || step_ != 1) return;
+
+    step_ = -1;
+    putMask(scene, {this, &FirstPvpLesson::heard}, true);
+    guide().props().releasePumkin();
+    say(scene, Place::BottomLeft, "guide_10_1");
+}
+
+void FirstPvpLesson::heard(const Touch&) {
+    sendMascotAway();
+    close();
+}
+
+void FirstPvpLesson::close() {
+    finish(FirstPvp);
+    guide().save(15, 0);
+}
+
+// Back in the camp
+
+bool PvpToCampLesson::isDue() {
+    return guide().isDone(FirstPvp);
+}
+
+bool PvpToCampLesson::open(Node* scene) {
+    if (!isDue()) return false;
+
+    guide().setDone(PvpToCamp);
+    guide().save(16, 0);
+    guide().activate(PvpToCamp);
+    guide().guideCampScene = scene;
+    step_ = 1;
+    return true;
+}
+
+void PvpToCampLesson::update(float) {
+    Node* scene = guide().guideCampScene.get();
+    CampLayer* camp = campOf(scene);
+    if (!guide().isActive(PvpToCamp) || !camp) return;
+    camp->setTouchEnabled(false);
+
+    CampUI& ui = *camp->getCampUI();
+    switch (step_) {
+        case 1:
+            static_cast<CampScene*>(scene)->goToPage(kFormationPage);
+            guide().stepFrames = 0;
+            step_ = 2;
+            break;
+        case 2:
+            if (camp->getCampGround()->getIsMoving()) break;
+            step_ = -1;
+            nextStep_ = 4;
+            ui.fadeOut();
+            ui.getToggleButtons()->hide();
+            putMask(scene, {this, &PvpToCampLesson::next})->addChild(wideVeil());
+            guide().props().releasePumkin();
+            say(scene, Place::TopLeft, "guide_camp_7");
+            break;
+        case 4:
+            step_ = -1;
+            nextStep_ = 5;
+            ui.getToggleButtons()->hide();
+            putMask(scene, {this, &PvpToCampLesson::next})->addChild(wideVeil());
+            if (mascot()) say(scene, Place::TopLeft, "guide_camp_9");
+            break;
+        case 5: {
+            step_ = -1;
+            putMask(scene, {this, &PvpToCampLesson::tappedLeave});
+            if (mascot()) say(scene, Place::TopLeft, "guide_camp_10");
+
+            RectNotifyButton* button = ui.getLeaveButton();
+            if (!button) break;
+            button->setVisible(true);
+            UIHelper::nodeFadeIn(button, 1, kButtonPopSeconds);
+            spotlight(*button, {.holderZ = 100,
+                                .parentZ = 0,
+                                .controlZ = 100,
+                                .pulse = 1.02f,
+                                .veil = {1.5f, 1.5f}});
+            if (Node* arrow = guide().props().createArrTipSpine()) {
+                arrow->setPosition(button->convertToWorldSpace({button->getWidth() / 2, 0}) +
+                                   Vec2(0, button->getHeight()));
+                scene->addChild(arrow, 101);
+                guide().props().arrowTipButton = button;
+            }
+            break;
+        }
+        default: break;
+    }
+    ++guide().stepFrames;
+}
+
+void PvpToCampLesson::next(const Touch&) {
+    guide().props().release();
+    guide().stepFrames = 0;
+    step_ = std::exchange(nextStep_, 0);
+    update(0);
+}
+
+void PvpToCampLesson::tappedLeave(const Touch& touch) {
+    CampUI* ui = hud();
+    RectNotifyButton* button = ui ? ui->getLeaveButton() : nullptr;
+    const bool leaving = button && hits(*button, touch.getLocation());
+
+    close();
+    if (leaving) {
+        guide().props().releasePumkin();
+        ui->tomapBtnCallback();
+    } else {
+        sendMascotAway();
+        if (ui) ui->fadeIn();
+    }
+}
+
+void PvpToCampLesson::close() {
+    finish(PvpToCamp);
+    guide().save(16, 0);
+    setCampTouch(true);
+}
+
+}  // namespace vh
