@@ -22,3 +22,17 @@ strings({
     "guide_camp_9": "Keep it strong, and your camp keeps its coins.",
     "guide_camp_10": "Now back to the map!",
 })
+
+# The camp's features
+strings({
+    "guide_enter_pumpkin_1": "The pumpkin merchant has set up shop in your camp!",
+    "guide_enter_pumpkin_2": "Come back whenever you need supplies. His stock changes every day.",
+    "guide_enter_arena_1": "The arena is open! Fight other commanders' armies for glory.",
+    "guide_enter_arena_2": "Tap a rival's banner to challenge it.",
+    "guide_enter_arena_3": "Tap the atlas to come back to the arena at any time.",
+    "guide_enter_bossrush_1": "A monster lair has been found! Its bosses guard great treasure.",
+    "guide_enter_bossrush_2": "There is the first boss. Tap it.",
+    "guide_enter_bossrush_3": "Tap it again, and your hero marches to battle.",
+    "guide_enter_bossrush_4": "Each boss beaten brings you closer to the lair's heart.",
+    "guide_enter_bossrush_5": "Tap the atlas to come back to the lair at any time.",
+})

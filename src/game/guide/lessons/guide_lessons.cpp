@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "game/guide/lessons/feature_lessons.h"
 #include "game/guide/lessons/map_lessons.h"
 #include "game/guide/lessons/pvp_lessons.h"
 #include "game/guide/model/newbie_guide_mgr.h"
@@ -20,6 +21,10 @@ void installGuideLessons() {
     guide.installLesson(PvpToCamp, std::make_unique<PvpToCampLesson>());
     guide.installLesson(HitEnemy, std::make_unique<HitEnemyLesson>());
     guide.installLesson(Map2Footprints, std::make_unique<FootprintsLesson>());
+    guide.installLesson(EnterPumpkin, std::make_unique<EnterPumpkinLesson>());
+    guide.installLesson(EnterBossRush,
+                        std::make_unique<SpecialMapLesson>(SpecialMapLesson::kBossRush));
+    guide.installLesson(EnterArena, std::make_unique<SpecialMapLesson>(SpecialMapLesson::kArena));
 }
 
 }  // namespace vh

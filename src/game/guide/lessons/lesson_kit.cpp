@@ -12,6 +12,7 @@
 #include "game/guide/model/newbie_guide_mgr.h"
 #include "game/guide/widgets/guid_tip.h"
 #include "ui/layout/ui_helper.h"
+#include "ui/widgets/button_with_skeleton.h"
 
 namespace vh::lesson {
 namespace {
@@ -90,6 +91,11 @@ Vec2 centreOf(const Node& node) {
 }
 
 bool hits(const Node& node, Vec2 windowPoint) {
+    // A figure that serves as a button has no size of its own.
+    if (const auto* figure = dynamic_cast<const ButtonWithSkeleton*>(&node)) {
+        return figure->getParent() &&
+               figure->hitTest(figure->getParent()->convertToNodeSpace(windowPoint));
+    }
     const Vec2 local = node.convertToNodeSpace(windowPoint);
     return local.x >= 0 && local.y >= 0 && local.x <= node.getWidth() &&
            local.y <= node.getHeight();

@@ -9,6 +9,7 @@
 #include "game/camp/fights/commom_ui_operate.h"
 #include "game/camp/fights/go_to_fight_dialog.h"
 #include "game/camp/ground/camp_ground.h"
+#include "game/camp/ground/camp_page.h"
 #include "game/camp/hud/camp_ui.h"
 #include "game/camp/hud/page_toggle_buttons.h"
 #include "game/camp/scene/camp_layer.h"
@@ -31,8 +32,6 @@ using enum GuideSlot;
 
 namespace {
 
-/// Where the camp shows its defence.
-constexpr int kFormationPage = 6;
 /// Asked of the lessons that come before the camp lets them open.
 constexpr int kPvpLessonLevel = 5;
 
@@ -220,7 +219,7 @@ void PvpToCampLesson::update(float) {
     CampUI& ui = *camp->getCampUI();
     switch (step_) {
         case 1:
-            static_cast<CampScene*>(scene)->goToPage(kFormationPage);
+            static_cast<CampScene*>(scene)->goToPage(CampPage::kDefence);
             guide().stepFrames = 0;
             step_ = 2;
             break;

@@ -1,0 +1,96 @@
+#include <gtest/gtest.h>
+
+#include "core/scene/scene_manager.h"
+#include "game/camp/fights/go_to_fight_dialog.h"
+#include "game/camp/hud/camp_ui.h"
+#include "game/camp/hud/page_toggle_button.h"
+#include "game/camp/hud/page_toggle_buttons.h"
+#include "game/guide/model/newbie_guide_mgr.h"
+#include "game/map/model/map_helper.h"
+#include "game/map/model/map_ids.h"
+#include "game/player/model/local_server.h"
+#include "support/player_login.h"
+#include "support/screen_test.h"
+#include "ui/widgets/rect_notify_button.h"
+
+namespace vh::test {
+namespace {
+
+using enum GuideSlot;
+
+constexpr engine::Vec2 kAside(700, 300);
+
+NewbieGuideMgr& guide() {
+    return *NewbieGuideMgr::SharedManager();
+}
+
+engine::Vec2 centreOf(const engine::Node& node) {
+    return node.convertToWorldSpace({node.getWidth() / 2, node.getHeight() / 2});
+}
+
+/// A new player who has just won the map that opens a feature of the camp.
+void enterCampAfter(GameDriver& game, int mapId) {
+    logIn(game, {.account = "new", .withLessons = true});
+    MapHelper::_mapconf[mapId].state = MapState::Cleared;
+    SceneManager::sharedManager()->runScene(SceneType::Camp);
+}
+
+SCREEN_TEST(FeatureLessons, TheShopIsShownOnItsPage) {
+    enterCampAfter(game, map_id::kPumpkin);
+    game.waitForKey("guide_enter_pumpkin_1");
+    game.wait(1);
+    game.screenshot("guide/feature_shop_talk");
+    game.tap(kAside);
+
+    const PageToggleButton& shop = *CampUI::current()->getToggleButtons()->getButton(1);
+    game.wait(1);
+    game.screenshot("guide/feature_shop_button");
+    game.tap(kAside);
+    game.wait(0.5f);
+    EXPECT_FALSE(CampUI::current()->hasDialog());
+    game.tap(centreOf(shop));
+
+    game.waitForKey("guide_enter_pumpkin_2");
+    game.tap(kAside);
+    game.wait(0.5f);
+    EXPECT_FALSE(guide().isGuiding());
+    EXPECT_TRUE(guide().isDone(EnterPumpkin));
+    EXPECT_EQ(LocalServer::Instance()->getGuideTrigger().back(), 24);
+}
+
+/// The chooser closed under the lesson ends it, and the camp is the player's.
+TEST(FeatureLessons, AClosedChooserEndsTheArenaLesson) {
+    GameDriver game;
+    enterCampAfter(game, map_id::kArena);
+    game.waitForKey("guide_enter_arena_1");
+    game.tap(kAside);
+    game.wait(1);
+    CampUI& hud = *CampUI::current();
+    game.tap(centreOf(*hud.getFightButton()));
+    auto* chooser = game.waitFor<GoToFightDialog>();
+    game.wait(1);
+    game.screenshot("guide/feature_arena_chooser");
+    chooser->toFadeOut();
+    game.wait(1);
+    EXPECT_FALSE(guide().isGuiding());
+    EXPECT_TRUE(guide().isDone(EnterArena));
+}
+
+SCREEN_TEST(FeatureLessons, TheArenaLessonLeadsToItsFirstRival) {
+    enterCampAfter(game, map_id::kArena);
+    game.waitForKey("guide_enter_arena_1");
+    game.tap(kAside);
+    game.wait(1);
+    game.tap(centreOf(*CampUI::current()->getFightButton()));
+    auto* chooser = game.waitFor<GoToFightDialog>();
+    game.wait(1);
+    game.tap(centreOf(*chooser->getNodeByName("arena_node")));
+
+    game.waitForKey("guide_enter_arena_2", 30);
+    game.wait(1);
+    game.screenshot("guide/feature_arena_rival");
+    EXPECT_EQ(MapHelper::fightingID, MapHelper::kMilitaryCompeTag);
+}
+
+}  // namespace
+}  // namespace vh::test
