@@ -36,3 +36,6 @@ strings({
     "guide_enter_bossrush_4": "Each boss beaten brings you closer to the lair's heart.",
     "guide_enter_bossrush_5": "Tap the atlas to come back to the lair at any time.",
 })
+
+# A lost fight
+strings({"guide_12_1": "That fight was lost. Recruit more troops here, and try again!"})

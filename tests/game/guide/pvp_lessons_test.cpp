@@ -3,6 +3,9 @@
 #include "core/scene/scene_manager.h"
 #include "game/camp/fights/go_to_fight_dialog.h"
 #include "game/camp/hud/camp_ui.h"
+#include "game/camp/hud/page_toggle_button.h"
+#include "game/camp/hud/page_toggle_buttons.h"
+#include "game/camp/recruit/recruit_dialog.h"
 #include "game/camp/scene/camp_layer.h"
 #include "game/camp/scene/camp_scene.h"
 #include "game/guide/model/newbie_guide_mgr.h"
@@ -121,6 +124,23 @@ TEST(PvpLessons, TheDefenceLessonLeadsToTheMap) {
 
 TEST(PvpLessons, TheDefenceLessonEndsWhereverThePlayerTaps) {
     endDefenceLesson(false);
+}
+
+/// A lost fight sends the player to the recruits; a tap elsewhere only ends the lesson.
+SCREEN_TEST(CampLessons, ALostFightPointsAtTheRecruits) {
+    logIn(game, {.account = "new", .withLessons = true});
+    SceneManager::sharedManager()->runScene(SceneType::Camp);
+    game.wait(3);
+    guide().open_entercamp_guide(CampScene::current(), /*lostFight=*/true);
+
+    game.waitForKey("guide_12_1");
+    game.wait(1);
+    game.screenshot("guide/lost_fight");
+    game.tap(centreOf(*CampUI::current()->getToggleButtons()->getButton(1)));
+    game.waitFor<RecruitDialog>();
+    EXPECT_FALSE(guide().isGuiding());
+    EXPECT_TRUE(guide().isDone(LostFight));
+    EXPECT_TRUE(CampScene::current()->getCampLayer()->isTouchEnabled());
 }
 
 }  // namespace

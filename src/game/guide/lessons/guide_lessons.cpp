@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "game/guide/lessons/camp_lessons.h"
 #include "game/guide/lessons/feature_lessons.h"
 #include "game/guide/lessons/map_lessons.h"
 #include "game/guide/lessons/pvp_lessons.h"
@@ -19,6 +20,7 @@ void installGuideLessons() {
     guide.installLesson(CampToPvp, std::make_unique<CampToPvpLesson>());
     guide.installLesson(FirstPvp, std::make_unique<FirstPvpLesson>());
     guide.installLesson(PvpToCamp, std::make_unique<PvpToCampLesson>());
+    guide.installLesson(LostFight, std::make_unique<LostFightLesson>());
     guide.installLesson(HitEnemy, std::make_unique<HitEnemyLesson>());
     guide.installLesson(Map2Footprints, std::make_unique<FootprintsLesson>());
     guide.installLesson(EnterPumpkin, std::make_unique<EnterPumpkinLesson>());

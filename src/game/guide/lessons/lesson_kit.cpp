@@ -119,6 +119,7 @@ void spotlight(Node& control, const Spotlight& style) {
     UIHelper::startAnimation(glow, style.pulse);
     guide().props().backlightSprite = glow;
 
+    if (style.veil.width <= 0) return;
     const engine::Size window = engine::Director::get().getVisibleSize();
     auto* veil = engine::create<engine::ColorLayer>(
         kVeilColor,

@@ -54,7 +54,7 @@ struct Spotlight {
     /// Of the glow; 0 fits it to the control with some to spare.
     float glowScale = 0;
     float pulse = 1.02f;
-    /// Of the veil, in windows.
+    /// Of the veil, in windows; none when empty.
     engine::Size veil{1.5f, 1};
 };
 

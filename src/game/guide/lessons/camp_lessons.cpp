@@ -1,0 +1,91 @@
+#include "game/guide/lessons/camp_lessons.h"
+
+#include "game/camp/ground/camp_ground.h"
+#include "game/camp/ground/camp_page.h"
+#include "game/camp/hud/camp_ui.h"
+#include "game/camp/hud/page_toggle_button.h"
+#include "game/camp/hud/page_toggle_buttons.h"
+#include "game/camp/scene/camp_layer.h"
+#include "game/camp/scene/camp_scene.h"
+#include "game/guide/lessons/lesson_kit.h"
+#include "game/guide/model/guide_props.h"
+#include "game/guide/model/newbie_guide_mgr.h"
+
+namespace vh {
+
+using namespace lesson;
+using engine::Node;
+using engine::Touch;
+using Place = GuidePumkinSpine::Place;
+
+namespace {
+
+CampScene* runningCamp() {
+    auto* camp = dynamic_cast<CampScene*>(guide().guideCampScene.get());
+    return isRunning(camp) && camp->getCampLayer() ? camp : nullptr;
+}
+
+PageToggleButton* recruitButton() {
+    CampScene* camp = runningCamp();
+    return camp ? camp->getCampLayer()->getCampUI()->getToggleButtons()->getButton(1) : nullptr;
+}
+
+}  // namespace
+
+bool LostFightLesson::open(Node* scene) {
+    guide().setDone(GuideSlot::LostFight);
+    guide().save(18, 0);
+    guide().activate(GuideSlot::LostFight);
+    guide().guideCampScene = scene;
+    guide().stepFrames = 0;
+    step_ = 1;
+    return true;
+}
+
+void LostFightLesson::update(float) {
+    CampScene* camp = runningCamp();
+    if (!guide().isActive(GuideSlot::LostFight) || !camp) return;
+    camp->getCampLayer()->setTouchEnabled(false);
+
+    switch (step_) {
+        case 1:
+            camp->goToPage(CampPage::kBarracks);
+            step_ = 2;
+            break;
+        case 2: {
+            if (camp->getCampGround()->getIsMoving()) break;
+            step_ = -1;
+            if (PageToggleButton* recruit = recruitButton()) {
+                spotlight(*recruit, {.holderZ = 200,
+                                     .parentZ = 200,
+                                     .controlZ = 20,
+                                     .glowScale = 0.9f,
+                                     .pulse = 0.95f,
+                                     .veil = {0, 0}});
+            }
+            putMask(camp, {this, &LostFightLesson::touched});
+            guide().props().releasePumkin();
+            say(camp, Place::TopLeft, "guide_12_1");
+            break;
+        }
+        default: break;
+    }
+    ++guide().stepFrames;
+}
+
+void LostFightLesson::touched(const Touch& touch) {
+    PageToggleButton* recruit = recruitButton();
+    const bool recruiting = recruit && hits(*recruit, touch.getLocation());
+    sendMascotAway();
+    close();
+    if (recruiting) recruit->scheduleActivate();
+}
+
+void LostFightLesson::close() {
+    step_ = -1;
+    finish(GuideSlot::LostFight);
+    guide().save(18, 0);
+    if (CampScene* camp = runningCamp()) camp->getCampLayer()->setTouchEnabled(true);
+}
+
+}  // namespace vh
