@@ -11,6 +11,8 @@
 #include "game/player/model/packs/lengend_pack_data.h"
 #include "support/player_login.h"
 #include "support/screen_test.h"
+#include "ui/widgets/my_tab_btn.h"
+#include "ui/widgets/my_toggle_tab.h"
 #include "ui/widgets/rect_text_button.h"
 
 namespace vh::test {
@@ -27,8 +29,12 @@ SCREEN_TEST(LegendTab, SuitsAreWornComposedAndToldOf) {
     game.showEmptyScene();
     auto* dialog = openDialog<BackpackDialog>(false);
     game.wait(1);
+    // The veteran can upgrade a piece: the tab calls for it until it is open.
+    MyTabBtn* head = dialog->getMyTab()->getMyTabBtnsArray()[2];
+    EXPECT_TRUE(head->isNotifyShown());
     dialog->showTab(BackpackDialog::kLegendTab);
     game.wait(0.5f);
+    EXPECT_FALSE(head->isNotifyShown());
     game.screenshot("heroes/backpack_legend");
     BpLengendGrid& grid = *dialog->getLengendGrid();
     BpLengendItem* first = grid.rowOf(1);

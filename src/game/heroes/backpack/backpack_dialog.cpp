@@ -27,6 +27,7 @@
 #include "game/player/model/data_manager.h"
 #include "game/player/model/packs/back_pack_data.h"
 #include "game/player/model/packs/lengend_pack_data.h"
+#include "game/player/model/play_info_data.h"
 #include "game/shop/model/goods/shop_goods.h"
 #include "game/shop/model/purchase_dialog_helper.h"
 #include "game/shop/model/store/store_manager.h"
@@ -49,6 +50,8 @@ namespace {
 constexpr int kLabelZ = 1000;
 constexpr float kDesignMargin = 10;
 constexpr int kPetSkillSoul = 1906;
+/// Until the packs have been looked at once, their tab calls for it.
+bool gBackpackShowFirstPurchase = true;
 /// The pets' data comes back with the server's answer.
 constexpr int kPetUnlockWait = 10000;
 
@@ -251,6 +254,7 @@ void BackpackDialog::selectTab(Tab tab) {
 }
 
 void BackpackDialog::currentTabChanged() {
+    if (currentTab_ == kPacksTab) gBackpackShowFirstPurchase = false;
     PopItemBtns::fadeOut();
     bagTab_->getInputLayer()->settouchEnable(false);
     soldierTab_->getInputLayer()->settouchEnable(false);
@@ -462,8 +466,18 @@ void BackpackDialog::confirmToBuyCallback(BoxResult result, int count) {
 void BackpackDialog::update(float dt) {
     MyCampDialog::update(dt);
     bagTab_->update(dt);
-    tabs_->getMyTabBtnsArray()[0]->showNotify(bag().canOpenLevelBox() &&
-                                              tabs_->getActivatedIndex() != 0);
+    const int shown = tabs_->getActivatedIndex();
+    const auto& heads = tabs_->getMyTabBtnsArray();
+    heads[0]->showNotify(bag().canOpenLevelBox() && shown != 0);
+    if (const int legend = positionOf(kLegendTab); legend >= 0) {
+        heads[legend]->showNotify(player().getLengendpackData()->hasLegendCanLevelup() &&
+                                  shown != legend);
+    }
+    // The packs call while the first purchase's offer runs, until they are first looked at.
+    if (const int packs = positionOf(kPacksTab); packs >= 0) {
+        heads[packs]->showNotify(player().getPlayInfoData()->getFirstPurchaseRemain() > 0 &&
+                                 gBackpackShowFirstPurchase && shown != packs);
+    }
     flashBar_->setMax(bag().getOpenCount());
     flashBar_->setCount(bag().getUsedBagCount());
 }
