@@ -1,13 +1,7 @@
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <cmath>
-#include <ctime>
-
-#include "bench/budget.h"
+#include "bench/swipe_meter.h"
 #include "core/scene/scene_manager.h"
-#include "engine/render/renderer.h"
-#include "engine/scene/director.h"
 #include "game/camp/camp_stage.h"
 #include "game/camp/mine/mine_scene.h"
 #include "game/camp/model/mine_data_manage.h"
@@ -46,25 +40,9 @@ void mine_frame(benchmark::State& state) {
     const int last = MineDataManage::kPageCount - 1;
     const float end = campGround().calPageToPositionX(last);
     const int sweep = kFramesPerPage * last;
-    int frame = 0;
-    int drawCalls = 0;
-    std::clock_t worst = 0;
-
-    const std::clock_t start = std::clock();
-    for (auto _ : state) {
-        const std::clock_t frameStart = std::clock();
-        campGround().setPositionX(end * std::abs(++frame % (2 * sweep) - sweep) / sweep);
-        game.runFrames();
-        drawCalls = std::max<int>(drawCalls, engine::Director::get().getRenderer().getDrawCalls());
-        worst = std::max(worst, std::clock() - frameStart);
-    }
-
-    state.counters["game_ms"] =
-        1000.0 * (std::clock() - start) / CLOCKS_PER_SEC / state.iterations();
-    state.counters["draw_calls"] = drawCalls;
-    state.counters["worst_ms"] = 1000.0 * worst / CLOCKS_PER_SEC;
-    requireAtMost(state, "game_ms", 2);
-    requireAtMost(state, "draw_calls", 60);
+    swipeAndMeasure(state, game, [end, sweep](int frame) {
+        campGround().setPositionX(end * sweepAt(frame, sweep));
+    });
 }
 
 BENCHMARK(mine_frame)->Unit(benchmark::kMillisecond)->Iterations(960);

@@ -1,5 +1,7 @@
 #include "engine/render/renderer.h"
 
+#include <algorithm>
+
 #include "engine/render/draw_pass.h"
 #include "engine/render/gl_device.h"
 #include "util/log.h"
@@ -37,15 +39,24 @@ bool liesUnder(const DrawBatch& batch, const Rect& bounds) {
     return std::ranges::any_of(pieces, [&](const Rect& piece) { return overlaps(piece, bounds); });
 }
 
-/// When there are too many pieces, the first takes in all of them.
+float areaOf(const Rect& rect) {
+    return rect.size.width * rect.size.height;
+}
+
+/// When there are too many pieces, the new one joins the piece that it grows least, so that a
+/// batch of list rows keeps to its rows instead of covering the whole list.
 void addPiece(DrawBatch& batch, const Rect& bounds) {
     batch.bounds = batch.pieceCount == 0 ? bounds : batch.bounds.united(bounds);
-    if (batch.pieceCount == DrawBatch::kMaxPieces) {
-        batch.pieces[0] = batch.bounds;
-        batch.pieceCount = 1;
-    } else {
+    if (batch.pieceCount < DrawBatch::kMaxPieces) {
         batch.pieces[batch.pieceCount++] = bounds;
+        return;
     }
+
+    const auto growth = [&bounds](const Rect& piece) {
+        return areaOf(piece.united(bounds)) - areaOf(piece);
+    };
+    Rect& nearest = *std::ranges::min_element(batch.pieces, {}, growth);
+    nearest = nearest.united(bounds);
 }
 
 Rect boundsOf(std::span<const Quad> quads) {
@@ -65,22 +76,27 @@ Rect boundsOf(std::span<const Quad> quads) {
     return {left, bottom, right - left, top - bottom};
 }
 
-/// The batch that can take `count` more quads of this material within `bounds`: the last one, or
-/// an earlier one when nothing drawn since then lies under them, so that moving them forward
-/// changes no pixel. Null when a new batch must begin.
+/// The batch that can take `count` more quads of this material within `bounds`: the earliest one
+/// that nothing drawn since then lies under, so that moving them forward changes no pixel. Null
+/// when a new batch must begin.
+///
+/// The earliest rather than the latest: in a list whose rows each draw a board, a frame, an icon
+/// and a label, the next row's board would otherwise join the batch of this row's label, which
+/// then lies under the next row's frame and icon and cuts them off from their own batches.
 DrawBatch* findBatch(DrawPass& pass, const Material& material, const Rect& bounds, size_t count) {
     const std::optional<Rect> clip = currentClip(pass);
     const size_t oldest =
         pass.batches.size() > kBatchesLookedBack ? pass.batches.size() - kBatchesLookedBack : 0;
 
+    DrawBatch* found = nullptr;
     for (size_t index = pass.batches.size(); index-- > oldest;) {
         DrawBatch& batch = pass.batches[index];
         if (hasMaterial(batch, material, clip) && batch.quadCount + count <= DrawBatch::kMaxQuads) {
-            return &batch;
+            found = &batch;
         }
-        if (liesUnder(batch, bounds)) return nullptr;
+        if (liesUnder(batch, bounds)) break;
     }
-    return nullptr;
+    return found;
 }
 
 }  // namespace
@@ -120,7 +136,9 @@ void Renderer::drawQuads(const Material& material, std::span<const Quad> quads,
         const size_t first = pass.quads.size();
         for (const Quad& quad : quads.first(count))
             pass.quads.emplace_back(quad).transform(toWorld);
-        const Rect bounds = boundsOf(std::span(pass.quads).subspan(first));
+        // What a clip hides cannot lie over anything.
+        Rect bounds = boundsOf(std::span(pass.quads).subspan(first));
+        if (const std::optional<Rect> clip = currentClip(pass)) bounds = bounds.intersection(*clip);
 
         DrawBatch* batch = findBatch(pass, material, bounds, count);
         if (!batch) {

@@ -55,6 +55,20 @@ TEST_F(RendererTest, JoinsAnEarlierCallPastTheGapsBetweenThePiecesOfTheCallsSinc
     EXPECT_EQ(renderer.getDrawCalls(), 2);
 }
 
+TEST_F(RendererTest, RowsOfALayeredListShareOneCallForEachLayer) {
+    // Each row is a board, a frame over it and a sign over the frame; board and sign share a sheet.
+    Texture* sheet = sharpTexture({"RB"});
+    Texture* frame = sharpTexture({"G"});
+    for (int row = 0; row < 3; ++row) {
+        place(create<Sprite>(sheet, Rect(0, 0, 1, 1)), {0, static_cast<float>(row)});
+        place(create<Sprite>(frame), {0, static_cast<float>(row)});
+        place(create<Sprite>(sheet, Rect(1, 0, 1, 1)), {0, static_cast<float>(row)});
+    }
+
+    EXPECT_EQ(look(1, 3), (Sketch{"B", "B", "B"}));
+    EXPECT_EQ(renderer.getDrawCalls(), 3);
+}
+
 TEST_F(RendererTest, DrawsMoreQuadsThanOneCallHolds) {
     renderer.beginFrame({0, 0, 2, 1}, {2, 1});
     for (int i = 0; i < 20000; ++i) renderer.fillRect({0, 0, 1, 1}, kSolidRed, {});

@@ -15,6 +15,9 @@ namespace {
 /// A drag further than this over a locked slot buys nothing.
 constexpr float kBuySlop = 20;
 constexpr float kRowWidthFactor = 1.02f;
+/// Between two slots. Without it a slot's frame reaches a point into the next slot, and the
+/// renderer can no longer draw the slots' boards, frames and labels each in one call.
+constexpr float kRowGap = 4;
 
 IdentifyingItem* cellIn(const GridViewCell* holder) {
     return holder ? holder->getView<IdentifyingItem>() : nullptr;
@@ -36,7 +39,7 @@ bool IdentifyingGrid::initGridView(Size size, IdentifyDialog* owner, const ItemL
     columns_ = columns;
     const float rowHeight =
         WidgetJsonStorage::shareLayoutStorage()->getWidgetSize("identifying_item").height;
-    rowSize_ = {size.width * kRowWidthFactor, rowHeight};
+    rowSize_ = {size.width * kRowWidthFactor, rowHeight + kRowGap};
 
     view_ = GridView::create(this, size);
     view_->setDelegate(this);
