@@ -20,13 +20,8 @@ using Place = GuidePumkinSpine::Place;
 
 namespace {
 
-CampScene* runningCamp() {
-    auto* camp = dynamic_cast<CampScene*>(guide().guideCampScene.get());
-    return isRunning(camp) && camp->getCampLayer() ? camp : nullptr;
-}
-
 PageToggleButton* recruitButton() {
-    CampScene* camp = runningCamp();
+    CampScene* camp = lessonCamp();
     return camp ? camp->getCampLayer()->getCampUI()->getToggleButtons()->getButton(1) : nullptr;
 }
 
@@ -43,7 +38,7 @@ bool LostFightLesson::open(Node* scene) {
 }
 
 void LostFightLesson::update(float) {
-    CampScene* camp = runningCamp();
+    CampScene* camp = lessonCamp();
     if (!guide().isActive(GuideSlot::LostFight) || !camp) return;
     camp->getCampLayer()->setTouchEnabled(false);
 
@@ -85,7 +80,7 @@ void LostFightLesson::close() {
     step_ = -1;
     finish(GuideSlot::LostFight);
     guide().save(18, 0);
-    if (CampScene* camp = runningCamp()) camp->getCampLayer()->setTouchEnabled(true);
+    if (CampScene* camp = lessonCamp()) camp->getCampLayer()->setTouchEnabled(true);
 }
 
 }  // namespace vh

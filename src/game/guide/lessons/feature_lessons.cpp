@@ -44,19 +44,8 @@ constexpr float kRevealRadius = 255;
 /// Above the mask of a step that waits for a touch.
 constexpr int kBlockingOrder = kMaskOrder + 2;
 
-/// The camp on screen, if it is the one in which the lesson opened.
-CampScene* campOf(Node* scene) {
-    auto* camp = dynamic_cast<CampScene*>(scene);
-    return isRunning(scene) && camp && camp->getCampLayer() ? camp : nullptr;
-}
-
-CampUI* hud() {
-    CampScene* camp = campOf(guide().guideCampScene.get());
-    return camp ? camp->getCampLayer()->getCampUI() : nullptr;
-}
-
 GoToFightDialog* chooser() {
-    CampUI* ui = hud();
+    CampUI* ui = lessonCampHud();
     return ui ? dynamic_cast<GoToFightDialog*>(ui->getChildByTag(CampUI::_goto_war_dlg)) : nullptr;
 }
 
@@ -93,7 +82,7 @@ bool EnterPumpkinLesson::open(Node* scene) {
 }
 
 void EnterPumpkinLesson::update(float) {
-    CampScene* camp = campOf(guide().guideCampScene.get());
+    CampScene* camp = lessonCamp();
     if (!guide().isActive(EnterPumpkin) || (step_ == 0 && !camp)) return;
 
     Node* scene = guide().guideCampScene.get();
@@ -109,7 +98,7 @@ void EnterPumpkinLesson::update(float) {
             break;
         case 2: {
             step_ = -1;
-            CampUI* ui = hud();
+            CampUI* ui = lessonCampHud();
             PageToggleButton* shop = ui ? ui->getToggleButtons()->getButton(1) : nullptr;
             if (!shop) return close();
             spotlight(*shop, kHudButton);
@@ -135,7 +124,7 @@ void EnterPumpkinLesson::next(const Touch&) {
 }
 
 void EnterPumpkinLesson::tappedShop(const Touch& touch) {
-    CampUI* ui = hud();
+    CampUI* ui = lessonCampHud();
     PageToggleButton* shop = ui ? ui->getToggleButtons()->getButton(1) : nullptr;
     if (!shop) return close();
     if (!hits(*shop, touch.getLocation())) return;
@@ -217,7 +206,7 @@ void SpecialMapLesson::step(int step) {
 
     switch (step) {
         case 0:
-            if (CampScene* scene = campOf(camp)) {
+            if (CampScene* scene = lessonCamp()) {
                 scene->goToPage(CampPage::kArmy);
                 step_ = 1;
             }
@@ -229,7 +218,7 @@ void SpecialMapLesson::step(int step) {
             break;
         case 100: {
             step_ = -1;
-            CampUI* ui = hud();
+            CampUI* ui = lessonCampHud();
             Node* button = ui ? ui->getFightButton() : nullptr;
             if (!button) return close();
             spotlight(*button, kHudButton);
@@ -357,7 +346,7 @@ void SpecialMapLesson::listened(const Touch&) {
 }
 
 void SpecialMapLesson::tappedFightButton(const Touch& touch) {
-    CampUI* ui = hud();
+    CampUI* ui = lessonCampHud();
     Node* button = ui ? ui->getFightButton() : nullptr;
     if (!button) return close();
     if (!hits(*button, touch.getLocation())) return;

@@ -8,6 +8,8 @@
 #include "engine/scene/scene.h"
 #include "engine/sprites/color_layer.h"
 #include "engine/sprites/sprite.h"
+#include "game/camp/scene/camp_layer.h"
+#include "game/camp/scene/camp_scene.h"
 #include "game/guide/model/guide_props.h"
 #include "game/guide/model/newbie_guide_mgr.h"
 #include "game/guide/widgets/guid_tip.h"
@@ -30,6 +32,22 @@ NewbieGuideMgr& guide() {
 
 bool isRunning(const Node* scene) {
     return scene && engine::Director::get().getRunningScene() == scene;
+}
+
+CampScene* lessonCamp() {
+    auto* camp = dynamic_cast<CampScene*>(guide().guideCampScene.get());
+    return isRunning(camp) && camp->getCampLayer() ? camp : nullptr;
+}
+
+CampUI* lessonCampHud() {
+    CampScene* camp = lessonCamp();
+    return camp ? camp->getCampLayer()->getCampUI() : nullptr;
+}
+
+Node* createVeil(engine::Size windows) {
+    const engine::Size window = engine::Director::get().getVisibleSize();
+    return engine::create<engine::ColorLayer>(
+        kVeilColor, engine::Size(window.width * windows.width, window.height * windows.height));
 }
 
 GuidLayer* mask() {
@@ -120,10 +138,7 @@ void spotlight(Node& control, const Spotlight& style) {
     guide().props().backlightSprite = glow;
 
     if (style.veil.width <= 0) return;
-    const engine::Size window = engine::Director::get().getVisibleSize();
-    auto* veil = engine::create<engine::ColorLayer>(
-        kVeilColor,
-        engine::Size(window.width * style.veil.width, window.height * style.veil.height));
+    Node* veil = createVeil(style.veil);
     veil->setPosition(-getNodePos(holder));
     holder->addChild(veil, style.controlZ - 2);
     guide().props().dimLayer = veil;

@@ -10,6 +10,8 @@ class Skeleton;
 
 namespace vh {
 
+class CampScene;
+class CampUI;
 class NewbieGuideMgr;
 
 // What every lesson puts on stage, and how every lesson ends. The guide's props keep borrowed
@@ -24,11 +26,17 @@ NewbieGuideMgr& guide();
 
 /// Whether the scene in which the lesson opened is the one on screen.
 bool isRunning(const engine::Node* scene);
+/// The camp in which the lesson opened, while it is on screen; and its heads-up display.
+CampScene* lessonCamp();
+CampUI* lessonCampHud();
 
 /// A mask over the scene that hands every touch to the lesson. A mask that is already up only
 /// gets the new callback; `veiled` darkens a new one.
 GuidLayer* putMask(engine::Node* scene, GuidLayer::TouchCallback onTouch, bool veiled = false);
 GuidLayer* mask();
+
+/// A veil that darkens that many windows from its origin.
+engine::Node* createVeil(engine::Size windows);
 
 /// The mascot says the text: the one on stage if there is one, else a new one at that place.
 GuidePumkinSpine* say(engine::Node* scene, GuidePumkinSpine::Place place, std::string_view key);

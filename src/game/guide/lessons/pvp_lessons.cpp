@@ -35,29 +35,15 @@ namespace {
 /// Asked of the lessons that come before the camp lets them open.
 constexpr int kPvpLessonLevel = 5;
 
-constexpr engine::Color4 kVeilColor{15, 15, 15, 128};
 constexpr float kButtonPopSeconds = 0.2f;
 
-/// The camp on screen, if it is the one in which the lesson opened.
-CampLayer* campOf(const Node* scene) {
-    const auto* camp = dynamic_cast<const CampScene*>(scene);
-    return isRunning(scene) && camp ? camp->getCampLayer() : nullptr;
-}
-
-CampUI* hud() {
-    const CampLayer* camp = campOf(guide().guideCampScene.get());
-    return camp ? camp->getCampUI() : nullptr;
+CampLayer* campLayer() {
+    CampScene* camp = lessonCamp();
+    return camp ? camp->getCampLayer() : nullptr;
 }
 
 void setCampTouch(bool enabled) {
-    if (CampLayer* camp = campOf(guide().guideCampScene.get())) camp->setTouchEnabled(enabled);
-}
-
-/// A veil that darkens the whole camp, for a mask.
-Node* wideVeil() {
-    const engine::Size window = engine::Director::get().getVisibleSize();
-    return engine::create<engine::ColorLayer>(
-        kVeilColor, engine::Size(window.width * 1.5f, window.height * 1.5f));
+    if (CampLayer* camp = campLayer()) camp->setTouchEnabled(enabled);
 }
 
 }  // namespace
@@ -82,7 +68,7 @@ bool CampToPvpLesson::open(Node* scene) {
 
 void CampToPvpLesson::update(float) {
     Node* scene = guide().guideCampScene.get();
-    CampLayer* camp = campOf(scene);
+    CampLayer* camp = campLayer();
     if (!guide().isActive(CampToPvp) || !camp) return;
     camp->setTouchEnabled(false);
 
@@ -129,7 +115,7 @@ void CampToPvpLesson::introduced(const Touch&) {
 }
 
 void CampToPvpLesson::tappedFightButton(const Touch& touch) {
-    CampUI* ui = hud();
+    CampUI* ui = lessonCampHud();
     Node* button = ui ? ui->getFightButton() : nullptr;
     if (!button || !hits(*button, touch.getLocation())) return;
 
@@ -142,7 +128,7 @@ void CampToPvpLesson::tappedFightButton(const Touch& touch) {
 }
 
 void CampToPvpLesson::tappedPvp(const Touch& touch) {
-    CampUI* ui = hud();
+    CampUI* ui = lessonCampHud();
     auto* chooser =
         ui ? dynamic_cast<GoToFightDialog*>(ui->getChildByTag(CampUI::_goto_war_dlg)) : nullptr;
     Node* pvp = chooser ? chooser->getNodeByName("pvp_node") : nullptr;
@@ -212,7 +198,7 @@ bool PvpToCampLesson::open(Node* scene) {
 
 void PvpToCampLesson::update(float) {
     Node* scene = guide().guideCampScene.get();
-    CampLayer* camp = campOf(scene);
+    CampLayer* camp = campLayer();
     if (!guide().isActive(PvpToCamp) || !camp) return;
     camp->setTouchEnabled(false);
 
@@ -229,7 +215,7 @@ void PvpToCampLesson::update(float) {
             nextStep_ = 4;
             ui.fadeOut();
             ui.getToggleButtons()->hide();
-            putMask(scene, {this, &PvpToCampLesson::next})->addChild(wideVeil());
+            putMask(scene, {this, &PvpToCampLesson::next})->addChild(createVeil({1.5f, 1.5f}));
             guide().props().releasePumkin();
             say(scene, Place::TopLeft, "guide_camp_7");
             break;
@@ -237,7 +223,7 @@ void PvpToCampLesson::update(float) {
             step_ = -1;
             nextStep_ = 5;
             ui.getToggleButtons()->hide();
-            putMask(scene, {this, &PvpToCampLesson::next})->addChild(wideVeil());
+            putMask(scene, {this, &PvpToCampLesson::next})->addChild(createVeil({1.5f, 1.5f}));
             if (mascot()) say(scene, Place::TopLeft, "guide_camp_9");
             break;
         case 5: {
@@ -275,7 +261,7 @@ void PvpToCampLesson::next(const Touch&) {
 }
 
 void PvpToCampLesson::tappedLeave(const Touch& touch) {
-    CampUI* ui = hud();
+    CampUI* ui = lessonCampHud();
     RectNotifyButton* button = ui ? ui->getLeaveButton() : nullptr;
     const bool leaving = button && hits(*button, touch.getLocation());
 

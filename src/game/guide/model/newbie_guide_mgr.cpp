@@ -1,6 +1,7 @@
 #include "game/guide/model/newbie_guide_mgr.h"
 
 #include "core/event_util.h"
+#include "core/my_protocal.h"
 #include "core/net/request.h"
 #include "engine/base/scheduler.h"
 #include "engine/scene/director.h"
@@ -83,6 +84,8 @@ void NewbieGuideMgr::reset() {
     stepTime = 0;
     guideGemList.clear();
     transferClass = 0;
+    heldMapChange_.reset();
+    EventUtil::removeListener(this, MyProtocal::MsgPetUnlockFinish);
 
     for (const auto& lesson : lessons_) {
         if (lesson) lesson->reset();

@@ -3,6 +3,7 @@
 #include <array>
 #include <bitset>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/base/geometry.h"
@@ -101,7 +102,8 @@ public:
 
     /// Whether a lesson waits in the camp, so that the next map change must end there.
     bool isGuideForce2Camp() const;
-    /// Whether the map change has to wait for the notice of a new pet.
+    /// Whether the map change has to wait for the notice of a new pet; it is made once the notice
+    /// comes. A second change meanwhile goes through.
     bool isCheckPetUnlock(int mapId, engine::Vec2 point, bool flag);
     bool can_pet_mine() const;
     bool isPrepareGuide();
@@ -152,6 +154,7 @@ private:
     /// Closes a pending lesson that the player has no need of.
     void skipIf(bool known, GuideSlot slot);
     void updateCreateHero();
+    void onMsg_UnlockPet();
 
     std::array<std::unique_ptr<GuideLesson>, kGuideSlotCount> lessons_;
     std::bitset<kGuideSlotCount> doneFlags_;
@@ -162,6 +165,13 @@ private:
     bool guideIsUnlockSkill_ = false;
     bool guideIsDecorate_ = false;
     bool guideIsCompose_ = false;
+
+    struct HeldMapChange {
+        int mapId = 0;
+        engine::Vec2 point;
+        bool flag = false;
+    };
+    std::optional<HeldMapChange> heldMapChange_;
 
     std::unique_ptr<GuideProps> props_;
     WeakPtr<Node> createHeroScene_;

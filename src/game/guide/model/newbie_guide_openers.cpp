@@ -1,5 +1,7 @@
 // Which lesson is due where.
 
+#include "core/event_util.h"
+#include "core/my_protocal.h"
 #include "engine/scene/director.h"
 #include "engine/scene/scene.h"
 #include "game/camp/model/unit_level_manager.h"
@@ -15,6 +17,7 @@
 #include "game/player/model/local_server.h"
 #include "game/player/model/packs/back_pack_data.h"
 #include "ui/dialogs/box_result.h"
+#include "ui/notices/loading_layer.h"
 
 namespace vh {
 
@@ -23,6 +26,10 @@ using enum GuideSlot;
 namespace {
 
 constexpr int kUnlockUnitLevel = 2;
+/// The pet that the mine lesson sends into the mines.
+constexpr int kMinePetType = 2;
+/// The server may take long to find the pet that the player has earned.
+constexpr int kPetUnlockTimeout = 180;
 constexpr int kHeroSpellsLevel = 5;
 
 bool isWon(int mapId) {
@@ -121,9 +128,25 @@ bool NewbieGuideMgr::isGuideForce2Camp() const {
     return isPending(EnterArena) && isWon(map_id::kArena);
 }
 
-bool NewbieGuideMgr::isCheckPetUnlock(int /*mapId*/, engine::Vec2 /*point*/, bool /*flag*/) {
-    // TODO(guide): with the pet lessons, hold the map change back until a new pet is announced.
-    return false;
+bool NewbieGuideMgr::isCheckPetUnlock(int mapId, engine::Vec2 point, bool flag) {
+    if (!isWon(map_id::kMine) || isGuiding() || isDone(PetMine) || heldMapChange_) return false;
+    // The second pet is what the mine lesson needs; asking for it is what holds the change.
+    if (PetsManager::getPlayerPetWithType(kMinePetType) ||
+        !PetsManager::getInstance()->checkPetsLockState()) {
+        return false;
+    }
+
+    heldMapChange_ = HeldMapChange{mapId, point, flag};
+    EventUtil::addListener(this, &NewbieGuideMgr::onMsg_UnlockPet, MyProtocal::MsgPetUnlockFinish);
+    loading_layer::sharedManager()->showLoading(nullptr, kPetUnlockTimeout);
+    return true;
+}
+
+void NewbieGuideMgr::onMsg_UnlockPet() {
+    EventUtil::removeListener(this, MyProtocal::MsgPetUnlockFinish);
+    if (const std::optional<HeldMapChange> held = std::exchange(heldMapChange_, std::nullopt)) {
+        MapHelper::changeMap(held->mapId, held->point, held->flag);
+    }
 }
 
 bool NewbieGuideMgr::can_pet_mine() const {
