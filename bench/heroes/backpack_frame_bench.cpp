@@ -1,12 +1,6 @@
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <cmath>
-#include <ctime>
-
-#include "bench/budget.h"
-#include "engine/render/renderer.h"
-#include "engine/scene/director.h"
+#include "bench/swipe_meter.h"
 #include "game/heroes/backpack/backpack_dialog.h"
 #include "game/heroes/backpack/backpack_tab_item.h"
 #include "game/player/model/data_manager.h"
@@ -49,26 +43,9 @@ void backpack_frame(benchmark::State& state) {
 
     GridView* list = dialog->getBagTab()->getBpGroupGrid()->getListView();
     const float low = list->minContainerOffset().y;
-    int frame = 0;
-    int drawCalls = 0;
-    std::clock_t worst = 0;
-
-    const std::clock_t start = std::clock();
-    for (auto _ : state) {
-        const std::clock_t frameStart = std::clock();
-        const float along = std::abs(++frame % (2 * kFramesPerSweep) - kFramesPerSweep);
-        list->setContentOffset({0, low * along / kFramesPerSweep});
-        game.runFrames();
-        drawCalls = std::max<int>(drawCalls, engine::Director::get().getRenderer().getDrawCalls());
-        worst = std::max(worst, std::clock() - frameStart);
-    }
-
-    state.counters["game_ms"] =
-        1000.0 * (std::clock() - start) / CLOCKS_PER_SEC / state.iterations();
-    state.counters["draw_calls"] = drawCalls;
-    state.counters["worst_ms"] = 1000.0 * worst / CLOCKS_PER_SEC;
-    requireAtMost(state, "game_ms", 2);
-    requireAtMost(state, "draw_calls", 60);
+    swipeAndMeasure(state, game, [list, low](int frame) {
+        list->setContentOffset({0, low * sweepAt(frame, kFramesPerSweep)});
+    });
 }
 
 BENCHMARK(backpack_frame)->Unit(benchmark::kMillisecond)->Iterations(600);
