@@ -4,7 +4,9 @@
 
 #include "game/guide/lessons/camp_lessons.h"
 #include "game/guide/lessons/feature_lessons.h"
+#include "game/guide/lessons/fight_lessons.h"
 #include "game/guide/lessons/map_lessons.h"
+#include "game/guide/lessons/move_points_lesson.h"
 #include "game/guide/lessons/pvp_lessons.h"
 #include "game/guide/model/newbie_guide_mgr.h"
 
@@ -15,12 +17,15 @@ void installGuideLessons() {
     NewbieGuideMgr& guide = *NewbieGuideMgr::SharedManager();
 
     // In the order of the slots.
+    guide.installLesson(FirstFight, std::make_unique<FirstFightLesson>());
     guide.installLesson(FirstEnterMap, std::make_unique<FirstEnterMapLesson>());
     guide.installLesson(FirstFinishMap, std::make_unique<FirstFinishMapLesson>());
     guide.installLesson(CampToPvp, std::make_unique<CampToPvpLesson>());
     guide.installLesson(FirstPvp, std::make_unique<FirstPvpLesson>());
     guide.installLesson(PvpToCamp, std::make_unique<PvpToCampLesson>());
     guide.installLesson(LostFight, std::make_unique<LostFightLesson>());
+    guide.installLesson(BuyMovePoints, std::make_unique<BuyMovePointsLesson>());
+    guide.installLesson(TaskSpecialUnit, std::make_unique<TaskSpecialUnitLesson>());
     guide.installLesson(HitEnemy, std::make_unique<HitEnemyLesson>());
     guide.installLesson(Map2Footprints, std::make_unique<FootprintsLesson>());
     guide.installLesson(EnterPumpkin, std::make_unique<EnterPumpkinLesson>());
