@@ -6,16 +6,20 @@
 #include "game/camp/hud/folding_menu.h"
 #include "game/camp/troop_steps.h"
 #include "game/heroes/backpack/base_item_grid.h"
+#include "game/heroes/blacksmith/item_update_dlg.h"
 #include "game/heroes/equipment/equip_migration_dialog.h"
 #include "game/heroes/equipment/hero_equip_dialog.h"
 #include "game/heroes/equipment/hero_equip_group_grid.h"
 #include "game/heroes/equipment/hero_put_on_view.h"
+#include "game/heroes/spells/hero_spell_dialog.h"
+#include "game/heroes/spells/hero_spell_grid.h"
 #include "game/hud/pop_item.h"
 #include "game/items/equipment/item_equip.h"
 #include "game/items/item_ids.h"
 #include "game/player/model/data_manager.h"
 #include "game/player/model/packs/back_pack_data.h"
 #include "game/player/model/packs/equip_pack_data.h"
+#include "game/player/model/packs/spell_pack_data.h"
 #include "support/scene_stand_ins.h"
 #include "ui/widgets/my_toggle_tab.h"
 
@@ -127,6 +131,42 @@ void changeTheWeaponsLook(GameDriver& game) {
     EXPECT_EQ(ops[0]["op"], 12);
 }
 
+/// The hero's spell 1100 raised to the top.
+void trainTheSpells(GameDriver& game) {
+    // The folding menu stands on the army's page.
+    swipeToPage(game, CampPage::kArmy);
+    game.wait(1.5f);
+    CampUI& hud = *CampUI::current();
+    if (!hud.getFoldingMenu().isOpen()) game.tap(hud.getFoldingMenu().getSpreadButton());
+    game.wait(0.5f);
+    game.tap(hud.getFoldingMenu().getButton(FoldingMenu::kSkill));
+    auto& dialog = waitForOpen<HeroSpellDialog>(game);
+    game.screenshot("journeys/hero_spells");
+    const auto cellOf = [&dialog](int spellId) -> BaseSpellItem* {
+        const std::vector<SpellInfo>& shown = dialog.getGrid()->getData();
+        for (int index = 0; index < std::ssize(shown); ++index) {
+            if (shown[index].id == spellId) return dialog.getGrid()->ItemAtIndex(index);
+        }
+        return nullptr;
+    };
+
+    const int coins = player().getCoin();
+    game.tap(cellOf(1100));
+    tapButton(game, "update_top_lvl");
+    auto& upgrade = waitForOpen<ItemUpdateDlg>(game);
+    game.tap(upgrade.getButtonOk());
+    std::vector<Json::Value> ops = operations(game, NetParams::kCommitSpellOps);
+    ASSERT_EQ(ops.size(), 1u);
+    EXPECT_EQ(ops[0]["op"], 2);
+    EXPECT_EQ(ops[0]["spell_level"], 4);
+    EXPECT_EQ(ops[0]["cost_money"], 3600);
+    EXPECT_EQ(ops[0]["cost_soul"], 5);
+    EXPECT_EQ(player().getCoin(), coins - 3600);
+    closeDialog<ItemUpdateDlg>(game);
+
+    closeDialog<HeroSpellDialog>(game);
+}
+
 TEST(Journey, HeroAndBag) {
     GameDriver game;
     game.startServer("veteran");
@@ -141,6 +181,7 @@ TEST(Journey, HeroAndBag) {
     dressTheHero(game);
     const std::string ring = worn().getEquip(EquipPackData::kSecondRingSlot)->guid;
     changeTheWeaponsLook(game);
+    trainTheSpells(game);
     const int coins = player().getCoin();
 
     SceneManager::sharedManager()->runScene(SceneType::Login);
@@ -153,6 +194,8 @@ TEST(Journey, HeroAndBag) {
     EXPECT_EQ(worn().getEquip(EquipPackData::kSecondRingSlot)->guid, ring);
     EXPECT_EQ(worn().getEquip(EquipPackData::kWeaponSlot)->lookId, ownLook);
     EXPECT_EQ(player().getCoin(), coins);
+    SpellPackData& spells = *player().getSpellData();
+    EXPECT_EQ(spells.findSpellByID(1100)->level, 4);
 }
 
 }  // namespace
