@@ -13,6 +13,7 @@
 #include "game/heroes/equipment/hero_put_on_view.h"
 #include "game/heroes/spells/hero_spell_dialog.h"
 #include "game/heroes/spells/hero_spell_grid.h"
+#include "game/heroes/spells/hero_spell_put_on_view.h"
 #include "game/hud/pop_item.h"
 #include "game/items/equipment/item_equip.h"
 #include "game/items/item_ids.h"
@@ -20,7 +21,9 @@
 #include "game/player/model/packs/back_pack_data.h"
 #include "game/player/model/packs/equip_pack_data.h"
 #include "game/player/model/packs/spell_pack_data.h"
+#include "game/shop/boxes/buy_nums_message_box.h"
 #include "support/scene_stand_ins.h"
+#include "ui/dialogs/message_box_base.h"
 #include "ui/widgets/my_toggle_tab.h"
 
 // The veteran dresses his hero by touches: he drags the helmet off into the bag, puts the bag's
@@ -131,7 +134,7 @@ void changeTheWeaponsLook(GameDriver& game) {
     EXPECT_EQ(ops[0]["op"], 12);
 }
 
-/// The hero's spell 1100 raised to the top.
+/// The hero's spell 1100 raised to the top, the sixth slot bought, and three ogre scrolls sold.
 void trainTheSpells(GameDriver& game) {
     // The folding menu stands on the army's page.
     swipeToPage(game, CampPage::kArmy);
@@ -164,6 +167,33 @@ void trainTheSpells(GameDriver& game) {
     EXPECT_EQ(player().getCoin(), coins - 3600);
     closeDialog<ItemUpdateDlg>(game);
 
+    // The sixth slot, for 300 zeus; the price flies to the purse before the slot opens.
+    const int zeus = player().getZeus();
+    game.tap(&dialog.getPutOnView().slot(6));
+    tapButton(game, "unlock");
+    game.tap(waitForOpen<MessageBoxBase>(game).getButtonOk());
+    game.waitUntil([] { return player().getSpellData()->isUnlockedSpellGridByIndex(6); },
+                   "the sixth slot");
+    ops = operations(game, NetParams::kCommitSpellOps);
+    ASSERT_EQ(ops.size(), 1u);
+    EXPECT_EQ(ops[0]["op"], 4);
+    EXPECT_EQ(ops[0]["spell_index"], 6);
+    EXPECT_EQ(player().getZeus(), zeus - 300);
+
+    // Three of the four ogre scrolls.
+    const int ogres = player().getSpellData()->getScrollCountById(1401);
+    game.tap(dialog.getMyTab()->getMyTabBtnsArray()[2]);
+    game.wait(0.5f);
+    game.tap(cellOf(1401));
+    tapButton(game, "sell");
+    auto& quantity = waitForOpen<BuyNumsMessageBox>(game);
+    for (int step = 1; step < 3; ++step) game.tap(quantity.widget("plus"));
+    game.tap(quantity.getButtonOk());
+    game.waitUntil(
+        [ogres] { return player().getSpellData()->getScrollCountById(1401) == ogres - 3; },
+        "the sale");
+    settleRequests(game);
+    EXPECT_EQ(game.network().last(NetParams::kSellSpellScroll).body["add_money"], 90);
     closeDialog<HeroSpellDialog>(game);
 }
 
@@ -181,6 +211,7 @@ TEST(Journey, HeroAndBag) {
     dressTheHero(game);
     const std::string ring = worn().getEquip(EquipPackData::kSecondRingSlot)->guid;
     changeTheWeaponsLook(game);
+    const int ogres = player().getSpellData()->getScrollCountById(1401);
     trainTheSpells(game);
     const int coins = player().getCoin();
 
@@ -196,6 +227,8 @@ TEST(Journey, HeroAndBag) {
     EXPECT_EQ(player().getCoin(), coins);
     SpellPackData& spells = *player().getSpellData();
     EXPECT_EQ(spells.findSpellByID(1100)->level, 4);
+    EXPECT_TRUE(spells.isUnlockedSpellGridByIndex(6));
+    EXPECT_EQ(spells.getScrollCountById(1401), ogres - 3);
 }
 
 }  // namespace
