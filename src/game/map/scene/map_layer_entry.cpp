@@ -34,6 +34,8 @@
 #include "game/map_ui/story/dialog_layer.h"
 #include "game/player/model/data_manager.h"
 #include "game/player/model/packs/back_pack_data.h"
+#include "game/shop/model/gift_packs/gift_pack_data.h"
+#include "game/shop/model/gift_packs/limited_sales_manager.h"
 #include "ui/effects/anima_helper.h"
 #include "ui/widgets/rect_notify_button.h"
 
@@ -290,9 +292,13 @@ bool MapLayer::checkInlayGuide() {
 }
 
 bool MapLayer::checkArmsOffer() {
-    // TODO(shop): when GuideArmsInMap56's isMatchMap5Condition() and
-    // MapHelper::isWinCondition(true) hold, set that guide's pending-pop flag, open the limited
-    // sale "limit1" and return true.
+    GuideArmsInMap56& guide = *GuideArmsInMap56::SharedManager();
+    if (!guide.isMatchMap5Condition() || !MapHelper::isWinCondition(true)) return false;
+
+    // The sequence goes on when the menu comes back after the offer.
+    guide.setPendingPop();
+    if (LimitedSalesManager::getInstance()->openSalesDialog(GiftPackData::kLimit1)) return true;
+    guide.takePendingPop();
     return false;
 }
 

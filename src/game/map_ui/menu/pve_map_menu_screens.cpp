@@ -30,6 +30,7 @@
 #include "game/shop/activities/offer_pages.h"
 #include "game/shop/dialog/shop_dialog.h"
 #include "game/shop/model/purchase_dialog_helper.h"
+#include "game/shop/value_sales/added_value_sales_dialog.h"
 #include "game/social/mail/war_report_dialog.h"
 #include "ui/dialogs/tips_boxes.h"
 #include "util/hstring.h"
@@ -176,8 +177,13 @@ void PvEMapMenu::startFirstPurchase() {
 
 void PvEMapMenu::startSalesDialog() {
     saveMap();
-    // TODO(shop): open an AddedValueSalesDialog on layer_ with the tag 7777, once it has filled its
-    // data and refreshed its figures. It hides the menu itself.
+    // The dialog hides the menu itself, and brings it back.
+    AddedValueSalesDialog* sales = AddedValueSalesDialog::create();
+    if (!sales) return;
+    sales->setData();
+    if (sales->getPageCount() == 0) return;
+    sales->syncData();
+    openDialog(sales, {.parent = layer_, .tag = kActivitiesTag});
 }
 
 ModalLayer* PvEMapMenu::startLimitedSuitSales() {

@@ -1,0 +1,131 @@
+#include <gtest/gtest.h>
+
+#include "game/player/model/data_manager.h"
+#include "game/player/model/packs/back_pack_data.h"
+#include "game/shop/value_sales/activity_base_layer.h"
+#include "game/shop/value_sales/added_value_sales_dialog.h"
+#include "game/shop/value_sales/purcha_box_layer.h"
+#include "game/shop/value_sales/sale_layers.h"
+#include "support/player_login.h"
+#include "support/screen_test.h"
+#include "ui/dialogs/message_box_base.h"
+#include "ui/dialogs/my_message_box.h"
+#include "ui/notices/loading_layer.h"
+#include "ui/widgets/image_number_pair.h"
+#include "ui/widgets/my_label.h"
+#include "ui/widgets/rect_text_button.h"
+#include "ui/widgets/scale_button.h"
+
+namespace vh::test {
+namespace {
+
+constexpr int kDragonChest = 1634;
+
+AddedValueSalesDialog* openSales(GameDriver& game) {
+    AddedValueSalesDialog* sales = AddedValueSalesDialog::create();
+    sales->setData();
+    openDialog(sales);
+    game.wait(1);
+    return sales;
+}
+
+void turnTo(GameDriver& game, AddedValueSalesDialog& sales, int page) {
+    while (sales.getCurrentPage() < page) {
+        game.tap(sales.getRightArrow());
+        game.wait(0.7f);
+    }
+}
+
+void buyBox(GameDriver& game, AddedValueSalesDialog& sales, int page) {
+    turnTo(game, sales, page);
+    game.tap(sales.getPages()[page]->getBuyButton());
+    game.tap(game.waitFor<MessageBoxBase>()->getButtonOk());
+}
+
+TEST(ValueSales, NameTheirProducts) {
+    const std::pair<const char*, int> kCases[] = {{"90", 7},     {"100_gift", 15}, {"1", 0},
+                                                  {"2_gift", 9}, {"8", 0},         {"", 0}};
+    for (const auto& [name, product] : kCases) {
+        EXPECT_EQ(ActivityBaseLayer::getPurchesId(name), product) << name;
+    }
+}
+
+SCREEN_TEST(ValueSales, TurnTheirPagesByArrowsAndSwipes) {
+    logIn(game);
+    AddedValueSalesDialog* sales = openSales(game);
+    ASSERT_EQ(sales->getPageCount(), 5);
+    EXPECT_FALSE(sales->getLeftArrow()->isVisible());
+    EXPECT_TRUE(sales->getRightArrow()->isVisible());
+
+    // The first page: 2000 diamonds, and 30% more.
+    auto* first = dynamic_cast<AddedValueSalesLayer*>(sales->getPages()[0]);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->getProductIndex(), 3);
+    EXPECT_EQ(first->getExtraAmount()->getNumber()->getString(), "2600");
+    game.screenshot("shop/value_sales");
+
+    // A slow short drag snaps back, a long one turns.
+    const engine::Vec2 middle = sales->getPages()[0]->convertToWorldSpace({400, 300});
+    game.drag(middle, middle + engine::Vec2(-60, 0), 1.5f);
+    game.wait(1);
+    EXPECT_EQ(sales->getCurrentPage(), 0);
+    game.drag(middle, middle + engine::Vec2(-300, 0), 1.5f);
+    game.wait(1);
+    EXPECT_EQ(sales->getCurrentPage(), 1);
+
+    turnTo(game, *sales, 4);
+    EXPECT_TRUE(sales->getLeftArrow()->isVisible());
+    EXPECT_FALSE(sales->getRightArrow()->isVisible());
+    game.screenshot("shop/value_sales_box");
+}
+
+SCREEN_TEST(ValueSales, ABoxIsBoughtForZeusThatTheServerTakes) {
+    logIn(game, {.patch = R"({"player_info": {"zeus": 500}})"});
+    AddedValueSalesDialog* sales = openSales(game);
+    const int chests = player().getBackpackData()->querryCountByType(kDragonChest);
+
+    buyBox(game, *sales, 4);
+    const SentRequest sent = game.waitForRequest("BuyActivityBox", 10);
+    EXPECT_EQ(sent.body["index"].asInt(), 1);
+    EXPECT_FALSE(sent.body.isMember("id"));
+    EXPECT_EQ(sent.reply["ack_code"].asInt(), PurchaBoxLayer::kBought);
+    game.wait(1);
+    EXPECT_EQ(player().getZeus(), 320);
+    EXPECT_EQ(player().getBackpackData()->querryCountByType(kDragonChest), chests + 1);
+    EXPECT_FALSE(loading_layer::sharedManager()->getIsShow());
+
+    settleRequests(game);
+    logInAgain(game);
+    EXPECT_EQ(player().getZeus(), 320);
+    EXPECT_EQ(player().getBackpackData()->querryCountByType(kDragonChest), chests + 1);
+}
+
+SCREEN_TEST(ValueSales, ABadAnswerChangesNothingAndSaysSo) {
+    logIn(game, {.patch = R"({"player_info": {"zeus": 500}})"});
+    AddedValueSalesDialog* sales = openSales(game);
+    const int chests = player().getBackpackData()->querryCountByType(kDragonChest);
+
+    const char* kReplies[] = {R"({"ack_code": 3})", R"({"ack_code": 81, "player_zeus": "320"})",
+                              R"({"ack_code": 81, "item_ops": {"op": "insert"}})"};
+    for (const char* reply : kReplies) {
+        game.network().reply("BuyActivityBox", JsonUtil::GetJsonFromString(reply));
+        buyBox(game, *sales, 3);
+        game.waitForKey("purchaes_box_failed");
+        EXPECT_FALSE(loading_layer::sharedManager()->getIsShow()) << reply;
+        EXPECT_EQ(player().getZeus(), 500) << reply;
+        EXPECT_EQ(player().getBackpackData()->querryCountByType(kDragonChest), chests) << reply;
+        game.wait(1);
+        game.backKey();
+        game.waitUntilGone<MyMessageBox>();
+    }
+
+    // A sale without a balance keeps the purse as it was.
+    game.network().reply("BuyActivityBox", JsonUtil::GetJsonFromString(R"({"ack_code": 81})"));
+    buyBox(game, *sales, 3);
+    game.wait(2);
+    EXPECT_EQ(player().getZeus(), 500);
+    game.screenshot("shop/value_sales_failed");
+}
+
+}  // namespace
+}  // namespace vh::test
