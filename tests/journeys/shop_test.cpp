@@ -2,23 +2,44 @@
 
 #include "core/event_util.h"
 #include "core/my_protocal.h"
+#include "engine/sprites/sprite.h"
 #include "game/camp/camp_stage.h"
 #include "game/camp/scene/camp_scene.h"
+#include "game/player/model/basic_data.h"
 #include "game/player/model/data_manager.h"
 #include "game/player/model/packs/back_pack_data.h"
+#include "game/player/model/play_info_data.h"
+#include "game/shop/activities/accum_pages.h"
+#include "game/shop/activities/all_activities_dialog.h"
+#include "game/shop/activities/daily_reward_items.h"
+#include "game/shop/activities/sale_pages.h"
 #include "game/shop/boxes/buy_nums_message_box.h"
 #include "game/shop/dialog/shop_dialog.h"
 #include "game/shop/goods/shop_normal_grid.h"
 #include "game/shop/goods/shop_normal_item.h"
+#include "game/shop/model/activities/activities_manager.h"
+#include "game/shop/model/daily_reward_data.h"
+#include "game/shop/model/gift_packs/gift_pack_data.h"
+#include "game/shop/model/gift_packs/limited_sales_manager.h"
 #include "game/shop/model/purchase_dialog_helper.h"
 #include "game/shop/model/store/store_manager.h"
+#include "game/shop/refreshed/refreshed_shop_dialog.h"
+#include "game/shop/slots/slots_frame_dialog.h"
+#include "game/shop/slots/slots_reel.h"
+#include "game/shop/value_sales/activity_base_layer.h"
+#include "game/shop/value_sales/added_value_sales_dialog.h"
 #include "game/shop/zeus/shop_zeus_grid.h"
 #include "support/player_login.h"
 #include "support/test_java.h"
 #include "ui/dialogs/buy_success_message_box.h"
+#include "ui/dialogs/consume_boxes.h"
 #include "ui/dialogs/message_box_base.h"
+#include "ui/dialogs/modal_layer.h"
+#include "ui/dialogs/slot_reward_message_box.h"
 #include "ui/notices/loading_layer.h"
 #include "ui/widgets/rect_text_button.h"
+#include "ui/widgets/scale_button.h"
+#include "util/hstring.h"
 
 namespace vh::test {
 namespace {
@@ -54,11 +75,45 @@ void buyPack(GameDriver& game, ShopDialog& shop, int card) {
     game.waitUntil([] { return !loading_layer::sharedManager()->getIsShow(); }, "the payment", 30);
 }
 
+/// The activities dialog on the page of that activity.
+template <class Page>
+Page* showActivity(GameDriver& game, ActivityType type, const std::string& key = {}) {
+    auto* dialog = game.find<AllActivitiesDialog>();
+    if (!dialog) dialog = openDialog<AllActivitiesDialog>();
+    game.wait(1);
+    for (const auto& activity : dialog->getActivities()) {
+        if (activity && activity->getType() == type &&
+            (key.empty() || activity->getSubType() == key))
+            dialog->viewActivity(activity.get());
+    }
+    game.wait(1);
+    return game.waitFor<Page>();
+}
+
+void closeDialogs(GameDriver& game) {
+    for (int tries = 0; tries < 5 && (game.find<ModalLayer>()); ++tries) {
+        game.backKey();
+        game.wait(1);
+    }
+}
+
 TEST(Journey, Shop) {
     GameDriver game;
     game.java().store().setOutcome(shell::PretendStore::Outcome::Pay);
-    logIn(game, {.patch = R"({"hero": {"level": 8}, "player_info": {"money": 1020, "zeus": 40}})"});
+    logIn(game, {.patch = R"({"hero": {"level": 8}, "player_info": {"money": 1020, "zeus": 40},
+                             "daily_award": {"taken": 2, "last_day": null},
+                             "save": {"fightFailCount": 12}})"});
+    game.network().forgetRequests();
     enterCamp(game);
+
+    // Twelve lost fights: the camp offers the wanderer's legend, and counts from 0 again.
+    auto* offer = game.waitFor<LimitedLegendPurchaseItem>(20);
+    EXPECT_EQ(offer->getActivity()->getSubType(), GiftPackData::kDefeatedInMap);
+    EXPECT_EQ(game.waitForRequest("OnShowGiftpack", 15).body["pack_id"].asString(),
+              GiftPackData::kDefeatedInMap);
+    EXPECT_EQ(LimitedSalesManager::getInstance()->getFightFailCount(), 0);
+    EXPECT_EQ(game.waitForRequest("SaveData", 15).body["data"]["fightFailCount"].asInt(), 0);
+    closeDialogs(game);
 
     // Seven waystones, the coins short by 1850: 19 zeus make them up.
     auto* shop = openDialog<ShopDialog>(ShopDialog::ShopType::Full, false);
@@ -119,6 +174,122 @@ TEST(Journey, Shop) {
     game.tap(shop->getPurchaseButton());
     game.waitForKey("sean_alread_purchased");
 
+    // A coin pack: the back key on its success box takes the coins as well.
+    shop->setZeusTabOffsetToIndex(9);
+    game.wait(0.5f);
+    game.tap(shop->getPurchaseButton());
+    game.tap(game.waitFor<ConsumeMessageBox>()->getButtonOk());
+    game.waitFor<BuySuccessMessageBox>();
+    game.wait(1);
+    game.backKey();
+    const SentRequest exchange = game.waitForRequest("ExchangeMoney");
+    EXPECT_EQ(exchange.body["cost_zeus"].asInt(), 10);
+    EXPECT_EQ(exchange.body["add_money"].asInt(), 2000);
+    game.wait(1);
+    closeDialogs(game);
+
+    // The refreshed shop: free new goods.
+    auto* refreshed = openDialog<RefreshedShopDialog>();
+    game.wait(1);
+    game.tap(refreshed->getRefreshButton());
+    const SentRequest refresh = game.waitForRequest("RefreshShopEquips");
+    EXPECT_EQ(refresh.body["cost"].asInt(), 0);
+    EXPECT_TRUE(refresh.body["free"].asBool());
+    EXPECT_EQ(refresh.reply["ack_code"].asInt(), 9);
+    game.waitUntil([] { return !loading_layer::sharedManager()->getIsShow(); }, "the new goods");
+    game.wait(1);
+    EXPECT_FALSE(game.showsKey("free"));
+    closeDialogs(game);
+
+    // The login reward of day 3, taken once.
+    auto* daily = showActivity<FirstWeekDailyRewardItem>(game, ActivityType::DailyReward);
+    EXPECT_EQ(std::ranges::count_if(std::array{1, 2, 3, 4, 5, 6, 7},
+                                    [&](int day) {
+                                        const auto* mark = daily->findMember<engine::Node>(
+                                            HString::format("check%d", day));
+                                        return mark && mark->isVisible();
+                                    }),
+              2);
+    game.tap(daily->member<ScaleButton>("scaleBtn"));
+    const Json::Value taken = game.waitForRequest("CommitBagOps", 15).body["operations"][0];
+    EXPECT_EQ(taken["op"].asInt(), 28);
+    EXPECT_EQ(taken["day"].asInt(), 3);
+    game.waitForKey("already_gain");
+
+    // The reward of level 5 goes to the bag.
+    game.tapKey("upgrade_lvl_activity");
+    auto* levels = game.waitFor<PurchaseAccumWidget>();
+    game.wait(1);
+    game.network().forgetRequests();
+    game.tap(levels->getList()->viewAt(0)->member<ScaleButton>("gainBtn"));
+    game.waitForKey("had_send_to_bag");
+    const Json::Value level = game.waitForRequest("CommitBagOps", 15).body["operations"][0];
+    EXPECT_EQ(level["op"].asInt(), 29);
+
+    // A gem pack of the day, for diamonds, whose goods come by mail.
+    closeDialogs(game);
+    ActivitiesManager::getInstance()->addActivity(ActivityType::GemSales, "daily_gem");
+    auto* gems = showActivity<GemPurchaseItem>(game, ActivityType::GemSales, "daily_gem");
+    game.tap(gems->member<ScaleButton>("zeus_btn"));
+    game.tap(game.waitFor<MessageBoxBase>()->getButtonOk());
+    game.waitForKey("items_buyed_sended_to_mail");
+    const SentRequest gemPack = game.waitForRequest("GiftpackDaily", 15);
+    EXPECT_EQ(gemPack.body["item"]["t1"].asInt(), gems->getChosenGem());
+    closeDialogs(game);
+
+    // The value sales: five pages, the second box bought for diamonds.
+    AddedValueSalesDialog* sales = AddedValueSalesDialog::create();
+    sales->setData();
+    openDialog(sales);
+    game.wait(1);
+    ASSERT_EQ(sales->getPageCount(), 5);
+    while (sales->getCurrentPage() < 4) {
+        game.tap(sales->getRightArrow());
+        game.wait(0.7f);
+    }
+    game.tap(sales->getPages()[4]->getBuyButton());
+    game.tap(game.waitFor<MessageBoxBase>()->getButtonOk());
+    const SentRequest box = game.waitForRequest("BuyActivityBox", 10);
+    EXPECT_EQ(box.body["index"].asInt(), 1);
+    EXPECT_EQ(box.reply["ack_code"].asInt(), 81);
+    closeDialogs(game);
+
+    // The slot machine: a free spin, and three tickets bought.
+    auto* slots = openDialog<SlotsFrameDialog>();
+    EXPECT_EQ(game.waitForRequest("SlotMachineGetPoolInfo").body["pool"].asInt(), 0);
+    game.waitUntil([slots] { return slots->getState() == SlotsFrameDialog::MachineState::Ready; },
+                   "a ready machine");
+    const engine::Vec2 grip = slots->getLever()->convertToWorldSpace({0, 50});
+    game.press(grip);
+    game.moveTo({grip.x, SlotsFrameDialog::kReleaseBelow - 10});
+    game.release();
+    game.wait(1);
+    EXPECT_EQ(game.network().count("PlaySlotMachine"), 0) << "the spin is asked for after 2 s";
+    game.backKey();
+    EXPECT_TRUE(game.find<SlotsFrameDialog>()) << "no closing while it spins";
+    EXPECT_EQ(game.waitForRequest("PlaySlotMachine").body["free"].asInt(), 1);
+    game.waitUntil([slots] { return !slots->getReel()->isSpinning(); }, "the reel's stop", 60);
+    EXPECT_FALSE(game.find<SlotRewardMessageBox>());
+    game.wait(SlotsFrameDialog::kPrizeBoxDelay + 0.2f);
+    game.waitForKey("slots_finish_title");
+    game.wait(1);
+    game.backKey();
+    game.waitUntil([slots] { return slots->getState() == SlotsFrameDialog::MachineState::Ready; },
+                   "the settled reel", 30);
+    game.network().forgetRequests();
+    game.tapKey("buy_coin_btn_title");
+    auto* tickets = game.waitFor<BuyNumsMessageBox>();
+    for (int step = 1; step < 3; ++step) game.tap(tickets->widget("plus"));
+    game.tap(tickets->getButtonOk());
+    if (auto* confirm = game.find<MessageBoxBase>(); confirm && confirm != tickets) {
+        game.tap(confirm->getButtonOk());
+    }
+    const Json::Value bought = game.waitForRequest("CommitShopOps", 15).body["operations"][0];
+    EXPECT_EQ(bought["op"].asInt(), 3);
+    EXPECT_EQ(bought["item_type"].asInt(), 1904);
+    EXPECT_EQ(bought["cost"].asInt(), 60);
+    closeDialogs(game);
+
     // A new login keeps all of it.
     const int zeusAfter = player().getZeus();
     settleRequests(game);
@@ -126,6 +297,10 @@ TEST(Journey, Shop) {
     EXPECT_EQ(player().getBackpackData()->querryCountByType(kWaystone), 7);
     EXPECT_EQ(player().getZeus(), zeusAfter);
     EXPECT_GT(player().getSeasonPurchaseRemain(), 29 * 86400);
+    EXPECT_EQ(player().getOwnData()->getDailyRewardData()->getRewarded(), 1);
+    EXPECT_TRUE(BasicData::findValueInVector(player().getOwnData()->activity24Accepted, 5));
+    EXPECT_EQ(player().getOwnData()->giftpackDaily, std::vector<std::string>{"daily_gem"});
+    EXPECT_EQ(LimitedSalesManager::getInstance()->getFightFailCount(), 0);
 }
 
 }  // namespace
