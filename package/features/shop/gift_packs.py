@@ -23,7 +23,7 @@ SIZES = {"": 1, "_1": 2, "_2": 3}
 def offer(key, name, product, **members):
     strings({f"purchase_{key}": name, f"sales_{key}": "50% off",
              f"ori_price_{key}": f"{2 * DOLLARS[product] + 0.01:.2f}"})
-    return {key: {"product_id": str(product), "min_level": 8, "trigger_days": 7, **members}}
+    return {key: {"product_id": str(product), "min_level": 8, "trigger_days": 7, "bought_days": 3, **members}}
 
 
 def pack(key, resource, size, **members):

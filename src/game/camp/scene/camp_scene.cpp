@@ -16,6 +16,7 @@
 #include "game/player/model/data_manager.h"
 #include "game/player/model/facebook_manager.h"
 #include "game/player/model/packs/back_pack_data.h"
+#include "game/shop/limited/limited_sales_dialogs.h"
 #include "game/shop/model/gift_packs/limited_sales_manager.h"
 #include "ui/effects/anim_effect_manager.h"
 
@@ -111,7 +112,8 @@ void CampScene::offerLesson() {
     // The slot machine runs the sequence again, but a visit has one lesson at most.
     if (std::exchange(hasOfferedLesson_, true)) return pushPopDialog();
 
-    // TODO(shop): offer none while LimitedSuitSalesDialog is open.
+    // A legend suit on sale keeps the camp's lesson away.
+    if (LimitedSuitSalesDialog::s_limitedDlg) return;
     const bool lostFight = SceneManager::sharedManager()->getPreSceneType() == SceneType::Fight &&
                            layer_ && layer_->getCampArmy()->getIsFailFromMap();
     NewbieGuideMgr::SharedManager()->open_entercamp_guide(this, lostFight);
