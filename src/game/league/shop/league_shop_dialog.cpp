@@ -33,13 +33,8 @@ using namespace engine;
 
 namespace {
 
-constexpr int kRows = 5;
-constexpr int kColumns = 8;
-constexpr float kMargin = 10;
 constexpr int kRefreshed = 9;
 constexpr int kBuyLeagueGoods = 4;
-constexpr float kFadeStep = 0.1f;
-constexpr float kFadeWait = 0.2f;
 
 InventoryData& inventory() {
     return *player().getInventoryData();
@@ -55,10 +50,6 @@ int contribution() {
 
 }  // namespace
 
-LeagueShopDialog::~LeagueShopDialog() {
-    EventUtil::removeListener(this, MyProtocal::Msg_SyncData);
-}
-
 WidgetLayout* LeagueShopDialog::createRootWidget() {
     return loadLayout(json_ui_shop);
 }
@@ -68,156 +59,51 @@ std::string LeagueShopDialog::getTitleText() const {
 }
 
 bool LeagueShopDialog::init() {
-    if (!MyCampDialog::init()) return false;
-
-    nums_ = std::make_shared<NumsInfo>();
+    if (!RefreshedGoodsDialog::init({.tab = &image_campinfo_league_shop,
+                                     .refreshCurrency = &image_member_contribution_little})) {
+        return false;
+    }
     widget("resourcePanel")->removeAllChildren();
     contribution_ = place(
         "resourcePanel",
         ImageNumberPair::create(&image_member_contribution_little, std::to_string(contribution())));
-    UIHelper::setUIBoardDown(widget("bottom"));
-    widget("zeus_describe")->setVisible(false);
-    widget("checkBtn")->setVisible(false);
-    noItem_ = addText("bottom", tr("no_item_selected"), 24);
-
-    Node* bottom = widget("bottom");
-    panel_ = engine::create<DescrPanel>(bottom->getContentSize());
-    bottom->addChild(panel_, 10);
-    addInput(panel_);
-
-    addRefreshButton();
-    addGoods();
-
-    tabs_->setActivatedIndex(0);
-    scheduleUpdate();
-    EventUtil::addListener(this, &LeagueShopDialog::onSyncData, MyProtocal::Msg_SyncData);
     return true;
 }
 
-void LeagueShopDialog::addRefreshButton() {
-    TtfLabel* cost = addText("refreshLabel", tr("shop_reflash_cost"), 20, TextAlignment::Right);
-    cost->setColor(ccClorWhiteGray);
-
-    refreshButton_ = addTextButton("refreshBtn", "", {this, &LeagueShopDialog::refreshBtnCallback});
-    refreshPrice_ = ImageNumberPair::create(&image_member_contribution_little, "0", 28);
-    refreshPrice_->setScale(0.8f);
-    UIHelper::addNodeToCenter(refreshButton_, refreshPrice_, 1, false);
+ItemList LeagueShopDialog::currentGoods() const {
+    return inventory().getLeagueShopItems();
 }
 
-void LeagueShopDialog::addGoods() {
-    tabs_ = MyToggleTab::create(widget("myTab")->getContentSize(), false);
-    place("myTab", tabs_.get());
-    tabs_->setHeadActiveSize({118, 72});
-    tabs_->setHeadInActiveSize({109, 63});
-    tabs_->setActiveScale(0.8f);
-    tabs_->setInActiveScale(0.5f);
-    addInput(tabs_);
-
-    goods_ = inventory().getLeagueShopItems();
-    const Size room = tabs_->getContentNodeSize();
-    shelf_ = engine::create<Node>();
-    shelf_->setContentSize({room.width - 2 * kMargin, room.height - 2 * kMargin});
-    grid_ = ShopNormalGrid::create(shelf_->getContentSize(), this, {}, kRows, kColumns);
-    tabs_->addTab(image_campinfo_league_shop, {this, &LeagueShopDialog::itemTabCallback}, shelf_);
-    grid_->attachTo(shelf_);
-}
-
-// Choosing
-
-void LeagueShopDialog::itemTabCallback() {
-    refreshButton_->setVisible(true);
-    selected_ = nullptr;
-    grid_->refreshData(goods_);
-    ShopNormalItem* first = grid_->ItemAtIndex(0);
-    if (first && first->getItem()) {
-        grid_->setActiveUI(first);
-        selected_ = first;
-    }
-    updateDetailInfo();
-    grid_->getListView()->setScrollEnabled(true);
-}
-
-void LeagueShopDialog::activeItemChanged(MyWidgetLayer* cell) {
-    auto* goods = dynamic_cast<ShopNormalItem*>(cell);
-    if (!goods) return;
-    selected_ = goods;
-    updateDetailInfo();
-}
-
-void LeagueShopDialog::updateDetailInfo() {
-    const ShopNormalItem* cell = selected_.get();
-    showMsg(cell ? cell->getItem().get() : nullptr);
-}
-
-void LeagueShopDialog::showMsg(const ItemBase* item) {
-    shown_ = item ? const_cast<ItemBase*>(item)->shared_from_this() : nullptr;
-    if (item) {
-        MyCampDialog::showMsg(item);
-        const bool plain = item->color == item_color::kWhite;
-        panel_->showDescr(texts_.name, texts_.level, texts_.attributes, texts_.description,
-                          plain ? ccClorWhiteGray : item->getColor3B());
-    }
-    panel_->setVisible(item != nullptr);
-    noItem_->setVisible(item == nullptr);
-}
-
-void LeagueShopDialog::showPopBtns(ShopNormalItem* cell) {
-    if (!cell || cell != selected_.get() || !cell->getItem()) return;
-
-    const ItemPtr goods = cell->getItem();
-    if (player().getLeagueSpellValue(LeagueSpellType::LeagueStore) < goods->shopLevel) {
-        return Toast::showWarning(tr("league_level_is_too_low"));
-    }
-    std::vector<PopItemBtnsData> buttons{
-        {tr("purchase"), {this, [this] { checkBtnCallback(false); }}}};
-    if (goods->shopStock > 1) {
-        buttons.push_back({tr("purchase_all"), {this, [this] { checkBtnCallback(true); }}});
-    }
-    PopItemBtns::showBtnsPop(cell, buttons);
+bool LeagueShopDialog::maySell(const ItemBase& goods) const {
+    if (player().getLeagueSpellValue(LeagueSpellType::LeagueStore) >= goods.shopLevel) return true;
+    Toast::showWarning(tr("league_level_is_too_low"));
+    return false;
 }
 
 // Buying
 
-void LeagueShopDialog::checkBtnCallback(bool buyAll) {
-    const ShopNormalItem* cell = selected_.get();
-    if (!cell || !cell->getItem()) return;
-    PopItemBtns::fadeOut();
-
-    const ItemPtr goods = cell->getItem();
-    if (goods->typeId != item_id::kLegendFragment && !bag().canPlaceItemByType(goods->typeId, 1)) {
-        return Toast::showWarning(tr("no_grid_for_item"));
-    }
-
+void LeagueShopDialog::askForOne(const ItemPtr& goods) {
     PurchaseParam param;
     param.title = tr("purchase");
     param.content = tr("confirm_to_purchase");
     param.contribution = goods->shopPrice;
-    if (goods->shopStock < 2) {
-        param.callback = {this, [this, goods](BoxResult result) {
-                              if (result == BoxResult::Ok) postPurchase(goods, 1);
-                          }};
-        return purchases().purchaseWithContribution(param);
-    }
-
-    *nums_ = NumsInfo();
-    nums_->item = goods;
-    const ItemPtr held = bag().findItemByType(goods->typeId);
-    nums_->usedCount = held ? held->count : 0;
-    nums_->count = buyAll ? goods->shopStock : 1;
-    nums_->holdLimit = goods->maxCount;
-    nums_->maxCount = goods->shopStock;
-    nums_->goodsFrame = goods->iconName;
-    nums_->goodsName = goods->name;
-    if (goods->typeId == item_id::kLegendFragment) {
-        nums_->useImageRecord = true;
-        nums_->imageRecord = goods->iconImage;
-    }
     param.callback = {this, [this, goods](BoxResult result) {
-                          if (result == BoxResult::Ok && nums_->confirmed) {
-                              postPurchase(goods, nums_->count);
+                          if (result == BoxResult::Ok) postPurchase(goods, 1);
+                      }};
+    purchases().purchaseWithContribution(param);
+}
+
+void LeagueShopDialog::askForMany(const ItemPtr& goods) {
+    PurchaseParam param;
+    param.title = tr("purchase");
+    param.content = tr("confirm_to_purchase");
+    param.contribution = goods->shopPrice;
+    param.callback = {this, [this, goods](BoxResult result) {
+                          if (result == BoxResult::Ok && nums()->confirmed) {
+                              postPurchase(goods, nums()->count);
                           }
                       }};
-    purchases().purchaseBuyNumsWithContribution(param, nums_);
+    purchases().purchaseBuyNumsWithContribution(param, nums());
 }
 
 void LeagueShopDialog::postPurchase(const ItemPtr& goods, int count) {
@@ -237,7 +123,7 @@ void LeagueShopDialog::postPurchase(const ItemPtr& goods, int count) {
     Json::Value itemOps(Json::arrayValue);
     itemOps.append(placed);
     if (soldOut) {
-        std::erase(goods_, goods);
+        std::erase(this->goods(), goods);
         inventory().removeLeagueShopItem(goods);
     }
 
@@ -259,14 +145,12 @@ void LeagueShopDialog::postPurchase(const ItemPtr& goods, int count) {
 
 // Refreshing
 
-void LeagueShopDialog::update(float dt) {
-    MyCampDialog::update(dt);
-    const int price = player().getRefreshEquipPriceInLeagueStore();
-    refreshButton_->setString(price > 0 ? "" : tr("free"));
-    refreshButton_->showNotify(price <= 0);
-    refreshPrice_->setVisible(price > 0);
-    refreshPrice_->setNumber(price);
-    grid_->update(dt);
+int LeagueShopDialog::refreshPrice() const {
+    return player().getRefreshEquipPriceInLeagueStore();
+}
+
+void LeagueShopDialog::showFreeRefresh(bool free) {
+    getRefreshButton()->showNotify(free);
 }
 
 void LeagueShopDialog::refreshBtnCallback() {
@@ -305,48 +189,12 @@ void LeagueShopDialog::onRequestCompleted(const Reply& reply) {
     EventUtil::postEvent(MyProtocal::Msg_SyncData);
 }
 
-void LeagueShopDialog::refreshItems() {
-    goods_ = inventory().getLeagueShopItems();
-    grid_->refreshData(goods_);
-    if (ShopNormalItem* again = grid_->getItemByData(shown_)) {
-        grid_->setActiveUI(again);
-        selected_ = again;
-    }
-    updateDetailInfo();
-}
-
-void LeagueShopDialog::refreshItemGrid() {
-    std::vector<Node*> cells;
-    for (int index = 0; index < std::ssize(goods_); ++index) {
-        if (ShopNormalItem* cell = grid_->ItemAtIndex(index)) cells.push_back(cell);
-    }
-    UIHelper::nodesFadeOut(cells, kFadeStep);
-
-    runAction(sequence(delay(kFadeWait),
-                       call({this, [this] {
-                                 refreshItems();
-                                 std::vector<Node*> shown;
-                                 for (int index = 0; index < std::ssize(goods_); ++index) {
-                                     if (ShopNormalItem* cell = grid_->ItemAtIndex(index)) {
-                                         shown.push_back(cell);
-                                     }
-                                 }
-                                 UIHelper::nodesFadeIn(shown, 0.95f, kFadeStep);
-                                 loading_layer::sharedManager()->hideLoading();
-                             }})));
-}
-
 void LeagueShopDialog::refreshMemberContribution() {
     contribution_->setString(std::to_string(contribution()));
 }
 
-void LeagueShopDialog::toFadeOut() {
-    PopItemBtns::fadeOut();
-    MyCampDialog::toFadeOut();
-}
-
 void LeagueShopDialog::onSyncData() {
-    syncData();
+    RefreshedGoodsDialog::onSyncData();
     refreshMemberContribution();
 }
 

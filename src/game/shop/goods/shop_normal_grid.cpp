@@ -25,29 +25,9 @@ ShopNormalGrid* ShopNormalGrid::create(Size size, MyCampDialog* owner, ItemList 
 
 bool ShopNormalGrid::initGridView(Size size, MyCampDialog* owner, ItemList items, int rows,
                                   int columns) {
-    owner_ = owner;
-    items_ = std::move(items);
-    rows_ = rows;
-    columns_ = columns;
-
     const Size cell = WidgetJsonStorage::shareLayoutStorage()->getWidgetSize("spellinfo");
-    rowSize_ = {size.width, cell.height * kRowShare};
-
-    view_ = GridView::create(this, size);
-    view_->setDelegate(this);
-    view_->setCascadeOpacityEnabled(true);
-    return true;
-}
-
-InputLayer* ShopNormalGrid::attachTo(Node* frame) {
-    view_->reloadData();
-    inputLayer_ = view_->attachTo(*owner_, frame);
-    return inputLayer_;
-}
-
-void ShopNormalGrid::refreshData(ItemList items) {
-    items_ = std::move(items);
-    view_->reloadData();
+    return initView(size, owner, std::move(items), rows, columns,
+                    {size.width, cell.height * kRowShare});
 }
 
 // Cells
@@ -56,12 +36,6 @@ int ShopNormalGrid::numberOfRowsInGridView() {
     // The grid never hides goods: a long list grows it by whole rows.
     const int needed = (static_cast<int>(items_.size()) + columns_ - 1) / columns_;
     return std::max(rows_, needed);
-}
-
-Node* ShopNormalGrid::createCellView(int index, int) {
-    ShopNormalItem* cell = ShopNormalItem::create();
-    fillCell(*cell, index);
-    return cell;
 }
 
 void ShopNormalGrid::updateGridViewCellAtIndex(GridView*, GridViewCell* cell, int index) {
@@ -89,22 +63,6 @@ ShopNormalItem* ShopNormalGrid::getItemByData(const ItemPtr& item) const {
     return nullptr;
 }
 
-ShopNormalItem* ShopNormalGrid::ItemAtIndex(int index) const {
-    const GridViewCell* cell = view_->itemCellAt(index);
-    return cell ? cell->getView<ShopNormalItem>() : nullptr;
-}
-
-void ShopNormalGrid::setActiveUI(ShopNormalItem* cell) {
-    if (ShopNormalItem* before = activeCell_.get(); before && before != cell)
-        before->setIdelState();
-    if (owner_) owner_->activeItemChanged(cell);
-
-    activeCell_ = cell;
-    if (!cell) return;
-    cell->setIdelState();
-    cell->setFocusState();
-}
-
 void ShopNormalGrid::update(float dt) {
     for (GridViewCell* cell : view_->getItemCells()) {
         if (ShopNormalItem* view = cell->getView<ShopNormalItem>()) view->update(dt);
@@ -114,13 +72,7 @@ void ShopNormalGrid::update(float dt) {
 // Touches
 
 void ShopNormalGrid::gridViewCellTouchDown(GridView*, GridViewCell* cell, const Touch& touch) {
-    ShopNormalItem* view = cell->getView<ShopNormalItem>();
-    if (!view || view->getMyMenuItemGroup()->touchBegin(touch.getLocation())) return;
-
-    isTouched_ = true;
-    isMoving_ = false;
-    setActiveUI(view);
-    SoundManager::sharedManager()->playCampSfx(CampSfx::Press);
+    if (chooseOnTouchDown(cell->getView<ShopNormalItem>(), touch)) isMoving_ = false;
 }
 
 void ShopNormalGrid::gridViewCellTouchMoved(GridView*, GridViewCell*, const Touch& touch) {

@@ -33,15 +33,8 @@ using namespace engine;
 
 namespace {
 
-constexpr int kRows = 5;
-constexpr int kColumns = 8;
-constexpr float kMargin = 10;
-/// Its pieces need no room in the bag: they join the legend that they belong to.
-constexpr int kLegendFragment = item_id::kLegendFragment;
 /// The server's answer to a refresh that it made.
 constexpr int kRefreshed = 9;
-constexpr float kFadeStep = 0.1f;
-constexpr float kFadeWait = 0.2f;
 
 InventoryData& inventory() {
     return *player().getInventoryData();
@@ -53,10 +46,6 @@ RefreshedShopDialog* RefreshedShopDialog::create() {
     return engine::create<RefreshedShopDialog>();
 }
 
-RefreshedShopDialog::~RefreshedShopDialog() {
-    EventUtil::removeListener(this, MyProtocal::Msg_SyncData);
-}
-
 WidgetLayout* RefreshedShopDialog::createRootWidget() {
     return loadLayout(json_ui_shop);
 }
@@ -66,169 +55,57 @@ std::string RefreshedShopDialog::getTitleText() const {
 }
 
 bool RefreshedShopDialog::init() {
-    if (!MyCampDialog::init()) return false;
-
-    nums_ = std::make_shared<NumsInfo>();
-    UIHelper::setUIBoardDown(widget("bottom"));
-    widget("zeus_describe")->setVisible(false);
-    widget("checkBtn")->setVisible(false);
-    noItem_ = addText("bottom", tr("no_item_selected"), 24);
-
-    Node* bottom = widget("bottom");
-    panel_ = engine::create<DescrPanel>(bottom->getContentSize());
-    bottom->addChild(panel_, 10);
-    addInput(panel_);
-
-    addRefreshButton();
-    addGoods();
-
-    tabs_->setActivatedIndex(0);
-    scheduleUpdate();
-    EventUtil::addListener(this, &RefreshedShopDialog::onSyncData, MyProtocal::Msg_SyncData);
+    if (!RefreshedGoodsDialog::init(
+            {.tab = &image_ui_black_shop, .refreshCurrency = &image_ui_item_zeus})) {
+        return false;
+    }
+    RectTextButton* refresh = getRefreshButton();
+    refreshNotice_ = ResourceDataHelper::createSpirte(image_ui_notify);
+    refreshNotice_->setPosition({refresh->getWidth() - 6, refresh->getHeight() - 6});
+    refresh->addChild(refreshNotice_, 2);
     return true;
 }
 
-void RefreshedShopDialog::addRefreshButton() {
-    TtfLabel* cost = addText("refreshLabel", tr("shop_reflash_cost"), 20, TextAlignment::Right);
-    cost->setColor(ccClorWhiteGray);
-
-    refreshButton_ =
-        addTextButton("refreshBtn", "", {this, &RefreshedShopDialog::refreshBtnCallback});
-    refreshPrice_ = ImageNumberPair::create(&image_ui_item_zeus, "0", 28);
-    refreshPrice_->setScale(0.8f);
-    UIHelper::addNodeToCenter(refreshButton_, refreshPrice_, 1, false);
-
-    refreshNotice_ = ResourceDataHelper::createSpirte(image_ui_notify);
-    refreshNotice_->setPosition({refreshButton_->getWidth() - 6, refreshButton_->getHeight() - 6});
-    refreshButton_->addChild(refreshNotice_, 2);
-}
-
-void RefreshedShopDialog::addGoods() {
-    tabs_ = MyToggleTab::create(widget("myTab")->getContentSize(), false);
-    place("myTab", tabs_.get());
-    tabs_->setHeadActiveSize({118, 72});
-    tabs_->setHeadInActiveSize({109, 63});
-    tabs_->setActiveScale(0.8f);
-    tabs_->setInActiveScale(0.5f);
-    addInput(tabs_);
-
-    goods_ = inventory().getShopItems();
-    const Size room = tabs_->getContentNodeSize();
-    shelf_ = engine::create<Node>();
-    shelf_->setContentSize({room.width - 2 * kMargin, room.height - 2 * kMargin});
-    grid_ = ShopNormalGrid::create(shelf_->getContentSize(), this, goods_, kRows, kColumns);
-    tabs_->addTab(image_ui_black_shop, {this, &RefreshedShopDialog::itemTabCallback}, shelf_);
-    grid_->attachTo(shelf_);
-}
-
-// Choosing
-
-void RefreshedShopDialog::itemTabCallback() {
-    refreshButton_->setVisible(true);
-    selected_ = nullptr;
-    grid_->refreshData(goods_);
-    ShopNormalItem* first = grid_->ItemAtIndex(0);
-    if (first && first->getItem()) grid_->setActiveUI(first);
-    updateDetailInfo();
-    grid_->getListView()->setScrollEnabled(true);
-}
-
-void RefreshedShopDialog::activeItemChanged(MyWidgetLayer* cell) {
-    auto* goods = dynamic_cast<ShopNormalItem*>(cell);
-    if (!goods) return;
-    selected_ = goods;
-    updateDetailInfo();
-}
-
-void RefreshedShopDialog::updateDetailInfo() {
-    const ShopNormalItem* cell = selected_.get();
-    showMsg(cell ? cell->getItem().get() : nullptr);
-}
-
-void RefreshedShopDialog::showMsg(const ItemBase* item) {
-    shown_ = item ? const_cast<ItemBase*>(item)->shared_from_this() : nullptr;
-    if (item) {
-        MyCampDialog::showMsg(item);
-        const bool plain = item->color == item_color::kWhite;
-        panel_->showDescr(texts_.name, texts_.level, texts_.attributes, texts_.description,
-                          plain ? ccClorWhiteGray : item->getColor3B());
-    }
-    panel_->setVisible(item != nullptr);
-    noItem_->setVisible(item == nullptr);
-}
-
-void RefreshedShopDialog::showPopBtns(ShopNormalItem* cell) {
-    if (!cell || cell != selected_.get() || !cell->getItem()) return;
-
-    std::vector<PopItemBtnsData> buttons{
-        {tr("purchase"), {this, [this] { checkBtnCallback(false); }}}};
-    if (cell->getItem()->shopStock > 1) {
-        buttons.push_back({tr("purchase_all"), {this, [this] { checkBtnCallback(true); }}});
-    }
-    PopItemBtns::showBtnsPop(cell, buttons);
+ItemList RefreshedShopDialog::currentGoods() const {
+    return inventory().getShopItems();
 }
 
 // Buying
 
-void RefreshedShopDialog::checkBtnCallback(bool buyAll) {
-    const ShopNormalItem* cell = selected_.get();
-    if (!cell || !cell->getItem()) return;
-    PopItemBtns::fadeOut();
-
-    const ItemPtr goods = cell->getItem();
+void RefreshedShopDialog::askForOne(const ItemPtr& goods) {
     const int price = goods->shopPrice;
     const Price perPiece = goods->shopUseZeus ? Price(0, price) : Price(price, 0);
-    if (goods->typeId != kLegendFragment &&
-        !player().getBackpackData()->canPlaceItemByType(goods->typeId, 1)) {
-        return Toast::showWarning(tr("no_grid_for_item"));
-    }
-
-    if (goods->shopStock < 2) {
-        const auto answer = [this, goods](BoxResult result) {
-            if (result == BoxResult::Ok) confirmBuyItemCallback(goods, 1);
-        };
-        return purchases().purchase(perPiece, tr("purchase"), tr("confirm_to_purchase"),
-                                    {this, answer});
-    }
-
-    *nums_ = NumsInfo();
-    nums_->item = goods;
-    const ItemPtr held = player().getBackpackData()->findItemByType(goods->typeId);
-    nums_->usedCount = held ? held->count : 0;
-    nums_->unitAmount = 1;
-    nums_->count = buyAll ? goods->shopStock : 1;
-    nums_->holdLimit = goods->maxCount;
-    nums_->maxCount = goods->shopStock;
-    nums_->goodsFrame = goods->iconName;
-    nums_->goodsName = goods->name;
-    if (goods->typeId == kLegendFragment) {
-        nums_->useImageRecord = true;
-        nums_->imageRecord = goods->iconImage;
-    }
     const auto answer = [this, goods](BoxResult result) {
-        if (result == BoxResult::Ok && nums_->confirmed)
-            confirmBuyItemCallback(goods, nums_->count);
+        if (result == BoxResult::Ok) confirmBuyItemCallback(goods, 1);
+    };
+    purchases().purchase(perPiece, tr("purchase"), tr("confirm_to_purchase"), {this, answer});
+}
+
+void RefreshedShopDialog::askForMany(const ItemPtr& goods) {
+    const int price = goods->shopPrice;
+    const Price perPiece = goods->shopUseZeus ? Price(0, price) : Price(price, 0);
+    const auto answer = [this, goods](BoxResult result) {
+        if (result == BoxResult::Ok && nums()->confirmed)
+            confirmBuyItemCallback(goods, nums()->count);
     };
     purchases().purchaseBuyNums(perPiece.getCoin(), perPiece.getZeus(), tr("purchase"),
-                                tr("confirm_to_purchase"), {this, answer}, nums_);
+                                tr("confirm_to_purchase"), {this, answer}, nums());
 }
 
 void RefreshedShopDialog::confirmBuyItemCallback(const ItemPtr& goods, int count) {
-    if (shop_purchases::buyRefreshed(goods, count)) std::erase(goods_, goods);
+    if (shop_purchases::buyRefreshed(goods, count)) std::erase(this->goods(), goods);
     SoundManager::sharedManager()->playCampSfx(CampSfx::Close);
     refreshItems();
 }
 
 // Refreshing
 
-void RefreshedShopDialog::update(float dt) {
-    MyCampDialog::update(dt);
-    const int price = player().getRefreshEquipPrice();
-    refreshButton_->setString(price > 0 ? "" : tr("free"));
-    refreshNotice_->setVisible(price <= 0);
-    refreshPrice_->setVisible(price > 0);
-    refreshPrice_->setNumber(price);
-    grid_->update(dt);
+int RefreshedShopDialog::refreshPrice() const {
+    return player().getRefreshEquipPrice();
+}
+
+void RefreshedShopDialog::showFreeRefresh(bool free) {
+    refreshNotice_->setVisible(free);
 }
 
 void RefreshedShopDialog::refreshBtnCallback() {
@@ -269,42 +146,6 @@ void RefreshedShopDialog::onRequestCompleted(const Reply& reply) {
         refreshItemGrid();
     }
     EventUtil::postEvent(MyProtocal::Msg_SyncData);
-}
-
-void RefreshedShopDialog::refreshItems() {
-    goods_ = inventory().getShopItems();
-    grid_->refreshData(goods_);
-    if (ShopNormalItem* again = grid_->getItemByData(shown_)) grid_->setActiveUI(again);
-}
-
-void RefreshedShopDialog::refreshItemGrid() {
-    std::vector<Node*> cells;
-    for (int index = 0; index < std::ssize(goods_); ++index) {
-        if (ShopNormalItem* cell = grid_->ItemAtIndex(index)) cells.push_back(cell);
-    }
-    UIHelper::nodesFadeOut(cells, kFadeStep);
-
-    runAction(sequence(delay(kFadeWait),
-                       call({this, [this] {
-                                 refreshItems();
-                                 std::vector<Node*> shown;
-                                 for (int index = 0; index < std::ssize(goods_); ++index) {
-                                     if (ShopNormalItem* cell = grid_->ItemAtIndex(index)) {
-                                         shown.push_back(cell);
-                                     }
-                                 }
-                                 UIHelper::nodesFadeIn(shown, 0.95f, kFadeStep);
-                                 loading_layer::sharedManager()->hideLoading();
-                             }})));
-}
-
-void RefreshedShopDialog::toFadeOut() {
-    PopItemBtns::fadeOut();
-    MyCampDialog::toFadeOut();
-}
-
-void RefreshedShopDialog::onSyncData() {
-    syncData();
 }
 
 }  // namespace vh

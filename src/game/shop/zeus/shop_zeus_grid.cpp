@@ -18,34 +18,14 @@ ShopZeusGrid* ShopZeusGrid::create(Size size, MyCampDialog* owner, ItemList pack
 
 bool ShopZeusGrid::initGridView(Size size, MyCampDialog* owner, ItemList packs, int rows,
                                 int columns) {
-    owner_ = owner;
-    packs_ = std::move(packs);
-    rows_ = rows;
-    columns_ = columns;
-
     const Size card = WidgetJsonStorage::shareLayoutStorage()->getWidgetSize("shop_zues_item");
-    rowSize_ = {card.width * (static_cast<float>(columns) + 0.5f), card.height * 1.1f};
-
-    view_ = GridView::create(this, size);
-    view_->setDirection(ScrollDirection::Horizontal);
-    view_->setDelegate(this);
-    view_->setCascadeOpacityEnabled(true);
-    return true;
-}
-
-InputLayer* ShopZeusGrid::attachTo(Node* frame) {
-    view_->reloadData();
-    inputLayer_ = view_->attachTo(*owner_, frame);
-    return inputLayer_;
+    return initView(size, owner, std::move(packs), rows, columns,
+                    {card.width * (static_cast<float>(columns) + 0.5f), card.height * 1.1f},
+                    ScrollDirection::Horizontal);
 }
 
 void ShopZeusGrid::setGridSize(Size size) {
     view_->setViewSize(size);
-}
-
-void ShopZeusGrid::refreshData(ItemList packs) {
-    packs_ = std::move(packs);
-    view_->reloadData();
 }
 
 void ShopZeusGrid::reloadData() {
@@ -54,49 +34,23 @@ void ShopZeusGrid::reloadData() {
     view_->setContentOffset(offset);
 }
 
-Node* ShopZeusGrid::createCellView(int index, int) {
-    ShopZeusItem* card = ShopZeusItem::create();
-    fillCard(*card, index);
-    return card;
-}
-
 void ShopZeusGrid::updateGridViewCellAtIndex(GridView*, GridViewCell* cell, int index) {
-    fillCard(*cell->getView<ShopZeusItem>(), index);
+    fillCell(*cell->getView<ShopZeusItem>(), index);
 }
 
-void ShopZeusGrid::fillCard(ShopZeusItem& card, int index) {
-    if (index < std::ssize(packs_)) {
-        card.setData(packs_[index]);
+void ShopZeusGrid::fillCell(ShopZeusItem& card, int index) {
+    if (index < std::ssize(items_)) {
+        card.setData(items_[index]);
         if (index == 0) setActiveUI(&card);
     } else {
         card.setItemID(index);
     }
-    cardsByIndex_[index] = &card;
-}
-
-ShopZeusItem* ShopZeusGrid::cardAt(int index) const {
-    const GridViewCell* cell = view_->itemCellAt(index);
-    return cell ? cell->getView<ShopZeusItem>() : nullptr;
-}
-
-void ShopZeusGrid::setActiveUI(ShopZeusItem* card) {
-    if (ShopZeusItem* before = activeCard_.get(); before && before != card) before->setIdelState();
-    if (owner_) owner_->activeItemChanged(card);
-
-    activeCard_ = card;
-    if (!card) return;
-    card->setIdelState();
-    card->setFocusState();
+    cellsByIndex_[index] = &card;
 }
 
 void ShopZeusGrid::gridViewCellTouchDown(GridView*, GridViewCell* cell, const Touch& touch) {
     ShopZeusItem* card = cell->getView<ShopZeusItem>();
-    if (!card || card->getIsEmpty()) return;
-    if (card->getMyMenuItemGroup()->touchBegin(touch.getLocation())) return;
-
-    isTouched_ = true;
-    setActiveUI(card);
-    SoundManager::sharedManager()->playCampSfx(CampSfx::Press);
+    if (card && !card->getIsEmpty()) chooseOnTouchDown(card, touch);
 }
 
 }  // namespace vh
