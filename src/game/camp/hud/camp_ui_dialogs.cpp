@@ -159,7 +159,7 @@ void CampUI::startHeroViewer(std::shared_ptr<HeroInfoData> hero) {
 // Shops and offers
 
 void CampUI::startShop(int type, bool flag) {
-    if (getChildByTag(ShopFront::kTagInCamp)) return;
+    if (isDialogOpen(this, ShopFront::kTagInCamp)) return;
     present(ShopDialog::create(static_cast<ShopDialog::ShopType>(type), flag),
             ShopFront::kTagInCamp);
 }
@@ -170,7 +170,7 @@ void CampUI::startPurchaseZeus() {
 }
 
 void CampUI::startRefreshedShop() {
-    if (getChildByTag(ShopFront::kTagInCamp)) return;
+    if (isDialogOpen(this, ShopFront::kTagInCamp)) return;
     present(RefreshedShopDialog::create(), ShopFront::kTagInCamp);
 }
 

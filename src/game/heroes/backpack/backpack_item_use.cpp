@@ -33,6 +33,7 @@
 #include "game/player/settings/name_change_dailog.h"
 #include "game/shop/model/purchase_dialog_helper.h"
 #include "ui/dialogs/my_message_box.h"
+#include "ui/dialogs/open_dialog.h"
 #include "ui/notices/toast.h"
 
 namespace vh {
@@ -178,9 +179,7 @@ void BackpackDialog::onUseNameChange(const ItemPtr& card) {
                                                                     bagTab_->refreshGrids();
                                                                     syncData(true);
                                                                 }});
-    if (!rename) return;
-    addChild(rename, 1000);
-    rename->toFadeIn();
+    openDialog(rename, {.parent = this, .zOrder = 1000});
 }
 
 // The blacksmith

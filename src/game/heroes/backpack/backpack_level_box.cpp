@@ -104,9 +104,7 @@ void BackpackDialog::onLevelBoxOpened(const Reply& reply, const std::string& gui
 
     const Json::Value& result = reply["result"];
     levelBoxItems_ = rewardsOf(reply["content"]);
-    PlayInfoData& sheet = *player().getPlayInfoData();
-    sheet.setMoney(result["player_money"].asInt());
-    sheet.setZeus(result["player_zeus"].asInt());
+    player().getPlayInfoData()->readBalances(result);
 
     // The box that was sent goes, not whichever level box comes first in the bag.
     if (const int slot = bag().findItemByGuid(guid); slot >= 0) bag().removeItem(slot);

@@ -261,9 +261,7 @@ void GiftPackPage::zeusPurchaseConfirmCallback(BoxResult result) {
     logInfo("orZeus,%d", zeus);
     Purse().payZeus(zeusPrice_).store();
     Request request("GiftpackDaily");
-    request.set("player_zeus", player().getZeus())
-        .set("zeus", zeusPrice_)
-        .set("gift_id", sale->getSubType());
+    request.with(addTotals).set("zeus", zeusPrice_).set("gift_id", sale->getSubType());
     if (const Json::Value item = chosenItem(); !item.isNull()) request.set("item", item);
     logInfo("end zeus:%d,%d", player().getZeus(), zeusPrice_);
     request.commit();

@@ -6,6 +6,7 @@
 #include "core/event_util.h"
 #include "core/my_protocal.h"
 #include "core/net/request.h"
+#include "core/net_params.h"
 #include "game/heroes/model/pets/pets_manager.h"
 #include "game/items/kinds/item_treasure.h"
 #include "game/map/model/map_helper.h"
@@ -15,6 +16,7 @@
 #include "game/player/model/packs/lengend_pack_data.h"
 #include "game/player/model/packs/pack_ops.h"
 #include "game/player/model/packs/place_result_toast.h"
+#include "game/player/model/packs/purse.h"
 #include "game/shop/model/daily_reward_data.h"
 #include "ui/notices/toast.h"
 #include "util/log.h"
@@ -172,10 +174,9 @@ bool takeDailyReward(DailyRewardData& record, int chosen) {
         op["day"] = record.getDay() + 1;
     }
     op["produce"] = produce;
-    op["player_money"] = player().getCoin();
-    op["player_zeus"] = player().getZeus();
+    addTotals(op);
     EventUtil::postEvent(MyProtocal::Msg_SyncData);
-    Request("CommitBagOps").stamp().addOperation(op).commit();
+    Request(NetParams::kCommitBagOps).stamp().addOperation(op).commit();
     return true;
 }
 
