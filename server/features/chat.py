@@ -1,7 +1,7 @@
 """Chat and push notices, on the real-time link."""
 
 from base import Refusal, login_members, route, seed
-from features import _chat, _leagues, _notices
+from features import _chat, _leagues, _notices, chat_shares
 from features._people import GARRICK, ISOLDE
 
 MAX_LINE_LENGTH = 200
@@ -25,7 +25,10 @@ def send_line(call):
     line = call.body.text("content")
     if call.body.int("msgType") != _chat.TEXT or not 0 < len(line) <= MAX_LINE_LENGTH:
         raise Refusal("players send short lines of text only")
-    return {"seq": _chat.post(call, _channel(call), call.player_id, line)}
+    channel = _channel(call)
+    if channel is _chat.WORLD:
+        chat_shares.start_world_wait(call)
+    return {"seq": _chat.post(call, channel, call.player_id, line)}
 
 
 @route("chat.chatHandler.getHistory")

@@ -57,12 +57,12 @@ void installNetworkHooks() {
 }
 
 void quietenCamp() {
-    if (SceneManager::sharedManager()->getCurrentSceneType() != SceneType::Camp) return;
+    CampScene* camp = CampScene::current();
+    if (!camp || SceneManager::sharedManager()->getCurrentSceneType() != SceneType::Camp) return;
 
     UnitInfoPopup::forceHide();
     ButtonInfoPopup::forceHide();
-    if (CampLayer* layer = CampScene::current()->getCampLayer())
-        layer->getCampPumpkin()->stopAction();
+    if (CampLayer* layer = camp->getCampLayer()) layer->getCampPumpkin()->stopAction();
 }
 
 bool isAnyLessonRunning() {

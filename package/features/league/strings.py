@@ -20,7 +20,7 @@ strings({
 # The league screen
 strings({
     "my_league": "My league",
-    "donate_soldier": "Troops received",
+    "donate_soldier": "Reinforce",
     "deal_ask_join": "Applicants",
     "search_league": "Find a league",
     "create_league": "Found a league",

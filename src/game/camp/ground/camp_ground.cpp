@@ -21,6 +21,7 @@
 #include "game/camp/scene/camp_layer.h"
 #include "game/heroes/model/pets/pets_manager.h"
 #include "game/items/kinds/item_treasure.h"
+#include "game/social/chat/chat_dailog.h"
 #include "ui/effects/anim_effect_manager.h"
 #include "ui/widgets/rect_notify_button.h"
 #include "util/hstring.h"
@@ -168,8 +169,8 @@ void CampGround::toMoveFinishState() {
 }
 
 void CampGround::moveFinishStateForCamp() {
-    // TODO(social): not while ChatDailog::s_chatOpened.
-    if (curPage_ == CampPage::kDefence && layer_->getCampFormation()->isPrepareUINoShow()) {
+    if (!ChatDailog::s_chatOpened && curPage_ == CampPage::kDefence &&
+        layer_->getCampFormation()->isPrepareUINoShow()) {
         NotificationCenter::get().post(MyProtocal::Msg_SetLayoutIn);
         UIHelper::nodeFadeIn(layer_->getCampUI()->getLeaveButton(), 1, 0.2f);
     }

@@ -22,6 +22,7 @@
 #include "game/fight/formation/set_layout_controller.h"
 #include "game/hud/resources_ui.h"
 #include "game/player/model/data_manager.h"
+#include "game/social/chat/chat_dailog.h"
 
 namespace vh {
 
@@ -39,8 +40,7 @@ constexpr int kSearchButton = 1;
 constexpr float kToggleBarLift = 90;
 
 bool isChatOpen() {
-    // TODO(social): return ChatDailog::s_chatOpened.
-    return false;
+    return ChatDailog::s_chatOpened;
 }
 
 void closeFormationEditor() {

@@ -40,7 +40,9 @@
 #include "game/shop/model/shop_hooks.h"
 #include "game/shop/refreshed/refreshed_shop_dialog.h"
 #include "game/shop/slots/slots_frame_dialog.h"
+#include "game/social/chat/chat_dailog.h"
 #include "game/social/mail/war_report_dialog.h"
+#include "game/social/rankings/player_info_dialog.h"
 #include "ui/notices/toast.h"
 
 namespace vh {
@@ -118,7 +120,7 @@ void CampUI::showGoToWarDialog() {
 // The hero and his things
 
 void CampUI::startPlayerInfo() {
-    // TODO(heroes): openAlone<PlayerInfoDialog>().
+    openAlone<PlayerInfoDialog>();
 }
 
 void CampUI::startBackpack(int tab) {
@@ -245,7 +247,9 @@ void CampUI::startMailDialog(bool reportsTab) {
 }
 
 void CampUI::chatBtnCallback() {
-    // TODO(social): post Msg_CampFadeOutUI, and add a ChatDailog at kDialogZOrder with no tag.
+    if (ChatDailog::s_chatOpened) return;
+    EventUtil::postEvent(MyProtocal::Msg_CampFadeOutUI);
+    addDialog(ChatDailog::create(), kNoTag);
 }
 
 void CampUI::settingsBtnCallback() {

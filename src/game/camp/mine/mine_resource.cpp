@@ -24,6 +24,7 @@
 #include "game/hud/unit_info_popup.h"
 #include "game/player/looks/unit_skeleton_factory.h"
 #include "game/player/model/battle_layout.h"
+#include "game/social/chat/chat_dailog.h"
 #include "ui/dialogs/open_dialog.h"
 #include "ui/effects/anim_effect_manager.h"
 #include "ui/layout/ui_helper.h"
@@ -314,7 +315,7 @@ void MineResource::onTouchMoved(const Touch& touch) {
 void MineResource::onTouchEnded(const Touch& touch) {
     if (std::exchange(moved_, false)) return;
     if (!ground_ || ground_->getCurPage() != page_) return;
-    // TODO(social): nothing while ChatDailog::s_instance is open.
+    if (ChatDailog::s_instance) return;
 
     std::vector<CampUnit*> candidates;
     for (const RefPtr<CampUnit>& unit : units_) candidates.push_back(unit);

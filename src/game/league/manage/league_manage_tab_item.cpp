@@ -15,6 +15,7 @@
 #include "game/league/model/league_manager.h"
 #include "game/league/model/league_war_data_manage.h"
 #include "game/player/model/data_manager.h"
+#include "game/social/rankings/rank_item.h"
 #include "ui/dialogs/my_message_box.h"
 #include "ui/notices/loading_layer.h"
 #include "ui/notices/toast.h"
@@ -194,11 +195,7 @@ void LeagueManageTabItem::showPopView(int index) {
               PopItemBtns::fadeOut();
               HeroViewerHelper::getInstance()->viewPlayerFormation(id);
           }}},
-        {tr("friend_search_addbtn"),
-         {this,
-          [] {
-              // TODO(social): RankItem::addFriendDilaog(id).
-          }}},
+        {tr("friend_search_addbtn"), {this, [id] { RankItem::addFriendDilaog(id); }}},
     };
 
     const MemberType mine = myLeague().getMemberTitle(player().getPlayerId());

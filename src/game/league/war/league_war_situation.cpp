@@ -5,6 +5,7 @@
 #include "game/league/banner/league_banner.h"
 #include "game/league/model/league_manager.h"
 #include "game/league/model/league_war_data_manage.h"
+#include "game/social/mail/replay_viewer_helper.h"
 #include "ui/badges/pumpkin_score.h"
 #include "ui/notices/loading_layer.h"
 #include "util/hstring.h"
@@ -59,7 +60,7 @@ void LeagueWarSituationItem::setData(const Json::Value& record) {
 }
 
 void LeagueWarSituationItem::replayCallBack() {
-    // TODO(social): ReplayViewerHelper::viewLeagueReplay(recordId_).
+    ReplayViewerHelper::getInstance()->viewLeagueReplay(recordId_);
 }
 
 // The page

@@ -14,6 +14,7 @@
 #include "game/league/model/league_war_data_manage.h"
 #include "game/league/war/league_war_info.h"
 #include "game/player/model/data_manager.h"
+#include "game/social/rankings/rank_item.h"
 #include "ui/badges/player_name.h"
 #include "ui/badges/pumpkin_score.h"
 #include "ui/notices/loading_layer.h"
@@ -228,10 +229,7 @@ void LeagueWarTabItem::showPopView(int index) {
               HeroViewerHelper::getInstance()->viewPlayerFormation(id);
           }}},
         {tr("friend_search_addbtn"),
-         {this,
-          [] {
-              // TODO(social): RankItem::addFriendDilaog(the record's player id).
-          }}},
+         {this, [id = record->playerId] { RankItem::addFriendDilaog(id); }}},
     };
 
     const MemberType mine = myTitle();

@@ -7,6 +7,7 @@
 #include "game/map/model/map_data.h"
 #include "game/map_ui/boards/enemy_list.h"
 #include "game/player/model/battle_layout.h"
+#include "game/social/mail/replay_viewer_helper.h"
 #include "ui/badges/player_name.h"
 #include "ui/badges/pumpkin_score.h"
 #include "ui/notices/toast.h"
@@ -124,7 +125,7 @@ void LeagueWarPlayerBoard::replayBtnCallBack() {
     if (!camp) return;
     if (camp->defenceRecordId <= 0) return Toast::showWarning(tr("camp_no_been_attacked"));
 
-    // TODO(social): ReplayViewerHelper::viewLeagueReplay(camp->defenceRecordId).
+    ReplayViewerHelper::getInstance()->viewLeagueReplay(camp->defenceRecordId);
 }
 
 }  // namespace vh

@@ -31,7 +31,9 @@
 #include "game/shop/dialog/shop_dialog.h"
 #include "game/shop/model/purchase_dialog_helper.h"
 #include "game/shop/value_sales/added_value_sales_dialog.h"
+#include "game/social/chat/chat_dailog.h"
 #include "game/social/mail/war_report_dialog.h"
+#include "game/social/rankings/player_info_dialog.h"
 #include "ui/dialogs/tips_boxes.h"
 #include "util/hstring.h"
 
@@ -111,12 +113,13 @@ void PvEMapMenu::playerInfoCallback() {
     if (layer_->getChildByTag(MapLayer::kKeepsMenuAwayTag)) return;
 
     saveMap();
-    // TODO(social): present a PlayerInfoDialog with the tag MapLayer::kKeepsMenuAwayTag.
+    present(PlayerInfoDialog::create(), MapLayer::kKeepsMenuAwayTag);
 }
 
 void PvEMapMenu::menuChatCallback() {
     saveMap();
-    // TODO(social): present a ChatDailog.
+    if (ChatDailog::s_chatOpened) return;
+    present(ChatDailog::create());
 }
 
 void PvEMapMenu::startMailDialog(bool onReports) {

@@ -7,6 +7,7 @@
 #include "assets/sound/sound_manager.h"
 #include "assets/sprites/resource_data_helper.h"
 #include "assets/strings/localized_string.h"
+#include "battle/replay/replay_data.h"
 #include "core/my_protocal.h"
 #include "core/net/request.h"
 #include "core/net_params.h"
@@ -29,7 +30,9 @@
 #include "game/player/model/data_manager.h"
 #include "game/player/model/last_pvp_info_data.h"
 #include "game/player/model/war_report_data.h"
+#include "game/social/donations/share_replay_message_box.h"
 #include "game/social/mail/text_input_boxes.h"
+#include "game/social/rankings/rank_item.h"
 #include "ui/badges/player_name.h"
 #include "ui/badges/xp_level.h"
 #include "ui/dialogs/open_dialog.h"
@@ -378,7 +381,7 @@ void ReportItem::viewFormationBtnCallback() {
 }
 
 void ReportItem::addFriendBtnCallback() {
-    // TODO(social): RankItem::addFriendDilaog(report_->enemyId).
+    if (report_) RankItem::addFriendDilaog(report_->enemyId);
 }
 
 void ReportItem::shareBtnCallback() {
@@ -387,7 +390,7 @@ void ReportItem::shareBtnCallback() {
     if (!report_) return;
 
     if (player().canShareReplay()) {
-        // TODO(social): ShareReplayMessageBox::showConfirm(report_->recordId).
+        ShareReplayMessageBox::showConfirm(report_->recordId);
         return;
     }
     Toast::showWarning(tr("share_replay_after_20"));
@@ -401,7 +404,8 @@ void ReportItem::replayBtnCallback() {
     SharedMapManager& board = blackboard();
 
     board.putValue(kScene, runningScene());
-    board.putValue(kAttach, report.replay);
+    // The replay scene reads the document, as the server sent it.
+    board.putValue(kAttach, report.replay ? report.replay->ToJson() : Json::Value());
     board.putValue(kFightRate, report.star);
     board.putValue(kFightWinOrLost, report.isWin);
 

@@ -1,0 +1,119 @@
+"""What the chat carries besides lines: the paid end of the world chat's wait, replays that
+players share and like, and help with a member's work at the smithy."""
+
+from base import Refusal, request
+from features import _chat, _leagues, _mail, _people, _purse
+
+WAIT_BOUGHT = 80
+SHARED_REPORT, SPEED_UP = 133, 4
+LEAGUE_SHARE, WORLD_SHARE = 1, 2
+KEPT_LIKERS, MOST_HELPERS = 5, 5
+# "GetPVPRecordInfo" and "LBRecord" answer in "data": 0 with the battle, 1 without.
+FOUND, NOT_KEPT = 0, 1
+ATTACK_RECORD, DEFENCE_RECORD = 1, 2
+
+
+def start_world_wait(call):
+    """A world line makes its sender wait before the next."""
+    wait = call.package.table("configs/camp.conf").get("world_chat_cd", 0)
+    call.account["world_chat_ready_at"] = call.now + wait
+
+
+@request("WorldChat", ack=WAIT_BOUGHT)
+def end_world_wait(call):
+    if call.account.get("world_chat_ready_at", 0) <= call.now:
+        raise Refusal("the world chat is open already")
+    _purse.pay(call, zeus=call.body.int("cost_zeus", low=0))
+    call.account["world_chat_ready_at"] = call.now
+    return _purse.balances(call)
+
+
+def _find_report(call, owner_id, record_id):
+    """A report of the owner's mailbox that keeps its replay, and whether it was his attack."""
+    for name, kind in ((_mail.ATTACKS, ATTACK_RECORD), (_mail.DEFENCES, DEFENCE_RECORD),
+                       (_mail.NEW_DEFENCES, DEFENCE_RECORD)):
+        for report in _mail.folder(call, name, owner_id):
+            if report.get("record_id") == record_id:
+                return report, kind
+    return None, None
+
+
+@request("GetPVPRecordInfo")
+def replay_of_a_raid(call):
+    owner_id = call.body.int("sender_id")
+    _people.account(call, owner_id)
+    report, kind = _find_report(call, owner_id, call.body.int("record_id"))
+    if not report or "record" not in report:
+        return {"data": {"code": NOT_KEPT}}
+    return {"data": {"code": FOUND, "record_type": kind, "record_data": report}}
+
+
+@request("LBRecord")
+def replay_of_a_league_battle(call):
+    league = _leagues.own(call)
+    record_id = call.body.int("record_id")
+    fights = league.get("war", {}).get("fights", [])
+    fight = next((each for each in fights if each.get("record_id") == record_id), None)
+    if not fight or "record" not in fight:
+        return {"data": {"code": NOT_KEPT}}
+    return {"data": {"code": FOUND, "record_data": {"record": fight["record"], "star": fight["star"]}}}
+
+
+def _channel(call, share_type):
+    if share_type == WORLD_SHARE:
+        return _chat.WORLD
+    if share_type == LEAGUE_SHARE:
+        return _leagues.own(call)
+    raise Refusal("a replay is shared with the league or the world")
+
+
+@request("SharePVPRecord")
+def share_replay(call):
+    record_id = call.body.int("record_id")
+    report, _ = _find_report(call, call.player_id, record_id)
+    if not report:
+        raise Refusal("the player has no such report")
+    channel = _channel(call, call.body.int("share_type"))
+    _chat.post(call, channel, call.player_id, kind=SHARED_REPORT,
+               params={"record_id": record_id, "liked_count": 0, "liked_players": []})
+
+
+def _message(call, channel, seq):
+    message = next((each for each in _chat.history(call, channel) if each["seq"] == seq), None)
+    if not message:
+        raise Refusal("the chat keeps no such message")
+    return message
+
+
+@request("LikePVPRecord")
+def like_replay(call):
+    channel = _channel(call, call.body.int("share_type"))
+    message = _message(call, channel, call.body.int("msg_seq"))
+    params = message["params"]
+    if message["msgType"] != SHARED_REPORT or params.get("record_id") != call.body.int("record_id"):
+        raise Refusal("that message shares no such replay")
+    if message["from"] == call.player_id:
+        raise Refusal("a player cannot like his own replay")
+    if any(each["player_id"] == call.player_id for each in params.get("liked_players", [])):
+        raise Refusal("the player likes it already")
+
+    liker = {"player_id": call.player_id, "name": _people.describe(call, call.player_id)["name"]}
+    _chat.alter(call, channel, message["seq"], liked_count=params.get("liked_count", 0) + 1,
+                liked_players=[*params.get("liked_players", []), liker][-KEPT_LIKERS:])
+
+
+@request("HelpMember")
+def help_member(call):
+    league, guid = _leagues.own(call), call.body.text("guid")
+    message = next((each for each in _chat.history(call, league)
+                    if each["msgType"] == SPEED_UP and each["params"].get("guid") == guid
+                    and each["from"] == call.body.int("obj_id")), None)
+    if not message:
+        raise Refusal("no member asks for help with that work")
+    helpers = message["params"].get("helpers", [])
+    if message["from"] == call.player_id or len(helpers) >= MOST_HELPERS \
+            or any(each["player_id"] == call.player_id for each in helpers):
+        raise Refusal("the player cannot help with that work")
+
+    helper = {"player_id": call.player_id, "name": _people.describe(call, call.player_id)["name"]}
+    _chat.alter(call, league, message["seq"], helpers=[*helpers, helper])

@@ -1,0 +1,251 @@
+#include "game/items/equipment/item_equip.h"
+#include "game/league/model/donate_soldier_manager.h"
+#include "game/league/model/league_manager.h"
+#include "game/player/model/army_data.h"
+#include "game/social/chat/chat_dailog.h"
+#include "game/social/chat/chat_message_item.h"
+#include "game/social/chat/chat_message_list.h"
+#include "game/social/chat/chat_tab_item.h"
+#include "game/social/donations/donate_pop_view.h"
+#include "game/social/donations/share_war_report_item.h"
+#include "game/social/model/chat/chat_help_records.h"
+#include "game/social/model/chat/chat_share_records.h"
+#include "game/social/social_fixture.h"
+#include "support/screen_test.h"
+#include "ui/bars/progress_bar.h"
+#include "ui/dialogs/message_box_base.h"
+#include "ui/dialogs/open_dialog.h"
+#include "ui/widgets/my_toggle_tab.h"
+#include "ui/widgets/rect_text_button.h"
+#include "ui/widgets/scale_button.h"
+
+namespace vh::test {
+namespace {
+
+constexpr int kLeague = 3, kWorld = 1;
+
+/// A line as the real-time link brings it, from Wren unless said otherwise.
+Json::Value line(int seq, int type, std::string_view params = "{}", int channel = kLeague,
+                 std::string content = "") {
+    return JsonUtil::object({{"channelType", channel},
+                             {"seq", seq},
+                             {"msgType", type},
+                             {"dt", player().getServerTime() - 30},
+                             {"content", content},
+                             {"from", 3},
+                             {"fromPlayer", json(R"({"hero_name": "Wren", "hero_id": 1,
+                                                     "title": 1})")},
+                             {"params", json(params)}});
+}
+
+/// Lines of every kind that the league's and the world's chat show.
+void stageEveryKind() {
+    const std::string weapon = R"({"type": 1, "guid": "w1", "info": {"item_type": )" +
+                               std::to_string(item_id::kWeapon) +
+                               R"(, "look_id": 1, "color": 2, "level": 9, "total_time": 600,
+                                  "remain_time": 500, "start_timestamp": )" +
+                               std::to_string(player().getServerTime() - 100) +
+                               R"(}, "helpers": [{"player_id": 1, "name": "Mira"}]})";
+    const Json::Value lines[] = {
+        line(901, 0, "{}", kLeague, "Shields up, the raiders come at dusk."),
+        line(902, 2, R"({"serial": 4, "apply_popu": 1, "apply_max_popu": 20})"),
+        line(903, 4, weapon),
+        line(904, 10, R"({"cmd": "changeLeader", "name": "Osric"})"),
+        line(905, 133, R"({"record_id": 5, "liked_count": 2, "liked_players":
+                           [{"player_id": 1, "name": "Mira"}, {"player_id": 2, "name": "Tobin"}]})"),
+        line(906, 0, "{}", kWorld,
+             "Has anybody found the way through the marsh? The bridge there is out, and the "
+             "ferryman wants more than I have."),
+        line(907, 133, R"({"record_id": 6})", kWorld),
+    };
+    for (const Json::Value& each : lines) chat().addMessageByJson(each);
+}
+
+template <class Record>
+Record* findRecord(const std::vector<ChatRecordPtr>& list) {
+    for (const ChatRecordPtr& each : list) {
+        if (auto* record = dynamic_cast<Record*>(each.get())) return record;
+    }
+    return nullptr;
+}
+
+class ChatScreens : public SocialTest {
+protected:
+    ChatDailog* open() {
+        connect();
+        auto* dialog = ChatDailog::create();
+        openDialog(dialog);
+        game.waitForKey("league_chat");
+        return dialog;
+    }
+};
+
+SCREEN_TEST(Chat, BothTabsShowEveryKindOfLine) {
+    logIn(game);
+    engine::Director::get().replaceScene(engine::create<BareCamp>());
+    game.runFrames(2);
+    chat().connectNow();
+    game.waitUntil([] { return chat().getWorldChatData(0) && chat().getLeagueChatData(0); },
+                   "the chat's history", 0);
+    stageEveryKind();
+    game.runFrames(90);
+
+    ASSERT_TRUE(findRecord<ChatSpeedUpData>(chat().getLeagueList())) << "Mira's call for help";
+
+    auto* dialog = ChatDailog::create();
+    openDialog(dialog);
+    game.waitForText("Come and watch this battle!");
+    game.wait(1);
+    EXPECT_TRUE(game.showsTextContaining("Mira liked it"));
+    EXPECT_TRUE(game.showsTextContaining("Osric now leads the league."));
+    EXPECT_TRUE(game.showsKey("league_elder")) << "Wren's title";
+    EXPECT_TRUE(game.showsText("Mira helps: 5% quicker"));
+    game.screenshot("social/chat_league");
+
+    // The newest line is at the top; older ones are further down.
+    for (int drags = 0; drags < 4 && !game.showsText("Shields up, the raiders come at dusk.");
+         ++drags) {
+        game.drag({250, 200}, {250, 400});
+        game.wait(1);
+    }
+    game.waitForText("Shields up, the raiders come at dusk.");
+    EXPECT_TRUE(game.showsText("1/20")) << "the request's bar";
+    EXPECT_TRUE(game.showsKey("donate_soldier"));
+    game.screenshot("social/chat_league_older");
+
+    dialog->getTabs()->setActivatedIndex(1);
+    game.waitForText(
+        "Has anybody found the way through the marsh? The bridge there is out, and the ferryman "
+        "wants more than I have.");
+    game.runFrames(2);
+    EXPECT_FALSE(game.showsKey("league_elder")) << "the world shows no titles";
+    EXPECT_TRUE(game.showsKey("now_none_favorite"));
+    game.screenshot("social/chat_world");
+
+    game.tap(dialog->getCloseBtn());
+    game.waitUntilGone<ChatDailog>();
+    EXPECT_FALSE(ChatDailog::s_chatOpened);
+    EXPECT_FALSE(chat().hasNewWorldMessage()) << "closed on the world tab";
+    EXPECT_FALSE(chat().hasNewLeagueChatMessage()) << "read when the world's tab was chosen";
+}
+
+TEST_F(ChatScreens, ARequestsBarAndDonateButtonFollowTheRequest) {
+    connect();
+    chat().addMessageByJson(
+        line(901, 2, R"({"serial": 4, "apply_popu": 1, "apply_max_popu": 20})"));
+    game.runFrames(2);
+    auto* request = findRecord<ChatRequest>(chat().getLeagueList());
+    ASSERT_TRUE(request);
+
+    RefPtr<ChatMessageItem> row = ChatMessageItem::create(nullptr);
+    const struct {
+        int given, asked, donations, league;
+        float bar;
+        bool open;
+    } cases[] = {
+        {1, 20, 0, -1, 0.1234f, true},
+        {0, 20, 0, -1, 0, true},
+        {10, 20, 5, -1, 0.5f, false},                             // given five times already
+        {10, 20, 0, leagues().getMyLeagueId() + 1, 0.5f, false},  // asked in another league
+        {0, 0, 0, -1, 0, false},                                  // sent without its size
+    };
+    for (const auto& given : cases) {
+        request->applyPopu = given.given;
+        request->applyMaxPopu = given.asked;
+        request->donateCount = given.donations;
+        request->leagueId = given.league;
+        request->valid = true;
+        row->setData(request);
+        EXPECT_FLOAT_EQ(row->getNormalBar()->getCur(), given.bar)
+            << given.given << "/" << given.asked;
+        EXPECT_EQ(row->getDonateButton()->isEnabled(), given.open) << given.donations;
+    }
+}
+
+TEST_F(ChatScreens, RowsTakeTheHeightOfTheirText) {
+    connect();
+    chat().addMessageByJson(line(901, 0, "{}", kLeague, "short"));
+    chat().addMessageByJson(line(902, 0, "{}", kLeague, std::string(400, 'w') + " long"));
+    chat().addMessageByJson(line(903, 10, R"({"cmd": "changeLeader", "name": "Osric"})"));
+    chat().addMessageByJson(line(904, 2, R"({"serial": 4, "apply_popu": 1, "apply_max_popu": 9})"));
+    game.runFrames(2);
+
+    const auto& list = chat().getLeagueList();
+    const auto heightOf = [&](int seq) {
+        for (const ChatRecordPtr& each : list) {
+            if (each->msgId == seq) return ChatMessageItem::getItemSize(each.get()).height;
+        }
+        return -1.0f;
+    };
+    EXPECT_GT(heightOf(902), heightOf(901)) << "a long line wraps";
+    EXPECT_EQ(heightOf(903), heightOf(901)) << "news of the league is a line like any other";
+    EXPECT_GT(heightOf(904), heightOf(901)) << "a request has its bar and button below";
+}
+
+TEST_F(ChatScreens, LinesGoOutAndABlankOneDoesNot) {
+    ChatDailog* dialog = open();
+    ChatTabItem* league = dialog->getLeagueTab();
+    ASSERT_TRUE(league);
+
+    league->getEditBox()->setText("   ");
+    league->sendBtnCallback();
+    EXPECT_EQ(league->getEditBox()->getText(), "") << "the league's box is emptied anyway";
+
+    game.tap(league->getEditBox());
+    game.type("hi\n");
+    game.waitForText("hi");
+    EXPECT_EQ(chat().getLeagueList().back()->content, "hi");
+
+    game.tap(league->getEditBox());
+    game.type("dunderhead\n");
+    game.waitForKey("sensitive_key");
+    game.runFrames(10);
+    EXPECT_NE(chat().getLeagueList().back()->content, "dunderhead");
+
+    dialog->getTabs()->setActivatedIndex(1);
+    ChatTabWorldItem* world = dialog->getWorldTab();
+    world->getEditBox()->setText(" \t ");
+    world->sendBtnCallback();
+    EXPECT_EQ(world->getEditBox()->getText(), " \t ") << "the world's box keeps a blank line";
+    EXPECT_TRUE(world->canChat());
+
+    world->getEditBox()->setText("hello, world");
+    world->sendBtnCallback();
+    game.waitForText("hello, world");
+    EXPECT_FALSE(world->getSendButton()->isEnabled()) << "the next line waits";
+    game.wait(chat().getWorldChatCD() + 1);
+    EXPECT_TRUE(world->getSendButton()->isEnabled());
+}
+
+TEST_F(ChatScreens, TheWorldsWaitIsBoughtOffAndAFailedPurchaseIsRefunded) {
+    ChatDailog* dialog = open();
+    dialog->getTabs()->setActivatedIndex(1);
+    ChatTabWorldItem* world = dialog->getWorldTab();
+    world->getEditBox()->setText("first");
+    world->sendBtnCallback();
+    game.runFrames(2);
+    ASSERT_TRUE(world->isCooling());
+
+    // A reply without the code of success keeps the wait and gives the diamonds back.
+    const int zeus = player().getZeus();
+    game.network().reply("WorldChat", json(R"({"ack_code": 0})"));
+    game.tap(world->getSideButton());
+    game.tap(game.waitFor<MessageBoxBase>()->getButtonOk());
+    const auto& refused = game.waitForRequest("WorldChat").body;
+    EXPECT_EQ(refused["player_zeus"].asInt(), zeus - refused["cost_zeus"].asInt());
+    game.waitForKey("world_chat_not_bought");
+    EXPECT_EQ(player().getZeus(), zeus);
+    EXPECT_TRUE(world->isCooling());
+
+    game.network().forgetRequests();
+    game.wait(2);
+    ASSERT_TRUE(world->isCooling());
+    game.tap(world->getSideButton());
+    game.tap(game.waitFor<MessageBoxBase>()->getButtonOk());
+    game.waitForRequest("WorldChat");
+    game.waitUntil([&] { return !world->isCooling(); }, "the end of the wait");
+    EXPECT_EQ(chat().getWorldChatCD(), 0);
+}
+
+}  // namespace
+}  // namespace vh::test

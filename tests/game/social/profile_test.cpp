@@ -1,0 +1,143 @@
+#include "engine/sprites/sprite.h"
+#include "game/hud/pop_item.h"
+#include "game/player/model/local_server.h"
+#include "game/player/model/play_info_data.h"
+#include "game/player/model/rank_data.h"
+#include "game/social/rankings/player_info_dialog.h"
+#include "game/social/rankings/player_info_item.h"
+#include "game/social/rankings/rank_item.h"
+#include "game/social/rankings/rank_lists.h"
+#include "game/social/rankings/rank_tab_item.h"
+#include "game/social/social_fixture.h"
+#include "support/screen_test.h"
+#include "ui/dialogs/open_dialog.h"
+#include "ui/widgets/image_number_pair.h"
+#include "ui/widgets/my_label.h"
+#include "ui/widgets/my_toggle_tab.h"
+#include "ui/widgets/rect_text_button.h"
+
+namespace vh::test {
+namespace {
+
+PlayerInfoDialog* openProfile(GameDriver& game) {
+    LocalServer::Instance()->setLeagueShowState(1);
+    auto* dialog = PlayerInfoDialog::create();
+    openDialog(dialog);
+    game.waitForKey("player_info");
+    return dialog;
+}
+
+RankItem* rowAt(GameDriver& game, int place) {
+    for (RankItem* row : game.findAll<RankItem>()) {
+        if (row->getData() && row->getData()->getRank() == place) return row;
+    }
+    return nullptr;
+}
+
+SCREEN_TEST(Profile, TabsShowThePlayerAndTheRankings) {
+    logIn(game);
+    game.showEmptyScene();
+    PlayerInfoDialog* dialog = openProfile(game);
+    game.waitForText("Aldric");
+    game.wait(1);
+    EXPECT_TRUE(game.showsKey("signature_here")) << "nothing written yet";
+    game.screenshot("social/profile_info");
+
+    dialog->getTabs()->setActivatedIndex(1);
+    game.waitForRequest("PvpRanking");
+    game.waitUntil([&] { return !game.findAll<RankItem>().empty(); }, "the ranking's rows");
+    game.wait(1);
+    EXPECT_FALSE(dialog->getNoRankLabel()->isVisible());
+    EXPECT_GE(player().getRankStage(), 0) << "the stage came with the rows";
+    game.screenshot("social/profile_ranking");
+
+    dialog->getTabs()->setActivatedIndex(2);
+    game.waitForRequest("LeagueRanking");
+    game.waitUntil([&] { return !game.findAll<LeagueRankItem>().empty(); }, "the leagues' rows");
+    game.wait(1);
+    game.screenshot("social/profile_leagues");
+}
+
+TEST_F(SocialTest, TheOwnRowIsLitAndOnlyTheTopTenMayBeChallenged) {
+    game.showEmptyScene();
+    PlayerInfoDialog* dialog = openProfile(game);
+    dialog->getTabs()->setActivatedIndex(1);
+    game.waitUntil([&] { return !game.findAll<RankItem>().empty(); }, "the ranking's rows");
+
+    const auto& rows = player().getPlayInfoData()->getThisWeekRank();
+    ASSERT_GT(rows.size(), 11u);
+    for (RankItem* row : game.findAll<RankItem>()) {
+        EXPECT_EQ(row->isHighlighted(), row->getData()->getPlayerID() == player().getPlayerId());
+    }
+
+    const auto offersChallenge = [&](int place) {
+        // From the top of the list down to the place.
+        GridView* view = dialog->getRankTab()->getRankList()->getListView();
+        view->setContentOffset(view->minContainerOffset());
+        game.runFrames(2);
+        RankItem* row = rowAt(game, place);
+        for (int drags = 0; !row && drags < 8; ++drags) {
+            game.drag({480, 100}, {480, 220});
+            game.wait(1);
+            row = rowAt(game, place);
+        }
+        if (!row) throw std::runtime_error("no row " + std::to_string(place));
+        PopItemBtns::fadeOut();
+        game.runFrames(10);
+        game.tap(row->getChange()->isVisible() ? static_cast<engine::Node*>(row->getChange())
+                                               : row->getEqualSign());
+        game.waitFor<PopItemBtns>();
+        return game.showsKey("_fight");
+    };
+    EXPECT_TRUE(offersChallenge(10));
+    EXPECT_FALSE(offersChallenge(11));
+}
+
+TEST_F(SocialTest, LastWeeksLeaguesAreAskedForOnceAndThisWeeksEachTime) {
+    game.showEmptyScene();
+    PlayerInfoDialog* dialog = openProfile(game);
+    RankTabItem* leagues = dialog->getLeagueRankTab();
+    ASSERT_TRUE(leagues);
+
+    for (int i = 0; i < 2; ++i) {
+        dialog->getTabs()->setActivatedIndex(2);
+        settleRequests(game);
+        leagues->toBtn1Callback();
+        settleRequests(game);
+    }
+    EXPECT_EQ(game.network().count("LeagueRanking"), 2);
+    EXPECT_EQ(game.network().count("LeagueRankingLastWeek"), 1);
+}
+
+TEST_F(SocialTest, RankChangesShowTheirSignAsTheListWants) {
+    game.showEmptyScene();
+    RefPtr<ImageNumberPair> pair =
+        ImageNumberPair::create(static_cast<const ImageData*>(nullptr), "");
+    RefPtr<engine::Sprite> equal = engine::create<engine::Sprite>();
+    const std::tuple<int, bool, const char*> cases[] = {
+        {150, true, "99+"}, {-150, true, "99-"}, {-150, false, "99"},
+        {-7, true, "-7"},   {-7, false, "7"},    {3, false, "3"},
+    };
+    for (const auto& [change, keepsSign, text] : cases) {
+        showRankChange(*pair, *equal, change, keepsSign);
+        EXPECT_EQ(pair->getNumber()->getString(), text) << change;
+        EXPECT_FALSE(equal->isVisible());
+    }
+    showRankChange(*pair, *equal, 0, true);
+    EXPECT_TRUE(equal->isVisible());
+    EXPECT_FALSE(pair->isVisible());
+}
+
+TEST_F(SocialTest, ASignatureIsKeptByTheServer) {
+    game.showEmptyScene();
+    PlayerInfoItem::postSignature("Feared by ogres");
+    settleRequests(game);
+    EXPECT_EQ(game.network().last("UpdateSignature").body["signature"].asString(),
+              "Feared by ogres");
+
+    logInAgain(game);
+    EXPECT_EQ(player().getPlayInfoData()->getSignature(), "Feared by ogres");
+}
+
+}  // namespace
+}  // namespace vh::test
