@@ -47,11 +47,11 @@ shared(
          .at("top-left", 0, 0),
          area("label", 404, 24).at("bottom", 0, 6)),
 
-    area("donate_pop_dialog", 360, 330,
-         area("bg", 360, 330),
-         area("donateLabel", 150, 36).at("top-left", 20, -14),
+    area("donate_pop_dialog", 440, 380,
+         area("bg", 440, 380),
+         area("donateLabel", 180, 36).at("top-left", 20, -14),
          area("progressLabel", 120, 36).at("top-right", -20, -14),
-         area("content", 330, 260).at("bottom", 0, 12),
+         area("content", 410, 310).at("bottom", 0, 12),
          area("left_point", 20, 20).at("left", -12, 0),
          area("bottom_point", 20, 20).at("bottom", 0, -12)),
 

@@ -80,7 +80,6 @@ strings({
     "high_scores": "Ranking",
     "top_league_rank": "Leagues",
     "frien_tab": "Friends",
-    "no_rank_yet": "Nobody is ranked yet.",
 
     "account_time": "Settled in",
     "last_week": "Last week",

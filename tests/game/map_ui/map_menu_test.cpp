@@ -16,6 +16,7 @@
 #include "game/map_ui/walk/map_power_boxes.h"
 #include "game/map_ui/walk/walk_panel.h"
 #include "game/player/settings/new_settings_dialog.h"
+#include "game/social/rankings/player_info_dialog.h"
 #include "menu_fixture.h"
 #include "platform/java/java_bridge.h"
 #include "support/test_java.h"
@@ -93,7 +94,7 @@ TEST(MapMenu, ThePanelsKeepTheirTapsFromTheRoadBeneathThem) {
     } cases[] = {
         {"the refill", walk, centreOf(walk.getNodeIcon()), "purchase_power_full1"},
         {"the map's name", walk, centreOf(walk.widget("name")), nullptr},
-        {"the hero's head", bar, head, nullptr},
+        {"the hero's head", bar, head, "player_info"},
         // Last, as its note goes at the next touch.
         {"the bar's note", walk, centreOf(walk.widget("progress")), "move_points_desc"},
     };
@@ -111,6 +112,10 @@ TEST(MapMenu, ThePanelsKeepTheirTapsFromTheRoadBeneathThem) {
         if (auto* box = game.find<MessageBoxBase>()) {
             box->bnCancelCallBack();
             game.waitUntilGone<MessageBoxBase>();
+        }
+        if (auto* profile = game.find<PlayerInfoDialog>()) {
+            profile->closeCallback();
+            game.waitUntilGone<PlayerInfoDialog>();
         }
         game.wait(0.5f);
     }

@@ -1,3 +1,4 @@
+#include "game/hud/my_item_ui.h"
 #include "game/items/equipment/item_equip.h"
 #include "game/league/model/donate_soldier_manager.h"
 #include "game/league/model/league_manager.h"
@@ -7,7 +8,9 @@
 #include "game/social/chat/chat_message_list.h"
 #include "game/social/chat/chat_tab_item.h"
 #include "game/social/donations/donate_pop_view.h"
+#include "game/social/donations/share_replay_message_box.h"
 #include "game/social/donations/share_war_report_item.h"
+#include "game/social/mail/replay_viewer_helper.h"
 #include "game/social/model/chat/chat_help_records.h"
 #include "game/social/model/chat/chat_share_records.h"
 #include "game/social/social_fixture.h"
@@ -15,6 +18,7 @@
 #include "ui/bars/progress_bar.h"
 #include "ui/dialogs/message_box_base.h"
 #include "ui/dialogs/open_dialog.h"
+#include "ui/notices/loading_layer.h"
 #include "ui/widgets/my_toggle_tab.h"
 #include "ui/widgets/rect_text_button.h"
 #include "ui/widgets/scale_button.h"
@@ -245,6 +249,83 @@ TEST_F(ChatScreens, TheWorldsWaitIsBoughtOffAndAFailedPurchaseIsRefunded) {
     game.waitForRequest("WorldChat");
     game.waitUntil([&] { return !world->isCooling(); }, "the end of the wait");
     EXPECT_EQ(chat().getWorldChatCD(), 0);
+}
+
+TEST_F(ChatScreens, ATapOnAClassGivesOneSoldierOfIt) {
+    const ClassType* given = nullptr;
+    for (const auto& [type, count] : player().getArmyData()->getAvailableCampUnits()) {
+        if (count > 0 && !given) given = type;
+    }
+    ASSERT_TRUE(given);
+    Json::Value listed = json(R"({"ack_code": 46, "apply_list": [{"player_id": 3, "apply_serial": 4,
+        "apply_max_popu": 20, "apply_popu": 0, "times": 0, "cd_time": 3000}]})");
+    listed["apply_list"][0]["candidate"].append(given->id());
+    game.network().reply("ShowApplySoldierInfo", listed);
+
+    ChatDailog* dialog = open();
+    chat().addMessageByJson(
+        line(990, 2, R"({"serial": 4, "apply_popu": 0, "apply_max_popu": 20})"));
+    game.runFrames(3);
+    ChatRequest* request = nullptr;
+    for (const ChatRecordPtr& each : chat().getLeagueList()) {
+        if (each->msgId == 990) request = dynamic_cast<ChatRequest*>(each.get());
+    }
+    ASSERT_TRUE(request);
+    dialog->donate(*[&] {
+        for (ChatMessageItem* row : game.findAll<ChatMessageItem>()) {
+            if (row->getData() == request) return row;
+        }
+        throw std::runtime_error("no row for the request");
+    }());
+
+    DonatePopView* popup = dialog->getPopView();
+    game.waitUntil([&] { return popup->getPopState() == DonatePopBase::PopState::Shown; },
+                   "the donation pop-up");
+    EXPECT_EQ(popup->getProgressLabel()->getString(), "0/5");
+    EXPECT_EQ(dialog->getSelectedRequest(), request);
+
+    const auto& icons = popup->getIcons();
+    const auto donatable = std::ranges::find_if(icons, [&](const RefPtr<MyItemUI>& icon) {
+        return icon->isVisible() && icon->getArmyData() == given;
+    });
+    ASSERT_NE(donatable, icons.end());
+    const int before = player().getArmyData()->getAvailableCampUnits().at(given);
+    EXPECT_TRUE(popup->canDonate(static_cast<int>(donatable - icons.begin())));
+    game.waitUntil([] { return !loading_layer::sharedManager()->getIsShow(); },
+                   "the end of the wait");
+    game.tap(donatable->get());
+    EXPECT_EQ(popup->getProgressLabel()->getString(), "1/5");
+    settleRequests(game);
+    const auto& sent = game.network().last("DonateSoldier").body;
+    EXPECT_EQ(sent["num"].asInt(), 1);
+    EXPECT_EQ(sent["soldier_id"].asInt(), given->id());
+    EXPECT_EQ(player().getArmyData()->getAvailableCampUnits().at(given), before - 1);
+}
+
+TEST_F(ChatScreens, AReplayThatIsNoLongerKeptIsToldOfAndTheSceneStays) {
+    enterCamp();
+    game.network().reply("GetPVPRecordInfo", json(R"({"ack_code": 0, "data": {"code": 1}})"));
+    ReplayViewerHelper::getInstance()->viewReplay(5, 3);
+    game.waitForKey("replay_not_exist");
+    const auto& asked = game.network().last("GetPVPRecordInfo").body;
+    EXPECT_EQ(asked["record_id"].asInt(), 5);
+    EXPECT_EQ(asked["sender_id"].asInt(), 3);
+    game.runFrames(5);
+    EXPECT_EQ(SceneManager::sharedManager()->getCurrentSceneType(), SceneType::Camp);
+}
+
+TEST_F(ChatScreens, AReplayIsSharedWithTheWorldOnlyWithoutALeague) {
+    enterCamp();
+    leagues().leaveMyLeague();
+    ShareReplayMessageBox* box = ShareReplayMessageBox::showConfirm(7);
+    game.waitForKey("share_replay");
+    EXPECT_FALSE(box->getLeagueButton()->isEnabled());
+    game.tap(box->getWorldButton());
+    EXPECT_FALSE(player().canShareReplay()) << "the next share waits";
+    game.waitForKey("shared_replay_to_world");
+    const auto& shared = game.waitForRequest("SharePVPRecord").body;
+    EXPECT_EQ(shared["record_id"].asInt(), 7);
+    EXPECT_EQ(shared["share_type"].asInt(), 2);
 }
 
 }  // namespace

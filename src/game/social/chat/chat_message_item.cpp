@@ -1,4 +1,5 @@
 #include "game/social/chat/chat_message_item.h"
+#include "game/heroes/equipment/hero_viewer_helper.h"
 
 #include <algorithm>
 
@@ -396,12 +397,12 @@ void ChatMessageItem::showPopBtns(Vec2 location) {
 void ChatMessageItem::viewHeroBtnCallback() {
     PopItemBtns::fadeOut();
     SoundManager::sharedManager()->playCampSfx(CampSfx::Press);
-    // TODO(heroes): HeroViewerHelper::viewPlayer(data_->senderId).
+    if (data_) HeroViewerHelper::getInstance()->viewPlayer(data_->senderId);
 }
 
 void ChatMessageItem::viewFormationBtnCallback() {
     PopItemBtns::fadeOut();
-    // TODO(heroes): HeroViewerHelper::viewPlayerFormation(data_->senderId).
+    if (data_) HeroViewerHelper::getInstance()->viewPlayerFormation(data_->senderId);
 }
 
 void ChatMessageItem::addFriendBtnCallback() {

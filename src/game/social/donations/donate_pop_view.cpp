@@ -1,5 +1,6 @@
 #include "game/social/donations/donate_pop_view.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "assets/catalogue/catalogue.h"
@@ -52,9 +53,12 @@ void DonatePopBase::pointArrow(bool left) {
     Node* point = widget(left ? "left_point" : "bottom_point");
     arrow_->setPosition(point->getPosition() + Vec2{point->getWidth() / 2, point->getHeight() / 2});
     arrow_->setRotation(left ? -90 : 180);
-    // The arrow's tip is the point that the pop-up is placed at.
+    // Beside a button the pop-up stands on its bottom left corner, and its arrow moves to point at
+    // the button; above one, the arrow's tip is the point that the pop-up is placed at.
     const Size size = getContentSize();
-    setAnchorPoint({arrow_->getPositionX() / size.width, arrow_->getPositionY() / size.height});
+    setAnchorPoint(
+        left ? Vec2{0, 0}
+             : Vec2{arrow_->getPositionX() / size.width, arrow_->getPositionY() / size.height});
 }
 
 void DonatePopBase::toFadeIn() {
@@ -125,7 +129,8 @@ bool DonatePopView::init(ChatDailog* dialog) {
 void DonatePopView::setData(const DonateUnitPack& units, ChatMessageItem* row) {
     units_ = units;
     if (std::ssize(units_) > kMaxIcons) units_.resize(kMaxIcons);
-    row_ = row;
+    // The list may give the row another line at its next reload; the request stays.
+    request_ = row ? row->getRequest() : nullptr;
     selected_ = -1;
 
     const int slots = static_cast<int>(std::ceil(std::ssize(units_) * 0.25)) * kColumns;
@@ -164,15 +169,18 @@ void DonatePopView::refreshLayout(int slots) {
     }
 }
 
+ChatRequest* DonatePopView::request() const {
+    return request_ && chat().isLeagueChatDataValid(request_) ? request_ : nullptr;
+}
+
 void DonatePopView::showProgress() {
-    const ChatMessageItem* row = row_.get();
-    const auto data = row ? row->getDonateData() : nullptr;
+    const ChatRequest* shown = request();
+    const auto data = shown ? shown->getDonateData() : nullptr;
     progress_->setString(HString::format("%d/%d", data ? data->times : 0, kMostDonations));
 }
 
 bool DonatePopView::canDonate(int index) const {
-    const ChatMessageItem* row = row_.get();
-    const ChatRequest* request = row ? row->getRequest() : nullptr;
+    const ChatRequest* request = this->request();
     if (index < 0 || index >= std::ssize(units_) || !request) return false;
     return units_[index].count >= 1 && DonateHelper::canDonate(*request, units_[index].type);
 }
@@ -182,8 +190,7 @@ void DonatePopView::refreshColors() {
 }
 
 void DonatePopView::postDonateRequest(int index) {
-    ChatMessageItem* row = row_.get();
-    ChatRequest* request = row ? row->getRequest() : nullptr;
+    ChatRequest* request = this->request();
     if (!request || !canDonate(index)) return;
 
     DonateHelper::postDonateRequest(*request, units_[index].type);
@@ -193,10 +200,8 @@ void DonatePopView::postDonateRequest(int index) {
 
     const auto data = request->getDonateData();
     if (data && !data->canDonate()) {
-        if (chat().isLeagueChatDataValid(request)) {
-            request->donateCount = data->times;
-            request->valid = !data->shouldHide();
-        }
+        request->donateCount = data->times;
+        request->valid = !data->shouldHide();
         toFadeOut();
     }
 }
@@ -243,8 +248,10 @@ void NoDonatePopView::setMessage(const std::string& text) {
 }
 
 void DonatePopView::setLeftArrowPosY(float y) {
+    // A button high on the screen is pointed at from the pop-up's top.
     Node* point = widget("left_point");
-    point->setPositionY(y);
+    const float highest = getContentSize().height - 2 * point->getHeight();
+    point->setPositionY(std::clamp(y, point->getHeight(), highest));
     pointArrow(true);
 }
 

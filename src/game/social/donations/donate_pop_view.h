@@ -10,6 +10,7 @@ namespace vh {
 
 class ChatDailog;
 class ChatMessageItem;
+class ChatRequest;
 class MyItemUI;
 
 /// What the donation pop-ups share: a board with an arrow at the button that opened it, which pops
@@ -70,11 +71,13 @@ private:
     void refreshLayout(int slots);
     void refreshColors();
     void showProgress();
+    ChatRequest* request() const;
 
     std::vector<RefPtr<MyItemUI>> icons_;
     RefPtr<MyLabel> progress_;
     DonateUnitPack units_;
-    WeakPtr<ChatMessageItem> row_;
+    /// Checked against the league's chat before each use.
+    ChatRequest* request_ = nullptr;
     int selected_ = -1;
 };
 

@@ -34,6 +34,7 @@
 #include "game/social/mail/text_input_boxes.h"
 #include "game/social/rankings/rank_item.h"
 #include "ui/badges/player_name.h"
+#include "ui/badges/pumpkin_score.h"
 #include "ui/badges/xp_level.h"
 #include "ui/dialogs/open_dialog.h"
 #include "ui/notices/loading_layer.h"
@@ -56,6 +57,8 @@ constexpr float kNameSize = 28;
 constexpr float kButtonText = 28;
 constexpr float kResultText = 24;
 constexpr int kMaxStars = 3;
+constexpr float kFistShare = 0.7f;
+constexpr float kFistMargin = 6;
 
 /// "PVPRevenge" grants the fight with this code.
 constexpr int kRevengeGranted = 19;
@@ -121,8 +124,7 @@ ResultBoard* ResultBoard::create(bool win) {
 }
 
 bool ResultBoard::init(bool win) {
-    if (!ColorLayer::init()) return false;
-
+    // A plain node: a colour layer's own transparent colour would cascade onto the board.
     setCascadeOpacityEnabled(true);
     setIgnoreAnchorPointForPosition(false);
     setAnchorPoint(Anchor::kCenter);
@@ -172,10 +174,16 @@ bool ReportItem::init() {
     revenge_ =
         addButton("revengeBtn", RectTextButton::create(tr("war_revenge"), board, kButtonText),
                   {this, &ReportItem::revengeBtnCallback});
+    // The fist stands before the caption, which is centred in the room left beside it.
     auto* fist = ResourceDataHelper::createSpirte(image_war_ui_multpvp_continue);
-    fist->setScale(0.6f);
-    fist->setPosition(20, 50);
+    const Size button = revenge_->getContentSize();
+    fist->setScale(button.height * kFistShare / fist->getContentSize().height);
+    const float fistWidth = fist->getContentSize().width * fist->getScale();
+    fist->setPosition(fistWidth / 2 + kFistMargin, button.height / 2);
     revenge_->addChild(fist, 1);
+    MyLabel* caption = revenge_->getMyText();
+    caption->setMaxWidth(button.width - fistWidth - 3 * kFistMargin);
+    caption->setPositionX(fistWidth + kFistMargin + (button.width - fistWidth - kFistMargin) / 2);
 
     replay_ =
         createButton(widget("replayBtn"), image_ui_replay, {this, &ReportItem::replayBtnCallback});
@@ -185,17 +193,8 @@ bool ReportItem::init() {
         UIHelper::shrinkToFit(button, widget(where)->getContentSize());
     }
 
-    // TODO(social): the star display of the rankings' rows, once it is built; plain stars till
-    // then.
-    Node* score = widget("pumpkinScore");
-    const float step = score->getContentSize().width / kMaxStars;
-    for (int i = 0; i < kMaxStars; ++i) {
-        auto* star = ResourceDataHelper::createSpirte(image_ui_star_small);
-        UIHelper::shrinkToFit(star, {step - 4, score->getContentSize().height});
-        star->setPosition(step * (i + 0.5f), score->getContentSize().height / 2);
-        score->addChild(star);
-        stars_.emplace_back(star);
-    }
+    score_ = place("pumpkinScore", NewPumkinScore::create(0));
+    UIHelper::shrinkToFit(score_, widget("pumpkinScore")->getContentSize());
 
     // The board stands on the row itself, so that a defence can centre it in the row.
     resultBoard_ = ResultBoard::create(true);
@@ -206,6 +205,7 @@ bool ReportItem::init() {
         resultPosition_ += up->getPosition();
     }
     resultBoard_->setPosition(resultPosition_);
+    UIHelper::shrinkToFit(resultBoard_, boardSlot->getContentSize());
     addChild(resultBoard_, 2);
 
     status_ = place("cant_revenge", MyLabel::create("", kSmallText));
@@ -343,9 +343,7 @@ void ReportItem::showDefenceReport(const WarReportData& report) {
 }
 
 void ReportItem::showStars(int stars) {
-    for (int i = 0; i < kMaxStars; ++i) {
-        stars_[i]->setColor(i < stars ? Color3{255, 255, 255} : Color3{80, 80, 80});
-    }
+    score_->setScore(std::clamp(stars, 0, kMaxStars));
 }
 
 void ReportItem::showStatus(const std::string& text) {

@@ -12,6 +12,7 @@ namespace vh {
 
 class ForceLossList;
 class MyLabel;
+class NewPumkinScore;
 class PlayerName;
 class RectTextButton;
 class RewardPanel;
@@ -23,7 +24,7 @@ class XpLevel;
 int lootSpacing(int count);
 
 /// The board of a battle's outcome: won or lost, in a word.
-class ResultBoard : public engine::ColorLayer {
+class ResultBoard : public engine::Node {
 public:
     static ResultBoard* create(bool win);
     bool init(bool win);
@@ -94,7 +95,7 @@ private:
     RefPtr<ForceLossList> army_;
     RefPtr<RectTextButton> revenge_;
     RefPtr<engine::Node> replay_, message_;
-    std::vector<RefPtr<engine::Sprite>> stars_;
+    RefPtr<NewPumkinScore> score_;
     RefPtr<ResultBoard> resultBoard_;
 };
 

@@ -1,4 +1,5 @@
 #include "game/social/rankings/rank_item.h"
+#include "game/heroes/equipment/hero_viewer_helper.h"
 
 #include <algorithm>
 
@@ -231,17 +232,17 @@ void RankItem::showPopBtns(const Touch& touch) {
 void RankItem::viewHeroBtnCallback() {
     PopItemBtns::fadeOut();
     SoundManager::sharedManager()->playCampSfx(CampSfx::Press);
-    // TODO(heroes): HeroViewerHelper::viewPlayer(record_->getPlayerID()).
+    if (record_) HeroViewerHelper::getInstance()->viewPlayer(record_->getPlayerID());
 }
 
 void RankItem::fightBtnCallback() {
     PopItemBtns::fadeOut();
-    // TODO(heroes): HeroViewerHelper::challengePlayer(record_->getPlayerID()).
+    if (record_) HeroViewerHelper::getInstance()->challengePlayer(record_->getPlayerID());
 }
 
 void RankItem::viewFormationBtnCallback() {
     PopItemBtns::fadeOut();
-    // TODO(heroes): HeroViewerHelper::viewPlayerFormation(record_->getPlayerID()).
+    if (record_) HeroViewerHelper::getInstance()->viewPlayerFormation(record_->getPlayerID());
 }
 
 void RankItem::addFriendBtnCallback() {
