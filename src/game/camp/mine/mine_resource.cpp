@@ -380,7 +380,7 @@ bool MineResource::tapUnit(CampUnit& unit) {
 
 void MineResource::showPopDilag() {
     CampLayer* layer = ground_ ? ground_->getCampLayer() : nullptr;
-    if (!layer || !tappedHeap_ || layer->getChildByTag(kPopDialogTag)) return;
+    if (!layer || !tappedHeap_ || isDialogOpen(layer, kPopDialogTag)) return;
 
     MinePopDialog* bubble = MinePopDialog::create(page_);
     if (!bubble) return;

@@ -114,7 +114,7 @@ void LeagueWarDialog::s2c_applyForLeagueWar(const Reply& reply) {
 
 void LeagueWarDialog::infoCallBack() {
     Node* parent = getParent();
-    if (!parent || parent->getChildByTag(kRulesTag)) return;
+    if (!parent || isDialogOpen(parent, kRulesTag)) return;
 
     openDialog<LeagueWarInfoNoFadeInFadeOut>(
         {.parent = parent, .zOrder = kRulesZ, .tag = kRulesTag}, LeagueWarInfo::Mode::Rules);
