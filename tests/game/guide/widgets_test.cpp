@@ -3,12 +3,16 @@
 #include "assets/loading/resource_loader.h"
 #include "assets/strings/localized_string.h"
 #include "core/scene/my_scene.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/director.h"
+#include "engine/sprites/color_layer.h"
 #include "game/guide/widgets/guid_layer.h"
 #include "game/guide/widgets/guid_tip.h"
 #include "game/guide/widgets/guide_avta_desc_layer.h"
 #include "game/guide/widgets/guide_pumkin_spine.h"
 #include "game/guide/widgets/new_bie_guide_soldier_gem.h"
 #include "game/guide/widgets/speech_board.h"
+#include "support/gl_context.h"
 #include "support/screen_test.h"
 #include "ui/dialogs/my_message_box.h"
 
@@ -65,6 +69,37 @@ TEST(GuideWidgets, TheMaskTakesTouchesOnlyOnceItHasACallback) {
     game.tap(box->getButtonOk());
     EXPECT_FALSE(box->isAnswered());
     EXPECT_FALSE(game.find<GuidLayer>());
+}
+
+/// What the window shows now, as a phone would.
+Picture drawnPicture() {
+    engine::Renderer& renderer = engine::Director::get().getRenderer();
+    renderer.setRasterising(true);
+    engine::Director::get().drawScene();
+    Picture picture = Picture::capture(960, 640);
+    renderer.setRasterising(false);
+    return picture;
+}
+
+TEST(GuideWidgets, AVeilDarkensTheWholeWindowUnderItsBubbleWhereverTheBubbleStands) {
+    GameDriver game;
+    engine::Node* stage = showStage(game);
+    stage->addChild(engine::create<engine::ColorLayer>(engine::Color4{255, 255, 255, 255}));
+    GuidTip* tip = GuidTip::create();
+    stage->addChild(tip);
+    tip->setBK();
+
+    for (const engine::Vec2 place : {engine::Vec2(400, 300), {800, 100}}) {
+        tip->start(tr("tip2"), place);
+        const Picture picture = drawnPicture();
+        for (const auto& [x, y] : {std::pair(5, 5), {955, 635}, {5, 635}, {955, 5}}) {
+            SCOPED_TRACE(testing::Message() << "at " << x << ", " << y);
+            EXPECT_NEAR(picture.at(x, y).r, 135, 3);
+        }
+        // The bubble stands in the light: its margin, left of the text.
+        EXPECT_GT(picture.at(static_cast<int>(place.x) - 180, static_cast<int>(place.y) + 8).r,
+                  200);
+    }
 }
 
 TEST(GuideWidgets, ABubbleGrowsByALineEvery28Bytes) {

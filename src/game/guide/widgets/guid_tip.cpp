@@ -18,6 +18,7 @@ constexpr float kLineHeight = 29;
 constexpr double kBytesPerLine = 28;
 constexpr float kMargin = 10;
 constexpr float kTriangleOverlap = 6;
+constexpr int kVeilOrder = -1;
 
 void aimTriangle(SpeechBoard& board, Vec2 toTarget) {
     Sprite* triangle = board.getTriangle();
@@ -35,10 +36,16 @@ void aimTriangle(SpeechBoard& board, Vec2 toTarget) {
 }  // namespace
 
 void GuidTip::setBK() {
-    addChild(engine::create<ColorLayer>(kVeilColor));
+    if (!veil_) {
+        veil_ = engine::create<ColorLayer>(kVeilColor);
+        addChild(veil_.get(), kVeilOrder);
+    }
+    veil_->setPosition(-getPosition());
 }
 
 void GuidTip::start(const std::string& text, Vec2 position, const Node* target) {
+    // The bubble is built anew; a veil stays, and keeps covering the window wherever it stands.
+    const RefPtr<Node> veil = veil_.get();
     removeAllChildren();
 
     const auto lines = static_cast<float>(std::floor(text.size() / kBytesPerLine + 0.99));
@@ -52,6 +59,10 @@ void GuidTip::start(const std::string& text, Vec2 position, const Node* target) 
 
     if (target) aimTriangle(*board, target->getPosition() - position);
     setPosition(position.x - size.width / 2, position.y);
+    if (veil) {
+        addChild(veil.get(), kVeilOrder);
+        setBK();
+    }
 }
 
 }  // namespace vh
