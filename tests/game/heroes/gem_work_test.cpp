@@ -83,6 +83,48 @@ SCREEN_TEST(GemWork, SetsAGemIntoTheWornHelmetAndTakesItOutAgain) {
     EXPECT_EQ(player().getBackpackData()->findItemByType(kHeartRuby)->count, rubies);
 }
 
+// A preview or a removal left by the back key keeps what the piece adds to the hero, gem and all.
+SCREEN_TEST(GemWork, ABoxLeftByTheBackKeyLeavesThePiecesNumbersAsTheyWere) {
+    logIn(game);
+    game.showEmptyScene();
+    const auto helmet = player().getEquippackData()->getEquip(kHelmet);
+    const AttrMap bare = helmet->equipData.effects;
+    int finished = 0;
+
+    GemOperationHelper::getInstance()->decorateEquip(helmet, counting(finished));
+    pick(game, kHeartRuby);
+    game.tap(game.find<ChooseGemMessageBox>()->getButtonOk());
+    game.waitFor<CompleteIdentifyMessageBox>();
+    game.wait(0.5f);
+    game.backKey();
+    game.waitUntilGone<CompleteIdentifyMessageBox>();
+    EXPECT_EQ(helmet->state, State::Plain);
+    EXPECT_EQ(helmet->gem, 0);
+    EXPECT_EQ(helmet->equipData.effects, bare);
+
+    GemOperationHelper::getInstance()->decorateEquip(helmet, counting(finished));
+    pick(game, kHeartRuby);
+    game.tap(game.find<ChooseGemMessageBox>()->getButtonOk());
+    game.tap(game.waitFor<CompleteIdentifyMessageBox>()->getCloseBtn());
+    game.waitForRequest("CommitBagOps");
+    ASSERT_EQ(helmet->gem, kHeartRuby);
+    const AttrMap withRuby = helmet->equipData.effects;
+    ASSERT_NE(withRuby, bare);
+
+    game.network().forgetRequests();
+    GemOperationHelper::getInstance()->dismantleEquip(helmet, counting(finished));
+    game.waitFor<DismantleCompleteMessageBox>();
+    game.wait(0.5f);
+    game.backKey();
+    game.waitUntilGone<DismantleCompleteMessageBox>();
+    game.runFrames(30);
+    EXPECT_EQ(game.network().count("CommitBagOps"), 0);
+    EXPECT_EQ(helmet->gem, kHeartRuby);
+    EXPECT_EQ(helmet->state, State::Plain);
+    EXPECT_EQ(helmet->equipData.effects, withRuby);
+    EXPECT_EQ(finished, 1);
+}
+
 TEST(GemChooser, ClosedOrEmptyItSetsNothing) {
     GameDriver game;
     logIn(game);

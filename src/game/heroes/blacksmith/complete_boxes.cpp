@@ -28,14 +28,16 @@ ItemEquip* asEquip(const ItemPtr& item) {
     return dynamic_cast<ItemEquip*>(item.get());
 }
 
-/// Lends a piece another gem, and gives it its own back when it goes.
+/// Lends a piece another gem, and gives it its own back when it goes, with what its own adds.
 class LentGem {
 public:
     LentGem(ItemEquip* equip, int gem) : equip_(equip), own_(equip ? equip->gem : 0) {
         if (equip_) equip_->gem = gem;
     }
     ~LentGem() {
-        if (equip_) equip_->gem = own_;
+        if (!equip_) return;
+        equip_->gem = own_;
+        equip_->refreshGemProperties();
     }
     LentGem(const LentGem&) = delete;
     LentGem& operator=(const LentGem&) = delete;
@@ -102,7 +104,6 @@ void CompleteIdentifyMessageBox::updateItemInfo() {
     UnidentifyedItem* cell = addCell("Icon", shown_, true);
     if (gemRemoved) cell->setGemType(0);
     celebrate(cell);
-    if (preview) equip->refreshGemProperties();
 
     if (!shown_) return;
     addName("text", *shown_, 24);

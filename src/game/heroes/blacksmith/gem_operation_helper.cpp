@@ -227,7 +227,9 @@ void GemOperationHelper::confirmDismantleCallback(BoxResult result) {
 // Committing
 
 void GemOperationHelper::backToPlain() {
+    // The boxes showed the piece with another gem or none; it counts its own again.
     equip_->setState(State::Plain);
+    equip_->refreshGemProperties();
 }
 
 bool GemOperationHelper::postQueryRequest(GemOperationType kind) {

@@ -345,6 +345,7 @@ void IdentifyDialog::confirmCompleteCallback(BoxResult result, ItemPtr item) {
         if (const auto equip = asEquip(item); equip && equip->state == EquipState::DismantleDone) {
             equip->setState(EquipState::Plain);
             equip->reserve = ItemEquip::Reserve::Equipment;
+            equip->refreshGemProperties();
         }
         return;
     }
