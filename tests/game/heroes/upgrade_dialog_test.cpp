@@ -24,6 +24,15 @@ using namespace engine;
 
 constexpr int kHeartRuby = 401;
 
+/// The bag's weapon of level 10, which every upgrade test raises.
+std::shared_ptr<ItemEquip> bagWeapon() {
+    for (const ItemPtr& piece : player().getBackpackData()->getRecycleableEquip()) {
+        auto equip = std::dynamic_pointer_cast<ItemEquip>(piece);
+        if (equip && equip->typeId == item_id::kWeapon && equip->level == 10) return equip;
+    }
+    return nullptr;
+}
+
 SCREEN_TEST(UpgradeDialog, ComposesNineRubiesToTheTop) {
     logIn(game);
     game.showEmptyScene();
@@ -59,12 +68,7 @@ SCREEN_TEST(UpgradeDialog, ComposesNineRubiesToTheTop) {
 SCREEN_TEST(UpgradeDialog, RaisesThePieceLevelByLevelAndAnswersOnceWhenClosed) {
     logIn(game);
     game.showEmptyScene();
-    const ItemList pieces = player().getBackpackData()->getRecycleableEquip();
-    std::shared_ptr<ItemEquip> weapon;
-    for (const ItemPtr& piece : pieces) {
-        auto equip = std::dynamic_pointer_cast<ItemEquip>(piece);
-        if (equip && equip->typeId == item_id::kWeapon && equip->level == 10) weapon = equip;
-    }
+    const std::shared_ptr<ItemEquip> weapon = bagWeapon();
     ASSERT_TRUE(weapon);
     std::vector<BoxResult> closed;
 
@@ -92,6 +96,40 @@ SCREEN_TEST(UpgradeDialog, RaisesThePieceLevelByLevelAndAnswersOnceWhenClosed) {
     EXPECT_THAT(closed, testing::ElementsAre(BoxResult::Dismissed));
 }
 
+// The rows name an attribute as the hero's details do, and keep its unit beside the number.
+TEST(UpgradeDialog, NamesEachAttributeAndKeepsItsUnit) {
+    GameDriver game;
+    logIn(game);
+    game.showEmptyScene();
+    const std::shared_ptr<ItemEquip> weapon = bagWeapon();
+    ASSERT_TRUE(weapon);
+    constexpr int kCritical = 7;
+    constexpr int kLifeSteal = 13;
+    weapon->equipData.equipAttrs[kCritical] = 3;
+    weapon->equipData.equipAttrs[kLifeSteal] = 10;
+    weapon->initLevelAttr();
+
+    auto* dialog = ItemUpdateDlg::showMessage(
+        {.title = tr("equip_updae"), .item = weapon, .kind = ItemsUpdateParam::Kind::Equipment});
+    game.wait(0.5f);
+    std::map<std::string, LegendUpdateData> rows;
+    for (const LegendUpdateData& row : dialog->getAttributes()->getData()) rows[row.name] = row;
+
+    const struct {
+        const char* name;
+        const char* unit;
+    } expected[] = {{"Health", ""}, {"Critical chance", "%"}, {"Life steal", ""}};
+    for (const auto& [name, unit] : expected) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(rows.contains(name));
+        for (const std::string& value : {rows[name].now, rows[name].next, rows[name].top}) {
+            EXPECT_EQ(value.ends_with('%'), *unit == '%') << value;
+        }
+    }
+    game.backKey();
+    game.waitUntilGone<ItemUpdateDlg>();
+}
+
 }  // namespace
 }  // namespace vh::test
 
@@ -101,11 +139,7 @@ namespace {
 SCREEN_TEST(ResetBox, GivesBackPartOfTheMaterialsAndTheServerAgrees) {
     logIn(game);
     game.showEmptyScene();
-    std::shared_ptr<ItemEquip> weapon;
-    for (const ItemPtr& piece : player().getBackpackData()->getRecycleableEquip()) {
-        auto equip = std::dynamic_pointer_cast<ItemEquip>(piece);
-        if (equip && equip->typeId == item_id::kWeapon && equip->level == 10) weapon = equip;
-    }
+    const std::shared_ptr<ItemEquip> weapon = bagWeapon();
     ASSERT_TRUE(weapon);
     const std::string guid = weapon->guid;
 

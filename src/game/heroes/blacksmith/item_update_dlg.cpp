@@ -23,6 +23,7 @@
 #include "game/heroes/blacksmith/unidentifyed_item.h"
 #include "game/heroes/model/identify_manager.h"
 #include "game/heroes/spells/base_spell_item.h"
+#include "game/heroes/stats/hero_detail_panel.h"
 #include "game/items/equipment/equip_data.h"
 #include "game/items/equipment/item_equip.h"
 #include "game/items/equipment/item_lengend_equip.h"
@@ -67,15 +68,6 @@ std::string numberText(float value) {
     const bool whole = std::abs(value - std::round(value)) < 0.05f;
     return whole ? HString::format("%d", static_cast<int>(std::round(value)))
                  : HString::format("%0.1f", value);
-}
-
-/// The words of an attribute's pattern, before its number: "Health +%d" names "Health".
-std::string attributeName(const std::string& pattern) {
-    std::string name = pattern.substr(0, pattern.find('%'));
-    while (!name.empty() && (name.back() == ' ' || name.back() == '+' || name.back() == ':')) {
-        name.pop_back();
-    }
-    return name;
 }
 
 /// A changing number as a row shows it.
@@ -274,13 +266,18 @@ void ItemUpdateDlg::setListData() {
     const bool atTop = level_ >= player().getLevel();
     for (const int id : ids) {
         const float values[] = {entryOr(now, id), entryOr(next, id), entryOr(top, id)};
-        const std::string key = EquipData::getEffectName(id);
-        if (key.empty() || values[0] <= 0 || values[1] <= 0 || values[2] <= 0) continue;
+        if (EquipData::getEffectName(id).empty() || values[0] <= 0 || values[1] <= 0 ||
+            values[2] <= 0) {
+            continue;
+        }
 
-        const std::string nowText = numberText(values[0]);
-        const std::string nextText = numberText(values[1]);
-        if (nowText == nextText && !atTop) continue;
-        rows.push_back({attributeName(tr(key)), nowText, nextText, numberText(values[2])});
+        // Named and written as the hero's details write them, the unit beside the number.
+        LegendUpdateData row;
+        HeroDetailItem::getNameValue({id, values[0]}, row.name, row.now);
+        HeroDetailItem::getNameValue({id, values[1]}, row.name, row.next);
+        HeroDetailItem::getNameValue({id, values[2]}, row.name, row.top);
+        if (row.now == row.next && !atTop) continue;
+        rows.push_back(std::move(row));
     }
     attributes_->setData(std::move(rows));
 }
