@@ -195,10 +195,10 @@ def _fight(call, league, war):
 
 def _end(call, league, war):
     stat = _stat(call, league) if "opponent" in war else None
+    opponent = _opponent(call, league)
     league.pop("war")
     if not stat:
         return
-    opponent = _opponent(call, league)
     won = stat["stars"] > stat["opp_stars"]
     league["last_battle_stat"] = {
         "stat": {"self": {"is_win": int(won), "fighter_count": len(war["roster"]),

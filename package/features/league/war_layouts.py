@@ -56,8 +56,9 @@ document("auto_datas/widget/wg_league_tab_item.json", area(None, 830, 400, colum
         gap=10, pad=(4, 10))),
     area("listview"), gap=8)))
 
-document("auto_datas/widget/wg_league_item.json", backed(None, "ui_board1010", ROW, 70, row(
-    caption("rank", "1", 24, width=40), area("icon", 60, 60), area("name", 156, 40),
+document("auto_datas/widget/wg_league_item.json", backed("bg", "ui_board1010", ROW, 70, row(
+    area(None, 40, 54, image("rank_bg", "rank_bg", 40, 54), caption("rank", "1", 24)),
+    backed("split", "rank_split", 3, 54), area("icon", 60, 60), area("name", 147, 40),
     caption("title", "", 20, width=80),
     column(caption(None, "first_attack", 18, height=22),
            area("attack1Node", 110, 30, caption("attack1Label", "attack_not_made_yet", 18)), width=120),

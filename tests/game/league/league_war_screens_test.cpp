@@ -1,3 +1,9 @@
+#include <algorithm>
+
+#include "engine/sprites/nine_slice.h"
+#include "engine/sprites/sprite.h"
+#include "engine/sprites/sprite_frame_cache.h"
+#include "engine/text/label.h"
 #include "game/camp/camp_stage.h"
 #include "game/camp/hud/camp_ui.h"
 #include "game/league/model/league_manager.h"
@@ -11,6 +17,7 @@
 #include "support/screen_test.h"
 #include "ui/notices/loading_layer.h"
 #include "ui/widgets/my_toggle_tab.h"
+#include "util/hstring.h"
 
 namespace vh::test {
 namespace {
@@ -38,6 +45,19 @@ void leadTheSampleLeague(GameDriver& game) {
     patch["1"]["members"][std::to_string(player().getPlayerId())]["title"] = 2;
     game.server().world("leagues", patch);
     logInAgain(game);
+}
+
+/// Whether a fighter's row wears the frames of the player's own row, or the plain ones.
+bool showsOwnLook(const LeagueWarMemberItem& row, bool own) {
+    const auto is = [](engine::SpriteFrame* frame, const char* name) {
+        return frame == engine::SpriteFrameCache::instance().find(name);
+    };
+    return is(row.member<engine::NineSlice>("bg")->getSpriteFrame(),
+              own ? "ui_board1012" : "ui_board1010") &&
+           is(row.member<engine::NineSlice>("split")->getSpriteFrame(),
+              own ? "rank_split1012" : "rank_split") &&
+           is(row.member<engine::Sprite>("rank_bg")->getSpriteFrame(),
+              own ? "rank_bg_1012" : "rank_bg");
 }
 
 LeagueWarInfo& openWarInfo(GameDriver& game, LeagueWarInfo::Mode mode) {
@@ -74,9 +94,24 @@ SCREEN_TEST(LeagueWarScreens, TheLeaderSignsUpSwapsAFighterAndFollowsTheFights) 
     settle(game);
     game.screenshot("league/war_roster");
 
-    // Mira is an elder now, whom the leader may send back.
+    // The leader's own fighter is lit; the same row, given another fighter, is plain again.
     auto* page = game.find<LeagueWarTabItem>(&preparing);
     ASSERT_TRUE(page);
+    const std::vector<WarMemberPtr>& roster = war().getRoster(false);
+    const auto own =
+        std::ranges::find(roster, player().getPlayerId(), &LeagueMapItemData::playerId);
+    ASSERT_NE(own, roster.end());
+    LeagueWarMemberItem* ownRow = page->getList()->viewAt(static_cast<int>(own - roster.begin()));
+    ASSERT_TRUE(ownRow);
+    EXPECT_TRUE(showsOwnLook(*ownRow, true));
+    const auto other = std::ranges::find_if(
+        roster, [](const WarMemberPtr& each) { return each->playerId != player().getPlayerId(); });
+    ASSERT_NE(other, roster.end());
+    ownRow->setData(*other);
+    EXPECT_TRUE(showsOwnLook(*ownRow, false));
+    page->refresh();
+
+    // Mira is an elder now, whom the leader may send back.
     game.tapText("Mira", page);
     game.tapKey("change_war_memeber");
     auto& swap = waitForBox<ChangeMemMessageBox>(game);
@@ -111,6 +146,37 @@ SCREEN_TEST(LeagueWarScreens, TheLeaderSignsUpSwapsAFighterAndFollowsTheFights) 
     EXPECT_TRUE(
         game.showsText(std::to_string(stat.reply["data"]["stat"]["self"]["used_count"].asInt())));
     game.screenshot("league/war_situation");
+
+    // A fight's replay is asked for by its record.
+    game.network().forgetRequests();
+    LeagueWarSituationItem* fight = situation->getList()->viewAt(1);
+    ASSERT_TRUE(fight);
+    game.tapKey("replay", fight);
+    EXPECT_EQ(game.waitForRequest("LBRecord").body["record_id"],
+              stat.reply["data"]["records"][1]["record_id"]);
+    fighting.closeCallback();
+    game.waitUntilGone<LeagueWarInfo>();
+
+    // After the war the sign-up tells how it went; a lost war puts the opponent on top.
+    game.server().advanceClock(static_cast<int>(war().getLeftTime()) + 1);
+    logInAgain(game);
+    Json::Value lost;
+    lost["1"]["last_battle_stat"]["stat"]["self"]["is_win"] = 0;
+    game.server().world("leagues", lost);
+    logInAgain(game);
+    ASSERT_EQ(war().getState(), LeagueWarState::Idle);
+    enterCamp(game);
+    CampUI::current()->gotoAllianceWarMapBtnCallback();
+    auto& result = waitForBox<LeagueWarDialog>(game);
+    const Json::Value& last = war().getLastBattleStat();
+    const auto shown = [&](const char* name) {
+        return result.member<engine::Label>(name)->getString();
+    };
+    EXPECT_EQ(shown("win_name"), last["opp_league"]["name"].asString());
+    EXPECT_EQ(shown("lose_name"), leagues().getMyLeague().name);
+    const int fighters = last["stat"]["self"]["fighter_count"].asInt();
+    EXPECT_EQ(shown("both_side_value"), HString::format("%d VS %d", fighters, fighters));
+    game.screenshot("league/war_result");
 }
 
 }  // namespace

@@ -6,6 +6,9 @@
 #include "config/class_type.h"
 #include "core/net/request.h"
 #include "engine/actions/actions.h"
+#include "engine/sprites/nine_slice.h"
+#include "engine/sprites/sprite.h"
+#include "engine/sprites/sprite_frame_cache.h"
 #include "game/heroes/equipment/hero_viewer_helper.h"
 #include "game/hud/pop_item.h"
 #include "game/hud/rank_icon.h"
@@ -34,10 +37,21 @@ enum class SwapCode { Swapped = 0, NotAllowed = 1, AlreadyChanged = 2 };
 
 constexpr float kHalf = 0.5f;
 constexpr int kNameWidth = 100;
-constexpr Color3 kOwnRow{150, 200, 255};
+
+struct RowLook {
+    const char* board;
+    const char* split;
+    const char* place;
+};
+constexpr RowLook kPlainLook{"ui_board1010", "rank_split", "rank_bg"};
+constexpr RowLook kOwnLook{"ui_board1012", "rank_split1012", "rank_bg_1012"};
 
 LeagueWarDataManage& war() {
     return *LeagueWarDataManage::sharedManager();
+}
+
+SpriteFrame* frameNamed(const char* name) {
+    return SpriteFrameCache::instance().find(name);
 }
 
 /// The hero of a war record: an index into the heroes, checked.
@@ -105,10 +119,12 @@ void LeagueWarMemberItem::setData(const WarMemberPtr& record) {
     defence_->setScore(record->defenceStars);
     setText("defend_count", HString::format("%d/2", record->defenceCount));
 
-    // The player's own row is drawn in the colour of the own side; a reused row loses it.
+    // The player's own row is lit like the own row of the league's members; a reused row loses it.
     highlighted_ = record->playerId == player().getPlayerId();
-    getRootWidget()->setCascadeColorEnabled(true);
-    getRootWidget()->setColor(highlighted_ ? kOwnRow : ccClorWhite);
+    const RowLook& look = highlighted_ ? kOwnLook : kPlainLook;
+    member<NineSlice>("bg")->setSpriteFrame(frameNamed(look.board));
+    member<NineSlice>("split")->setSpriteFrame(frameNamed(look.split));
+    member<Sprite>("rank_bg")->setSpriteFrame(look.place);
 }
 
 // A reserve
