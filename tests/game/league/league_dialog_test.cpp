@@ -1,6 +1,9 @@
+#include <algorithm>
+
 #include "engine/widgets/edit_box.h"
 #include "game/camp/camp_stage.h"
 #include "game/camp/hud/camp_ui.h"
+#include "game/heroes/equipment/hero_viewer_dialog.h"
 #include "game/league/applicants/league_deal_ask_join_tab_item.h"
 #include "game/league/banner/change_banner_message_box.h"
 #include "game/league/banner/league_banner.h"
@@ -135,6 +138,13 @@ SCREEN_TEST(LeagueDialogTest, ANewcomerLooksJoinsLeavesAndFounds) {
     game.waitForText("Mira");
     settle(game);
 
+    // A member's row leads to the member's hero.
+    game.tapText("Mira", game.find<LeagueManageTabItem>());
+    game.tapKey("hero_info");
+    EXPECT_EQ(game.waitForRequest("ViewPlayerInfo").body["obj_id"], 1);
+    waitForDialog<HeroViewerDialog>(game).closeCallback();
+    game.waitUntilGone<HeroViewerDialog>();
+
     game.network().forgetRequests();
     game.tapKey("quit_league");
     confirm(game);
@@ -194,6 +204,26 @@ SCREEN_TEST(LeagueDialogTest, AFounderPaysChoosesABannerAndTakesApplicants) {
     game.tapKey("my_league");
     game.waitUntil([] { return leagues().getMyLeague().memberCount == 4; }, "four members");
     settle(game);
+
+    // The leader may send a member away.
+    auto& tab = *game.find<LeagueManageTabItem>();
+    const auto& members = leagues().getMyLeague().members;
+    const auto other = std::ranges::find_if(members, [](const LeagueMemberData& member) {
+        return member.playerId != player().getPlayerId();
+    });
+    ASSERT_NE(other, members.end());
+    const std::string name = other->name;
+    const int otherId = other->playerId;
+    game.network().forgetRequests();
+    game.tapText(name, &tab);
+    game.tapKey("kickoff_league");
+    confirm(game);
+    const SentRequest kicked = game.waitForRequest("KickOffLeagueMember");
+    EXPECT_EQ(kicked.body["obj_id"], otherId);
+    EXPECT_EQ(kicked.reply["ack_code"], 41);
+    settle(game);
+    EXPECT_EQ(leagues().getMyLeague().memberCount, 3);
+    EXPECT_FALSE(game.showsText(name, &tab));
     game.tap(game.find<LeagueManageTabItem>()->getBanner());
     waitForDialog<ChangeBannerMessageBox>(game);
     game.screenshot("league/change_banner");
