@@ -14,8 +14,8 @@ frames({
     "camp_slots_grid_2": board(330, 80, ("#ead8ae", "#d8bf8a"), 10),
     "ui_greenleafboard": board(180, 150, GREEN, 16),
     "ui_questionbox": medallion(label("?", 44), DARK_WOOD, 70),
-    "left_arrow": arrow(48),
-    "icon_rare": on(board(80, 30, PURPLE, 8), label("RARE", 18), 0.8),
+    "left_arrow": arrow(48, angle=270),
+    "icon_rare": on(board(56, 24, PURPLE, 8), label("RARE", 15), 0.8),
 })
 
 strings({

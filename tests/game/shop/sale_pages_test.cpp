@@ -12,6 +12,7 @@
 #include "game/shop/model/activities/activities_manager.h"
 #include "game/shop/model/activities/activity_base.h"
 #include "game/shop/model/gift_packs/gift_pack_data.h"
+#include "game/shop/model/gift_packs/item_gift_pack_config.h"
 #include "game/shop/model/gift_packs/limited_sales_manager.h"
 #include "game/shop/widgets/limit_saled_troop_item.h"
 #include "support/player_login.h"
@@ -114,6 +115,46 @@ SCREEN_TEST(SalePages, ADailyGemPackIsBoughtForZeusOnceADay) {
     logInAgain(game);
     EXPECT_EQ(player().getZeus(), 440);
     EXPECT_EQ(player().getOwnData()->giftpackDaily, std::vector<std::string>{"daily_gem"});
+}
+
+SCREEN_TEST(SalePages, APackOfTheDayThatIsNotPricedOrGoneSellsNothing) {
+    // A pack that today's table no longer prices, or prices at -1, keeps its page but not its sale.
+    const char* const kTables[] = {
+        R"({"data": {}})",
+        R"({"data": {"daily_gem": {"product_id": "10", "zeus_price": -1}}})",
+    };
+    for (const char* table : kTables) {
+        logIn(game, {.patch = R"({"player_info": {"zeus": 500}})"});
+        ActivitiesManager::getInstance()->addActivity(ActivityType::GemSales, "daily_gem");
+        ItemDailyGiftPackConfig::getInstance()->loadConfig(JsonUtil::GetJsonFromString(table));
+        auto* page = showOffer<GemPurchaseItem>(game, ActivityType::GemSales, "daily_gem");
+
+        auto* button = page->member<ScaleButton>("zeus_btn");
+        EXPECT_FALSE(button->isEnabled()) << table;
+        game.tap(button);
+        game.wait(1);
+        EXPECT_FALSE(game.find<MessageBoxBase>()) << table;
+        EXPECT_EQ(player().getZeus(), 500) << table;
+        EXPECT_TRUE(player().getOwnData()->giftpackDaily.empty()) << table;
+        settleRequests(game);
+        EXPECT_EQ(game.network().count("GiftpackDaily"), 0) << table;
+    }
+
+    // A pack whose offer ends while its box is up: the late OK buys nothing, and the page's
+    // countdown stops with its offer.
+    logIn(game, {.patch = R"({"player_info": {"zeus": 500}})"});
+    auto* page = showOffer<GemPurchaseItem>(game, ActivityType::GemSales, "daily_gem");
+    game.tap(page->member<ScaleButton>("zeus_btn"));
+    auto* box = game.waitFor<MessageBoxBase>();
+    ActivitiesManager::getInstance()->reset();
+    game.runFrames(3);
+    EXPECT_FALSE(page->getActivity());
+    game.tap(box->getButtonOk());
+    game.wait(1);
+    EXPECT_FALSE(game.showsKey("items_buyed_sended_to_mail"));
+    EXPECT_EQ(player().getZeus(), 500);
+    settleRequests(game);
+    EXPECT_EQ(game.network().count("GiftpackDaily"), 0);
 }
 
 SCREEN_TEST(SalePages, AMaterialPackForZeusAsksForNothingElse) {

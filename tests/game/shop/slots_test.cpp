@@ -1,3 +1,4 @@
+#include "assets/skeleton/skeleton.h"
 #include "game/heroes/blacksmith/legend_compose_message_box.h"
 #include "game/items/item_ids.h"
 #include "game/player/model/data_manager.h"
@@ -117,6 +118,58 @@ SCREEN_TEST(Slots, ThePrizeShownIsTheItemPutIntoTheBagNotAStackToppedUp) {
     ASSERT_TRUE(won);
     EXPECT_EQ(stack->count, 9);
     EXPECT_EQ(machine.prizeImage, won->iconImage);
+}
+
+SCREEN_TEST(Slots, TheJackpotGlowsUntilTheReelStopsAndAWonPrizeFliesOut) {
+    logIn(game);
+    SlotsFrameDialog* slots = openMachine(game);
+    SlotsManager& machine = *SlotsManager::getInstance();
+    ASSERT_TRUE(machine.isPrizeAvaliable());
+
+    // Both glows stand on the jackpot: its cell on the reel, and the prize panel.
+    const RefPtr<Skeleton> cellGlow = slots->getCellGlow();
+    ASSERT_TRUE(cellGlow);
+    ASSERT_TRUE(slots->getPrizeGlow());
+    const int jackpotCell = machine.getSlotIndexWithCandidate(machine.prizeIndex);
+    EXPECT_EQ(cellGlow->getParent(), slots->getReel()->cellAt(jackpotCell));
+
+    // A hundred zeus, which flies out of the box once it is closed.
+    const int zeus = player().getZeus();
+    Json::Value reply = JsonUtil::GetJsonFromString(R"({"ack_code": 0, "slot_index": 1})");
+    reply["candidates"] = JsonUtil::toJson(machine.candidates);
+    reply["produce"]["player_zeus"] = zeus + 100;
+    // The purse is full, but zeus are not coins: no word of coins lost.
+    reply["produce"]["player_money"] = player().getMaxCoin();
+    game.network().reply("PlaySlotMachine", reply);
+    pull(game, *slots, 200);
+    game.waitUntil([slots] { return !slots->getReel()->isSpinning(); }, "the reel's stop", 60);
+    EXPECT_FALSE(slots->getCellGlow()) << "the stopped reel's jackpot glows no more";
+    EXPECT_FALSE(cellGlow->getParent());
+
+    const auto flyingPrize = [&game]() -> Skeleton* {
+        for (Skeleton* figure : game.findAll<Skeleton>()) {
+            if (figure->findBone("bone1") && figure->findBone("item")) return figure;
+        }
+        return nullptr;
+    };
+    game.waitFor<SlotRewardMessageBox>();
+    EXPECT_FALSE(flyingPrize()) << "nothing flies before the box is closed";
+    game.backKey();
+    game.waitUntilGone<SlotRewardMessageBox>();
+    game.runFrames(2);
+    Skeleton* flight = flyingPrize();
+    ASSERT_TRUE(flight);
+    game.runFrames(10);
+    game.screenshot("shop/slots_prize_flies");
+    EXPECT_EQ(flight->getParent(), game.scene());
+    std::string digits;
+    for (int place = 1; place <= 5; ++place) {
+        const Bone* bone = flight->findBone("bone" + std::to_string(place));
+        if (bone->getEnable()) digits += bone->getAttachName().back();
+    }
+    EXPECT_EQ(digits, "100");
+    EXPECT_FALSE(game.showsKey("gain_bonus_money_overflow"));
+    EXPECT_EQ(player().getZeus(), zeus + 100);
 }
 
 }  // namespace

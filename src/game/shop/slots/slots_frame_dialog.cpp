@@ -10,6 +10,7 @@
 #include "assets/sprites/resource_data_helper.h"
 #include "assets/strings/localized_string.h"
 #include "engine/actions/actions.h"
+#include "engine/scene/director.h"
 #include "engine/services/user_defaults.h"
 #include "engine/sprites/sprite.h"
 #include "game/camp/scene/camp_scene.h"
@@ -22,6 +23,7 @@
 #include "game/shop/slots/slots_reel.h"
 #include "ui/dialogs/slot_reward_message_box.h"
 #include "ui/effects/anim_effect_manager.h"
+#include "ui/effects/fly_effect_helper.h"
 #include "ui/notices/toast.h"
 #include "ui/widgets/image_number_pair.h"
 #include "ui/widgets/my_label.h"
@@ -45,7 +47,15 @@ constexpr float kHoldSound = 100;
 constexpr float kHoldSoundAgain = 50;
 constexpr Rect kLeverGrip{-70, 0, 140, 100};
 constexpr Rect kPumpkinArea{0, 0, 200, 300};
+/// Where the pumpkin's words point, over its head.
+constexpr Vec2 kPumpkinSays{200, 200};
 constexpr int kFinishTips = 5;
+/// The jackpot's glow on its cell stands this far in from the cell's left edge.
+constexpr float kCellGlowX = 85;
+constexpr int kFlyZOrder = 9999;
+constexpr float kFlyScale = 0.8f;
+constexpr float kWinnerHeadHeight = 20;
+constexpr float kWinnerGap = 5;
 
 // Places in the machine's content, which is 912 x 440.
 constexpr Vec2 kShelfAt{456, 240};
@@ -73,6 +83,43 @@ const char* chanceKey(float possibility) {
         "slots_prize_prob_almost"};
     const int percent = static_cast<int>(std::ceil(possibility * 100));
     return keys[std::clamp(percent / 10, 0, 6)];
+}
+
+/// The glow of a legend, looping; the dialog advances it.
+AnimatedSkeleton makeGlow(Node* parent, Vec2 at, int zOrder) {
+    AnimatedSkeleton glow =
+        SkeletonFactory::sharedManager()->createSkeletonAndAnimation(spine_equip_legend);
+    if (!glow.skeleton) return glow;
+    glow.skeleton->setPosition(at);
+    parent->addChild(glow.skeleton, zOrder);
+    if (glow.player) {
+        glow.player->setLoop(true);
+        glow.player->restart();
+    }
+    return glow;
+}
+
+void dropGlow(AnimatedSkeleton& glow) {
+    if (glow.skeleton) glow.skeleton->removeFromParent();
+    glow = {};
+}
+
+void advanceGlow(const AnimatedSkeleton& glow, float dt) {
+    if (glow.skeleton && glow.skeleton->getParent() && glow.player) glow.player->update(dt);
+}
+
+/// The shake of a mark that asks to be seen: the free spin's, and a rare prize's.
+void shake(Node* mark) {
+    mark->runAction(repeatForever(sequence(scaleTo(0.2f, 0.85f), scaleTo(0.1f, 1.2f),
+                                           scaleTo(0.1f, 0.9f), scaleTo(0.1f, 1.0f), delay(3))));
+}
+
+const ImageData& winnerHead(int heroId) {
+    switch (heroId) {
+        case 1: return image_ui_enemyhead_orc_big;
+        case 2: return image_ui_enemyhead_elf;
+        default: return image_ui_enemyhead_undead_big;
+    }
 }
 
 Sprite* prizeIcon(const SlotsItem& prize, float height) {
@@ -151,6 +198,9 @@ void SlotsFrameDialog::addMachine() {
             repeatForever(sequence(moveBy(0.5f, {0, -50}), moveBy(0.5f, {0, 50}))));
     }
 
+    pumpkinSays_ = engine::create<Node>();
+    pumpkinSays_->setPosition(kPumpkinSays);
+    addChild(pumpkinSays_);
     pumpkin_ = GuidePumkinSpine::create(GuidePumkinSpine::Place::BottomLeft);
     if (pumpkin_) {
         pumpkin_->setEnableDlg(false);
@@ -171,9 +221,7 @@ void SlotsFrameDialog::addCounters() {
     freeMarker_ = Sprite::createWithFrameName("ui_freezeus");
     freeMarker_->setPosition(kFreeAt);
     content_->addChild(freeMarker_, 5);
-    freeMarker_->runAction(
-        repeatForever(sequence(scaleTo(0.2f, 0.85f), scaleTo(0.1f, 1.2f), scaleTo(0.1f, 0.9f),
-                               scaleTo(0.1f, 1.0f), delay(3))));
+    shake(freeMarker_);
     freeCountdown_ = ImageNumberPair::create(Sprite::createWithFrameName("ui_symble_time"), "", 28);
     freeCountdown_->setAnchorPoint(Anchor::kCenter);
     freeCountdown_->setPosition(kFreeAt);
@@ -189,6 +237,7 @@ void SlotsFrameDialog::addCounters() {
 
 void SlotsFrameDialog::addPrizePanel() {
     if (prizePanel_) prizePanel_->removeFromParent();
+    prizeGlow_ = {};
     prizePanel_ = engine::create<Node>();
     prizePanel_->setPosition(kPrizeAt);
     content_->addChild(prizePanel_, 5);
@@ -201,6 +250,7 @@ void SlotsFrameDialog::addPrizePanel() {
     if (!prize) return prizePanel_->addChild(Sprite::createWithFrameName("ui_questionbox"));
 
     prizePanel_->addChild(prizeIcon(*prize, 60));
+    prizeGlow_ = makeGlow(prizePanel_, {}, 1);
     if (prize->getItemCnt() >= 2) {
         MyNumber* count = MyNumber::create(HString::format("%d", prize->getItemCnt()), 24);
         count->setPosition({0, -40});
@@ -217,8 +267,18 @@ void SlotsFrameDialog::addLastWinner() {
 
     MyLabel* caption = MyLabel::create(tr("slots_last_winner"), 20);
     lastWinner_->addChild(caption);
+
+    // The winner's head and name, side by side under the caption.
+    Sprite* head = ResourceDataHelper::createSpirte(winnerHead(machine().lastWinnerHeroId));
+    if (head->getHeight() > 0) head->setScale(kWinnerHeadHeight / head->getHeight());
     MyLabel* name = MyLabel::create(machine().lastWinnerName, 20);
-    name->setPosition({0, -26});
+    const float headWidth = head->getWidth() * head->getScale();
+    const float width = headWidth + kWinnerGap + name->getWidth();
+    head->setAnchorPoint(Anchor::kLeft);
+    head->setPosition({-width / 2, -26});
+    name->setAnchorPoint(Anchor::kLeft);
+    name->setPosition({-width / 2 + headWidth + kWinnerGap, -26});
+    lastWinner_->addChild(head);
     lastWinner_->addChild(name);
 }
 
@@ -236,7 +296,7 @@ Node* SlotsFrameDialog::makeCell(int position, int itemIndex) const {
 
     const SlotsItem* prize = machine().getSlotsItemsWithIndex(kPool, itemIndex);
     if (!prize) return cell;
-    Sprite* icon = prizeIcon(*prize, kCell.height - 20);
+    Sprite* icon = prizeIcon(*prize, kCell.height - 40);
     icon->setPosition({50, kCell.height / 2});
     cell->addChild(icon, 1);
 
@@ -247,6 +307,8 @@ Node* SlotsFrameDialog::makeCell(int position, int itemIndex) const {
         count->setPosition({100, kCell.height / 2});
         cell->addChild(count, 1);
     }
+    // The jackpot's label stands where a rare prize's mark would: the jackpot, rare by nature,
+    // shows the label alone.
     if (itemIndex == machine().prizeIndex) {
         MyLabel* big = MyLabel::create(tr("slots_big_prize"), 20);
         big->setAnchorPoint(Anchor::kRight);
@@ -256,14 +318,20 @@ Node* SlotsFrameDialog::makeCell(int position, int itemIndex) const {
         Sprite* rare = Sprite::createWithFrameName("icon_rare");
         rare->setPosition({kCell.width - 100, kCell.height / 2});
         cell->addChild(rare, 1);
+        shake(rare);
     }
     return cell;
 }
 
 void SlotsFrameDialog::rebuildReel(const std::vector<int>& candidates) {
     std::vector<RefPtr<Node>> cells;
+    dropGlow(cellGlow_);
     for (int position = 0; position < std::ssize(candidates); ++position) {
-        cells.emplace_back(makeCell(position, candidates[position]));
+        Node* cell = makeCell(position, candidates[position]);
+        if (candidates[position] == machine().prizeIndex && machine().isPrizeAvaliable()) {
+            cellGlow_ = makeGlow(cell, {kCellGlowX, kCell.height / 2}, 2);
+        }
+        cells.emplace_back(cell);
     }
     reel_->setCells(std::move(cells));
 }
@@ -278,7 +346,8 @@ void SlotsFrameDialog::showChance() {
     if (!machine().isPrizeAvaliable() || !pumpkin_) return;
     const std::string text =
         HString::format(tr("slots_prize_possibility_desc"), tr(chanceKey(machine().possibility)));
-    PopItemDesc::showDescPop(prizePanel_, "", text, 345);
+    // The pumpkin says it.
+    PopItemDesc::showDescPop(pumpkinSays_, "", text, 345);
 }
 
 // Loading
@@ -430,6 +499,7 @@ void SlotsFrameDialog::afterStop() {
     sound.playCampSfx(CampSfx::SlotsWin);
     AnimEffectManager::Instance()->addAnimItem(spine_ui_speedup, content_, kShelfAt + Vec2(-80, 60),
                                                20);
+    dropGlow(cellGlow_);
     runAction(sequence(delay(kPrizeBoxDelay), call({this, &SlotsFrameDialog::showPrizeBox})));
 }
 
@@ -461,10 +531,15 @@ void SlotsFrameDialog::onPrizeBoxClosed() {
     legendSuit_ = legendSub_ = 0;
     if (CampScene* camp = CampScene::current()) camp->startEnterPopSequence();
 
+    showFlyEffect();
     machine().updateCandidate();
     syncData();
     updateCoinLabel(bag().getSpecialUsedCount(item_id::kSlotCoin));
-    if (machine().coinAtMax) Toast::showWarning(tr("gain_bonus_money_overflow"));
+    // Coins that the cap has cut: a prize of another kind cut nothing, however full the purse.
+    const SlotsItem* prize = machine().getSlotsItemsWithIndex(kPool, wonItemIndex_);
+    const bool coins = prize && prize->kind() == RewardKind::Currency &&
+                       prize->t1 == static_cast<int>(CurrencyKind::Coin);
+    if (machine().coinAtMax && coins) Toast::showWarning(tr("gain_bonus_money_overflow"));
     if (isBigPrize()) {
         PopItemDesc::showDescPop(reel_, tr("slots_big_prize_congratulations"),
                                  tr("slots_big_prize_content"), 480);
@@ -472,6 +547,20 @@ void SlotsFrameDialog::onPrizeBoxClosed() {
         addPrizePanel();
     }
     settled_ = 0;
+}
+
+void SlotsFrameDialog::showFlyEffect() {
+    // Pieces of equipment come in their box, which shows them already.
+    const SlotsItem* prize = machine().getSlotsItemsWithIndex(kPool, wonItemIndex_);
+    if (!prize || prize->kind() == RewardKind::Equipment ||
+        prize->kind() == RewardKind::LegendPiece) {
+        return;
+    }
+    const ImageData* image = ItemBase::getImageDataByT0T1T2(*prize, false);
+    Scene* scene = Director::get().getRunningScene();
+    if (!image || !scene) return;
+    FlyEffectHelper::showFlyEffect(prize->getItemCnt(), *image, scene,
+                                   scene->getContentSize().center(), kFlyZOrder, kFlyScale);
 }
 
 void SlotsFrameDialog::updateSettle() {
@@ -508,6 +597,8 @@ void SlotsFrameDialog::update(float dt) {
     MyCampDialog::update(dt);
     if (pumpkin_ && !pumpkin_->updateAni(dt)) std::exchange(pumpkin_, nullptr)->removeFromParent();
     if (isMachineRunning() && shelfRunning_) shelfRunning_->update(dt);
+    advanceGlow(cellGlow_, dt);
+    advanceGlow(prizeGlow_, dt);
     if (leverPull_ && leverPull_->isPlaying()) leverPull_->update(dt);
 
     if (state_ == MachineState::Loading ||

@@ -34,6 +34,9 @@ public:
     MachineState getState() const { return state_; }
     SlotsReel* getReel() const { return reel_; }
     engine::Node* getLever() const;
+    /// The legend glows of the jackpot: on its cell of the reel, and on the prize panel.
+    Skeleton* getCellGlow() const { return cellGlow_.skeleton.get(); }
+    Skeleton* getPrizeGlow() const { return prizeGlow_.skeleton.get(); }
     bool isBigPrize() const;
 
     // What the manager tells.
@@ -72,6 +75,7 @@ private:
     void afterStop();
     void showPrizeBox();
     void onPrizeBoxClosed();
+    void showFlyEffect();
     void updateSettle();
     void buyCallback();
 
@@ -89,8 +93,11 @@ private:
     RefPtr<engine::Sprite> freeMarker_;
     RefPtr<ImageNumberPair> prizeCountdown_;
     RefPtr<engine::Node> prizePanel_;
+    AnimatedSkeleton cellGlow_;
+    AnimatedSkeleton prizeGlow_;
     RefPtr<engine::Node> lastWinner_;
     RefPtr<GuidePumkinSpine> pumpkin_;
+    RefPtr<engine::Node> pumpkinSays_;
 
     bool reloading_ = false;
     float loadingTime_ = 0;
