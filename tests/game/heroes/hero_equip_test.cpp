@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 
 #include "assets/strings/localized_string.h"
+#include "core/net_params.h"
 #include "game/camp/folk/camp_unit.h"
 #include "game/heroes/backpack/base_item_grid.h"
+#include "game/heroes/blacksmith/item_update_dlg.h"
 #include "game/heroes/equipment/equip_migration_dialog.h"
 #include "game/heroes/equipment/hero_equip_dialog.h"
 #include "game/heroes/equipment/hero_equip_group_grid.h"
@@ -17,6 +19,7 @@
 #include "ui/widgets/my_label.h"
 #include "ui/widgets/my_toggle_tab.h"
 #include "ui/widgets/rect_text_button.h"
+#include "util/hstring.h"
 
 namespace vh::test {
 namespace {
@@ -66,6 +69,35 @@ TEST(HeroEquip, EachCellOffersWhatCanBeDoneWithItsPiece) {
     ASSERT_NE(unknown, armour.end());
     game.tap(dialog->getGroupGrids()->ItemAtIndex(static_cast<int>(unknown - armour.begin())));
     EXPECT_THAT(captions(game), testing::ElementsAre(tr("identify")));
+}
+
+// Each step of the upgrade dialog shows at once in the cell and the numbers under it.
+TEST(HeroEquip, ARaisedPieceShowsItsNewLevelWhileTheUpgradeDialogStaysOpen) {
+    GameDriver game;
+    logIn(game);
+    game.showEmptyScene();
+    auto* dialog = openDialog<HeroEquipDialog>();
+    game.wait(1);
+    const ItemList weapons = HeroEquipDialog::getOwnedEquips(HeroEquipDialog::kWeaponTab);
+    const auto tenth = std::find_if(weapons.begin(), weapons.end(), [](const ItemPtr& item) {
+        const auto equip = std::dynamic_pointer_cast<ItemEquip>(item);
+        return equip && equip->level == 10 && !equip->isLengend();
+    });
+    ASSERT_NE(tenth, weapons.end());
+    game.tap(dialog->getGroupGrids()->ItemAtIndex(static_cast<int>(tenth - weapons.begin())));
+    game.waitFor<PopItemBtns>();
+    dialog->updateEquipCallBack();
+
+    auto* upgrade = game.waitFor<ItemUpdateDlg>();
+    game.wait(0.5f);
+    game.tap(upgrade->getButtonOk());
+    game.waitForRequest(NetParams::kIdentifyOps);
+    EXPECT_EQ((*tenth)->level, 11);
+    ASSERT_TRUE(dialog->getActiveItem());
+    EXPECT_TRUE(game.showsText("11", dialog->getActiveItem()));
+    EXPECT_TRUE(game.showsTextContaining(HString::format(tr("item_level"), 11)));
+    game.backKey();
+    game.waitUntilGone<ItemUpdateDlg>();
 }
 
 TEST(HeroEquip, AFullBagKeepsTheDraggedPieceWornAndSendsNothing) {

@@ -150,6 +150,8 @@ SCREEN_TEST(SpellDialog, RaisesASpellToTheTopAndBuysTheSixthSlot) {
     EXPECT_EQ(op["cost_soul"], 5);
     EXPECT_EQ(player().getCoin(), coins - 3600);
     EXPECT_EQ(player().getBackpackData()->getSpecialUsedCount(item_id::kSkillSoul), souls - 5);
+    // The book shows the raised spell while the upgrade dialog is still open.
+    EXPECT_EQ(cellOf(game, dialog, kBoulderToss).getData()->level, 4);
     game.backKey();
     game.waitUntilGone<ItemUpdateDlg>();
 

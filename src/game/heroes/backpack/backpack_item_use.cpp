@@ -244,7 +244,7 @@ void BackpackDialog::putonEquipBtnCallback() {
 void BackpackDialog::upgradeEquip(bool toTop) {
     PopItemBtns::fadeOut();
     const auto equip = std::dynamic_pointer_cast<ItemEquip>(sellItemData());
-    equip_work::upgrade(equip, toTop, {this, [this](BoxResult) { updateEquipLevel(); }});
+    equip_work::upgrade(equip, toTop, {this, &BackpackDialog::updateEquipLevel});
 }
 
 void BackpackDialog::updateEquipLevel() {

@@ -73,12 +73,12 @@ bool recycle(const std::shared_ptr<ItemEquip>& equip) {
     return start(equip, Work::Recycle);
 }
 
-void upgrade(const std::shared_ptr<ItemEquip>& equip, bool toTop, BoxCallback onClosed) {
+void upgrade(const std::shared_ptr<ItemEquip>& equip, bool toTop, Callback<void()> onRaised) {
     if (!equip) return;
     if (!equip->canLevelUp()) return Toast::showWarning(tr("lengend_levelUP"));
 
     ItemUpdateDlg::showMessage({.title = tr("equip_updae"),
-                                .onClosed = std::move(onClosed),
+                                .onRaised = std::move(onRaised),
                                 .item = equip,
                                 .kind = equip->isLengend() ? ItemsUpdateParam::Kind::Legend
                                                            : ItemsUpdateParam::Kind::Equipment,

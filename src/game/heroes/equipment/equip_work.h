@@ -22,7 +22,8 @@ bool identify(const std::shared_ptr<ItemEquip>& equip);
 bool recycle(const std::shared_ptr<ItemEquip>& equip);
 
 /// The upgrade dialog for a piece, normal or to the top, or a toast that it cannot go higher now.
-void upgrade(const std::shared_ptr<ItemEquip>& equip, bool toTop, BoxCallback onClosed);
+/// `onRaised` runs after each step, while the dialog stays open.
+void upgrade(const std::shared_ptr<ItemEquip>& equip, bool toTop, Callback<void()> onRaised);
 
 }  // namespace equip_work
 

@@ -470,7 +470,7 @@ void HeroDetailedInfoItem::upgradeEquip(bool toTop) {
     MyItemUI* icon = active_.get();
     if (!icon) return;
     equip_work::upgrade(icon->getEquipData(), toTop,
-                        {this, [this](BoxResult) { updateEquipLevel(); }});
+                        {this, &HeroDetailedInfoItem::updateEquipLevel});
 }
 
 void HeroDetailedInfoItem::updateEquipLevel() {
@@ -478,6 +478,11 @@ void HeroDetailedInfoItem::updateEquipLevel() {
     if (!icon || !icon->getEquipData()) return;
     if (icon->getEquipData()->level > 0) icon->setLevel(icon->getEquipData()->level, true);
     icon->refreshWithEquipOrArmy();
+}
+
+void HeroDetailedInfoItem::refreshSpells() {
+    spells_->reflashSkillData(viewed_ ? &viewed_->spells : nullptr);
+    if (BaseSpellItem* cell = activeSpell_.get()) showMsg(cell);
 }
 
 void HeroDetailedInfoItem::resetEquipCallBack() {
@@ -494,6 +499,7 @@ void HeroDetailedInfoItem::updateSpell(bool toTop) {
         return;
     }
     ItemUpdateDlg::showMessage({.title = tr("update"),
+                                .onRaised = {this, &HeroDetailedInfoItem::refreshSpells},
                                 .spellId = cell->getData()->id,
                                 .kind = ItemsUpdateParam::Kind::Spell,
                                 .toTop = toTop});

@@ -88,6 +88,8 @@ private:
     void dismantleSoldierCallBack();
     void upgradeEquip(bool toTop);
     void updateEquipLevel();
+    /// Shows the worn spells again, after one of them was raised.
+    void refreshSpells();
     void resetEquipCallBack();
     void updateSpell(bool toTop);
     void confirmEquipChangeCallback(BoxResult result);

@@ -248,7 +248,7 @@ void HeroEquipDialog::upgradeEquip(bool toTop) {
     const auto equip = activeEquip();
     if (!equip) return;
     SoundManager::sharedManager()->playCampSfx(CampSfx::Press);
-    equip_work::upgrade(equip, toTop, {this, [this](BoxResult) { updateEquipLevel(); }});
+    equip_work::upgrade(equip, toTop, {this, &HeroEquipDialog::updateEquipLevel});
 }
 
 void HeroEquipDialog::updateEquipLevel() {

@@ -281,6 +281,7 @@ void HeroSpellDialog::updateOrUnlocker() {
                               .callback = {this, &HeroSpellDialog::confirmToBuyCallback}});
         case BaseSpellItem::ActionState::CanUpgrade:
             ItemUpdateDlg::showMessage({.title = tr("update"),
+                                        .onRaised = {this, &HeroSpellDialog::refresh},
                                         .spellId = spell->id,
                                         .kind = ItemsUpdateParam::Kind::Spell,
                                         .toTop = false});
@@ -297,6 +298,7 @@ void HeroSpellDialog::updateToTopLvl() {
         return warn("level_no_enough");
     }
     ItemUpdateDlg::showMessage({.title = tr("update"),
+                                .onRaised = {this, &HeroSpellDialog::refresh},
                                 .spellId = cell->getData()->id,
                                 .kind = ItemsUpdateParam::Kind::Spell,
                                 .toTop = true});
