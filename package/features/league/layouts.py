@@ -67,8 +67,8 @@ shared(area("ms_change_league_banner", 560, 420, column(
 # The soldiers that the league gave
 
 shared(area("league_army", *TAB, column(
-    row(area("image_animation", 240, 250), area("multy_dialog", 280, 250), area("unit_descr_panel"), gap=8,
-        height=250),
+    row(area("image_animation", 240, 265), area("multy_dialog", 280, 265), area("unit_descr_panel"), gap=8,
+        height=265),
     area("bottom", None, 150), gap=10),
     area("resourcePanel", 200, 40).at("top-left", 10, 0)))
 

@@ -1,10 +1,12 @@
 #include <algorithm>
 
+#include "config/class_type.h"
 #include "engine/widgets/edit_box.h"
 #include "game/camp/camp_stage.h"
 #include "game/camp/hud/camp_ui.h"
 #include "game/heroes/equipment/hero_viewer_dialog.h"
 #include "game/league/applicants/league_deal_ask_join_tab_item.h"
+#include "game/league/army/league_army_tab_item.h"
 #include "game/league/banner/change_banner_message_box.h"
 #include "game/league/banner/league_banner.h"
 #include "game/league/banner/league_banner_editor.h"
@@ -227,6 +229,32 @@ SCREEN_TEST(LeagueDialogTest, AFounderPaysChoosesABannerAndTakesApplicants) {
     game.tap(game.find<LeagueManageTabItem>()->getBanner());
     waitForDialog<ChangeBannerMessageBox>(game);
     game.screenshot("league/change_banner");
+}
+
+SCREEN_TEST(LeagueDialogTest, TheTroopsReceivedShowEachClassHeld) {
+    // Three classes were given; of one, none are left.
+    logIn(game, {.patch = R"({"soldiers_league": {"10": {"num_in_hero": 2, "num_in_camp": 1},
+                                                  "20": {"num_in_hero": 0, "num_in_camp": 0},
+                                                  "30": {"num_in_hero": 0, "num_in_camp": 4}}})"});
+    enterCamp(game);
+    openLeagueDialog(game);
+    settle(game);
+    game.tapKey("donate_soldier");
+    auto& tab = *game.find<LeagueArmyTabItem>();
+    game.runFrames(2);
+    game.screenshot("league/troops_held");
+
+    EXPECT_EQ(tab.getActiveIndex(), 0);
+    const std::pair<int, int> kHeld[] = {{10, 3}, {30, 4}};
+    for (int index = 0; index < std::ssize(kHeld); ++index) {
+        const LeagueArmyItem* slot = tab.getSlots()->viewAt(index);
+        ASSERT_TRUE(slot);
+        ASSERT_TRUE(slot->getUnitClass());
+        EXPECT_EQ(slot->getUnitClass()->id(), kHeld[index].first);
+        EXPECT_EQ(slot->getNum(), kHeld[index].second);
+    }
+    ASSERT_TRUE(tab.getSlots()->viewAt(2));
+    EXPECT_FALSE(tab.getSlots()->viewAt(2)->getUnitClass());
 }
 
 }  // namespace

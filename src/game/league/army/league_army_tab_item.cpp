@@ -89,7 +89,9 @@ bool LeagueArmyTabItem::init() {
     description_ = UnitDescrControl::addTo(*this, "unit_descr_panel");
     stage_ = addImage("image_animation", image_ui_soldier_imge_bg);
     UIHelper::setBackground(widget("bottom"), image_ui_boardnew, {10, 10, 1, 1});
+    // The troops' panel of numbers is taller than this tab has room for above the strip.
     info_ = place("multy_dialog", UnitInfoPanel::create());
+    UIHelper::shrinkToFit(info_, widget("multy_dialog")->getContentSize());
     getInputLayerGroup()->addInputLayer(info_->getInputLayer());
 
     slots_ = ItemGrid<LeagueArmyItem>::addTo(

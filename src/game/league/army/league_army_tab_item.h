@@ -42,6 +42,7 @@ public:
 
     void setActiveUI(int index);
     int getActiveIndex() const { return active_; }
+    ItemGrid<LeagueArmyItem>* getSlots() const { return slots_; }
     void showUnitInfo(const ClassType* unitClass);
 
 private:
