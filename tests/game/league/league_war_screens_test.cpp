@@ -128,6 +128,16 @@ SCREEN_TEST(LeagueWarScreens, TheLeaderSignsUpSwapsAFighterAndFollowsTheFights) 
     game.waitForText(war().getOppLeague()["name"].asString());
     settle(game);
     game.screenshot("league/war_opponent");
+
+    // The rules tell of each phase in turn.
+    game.tapKey("_outline", preparing.getTabs());
+    auto* rules = game.find<WgLeagueWarRule>(&preparing);
+    ASSERT_TRUE(rules);
+    EXPECT_TRUE(game.showsKey("outline_descr", rules));
+    game.screenshot("league/war_rules");
+    game.tapKey("_war", rules);
+    EXPECT_TRUE(game.showsKey("war_descr", rules));
+    EXPECT_FALSE(game.showsKey("outline_descr", rules));
     preparing.closeCallback();
     game.waitUntilGone<LeagueWarInfo>();
 
