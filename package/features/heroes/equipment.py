@@ -41,15 +41,16 @@ def strip(label, name):
     return (area(label, 620, 18), area(name, 620, 112))
 
 
-shared(area("hero_detailed_info_item", 898, 520,
-            row(column(area("HeroHead", 260, 250),
-                       area("HeroInfo", 260, 270, area("HeroData", 190, 242).at("bottom-right", -4, 6)),
+# Low enough to stand, at the player's own scale, in the profile's tab under its heads.
+shared(area("hero_detailed_info_item", 898, 500,
+            row(column(area("HeroHead", 260, 236),
+                       area("HeroInfo", 260, 264, area("HeroData", 190, 242).at("bottom-right", -4, 6)),
                        width=260, gap=0),
-                column(area("Panel", 620, 106, z=1),
+                column(area("Panel", 620, 92, z=1),
                        *strip("equpimentLap", "equpiment"),
                        *strip("magicLap", "magic"),
                        *strip("soldierLap", " soldiers"),
-                       width=620, gap=4),
+                       width=620, gap=3),
                 gap=18),
             area("hero_info_detail", 400, 330).at("bottom-left")))
 

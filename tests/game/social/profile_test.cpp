@@ -1,6 +1,8 @@
 #include "engine/sprites/sprite.h"
+#include "game/heroes/equipment/hero_detailed_info_item.h"
 #include "game/hud/pop_item.h"
 #include "game/player/model/local_server.h"
+#include "game/player/model/packs/equip_pack_data.h"
 #include "game/player/model/play_info_data.h"
 #include "game/player/model/rank_data.h"
 #include "game/social/rankings/player_info_dialog.h"
@@ -13,6 +15,7 @@
 #include "ui/dialogs/open_dialog.h"
 #include "ui/widgets/image_number_pair.h"
 #include "ui/widgets/my_label.h"
+#include "ui/widgets/my_tab_btn.h"
 #include "ui/widgets/my_toggle_tab.h"
 #include "ui/widgets/rect_text_button.h"
 
@@ -34,16 +37,25 @@ RankItem* rowAt(GameDriver& game, int place) {
     return nullptr;
 }
 
-SCREEN_TEST(Profile, TabsShowThePlayerAndTheRankings) {
+SCREEN_TEST(Profile, TabsShowTheHeroThePlayerAndTheRankings) {
     logIn(game);
     game.showEmptyScene();
     PlayerInfoDialog* dialog = openProfile(game);
+    HeroDetailedInfoItem* hero = dialog->getHeroDetailedInfoItem();
+    ASSERT_TRUE(hero);
+    EXPECT_TRUE(hero->isOwnHero());
+    EXPECT_TRUE(hero->isVisibleInTree()) << "the hero comes first";
     game.waitForText("Aldric");
     game.wait(1);
+    game.screenshot("social/profile_hero");
+
+    dialog->getTabs()->setActivatedIndex(1);
+    game.wait(1);
+    EXPECT_FALSE(hero->isVisibleInTree());
     EXPECT_TRUE(game.showsKey("signature_here")) << "nothing written yet";
     game.screenshot("social/profile_info");
 
-    dialog->getTabs()->setActivatedIndex(1);
+    dialog->getTabs()->setActivatedIndex(2);
     game.waitForRequest("PvpRanking");
     game.waitUntil([&] { return !game.findAll<RankItem>().empty(); }, "the ranking's rows");
     game.wait(1);
@@ -51,17 +63,36 @@ SCREEN_TEST(Profile, TabsShowThePlayerAndTheRankings) {
     EXPECT_GE(player().getRankStage(), 0) << "the stage came with the rows";
     game.screenshot("social/profile_ranking");
 
-    dialog->getTabs()->setActivatedIndex(2);
+    dialog->getTabs()->setActivatedIndex(3);
     game.waitForRequest("LeagueRanking");
     game.waitUntil([&] { return !game.findAll<LeagueRankItem>().empty(); }, "the leagues' rows");
     game.wait(1);
     game.screenshot("social/profile_leagues");
 }
 
+TEST_F(SocialTest, TheHeroTabIsMarkedFromTheOtherTabsWhileAPieceOrASpellCanRise) {
+    game.showEmptyScene();
+    PlayerInfoDialog* dialog = openProfile(game);
+    MyTabBtn* heroTab = dialog->getTabs()->getMyTabBtnsArray()[0];
+    ASSERT_TRUE(player().getEquippackData()->hasUpgradeableEquip());
+    game.runFrames(2);
+    EXPECT_FALSE(heroTab->isNotifyShown()) << "it is the hero's own tab that shows";
+
+    dialog->getTabs()->setActivatedIndex(1);
+    game.runFrames(2);
+    EXPECT_TRUE(heroTab->isNotifyShown());
+
+    // With an empty purse nothing can rise.
+    player().getPlayInfoData()->setMoney(0);
+    player().getPlayInfoData()->setZeus(0);
+    game.runFrames(2);
+    EXPECT_FALSE(heroTab->isNotifyShown());
+}
+
 TEST_F(SocialTest, TheOwnRowIsLitAndOnlyTheTopTenMayBeChallenged) {
     game.showEmptyScene();
     PlayerInfoDialog* dialog = openProfile(game);
-    dialog->getTabs()->setActivatedIndex(1);
+    dialog->getTabs()->setActivatedIndex(2);
     game.waitUntil([&] { return !game.findAll<RankItem>().empty(); }, "the ranking's rows");
 
     const auto& rows = player().getPlayInfoData()->getThisWeekRank();
@@ -100,7 +131,7 @@ TEST_F(SocialTest, LastWeeksLeaguesAreAskedForOnceAndThisWeeksEachTime) {
     ASSERT_TRUE(leagues);
 
     for (int i = 0; i < 2; ++i) {
-        dialog->getTabs()->setActivatedIndex(2);
+        dialog->getTabs()->setActivatedIndex(3);
         settleRequests(game);
         leagues->toBtn1Callback();
         settleRequests(game);

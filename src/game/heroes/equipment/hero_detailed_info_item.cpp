@@ -51,15 +51,27 @@ constexpr float kInfoButtonWidth = 60;
 constexpr int kInfoButtonZ = 100;
 /// Above the rows that it covers.
 constexpr int kDetailZ = 50;
-constexpr Size kBubbleSize{300, 76};
-constexpr Size kBubbleTextSize{280, 60};
+constexpr Size kBubbleSize{690, 80};
+constexpr Size kBubbleTextSize{670, 60};
+constexpr float kBubbleTextFont = 24;
 constexpr Vec2 kArrowPosition{40, -40};
-/// Where the arrow points: at the hero's head.
-constexpr Vec2 kBubblePosition{150, 360};
+/// Where the arrow points, in the stat board's space: at the hero's head. The remark lies over
+/// the rows beside him for the few seconds that it shows.
+constexpr Vec2 kBubblePosition{215, 340};
+/// The player's own hero, in his profile, has 20 points more for the description and the rows,
+/// and stands a little smaller.
+constexpr float kOwnWidening = 20;
+constexpr float kOwnScale = 0.96f;
+constexpr float kNameDrop = 40;
 constexpr float kBubbleStep = 0.1f;
 constexpr float kBubbleSeconds = 3;
 /// A touch that has moved further is no tap.
 constexpr float kTapSlop = 10;
+
+Size widen(Node* node) {
+    node->setContentSize({node->getWidth() + kOwnWidening, node->getHeight()});
+    return node->getContentSize();
+}
 
 EquipPackData::Slots ownWorn() {
     return player().getEquippackData()->getSlots();
@@ -78,6 +90,7 @@ bool HeroDetailedInfoItem::init(std::shared_ptr<HeroInfoData> viewed) {
     viewed_ = std::move(viewed);
     EventUtil::addListener(this, &HeroDetailedInfoItem::refresh, MyProtocal::Msg_ItemResetFresh);
     setRootLayout("hero_detailed_info_item");
+    if (isOwnHero()) widenForOwnHero();
 
     if (viewed_) {
         worn_ = viewed_->equips;
@@ -100,16 +113,30 @@ bool HeroDetailedInfoItem::init(std::shared_ptr<HeroInfoData> viewed) {
     addFigure();
     addPanels();
     addBubble();
+    inputLayer_ = InputLayer::create(this);
     return true;
 }
 
 // Building
+
+void HeroDetailedInfoItem::widenForOwnHero() {
+    widen(this);
+    widen(getRootWidget());
+    // The rows share the one size of the equipment's row.
+    const Size rows = widen(widget("equpiment"));
+    for (const char* name : {"magic", " soldiers"}) widget(name)->setContentSize(rows);
+    // Smaller about its middle, so that whoever centres it still does.
+    setIgnoreAnchorPointForPosition(false);
+    setAnchorPoint(Anchor::kCenter);
+    setScale(kOwnScale);
+}
 
 void HeroDetailedInfoItem::addBoards() {
     Node* panel = widget("Panel");
     description_ = engine::create<DescrPanel>(panel->getContentSize());
     place("Panel", description_.get());
     addInput(description_);
+    if (isOwnHero()) widen(panel);
     UIHelper::setUIBoardDown(panel);
     nothing_ = addLabel("Panel", tr("no_item_selected"), 24);
     nothing_->setVisible(false);
@@ -149,6 +176,9 @@ void HeroDetailedInfoItem::addFigure() {
     figure_->setScale(0.95f);
     UIHelper::addNodeAt(widget("HeroHead"), figure_, Anchor::kCenter);
     UIHelper::moveNode(figure_, {0, -5});
+    // The figure's lines under the name (a suit's reward, the hint to tap) are never shown here:
+    // the name comes down to the hero's head, inside the item.
+    UIHelper::moveNode(figure_->widget("name"), {0, -kNameDrop});
 }
 
 void HeroDetailedInfoItem::addPanels() {
@@ -186,8 +216,8 @@ void HeroDetailedInfoItem::addBubble() {
         UIHelper::createBoard(image_ui_clickunitboardnew9.name, {32, 39, 1, 1}, kBubbleSize);
     bubble_ = board;
     const std::string text = signature_.empty() ? tr("no_signature") : signature_;
-    bubbleText_ = MyLabel::create(text, ccFontName, 20, kBubbleTextSize, TextAlignment::Center,
-                                  VerticalAlignment::Center);
+    bubbleText_ = MyLabel::create(text, ccFontName, kBubbleTextFont, kBubbleTextSize,
+                                  TextAlignment::Center, VerticalAlignment::Center);
     bubbleText_->setColor(SELECT_HERO_NAME_COLOR);
     UIHelper::addNodeToCenter(board, bubbleText_);
 
@@ -199,8 +229,11 @@ void HeroDetailedInfoItem::addBubble() {
         {kArrowPosition.x / kBubbleSize.width, kArrowPosition.y / kBubbleSize.height});
     board->setCascadeOpacityEnabled(true);
     board->setVisible(false);
-    getRootWidget()->addChild(board, 10);
-    board->setPosition(kBubblePosition);
+    // Above the rows, which are drawn after the stat board.
+    Node* root = getRootWidget();
+    root->addChild(board, 10);
+    board->setPosition(
+        root->convertToNodeSpace(widget("HeroInfo")->convertToWorldSpace(kBubblePosition)));
 }
 
 // The bubble and the detail

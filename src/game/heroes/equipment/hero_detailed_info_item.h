@@ -41,6 +41,8 @@ public:
     bool init(std::shared_ptr<HeroInfoData> viewed);
 
     bool isOwnHero() const { return !viewed_; }
+    /// What a dialog adds to its input group to hand the item its touches.
+    InputLayer* getInputLayer() const { return inputLayer_; }
     MyItemUI* getActiveUI() const { return active_.get(); }
     BaseSpellItem* getActiveSpellUI() const { return activeSpell_.get(); }
     EquipmentInfo* getEquipmentInfo() const { return equipment_.get(); }
@@ -66,6 +68,7 @@ public:
     bool onTouchBegan(const engine::Touch& touch) override;
 
 private:
+    void widenForOwnHero();
     void addBoards();
     void addStrips();
     void addFigure();
@@ -96,6 +99,7 @@ private:
     void confirmSoldierChangeCallback(BoxResult result);
 
     std::shared_ptr<HeroInfoData> viewed_;
+    RefPtr<InputLayer> inputLayer_;
     EquipPackData::Slots worn_;
     const ClassType* heroClass_ = nullptr;
     std::string name_;

@@ -23,7 +23,7 @@ bool HeroViewerDialog::init(std::shared_ptr<HeroInfoData> viewed) {
     item_ = HeroDetailedInfoItem::create(viewed_);
     place("content", item_.get());
     if (ResourcesBarNew* purse = getResourceBar()) purse->setVisible(false);
-    getInputLayerGroup()->addInputLayer(InputLayer::create(item_));
+    getInputLayerGroup()->addInputLayer(item_->getInputLayer());
     scheduleUpdate();
     return true;
 }

@@ -4,6 +4,7 @@
 #include "assets/sound/sound_manager.h"
 #include "assets/strings/localized_string.h"
 #include "engine/scene/director.h"
+#include "game/heroes/equipment/hero_detailed_info_item.h"
 #include "game/player/model/data_manager.h"
 #include "game/player/model/local_server.h"
 #include "game/player/model/packs/equip_pack_data.h"
@@ -62,11 +63,13 @@ bool PlayerInfoDialog::init() {
     if (!MyCampDialog::init()) return false;
 
     addTabBar();
+    heroDetails_ = HeroDetailedInfoItem::create();
     info_ = PlayerInfoItem::create();
     rank_ = RankTabItem::create(this, RankTabItem::TABTYPE::Players);
 
-    // TODO(heroes): the hero details (HeroDetailedInfoItem) as the first tab,
-    // "player_detailed_info".
+    heroTab_ = tabs_->addTab(tr("player_detailed_info"), {this, &PlayerInfoDialog::heroTabCallback},
+                             heroDetails_.get());
+    tabs_->addInputLayerSet({heroDetails_->getInputLayer()});
     tabs_->addTab(tr("player_info"), {this, &PlayerInfoDialog::infoTabCallback}, info_.get());
     tabs_->addInputLayerSet({info_->getInputLayer()});
     tabs_->addTab(tr("high_scores"), {this, &PlayerInfoDialog::rankTabCallback}, rank_.get());
@@ -78,6 +81,7 @@ bool PlayerInfoDialog::init() {
         tabs_->addInputLayerSet({leagueRank_->getInputLayer()});
     }
     // TODO(social): the friends tab ("frien_tab") once it is built.
+    getInputLayerGroup()->addInputLayer(heroDetails_->getInputLayer());
     getInputLayerGroup()->addInputLayer(info_->getInputLayer());
     getInputLayerGroup()->addInputLayer(rank_->getInputLayer());
     if (leagueRank_) getInputLayerGroup()->addInputLayer(leagueRank_->getInputLayer());
@@ -96,6 +100,11 @@ void PlayerInfoDialog::turnToFriendTab() {
 
 void PlayerInfoDialog::showNoRank(bool empty) {
     noRank_->setVisible(empty);
+}
+
+void PlayerInfoDialog::heroTabCallback() {
+    showNoRank(false);
+    clickSound();
 }
 
 void PlayerInfoDialog::infoTabCallback() {
@@ -152,7 +161,11 @@ void PlayerInfoDialog::thisWeekLeagueRankCallback() {
 
 void PlayerInfoDialog::update(float dt) {
     MyCampDialog::update(dt);
-    // TODO(heroes): the mark on the hero details' head for an upgradeable piece or spell.
+    if (heroTab_) {
+        heroTab_->showNotify(tabs_->getActivatedIndex() != 0 &&
+                             (player().getEquippackData()->hasUpgradeableEquip() ||
+                              player().canUpgradeActiveSpell()));
+    }
 }
 
 // The ranking alone

@@ -22,8 +22,8 @@ public:
     bool init();
 
     bool canCloseByPurchaseDlg() const override { return false; }
-    /// Null until the hero viewer is there.
-    virtual HeroDetailedInfoItem* getHeroDetailedInfoItem() const { return nullptr; }
+    /// The player's own hero, in the first tab; null in the ranking alone.
+    virtual HeroDetailedInfoItem* getHeroDetailedInfoItem() const { return heroDetails_; }
 
     /// The friends, wherever the league's tab puts them.
     void turnToFriendTab();
@@ -55,13 +55,16 @@ protected:
     void showNoRank(bool empty);
 
     MyToggleTab* tabs_ = nullptr;
+    RefPtr<MyTabBtn> heroTab_;
     RefPtr<MyLabel> noRank_;
+    RefPtr<HeroDetailedInfoItem> heroDetails_;
     RefPtr<PlayerInfoItem> info_;
     RefPtr<RankTabItem> rank_;
     RefPtr<RankTabItem> leagueRank_;
     RefPtr<MyWidgetLayer> friends_;
 
 private:
+    void heroTabCallback();
     void infoTabCallback();
     void rankTabCallback();
     void leagueRankTabCallback();
