@@ -13,7 +13,9 @@
 #include "game/league/war/league_war_situation.h"
 #include "game/league/war/league_war_tab_item.h"
 #include "game/player/model/data_manager.h"
+#include "game/map_ui/menu/pve_map_menu.h"
 #include "support/local_server.h"
+#include "support/map_screen.h"
 #include "support/screen_test.h"
 #include "ui/notices/loading_layer.h"
 #include "ui/widgets/my_toggle_tab.h"
@@ -187,6 +189,22 @@ SCREEN_TEST(LeagueWarScreens, TheLeaderSignsUpSwapsAFighterAndFollowsTheFights) 
     const int fighters = last["stat"]["self"]["fighter_count"].asInt();
     EXPECT_EQ(shown("both_side_value"), HString::format("%d VS %d", fighters, fighters));
     game.screenshot("league/war_result");
+}
+
+TEST(LeagueWarScreens, TheWarMapsButtonShowsTheWarUnderWay) {
+    GameDriver game;
+    logIn(game, {.account = "at_war"});
+    ASSERT_EQ(war().getState(), LeagueWarState::War);
+    showMap(game, 0);
+
+    game.tap(PvEMapMenu::current()->getChildByTag(PvEMapMenu::kGoToWarTag));
+    auto& info = waitForBox<LeagueWarInfo>(game);
+    for (const char* tab : {"war_situation", "my_league", "opp_league", "_outline"}) {
+        EXPECT_TRUE(game.showsKey(tab, info.getTabs())) << tab;
+    }
+    EXPECT_EQ(game.waitForRequest("LBStat").reply["ack_code"], 0);
+    settle(game);
+    EXPECT_GT(game.find<LeagueWarTabSituation>(&info)->getRowCount(), 0);
 }
 
 }  // namespace
