@@ -1,15 +1,20 @@
+#include "core/login_state.h"
 #include "game/camp/camp_stage.h"
 #include "game/camp/hud/camp_ui.h"
 #include "game/items/item_ids.h"
+#include "game/items/tables/item_configs.h"
+#include "game/league/model/league_config.h"
 #include "game/league/model/league_manager.h"
 #include "game/league/skills/league_spell_dialog.h"
 #include "game/league/skills/league_spell_item.h"
 #include "game/league/skills/league_spell_speedup_dialog.h"
 #include "game/player/model/data_manager.h"
 #include "game/player/model/packs/back_pack_data.h"
+#include "game/shop/boxes/buy_nums_message_box.h"
 #include "game/shop/model/nums_info.h"
 #include "support/local_server.h"
 #include "support/screen_test.h"
+#include "ui/dialogs/consume_boxes.h"
 #include "ui/dialogs/message_box_base.h"
 #include "ui/notices/loading_layer.h"
 #include "ui/widgets/rect_text_button.h"
@@ -88,6 +93,40 @@ TEST_F(LeagueDonations, ARefusedDonationGivesBackTheContribution) {
     EXPECT_EQ(leagues().getMyLeague().contribution, contribution);
 }
 
+TEST_F(LeagueDonations, HalfAStepBelowTheCapTakesOneStepAndThenZeus) {
+    const int cap = player().getLeagueDonateSilverMax();
+    const int step = LeagueConfig::getInstance()->silverBase;
+    Json::Value patch;
+    patch["1"]["members"][std::to_string(player().getPlayerId())]["donated"] =
+        JsonUtil::object({{"day", getServerTimeInSec() / 86400}, {"coins", cap - step / 2}});
+    game.server().world("leagues", patch);
+    logInAgain(game);
+    enterCamp(game);
+    openSkills(game);
+    ASSERT_EQ(player().getLeagueDonateSilve(), cap - step / 2);
+
+    // The last half step still takes a whole one, and no more.
+    game.tapKey("league_donate");
+    auto& box = waitForBox<BuyNumsMessageBox>(game);
+    box.btnPlusCallBack();
+    game.waitForKey("donate_money_reach_max");
+    game.tap(box.getButtonOk());
+    const SentRequest coins = game.waitForRequest("ContributeLeague");
+    EXPECT_EQ(coins.body["cost"], step);
+    EXPECT_EQ(coins.body["use_zeus"], false);
+    EXPECT_EQ(coins.reply["ack_code"], 82);
+    settle(game);
+
+    // Past the cap the league takes zeus.
+    game.network().forgetRequests();
+    game.tapKey("league_donate");
+    game.tap(waitForBox<BuyNumsMessageBox>(game).getButtonOk());
+    const SentRequest zeus = game.waitForRequest("ContributeLeague");
+    EXPECT_EQ(zeus.body["use_zeus"], true);
+    EXPECT_EQ(zeus.body["cost"], LeagueConfig::getInstance()->zeusBase);
+    EXPECT_EQ(zeus.reply["ack_code"], 82);
+}
+
 SCREEN_TEST(LeagueSkills, TheLeaderUpgradesOneSkillAndSpeedsItUpOnce) {
     logIn(game);
     const int me = player().getPlayerId();
@@ -125,6 +164,46 @@ SCREEN_TEST(LeagueSkills, TheLeaderUpgradesOneSkillAndSpeedsItUpOnce) {
 
     game.tap(treasury->getSpeedupButton());
     game.waitForKey("speedup_once_every_day");
+}
+
+TEST(LeagueSkills, ASpeedUpShortOfCoinsIsPaidWithZeus) {
+    GameDriver game;
+    logIn(game);
+    Json::Value patch;
+    patch["1"]["members"]["1"]["title"] = 1;
+    patch["1"]["members"][std::to_string(player().getPlayerId())]["title"] = 2;
+    game.server().world("leagues", patch);
+    game.server().patchAccount(player().getPlayerId(),
+                               JsonUtil::parse(R"({"player_info": {"money": 500}})").value());
+    logInAgain(game);
+    enterCamp(game);
+    LeagueSpellDialog& dialog = openSkills(game);
+    LeagueSpellItem* treasury =
+        dialog.getList()->viewAt(static_cast<int>(LeagueSpellType::DonatePopu));
+    ASSERT_TRUE(treasury);
+    game.tap(treasury->getUpgradeButton());
+    game.tap(waitForBox<MessageBoxBase>(game).getButtonOk());
+    game.waitUntil([] { return leagues().isSkillUpgrading(LeagueSpellType::DonatePopu); },
+                   "the upgrade");
+    game.runFrames(2);
+
+    const int price = LeagueConfig::getInstance()->getConsumeSilverSpeedUp(player().getLevel());
+    const int zeusForCoins = ItemConfigs::convertToZeus(price - 500);
+    const int zeus = player().getZeus();
+    ASSERT_GE(zeus, zeusForCoins);
+    game.tap(treasury->getSpeedupButton());
+    auto& choice = waitForBox<LeagueSpellSpeedupDialog>(game);
+    game.tap(choice.member("right_btn"));
+    EXPECT_FALSE(choice.choosesZeus());
+    game.tapKey("ok", &choice);
+    // The coins that are short are bought with zeus, and the coins are what the speed-up costs.
+    game.tap(waitForBox<ConsumeMessageBox>(game).getButtonOk());
+    const SentRequest boost = game.waitForRequest("BoostLeagueSkill");
+    EXPECT_EQ(boost.body["use_zeus"], false);
+    EXPECT_EQ(boost.body["cost"], price);
+    EXPECT_EQ(boost.reply["ack_code"], 0);
+    EXPECT_EQ(player().getZeus(), zeus - zeusForCoins);
+    EXPECT_EQ(player().getCoin(), 500 - price + ItemConfigs::convertToCoin(zeusForCoins));
 }
 
 }  // namespace
