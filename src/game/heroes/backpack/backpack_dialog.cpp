@@ -87,6 +87,7 @@ BackpackDialog::~BackpackDialog() {
     EventUtil::removeListener(this, LengendPackData::kPieceExchangedEvent);
     EventUtil::removeListener(this, MyProtocal::Msg_LengendItemFresh);
     EventUtil::removeListener(this, MyProtocal::Msg_ItemResetFresh);
+    EventUtil::removeListener(this, MyProtocal::kCloseBackpackDialog);
 }
 
 std::string BackpackDialog::getTitleText() const {
@@ -118,6 +119,8 @@ bool BackpackDialog::init(bool arrangeOpen) {
     EventUtil::addListener(this, &BackpackDialog::afterLegendChange,
                            MyProtocal::Msg_LengendItemFresh);
     EventUtil::addListener(this, &BackpackDialog::onMsg_ItemReset, MyProtocal::Msg_ItemResetFresh);
+    // The legend box's way to the shop closes the bag first, as its close button would.
+    EventUtil::addListener(this, &BackpackDialog::closeCallback, MyProtocal::kCloseBackpackDialog);
     scheduleUpdate();
     return true;
 }

@@ -117,6 +117,9 @@ public:
 protected:
     std::string getTitleText() const override;
     WidgetLayout* createRootWidget() override;
+    /// A way to the shop opens over the bag, which stays as the player left it (an arrangement
+    /// included).
+    bool canCloseByPurchaseDlg() const override { return false; }
 
 private:
     void addDescription();
