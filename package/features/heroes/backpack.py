@@ -64,6 +64,7 @@ strings({
     "sure_to_use_summon_boss": "Use it? A boss comes to the map.",
     "sure_to_use_rename_card": "Use it to change your name?",
     "used_summon_boss": "The boss is on its way.",
+    "level_box_not_opened": "The box could not be opened just now. Try again later.",
     "get_it_from_daily_reward": "This piece comes with the daily rewards.",
     "legend_compose": "Forge",
     "opened_backpack": "Your backpack is open already.",

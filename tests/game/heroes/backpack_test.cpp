@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "assets/strings/localized_string.h"
+#include "core/event_util.h"
+#include "core/my_protocal.h"
 #include "core/net_params.h"
 #include "game/heroes/backpack/backpack_dialog.h"
 #include "game/heroes/backpack/backpack_tab_item.h"
@@ -10,6 +12,7 @@
 #include "game/hud/pop_item.h"
 #include "game/player/model/data_manager.h"
 #include "game/player/model/packs/back_pack_data.h"
+#include "game/player/model/packs/purse.h"
 #include "game/shop/model/goods/shop_purchases.h"
 #include "game/shop/model/store/products.h"
 #include "game/shop/zeus/shop_zeus_grid.h"
@@ -249,14 +252,30 @@ TEST(BackpackActions, ALevelBoxGoesOnlyWhenTheServerOpensIt) {
     game.wait(1);
     const int coins = player().getCoin();
 
-    // A code that is not the one of success changes nothing, and leaves no overlay up.
-    game.network().reply("OpenLevelBox", JsonUtil::parse(R"({"ack_code": 3})").value());
-    act(game, *dialog, 35, "open");
-    game.waitForRequest("OpenLevelBox");
-    game.wait(0.5f);
-    EXPECT_FALSE(overlayShown(game));
-    ASSERT_TRUE(bag().getItem(35));
-    EXPECT_EQ(bag().getItem(35)->typeId, 1702);
+    // An answer that neither opens nor refuses the box changes nothing, says so and leaves no
+    // overlay up.
+    const char* const unclear[] = {
+        R"({"ack_code": 3})",
+        R"({"ack_code": 76, "result": {"player_money": 1000, "player_zeus": 1200}})",
+        R"({"ack_code": 76, "content": {"money": 500},
+            "result": {"player_money": "1000", "player_zeus": 1200}})",
+    };
+    for (const char* reply : unclear) {
+        SCOPED_TRACE(reply);
+        game.network().reply("OpenLevelBox", JsonUtil::parse(reply).value());
+        act(game, *dialog, 35, "open");
+        game.waitForRequest("OpenLevelBox");
+        auto* told = game.waitFor<MyMessageBox>();
+        game.wait(0.5f);
+        EXPECT_TRUE(game.showsText(tr("level_box_not_opened"), told));
+        EXPECT_FALSE(overlayShown(game));
+        ASSERT_TRUE(bag().getItem(35));
+        EXPECT_EQ(bag().getItem(35)->typeId, 1702);
+        EXPECT_EQ(player().getCoin(), coins);
+        game.backKey();
+        game.waitUntilGone<MyMessageBox>();
+        game.network().forgetRequests();
+    }
 
     // Success takes the box whose GUID was sent, not the first level box of the bag.
     game.network().reply("OpenLevelBox", JsonUtil::parse(R"({"ack_code": 76,
@@ -319,9 +338,28 @@ SCREEN_TEST(BackpackArrange, ArrangingOpensTheBagAloneAndClosingItPlacesWhatFits
     game.wait(0.5f);
     EXPECT_FALSE(game.find<PopItemBtns>());
 
+    // Without the zeus for more slots, the way to the shop leaves the bag open, and the
+    // arrangement goes on.
+    Purse().payZeus(player().getZeus()).store();
+    game.tap(showSlot(game, *dialog, bag().getOpenCount()));
+    game.tap(game.waitFor<ConsumeMessageBox>()->getButtonOk());
+    game.waitUntilGone<ConsumeMessageBox>();
+    game.wait(0.5f);
+    EXPECT_FALSE(dialog->isClosing());
+    EXPECT_TRUE(answers.empty());
+
     game.tap(dialog->getCloseBtn());
     game.waitUntilGone<BackpackDialog>();
     EXPECT_EQ(answers, std::vector<bool>{false});
+}
+
+SCREEN_TEST(BackpackDialogs, TheLegendBoxsWayToTheShopClosesTheBag) {
+    logIn(game);
+    game.showEmptyScene();
+    openDialog<BackpackDialog>(false);
+    game.wait(1);
+    EventUtil::postEvent(MyProtocal::kCloseBackpackDialog);
+    game.waitUntilGone<BackpackDialog>();
 }
 
 }  // namespace

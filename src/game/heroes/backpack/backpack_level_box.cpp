@@ -18,6 +18,7 @@
 #include "game/player/model/packs/back_pack_data.h"
 #include "game/player/model/packs/spell_pack_data.h"
 #include "game/player/model/play_info_data.h"
+#include "ui/dialogs/my_message_box.h"
 #include "ui/notices/loading_layer.h"
 #include "util/json_util.h"
 
@@ -100,7 +101,11 @@ void BackpackDialog::onLevelBoxOpened(const Reply& reply, const std::string& gui
     if (!code.isIntegral() || code.asInt() < 0) {
         return HttpManager::sharedHttpManager()->showErrorMsg(JsonUtil::toStyledString(reply));
     }
-    if (code.asInt() != kOpened || !isWhole(reply)) return;
+    // An answer that neither opens the box nor refuses it leaves the box as it was, and says so.
+    if (code.asInt() != kOpened || !isWhole(reply)) {
+        MyMessageBox::showMessage(tr("network_title"), tr("level_box_not_opened"));
+        return;
+    }
 
     const Json::Value& result = reply["result"];
     levelBoxItems_ = rewardsOf(reply["content"]);
