@@ -157,7 +157,8 @@ void LengendItemGrid::update(float) {
     if (!showNotify_ || placeholder_ || suitId_ == 0) return;
 
     const auto part = player().getLengendpackData()->getLengendItem(suitId_, partId_);
-    if (part && part != getData()) setData(part);
+    // The purchase lesson's suit shows the lesson's own pieces, not the pack's.
+    if (part && part != getData() && !guideShowsSuit(suitId_)) setData(part);
     notifyMark_->setVisible(part && player().canUpgradeEquip(part.get()));
 }
 
