@@ -1,6 +1,13 @@
 #include <algorithm>
 
+#include "assets/strings/localized_string.h"
 #include "config/class_type.h"
+#include "core/net_params.h"
+#include "game/heroes/backpack/base_item_grid.h"
+#include "game/heroes/equipment/hero_equip_dialog.h"
+#include "game/heroes/equipment/hero_equip_group_grid.h"
+#include "game/hud/pop_item.h"
+#include "game/items/equipment/item_equip.h"
 #include "game/items/tables/item_configs.h"
 #include "game/league/model/league_map_item_data.h"
 #include "game/league/model/league_war_data_manage.h"
@@ -15,8 +22,10 @@
 #include "game/map_ui/menu/pve_map_menu.h"
 #include "game/map_ui/shop/map_shop.h"
 #include "game/player/model/army_data.h"
+#include "game/player/model/packs/equip_pack_data.h"
 #include "game/shop/boxes/buy_nums_message_box.h"
 #include "ui/dialogs/consume_boxes.h"
+#include "ui/widgets/my_toggle_tab.h"
 #include "util/json_util.h"
 #include "util/time_util.h"
 
@@ -136,6 +145,46 @@ SCREEN_TEST(MapBarrack, HiresOnceAndThenTrainsNewSoldiers) {
     EXPECT_GT(offer.cost, 0);
     EXPECT_EQ(purse().getMoney(), coins - offer.cost);
     EXPECT_EQ(giftSoldiers(offer.unitClass), soldiers + offer.count);
+}
+
+SCREEN_TEST(MapMirror, DressesTheHeroFromTheBagAndGivesTheMapItsMenuBack) {
+    constexpr int kMirrorMap = 5;
+    constexpr int kRightHand = 6;
+    visitMap(game, kMirrorMap);
+    approach(game, entity(MapItemType::mirror));
+    auto* dialog = game.waitFor<HeroEquipDialog>();
+    game.wait(1);
+    auto& menu = dynamic_cast<PvEMapMenu&>(*MapMenu::_currentMapMenu);
+    EXPECT_EQ(menu.getState(), PvEMapMenu::State::Hidden);
+    game.screenshot("map_ui/mirror");
+
+    // The bag's ring, after the legend rings, goes on the free right hand.
+    game.tap(dialog->getEquipTab()->getMyTabBtnsArray()[HeroEquipDialog::kRingTab]);
+    game.wait(0.5f);
+    const int bagRing =
+        static_cast<int>(HeroEquipDialog::getOwnedEquips(HeroEquipDialog::kRingTab).size()) - 1;
+    BaseItemGrid* ring = dialog->getGroupGrids()->ItemAtIndex(bagRing);
+    ASSERT_TRUE(ring && ring->getData());
+    const std::string guid = ring->getData()->guid;
+    settleRequests(game);
+    game.network().forgetRequests();
+    game.tap(ring);
+    game.tapText(tr("puton"), game.waitFor<PopItemBtns>());
+    game.wait(0.5f);
+    game.tap(dialog->getCloseBtn());
+    game.waitUntilGone<HeroEquipDialog>();
+    settleRequests(game);
+
+    const SentRequest& sent = game.network().last(NetParams::kCommitEquipOps);
+    ASSERT_EQ(sent.body["operations"].size(), 1u);
+    EXPECT_EQ(sent.body["operations"][0]["op"], 0);
+    EXPECT_EQ(sent.body["operations"][0]["equip_index"], kRightHand);
+    EXPECT_GE(sent.reply[NetParams::kAckCode].asInt(), 0);
+    const auto worn = player().getEquippackData()->getEquip(kRightHand);
+    ASSERT_TRUE(worn);
+    EXPECT_EQ(worn->guid, guid);
+    game.wait(1);
+    EXPECT_EQ(menu.getState(), PvEMapMenu::State::Shown);
 }
 
 SCREEN_TEST(MapBoards, TheNoticeBoardTellsOfEveryBoss) {
