@@ -368,6 +368,24 @@ SCREEN_TEST(BackpackDialogs, TheLegendBoxsWayToTheShopClosesTheBag) {
 namespace vh::test {
 namespace {
 
+TEST(BackpackPacks, TheSeasonPassIsOfferedOnlyWhereTheAccountMayHoldOne) {
+    GameDriver game;
+    for (const bool allowed : {true, false}) {
+        SCOPED_TRACE(allowed);
+        logIn(game, {.editReply = [allowed](Json::Value& reply) {
+                  reply["month_card_show"] = allowed ? 1 : 0;
+              }});
+        game.showEmptyScene();
+        auto* dialog = openDialog<BackpackDialog>(false);
+        game.wait(0.5f);
+        const ItemList& packs = dialog->getPackGrid()->getData();
+        ASSERT_EQ(packs.size(), allowed ? 13u : 12u);
+        EXPECT_EQ(packs.front()->typeId, allowed ? product::kSeason : 0);
+        dialog->toFadeOut();
+        game.waitUntilGone<BackpackDialog>();
+    }
+}
+
 TEST(BackpackPacks, ACoinPackIsExchangedHoweverItsSuccessBoxCloses) {
     GameDriver game;
     logIn(game);

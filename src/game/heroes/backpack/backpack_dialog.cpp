@@ -221,6 +221,10 @@ void BackpackDialog::hideHead(Node* head) {
 
 void BackpackDialog::addPackTab() {
     packs_ = shop_goods::premiumPacks();
+    // The season pass is offered only to an account that may hold one.
+    if (!player().getMonthCardShow()) {
+        std::erase_if(packs_, [](const ItemPtr& pack) { return pack->typeId == product::kSeason; });
+    }
 
     const Size room = tabs_->getContentNodeSize();
     const float margin = kDesignMargin * UIHelper::getVisibleWidth() / 960;
