@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "battle/battle_manager.h"
 #include "battle/units/unit_army.h"
 #include "core/my_protocal.h"
@@ -143,6 +145,22 @@ TEST(PvpFight, AResultWithoutAnOfferEndsTheRunAndOnlyCode53GrantsARound) {
     breakWall(game, fight.getEnemyArmy());
     awaitResult(game);
     EXPECT_FALSE(game.find<MultPVPContinueDialog>());
+}
+
+TEST(PvpFight, ARoundLostBeforeTheGameWasLeftComesBackAsALoss) {
+    GameDriver game;
+    logIn(game, {.patch = R"({"pvp": {"state": 3, "round": 0}})"});
+    blackboard().putValue(MyProtocal::kCampPage, CampPage::kArmy);
+    enterCamp(game);
+    game.wait(1.5f);
+
+    // The field of a resumed round is empty, so it is won; the round itself was lost.
+    CampUI::current()->showGoToWarDialog();
+    game.tap(game.waitFor<GoToFightDialog>()->getNodeByName("pvp_node"));
+    awaitResult(game);
+    EXPECT_EQ(game.network().count("GetPVP"), 0);
+    EXPECT_EQ(std::ranges::count(game.sounds(), "sound/war/victor.mp3"), 0);
+    EXPECT_EQ(std::ranges::count(game.sounds(), "sound/war/lose.mp3"), 1);
 }
 
 TEST(PvpFight, AContinueThatIsNotGrantedStartsNoRound) {

@@ -300,7 +300,8 @@ void WarController::updatePrepareUI(float dt) {
 
 WarResultDialog* WarController::openResultDialog(std::unique_ptr<WarResultData> result,
                                                  Callback<void()> onFinish) {
-    SoundManager::sharedManager()->playVictorOrLose(getBattleManager()->isLeftWin());
+    // A field won that the mode counts as lost, such as a raid fought again, has no fanfare.
+    SoundManager::sharedManager()->playVictorOrLose(getBattleManager()->isLeftWin() && result->win);
 
     return openDialog<WarResultDialog>(
         {.parent = this, .zOrder = kResultZ, .onFinish = {this, [onFinish] { onFinish(); }}},
