@@ -17,13 +17,16 @@
 #include "game/fight/map_fights.h"
 #include "game/fight/pvp/pvp_fight_controller.h"
 #include "game/map/model/map_helper.h"
+#include "ui/dialogs/modal_layer.h"
 #include "ui/widgets/rect_notify_button.h"
 
 namespace vh::test {
 namespace {
 
 constexpr int kRounds = 30;
-constexpr int kSettledRound = 3;
+/// The raids fill the allocator's pools and the caches over the first dozen rounds, a few
+/// megabytes in all; from here on the process must not grow.
+constexpr int kSettledRound = 15;
 constexpr double kMostMegabytes = 400;
 constexpr double kMostGrowthMegabytes = 5;
 constexpr int kRaidRounds = 3;
@@ -86,8 +89,28 @@ MultPVPContinueDialog& awaitDecision(GameDriver& game) {
     return *dialog;
 }
 
+/// The camp shows its pop-ups before the player may go on. The fights lost on the map add up to
+/// an offer of help every few rounds, which the player turns down.
+void declineCampOffers(GameDriver& game) {
+    const auto hasEntered = [] {
+        const CampScene::PopState state = CampScene::current()->getPopState();
+        return state == CampScene::PopState::Entered || state == CampScene::PopState::Idle;
+    };
+    while (!hasEntered()) {
+        game.waitUntil([&] { return hasEntered() || game.find<ModalLayer>(); },
+                       "the camp's pop-ups");
+        auto* offer = game.find<ModalLayer>();
+        if (!offer) continue;
+
+        game.waitUntil([offer] { return offer->getState() == MyWidgetLayer::State::Normal; });
+        game.backKey();
+        game.waitUntil([&game] { return !game.find<ModalLayer>(); }, "the offer to go");
+    }
+}
+
 /// From the camp to a run of three rival camps, and home with the stake.
 void raidThreeCamps(GameDriver& game) {
+    declineCampOffers(game);
     game.tap(CampUI::current()->getFightButton());
     game.tap(game.waitFor<GoToFightDialog>()->getNodeByName("pvp_node"));
     for (int round = 1; round <= kRaidRounds; ++round) {
