@@ -17,11 +17,14 @@
 #include "game/league/model/league_manager.h"
 #include "game/league/viewer/league_viewer_dialog.h"
 #include "game/player/model/data_manager.h"
+#include "support/local_server.h"
 #include "support/screen_test.h"
 #include "ui/dialogs/message_box_base.h"
 #include "ui/dialogs/my_message_box.h"
 #include "ui/notices/loading_layer.h"
 #include "ui/widgets/rect_button.h"
+#include "ui/widgets/rect_text_button.h"
+#include "ui/widgets/toggle_buttons.h"
 
 namespace vh::test {
 namespace {
@@ -229,6 +232,73 @@ SCREEN_TEST(LeagueDialogTest, AFounderPaysChoosesABannerAndTakesApplicants) {
     game.tap(game.find<LeagueManageTabItem>()->getBanner());
     waitForDialog<ChangeBannerMessageBox>(game);
     game.screenshot("league/change_banner");
+}
+
+TEST(LeagueDialog, TheLeaderOpensAndClosesTheDoor) {
+    GameDriver game;
+    logIn(game);
+    Json::Value patch;
+    patch["1"]["members"]["1"]["title"] = 1;
+    patch["1"]["members"][std::to_string(player().getPlayerId())]["title"] = 2;
+    game.server().world("leagues", patch);
+    logInAgain(game);
+    enterCamp(game);
+    openLeagueDialog(game);
+    game.waitForRequest("ShowLeagueInfo");
+    settle(game);
+
+    // An open league has nobody waiting: the tab asks nothing.
+    game.network().forgetRequests();
+    game.tapKey("deal_ask_join");
+    auto& tab = *game.find<LeagueDealAskJoinTabItem>();
+    game.runFrames(5);
+    EXPECT_EQ(game.network().count("ShowMemberAdmits"), 0);
+    EXPECT_TRUE(tab.getSwitch()->getSwitch());
+
+    game.tap(tab.getSwitch());
+    EXPECT_EQ(game.waitForRequest("ResetNeedAdmit").body["need_admit"], 1);
+    EXPECT_EQ(leagues().getMyLeague().needAdmit, 1);
+    game.tapKey("my_league");
+    settle(game);
+    game.tapKey("deal_ask_join");
+    EXPECT_EQ(game.waitForRequest("ShowMemberAdmits").reply["ack_code"], 92);
+    settle(game);
+
+    game.tap(tab.getSwitch());
+    EXPECT_EQ(game.waitForRequest("ResetNeedAdmit").body["need_admit"], 0);
+    settle(game);
+    EXPECT_EQ(leagues().getMyLeague().needAdmit, 0);
+    EXPECT_TRUE(tab.getApplicants().empty());
+}
+
+TEST(LeagueDialog, TheLeaderHandsTheLeagueOver) {
+    GameDriver game;
+    logIn(game);
+    Json::Value patch;
+    patch["1"]["members"]["1"]["title"] = 1;
+    patch["1"]["members"][std::to_string(player().getPlayerId())]["title"] = 2;
+    game.server().world("leagues", patch);
+    logInAgain(game);
+    enterCamp(game);
+    openLeagueDialog(game);
+    game.waitForRequest("ShowLeagueInfo");
+    settle(game);
+    auto& tab = *game.find<LeagueManageTabItem>();
+    EXPECT_FALSE(tab.getLeaveButton()->isVisible());
+
+    // Mira, an elder, takes the lead; the old leader is an elder, free to go.
+    game.tapText("Mira", &tab);
+    game.tapKey("upgrade_leader");
+    confirm(game);
+    const SentRequest changed = game.waitForRequest("ChangeLeagueTitle");
+    EXPECT_EQ(changed.body["title"], 2);
+    EXPECT_EQ(changed.reply["ack_code"], 42);
+    settle(game);
+    const LeagueData& league = leagues().getMyLeague();
+    EXPECT_EQ(league.getLeaderPlayerId(), 1);
+    EXPECT_EQ(league.leaderName, "Mira");
+    EXPECT_EQ(league.getMemberTitle(player().getPlayerId()), LeagueMemberData::MemberType::Elder);
+    EXPECT_TRUE(tab.getLeaveButton()->isVisible());
 }
 
 SCREEN_TEST(LeagueDialogTest, TheTroopsReceivedShowEachClassHeld) {

@@ -64,5 +64,34 @@ SCREEN_TEST(LeagueShop, AMemberBuysWithContributionAndRestocksForFree) {
     EXPECT_EQ(contribution(), 300 - price);
 }
 
+TEST(LeagueShop, BuyingAllOfAnOfferTakesItOffTheShelf) {
+    GameDriver game;
+    logIn(game, {.patch = R"({"items": {"bag": {"earned": {"item_type": 1907, "count": 300,
+                                                           "pos_index": 35}}}})"});
+    enterCamp(game);
+    CampUI::current()->startLeagueArmy();
+    LeagueShopDialog& shop = waitForBox<LeagueShopDialog>(game);
+
+    ShopNormalItem* cell = shop.getGrid()->ItemAtIndex(0);
+    ASSERT_TRUE(cell && cell->getItem());
+    const ItemPtr goods = cell->getItem();
+    const int pieces = goods->shopStock;
+    ASSERT_GT(pieces, 1);
+    const int held = player().getBackpackData()->querryCountByType(goods->typeId);
+    game.tap(cell);
+    game.tap(cell);
+    game.tapKey("purchase_all");
+    game.tap(waitForBox<MessageBoxBase>(game).getButtonOk());
+    game.waitUntil([&] { return contribution() == 300 - pieces * goods->shopPrice; },
+                   "the price paid");
+
+    settleRequests(game);
+    const SentRequest bought = game.network().last("CommitShopOps");
+    EXPECT_EQ(bought.body["operations"][0]["num"], pieces);
+    EXPECT_EQ(bought.reply["ack_code"], 0);
+    EXPECT_EQ(player().getBackpackData()->querryCountByType(goods->typeId), held + pieces);
+    EXPECT_FALSE(shop.getGrid()->getItemByData(goods));
+}
+
 }  // namespace
 }  // namespace vh::test
