@@ -14,7 +14,7 @@ strings({
     "pvp_choose": "The next rival is already in sight. Will you sail on?",
     "multpvp_reward_title": "Take the spoils",
     "pvp_round_reward": "Spoils of the run so far",
-    "pvp_round_content": "Win the next round and the spoils grow to %d%%.\nLose it, and they are gone.",
+    "pvp_round_content": "Win, and the spoils grow to %d%%.\nLose, and they are gone.",
     "rank_promoted": "You have fought better than %d%% of all commanders.",
     "war_multpvp_coin_max_title": "Coffers full",
     "war_multpvp_coin_max_content": "Your coffers cannot hold the coins of another round. "
