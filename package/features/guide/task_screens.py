@@ -55,8 +55,11 @@ shared(
     area("achievement_info_item", 206, 414,
          area("achieve_bg", 206, 414),
          column(
-             row(area("achieve_pumpkin", 52, 52), area("achieve_target", 134, 40), height=56, gap=4),
-             area("achieve_desc", 190, 110, pad=(4, 8)),
+             # The badge's pumpkins stand above its ribbon.
+             space(14),
+             area("achieve_pumpkin", 150, 46),
+             area("achieve_target", 190, 30),
+             area("achieve_desc", 190, 100, pad=(4, 8)),
              row(area("process_label", 64, 30),
                  area(None, 120, 30, area("progress", 112, 26), area("progress_finished", 120, 30)),
                  height=32, gap=4),

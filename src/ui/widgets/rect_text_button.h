@@ -47,6 +47,7 @@ public:
     void setIconPos(int x, int y);
 
     void showNotify(bool show);
+    bool isNotifyShown() const { return notify_ != nullptr; }
     void setNotifyYOffset(int offset);
 
     /// Free for the owner's use.

@@ -67,6 +67,29 @@ TEST_F(Friends, GiftsAreCreditedOnce) {
     EXPECT_TRUE(friends().giftList.empty());
 }
 
+TEST_F(Friends, TheWaitLastsUntilTheLastAnswer) {
+    // The friend list is emptied when it is asked for, so the first answer must not end the wait.
+    friends().questApplyFriend(kTobin, "");
+    friends().questFriendMangeInfo();
+    waitForReply();
+    EXPECT_EQ(friends().friendList.size(), 3u);
+}
+
+TEST_F(Friends, AGiftTakenWithoutItsTotalsChangesNone) {
+    enterCamp();
+    game.network().reply("ReceiveFriendGift", json(R"({"ack_code": 64, "receive_gift_times": 1})"));
+    const int zeus = player().getZeus();
+    const float power = MapData::instance().getHeroData()->getPower();
+    friends().questFrienContactInfo();
+    settleRequests(game);
+
+    friends().questReceiveGift(0);
+    game.waitForKey("friend_gift_total_missing");
+    EXPECT_EQ(player().getZeus(), zeus);
+    EXPECT_EQ(MapData::instance().getHeroData()->getPower(), power);
+    EXPECT_FALSE(game.find<FriendTipPop>()) << "no gift is announced";
+}
+
 TEST(FriendGift, IsListedForADayUnlessTakenAndReturned) {
     const std::pair<const char*, bool> cases[] = {
         {R"({"elapsed": 86400})", true},

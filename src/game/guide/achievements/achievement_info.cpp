@@ -20,6 +20,7 @@
 #include "game/guide/widgets/guide_pumkin_spine.h"
 #include "game/player/model/data_manager.h"
 #include "game/player/model/packs/purse.h"
+#include "ui/badges/reward_pumkin.h"
 #include "ui/effects/anim_effect_manager.h"
 #include "ui/effects/fly_effect_helper.h"
 #include "ui/layout/touch_groups.h"
@@ -67,9 +68,8 @@ bool AchieveItem::init() {
     setRootLayout("achievement_info_item");
 
     UIHelper::setBackground(widget("achieve_bg"), "achievement_item_bg", {70, 70, 1, 1});
-    // TODO(social): the RewardPumkin badge in "achieve_pumpkin", once it is built.
-    UIHelper::setBackground(widget("achieve_pumpkin"), image_ui_number_smallboard, {8, 8, 1, 1});
-    levelBadge_ = addLabel("achieve_pumpkin", "1", kNameSize);
+    rewardBadge_ =
+        place("achieve_pumpkin", RewardPumkin::create(widget("achieve_pumpkin")->getContentSize()));
     name_ = addLabel("achieve_target", "", kNameSize);
     UIHelper::setBackground(widget("achieve_desc"), "achivemet_desc_bg", {30, 30, 1, 1});
     description_ = addText("achieve_desc", "", kTextSize);
@@ -109,7 +109,7 @@ void AchieveItem::refresh() {
     const AchievementData* record = data();
     if (!record) return;
 
-    levelBadge_->setString(std::to_string(record->getGainedLevel() + 1));
+    rewardBadge_->setReward(record->getGainedLevel() + 1);
     name_->setString(record->getName());
     description_->setString(record->getDescribe());
     points_->setString(std::to_string(record->getPoint()));

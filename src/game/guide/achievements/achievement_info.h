@@ -18,6 +18,7 @@ class GuidePumkinSpine;
 class ImageNumberPair;
 class MyLabel;
 class RectTextButton;
+class RewardPumkin;
 template <class View>
 class ItemGrid;
 
@@ -52,7 +53,7 @@ private:
     RefPtr<ImageNumberPair> zeus_;
     RefPtr<ImageNumberPair> points_;
     RefPtr<RectTextButton> rewardButton_;
-    RefPtr<MyLabel> levelBadge_;
+    RefPtr<RewardPumkin> rewardBadge_;
     RefPtr<MyLabel> finishedLabel_;
     TaskProgress progress_;
     int zeusAmount_ = 0;

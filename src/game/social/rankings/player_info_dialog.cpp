@@ -9,6 +9,7 @@
 #include "game/player/model/local_server.h"
 #include "game/player/model/packs/equip_pack_data.h"
 #include "game/player/model/play_info_data.h"
+#include "game/social/friends/friend_tab_item.h"
 #include "game/social/rankings/player_info_item.h"
 #include "game/social/rankings/rank_lists.h"
 #include "game/social/rankings/rank_tab_item.h"
@@ -80,18 +81,22 @@ bool PlayerInfoDialog::init() {
                       leagueRank_.get());
         tabs_->addInputLayerSet({leagueRank_->getInputLayer()});
     }
-    // TODO(social): the friends tab ("frien_tab") once it is built.
+    friends_ = FriendTabItem::create(this);
+    friendIndex_ = static_cast<int>(tabs_->getMyTabBtnsArray().size());
+    tabs_->addTab(tr("frien_tab"), {this, &PlayerInfoDialog::friendTabCallback}, friends_.get());
+    tabs_->addInputLayerSet({friends_->getInputLayer()});
     getInputLayerGroup()->addInputLayer(heroDetails_->getInputLayer());
     getInputLayerGroup()->addInputLayer(info_->getInputLayer());
     getInputLayerGroup()->addInputLayer(rank_->getInputLayer());
     if (leagueRank_) getInputLayerGroup()->addInputLayer(leagueRank_->getInputLayer());
+    getInputLayerGroup()->addInputLayer(friends_->getInputLayer());
     tabs_->setActivatedIndex(0);
     scheduleUpdate();
     return true;
 }
 
 int PlayerInfoDialog::friendTabIndex() const {
-    return leagueRank_ ? 4 : 3;
+    return friendIndex_;
 }
 
 void PlayerInfoDialog::turnToFriendTab() {
@@ -121,6 +126,7 @@ void PlayerInfoDialog::leagueRankTabCallback() {
 }
 
 void PlayerInfoDialog::friendTabCallback() {
+    if (friends_) friends_->toBtn1Callback();
     showNoRank(false);
 }
 
@@ -161,10 +167,16 @@ void PlayerInfoDialog::thisWeekLeagueRankCallback() {
 
 void PlayerInfoDialog::update(float dt) {
     MyCampDialog::update(dt);
+    if (!isVisible()) return;
+
     if (heroTab_) {
         heroTab_->showNotify(tabs_->getActivatedIndex() != 0 &&
                              (player().getEquippackData()->hasUpgradeableEquip() ||
                               player().canUpgradeActiveSpell()));
+    }
+    if (friends_ && friendIndex_ < std::ssize(tabs_->getMyTabBtnsArray())) {
+        tabs_->getMyTabBtnsArray()[friendIndex_]->showNotify(
+            tabs_->getActivatedIndex() != friendIndex_ && player().hasFirendGift());
     }
 }
 

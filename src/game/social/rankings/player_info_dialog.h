@@ -6,6 +6,7 @@
 
 namespace vh {
 
+class FriendTabItem;
 class HeroDetailedInfoItem;
 class MyTabBtn;
 class MyToggleTab;
@@ -38,6 +39,7 @@ public:
     PlayerInfoItem* getInfoTab() const { return info_; }
     RankTabItem* getRankTab() const { return rank_; }
     RankTabItem* getLeagueRankTab() const { return leagueRank_; }
+    FriendTabItem* getFriendTab() const { return friends_.get(); }
     MyLabel* getNoRankLabel() const { return noRank_; }
     /// The index of the friends' tab.
     int friendTabIndex() const;
@@ -61,7 +63,8 @@ protected:
     RefPtr<PlayerInfoItem> info_;
     RefPtr<RankTabItem> rank_;
     RefPtr<RankTabItem> leagueRank_;
-    RefPtr<MyWidgetLayer> friends_;
+    RefPtr<FriendTabItem> friends_;
+    int friendIndex_ = -1;
 
 private:
     void heroTabCallback();

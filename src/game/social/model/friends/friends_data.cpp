@@ -9,6 +9,7 @@
 #include "game/player/model/data_manager.h"
 #include "game/player/model/play_info_data.h"
 #include "ui/notices/friend_tip_pop.h"
+#include "ui/notices/toast.h"
 #include "util/hstring.h"
 
 namespace vh {
@@ -51,6 +52,7 @@ void FriendsData::release() {
     giftList.clear();
     searchList.clear();
     waitingReply = false;
+    waiting_ = 0;
     lastSendCode = GiftCode::None;
     presentGiftTimes = receiveGiftTimes = 0;
 }
@@ -61,10 +63,14 @@ void FriendsData::readCounters(const Json::Value& reply) {
 }
 
 void FriendsData::sendAndWait(const Request& request, Handler handler) {
+    // Requests go out one after another, so the wait is over only when the last has its answer:
+    // the first answer must not pass for the answer to a list that is still on its way.
     const auto onReply = [this, handler](const Reply& reply) {
-        waitingReply = false;
         if (handler) (this->*handler)(reply);
+        waiting_ = std::max(waiting_ - 1, 0);
+        waitingReply = waiting_ > 0;
     };
+    ++waiting_;
     waitingReply = true;
     request.send({this, onReply});
 }
@@ -164,6 +170,11 @@ void FriendsData::questReceiveGift(int index) {
 void FriendsData::s2c_receiveGift(const Reply& reply) {
     if (reply.code<GiftCode>() == GiftCode::NotAFriend) FriendTipPop::showPop("friend_notfirend");
     if (reply.code<GiftCode>() != GiftCode::Received) return;
+    // Without the new total the gift's kind cannot be told, and no total is guessed at: the next
+    // login brings the true ones.
+    if (!JsonUtil::isNumber(reply["player_zeus"])) {
+        return Toast::showWarning(tr("friend_gift_total_missing"));
+    }
 
     // The reply does not say what the gift was.
     const bool gotZeus = reply.get<int>("player_zeus") != player().getZeus();

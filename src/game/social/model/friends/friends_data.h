@@ -79,6 +79,9 @@ private:
     void readCounters(const Json::Value& reply);
     bool isGift(int index) const { return index >= 0 && index < std::ssize(giftList); }
 
+    /// The waiting requests that have no answer yet.
+    int waiting_ = 0;
+
     static inline int s_FriendMax = 0;
     static inline int s_sendMax = 0;
     static inline int s_receiveMax = 0;
