@@ -12,6 +12,7 @@
 #include "game/league/banner/league_banner_editor.h"
 #include "game/league/create/league_create_tab_item.h"
 #include "game/league/find/league_find_tab_item.h"
+#include "game/league/league_steps.h"
 #include "game/league/manage/league_manage_dialog.h"
 #include "game/league/manage/league_manage_tab_item.h"
 #include "game/league/model/league_manager.h"
@@ -34,35 +35,14 @@ using Tab = LeagueManageDialog::TabType;
 constexpr const char* kNewcomer =
     R"({"hero": {"level": 15}, "player_info": {"money": 45000, "money_max": 100000, "zeus": 500}})";
 
-/// A dialog takes touches once it has opened.
-template <class Dialog>
-Dialog& waitForDialog(GameDriver& game) {
-    Dialog* dialog = game.waitFor<Dialog>();
-    game.waitUntil([dialog] { return dialog->getState() == MyWidgetLayer::State::Normal; },
-                   "the dialog to open");
-    return *dialog;
-}
-
-/// The wait overlay takes every touch until it has gone.
-void settle(GameDriver& game) {
-    game.waitUntil([] { return !loading_layer::sharedManager()->getIsShow(); },
-                   "the overlay to go");
-}
-
-void confirm(GameDriver& game) {
-    auto* box = game.waitFor<MessageBoxBase>();
-    game.waitUntil([box] { return box->getState() == MyWidgetLayer::State::Normal; }, "the box");
-    game.tap(box->getButtonOk());
-}
-
 LeagueManageDialog& openLeagueDialog(GameDriver& game) {
     CampUI::current()->startLeagueManage(true);
-    return waitForDialog<LeagueManageDialog>(game);
+    return waitForBox<LeagueManageDialog>(game);
 }
 
 void viewLeague(GameDriver& game, const std::string& name) {
     game.tapText(name);
-    waitForDialog<LeagueViewerDialog>(game);
+    waitForBox<LeagueViewerDialog>(game);
     EXPECT_EQ(game.waitForRequest("ViewLeagueInfo").reply["ack_code"], 52);
     settle(game);
 }
@@ -80,14 +60,6 @@ void closeViewer(GameDriver& game) {
     auto* viewer = game.find<LeagueViewerDialog>();
     viewer->closeCallback();
     game.waitUntilGone<LeagueViewerDialog>();
-}
-
-void chooseFromPicker(GameDriver& game, LeagueBannerEditor& editor, RectButton* button, int index) {
-    game.tap(button);
-    ChooseBannerPop* pop = editor.getPopView();
-    game.waitUntil([pop] { return pop->getState() == MyWidgetLayer::State::Normal; }, "the picker");
-    game.tap(pop->getList()->viewAt(index));
-    game.waitUntil([pop] { return !pop->isVisible(); }, "the picker to close");
 }
 
 void arriveAsANewcomer(GameDriver& game) {
@@ -147,7 +119,7 @@ SCREEN_TEST(LeagueDialogTest, ANewcomerLooksJoinsLeavesAndFounds) {
     game.tapText("Mira", game.find<LeagueManageTabItem>());
     game.tapKey("hero_info");
     EXPECT_EQ(game.waitForRequest("ViewPlayerInfo").body["obj_id"], 1);
-    waitForDialog<HeroViewerDialog>(game).closeCallback();
+    waitForBox<HeroViewerDialog>(game).closeCallback();
     game.waitUntilGone<HeroViewerDialog>();
 
     game.network().forgetRequests();
@@ -230,18 +202,13 @@ SCREEN_TEST(LeagueDialogTest, AFounderPaysChoosesABannerAndTakesApplicants) {
     EXPECT_EQ(leagues().getMyLeague().memberCount, 3);
     EXPECT_FALSE(game.showsText(name, &tab));
     game.tap(game.find<LeagueManageTabItem>()->getBanner());
-    waitForDialog<ChangeBannerMessageBox>(game);
+    waitForBox<ChangeBannerMessageBox>(game);
     game.screenshot("league/change_banner");
 }
 
 TEST(LeagueDialog, TheLeaderOpensAndClosesTheDoor) {
     GameDriver game;
-    logIn(game);
-    Json::Value patch;
-    patch["1"]["members"]["1"]["title"] = 1;
-    patch["1"]["members"][std::to_string(player().getPlayerId())]["title"] = 2;
-    game.server().world("leagues", patch);
-    logInAgain(game);
+    leadTheSampleLeague(game);
     enterCamp(game);
     openLeagueDialog(game);
     game.waitForRequest("ShowLeagueInfo");
@@ -273,12 +240,7 @@ TEST(LeagueDialog, TheLeaderOpensAndClosesTheDoor) {
 
 TEST(LeagueDialog, TheLeaderHandsTheLeagueOver) {
     GameDriver game;
-    logIn(game);
-    Json::Value patch;
-    patch["1"]["members"]["1"]["title"] = 1;
-    patch["1"]["members"][std::to_string(player().getPlayerId())]["title"] = 2;
-    game.server().world("leagues", patch);
-    logInAgain(game);
+    leadTheSampleLeague(game);
     enterCamp(game);
     openLeagueDialog(game);
     game.waitForRequest("ShowLeagueInfo");

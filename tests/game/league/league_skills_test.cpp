@@ -3,6 +3,7 @@
 #include "game/camp/hud/camp_ui.h"
 #include "game/items/item_ids.h"
 #include "game/items/tables/item_configs.h"
+#include "game/league/league_steps.h"
 #include "game/league/model/league_config.h"
 #include "game/league/model/league_manager.h"
 #include "game/league/skills/league_spell_dialog.h"
@@ -23,17 +24,6 @@ namespace vh::test {
 namespace {
 
 using Display = LeagueSpellItem::Display;
-
-void settle(GameDriver& game) {
-    game.waitUntil([] { return !loading_layer::sharedManager()->getIsShow(); }, "the overlay");
-}
-
-template <class Box>
-Box& waitForBox(GameDriver& game) {
-    Box* box = game.waitFor<Box>();
-    game.waitUntil([box] { return box->getState() == MyWidgetLayer::State::Normal; }, "the box");
-    return *box;
-}
 
 LeagueSpellDialog& openSkills(GameDriver& game) {
     CampUI::current()->startLeagueSpell();
@@ -128,13 +118,7 @@ TEST_F(LeagueDonations, HalfAStepBelowTheCapTakesOneStepAndThenZeus) {
 }
 
 SCREEN_TEST(LeagueSkills, TheLeaderUpgradesOneSkillAndSpeedsItUpOnce) {
-    logIn(game);
-    const int me = player().getPlayerId();
-    Json::Value patch;
-    patch["1"]["members"]["1"]["title"] = 1;
-    patch["1"]["members"][std::to_string(me)]["title"] = 2;
-    game.server().world("leagues", patch);
-    logInAgain(game);
+    leadTheSampleLeague(game);
     enterCamp(game);
     LeagueSpellDialog& dialog = openSkills(game);
     game.screenshot("league/skills");
@@ -168,14 +152,7 @@ SCREEN_TEST(LeagueSkills, TheLeaderUpgradesOneSkillAndSpeedsItUpOnce) {
 
 TEST(LeagueSkills, ASpeedUpShortOfCoinsIsPaidWithZeus) {
     GameDriver game;
-    logIn(game);
-    Json::Value patch;
-    patch["1"]["members"]["1"]["title"] = 1;
-    patch["1"]["members"][std::to_string(player().getPlayerId())]["title"] = 2;
-    game.server().world("leagues", patch);
-    game.server().patchAccount(player().getPlayerId(),
-                               JsonUtil::parse(R"({"player_info": {"money": 500}})").value());
-    logInAgain(game);
+    leadTheSampleLeague(game, {.patch = R"({"player_info": {"money": 500}})"});
     enterCamp(game);
     LeagueSpellDialog& dialog = openSkills(game);
     LeagueSpellItem* treasury =

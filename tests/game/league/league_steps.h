@@ -1,7 +1,12 @@
 #pragma once
 
+#include <string>
+
 #include "game/league/banner/league_banner_editor.h"
+#include "game/player/model/data_manager.h"
 #include "support/game_driver.h"
+#include "support/local_server.h"
+#include "support/player_login.h"
 #include "ui/dialogs/message_box_base.h"
 #include "ui/notices/loading_layer.h"
 #include "ui/widgets/rect_button.h"
@@ -25,6 +30,16 @@ Box& waitForBox(GameDriver& game) {
 
 inline void confirm(GameDriver& game) {
     game.tap(waitForBox<MessageBoxBase>(game).getButtonOk());
+}
+
+/// The veteran, made the leader of the sample league of five, whose leader becomes an elder.
+inline void leadTheSampleLeague(GameDriver& game, const LoginOptions& options = {}) {
+    logIn(game, options);
+    Json::Value patch;
+    patch["1"]["members"]["1"]["title"] = 1;
+    patch["1"]["members"][std::to_string(player().getPlayerId())]["title"] = 2;
+    game.server().world("leagues", patch);
+    logInAgain(game);
 }
 
 inline void chooseFromPicker(GameDriver& game, LeagueBannerEditor& editor, RectButton* button,

@@ -6,6 +6,7 @@
 #include "engine/text/label.h"
 #include "game/camp/camp_stage.h"
 #include "game/camp/hud/camp_ui.h"
+#include "game/league/league_steps.h"
 #include "game/league/model/league_manager.h"
 #include "game/league/model/league_war_data_manage.h"
 #include "game/league/war/league_war_dialog.h"
@@ -26,27 +27,6 @@ namespace {
 
 LeagueWarDataManage& war() {
     return *LeagueWarDataManage::sharedManager();
-}
-
-void settle(GameDriver& game) {
-    game.waitUntil([] { return !loading_layer::sharedManager()->getIsShow(); }, "the overlay");
-}
-
-template <class Box>
-Box& waitForBox(GameDriver& game) {
-    Box* box = game.waitFor<Box>();
-    game.waitUntil([box] { return box->getState() == MyWidgetLayer::State::Normal; }, "the box");
-    return *box;
-}
-
-/// The veteran, made the leader of the sample league of five.
-void leadTheSampleLeague(GameDriver& game) {
-    logIn(game);
-    Json::Value patch;
-    patch["1"]["members"]["1"]["title"] = 1;
-    patch["1"]["members"][std::to_string(player().getPlayerId())]["title"] = 2;
-    game.server().world("leagues", patch);
-    logInAgain(game);
 }
 
 /// Whether a fighter's row wears the frames of the player's own row, or the plain ones.
