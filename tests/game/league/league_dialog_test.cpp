@@ -206,14 +206,21 @@ SCREEN_TEST(LeagueDialogTest, AFounderPaysChoosesABannerAndTakesApplicants) {
     game.screenshot("league/change_banner");
 }
 
-TEST(LeagueDialog, TheLeaderOpensAndClosesTheDoor) {
-    GameDriver game;
-    leadTheSampleLeague(game);
-    enterCamp(game);
-    openLeagueDialog(game);
-    game.waitForRequest("ShowLeagueInfo");
-    settle(game);
+/// The veteran leads the sample league and has its dialog open.
+class LeagueLeader : public testing::Test {
+protected:
+    void SetUp() override {
+        leadTheSampleLeague(game);
+        enterCamp(game);
+        openLeagueDialog(game);
+        game.waitForRequest("ShowLeagueInfo");
+        settle(game);
+    }
 
+    GameDriver game;
+};
+
+TEST_F(LeagueLeader, OpensAndClosesTheDoor) {
     // An open league has nobody waiting: the tab asks nothing.
     game.network().forgetRequests();
     game.tapKey("deal_ask_join");
@@ -238,13 +245,7 @@ TEST(LeagueDialog, TheLeaderOpensAndClosesTheDoor) {
     EXPECT_TRUE(tab.getApplicants().empty());
 }
 
-TEST(LeagueDialog, TheLeaderHandsTheLeagueOver) {
-    GameDriver game;
-    leadTheSampleLeague(game);
-    enterCamp(game);
-    openLeagueDialog(game);
-    game.waitForRequest("ShowLeagueInfo");
-    settle(game);
+TEST_F(LeagueLeader, HandsTheLeagueOver) {
     auto& tab = *game.find<LeagueManageTabItem>();
     EXPECT_FALSE(tab.getLeaveButton()->isVisible());
 
