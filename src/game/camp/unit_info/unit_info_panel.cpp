@@ -27,14 +27,9 @@ constexpr float kRowPitch = 1.15f;
 constexpr float kWardPerDefence = 0.06f;
 
 /// A row's symbol, and the keys of its name and its explanation.
-struct RowLook {
-    const ImageData* icon;
-    const char* name;
-    const char* title;
-    const char* text;
-};
+using RowLook = HeroInfoItem::Look;
 
-// By `Stat`. The attack and the defence take theirs from the next two tables, by type.
+// By `Stat`. The attack and the defence take theirs from their type.
 const RowLook kRows[] = {
     {&image_ui_symble_hp, "hp_value", "_hp", "hp_desc"},
     {&image_at_sword, "at_sword", nullptr, nullptr},
@@ -46,26 +41,6 @@ const RowLook kRows[] = {
     {&image_ui_symble_time, "recruit_time", "_summonTime", "summonTime_desc"},
     {&image_ui_item_coin, "recruit_cost", "_summonCost", "summonCost_desc"},
 };
-
-const RowLook kAttacks[] = {
-    {&image_at_sword, "at_sword", "_sword", "sword_des"},
-    {&image_at_explode, "at_explode", "_explosion", "explosion_desc"},
-    {&image_at_energy, "at_energy", "_energy", "energy_desc"},
-};
-
-const RowLook kDefences[] = {
-    {&image_dt_fur, "dt_fur", "_flesh", "flesh_desc"},
-    {&image_dt_metal, "dt_metal", "_metal", "metal_desc"},
-    {&image_dt_element, "dt_element", "_element", "element_desc"},
-};
-
-template <class Type>
-const RowLook* lookOf(const RowLook (&looks)[3], const Type* type) {
-    const auto found = std::ranges::find_if(looks, [type](const RowLook& look) {
-        return type && type->name() == std::string(look.name);
-    });
-    return found == std::end(looks) ? nullptr : found;
-}
 
 void dress(HeroInfoItem& row, const RowLook* look) {
     if (!look) return;
@@ -103,7 +78,7 @@ void explainAttack(Node* row, const ClassConfig& stats) {
         explain(row, "heal_up", "unit_heal_dis", static_cast<int>(stats.ap));
     } else if (isHastener(stats)) {
         explain(row, "speedup", "unit_speed_dis", static_cast<int>(hastePercent(stats)));
-    } else if (const RowLook* look = lookOf(kAttacks, stats.attackType)) {
+    } else if (const RowLook* look = HeroInfoItem::attackLook(stats.attackType)) {
         const float perSecond = stats.attackTime > 0 ? stats.ap / stats.attackTime : 0;
         explain(row, look->title, look->text, static_cast<int>(perSecond));
     }
@@ -111,7 +86,7 @@ void explainAttack(Node* row, const ClassConfig& stats) {
 
 void explainDefence(Node* row, const ClassConfig& stats) {
     const float ward = kWardPerDefence * stats.dp;
-    if (const RowLook* look = lookOf(kDefences, stats.defenceType)) {
+    if (const RowLook* look = HeroInfoItem::defenceLook(stats.defenceType)) {
         explain(row, look->title, look->text, 100 * ward / (ward + 1));
     }
 }
@@ -160,8 +135,8 @@ void UnitInfoPanel::syncData() {
 }
 
 void UnitInfoPanel::showChange(const ClassConfig& before, const ClassConfig& after) {
-    dress(*getRow(Stat::Attack), lookOf(kAttacks, after.attackType));
-    dress(*getRow(Stat::Defence), lookOf(kDefences, after.defenceType));
+    dress(*getRow(Stat::Attack), HeroInfoItem::attackLook(after.attackType));
+    dress(*getRow(Stat::Defence), HeroInfoItem::defenceLook(after.defenceType));
 
     showNumber(Stat::Health, before.hp, after.hp);
     showAttack(before, after);

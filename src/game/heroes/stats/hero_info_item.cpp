@@ -1,10 +1,12 @@
 #include "game/heroes/stats/hero_info_item.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "assets/catalogue/catalogue.h"
 #include "assets/sprites/resource_data_helper.h"
 #include "assets/strings/localized_string.h"
+#include "config/combat_types.h"
 #include "engine/sprites/sprite.h"
 #include "ui/widgets/my_label.h"
 #include "util/hstring.h"
@@ -14,6 +16,28 @@ namespace vh {
 using namespace engine;
 
 namespace {
+
+using Look = HeroInfoItem::Look;
+
+const Look kAttacks[] = {
+    {&image_at_sword, "at_sword", "_sword", "sword_des"},
+    {&image_at_explode, "at_explode", "_explosion", "explosion_desc"},
+    {&image_at_energy, "at_energy", "_energy", "energy_desc"},
+};
+
+const Look kDefences[] = {
+    {&image_dt_fur, "dt_fur", "_flesh", "flesh_desc"},
+    {&image_dt_metal, "dt_metal", "_metal", "metal_desc"},
+    {&image_dt_element, "dt_element", "_element", "element_desc"},
+};
+
+/// A type's look is the one named as the type is.
+template <class Type>
+const Look* lookOf(const Look (&looks)[3], const Type* type) {
+    const auto found = std::ranges::find_if(
+        looks, [type](const Look& look) { return type && type->name() == std::string(look.name); });
+    return found == std::end(looks) ? nullptr : found;
+}
 
 Color3 colorOfChange(float delta) {
     return delta > 0 ? HeroInfoItem::kIncreaseColor : HeroInfoItem::kDecreaseColor;
@@ -27,6 +51,14 @@ std::string changeText(float delta, bool decimals) {
 }
 
 }  // namespace
+
+const HeroInfoItem::Look* HeroInfoItem::attackLook(const AttackType* type) {
+    return lookOf(kAttacks, type);
+}
+
+const HeroInfoItem::Look* HeroInfoItem::defenceLook(const DefenceType* type) {
+    return lookOf(kDefences, type);
+}
 
 std::string HeroInfoItem::getSpeedString(float speed) {
     // The limits are floats like the speeds, so that a speed of exactly 0.8 is still slow.

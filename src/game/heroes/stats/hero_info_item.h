@@ -4,12 +4,26 @@
 
 namespace vh {
 
+class AttackType;
+class DefenceType;
+
 /// One row of a hero's or a troop's numbers: a symbol, a value, and the change that a choice would
 /// make. To hear taps, its panel gives it `setTargetSelector` and adds it to its pop items.
 class HeroInfoItem : public MyWidgetLayer {
 public:
     static constexpr engine::Color3 kIncreaseColor{89, 239, 109};
     static constexpr engine::Color3 kDecreaseColor{218, 59, 19};
+
+    /// A row's symbol, and the keys of its name and of its explanation's title and text.
+    struct Look {
+        const ImageData* icon;
+        const char* name;
+        const char* title;
+        const char* text;
+    };
+    /// How the attack and the defence rows look for a type, or null for a type that has no look.
+    static const Look* attackLook(const AttackType* type);
+    static const Look* defenceLook(const DefenceType* type);
 
     /// "Slow" to "very fast", in the player's language.
     static std::string getSpeedString(float speed);

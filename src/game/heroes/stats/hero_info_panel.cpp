@@ -38,14 +38,9 @@ constexpr float kSpeedPercent = 100;
 constexpr float kWardPerDefence = 0.005f;
 
 /// A row's symbol and name before any type is known, and the keys of its explanation.
-struct RowLook {
-    const ImageData* icon;
-    const char* name;
-    const char* title;
-    const char* text;
-};
+using RowLook = HeroInfoItem::Look;
 
-// By `Row`. The attack and the defence take theirs from the next two tables, by type.
+// By `Row`. The attack and the defence take theirs from their type.
 const RowLook kRows[] = {
     {&image_ui_symble_hp, "hp_value", "_hp", "hp_desc"},
     {&image_spell_symble_mp, "mp_value", "_mp", "mp_desc"},
@@ -53,26 +48,6 @@ const RowLook kRows[] = {
     {&image_dt_fur, "", nullptr, nullptr},
     {&image_ui_smallicon_speed, "speed", "_speed", "speed_desc"},
 };
-
-const RowLook kAttacks[] = {
-    {&image_at_sword, "at_sword", "_sword", "sword_des"},
-    {&image_at_explode, "at_explode", "_explosion", "explosion_desc"},
-    {&image_at_energy, "at_energy", "_energy", "energy_desc"},
-};
-
-const RowLook kDefences[] = {
-    {&image_dt_fur, "dt_fur", "_flesh", "flesh_desc"},
-    {&image_dt_metal, "dt_metal", "_metal", "metal_desc"},
-    {&image_dt_element, "dt_element", "_element", "element_desc"},
-};
-
-template <class Type>
-const RowLook* lookOf(const RowLook (&looks)[3], const Type* type) {
-    const auto found = std::ranges::find_if(looks, [type](const RowLook& look) {
-        return type && type->name() == std::string(look.name);
-    });
-    return found == std::end(looks) ? nullptr : found;
-}
 
 float attrOf(const AttrMap& attrs, int id) {
     return entryOr(attrs, id);
@@ -154,8 +129,8 @@ void HeroInfoPanel::dressTypes(const AttackType* attack, const DefenceType* defe
         if (look) row.setIcon(*look->icon);
         row.setName(look ? tr(look->name) : "");
     };
-    dress(*getRow(Row::Attack), lookOf(kAttacks, attack));
-    dress(*getRow(Row::Defence), lookOf(kDefences, defence));
+    dress(*getRow(Row::Attack), HeroInfoItem::attackLook(attack));
+    dress(*getRow(Row::Defence), HeroInfoItem::defenceLook(defence));
 }
 
 void HeroInfoPanel::syncData(const ClassType* heroClass, int level, const Slots& worn) {
@@ -269,13 +244,13 @@ void HeroInfoPanel::showPopDesc(Row row) {
     Node* where = getRow(row);
 
     if (row == Row::Attack) {
-        const RowLook* look = lookOf(kAttacks, attackType_);
+        const RowLook* look = HeroInfoItem::attackLook(attackType_);
         if (!look) return;
         const float perSecond = attackTime_ > 0 ? attack_ / attackTime_ : 0;
         PopItemDesc::showDescPop(where, tr(look->title),
                                  HString::format(tr(look->text), static_cast<int>(perSecond)));
     } else if (row == Row::Defence) {
-        const RowLook* look = lookOf(kDefences, defenceType_);
+        const RowLook* look = HeroInfoItem::defenceLook(defenceType_);
         if (!look) return;
         const double ward = kWardPerDefence * defence_;
         PopItemDesc::showDescPop(where, tr(look->title),
