@@ -64,9 +64,11 @@ frames({"ui_equipsign ui_equipsign.png": icon("✅", 34)}, "pets")
 # The suit's information: the hero in the suit or his finer numbers, his main numbers, the seven
 # parts at their best, and what the suit says of itself.
 shared(
+    # The hero stands a little smaller than elsewhere, so that the info button keeps clear of his
+    # name.
     area("legend_info_dialog", 900, 600, column(
          row(area("legend_hero_panel", 300, 390,
-                  area("hero_panel", 260, 320).at("bottom"), area("legend_info_panel", 300, 390)),
+                  area("hero_panel", 234, 288).at("bottom"), area("legend_info_panel", 300, 390)),
              area("hero_quip_panel", 200, 270),
              area("detail_panel", None, 390),
              gap=10, height=390),
@@ -74,11 +76,12 @@ shared(
          area("tips", 820, 30),
          gap=8, pad=(50, 24, 14, 24))),
 
-    # The bonuses' area grows with them, and what lies below it stays where it is.
-    column(area("title", 330, 40), area("desc_title", 330, 30), area("desc_content", 330, 64),
-           area("extern_title", 330, 30), area("extern_content", 330, 150),
-           area("how_to_get_tile", 330, 30), area("how_to_get_des", 330, 64),
-           area("buttons_panel", 330, 90), name="legend_info_panel", width=330, height=540, gap=6),
+    # The bonuses' area grows with them, and what lies below it stays where it is. The panel is
+    # narrower than its scroll view, whose bar runs down the right.
+    column(area("title", 306, 40), area("desc_title", 306, 30), area("desc_content", 306, 64),
+           area("extern_title", 306, 30), area("extern_content", 306, 150),
+           area("how_to_get_tile", 306, 30), area("how_to_get_des", 306, 64),
+           area("buttons_panel", 306, 90), name="legend_info_panel", width=306, height=540, gap=6),
 )
 
 strings({

@@ -196,6 +196,7 @@ bool LegendEquipInfoMsgBox::init(const std::string& title, const std::string& co
     Node* heroHolder = widget("legend_hero_panel");
     UIHelper::setBackground(heroHolder, image_ui_setting_bg, {15, 15, 1, 1});
     hero_ = place("hero_panel", LegendHeroBg::create(), Anchor::kCenter);
+    UIHelper::setScaleAsWidagetHeight(widget("hero_panel"), hero_);
     detailPanel_ = place("legend_info_panel",
                          HeroDetailPanel::create(widget("legend_info_panel")->getContentSize()),
                          Anchor::kCenter);
