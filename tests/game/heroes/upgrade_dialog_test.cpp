@@ -3,6 +3,7 @@
 #include "assets/strings/localized_string.h"
 #include "core/net_params.h"
 #include "engine/widgets/menu_item.h"
+#include "game/camp/sources/fodder_info_message_box.h"
 #include "game/heroes/blacksmith/complete_boxes.h"
 #include "game/heroes/blacksmith/gem_operation_helper.h"
 #include "game/heroes/blacksmith/item_update_dlg.h"
@@ -125,6 +126,32 @@ TEST(UpgradeDialog, NamesEachAttributeAndKeepsItsUnit) {
         for (const std::string& value : {rows[name].now, rows[name].next, rows[name].top}) {
             EXPECT_EQ(value.ends_with('%'), *unit == '%') << value;
         }
+    }
+    game.backKey();
+    game.waitUntilGone<ItemUpdateDlg>();
+}
+
+// Each material that the player holds says where more of it is found, and the dialog stays.
+TEST(UpgradeDialog, AHeldMaterialSaysWhereToFindMore) {
+    GameDriver game;
+    logIn(game);
+    game.showEmptyScene();
+    const std::shared_ptr<ItemEquip> weapon = bagWeapon();
+    ASSERT_TRUE(weapon);
+    auto* dialog = ItemUpdateDlg::showMessage(
+        {.title = tr("equip_updae"), .item = weapon, .kind = ItemsUpdateParam::Kind::Equipment});
+    game.wait(0.5f);
+
+    int index = 0;
+    for (const int material : {item_id::kMaterialNormal, item_id::kMaterialCore}) {
+        SCOPED_TRACE(material);
+        ASSERT_GT(std::ssize(dialog->getHeldRow()->getChildren()), index);
+        game.tap(dialog->getHeldRow()->getChildren()[index++].get());
+        game.waitFor<FodderInfoMessageBox>();
+        EXPECT_TRUE(game.showsKey(std::to_string(material) + "_title"));
+        game.backKey();
+        game.waitUntilGone<FodderInfoMessageBox>();
+        EXPECT_TRUE(game.find<ItemUpdateDlg>());
     }
     game.backKey();
     game.waitUntilGone<ItemUpdateDlg>();

@@ -1,6 +1,7 @@
 #include "game/heroes/blacksmith/item_update_dlg.h"
 
 #include <cmath>
+#include <optional>
 #include <set>
 
 #include "assets/catalogue/catalogue.h"
@@ -18,6 +19,7 @@
 #include "core/shared_map_manager.h"
 #include "engine/sprites/sprite.h"
 #include "game/camp/scene/camp_scene.h"
+#include "game/camp/sources/fodder_info_message_box.h"
 #include "game/heroes/backpack/base_item_grid.h"
 #include "game/heroes/backpack/pets_spell_item.h"
 #include "game/heroes/blacksmith/unidentifyed_item.h"
@@ -324,20 +326,18 @@ void ItemUpdateDlg::setBottomAndValues2() {
     const int core = bag().getSpecialUsedCount(item_id::kMaterialCore);
     const int souls = bag().getSpecialUsedCount(item_id::kSkillSoul);
     const int petSouls = bag().getSpecialUsedCount(item_id::kPetSkillSoul);
-    if (param_.kind == Kind::Spell || param_.kind == Kind::PetSkill) {
-        const bool forPet = param_.kind == Kind::PetSkill;
-        ImageNumberPair* pair =
-            ImageNumberPair::create(forPet ? &image_ui_pet_food_big : &image_ui_item_skill_soul_big,
-                                    std::to_string(forPet ? petSouls : souls), 28);
+    const auto hold = [this](const ImageData& picture, int held, FodderKind kind) {
+        ImageNumberPair* pair = ImageNumberPair::create(&picture, std::to_string(held), 28);
         pair->setScale(kHeldScale);
-        heldRow_->addChild(pair);
+        heldRow_->addChild(whereToFind(pair, kind));
+    };
+    if (param_.kind == Kind::Spell) {
+        hold(image_ui_item_skill_soul_big, souls, FodderKind::SkillSouls);
+    } else if (param_.kind == Kind::PetSkill) {
+        hold(image_ui_pet_food_big, petSouls, FodderKind::PetFood);
     } else if (param_.kind != Kind::Gem) {
-        for (auto [picture, held] :
-             {std::pair{&image_material_big, material}, std::pair{&image_material_adv_big, core}}) {
-            ImageNumberPair* pair = ImageNumberPair::create(picture, std::to_string(held), 28);
-            pair->setScale(kHeldScale);
-            heldRow_->addChild(pair);
-        }
+        hold(image_material_big, material, FodderKind::Material);
+        hold(image_material_adv_big, core, FodderKind::CoreMaterial);
     }
     layOut(heldRow_);
 
@@ -348,14 +348,15 @@ void ItemUpdateDlg::setBottomAndValues2() {
                      : param_.kind == Kind::PetSkill ? (petSkill ? petSkill->name : "")
                                                      : param_.item->name);
 
-    const auto add = [this](const ImageData& picture, const std::string& text, bool shortOf) {
+    const auto add = [this](const ImageData& picture, const std::string& text, bool shortOf,
+                            std::optional<FodderKind> source = std::nullopt) {
         ImageNumberPair* pair = ImageNumberPair::create(&picture, text, 20);
         if (shortOf) pair->setColor(kShort);
-        costRow_->addChild(pair);
+        costRow_->addChild(source ? whereToFind(pair, *source) : pair);
     };
     if (price.spellSoul > 0) {
         add(image_ui_item_skill_soul, HString::format("%d/%d", souls, price.spellSoul),
-            souls < price.spellSoul);
+            souls < price.spellSoul, FodderKind::SkillSouls);
     }
     if (price.coin > 0)
         add(image_ui_item_coin, std::to_string(price.coin), price.coin > player().getCoin());
@@ -363,18 +364,33 @@ void ItemUpdateDlg::setBottomAndValues2() {
         add(image_ui_item_zeus, std::to_string(price.zeus), price.zeus > player().getZeus());
     if (price.material > 0) {
         add(image_material_little, HString::format("%d/%d", material, price.material),
-            material < price.material);
+            material < price.material, FodderKind::Material);
     }
     if (price.coreMaterial > 0) {
         add(image_material_adv_little, HString::format("%d/%d", core, price.coreMaterial),
-            core < price.coreMaterial);
+            core < price.coreMaterial, FodderKind::CoreMaterial);
     }
     if (price.petSoul > 0) {
         add(image_ui_pet_food, HString::format("%d/%d", petSouls, price.petSoul),
-            petSouls < price.petSoul);
+            petSouls < price.petSoul, FodderKind::PetFood);
     }
     layOut(costRow_);
     costRow_->setVisible(nextLevel_ > level_);
+}
+
+Node* ItemUpdateDlg::whereToFind(Node* entry, FodderKind kind) {
+    // A tap on a material or a soul says where more of it is found.
+    auto* source = engine::create<MyWidgetLayer>();
+    source->enableTouch(false);
+    const Size size = entry->getBoundingBox().size;
+    source->setContentSize(size);
+    source->setIgnoreAnchorPointForPosition(false);
+    entry->setAnchorPoint(Anchor::kCenter);
+    entry->setPosition(size.width / 2, size.height / 2);
+    source->addChild(entry);
+    source->setTargetSelector({this, [kind] { FodderInfoMessageBox::showMessage(kind); }});
+    getMyPopItemGroup()->addPopItem(source);
+    return source;
 }
 
 // Raising

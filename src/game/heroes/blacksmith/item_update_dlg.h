@@ -12,6 +12,7 @@
 namespace vh {
 
 class AnimItem;
+enum class FodderKind;
 class ItemEquip;
 class UnidentifyedItem;
 
@@ -58,6 +59,8 @@ public:
     const LegendUpdateList* getAttributes() const { return attributes_; }
     /// The costs shown, by their pictures' names.
     bool showsCost() const;
+    /// What the player holds of the materials or souls that the step needs.
+    engine::Node* getHeldRow() const { return heldRow_; }
 
 protected:
     WidgetLayout* createRootWidget() override { return loadLayout("lengend_update_dailog"); }
@@ -88,6 +91,7 @@ private:
     void setListData();
     void setBottomAndValues2();
     Cost cost() const;
+    engine::Node* whereToFind(engine::Node* entry, FodderKind kind);
     void confirmToUpgradeCallback(BoxResult result);
     void freshList();
     void playLevelUpAnim();
