@@ -75,6 +75,7 @@ shared(area("limite_saled_troop_item", 150, 300,
 SUITS = {"defeated_in_map": "the road", "pvp_defend": "your walls", "pvp_attack": "the raid"}
 strings({
     "legend_equip_sales": "A legend suit",
+    "legend_big_reward": "The explorer's suit",
     "high_damage_troop": "Hits hard",
     "purchase_daily_gift_title": "Today's Pack",
     "purchase_daily_gift_content": "Buy today's pack for diamonds? Its goods come by mail.",

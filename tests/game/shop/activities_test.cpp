@@ -1,3 +1,5 @@
+#include "game/heroes/blacksmith/legend_equip_info_msg_box.h"
+#include "game/heroes/blacksmith/legend_hero_bg.h"
 #include "game/player/model/basic_data.h"
 #include "game/player/model/data_manager.h"
 #include "game/player/model/packs/lengend_pack_data.h"
@@ -101,6 +103,65 @@ SCREEN_TEST(Activities, ALevelRewardGoesToTheBag) {
     settleRequests(game);
     logInAgain(game);
     EXPECT_TRUE(BasicData::findValueInVector(player().getOwnData()->activity24Accepted, 5));
+}
+
+SCREEN_TEST(Activities, TheMapsPageDressesTheHeroInTheSuitItLeadsTo) {
+    logIn(game);
+    openDialog<AllActivitiesDialog>();
+    game.wait(1);
+    game.tapKey("upgrade_map_activity");
+    auto* page = game.waitFor<PurchaseAccumWidget>();
+    ASSERT_TRUE(page->getHeroPanel());
+    game.wait(1);
+    game.screenshot("shop/activities_maps");
+
+    // The rewards stand inside their row, counts and all.
+    PurchAccumItem* row = page->getList()->viewAt(0);
+    ASSERT_TRUE(row);
+    const auto corners = [](const engine::Node& node) {
+        return std::pair{node.convertToWorldSpace({0, 0}),
+                         node.convertToWorldSpace({node.getWidth(), node.getHeight()})};
+    };
+    const auto [rowLow, rowHigh] = corners(*row);
+    const std::vector<PurchAccumRewardItem*> rewards = game.findAll<PurchAccumRewardItem>(row);
+    ASSERT_EQ(rewards.size(), 2u);
+    for (const PurchAccumRewardItem* reward : rewards) {
+        const auto [low, high] = corners(*reward);
+        EXPECT_GE(low.y, rowLow.y);
+        EXPECT_LE(high.y, rowHigh.y);
+        EXPECT_GE(low.x, rowLow.x);
+        EXPECT_LE(high.x, rowHigh.x);
+    }
+
+    game.tap(static_cast<engine::Node*>(page->getHeroPanel()));
+    auto* suit = game.waitFor<LegendEquipInfoMsgBox>();
+    EXPECT_FALSE(suit->getDescription()->getBonuses().empty());
+}
+
+SCREEN_TEST(Activities, TheDaysPurchasesStartAgainWhenTheDayEnds) {
+    logIn(game);
+    BasicData& own = *player().getOwnData();
+    own.setDailyAccumZeus(1500);
+    own.dailyAccumList = {1000, 999};
+    player().setServerTime(player().getServerTime() + player().getTodayRemainTime() - 3);
+
+    openDialog<AllActivitiesDialog>();
+    game.wait(1);
+    game.tapKey("daily_accum_activity");
+    auto* page = game.waitFor<PurchaseAccumWidget>();
+    ASSERT_EQ(page->getLevels().size(), 3u);
+    const auto row = [page](int index) { return page->getList()->viewAt(index); };
+    ASSERT_TRUE(row(0) && row(1));
+    EXPECT_TRUE(row(0)->member<ScaleButton>("gainBtn")->isEnabled()) << "200 of 1500 today";
+    EXPECT_TRUE(game.showsKey("already_picked", row(1)));
+
+    game.wait(4);
+    EXPECT_EQ(own.getDailyAccumZeus(), 0);
+    EXPECT_TRUE(own.dailyAccumList.empty());
+    EXPECT_EQ(page->getLevels().size(), 3u) << "the new day's levels";
+    ASSERT_TRUE(row(0) && row(1));
+    EXPECT_FALSE(row(0)->member<ScaleButton>("gainBtn")->isEnabled());
+    EXPECT_FALSE(game.showsKey("already_picked", row(1)));
 }
 
 SCREEN_TEST(Activities, TheTownCrierHasAPageOfItsOwn) {

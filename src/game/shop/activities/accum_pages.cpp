@@ -7,9 +7,13 @@
 #include "assets/skeleton/skeleton.h"
 #include "assets/sprites/resource_data_helper.h"
 #include "assets/strings/localized_string.h"
+#include "game/heroes/blacksmith/legend_equip_info_msg_box.h"
+#include "game/heroes/blacksmith/legend_hero_bg.h"
 #include "game/hud/pop_item.h"
 #include "game/items/item_base.h"
+#include "game/items/tables/item_lengend_config.h"
 #include "game/map/model/map_helper.h"
+#include "game/player/model/basic_data.h"
 #include "game/player/model/data_manager.h"
 #include "game/player/model/packs/back_pack_data.h"
 #include "game/shop/model/activities/accum_claims.h"
@@ -40,6 +44,11 @@ std::string sumTitle(OperateType type, int key) {
     }
 }
 
+/// The suit of the maps' page: the first reward of its first level names it.
+int levelSuit(const std::vector<AccumLevel>& levels) {
+    return levels.empty() || levels.front().rewards.empty() ? 0 : levels.front().rewards.front().t1;
+}
+
 bool isBagReward(OperateType type) {
     return type == OperateType::UpgradeLevel || type == OperateType::UpgradeMap;
 }
@@ -52,6 +61,8 @@ bool PurchAccumRewardItem::init() {
     if (!initWithDocument("wg_accu_purch_sub_item")) return false;
     picture_ = engine::create<Sprite>();
     UIHelper::addNodeAt(getRootWidget(), picture_, Anchor::kCenter, 999);
+    // The count and the badges are read over the picture.
+    for (const char* over : {"num", "rate", "lvl_node"}) member(over)->setZOrder(1000);
     return true;
 }
 
@@ -118,8 +129,7 @@ bool PurchAccumItem::init() {
         auto* cell = engine::create<PurchAccumRewardItem>();
         place(HString::format("item%d", slot), cell, Anchor::kCenter);
         cell->setAnchorPoint(Anchor::kCenter);
-        cell->setPosition(widget(HString::format("item%d", slot))->getContentSize().center() -
-                          cell->getContentSize().center());
+        cell->setPosition(widget(HString::format("item%d", slot))->getContentSize().center());
         addInput(cell);
         rewards_.emplace_back(cell);
     }
@@ -172,7 +182,6 @@ bool PurchaseAccumWidget::init(ActivityBase* activity) {
         "time", ImageNumberPair::create(Sprite::createWithFrameName("ui_symble_time"), "200", 20));
     setYourselfData();
 
-    const bool spending = type_ == OperateType::ConsumeAccum || type_ == OperateType::UpgradeLevel;
     const char* title = type_ == OperateType::ConsumeAccum   ? "consume_accum_title"
                         : type_ == OperateType::UpgradeLevel ? "upgrade_lvl_title"
                                                              : activity->getName().c_str();
@@ -181,22 +190,57 @@ bool PurchaseAccumWidget::init(ActivityBase* activity) {
                         : type_ == OperateType::UpgradeLevel ? "upgrade_lvl_descr"
                                                              : "purchase_accum_descr_111"));
     setText("dis", type_ == OperateType::DailyAccum ? tr("can_gain_one_time_111") : "");
+    // The maps' page tells of its suit through the hero, not of purchases.
+    setShown("descr", type_ != OperateType::UpgradeMap);
 
     list_ =
         ItemGrid<PurchAccumItem>::addTo(*this, "list_view", {this, &PurchaseAccumWidget::fillRow});
     list_->setCount(static_cast<int>(levels_.size()));
 
+    addPicture();
+    return true;
+}
+
+void PurchaseAccumWidget::addPicture() {
+    Node* spot = widget("spine_node");
+    if (type_ == OperateType::UpgradeMap) {
+        // The maps lead to a legend suit: the hero wears it, and a touch tells of it.
+        hero_ = LegendHeroBg::create(player().getHeroType());
+        if (!hero_) return;
+        hero_->setFinalDailyReward(tr("legend_big_reward"));
+        hero_->setScale(std::min(1.0f, spot->getHeight() / std::max(hero_->getHeight(), 1.0f)));
+        place("spine_node", hero_.get());
+        hero_->viewSuit(levelSuit(levels_));
+        return;
+    }
+
+    const bool spending = type_ == OperateType::ConsumeAccum || type_ == OperateType::UpgradeLevel;
     picture_ = SkeletonFactory::sharedManager()->createSkeletonAndAnimation(
         spending ? spine_consume_accum_image : spine_purcha_accum_iamge);
     if (picture_.skeleton) {
-        Node* spot = widget("spine_node");
         picture_.skeleton->setPosition({spot->getWidth() / 2, spot->getHeight() / 2 - 23});
         picture_.skeleton->setScale(0.9f);
         spot->addChild(picture_.skeleton);
         picture_.player->setLoop(true);
         picture_.player->restart();
     }
-    return true;
+}
+
+bool PurchaseAccumWidget::onTouchBegan(const Touch& touch) {
+    const bool taken = ActivityBaseItem::onTouchBegan(touch);
+    if (hero_ && hero_->isVisible() && UIHelper::hitTest(touch.getLocation(), hero_.get())) {
+        showLegendDetail();
+    }
+    return taken;
+}
+
+void PurchaseAccumWidget::showLegendDetail() {
+    const int suit = levelSuit(levels_);
+    if (auto* box = LegendEquipInfoMsgBox::showMessage("", "", {}, suit)) {
+        box->setData(
+            ItemLengendConfig::Instance().getLengendOutfigConfig(player().getHeroType(), suit),
+            suit);
+    }
 }
 
 void PurchaseAccumWidget::setYourselfData() {
@@ -255,8 +299,19 @@ bool PurchaseAccumWidget::postAccumReward(int claimKey) {
 void PurchaseAccumWidget::update(float dt) {
     ActivityBaseItem::update(dt);
     if (picture_.player) picture_.player->update(dt);
+    const bool running = remaining_ > 0;
     remaining_ = std::max(remaining_ - dt, 0.0f);
+    if (running && remaining_ <= 0 && type_ == OperateType::DailyAccum) startNewDay();
     time_->setString(StringUtil::toHourMinOrMinSecString(static_cast<int>(remaining_)));
+}
+
+void PurchaseAccumWidget::startNewDay() {
+    BasicData& own = *player().getOwnData();
+    own.setDailyAccumZeus(0);
+    own.dailyAccumList.clear();
+    setYourselfData();
+    list_->setCount(static_cast<int>(levels_.size()));
+    list_->refresh();
 }
 
 UpdatePublicNotice* UpdatePublicNotice::create(ActivityBase* activity) {

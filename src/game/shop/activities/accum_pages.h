@@ -8,6 +8,7 @@
 namespace vh {
 
 class ImageNumberPair;
+class LegendHeroBg;
 
 /// One reward of a level: its picture on a board, with a count or a level badge. A touch explains
 /// it.
@@ -53,10 +54,18 @@ public:
     bool postAccumReward(int claimKey);
 
     void update(float dt) override;
+    bool onTouchBegan(const engine::Touch& touch) override;
     ItemGrid<PurchAccumItem>* getList() const { return list_; }
+    /// The map page's hero, dressed in the suit that its levels lead to; null on the others.
+    LegendHeroBg* getHeroPanel() const { return hero_; }
+    /// The suit that the map page shows.
+    void showLegendDetail();
 
 private:
+    void addPicture();
     void setYourselfData();
+    /// The daily page at the end of the server's day: the day's sum and claims start again.
+    void startNewDay();
     void fillRow(PurchAccumItem& row, int index);
     /// The level as its row shows it, and the key that claims it.
     std::pair<AccumLevel, int> offerOf(const AccumLevel& level) const;
@@ -68,6 +77,7 @@ private:
     RefPtr<ItemGrid<PurchAccumItem>> list_;
     RefPtr<ImageNumberPair> time_;
     AnimatedSkeleton picture_;
+    RefPtr<LegendHeroBg> hero_;
     float remaining_ = 0;
 };
 
