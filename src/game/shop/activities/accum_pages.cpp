@@ -7,11 +7,9 @@
 #include "assets/skeleton/skeleton.h"
 #include "assets/sprites/resource_data_helper.h"
 #include "assets/strings/localized_string.h"
-#include "game/heroes/blacksmith/legend_equip_info_msg_box.h"
 #include "game/heroes/blacksmith/legend_hero_bg.h"
 #include "game/hud/pop_item.h"
 #include "game/items/item_base.h"
-#include "game/items/tables/item_lengend_config.h"
 #include "game/map/model/map_helper.h"
 #include "game/player/model/basic_data.h"
 #include "game/player/model/data_manager.h"
@@ -19,6 +17,7 @@
 #include "game/shop/model/activities/accum_claims.h"
 #include "game/shop/model/activities/activity_base.h"
 #include "game/shop/model/activities/reward_activities.h"
+#include "game/shop/widgets/suit_detail.h"
 #include "ui/widgets/image_number_pair.h"
 #include "util/hstring.h"
 #include "util/string_util.h"
@@ -228,19 +227,8 @@ void PurchaseAccumWidget::addPicture() {
 
 bool PurchaseAccumWidget::onTouchBegan(const Touch& touch) {
     const bool taken = ActivityBaseItem::onTouchBegan(touch);
-    if (hero_ && hero_->isVisible() && UIHelper::hitTest(touch.getLocation(), hero_.get())) {
-        showLegendDetail();
-    }
+    suit_detail::showOnTouch(hero_, touch, levelSuit(levels_));
     return taken;
-}
-
-void PurchaseAccumWidget::showLegendDetail() {
-    const int suit = levelSuit(levels_);
-    if (auto* box = LegendEquipInfoMsgBox::showMessage("", "", {}, suit)) {
-        box->setData(
-            ItemLengendConfig::Instance().getLengendOutfigConfig(player().getHeroType(), suit),
-            suit);
-    }
 }
 
 void PurchaseAccumWidget::setYourselfData() {

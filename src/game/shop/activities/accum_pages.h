@@ -58,8 +58,6 @@ public:
     ItemGrid<PurchAccumItem>* getList() const { return list_; }
     /// The map page's hero, dressed in the suit that its levels lead to; null on the others.
     LegendHeroBg* getHeroPanel() const { return hero_; }
-    /// The suit that the map page shows.
-    void showLegendDetail();
 
 private:
     void addPicture();

@@ -11,10 +11,8 @@
 #include "core/net/request.h"
 #include "engine/sprites/sprite.h"
 #include "game/heroes/blacksmith/choose_gem_message_box.h"
-#include "game/heroes/blacksmith/legend_equip_info_msg_box.h"
 #include "game/heroes/blacksmith/legend_hero_bg.h"
 #include "game/items/kinds/item_gem.h"
-#include "game/items/tables/item_lengend_config.h"
 #include "game/player/model/basic_data.h"
 #include "game/player/model/data_manager.h"
 #include "game/player/model/packs/purse.h"
@@ -24,6 +22,7 @@
 #include "game/shop/model/purchase_dialog_helper.h"
 #include "game/shop/model/store/store_manager.h"
 #include "game/shop/widgets/limit_saled_troop_item.h"
+#include "game/shop/widgets/suit_detail.h"
 #include "ui/layout/ui_helper.h"
 #include "ui/notices/toast.h"
 #include "ui/widgets/button_info_popup.h"
@@ -115,19 +114,8 @@ bool LimitedLegendPurchaseItem::init(ActivityBase* activity) {
 
 bool LimitedLegendPurchaseItem::onTouchBegan(const Touch& touch) {
     const bool taken = OfferPage::onTouchBegan(touch);
-    if (hero_ && hero_->isVisible() && UIHelper::hitTest(touch.getLocation(), hero_.get())) {
-        showLegendDetail();
-    }
+    suit_detail::showOnTouch(hero_, touch, offer()->getSuitId());
     return taken;
-}
-
-void LimitedLegendPurchaseItem::showLegendDetail() {
-    const int suit = offer()->getSuitId();
-    if (auto* box = LegendEquipInfoMsgBox::showMessage("", "", {}, suit)) {
-        box->setData(
-            ItemLengendConfig::Instance().getLengendOutfigConfig(player().getHeroType(), suit),
-            suit);
-    }
 }
 
 void LimitedLegendPurchaseItem::purchase() {

@@ -17,7 +17,6 @@ public:
     bool init(ActivityBase* activity);
 
     bool onTouchBegan(const engine::Touch& touch) override;
-    void showLegendDetail();
 
     LegendHeroBg* getHeroPanel() const { return hero_; }
 

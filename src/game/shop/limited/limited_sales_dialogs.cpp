@@ -9,11 +9,9 @@
 #include "engine/scene/director.h"
 #include "engine/scene/scene.h"
 #include "engine/text/ttf_label.h"
-#include "game/heroes/blacksmith/legend_equip_info_msg_box.h"
 #include "game/heroes/blacksmith/legend_hero_bg.h"
 #include "game/items/item_base.h"
 #include "game/items/tables/item_configs.h"
-#include "game/items/tables/item_lengend_config.h"
 #include "game/player/model/data_manager.h"
 #include "game/shop/model/activities/activities_manager.h"
 #include "game/shop/model/activities/activity_base.h"
@@ -24,6 +22,7 @@
 #include "game/shop/model/store/store_manager.h"
 #include "game/shop/widgets/discount_item.h"
 #include "game/shop/widgets/limit_saled_troop_item.h"
+#include "game/shop/widgets/suit_detail.h"
 #include "ui/dialogs/my_message_box.h"
 #include "ui/layout/ui_helper.h"
 #include "ui/widgets/button_info_popup.h"
@@ -231,19 +230,8 @@ bool LimitedSuitSalesDialog::init(const std::string& key) {
 
 bool LimitedSuitSalesDialog::onTouchBegan(const Touch& touch) {
     const bool taken = LimitedSaleDialog::onTouchBegan(touch);
-    if (legend_ && legend_->isVisible() && UIHelper::hitTest(touch.getLocation(), legend_.get())) {
-        showLegendDetail();
-    }
+    suit_detail::showOnTouch(legend_, touch, config_->getSuit());
     return taken;
-}
-
-void LimitedSuitSalesDialog::showLegendDetail() {
-    const int suit = config_->getSuit();
-    const LengendOutfitConfig& outfit =
-        ItemLengendConfig::Instance().getLengendOutfigConfig(player().getHeroType(), suit);
-    if (LegendEquipInfoMsgBox* box = LegendEquipInfoMsgBox::showMessage("", "", {}, suit)) {
-        box->setData(outfit, suit);
-    }
 }
 
 void LimitedSuitSalesDialog::toFadeOut() {

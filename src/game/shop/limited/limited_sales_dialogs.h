@@ -71,7 +71,6 @@ public:
     bool init(const std::string& key);
 
     bool onTouchBegan(const engine::Touch& touch) override;
-    void showLegendDetail();
     void toFadeOut() override;
 
 protected:
