@@ -5,7 +5,7 @@
 #include "engine/sprites/sprite.h"
 #include "game/league/banner/league_banner.h"
 #include "game/league/model/league_data.h"
-#include "game/league/model/league_toasts.h"
+#include "game/social/rankings/rank_item.h"
 #include "ui/widgets/image_number_pair.h"
 #include "ui/widgets/my_label.h"
 #include "util/hstring.h"
@@ -16,14 +16,7 @@ using namespace engine;
 
 namespace {
 
-constexpr int kLargestShownChange = 99;
 constexpr float kBannerScale = 0.7f;
-
-std::string changeText(int change) {
-    if (change > kLargestShownChange) return HString::format("%d+", kLargestShownChange);
-    if (change < -kLargestShownChange) return HString::format("%d-", kLargestShownChange);
-    return HString::format("%d", change);
-}
 
 }  // namespace
 
@@ -56,13 +49,7 @@ void LeagueItem::setData(const LeagueData& league) {
     medal_->setString(HString::format("%d", league.medal));
     level_->setString(HString::format(tr("lv_dot"), league.level));
 
-    const int change = league.rankChange;
-    change_->setVisible(change != 0);
-    unchanged_->setVisible(change == 0);
-    if (change != 0) {
-        change_->setData(change > 0 ? &image_ui_rank_up : &image_ui_rank_down, changeText(change));
-        change_->getNumber()->setColor(change > 0 ? RANKCHANGECOLOR : kLeagueRefusalColor);
-    }
+    showRankChange(*change_, *unchanged_, league.rankChange, true);
 
     banner_->setData(league.banner);
     const bool full = league.memberCount >= league.capacity;
