@@ -1,0 +1,288 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "engine/widgets/edit_box.h"
+#include "game/camp/camp_stage.h"
+#include "game/camp/hud/camp_ui.h"
+#include "game/hud/my_item_ui.h"
+#include "game/map/model/map_data.h"
+#include "game/map/model/map_hero_data.h"
+#include "game/player/model/data_manager.h"
+#include "game/player/model/play_info_data.h"
+#include "game/social/chat/chat_dailog.h"
+#include "game/social/chat/chat_message_item.h"
+#include "game/social/chat/chat_tab_item.h"
+#include "game/social/donations/donate_pop_view.h"
+#include "game/social/friends/friend_gift_list.h"
+#include "game/social/friends/friend_items.h"
+#include "game/social/friends/friend_tab_item.h"
+#include "game/social/friends/lel_message_dialog.h"
+#include "game/social/mail/treasure_message_box.h"
+#include "game/social/mail/war_report_dialog.h"
+#include "game/social/model/chat/chat_help_records.h"
+#include "game/social/model/chat/chat_management.h"
+#include "game/social/model/friends/friends_data.h"
+#include "game/social/rankings/player_info_dialog.h"
+#include "game/social/rankings/rank_item.h"
+#include "support/local_server.h"
+#include "support/player_login.h"
+#include "support/second_player.h"
+#include "ui/dialogs/message_box_base.h"
+#include "ui/notices/friend_tip_pop.h"
+#include "ui/notices/loading_layer.h"
+#include "ui/widgets/my_label.h"
+#include "ui/widgets/my_toggle_tab.h"
+#include "ui/widgets/rect_text_button.h"
+#include "ui/widgets/scale_button.h"
+
+// The veteran (A) and a second veteran on a device of his own (B) meet in their league's chat: A
+// greets, B answers, B asks for troops and A sends some. A reads his mail and takes the welcome
+// gift, writes his signature and looks at the ranking, sends and takes friends' gifts and finds a
+// new friend. What the server keeps comes back at the next login.
+
+namespace vh::test {
+namespace {
+
+constexpr int kMira = 1, kTobin = 2, kGarrick = 6;
+
+int code(const SentRequest& request) {
+    return request.reply["ack_code"].asInt();
+}
+
+void waitForTheOverlay(GameDriver& game) {
+    game.waitUntil([] { return !loading_layer::sharedManager()->getIsShow(); },
+                   "the end of the wait");
+}
+
+template <class Dialog>
+Dialog& waitForDialog(GameDriver& game) {
+    Dialog* dialog = game.waitFor<Dialog>();
+    game.wait(0.5f);
+    return *dialog;
+}
+
+bool leagueSaid(const std::string& text) {
+    const auto& lines = chat().getLeagueList();
+    return std::ranges::any_of(lines,
+                               [&](const ChatRecordPtr& line) { return line->content == text; });
+}
+
+// The chat
+
+void talk(GameDriver& game, ChatDailog& dialog, SecondPlayer& b) {
+    ChatTabItem& league = *dialog.getLeagueTab();
+    game.tap(league.getEditBox());
+    game.type("hi\n");
+    game.waitUntil([&] { return leagueSaid("hi"); }, "the echo of A's line");
+    game.waitUntil([&] { return b.heard("hi"); }, "B to hear A");
+
+    b.say("Well met, Aldric!");
+    game.waitForText("Well met, Aldric!");
+    EXPECT_EQ(chat().getLeagueList().back()->content, "Well met, Aldric!") << "newest on top";
+
+    game.tap(league.getEditBox());
+    game.type("dunderhead\n");
+    game.waitForKey("sensitive_key");
+    game.wait(1);
+    EXPECT_FALSE(b.heard("dunderhead"));
+    EXPECT_FALSE(leagueSaid("dunderhead"));
+}
+
+void buyTheWorldsWaitOff(GameDriver& game, ChatDailog& dialog, SecondPlayer& b) {
+    dialog.getTabs()->setActivatedIndex(1);
+    ChatTabWorldItem& world = *dialog.getWorldTab();
+    game.tap(world.getEditBox());
+    game.type("Who rides to the marsh?\n");
+    game.waitUntil([&] { return b.heard("Who rides to the marsh?"); }, "B to hear the world line");
+    game.waitUntil([&] { return world.isCooling(); }, "the world's wait");
+
+    const int zeus = player().getZeus();
+    game.tap(world.getSideButton());
+    game.tap(game.waitFor<MessageBoxBase>()->getButtonOk());
+    const SentRequest bought = game.waitForRequest("WorldChat");
+    EXPECT_EQ(code(bought), 80);
+    EXPECT_EQ(bought.body["cost_zeus"], 1);
+    game.waitUntil([&] { return !world.isCooling(); }, "the end of the world's wait");
+    EXPECT_EQ(player().getZeus(), zeus - 1);
+    dialog.getTabs()->setActivatedIndex(0);
+}
+
+ChatMessageItem* requestRow(GameDriver& game, int playerId) {
+    for (ChatMessageItem* row : game.findAll<ChatMessageItem>()) {
+        auto* request = dynamic_cast<ChatRequest*>(row->getData());
+        if (request && request->senderId == playerId && row->getDonateButton()->isVisible())
+            return row;
+    }
+    return nullptr;
+}
+
+void sendTroops(GameDriver& game, ChatDailog& dialog, SecondPlayer& b) {
+    b.send("ApplySoldier", JsonUtil::object({{"message", "Archers, anyone?"}, {"cost_zeus", 0}}));
+    game.waitUntil([&] { return requestRow(game, b.playerId()) != nullptr; }, "B's request");
+    game.wait(0.5f);
+
+    game.tap(requestRow(game, b.playerId())->getDonateButton());
+    const SentRequest listed = game.waitForRequest("ShowApplySoldierInfo");
+    EXPECT_EQ(code(listed), 46);
+    DonatePopView& popup = *dialog.getPopView();
+    game.waitUntil([&] { return popup.getPopState() == DonatePopBase::PopState::Shown; },
+                   "the donation pop-up");
+    EXPECT_EQ(popup.getProgressLabel()->getString(), "0/5");
+
+    const auto& icons = popup.getIcons();
+    int given = -1;
+    for (int i = 0; i < std::ssize(icons) && given < 0; ++i) {
+        if (icons[i]->isVisible() && popup.canDonate(i)) given = i;
+    }
+    ASSERT_GE(given, 0) << "A has troops of a class that B asked for";
+    waitForTheOverlay(game);
+    game.tap(icons[given].get());
+    EXPECT_EQ(popup.getProgressLabel()->getString(), "1/5");
+    settleRequests(game);
+    EXPECT_EQ(game.network().last("DonateSoldier").body["num"], 1);
+}
+
+void chatWith(GameDriver& game, SecondPlayer& b) {
+    CampUI::current()->chatBtnCallback();
+    ChatDailog& dialog = waitForDialog<ChatDailog>(game);
+    game.waitUntil([] { return !chat().getLeagueList().empty(); }, "the league's history");
+
+    talk(game, dialog, b);
+    buyTheWorldsWaitOff(game, dialog, b);
+    sendTroops(game, dialog, b);
+
+    game.network().forgetRequests();
+    dialog.closeCallback();
+    game.waitUntilGone<ChatDailog>();
+    settleRequests(game);
+    const SentRequest saved = game.waitForRequest("SaveData");
+    EXPECT_NE(JsonUtil::toFastString(saved.body).find("lastChatMessage"), std::string::npos);
+}
+
+// The mailbox
+
+void takeTheWelcomeGift(GameDriver& game) {
+    const int zeus = player().getZeus();
+    CampUI::current()->startMailDialog(false);
+    WarReportDialog& mailbox = waitForDialog<WarReportDialog>(game);
+    mailbox.showTab(WarReportDialog::MainTabType::Announcement);
+    EXPECT_EQ(code(game.waitForRequest("LoadSystemMails")), 69);
+    game.waitForText("Welcome Back");
+    waitForTheOverlay(game);
+
+    game.tapText("Take them");
+    game.tap(game.waitFor<TreasureMessageBox>()->getButtonOk());
+    const SentRequest taken = game.waitForRequest("CommitBagOps");
+    EXPECT_EQ(taken.body["operations"][0]["op"], 7);
+    EXPECT_TRUE(taken.body["operations"][0].isMember("mail_serial"));
+    game.waitForKey("already_picked");
+    EXPECT_EQ(player().getZeus(), zeus + 20);
+
+    mailbox.closeCallback();
+    game.waitUntilGone<WarReportDialog>();
+}
+
+// The profile
+
+void signAndLookAtTheRanking(GameDriver& game, PlayerInfoDialog& profile) {
+    profile.getTabs()->setActivatedIndex(1);
+    game.wait(1);
+    game.tapKey("signature_here");
+    game.type("Feared by ogres\n");
+    EXPECT_EQ(game.waitForRequest("UpdateSignature").body["signature"], "Feared by ogres");
+
+    profile.getTabs()->setActivatedIndex(2);
+    game.waitForRequest("PvpRanking");
+    game.waitUntil([&] { return !game.findAll<RankItem>().empty(); }, "the ranking's rows");
+    const auto rows = game.findAll<RankItem>();
+    EXPECT_TRUE(std::ranges::any_of(rows, &RankItem::isHighlighted)) << "the own row is lit";
+}
+
+FriendManageItem& friendRow(GameDriver& game, int id) {
+    for (FriendManageItem* row : game.findAll<FriendManageItem>()) {
+        if (row->getFriendId() == id) return *row;
+    }
+    throw std::runtime_error("no row of friend " + std::to_string(id));
+}
+
+FriendContactItem& giftRow(GameDriver& game, int id) {
+    const auto& gifts = player().getFriendData()->giftList;
+    for (FriendContactItem* row : game.findAll<FriendContactItem>()) {
+        if (row->getIndex() >= 0 && gifts[row->getIndex()].id == id) return *row;
+    }
+    throw std::runtime_error("no gift of " + std::to_string(id));
+}
+
+void waitForTheTab(GameDriver& game, FriendTabItem& tab) {
+    game.waitUntil([&] { return tab.getPending() == FriendTabItem::Pending::None; }, "the answer");
+    waitForTheOverlay(game);
+    game.waitUntilGone<FriendTipPop>();
+}
+
+void makeFriends(GameDriver& game, PlayerInfoDialog& profile) {
+    profile.turnToFriendTab();
+    FriendTabItem& tab = *profile.getFriendTab();
+    waitForTheTab(game, tab);
+
+    game.tap(friendRow(game, kMira).getGiftButton());
+    game.tap(game.waitFor<FriendGiftList>()->getSlot(2));
+    const SentRequest sent = game.waitForRequest("PresentFriendGift");
+    EXPECT_EQ(sent.body["type"], 1);
+    EXPECT_EQ(code(sent), 63);
+    waitForTheTab(game, tab);
+    EXPECT_TRUE(friendRow(game, kMira).getSentLabel()->isVisible()) << "friend_nogiftsend";
+
+    // Below the most that a hero may hold, which a gift does not pass.
+    MapHeroData& hero = *MapData::instance().getHeroData();
+    hero.setPower(40);
+    const float points = hero.getPower();
+    game.tap(tab.getPageButton(1));
+    waitForTheTab(game, tab);
+    game.tap(giftRow(game, kGarrick).getReceiveButton());
+    EXPECT_EQ(code(game.waitForRequest("ReceiveFriendGift")), 64);
+    waitForTheTab(game, tab);
+    EXPECT_EQ(hero.getPower(), points + 10);
+
+    game.tap(tab.getPageButton(2));
+    game.tap(tab.getSearchBox());
+    game.type("Tobin\n");
+    game.tapKey("friend_search_btn");
+    waitForTheTab(game, tab);
+    game.tap(game.waitFor<FriendSearchItem>()->getAddButton());
+    game.tap(game.waitFor<LelMessageDialog>()->widget("text"));
+    game.type("A duel at dawn?\n");
+    game.tapKey("ok");
+    EXPECT_EQ(game.waitForRequest("ApplyFriend").body["obj_id"], kTobin);
+    game.waitUntilGone<LelMessageDialog>();
+
+    game.tap(tab.getPageButton(0));
+    waitForTheTab(game, tab);
+    EXPECT_EQ(game.findAll<FriendManageItem>().size(), 3u);
+}
+
+TEST(Journey, Social) {
+    GameDriver game;
+    logIn(game);
+    SecondPlayer b(game.server(), "second-veteran");
+    b.connect();
+    enterCamp(game);
+
+    chatWith(game, b);
+    takeTheWelcomeGift(game);
+
+    CampUI::current()->startPlayerInfo();
+    PlayerInfoDialog& profile = waitForDialog<PlayerInfoDialog>(game);
+    signAndLookAtTheRanking(game, profile);
+    makeFriends(game, profile);
+
+    const int zeus = player().getZeus();
+    logInAgain(game);
+    EXPECT_EQ(player().getPlayInfoData()->getSignature(), "Feared by ogres");
+    EXPECT_EQ(player().getZeus(), zeus);
+    EXPECT_EQ(player().getFriendData()->presentGiftTimes, 1);
+    EXPECT_EQ(player().getFriendData()->receiveGiftTimes, 1);
+}
+
+}  // namespace
+}  // namespace vh::test

@@ -1,0 +1,158 @@
+#include "support/second_player.h"
+
+#include <arpa/inet.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <future>
+#include <stdexcept>
+
+#include "platform/realtime/jansson_value.h"
+#include "platform/realtime/pomelo_client.h"
+#include "support/local_server.h"
+#include "util/hstring.h"
+
+namespace vh::test {
+namespace {
+
+constexpr const char* kHost = "127.0.0.1";
+constexpr const char* kRequestPath = "/VarnhollowServer_PHP/Connection/userRequest.php";
+constexpr auto kPatience = std::chrono::seconds(30);
+
+/// One exchange over a connection of its own, which the server closes after its reply.
+std::string post(int port, const std::string& uuid, const std::string& body) {
+    const int link = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    const timeval patience{.tv_sec = 30};
+    setsockopt(link, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<uint16_t>(port))};
+    inet_pton(AF_INET, kHost, &address.sin_addr);
+    if (connect(link, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+        close(link);
+        throw std::runtime_error("the second player cannot reach the server");
+    }
+
+    const std::string request =
+        HString::format(
+            "POST %s HTTP/1.1\r\nHost: %s\r\ntimestamp: 0\r\nclient-ver: 1.0.0\r\nuuid: %s\r\n"
+            "encrypted: 0\r\nContent-Length: %d\r\nConnection: close\r\n\r\n",
+            kRequestPath, kHost, uuid, static_cast<int>(body.size())) +
+        body;
+    send(link, request.data(), request.size(), MSG_NOSIGNAL);
+
+    std::string reply;
+    char chunk[4096];
+    for (ssize_t got; (got = recv(link, chunk, sizeof chunk, 0)) > 0;) reply.append(chunk, got);
+    close(link);
+
+    const size_t start = reply.find("\r\n\r\n");
+    if (start == std::string::npos) throw std::runtime_error("the server's reply has no body");
+    return reply.substr(start + 4);
+}
+
+Json::Value parsed(const std::string& text, const std::string& what) {
+    std::optional<Json::Value> value = JsonUtil::parse(text);
+    if (!value) throw std::runtime_error(what + " is no JSON: " + text);
+    return *value;
+}
+
+/// Waits for a reply that arrives on the network thread.
+Json::Value await(std::future<std::optional<std::string>>& answer, const std::string& what) {
+    if (answer.wait_for(kPatience) != std::future_status::ready) {
+        throw std::runtime_error(what + " had no answer");
+    }
+    const std::optional<std::string> text = answer.get();
+    if (!text) throw std::runtime_error(what + " failed");
+    return parsed(*text, what);
+}
+
+Json::Value ask(PomeloClient& client, const std::string& route, const Json::Value& body) {
+    auto reply = std::make_shared<std::promise<std::optional<std::string>>>();
+    auto answer = reply->get_future();
+    const JanssonValue sent = parseJansson(JsonUtil::toFastString(body));
+    client.request(route, sent.get(), [reply](const json_t* got) {
+        reply->set_value(got ? std::optional(janssonText(got)) : std::nullopt);
+    });
+    return await(answer, route);
+}
+
+}  // namespace
+
+SecondPlayer::SecondPlayer(LocalGameServer& server, const std::string& device)
+    : httpPort_(server.httpPort()), gatePort_(server.gatePort()), device_(device) {
+    login_ = send("AccountLogin", JsonUtil::object({{"device_id", device}}));
+    token_ = JsonUtil::getString(login_, "session_id");
+    playerId_ = JsonUtil::getInt(login_, "player_id");
+    leagueId_ = JsonUtil::getInt(JsonUtil::member(login_, "league"), "league_id");
+    if (token_.empty()) throw std::runtime_error("the second player was not let in");
+}
+
+SecondPlayer::~SecondPlayer() {
+    if (client_) client_->destroy();
+}
+
+Json::Value SecondPlayer::send(const std::string& name, const Json::Value& members) {
+    static std::atomic<int> serial = 0;
+    Json::Value body = members;
+    body["req_code"] = name;
+    if (!token_.empty()) {
+        body["auth_info"] = token_;
+        body["player_id"] = playerId_;
+    }
+    const std::string uuid = HString::format("%s-%d", device_, ++serial);
+    const Json::Value reply = parsed(post(httpPort_, uuid, JsonUtil::toFastString(body)), name);
+    if (JsonUtil::getInt(reply, "ack_code") < 0) {
+        throw std::runtime_error(name + " was refused: " + JsonUtil::toFastString(reply));
+    }
+    return reply;
+}
+
+void SecondPlayer::connect() {
+    PomeloClient gate;
+    gate.connect(kHost, gatePort_);
+    const Json::Value where = ask(gate, "gate.gateHandler.getConnector", Json::objectValue)["data"];
+    gate.destroy();
+
+    client_ = std::make_unique<PomeloClient>();
+    for (const char* event : {"chat.msg", "chat.alterHistory", "push.msg"}) listen(event);
+    client_->connect(JsonUtil::getString(where, "host"), JsonUtil::getInt(where, "port"));
+    ask(*client_, "connector.entryHandler.connect", JsonUtil::object({{"token", token_}}));
+}
+
+void SecondPlayer::listen(const std::string& event) {
+    client_->addListener(event, [this, event](const json_t* message) {
+        std::optional<Json::Value> body = JsonUtil::parse(janssonText(message));
+        const std::lock_guard lock(mutex_);
+        pushed_.emplace_back(event, body.value_or(Json::Value()));
+    });
+}
+
+Json::Value SecondPlayer::request(const std::string& route, const Json::Value& body) {
+    if (!client_) throw std::runtime_error("the second player is not connected");
+    return ask(*client_, route, body)["data"];
+}
+
+void SecondPlayer::say(const std::string& text) {
+    request("chat.chatHandler.send",
+            JsonUtil::object(
+                {{"channelType", 3}, {"channelId", leagueId_}, {"msgType", 0}, {"content", text}}));
+}
+
+std::vector<Json::Value> SecondPlayer::pushed(const std::string& event) const {
+    std::vector<Json::Value> bodies;
+    const std::lock_guard lock(mutex_);
+    for (const auto& [name, body] : pushed_) {
+        if (name == event) bodies.push_back(body);
+    }
+    return bodies;
+}
+
+bool SecondPlayer::heard(const std::string& text) const {
+    for (const Json::Value& message : pushed("chat.msg")) {
+        if (JsonUtil::getString(message, "content") == text) return true;
+    }
+    return false;
+}
+
+}  // namespace vh::test

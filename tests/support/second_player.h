@@ -1,0 +1,61 @@
+#pragma once
+
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "util/json_util.h"
+
+namespace vh {
+class PomeloClient;
+}
+
+namespace vh::test {
+
+class LocalGameServer;
+
+/// Another player of the same local server, on a device of his own: he logs in over HTTP with plain
+/// bodies, passes the gate to the chat's connector with his token, and then talks and listens as
+/// the game would. Calls block until they are answered, and throw when they are not.
+class SecondPlayer {
+public:
+    SecondPlayer(LocalGameServer& server, const std::string& device);
+    SecondPlayer(const SecondPlayer&) = delete;
+    ~SecondPlayer();
+
+    int playerId() const { return playerId_; }
+    /// The login's reply.
+    const Json::Value& login() const { return login_; }
+
+    /// A request of the game server with the player's token; its reply.
+    Json::Value send(const std::string& name, const Json::Value& members = Json::objectValue);
+
+    /// Through the gate to the connector.
+    void connect();
+    /// A request on the real-time link; its "data".
+    Json::Value request(const std::string& route, const Json::Value& body);
+    /// A line of text in his league's chat.
+    void say(const std::string& text);
+
+    /// The bodies of the events of that route pushed to him so far.
+    std::vector<Json::Value> pushed(const std::string& event) const;
+    /// Whether a line of the league's or the world's chat with that text has reached him.
+    bool heard(const std::string& text) const;
+
+private:
+    void listen(const std::string& event);
+
+    int httpPort_;
+    int gatePort_;
+    std::string device_;
+    std::string token_;
+    int playerId_ = 0;
+    int leagueId_ = 0;
+    Json::Value login_;
+    std::unique_ptr<PomeloClient> client_;
+    mutable std::mutex mutex_;
+    std::vector<std::pair<std::string, Json::Value>> pushed_;
+};
+
+}  // namespace vh::test
