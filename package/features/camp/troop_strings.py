@@ -12,7 +12,7 @@ strings({
     "need_all_time": "All trained in",
     "recruit_finish": "Finish",
     "speedup": "Speed up",
-    "use_zeus_to_speedup": "Finish training this queue right now?",
+    "use_zeus_to_speedup": "Finish this at once?",
     "lack_of_zeus_when_speedup": "You have too few diamonds to finish this queue.",
     "unlock_quene": "Another queue",
     "use_zeus_to_unlock_queue": "Open another queue? All queues train at the same time.",
