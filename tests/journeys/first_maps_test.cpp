@@ -32,6 +32,7 @@
 #include "game/map_ui/story/dialog_layer.h"
 #include "game/player/create_hero/race_hero.h"
 #include "game/player/model/army_data.h"
+#include "support/lesson_steps.h"
 #include "support/local_server.h"
 #include "support/new_player.h"
 #include "support/scene_stand_ins.h"
@@ -414,6 +415,10 @@ TEST(Journey, FirstMaps) {
     walk(game, tile(12, 9));
     ASSERT_NO_FATAL_FAILURE(battle(game, at(704), "map3"));
     travelOn(game, 4);
+
+    // The camp calls first: the third line of troops is there to be unlocked.
+    waitForScene(game, SceneType::Camp);
+    ASSERT_NO_FATAL_FAILURE(playUnlockUnitLesson(game));
     enterMap(game, 4);
 
     game.tap(PvEMapMenu::current()->getBackTown());

@@ -39,3 +39,18 @@ strings({
 
 # A lost fight
 strings({"guide_12_1": "That fight was lost. Recruit more troops here, and try again!"})
+
+# The first unlock, after map 3 ("guide_42_1" is the bench's, in the task lessons)
+strings({
+    "guide_camp_13": "Welcome home! This is your camp, where your army lives.",
+    "guide_camp_14": "Swipe across the ground to walk left, back to the barracks.",
+    "guide_camp_2001": "A new kind of troop is ready to join you. Tap its line.",
+    "guide_42_2": "Unlock it here.",
+    "guide_42_3": "Confirm, and the new troops are yours to recruit.",
+    "guide_camp_2": "Now recruit some of them: tap the recruit button.",
+    "guide_camp_3": "Tap the new troop to recruit twenty of them.",
+    "guide_camp_11": "They are on their way. Recruits take a while to arrive...",
+    "guide_camp_4": "...but there is no time to lose. Finish them at once!",
+    "guide_camp_5": "Confirm, and they join the army right now.",
+    "guide_camp_12": "Your army is stronger. Back to the map, to the next land!",
+})

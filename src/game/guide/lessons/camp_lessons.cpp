@@ -80,7 +80,7 @@ void LostFightLesson::close() {
     step_ = -1;
     finish(GuideSlot::LostFight);
     guide().save(18, 0);
-    if (CampScene* camp = lessonCamp()) camp->getCampLayer()->setTouchEnabled(true);
+    setCampTouch(true);
 }
 
 }  // namespace vh

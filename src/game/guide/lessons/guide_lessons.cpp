@@ -8,6 +8,7 @@
 #include "game/guide/lessons/map_lessons.h"
 #include "game/guide/lessons/move_points_lesson.h"
 #include "game/guide/lessons/pvp_lessons.h"
+#include "game/guide/lessons/unlock_unit_lesson.h"
 #include "game/guide/model/newbie_guide_mgr.h"
 
 namespace vh {
@@ -19,6 +20,7 @@ void installGuideLessons() {
     // In the order of the slots.
     guide.installLesson(FirstFight, std::make_unique<FirstFightLesson>());
     guide.installLesson(FirstEnterMap, std::make_unique<FirstEnterMapLesson>());
+    guide.installLesson(UnlockUnitCamp, std::make_unique<UnlockUnitLesson>());
     guide.installLesson(FirstFinishMap, std::make_unique<FirstFinishMapLesson>());
     guide.installLesson(CampToPvp, std::make_unique<CampToPvpLesson>());
     guide.installLesson(FirstPvp, std::make_unique<FirstPvpLesson>());

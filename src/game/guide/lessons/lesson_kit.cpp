@@ -39,9 +39,18 @@ CampScene* lessonCamp() {
     return isRunning(camp) && camp->getCampLayer() ? camp : nullptr;
 }
 
-CampUI* lessonCampHud() {
+CampLayer* lessonCampLayer() {
     CampScene* camp = lessonCamp();
-    return camp ? camp->getCampLayer()->getCampUI() : nullptr;
+    return camp ? camp->getCampLayer() : nullptr;
+}
+
+CampUI* lessonCampHud() {
+    CampLayer* layer = lessonCampLayer();
+    return layer ? layer->getCampUI() : nullptr;
+}
+
+void setCampTouch(bool enabled) {
+    if (CampLayer* layer = lessonCampLayer()) layer->setTouchEnabled(enabled);
 }
 
 Node* createVeil(engine::Size windows) {
@@ -83,6 +92,12 @@ GuidePumkinSpine* say(Node* scene, GuidePumkinSpine::Place place, std::string_vi
     }
     figure->changeTalk(tr(key));
     return figure;
+}
+
+GuidePumkinSpine* sayAt(Node* scene, GuidePumkinSpine::Place place, std::string_view key) {
+    GuidePumkinSpine* figure = mascot();
+    if (figure && figure->getPlace() != place) figure->changeType(place);
+    return say(scene, place, key);
 }
 
 void sendMascotAway() {

@@ -10,6 +10,7 @@ class Skeleton;
 
 namespace vh {
 
+class CampLayer;
 class CampScene;
 class CampUI;
 class NewbieGuideMgr;
@@ -28,7 +29,10 @@ NewbieGuideMgr& guide();
 bool isRunning(const engine::Node* scene);
 /// The camp in which the lesson opened, while it is on screen; and its heads-up display.
 CampScene* lessonCamp();
+CampLayer* lessonCampLayer();
 CampUI* lessonCampHud();
+/// The camp's own touches, which its lessons take while they run.
+void setCampTouch(bool enabled);
 
 /// A mask over the scene that hands every touch to the lesson. A mask that is already up only
 /// gets the new callback; `veiled` darkens a new one.
@@ -40,6 +44,8 @@ engine::Node* createVeil(engine::Size windows);
 
 /// The mascot says the text: the one on stage if there is one, else a new one at that place.
 GuidePumkinSpine* say(engine::Node* scene, GuidePumkinSpine::Place place, std::string_view key);
+/// The same, and the one on stage first moves to that place if it stands elsewhere.
+GuidePumkinSpine* sayAt(engine::Node* scene, GuidePumkinSpine::Place place, std::string_view key);
 GuidePumkinSpine* mascot();
 void sendMascotAway();
 

@@ -37,15 +37,6 @@ constexpr int kPvpLessonLevel = 5;
 
 constexpr float kButtonPopSeconds = 0.2f;
 
-CampLayer* campLayer() {
-    CampScene* camp = lessonCamp();
-    return camp ? camp->getCampLayer() : nullptr;
-}
-
-void setCampTouch(bool enabled) {
-    if (CampLayer* camp = campLayer()) camp->setTouchEnabled(enabled);
-}
-
 }  // namespace
 
 // From the camp to a rival
@@ -68,7 +59,7 @@ bool CampToPvpLesson::open(Node* scene) {
 
 void CampToPvpLesson::update(float) {
     Node* scene = guide().guideCampScene.get();
-    CampLayer* camp = campLayer();
+    CampLayer* camp = lessonCampLayer();
     if (!guide().isActive(CampToPvp) || !camp) return;
     camp->setTouchEnabled(false);
 
@@ -198,7 +189,7 @@ bool PvpToCampLesson::open(Node* scene) {
 
 void PvpToCampLesson::update(float) {
     Node* scene = guide().guideCampScene.get();
-    CampLayer* camp = campLayer();
+    CampLayer* camp = lessonCampLayer();
     if (!guide().isActive(PvpToCamp) || !camp) return;
     camp->setTouchEnabled(false);
 

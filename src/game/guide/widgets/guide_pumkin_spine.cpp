@@ -56,6 +56,7 @@ bool GuidePumkinSpine::init(Place place) {
 }
 
 void GuidePumkinSpine::changeType(Place place) {
+    place_ = place;
     const Placement& placement = kPlacements[static_cast<int>(place)];
     const bool onRight = placement.corner.x > 0;
     const Vec2 corner{placement.corner.x * getWidth(), placement.corner.y * getHeight()};

@@ -32,6 +32,7 @@ public:
 
     /// Comes in anew at another place.
     void changeType(Place place);
+    Place getPlace() const { return place_; }
     void changeTalk(const std::string& text);
     void setEnableDlg(bool enabled) { boardEnabled_ = enabled; }
 
@@ -55,6 +56,7 @@ private:
     SkeletonClip gone_;
     SkeletonClip playCard_;
     const SkeletonClip* current_ = &born_;
+    Place place_ = Place::TopLeft;
 
     RefPtr<SpeechBoard> board_;
     bool boardShown_ = false;

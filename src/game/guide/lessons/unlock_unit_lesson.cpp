@@ -1,0 +1,509 @@
+#include "game/guide/lessons/unlock_unit_lesson.h"
+
+#include "assets/catalogue/catalogue.h"
+#include "assets/skeleton/skeleton.h"
+#include "assets/skeleton/skeleton_factory.h"
+#include "assets/sprites/resource_data_helper.h"
+#include "config/price.h"
+#include "core/net/asynch_manager.h"
+#include "engine/scene/director.h"
+#include "engine/sprites/sprite.h"
+#include "game/camp/ground/camp_ground.h"
+#include "game/camp/ground/camp_page.h"
+#include "game/camp/hud/camp_ui.h"
+#include "game/camp/hud/page_toggle_button.h"
+#include "game/camp/hud/page_toggle_buttons.h"
+#include "game/camp/model/recruiting_manager.h"
+#include "game/camp/model/unit_level_manager.h"
+#include "game/camp/model/unit_level_status.h"
+#include "game/camp/recruit/recruit_dialog.h"
+#include "game/camp/recruit/warrior_cost.h"
+#include "game/camp/recruit/warriors_cost_grid.h"
+#include "game/camp/scene/camp_layer.h"
+#include "game/camp/scene/camp_scene.h"
+#include "game/camp/unlock/unit_unlock_dialog.h"
+#include "game/camp/unlock/unit_unlock_update_dialog.h"
+#include "game/camp/unlock/unlock_update_item.h"
+#include "game/guide/lessons/lesson_kit.h"
+#include "game/guide/model/guide_props.h"
+#include "game/guide/model/newbie_guide_mgr.h"
+#include "game/player/model/army_data.h"
+#include "game/player/model/data_manager.h"
+#include "game/shop/model/purchase_dialog_helper.h"
+#include "ui/dialogs/close_button_dialog.h"
+#include "ui/dialogs/message_box_base.h"
+#include "ui/layout/ui_helper.h"
+#include "ui/widgets/rect_notify_button.h"
+
+namespace vh {
+
+using namespace lesson;
+using engine::Node;
+using engine::Touch;
+using engine::Vec2;
+using Place = GuidePumkinSpine::Place;
+using enum GuideSlot;
+
+namespace {
+
+/// The unit line that the lesson unlocks, counted from 0, and its first class.
+constexpr int kTaughtLine = 2;
+constexpr int kFirstGroup = 1;
+constexpr int kRecruits = 20;
+
+// The buttons of the barracks' row.
+constexpr int kRecruitToggle = 1;
+constexpr int kUnlockToggle = 3;
+/// A button that is still growing in cannot be pointed at.
+constexpr float kShownScale = 0.75f;
+
+/// Frames given to a dialog to come to rest before its cards are copied.
+constexpr int kSettleFrames = 9;
+/// Frames after which the finish button is pointed at, or the queue seen to be done.
+constexpr int kFinishFrames = 10;
+constexpr int kSwipeSettleFrames = 3;
+
+constexpr float kCardGlowWidth = 170;
+
+constexpr Spotlight kHudButton{.holderZ = 200,
+                               .parentZ = 200,
+                               .controlZ = 20,
+                               .glowScale = 0.9f,
+                               .pulse = 0.95f,
+                               .veil = {2, 2}};
+constexpr Spotlight kDialogButton{.holderZ = 200, .parentZ = 200, .controlZ = 20, .veil = {2, 2}};
+constexpr Spotlight kBoxButton{.holderZ = 10, .parentZ = 10, .controlZ = 3, .veil = {1.5f, 1.5f}};
+
+const UnitLevelStatus* taughtStatus() {
+    const auto& lines = player().getArmyData()->getLineOrder();
+    if (lines.size() <= static_cast<size_t>(kTaughtLine)) return nullptr;
+    return UnlockUpdateGroupItem::getShownUnitStatus(lines[kTaughtLine], kFirstGroup);
+}
+
+PageToggleButton* toggleButton(int index) {
+    CampUI* hud = lessonCampHud();
+    return hud ? hud->getToggleButtons()->getButton(index) : nullptr;
+}
+
+MessageBoxBase* openBox() {
+    Node* scene = engine::Director::get().getRunningScene();
+    return scene ? dynamic_cast<MessageBoxBase*>(scene->getChildByTag(MessageBoxBase::kTag))
+                 : nullptr;
+}
+
+template <class Dialog>
+Dialog* currentDialog() {
+    return dynamic_cast<Dialog*>(CloseButtonDialog::s_current_dialog.get());
+}
+
+RecruitDialog* recruitDialog() {
+    return currentDialog<RecruitDialog>();
+}
+
+/// A copy of a card, lifted above the mask where the card lies, with the finger and a glow on it.
+void liftCopy(GuidLayer& layerMask, Node& copy, const Node& card) {
+    layerMask.addChild(createVeil({1.5f, 1}), 1);
+
+    const Vec2 corner = card.convertToWorldSpace({});
+    copy.setAnchorPoint({0, 0});
+    copy.setPosition(corner);
+    copy.setScale(card.convertToWorldSpace({1, 0}).x - corner.x);
+    layerMask.addChild(&copy, 3);
+
+    const Vec2 centre = centreOf(card);
+    pointAt(&layerMask, centre, 4);
+    engine::Sprite* glow = ResourceDataHelper::createSpirte(image_ui_button__backlight);
+    glow->setScale(kCardGlowWidth / glow->getWidth());
+    glow->setPosition(centre);
+    layerMask.addChild(glow, 2);
+    UIHelper::startAnimation(glow, 1.02f);
+    guide().props().backlightSprite = glow;
+}
+
+}  // namespace
+
+bool UnlockUnitLesson::open(Node* scene) {
+    guide().setDone(UnlockUnitCamp);
+    guide().save(8, 0);
+
+    // A line that cannot be unlocked yet has nothing to teach.
+    const UnitLevelStatus* status = taughtStatus();
+    if (!status || !UnitLevelManager::getInstance()->canUnlockUnit(status->getId())) {
+        close();
+        return false;
+    }
+
+    guide().activate(UnlockUnitCamp);
+    guide().guideCampScene = scene;
+    go(kToArmy);
+    return true;
+}
+
+void UnlockUnitLesson::reset() {
+    step_ = kToArmy;
+    swipeStartPage_ = 0;
+}
+
+void UnlockUnitLesson::go(int step) {
+    step_ = step;
+    guide().stepFrames = 0;
+}
+
+void UnlockUnitLesson::update(float) {
+    CampScene* camp = lessonCamp();
+    if (!guide().isActive(UnlockUnitCamp) || !camp) return;
+    CampLayer& layer = *camp->getCampLayer();
+    layer.setTouchEnabled(false);
+
+    Node* scene = camp;
+    CampGround& ground = *camp->getCampGround();
+    CampUI& hud = *layer.getCampUI();
+    const engine::Size window = engine::Director::get().getVisibleSize();
+
+    switch (step_) {
+        case kToArmy:
+            if (layer.getCurPage() != CampPage::kArmy) camp->goToPage(CampPage::kArmy);
+            go(kTalk);
+            return;
+        case kTalk:
+            if (ground.getIsMoving()) break;
+            step_ = kWaiting;
+            putMask(scene, {this, &UnlockUnitLesson::talked}, true);
+            guide().props().releasePumkin();
+            say(scene, Place::BottomLeft, "guide_camp_13");
+            break;
+        case kSwipe: {
+            if (guide().stepFrames != 0) break;
+            GuidLayer* layerMask = putMask(scene, {this, &UnlockUnitLesson::swipeEnded});
+            layerMask->setCallback_begin({this, &UnlockUnitLesson::swipeBegan});
+            layerMask->setCallback_move({this, &UnlockUnitLesson::swipeMoved});
+            say(scene, Place::BottomLeft, "guide_camp_14");
+
+            if (Skeleton* hint =
+                    SkeletonFactory::sharedManager()->createSkeleton(spine_ui_sliderscreen)) {
+                hint->setPosition(100, window.height / 2 + 80);
+                scene->addChild(hint, kMaskOrder);
+                swipeHint_ = hint;
+                guide().props().dragHint = {hint, hint->createAnimationPlayer("slide", true)};
+                if (AnimationPlayer* player = guide().props().dragHint.player.get()) {
+                    player->restart();
+                }
+            }
+            // Above the mascot's board, which stands where the third of the window would be.
+            if (Skeleton* finger =
+                    pointAt(scene, {window.width / 2, window.height / 2 + 20}, kMaskOrder + 1)) {
+                if (AnimationPlayer* slide = finger->createAnimationPlayer("slide", true)) {
+                    slide->restart();
+                    guide().props().finger.player = slide;
+                }
+            }
+            break;
+        }
+        case kSwiped:
+            if (guide().stepFrames <= kSwipeSettleFrames || ground.getIsMoving()) break;
+            guide().props().release();
+            camp->goToPage(CampPage::kBarracks);
+            go(kToBarracks);
+            return;
+        case kToBarracks:
+            if (ground.getIsMoving()) break;
+            go(kUnlockButton);
+            return;
+        case kUnlockButton: {
+            PageToggleButton* button = toggleButton(kUnlockToggle);
+            if (ground.getIsMoving() || !button || !button->isVisible() ||
+                button->getScaleX() < kShownScale) {
+                break;
+            }
+            step_ = kWaiting;
+            spotlight(*button, kHudButton);
+            putMask(scene, {this, &UnlockUnitLesson::tappedUnlockButton});
+            guide().props().releasePumkin();
+            say(scene, Place::TopLeft, "guide_42_1");
+            break;
+        }
+        case kUnlockList: {
+            UnitUnlockUpdateDialog* list = UnitUnlockUpdateDialog::s_instance.get();
+            UnlockUpdateGroupItem* family =
+                list && list->getGrid() ? list->getGrid()->ItemAtIndex(kTaughtLine) : nullptr;
+            if (!family || guide().stepFrames <= kSettleFrames) break;
+            const UnitLevelStatus* status = taughtStatus();
+            if (!status) return close();
+
+            step_ = kWaiting;
+            guide().props().release();
+            auto* copy = UnlockUpdateItem::create();
+            copy->setData(status);
+            unlockCard_ = copy;
+            liftCopy(*putMask(scene, {this, &UnlockUnitLesson::tappedUnlockCard}), *copy,
+                     *family->getItem(kFirstGroup));
+            sayAt(scene, Place::BottomLeft, "guide_camp_2001");
+            break;
+        }
+        case kUnlockDialog: {
+            UnitUnlockDialog* dialog = UnitUnlockDialog::s_instance.get();
+            if (!dialog || !dialog->getNormalButton()) break;
+            step_ = kWaiting;
+            guide().props().release();
+            spotlight(*dialog->getNormalButton(), kDialogButton);
+            putMask(scene, {this, &UnlockUnitLesson::tappedUnlock});
+            sayAt(scene, Place::TopLeft, "guide_42_2");
+            break;
+        }
+        case kUnlockConfirm:
+        case kFinishConfirm: {
+            MessageBoxBase* box = openBox();
+            if (!box || !box->getButtonOk()) break;
+            const bool unlocking = step_ == kUnlockConfirm;
+            step_ = kWaiting;
+            guide().props().release();
+            spotlight(*box->getButtonOk(), kBoxButton);
+            if (unlocking) {
+                putMask(scene, {this, &UnlockUnitLesson::confirmedUnlock});
+            } else {
+                putMask(scene, {this, &UnlockUnitLesson::confirmedFinish});
+            }
+            sayAt(scene, Place::TopLeft, unlocking ? "guide_42_3" : "guide_camp_5");
+            break;
+        }
+        case kRecruitButton: {
+            if (openBox()) break;
+            for (CloseButtonDialog* dialog :
+                 {static_cast<CloseButtonDialog*>(UnitUnlockDialog::s_instance.get()),
+                  static_cast<CloseButtonDialog*>(UnitUnlockUpdateDialog::s_instance.get())}) {
+                if (dialog) dialog->closeCallback();
+            }
+            PageToggleButton* button = toggleButton(kRecruitToggle);
+            if (!button) return close();
+            step_ = kWaiting;
+            guide().props().release();
+            spotlight(*button, {.holderZ = 200,
+                                .parentZ = 200,
+                                .controlZ = 20,
+                                .glowScale = 0.9f,
+                                .pulse = 0.95f,
+                                .veil = {1.5f, 1}});
+            putMask(scene, {this, &UnlockUnitLesson::tappedRecruitButton});
+            guide().props().releasePumkin();
+            say(scene, Place::TopLeft, "guide_camp_2");
+            break;
+        }
+        case kRecruitCard: {
+            RecruitDialog* dialog = recruitDialog();
+            WarriorCost* card = dialog && dialog->getWarriorsCostGrid()
+                                    ? dialog->getWarriorsCostGrid()->ItemAtIndex(kTaughtLine)
+                                    : nullptr;
+            if (guide().stepFrames <= kSettleFrames || !card) break;
+            if (!card->getData()) return close();
+
+            step_ = kWaiting;
+            auto* copy = WarriorCost::create(dialog->getWarriorsCostGrid());
+            copy->setData(card->getData());
+            recruitCard_ = copy;
+            liftCopy(*putMask(scene, {this, &UnlockUnitLesson::tappedRecruitCard}), *copy, *card);
+            sayAt(scene, Place::TopLeft, "guide_camp_3");
+            break;
+        }
+        case kRecruited:
+            step_ = kWaiting;
+            say(scene, Place::BottomLeft, "guide_camp_11");
+            putMask(scene, {this, &UnlockUnitLesson::heardRecruited});
+            break;
+        case kFinishButton: {
+            RecruitDialog* dialog = recruitDialog();
+            // Until the dialog is back, the frames do not count.
+            if (!dialog) return;
+            dialog->setTouchEnabled(false);
+            if (guide().stepFrames == kFinishFrames && dialog->getFinishCallingBtn()) {
+                guide().props().release();
+                spotlight(*dialog->getFinishCallingBtn(),
+                          {.holderZ = 100, .parentZ = 0, .controlZ = 3, .veil = {1.5f, 1.5f}});
+                putMask(scene, {this, &UnlockUnitLesson::tappedFinish});
+                say(scene, Place::TopLeft, "guide_camp_4");
+            } else if (guide().stepFrames > kFinishFrames && !dialog->getIsShowLeftBtns()) {
+                // The queue has ended by itself.
+                guide().props().release();
+                go(kRecruitDone);
+                return;
+            }
+            break;
+        }
+        case kRecruitDone: {
+            if (guide().stepFrames == 0) sendMascotAway();
+            if (openBox()) break;
+            if (RecruitDialog* dialog = recruitDialog()) dialog->toFadeOut();
+            go(kToMap);
+            return;
+        }
+        case kToMap: {
+            if (UnitUnlockDialog::s_instance) break;
+            guide().props().release();
+            step_ = kWaiting;
+            putMask(scene, {this, &UnlockUnitLesson::tappedToMap});
+            guide().props().releasePumkin();
+            say(scene, Place::BottomLeft, "guide_camp_12");
+
+            RectNotifyButton* button = hud.getLeaveButton();
+            if (!button) break;
+            spotlight(*button, {.holderZ = 300, .parentZ = 300, .controlZ = 100, .veil = {0, 0}});
+            if (Node* arrow = guide().props().createArrTipSpine()) {
+                arrow->setPosition(button->convertToWorldSpace({button->getWidth() / 2, 0}) +
+                                   Vec2(0, button->getHeight()));
+                scene->addChild(arrow, 101);
+                guide().props().arrowTipButton = button;
+            }
+            break;
+        }
+        default: break;
+    }
+    ++guide().stepFrames;
+}
+
+void UnlockUnitLesson::talked(const Touch&) {
+    go(kSwipe);
+}
+
+void UnlockUnitLesson::swipeBegan(const Touch& touch) {
+    CampScene* camp = lessonCamp();
+    if (!camp) return;
+    swipeStartPage_ = camp->getCampGround()->getCurPage();
+    camp->getCampGround()->onTouchBegan(touch);
+}
+
+void UnlockUnitLesson::swipeMoved(const Touch& touch) {
+    // Only back towards the barracks.
+    CampScene* camp = lessonCamp();
+    if (camp && touch.getDelta().x > 0) camp->getCampGround()->onTouchMoved(touch);
+}
+
+void UnlockUnitLesson::swipeEnded(const Touch& touch) {
+    CampScene* camp = lessonCamp();
+    if (!camp) return;
+    CampGround& ground = *camp->getCampGround();
+    ground.onTouchEnded(touch);
+    if (ground.getCurPage() >= swipeStartPage_) return;
+
+    go(kSwiped);
+    sendMascotAway();
+    if (Node* hint = swipeHint_.get()) hint->removeFromParent();
+    guide().props().dragHint = {};
+}
+
+void UnlockUnitLesson::tappedUnlockButton(const Touch& touch) {
+    PageToggleButton* button = toggleButton(kUnlockToggle);
+    if (!lessonCamp()) return close();
+    if (!button || !hits(*button, touch.getLocation())) return;
+
+    button->scheduleActivate();
+    guide().props().release();
+    go(kUnlockList);
+}
+
+void UnlockUnitLesson::tappedUnlockCard(const Touch& touch) {
+    const auto* copy = dynamic_cast<UnlockUpdateItem*>(unlockCard_.get());
+    CampUI* hud = lessonCampHud();
+    if (!copy || !hud || !hits(*copy, touch.getLocation())) return;
+
+    if (const UnitLevelStatus* status = copy->getData()) hud->startUnlockUpdateUnit(*status);
+    guide().props().release();
+    go(kUnlockDialog);
+}
+
+void UnlockUnitLesson::tappedUnlock(const Touch& touch) {
+    UnitUnlockDialog* dialog = UnitUnlockDialog::s_instance.get();
+    Node* button = dialog ? dialog->getNormalButton() : nullptr;
+    if (!button || !hits(*button, touch.getLocation())) return;
+
+    guide().props().release();
+    go(kUnlockConfirm);
+    dialog->normalUpgradeBtnCallBack();
+}
+
+void UnlockUnitLesson::confirmedUnlock(const Touch& touch) {
+    MessageBoxBase* box = openBox();
+    if (!box || !box->getButtonOk() || !hits(*box->getButtonOk(), touch.getLocation())) return;
+
+    box->bnOkCallBack();
+    guide().props().release();
+    guide().save(8, 0);
+    go(kRecruitButton);
+}
+
+void UnlockUnitLesson::tappedRecruitButton(const Touch& touch) {
+    PageToggleButton* button = toggleButton(kRecruitToggle);
+    if (!button || !hits(*button, touch.getLocation())) return;
+
+    button->scheduleActivate();
+    guide().props().release();
+    go(kRecruitCard);
+    update(0);
+}
+
+void UnlockUnitLesson::tappedRecruitCard(const Touch& touch) {
+    const auto* copy = dynamic_cast<WarriorCost*>(recruitCard_.get());
+    RecruitDialog* dialog = recruitDialog();
+    if (!copy || !dialog || !hits(*copy, touch.getLocation())) return;
+
+    const ClassType* type = copy->getClassType();
+    for (int recruit = 0; recruit < kRecruits; ++recruit) dialog->recruitUnit(type);
+    guide().props().release();
+    // The recruits go out at once, and the screen waits for them.
+    putMask(lessonCamp(), {}, true);
+    AsynchManager::Instance()->flush();
+    go(kRecruited);
+}
+
+void UnlockUnitLesson::heardRecruited(const Touch&) {
+    go(kFinishButton);
+}
+
+void UnlockUnitLesson::tappedFinish(const Touch& touch) {
+    RecruitDialog* dialog = recruitDialog();
+    Node* button = dialog ? dialog->getFinishCallingBtn() : nullptr;
+    if (!button || !hits(*button, touch.getLocation())) return;
+
+    // What the player will be asked for, priced before the queue is finished.
+    const Price price(0, RecruitingManager::getInstance()->getSpeedupZeus(0));
+    const bool withoutBox = PurchaseDialogHelper::purchaseWithoutConfirm(price);
+    dialog->finishCallingBtnCallback();
+    guide().props().release();
+    go(withoutBox ? kRecruitDone : kFinishConfirm);
+    update(0);
+}
+
+void UnlockUnitLesson::confirmedFinish(const Touch& touch) {
+    MessageBoxBase* box = openBox();
+    if (!box || !box->getButtonOk() || !hits(*box->getButtonOk(), touch.getLocation())) return;
+
+    box->bnOkCallBack();
+    guide().props().release();
+    go(kRecruitDone);
+    update(0);
+}
+
+void UnlockUnitLesson::tappedToMap(const Touch& touch) {
+    CampUI* hud = lessonCampHud();
+    RectNotifyButton* button = hud ? hud->getLeaveButton() : nullptr;
+    const bool leaving = button && hits(*button, touch.getLocation());
+
+    close();
+    if (leaving) {
+        guide().props().releasePumkin();
+        hud->tomapBtnCallback();
+    } else {
+        sendMascotAway();
+    }
+}
+
+void UnlockUnitLesson::close() {
+    const bool wasActive = guide().isActive(UnlockUnitCamp);
+    step_ = kWaiting;
+    finish(UnlockUnitCamp);
+    guide().save(8, 0);
+    guide().c2s_recordlog(GuideMilestone::UnitUnlocked);
+    if (Node* hint = swipeHint_.get()) hint->removeFromParent();
+    // The camp is touched again, whichever way the lesson ends.
+    if (wasActive) setCampTouch(true);
+}
+
+}  // namespace vh
