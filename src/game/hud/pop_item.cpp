@@ -28,6 +28,9 @@ constexpr float kDescMinHeight = 110;
 constexpr int kButtonsTouchPriority = -130;
 constexpr int kButtonsZOrder = 1001;
 constexpr float kPadding = 15;
+/// How far a highlighted button's glow reaches past it, and how it pulses.
+constexpr float kGlowMargin = 24;
+constexpr float kGlowPulse = 1.04f;
 
 /// How far a span about `centre` must move to keep its margins within 0 to `length`.
 float shiftOnScreen(float centre, float span, float length) {
@@ -164,11 +167,21 @@ bool PopItemBtns::init() {
     return PointingPopup::init(kButtonsTouchPriority);
 }
 
+void PopItemBtns::addGlow(RectTextButton& button) {
+    Sprite* glow = ResourceDataHelper::createSpirte(image_ui_button__backlight);
+    if (!glow) return;
+    glow->setScale((button.getWidth() + kGlowMargin) / glow->getWidth());
+    UIHelper::addNodeToCenter(&button, glow, -1);
+    UIHelper::startAnimation(glow, kGlowPulse);
+}
+
 void PopItemBtns::addButtons(const std::vector<PopItemBtnsData>& entries) {
     for (const PopItemBtnsData& entry : entries) {
         RectTextButton* button = RectTextButton::create(entry.caption, 20);
         button->setCallback(entry.handler);
         button->setCascadeOpacityEnabled(true);
+        if (entry.highlight) addGlow(*button);
+        highlighted_.push_back(entry.highlight);
         addButtonToSelf(button);
         buttons_.push_back(button);
     }

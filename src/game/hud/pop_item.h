@@ -50,10 +50,11 @@ private:
     void pointAt(engine::Vec2 target);
 };
 
-/// One button of a `PopItemBtns`.
+/// One button of a `PopItemBtns`; a highlighted one glows, to draw the player to it.
 struct PopItemBtnsData {
     std::string caption;
     MyWidgetLayer::Handler handler;
+    bool highlight = false;
 };
 
 /// The things that can be done with an item, as a column of buttons beside it; the first is at the
@@ -70,12 +71,17 @@ public:
     bool init();
     void closeBtnsPop() { close(); }
     const std::vector<RefPtr<RectTextButton>>& getButtons() const { return buttons_; }
+    bool isHighlighted(std::size_t index) const {
+        return index < highlighted_.size() && highlighted_[index];
+    }
 
 private:
     void addButtons(const std::vector<PopItemBtnsData>& entries);
+    static void addGlow(RectTextButton& button);
     void pointAt(engine::Vec2 target);
 
     std::vector<RefPtr<RectTextButton>> buttons_;
+    std::vector<bool> highlighted_;
 };
 
 }  // namespace vh

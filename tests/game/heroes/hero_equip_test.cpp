@@ -43,8 +43,7 @@ std::vector<std::string> captions(GameDriver& game) {
     return texts;
 }
 
-TEST(HeroEquip, EachCellOffersWhatCanBeDoneWithItsPiece) {
-    GameDriver game;
+SCREEN_TEST(HeroEquip, EachCellOffersWhatCanBeDoneWithItsPiece) {
     logIn(game);
     game.showEmptyScene();
     auto* dialog = openDialog<HeroEquipDialog>();
@@ -54,9 +53,13 @@ TEST(HeroEquip, EachCellOffersWhatCanBeDoneWithItsPiece) {
     // The weapon has a gem; the helmet has none.
     game.tap(view.getSlot(EquipPackData::kWeaponSlot));
     EXPECT_THAT(captions(game), testing::IsSupersetOf({tr("replace"), tr("dismantle")}));
+    EXPECT_FALSE(game.find<PopItemBtns>()->isHighlighted(0));
     game.tap(view.getSlot(1));
     std::vector<std::string> helmet = captions(game);
     EXPECT_EQ(helmet.front(), tr("decorate"));
+    EXPECT_TRUE(game.find<PopItemBtns>()->isHighlighted(0)) << "a gem is suggested";
+    game.wait(0.5f);
+    game.screenshot("heroes/equip_decorate");
     EXPECT_THAT(helmet, testing::Not(testing::Contains(tr("puton"))));
 
     // The unidentified chest in the armour tab can only be identified.

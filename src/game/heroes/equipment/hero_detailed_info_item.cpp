@@ -400,7 +400,8 @@ void HeroDetailedInfoItem::showPopBtns(MyItemUI* icon) {
             add("replace", &HeroDetailedInfoItem::replaceEquipCallBack);
             add("dismantle", &HeroDetailedInfoItem::dismantleEquipCallBack);
         } else {
-            add("decorate", &HeroDetailedInfoItem::decorateEquipCallBack);
+            buttons.push_back(
+                {tr("decorate"), {this, &HeroDetailedInfoItem::decorateEquipCallBack}, true});
         }
         if (equip->canLevelUp()) {
             buttons.push_back({tr("update"), {this, [this] { upgradeEquip(false); }}});

@@ -70,7 +70,8 @@ void HeroEquipDialog::showPopBtns(BaseItemGrid* cell) {
             add("replace", &HeroEquipDialog::replaceEquipCallBack);
             add("dismantle", &HeroEquipDialog::dismantleEquipCallBack);
         } else {
-            add("decorate", &HeroEquipDialog::decorateEquipCallBack);
+            buttons.push_back(
+                {tr("decorate"), {this, &HeroEquipDialog::decorateEquipCallBack}, true});
         }
     } else if (!equip->isIdentified()) {
         add("identify", &HeroEquipDialog::identifyBtnCallback);
