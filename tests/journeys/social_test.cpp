@@ -2,26 +2,38 @@
 
 #include <algorithm>
 
+#include "battle/battle_manager.h"
+#include "battle/headless/headless_battle.h"
+#include "config/configs_manager.h"
+#include "core/my_protocal.h"
+#include "core/scene/scene_manager.h"
+#include "core/shared_map_manager.h"
 #include "engine/widgets/edit_box.h"
 #include "game/camp/camp_stage.h"
 #include "game/camp/hud/camp_ui.h"
 #include "game/hud/my_item_ui.h"
 #include "game/map/model/map_data.h"
 #include "game/map/model/map_hero_data.h"
+#include "game/player/model/battle_layout.h"
 #include "game/player/model/data_manager.h"
 #include "game/player/model/play_info_data.h"
+#include "game/player/model/war_report_data.h"
 #include "game/social/chat/chat_dailog.h"
 #include "game/social/chat/chat_message_item.h"
 #include "game/social/chat/chat_tab_item.h"
 #include "game/social/donations/donate_pop_view.h"
+#include "game/social/donations/share_replay_message_box.h"
+#include "game/social/donations/share_war_report_item.h"
 #include "game/social/friends/friend_gift_list.h"
 #include "game/social/friends/friend_items.h"
 #include "game/social/friends/friend_tab_item.h"
 #include "game/social/friends/lel_message_dialog.h"
+#include "game/social/mail/report_item.h"
 #include "game/social/mail/treasure_message_box.h"
 #include "game/social/mail/war_report_dialog.h"
 #include "game/social/model/chat/chat_help_records.h"
 #include "game/social/model/chat/chat_management.h"
+#include "game/social/model/chat/chat_share_records.h"
 #include "game/social/model/friends/friends_data.h"
 #include "game/social/rankings/player_info_dialog.h"
 #include "game/social/rankings/rank_item.h"
@@ -183,6 +195,103 @@ void takeTheWelcomeGift(GameDriver& game) {
     game.waitUntilGone<WarReportDialog>();
 }
 
+// A raid on A's camp
+
+/// A battle as the server keeps it with the report of a raid.
+Json::Value recordedBattle() {
+    const auto army = [](int id) {
+        return ConfigsManager::sharedInstance().getBattleLayoutByformationId(id)->getArmyInfo();
+    };
+    HeadlessBattle fight;
+    fight.startFight(*army(5), *army(3));
+    while (!fight.getManager().isOver()) fight.runSteps(1);
+    return fight.getManager().getReplayJson();
+}
+
+constexpr int kRaid = 41;
+
+void hearOfARaid(GameDriver& game) {
+    Json::Value raid = JsonUtil::parse(R"({"record_id": 41, "enemy_id": 3, "name": "Wren",
+        "level": 14, "star": 2, "revenge": 0, "money": -120, "medal": -3, "sent_at": 0})")
+                           .value();
+    raid["record"] = recordedBattle();
+    Json::Value patch;
+    patch["mail"]["new_defences"].append(raid);
+    game.server().patchAccount(player().getPlayerId(), patch);
+    game.network().forgetRequests();
+    game.server().push(player().getPlayerId(), "push.msg",
+                       JsonUtil::parse(R"({"seq": 501, "content": {"type": 8}})").value());
+    game.waitForRequest("GetNewMail");
+    settleRequests(game);
+}
+
+ReportItem& raidRow(GameDriver& game) {
+    for (ReportItem* row : game.findAll<ReportItem>()) {
+        if (row->getData() && row->getData()->recordId == kRaid) return *row;
+    }
+    throw std::runtime_error("no row of the raid");
+}
+
+void watchAndShareTheRaid(GameDriver& game) {
+    CampUI::current()->startMailDialog(true);
+    WarReportDialog& mailbox = waitForDialog<WarReportDialog>(game);
+    mailbox.showTab(WarReportDialog::MainTabType::Defence);
+    game.waitForKey("war_revenge");
+    EXPECT_TRUE(game.showsKey("lose"));
+
+    raidRow(game).shareBtnCallback();
+    auto& share = waitForDialog<ShareReplayMessageBox>(game);
+    game.tap(share.getLeagueButton());
+    EXPECT_EQ(game.waitForRequest("SharePVPRecord").body["record_id"], kRaid);
+    settleRequests(game);
+
+    raidRow(game).replayBtnCallback();
+    EXPECT_TRUE(blackboard().getValue<bool>(MyProtocal::kFightReplayRevert))
+        << "a defence is watched from the defender's side";
+    game.waitUntil(
+        [] { return SceneManager::sharedManager()->getCurrentSceneType() == SceneType::Replay; },
+        "the replay");
+    enterCamp(game);
+}
+
+ShareWarReportItem* sharedRaid(GameDriver& game) {
+    for (ShareWarReportItem* row : game.findAll<ShareWarReportItem>()) {
+        if (row->getLabel() && row->isVisible()) return row;
+    }
+    return nullptr;
+}
+
+void hearTheRaidLiked(GameDriver& game, SecondPlayer& b) {
+    game.waitUntil(
+        [&] {
+            return std::ranges::any_of(b.pushed("chat.msg"), [](const Json::Value& line) {
+                return line["msgType"] == 133 && line["params"]["record_id"] == kRaid;
+            });
+        },
+        "B to see the shared raid");
+    int seq = 0;
+    for (const Json::Value& line : b.pushed("chat.msg")) {
+        if (line["msgType"] == 133) seq = line["seq"].asInt();
+    }
+    b.send("LikePVPRecord",
+           JsonUtil::object({{"share_type", 1}, {"msg_seq", seq}, {"record_id", kRaid}}));
+
+    CampUI::current()->chatBtnCallback();
+    waitForDialog<ChatDailog>(game);
+    game.waitUntil([&] { return game.showsTextContaining("1 people liked this battle:"); },
+                   "A's row to count B's like");
+    ShareWarReportItem* row = sharedRaid(game);
+    ASSERT_TRUE(row);
+    game.network().forgetRequests();
+    game.tap(row->getReplayButton());
+    const SentRequest fetched = game.waitForRequest("GetPVPRecordInfo");
+    EXPECT_EQ(fetched.reply["data"]["code"], 0) << "the server keeps the battle";
+    game.waitUntil(
+        [] { return SceneManager::sharedManager()->getCurrentSceneType() == SceneType::Replay; },
+        "the shared replay");
+    enterCamp(game);
+}
+
 // The profile
 
 void signAndLookAtTheRanking(GameDriver& game, PlayerInfoDialog& profile) {
@@ -197,6 +306,17 @@ void signAndLookAtTheRanking(GameDriver& game, PlayerInfoDialog& profile) {
     game.waitUntil([&] { return !game.findAll<RankItem>().empty(); }, "the ranking's rows");
     const auto rows = game.findAll<RankItem>();
     EXPECT_TRUE(std::ranges::any_of(rows, &RankItem::isHighlighted)) << "the own row is lit";
+
+    // Last week's leagues are settled, so they are asked for once.
+    ASSERT_TRUE(profile.getLeagueRankTab());
+    profile.getTabs()->setActivatedIndex(3);
+    game.waitForRequest("LeagueRanking");
+    for (int i = 0; i < 2; ++i) {
+        waitForTheOverlay(game);
+        game.tapKey("last_week");
+        settleRequests(game);
+    }
+    EXPECT_EQ(game.network().count("LeagueRankingLastWeek"), 1);
 }
 
 FriendManageItem& friendRow(GameDriver& game, int id) {
@@ -270,6 +390,9 @@ TEST(Journey, Social) {
 
     chatWith(game, b);
     takeTheWelcomeGift(game);
+    hearOfARaid(game);
+    watchAndShareTheRaid(game);
+    hearTheRaidLiked(game, b);
 
     CampUI::current()->startPlayerInfo();
     PlayerInfoDialog& profile = waitForDialog<PlayerInfoDialog>(game);
