@@ -1,5 +1,7 @@
 #include "engine/sprites/sprite.h"
+#include "game/heroes/equipment/equipment_info.h"
 #include "game/heroes/equipment/hero_detailed_info_item.h"
+#include "game/hud/my_item_ui.h"
 #include "game/hud/pop_item.h"
 #include "game/player/model/local_server.h"
 #include "game/player/model/packs/equip_pack_data.h"
@@ -48,6 +50,12 @@ SCREEN_TEST(Profile, TabsShowTheHeroThePlayerAndTheRankings) {
     game.waitForText("Aldric");
     game.wait(1);
     game.screenshot("social/profile_hero");
+
+    // His pieces answer touches there: the weapon, which has a gem, offers to change it.
+    game.tap(hero->getEquipmentInfo()->ItemAtIndex(0));
+    EXPECT_TRUE(game.showsKey("replace", game.waitFor<PopItemBtns>()));
+    PopItemBtns::fadeOut();
+    game.waitUntilGone<PopItemBtns>();
 
     dialog->getTabs()->setActivatedIndex(1);
     game.wait(1);
