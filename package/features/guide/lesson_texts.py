@@ -54,3 +54,22 @@ strings({
     "guide_camp_5": "Confirm, and they join the army right now.",
     "guide_camp_12": "Your army is stronger. Back to the map, to the next land!",
 })
+
+# Transfers, once the classes of levels 9 and 12 are both in the army
+strings({
+    "guide_transfer_1": "Your new troops can take the place of old ones: train a family anew!",
+    "guide_transfer_2": "Tap the transfer button.",
+    "guide_transfer_3": "Choose the family to train anew.",
+    "guide_transfer_4": "Then the class it becomes.",
+    "guide_transfer_5": "The choice is yours. Transfer whenever your army needs it.",
+})
+
+# The hero's second spell
+strings({
+    "guide_9_3": "Your hero can learn spells. Open the spell book here.",
+    "guide_9_4": "This spell is within your means. Tap it.",
+    "guide_9_5": "Learn it!",
+    "guide_9_6": "Confirm, and it is your hero's for good.",
+    "guide_9_7": "A spell must be worn to be cast. Tap this free slot.",
+    "guide_9_8": "Now choose the new spell for it.",
+})

@@ -1,19 +1,50 @@
 #include <gtest/gtest.h>
 
+#include "core/my_protocal.h"
 #include "core/scene/scene_manager.h"
+#include "core/shared_map_manager.h"
+#include "game/camp/ground/camp_page.h"
+#include "game/camp/hud/camp_ui.h"
+#include "game/camp/hud/page_toggle_button.h"
+#include "game/camp/hud/page_toggle_buttons.h"
 #include "game/camp/scene/camp_layer.h"
 #include "game/camp/scene/camp_scene.h"
+#include "game/camp/transfer/transfer_cost_grid.h"
+#include "game/camp/transfer/transfer_info_dialog.h"
+#include "game/camp/transfer/unit_transfer_dialog.h"
 #include "game/guide/model/newbie_guide_mgr.h"
+#include "game/guide/widgets/guid_layer.h"
+#include "game/heroes/spells/hero_spell_dialog.h"
+#include "game/heroes/spells/hero_spell_grid.h"
+#include "game/heroes/spells/hero_spell_put_on_view.h"
+#include "game/heroes/spells/puton_spell_item.h"
+#include "game/heroes/spells/select_spell_item.h"
+#include "game/hud/my_pop_view.h"
+#include "game/hud/pop_item.h"
 #include "game/map/model/map_helper.h"
+#include "game/player/model/data_manager.h"
+#include "game/player/model/packs/spell_info.h"
+#include "game/player/model/packs/spell_pack_data.h"
 #include "support/lesson_steps.h"
 #include "support/player_login.h"
 #include "support/screen_test.h"
+#include "ui/dialogs/message_box_base.h"
+#include "ui/widgets/rect_notify_button.h"
+#include "ui/widgets/rect_text_button.h"
 #include "util/hstring.h"
 
 namespace vh::test {
 namespace {
 
 using enum GuideSlot;
+
+constexpr engine::Vec2 kAside(700, 300);
+/// The class of the player's race that level 12 unlocks.
+constexpr int kLevel12Class = 60;
+
+engine::Vec2 centreOf(const engine::Node& node) {
+    return node.convertToWorldSpace({node.getWidth() / 2, node.getHeight() / 2});
+}
 
 NewbieGuideMgr& guide() {
     return *NewbieGuideMgr::SharedManager();
@@ -49,6 +80,121 @@ TEST(UnlockUnitLesson, AThirdLineThatCannotBeUnlockedYetIsPassedOverUnseen) {
     EXPECT_TRUE(guide().isDone(UnlockUnitCamp));
     EXPECT_EQ(game.waitForRequest("RecordGuideStep").body["step"], 3);
     EXPECT_TRUE(CampScene::current()->getCampLayer()->isTouchEnabled());
+}
+
+/// A new player at level 12, in the barracks, with the classes of `levels` unlocked.
+void enterBarracksWith(GameDriver& game, const char* levels) {
+    logIn(game,
+          {.account = "new",
+           .withLessons = true,
+           .patch = HString::format(R"({"hero": {"level": 12}, "soldier_levels": %s})", levels)});
+    blackboard().putValue(MyProtocal::kCampPage, CampPage::kBarracks);
+    SceneManager::sharedManager()->runScene(SceneType::Camp);
+    game.waitFor<CampLayer>();
+    game.wait(3);
+}
+
+constexpr const char* kBothUnlocked =
+    R"({"10": {"level": 1}, "20": {"level": 1}, "21": {"level": 1}, "30": {"level": 1},
+        "40": {"level": 1}, "60": {"level": 1}})";
+
+SCREEN_TEST(TransferLesson, TheSecondUnlockLeadsToTheTransferOfAFamily) {
+    enterBarracksWith(game, kBothUnlocked);
+    guide().open_guide_16_transfer(CampScene::current(), kLevel12Class);
+
+    game.waitForKey("guide_transfer_1");
+    EXPECT_TRUE(guide().isDone(Transfer));
+    game.tap(kAside);
+    game.waitForKey("guide_transfer_2");
+    game.wait(1);
+    game.screenshot("guide/transfer_button");
+    game.tap(CampUI::current()->getToggleButtons()->getButton(2)->convertToWorldSpace({}));
+
+    game.waitForKey("guide_transfer_3");
+    game.wait(1);
+    game.screenshot("guide/transfer_family");
+    auto& dialog = *game.find<UnitTransferDialog>();
+    game.tap(centreOf(*dialog.getCostGrid()->ItemAtIndex(0)));
+
+    game.waitForKey("guide_transfer_4");
+    game.wait(1);
+    game.screenshot("guide/transfer_target");
+    TransferCostGrid& targets = *dialog.getTransferInfoDialog()->getTransferSelectGrid();
+    game.tap(centreOf(*targets.ItemAtIndex(1)));
+
+    game.waitForKey("guide_transfer_5");
+    game.tap(kAside);
+    game.wait(1);
+    EXPECT_FALSE(guide().isGuiding());
+    EXPECT_FALSE(game.find<GuidLayer>());
+    EXPECT_TRUE(CampScene::current()->getCampLayer()->isTouchEnabled());
+    // The choice is the player's, in the panel the lesson leaves open.
+    EXPECT_TRUE(dialog.getTransferInfoDialog()->isVisible());
+}
+
+/// The lesson leaves the slot as it was after that unlock; one process holds one game.
+void expectNoTransferLesson(const char* levels, int unlocked) {
+    GameDriver game;
+    enterBarracksWith(game, levels);
+    guide().open_guide_16_transfer(CampScene::current(), unlocked);
+    game.wait(1);
+    EXPECT_FALSE(guide().isGuiding());
+    EXPECT_FALSE(guide().isDone(Transfer));
+}
+
+TEST(TransferLesson, WaitsAfterTheUnlockOfAnyOtherClass) {
+    expectNoTransferLesson(kBothUnlocked, 40);
+}
+
+TEST(TransferLesson, WaitsWhileTheOtherOfItsClassesIsLocked) {
+    expectNoTransferLesson(
+        R"({"10": {"level": 1}, "20": {"level": 1}, "30": {"level": 1}, "60": {"level": 1}})",
+        kLevel12Class);
+}
+
+SCREEN_TEST(HeroSpellsLesson, TheSecondSpellIsLearntWornAndTheMapShown) {
+    enterCampAfterMap3(game, 5);
+    guide().setDone(UnlockUnitCamp);
+    SpellPackData& book = *player().getSpellData();
+    const int taught = book.getRaceSpells().at(1)->id;
+
+    game.waitForKey("guide_9_3");
+    game.wait(1);
+    game.screenshot("guide/spells_button");
+    game.tap(CampUI::current()->getToggleButtons()->getButton(2)->convertToWorldSpace({}));
+
+    game.waitForKey("guide_9_4");
+    game.wait(1);
+    game.screenshot("guide/spells_spell");
+    auto& dialog = *game.find<HeroSpellDialog>();
+    game.tap(centreOf(*dialog.getGrid()->ItemAtIndex(1)));
+
+    game.waitForKey("guide_9_5");
+    game.wait(1);
+    game.screenshot("guide/spells_learn");
+    game.tap(centreOf(*PopItemBtns::current()->getButtons().front()));
+    game.waitForKey("guide_9_6");
+    game.wait(0.5f);
+    game.tap(centreOf(*game.find<MessageBoxBase>()->getButtonOk()));
+
+    game.waitForKey("guide_9_7");
+    game.wait(1);
+    game.screenshot("guide/spells_slot");
+    game.tap(centreOf(dialog.getPutOnView().slot(1)));
+    game.waitForKey("guide_9_8");
+    game.wait(1);
+    game.screenshot("guide/spells_choice");
+    game.tap(centreOf(*dialog.getPopView()->getSelectGrid()->viewAt(1)));
+
+    game.waitForKey("guide_camp_12");
+    const SpellInfo* worn = book.getSpellSlots().at(1);
+    ASSERT_TRUE(worn);
+    EXPECT_EQ(worn->id, taught);
+    EXPECT_GE(worn->level, 1);
+    game.tap(centreOf(*CampUI::current()->getLeaveButton()));
+    EXPECT_EQ(game.waitForRequest("RecordGuideStep").body["step"], 6);
+    EXPECT_FALSE(guide().isGuiding());
+    EXPECT_TRUE(guide().isDone(HeroSpells));
 }
 
 }  // namespace

@@ -5,9 +5,11 @@
 #include "game/guide/lessons/camp_lessons.h"
 #include "game/guide/lessons/feature_lessons.h"
 #include "game/guide/lessons/fight_lessons.h"
+#include "game/guide/lessons/hero_spells_lesson.h"
 #include "game/guide/lessons/map_lessons.h"
 #include "game/guide/lessons/move_points_lesson.h"
 #include "game/guide/lessons/pvp_lessons.h"
+#include "game/guide/lessons/transfer_lesson.h"
 #include "game/guide/lessons/unlock_unit_lesson.h"
 #include "game/guide/model/newbie_guide_mgr.h"
 
@@ -22,12 +24,14 @@ void installGuideLessons() {
     guide.installLesson(FirstEnterMap, std::make_unique<FirstEnterMapLesson>());
     guide.installLesson(UnlockUnitCamp, std::make_unique<UnlockUnitLesson>());
     guide.installLesson(FirstFinishMap, std::make_unique<FirstFinishMapLesson>());
+    guide.installLesson(HeroSpells, std::make_unique<HeroSpellsLesson>());
     guide.installLesson(CampToPvp, std::make_unique<CampToPvpLesson>());
     guide.installLesson(FirstPvp, std::make_unique<FirstPvpLesson>());
     guide.installLesson(PvpToCamp, std::make_unique<PvpToCampLesson>());
     guide.installLesson(LostFight, std::make_unique<LostFightLesson>());
     guide.installLesson(BuyMovePoints, std::make_unique<BuyMovePointsLesson>());
     guide.installLesson(TaskSpecialUnit, std::make_unique<TaskSpecialUnitLesson>());
+    guide.installLesson(Transfer, std::make_unique<TransferLesson>());
     guide.installLesson(HitEnemy, std::make_unique<HitEnemyLesson>());
     guide.installLesson(Map2Footprints, std::make_unique<FootprintsLesson>());
     guide.installLesson(EnterPumpkin, std::make_unique<EnterPumpkinLesson>());

@@ -13,8 +13,7 @@ public:
     void setEmptyState() override;
     /// Wobbles if the spell is not worn, though a slot of its kind is free.
     void hintAtFreeSlot();
-
-private:
+    /// Shows it as the chooser's pick, as a lesson points at it.
     void setSelectFromState();
 };
 

@@ -1,0 +1,403 @@
+#include "game/guide/lessons/hero_spells_lesson.h"
+
+#include <optional>
+
+#include "assets/catalogue/catalogue.h"
+#include "assets/sprites/resource_data_helper.h"
+#include "config/battle_configs.h"
+#include "config/spell_config.h"
+#include "core/my_protocal.h"
+#include "core/shared_map_manager.h"
+#include "engine/scene/director.h"
+#include "engine/sprites/sprite.h"
+#include "game/camp/ground/camp_ground.h"
+#include "game/camp/ground/camp_page.h"
+#include "game/camp/hud/camp_ui.h"
+#include "game/camp/hud/page_toggle_button.h"
+#include "game/camp/hud/page_toggle_buttons.h"
+#include "game/camp/scene/camp_layer.h"
+#include "game/camp/scene/camp_scene.h"
+#include "game/guide/lessons/lesson_kit.h"
+#include "game/guide/model/guide_props.h"
+#include "game/guide/model/newbie_guide_mgr.h"
+#include "game/heroes/spells/base_spell_item.h"
+#include "game/heroes/spells/hero_spell_dialog.h"
+#include "game/heroes/spells/hero_spell_grid.h"
+#include "game/heroes/spells/hero_spell_put_on_view.h"
+#include "game/heroes/spells/puton_spell_item.h"
+#include "game/heroes/spells/select_spell_item.h"
+#include "game/hud/my_pop_view.h"
+#include "game/hud/pop_item.h"
+#include "game/player/model/data_manager.h"
+#include "game/player/model/packs/spell_info.h"
+#include "game/player/model/packs/spell_pack_data.h"
+#include "ui/dialogs/close_button_dialog.h"
+#include "ui/dialogs/message_box_base.h"
+#include "ui/layout/ui_helper.h"
+#include "ui/widgets/rect_notify_button.h"
+#include "ui/widgets/rect_text_button.h"
+
+namespace vh {
+
+using namespace lesson;
+using engine::Node;
+using engine::Touch;
+using engine::Vec2;
+using Place = GuidePumkinSpine::Place;
+using enum GuideSlot;
+
+namespace {
+
+constexpr int kLessonLevel = 2;
+/// The race's spell that is learnt, and the worn slot that it goes to.
+constexpr int kTaughtSpell = 1;
+constexpr int kTaughtSlot = 1;
+/// The army page's spell book button, third of the row.
+constexpr int kSpellsToggle = 2;
+constexpr int kSettleFrames = 3;
+constexpr int kChooserFrames = 5;
+constexpr float kLearntSeconds = 1.5f;
+
+SpellPackData& book() {
+    return *player().getSpellData();
+}
+
+const SpellInfo* taughtSpell() {
+    const auto& spells = book().getRaceSpells();
+    return spells.size() > static_cast<size_t>(kTaughtSpell) ? spells[kTaughtSpell] : nullptr;
+}
+
+/// What the first level of the taught spell costs; none without the spell.
+std::optional<int> learningPrice() {
+    const SpellInfo* spell = taughtSpell();
+    const SpellConfig* config =
+        spell ? BattleConfigs::sharedConfigs().getSpellConfig(spell->id) : nullptr;
+    if (!config || config->getLevelCount() == 0) return std::nullopt;
+    return config->getLevelConfig(1).lvUpSilver;
+}
+
+HeroSpellDialog* spellDialog() {
+    return dynamic_cast<HeroSpellDialog*>(CloseButtonDialog::s_current_dialog.get());
+}
+
+MessageBoxBase* openBox() {
+    Node* scene = engine::Director::get().getRunningScene();
+    return scene ? dynamic_cast<MessageBoxBase*>(scene->getChildByTag(MessageBoxBase::kTag))
+                 : nullptr;
+}
+
+PageToggleButton* spellsButton() {
+    CampUI* hud = lessonCampHud();
+    return hud ? hud->getToggleButtons()->getButton(kSpellsToggle) : nullptr;
+}
+
+}  // namespace
+
+bool HeroSpellsLesson::isDue() {
+    return player().getLevel() > kLessonLevel;
+}
+
+bool HeroSpellsLesson::open(Node* scene) {
+    if (guide().isActive(HeroSpells)) return false;
+    // Without the spell, or without its price, there is nothing to learn.
+    const std::optional<int> price = learningPrice();
+    if (!price || player().getCoin() < *price) return false;
+
+    guide().setDone(HeroSpells);
+    guide().save(13, 0);
+    guide().activate(HeroSpells);
+    guide().guideCampScene = scene;
+    reset();
+    go(kToArmy);
+
+    // A player who has learnt two spells alone needs no lesson.
+    if (book().getSpellNoLock(true, true).size() >= 2) {
+        blackboard().putValue(MyProtocal::kCampPage, static_cast<int>(CampPage::kArmy));
+        close();
+        return false;
+    }
+    return true;
+}
+
+void HeroSpellsLesson::reset() {
+    step_ = kToArmy;
+    dialog_.reset();
+    spellCell_.reset();
+    copy_.reset();
+    followedCell_.reset();
+}
+
+void HeroSpellsLesson::go(int step) {
+    step_ = step;
+    guide().stepFrames = 0;
+}
+
+void HeroSpellsLesson::update(float dt) {
+    CampScene* camp = lessonCamp();
+    if (!guide().isActive(HeroSpells) || !camp) return;
+    camp->getCampLayer()->setTouchEnabled(false);
+    Node* scene = camp;
+
+    // The chooser's strip may still slide: the copy, the glow and the finger go with its cell.
+    if (Node* cell = followedCell_.get()) {
+        const Vec2 corner = cell->convertToWorldSpace({});
+        if (Node* copy = copy_.get()) copy->setPosition(corner);
+        const Vec2 centre = centreOf(*cell);
+        if (Node* glow = guide().props().backlightSprite.get()) glow->setPosition(centre);
+        if (Node* hand = finger()) hand->setPosition(centre);
+    }
+
+    switch (step_) {
+        case kToArmy:
+            if (guide().stepFrames <= kSettleFrames) break;
+            camp->goToPage(CampPage::kArmy);
+            go(kSpellsButton);
+            return;
+        case kSpellsButton: {
+            if (camp->getCampGround()->getIsMoving()) return;
+            if (camp->getCampLayer()->getCurPage() != CampPage::kArmy) {
+                camp->goToPage(CampPage::kArmy);
+                return;
+            }
+            PageToggleButton* button = spellsButton();
+            if (!button) return close();
+            step_ = kWaiting;
+            spotlight(*button, {.holderZ = 100,
+                                .parentZ = 100,
+                                .controlZ = 20,
+                                .glowScale = 0.9f,
+                                .pulse = 0.95f,
+                                .veil = {2.5f, 1}});
+            putMask(scene, {this, &HeroSpellsLesson::tappedSpellsButton});
+            guide().props().releasePumkin();
+            say(scene, Place::TopLeft, "guide_9_3");
+            break;
+        }
+        case kSpell: {
+            HeroSpellDialog* dialog = spellDialog();
+            BaseSpellItem* cell = dialog && dialog->getGrid()
+                                      ? dialog->getGrid()->ItemAtIndex(kTaughtSpell)
+                                      : nullptr;
+            if (!dialog || guide().stepFrames <= kSettleFrames) break;
+            if (!cell || !cell->getData()) return close();
+
+            step_ = kWaiting;
+            dialog_ = dialog;
+            spellCell_ = cell;
+            dialog->getGrid()->setActiveUI(cell);
+            auto* copy = BaseSpellItem::create();
+            copy->setData(cell->getData());
+            liftCopy(*copy, *cell, 140);
+            putMask(scene, {this, &HeroSpellsLesson::tappedSpell});
+            // Below, where the board hides none of the spells.
+            sayAt(scene, Place::BottomLeft, "guide_9_4");
+            break;
+        }
+        case kLearnButton: {
+            PopItemBtns* pop = PopItemBtns::current();
+            if (!pop) break;
+            guide().props().release();
+            // The one way to learn it is what the lesson shows.
+            if (pop->getButtons().size() != 1) return close();
+
+            step_ = kWaiting;
+            RectTextButton& button = *pop->getButtons().front();
+            spotlight(button, {.holderZ = 0, .parentZ = 0, .controlZ = 1, .veil = {1.5f, 1.5f}});
+            putMask(scene, {this, &HeroSpellsLesson::tappedLearn});
+            sayAt(scene, Place::BottomLeft, "guide_9_5");
+            break;
+        }
+        case kLearnConfirm: {
+            MessageBoxBase* box = openBox();
+            if (!box || !box->getButtonOk()) break;
+            step_ = kWaiting;
+            guide().props().release();
+            spotlight(*box->getButtonOk(),
+                      {.holderZ = 10, .parentZ = 10, .controlZ = 3, .veil = {2.5f, 1.5f}});
+            putMask(scene, {this, &HeroSpellsLesson::confirmedLearn});
+            sayAt(scene, Place::TopLeft, "guide_9_6");
+            break;
+        }
+        case kLearnt:
+            if (guide().stepFrames == 0) putMask(scene, {}, true);
+            if (spellDialog() && !book().getSpellNoLock(true, true).empty()) {
+                go(kSlot);
+                guide().stepTime = 0;
+                return;
+            }
+            break;
+        case kSlot: {
+            if (guide().stepTime <= kLearntSeconds) break;
+            guide().props().release();
+            HeroSpellDialog* dialog = spellDialog();
+            if (!dialog || book().getSpellNoLock(true, false).empty()) break;
+
+            step_ = kWaiting;
+            dialog_ = dialog;
+            PutonSpellItem& slot = dialog->getPutOnView().slot(kTaughtSlot);
+            auto* copy = BaseSpellItem::create();
+            copy->setData(slot.getData());
+            liftCopy(*copy, slot, 120);
+            putMask(scene, {this, &HeroSpellsLesson::tappedSlot});
+            sayAt(scene, Place::TopLeft, "guide_9_7");
+            break;
+        }
+        case kChoice: {
+            auto* dialog = dynamic_cast<HeroSpellDialog*>(dialog_.get());
+            MyPopView* chooser = dialog ? dialog->getPopView() : nullptr;
+            SelectSpellItem* cell =
+                chooser && chooser->getSelectGrid() ? chooser->getSelectGrid()->viewAt(1) : nullptr;
+            if (guide().stepFrames <= kChooserFrames || !cell) break;
+
+            step_ = kWaiting;
+            auto* copy = engine::create<SelectSpellItem>();
+            copy->setData(cell->getData());
+            copy->setSelectFromState();
+            liftCopy(*copy, *cell, 100);
+            followedCell_ = cell;
+            putMask(scene, {this, &HeroSpellsLesson::tappedChoice});
+            sayAt(scene, Place::TopLeft, "guide_9_8");
+            break;
+        }
+        case kToMap: {
+            step_ = kWaiting;
+            putMask(scene, {this, &HeroSpellsLesson::tappedToMap});
+            sayAt(scene, Place::BottomLeft, "guide_camp_12");
+            RectNotifyButton* button = lessonCampHud()->getLeaveButton();
+            if (Node* arrow = button ? guide().props().createArrTipSpine() : nullptr) {
+                arrow->setPosition(button->convertToWorldSpace({button->getWidth() / 2, 0}) +
+                                   Vec2(0, button->getHeight()));
+                scene->addChild(arrow, 101);
+                guide().props().arrowTipButton = button;
+            }
+            break;
+        }
+        default: break;
+    }
+    ++guide().stepFrames;
+    guide().stepTime += dt;
+}
+
+void HeroSpellsLesson::liftCopy(Node& copy, const Node& cell, float glowWidth) {
+    GuidLayer* layerMask = mask();
+    if (!layerMask) layerMask = putMask(guide().guideCampScene.get(), {});
+    layerMask->addChild(createVeil({2.5f, 1}), 1);
+
+    const Vec2 corner = cell.convertToWorldSpace({});
+    copy.setAnchorPoint(cell.getAnchorPoint());
+    copy.setIgnoreAnchorPointForPosition(true);
+    copy.setPosition(corner);
+    copy.setScale(cell.convertToWorldSpace({1, 0}).x - corner.x);
+    layerMask->addChild(&copy, 3);
+    copy_ = &copy;
+
+    const Vec2 centre = centreOf(cell);
+    pointAt(layerMask, centre, 4);
+    engine::Sprite* glow = ResourceDataHelper::createSpirte(image_ui_button__backlight);
+    glow->setScale(glowWidth / glow->getWidth());
+    glow->setPosition(centre);
+    layerMask->addChild(glow, 2);
+    UIHelper::startAnimation(glow, 1.02f);
+    guide().props().backlightSprite = glow;
+}
+
+void HeroSpellsLesson::tappedSpellsButton(const Touch& touch) {
+    PageToggleButton* button = spellsButton();
+    if (!button || !hits(*button, touch.getLocation())) return;
+
+    button->scheduleActivate();
+    guide().props().release();
+    go(kSpell);
+    update(0);
+}
+
+void HeroSpellsLesson::tappedSpell(const Touch& touch) {
+    auto* dialog = dynamic_cast<HeroSpellDialog*>(dialog_.get());
+    auto* cell = dynamic_cast<BaseSpellItem*>(spellCell_.get());
+    Node* copy = copy_.get();
+    if (!dialog || !cell) return close();
+    if (!copy || !hits(*copy, touch.getLocation())) return;
+
+    guide().props().release();
+    copy_.reset();
+    dialog->showPopBtns(*cell);
+    go(kLearnButton);
+    update(0);
+}
+
+void HeroSpellsLesson::tappedLearn(const Touch& touch) {
+    PopItemBtns* pop = PopItemBtns::current();
+    auto* dialog = dynamic_cast<HeroSpellDialog*>(dialog_.get());
+    if (!pop) return;
+    if (pop->getButtons().empty() || !dialog) return close();
+    if (!hits(*pop->getButtons().front(), touch.getLocation())) return;
+
+    guide().props().release();
+    go(kLearnConfirm);
+    dialog->updateOrUnlocker();
+}
+
+void HeroSpellsLesson::confirmedLearn(const Touch& touch) {
+    MessageBoxBase* box = openBox();
+    if (!box || !box->getButtonOk() || !hits(*box->getButtonOk(), touch.getLocation())) return;
+
+    box->bnOkCallBack();
+    guide().props().release();
+    go(kLearnt);
+    update(0);
+}
+
+void HeroSpellsLesson::tappedSlot(const Touch& touch) {
+    auto* dialog = dynamic_cast<HeroSpellDialog*>(dialog_.get());
+    Node* copy = copy_.get();
+    if (!dialog) return close();
+    if (!copy || !hits(*copy, touch.getLocation())) return;
+
+    dialog->showPopView(dialog->getPutOnView().slot(kTaughtSlot));
+    guide().props().release();
+    copy_.reset();
+    go(kChoice);
+    update(0);
+}
+
+void HeroSpellsLesson::tappedChoice(const Touch& touch) {
+    auto* dialog = dynamic_cast<HeroSpellDialog*>(dialog_.get());
+    auto* cell = dynamic_cast<SelectSpellItem*>(followedCell_.get());
+    Node* copy = copy_.get();
+    if (!dialog || !cell) return close();
+    if (!copy || !hits(*copy, touch.getLocation()) || !cell->getData()) return;
+
+    const SpellInfo chosen = *cell->getData();
+    followedCell_.reset();
+    guide().props().release();
+    copy_.reset();
+    dialog->swapItem(chosen);
+    go(kToMap);
+    update(0);
+    dialog->toFadeOut();
+}
+
+void HeroSpellsLesson::tappedToMap(const Touch& touch) {
+    CampUI* hud = lessonCampHud();
+    RectNotifyButton* button = hud ? hud->getLeaveButton() : nullptr;
+    const bool leaving = button && hits(*button, touch.getLocation());
+
+    close();
+    if (leaving) {
+        guide().props().releasePumkin();
+        hud->tomapBtnCallback();
+    } else {
+        sendMascotAway();
+    }
+}
+
+void HeroSpellsLesson::close() {
+    step_ = kWaiting;
+    followedCell_.reset();
+    finish(HeroSpells);
+    guide().save(13, 0);
+    guide().c2s_recordlog(GuideMilestone::HeroSpells);
+    setCampTouch(true);
+}
+
+}  // namespace vh
