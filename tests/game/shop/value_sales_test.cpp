@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "assets/strings/localized_string.h"
 #include "game/player/model/data_manager.h"
 #include "game/player/model/packs/back_pack_data.h"
+#include "game/shop/model/operations/operate_sales.h"
+#include "game/shop/model/store/store_manager.h"
 #include "game/shop/value_sales/activity_base_layer.h"
 #include "game/shop/value_sales/added_value_sales_dialog.h"
 #include "game/shop/value_sales/purcha_box_layer.h"
@@ -15,6 +18,7 @@
 #include "ui/widgets/my_label.h"
 #include "ui/widgets/rect_text_button.h"
 #include "ui/widgets/scale_button.h"
+#include "util/hstring.h"
 
 namespace vh::test {
 namespace {
@@ -48,6 +52,39 @@ TEST(ValueSales, NameTheirProducts) {
     for (const auto& [name, product] : kCases) {
         EXPECT_EQ(ActivityBaseLayer::getPurchesId(name), product) << name;
     }
+}
+
+SCREEN_TEST(ValueSales, ABundleShowsItsPackWithItsGoodsAndSellsThePack) {
+    logIn(game);
+    game.showEmptyScene();
+    // No table makes bundles, so the page is shown by itself: the pack of 10 with three goods.
+    OperateBundleSales bundles;
+    bundles.fromJson(JsonUtil::GetJsonFromString(R"({"id": 900, "type_id": 8,
+        "times": [{"begin_time": "2001-01-01 00:00:00", "end_time": "2037-12-31 23:59:59"}],
+        "attr": {"10": {"zeus": 300, "silver": 20000, "gem": {"num": 2}, "item": {"1801": 3}}}})"));
+    ASSERT_EQ(bundles.bundles.size(), 1u);
+    RefPtr<AddedValueSalesDialog> sales = AddedValueSalesDialog::create();
+    BundleSalesLayer* page = BundleSalesLayer::create(sales.get());
+    page->setData(&bundles, 0);
+    page->setPosition(game.scene()->getContentSize().center() - page->getContentSize().center());
+    game.scene()->addChild(page);
+    game.wait(1);
+    game.screenshot("shop/value_sales_bundle");
+
+    const StoreManager::Rate& pack = StoreManager::SharedManager()->_dollarToZeus[3];
+    EXPECT_TRUE(game.showsText(HString::format("%.2f", pack.dollars), page));
+    EXPECT_TRUE(game.showsText(HString::format("%d", 300 + static_cast<int>(pack.zeus)), page));
+    for (const std::string& good :
+         {tr("bundle_silver_des"), tr("random_charms"), tr("1801_name")}) {
+        EXPECT_TRUE(game.showsText(good, page)) << good;
+    }
+    for (const char* count : {"20000", "2", "3"}) {
+        EXPECT_TRUE(game.showsText(count, page)) << count;
+    }
+
+    game.tap(page->getBuyButton());
+    const SentRequest order = game.waitForRequest("CreateOrder", 15);
+    EXPECT_FALSE(order.body["product_id"].asString().empty());
 }
 
 SCREEN_TEST(ValueSales, TurnTheirPagesByArrowsAndSwipes) {
