@@ -131,6 +131,36 @@ TEST(UpgradeDialog, NamesEachAttributeAndKeepsItsUnit) {
     game.waitUntilGone<ItemUpdateDlg>();
 }
 
+// A gem's rows name what it gives and round it as its description does.
+TEST(UpgradeDialog, AGemsRowsNameWhatItGives) {
+    GameDriver game;
+    logIn(game);
+    game.showEmptyScene();
+    const struct {
+        int typeId;
+        int count;
+        const char* key;
+    } gems[] = {{kHeartRuby, 9, "hp_add"}, {701, 2, "teammate_attack_speed"}};
+    for (const auto& [typeId, count, key] : gems) {
+        SCOPED_TRACE(typeId);
+        const auto gem = ItemGem::createItemGemByTypeID(typeId);
+        gem->count = count;
+        auto* dialog = ItemUpdateDlg::showMessage(
+            {.title = tr("gem"), .item = gem, .kind = ItemsUpdateParam::Kind::Gem, .toTop = true});
+        game.wait(0.5f);
+
+        const std::vector<LegendUpdateData>& rows = dialog->getAttributes()->getData();
+        ASSERT_EQ(rows.size(), 1u);
+        EXPECT_EQ(rows[0].name, tr(key));
+        for (const std::string& value : {rows[0].now, rows[0].next, rows[0].top}) {
+            EXPECT_EQ(value.find('.'), std::string::npos) << value;
+        }
+        EXPECT_NE(rows[0].now, rows[0].next);
+        game.backKey();
+        game.waitUntilGone<ItemUpdateDlg>();
+    }
+}
+
 // Each material that the player holds says where more of it is found, and the dialog stays.
 TEST(UpgradeDialog, AHeldMaterialSaysWhereToFindMore) {
     GameDriver game;

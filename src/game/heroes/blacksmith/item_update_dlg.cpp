@@ -79,6 +79,23 @@ std::string shownValue(const CanChangedValue& value) {
     return value.percent ? number + "%" : number;
 }
 
+/// One row for each value that changes from now to next, or for every value when nothing is left
+/// to gain.
+std::vector<LegendUpdateData> changingRows(const std::vector<CanChangedValue>& now,
+                                           const std::vector<CanChangedValue>& next,
+                                           const std::vector<CanChangedValue>& top,
+                                           bool nothingToGain) {
+    std::vector<LegendUpdateData> rows;
+    for (size_t index = 0; index < now.size() && index < next.size() && index < top.size();
+         ++index) {
+        const std::string nowText = shownValue(now[index]);
+        const std::string nextText = shownValue(next[index]);
+        if (nowText == nextText && !nothingToGain) continue;
+        rows.push_back({now[index].name, nowText, nextText, shownValue(top[index])});
+    }
+    return rows;
+}
+
 /// A copy of a piece at another level, with the attributes of that level.
 ItemPtr pieceAt(const ItemEquip& piece, int level) {
     std::shared_ptr<ItemEquip> copy;
@@ -245,20 +262,16 @@ void ItemUpdateDlg::fillLevels() {
 void ItemUpdateDlg::setListData() {
     if (param_.kind == Kind::Spell) return setSpellListData();
     if (param_.kind == Kind::PetSkill) return setPetSkillListData();
-    std::vector<LegendUpdateData> rows;
     if (param_.kind == Kind::Gem) {
-        const auto value = [](const ItemPtr& gem) {
-            return dynamic_cast<const ItemGem*>(gem.get())->property;
+        // What each gem gives, named and rounded as its description has them.
+        const auto values = [](const ItemPtr& gem) {
+            return dynamic_cast<const ItemGem&>(*gem).getCanChangedValue();
         };
-        const std::string name = current_->name;
-        const std::string now = numberText(value(current_));
-        const std::string next = numberText(value(next_));
-        if (now != next || nextLevel_ == level_) {
-            rows.push_back({name, now, next, numberText(value(top_))});
-        }
-        attributes_->setData(std::move(rows));
+        attributes_->setData(
+            changingRows(values(current_), values(next_), values(top_), nextLevel_ == level_));
         return;
     }
+    std::vector<LegendUpdateData> rows;
 
     const auto& now = asEquip(current_)->equipData.equipEffects;
     const auto& next = asEquip(next_)->equipData.equipEffects;
@@ -503,21 +516,7 @@ void ItemUpdateDlg::setSpellListData() {
     const auto now = texts.getCanChangedValue(level_, false);
     const auto next = texts.getCanChangedValue(nextLevel_, false);
     const auto top = texts.getCanChangedValue(topLevel_, false);
-    const auto shown = [](const CanChangedValue& value) {
-        const std::string number =
-            value.intValue >= 0 ? std::to_string(value.intValue) : numberText(value.floatValue);
-        return value.percent ? number + "%" : number;
-    };
-
-    std::vector<LegendUpdateData> rows;
-    for (size_t index = 0; index < now.size() && index < next.size() && index < top.size();
-         ++index) {
-        const std::string nowText = shown(now[index]);
-        const std::string nextText = shown(next[index]);
-        if (nowText == nextText && nextLevel_ != level_) continue;
-        rows.push_back({now[index].name, nowText, nextText, shown(top[index])});
-    }
-    attributes_->setData(std::move(rows));
+    attributes_->setData(changingRows(now, next, top, nextLevel_ == level_));
 }
 
 ItemUpdateDlg::Cost ItemUpdateDlg::spellCost() const {
@@ -559,15 +558,7 @@ void ItemUpdateDlg::setPetSkillListData() {
     const auto now = skill->getCanChangedValue(level_);
     const auto next = skill->getCanChangedValue(nextLevel_);
     const auto top = skill->getCanChangedValue(topLevel_);
-    std::vector<LegendUpdateData> rows;
-    for (size_t index = 0; index < now.size() && index < next.size() && index < top.size();
-         ++index) {
-        const std::string nowText = shownValue(now[index]);
-        const std::string nextText = shownValue(next[index]);
-        if (nowText == nextText && nextLevel_ != level_) continue;
-        rows.push_back({now[index].name, nowText, nextText, shownValue(top[index])});
-    }
-    attributes_->setData(std::move(rows));
+    attributes_->setData(changingRows(now, next, top, nextLevel_ == level_));
 }
 
 ItemUpdateDlg::Cost ItemUpdateDlg::petSkillCost() const {
