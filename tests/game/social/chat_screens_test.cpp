@@ -1,3 +1,4 @@
+#include "assets/strings/localized_string.h"
 #include "game/hud/my_item_ui.h"
 #include "game/items/equipment/item_equip.h"
 #include "game/league/model/donate_soldier_manager.h"
@@ -312,6 +313,52 @@ TEST_F(ChatScreens, AReplayThatIsNoLongerKeptIsToldOfAndTheSceneStays) {
     EXPECT_EQ(asked["sender_id"].asInt(), 3);
     game.runFrames(5);
     EXPECT_EQ(SceneManager::sharedManager()->getCurrentSceneType(), SceneType::Camp);
+}
+
+SCREEN_TEST(Chat, TheDonationPopUpsAndTheShareBoxStandOverTheChat) {
+    logIn(game);
+    engine::Director::get().replaceScene(engine::create<BareCamp>());
+    game.runFrames(2);
+    Json::Value listed = json(R"({"ack_code": 46, "apply_list": [{"player_id": 3,
+        "apply_serial": 4, "apply_max_popu": 20, "apply_popu": 0, "times": 0, "cd_time": 3000}]})");
+    for (const auto& [type, count] : player().getArmyData()->getAvailableCampUnits()) {
+        if (count > 0) listed["apply_list"][0]["candidate"].append(type->id());
+    }
+    game.network().reply("ShowApplySoldierInfo", listed);
+    chat().connectNow();
+    game.waitUntil([] { return chat().getLeagueChatData(0) != nullptr; }, "the chat's history", 0);
+    chat().addMessageByJson(line(990, 2, R"({"serial": 4, "apply_popu": 0, "apply_max_popu": 20})",
+                                 kLeague, "Archers, anyone?"));
+
+    auto* dialog = ChatDailog::create();
+    openDialog(dialog);
+    game.waitForText("Archers, anyone?");
+    game.wait(1);
+    const auto requestRow = [&] {
+        for (ChatMessageItem* row : game.findAll<ChatMessageItem>()) {
+            if (row->getData() && row->getData()->msgId == 990) return row;
+        }
+        throw std::runtime_error("no row for the request");
+    };
+    dialog->donate(*requestRow());
+    game.waitUntil(
+        [&] { return dialog->getPopView()->getPopState() == DonatePopBase::PopState::Shown; },
+        "the donation pop-up");
+    game.waitUntil([] { return !loading_layer::sharedManager()->getIsShow(); }, "the answer");
+    game.wait(0.5f);
+    game.screenshot("social/chat_donate");
+
+    dialog->getPopView()->toFadeOut();
+    game.wait(1);
+    dialog->showNoDonatePopView(requestRow(), tr("can_not_donate"));
+    game.waitForKey("can_not_donate");
+    game.wait(0.5f);
+    game.screenshot("social/chat_no_donate");
+
+    ShareReplayMessageBox::showConfirm(7);
+    game.waitForKey("share_replay");
+    game.wait(0.5f);
+    game.screenshot("social/share_replay");
 }
 
 TEST_F(ChatScreens, AReplayIsSharedWithTheWorldOnlyWithoutALeague) {

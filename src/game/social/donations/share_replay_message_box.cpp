@@ -1,8 +1,10 @@
 #include "game/social/donations/share_replay_message_box.h"
 
+#include "assets/catalogue/catalogue.h"
 #include "assets/strings/localized_string.h"
 #include "core/net/request.h"
 #include "core/net_params.h"
+#include "engine/sprites/nine_slice.h"
 #include "game/league/model/league_manager.h"
 #include "game/player/model/data_manager.h"
 #include "ui/notices/toast.h"
@@ -29,10 +31,15 @@ bool ShareReplayMessageBox::init(int recordId, BoxCallback callback) {
 
     recordId_ = recordId;
     addLabel("titile", tr("share_replay"), kTitleSize);
-    league_ = addTextButton("league", tr("share_to_league"),
-                            {this, [this] { shareReplay(ShareType::League); }});
-    world_ = addTextButton("world", tr("share_to_world"),
-                           {this, [this] { shareReplay(ShareType::World); }});
+    // The two choices fill their places, so that their captions are read at a glance.
+    const auto choice = [this](std::string_view where, const char* key, ShareType type) {
+        auto* board = UIHelper::createBoard(image_ui_button_biger_longboard.name, {75, 41, 1, 1},
+                                            widget(where)->getContentSize());
+        return addButton(where, RectTextButton::create(tr(key), board, RectTextButton::kFontSize),
+                         {this, [this, type] { shareReplay(type); }});
+    };
+    league_ = choice("league", "share_to_league", ShareType::League);
+    world_ = choice("world", "share_to_world", ShareType::World);
     if (!leagues().isInLeague()) {
         league_->setEnabled(false);
         league_->setColor(engine::kGray);
