@@ -1,4 +1,6 @@
 #include "assets/strings/localized_string.h"
+#include "game/camp/camp_stage.h"
+#include "game/camp/hud/camp_ui.h"
 #include "game/hud/my_item_ui.h"
 #include "game/items/equipment/item_equip.h"
 #include "game/league/model/donate_soldier_manager.h"
@@ -359,6 +361,31 @@ SCREEN_TEST(Chat, TheDonationPopUpsAndTheShareBoxStandOverTheChat) {
     game.waitForKey("share_replay");
     game.wait(0.5f);
     game.screenshot("social/share_replay");
+}
+
+TEST(ChatBesideTheCamp, ADragBesideTheChatMovesTheCampAndOneOnItDoesNot) {
+    GameDriver game;
+    logIn(game);
+    enterCamp(game);
+    CampUI::current()->chatBtnCallback();
+    auto* dialog = game.waitFor<ChatDailog>();
+    game.wait(1);
+    const float right =
+        dialog->getRootWidget()->convertToWorldSpace({dialog->getRootWidget()->getWidth(), 0}).x;
+    const float x = campGround().getPositionX();
+
+    game.press({right - 60, 300});
+    game.moveTo({right - 300, 300});
+    EXPECT_EQ(campGround().getPositionX(), x) << "over the chat the camp stays";
+    game.release();
+    waitForGround(game);
+
+    game.press({right + 300, 300});
+    game.moveTo({right + 60, 300});
+    EXPECT_LT(campGround().getPositionX(), x) << "the camp follows the finger";
+    game.release();
+    waitForGround(game);
+    EXPECT_TRUE(game.find<ChatDailog>()) << "a drag is no tap outside";
 }
 
 TEST_F(ChatScreens, AReplayIsSharedWithTheWorldOnlyWithoutALeague) {

@@ -7,7 +7,10 @@
 #include "core/scene/my_scene.h"
 #include "core/scene/scene_manager.h"
 #include "engine/scene/director.h"
+#include "game/camp/scene/camp_layer.h"
+#include "game/camp/scene/camp_scene.h"
 #include "game/league/model/league_manager.h"
+#include "game/map/scene/map_layer.h"
 #include "game/player/model/army_data.h"
 #include "game/player/model/data_manager.h"
 #include "game/social/chat/chat_message_item.h"
@@ -145,8 +148,29 @@ bool ChatDailog::onTouchBegan(const Touch& touch) {
     return CloseButtonDialog::onTouchBegan(touch);
 }
 
+void ChatDailog::onTouchMoved(const Touch& touch) {
+    CloseButtonDialog::onTouchMoved(touch);
+
+    // The dialog stands at the left; beside it the camp or the map still follows the finger.
+    const float right = getRootWidget()->convertToWorldSpace({getRootWidget()->getWidth(), 0}).x;
+    if (touch.getLocation().x <= right) return;
+    switch (SceneManager::sharedManager()->getCurrentSceneType()) {
+        case SceneType::Camp:
+            if (CampScene* camp = CampScene::current()) camp->getCampLayer()->onTouchMoved(touch);
+            break;
+        case SceneType::Map:
+            if (MapLayer* map = MapLayer::_currentInstance.get()) map->onTouchesMoved({touch});
+            break;
+        default: break;
+    }
+}
+
 void ChatDailog::onTouchEnded(const Touch& touch) {
     CloseButtonDialog::onTouchEnded(touch);
+    // The camp's ground settles on a page after a drag beside the dialog.
+    if (SceneManager::sharedManager()->getCurrentSceneType() == SceneType::Camp) {
+        if (CampScene* camp = CampScene::current()) camp->getCampLayer()->onTouchEnded(touch);
+    }
     if (getState() != State::Normal || isOnBoard(touch.getLocation())) return;
     if (touch.getLocation().distanceTo(touchStart_) < kCloseTapDistance) closeCallback();
 }

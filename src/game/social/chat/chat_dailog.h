@@ -53,6 +53,7 @@ public:
     void toFadeOut() override;
 
     bool onTouchBegan(const engine::Touch& touch) override;
+    void onTouchMoved(const engine::Touch& touch) override;
     void onTouchEnded(const engine::Touch& touch) override;
 
 private:
