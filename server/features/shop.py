@@ -210,7 +210,10 @@ def refresh_price(call):
 
 
 def _restock(call):
-    dice = random.Random()
+    # Each restock of a player draws goods of its own, and the same ones when it is played again.
+    restocks = call.account.get("shop_restocks", 0)
+    call.account["shop_restocks"] = restocks + 1
+    dice = random.Random(f"{call.player_id}/{restocks}")
     level = _hero.level(call)
     goods = []
     for index in range(REFRESHED_GOODS):

@@ -199,6 +199,26 @@ TEST(Journey, Shop) {
     game.waitUntil([] { return !loading_layer::sharedManager()->getIsShow(); }, "the new goods");
     game.wait(1);
     EXPECT_FALSE(game.showsKey("free"));
+
+    // The whole of its largest stack, bought at once.
+    const ItemList goods = refreshed->getGrid()->getData();
+    int largest = -1;
+    for (int place = 0; place < std::ssize(goods); ++place) {
+        if (largest < 0 || goods[place]->shopStock > goods[largest]->shopStock) largest = place;
+    }
+    ASSERT_GE(largest, 0);
+    const ItemPtr stack = goods[largest];
+    ASSERT_EQ(stack->shopStock, 5) << "the server draws the same goods each time";
+    game.network().forgetRequests();
+    game.tap(refreshed->getGrid()->ItemAtIndex(largest));
+    game.tapKey("purchase_all");
+    auto* all = game.waitFor<BuyNumsMessageBox>();
+    game.tap(all->getButtonOk());
+    const Json::Value stock = game.waitForRequest("CommitShopOps", 15).body["operations"][0];
+    EXPECT_EQ(stock["op"].asInt(), 0);
+    EXPECT_EQ(stock["num"].asInt(), 5);
+    EXPECT_EQ(stock["index"].asInt(), stack->shopIndex);
+    EXPECT_EQ(refreshed->getGrid()->getData().size(), goods.size() - 1);
     closeDialogs(game);
 
     // The login reward of day 3, taken once.
