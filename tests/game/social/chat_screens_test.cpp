@@ -5,6 +5,9 @@
 #include "game/items/equipment/item_equip.h"
 #include "game/league/model/donate_soldier_manager.h"
 #include "game/league/model/league_manager.h"
+#include "game/map/board/map_ground.h"
+#include "game/map/scene/map_layer.h"
+#include "game/map_ui/menu_fixture.h"
 #include "game/player/model/army_data.h"
 #include "game/social/chat/chat_dailog.h"
 #include "game/social/chat/chat_message_item.h"
@@ -386,6 +389,24 @@ TEST(ChatBesideTheCamp, ADragBesideTheChatMovesTheCampAndOneOnItDoesNot) {
     game.release();
     waitForGround(game);
     EXPECT_TRUE(game.find<ChatDailog>()) << "a drag is no tap outside";
+}
+
+TEST(ChatBesideTheMap, ADragBesideTheChatMovesTheMap) {
+    GameDriver game;
+    MapLayer& layer = enterMap(game);
+    menu().menuChatCallback();
+    auto* dialog = game.waitFor<ChatDailog>();
+    game.wait(1);
+    const float right =
+        dialog->getRootWidget()->convertToWorldSpace({dialog->getRootWidget()->getWidth(), 0}).x;
+    const engine::Vec2 before = layer.getMapGround()->getPosition();
+
+    game.press({right + 300, 300});
+    game.moveTo({right + 60, 260});
+    EXPECT_NE(layer.getMapGround()->getPosition(), before) << "the map follows the finger";
+    game.release();
+    game.wait(1);
+    EXPECT_TRUE(game.find<ChatDailog>());
 }
 
 TEST_F(ChatScreens, AReplayIsSharedWithTheWorldOnlyWithoutALeague) {
