@@ -233,6 +233,28 @@ TEST_F(SocialTest, APlayerIsFoundAndAskedToBeAFriend) {
     EXPECT_EQ(game.findAll<FriendManageItem>().size(), 3u) << "the townsfolk accept at once";
 }
 
+TEST_F(SocialTest, AGiftThatTheServerRefusesLeavesTheRowAsItWas) {
+    FriendTabItem& tab = openFriends(game);
+    game.network().reply("PresentFriendGift", json(R"({"ack_code": 61})"));
+    game.tap(rowOf<FriendManageItem>(game, kMira)->getGiftButton());
+    game.tap(game.waitFor<FriendGiftList>()->getSlot(1));
+    waitForAnswer(game, tab);
+    EXPECT_TRUE(game.find<FriendTipPop>()) << "an empty notice, as the server said nothing";
+    EXPECT_TRUE(rowOf<FriendManageItem>(game, kMira)->getGiftButton()->isVisible());
+    EXPECT_EQ(friends().friendList[0].presentType, GiftType::None);
+}
+
+TEST_F(SocialTest, PlayGamesShowsItsLeaderboardsAndHearsWhenToReport) {
+    openFriends(game);
+    game.tapKey("google_friends");
+    EXPECT_EQ(game.java().count("show"), 1);
+    EXPECT_EQ(game.java().count("reportAchievement"), 0);
+
+    game.javaCallback("googlePlusResult", "report");
+    game.runFrames(3);
+    EXPECT_GT(game.java().count("reportAchievement"), 0);
+}
+
 TEST_F(SocialTest, AnAvatarIsDownloadedOnceAndShownAtItsSize) {
     // A picture as the network would bring it: not enciphered.
     std::string picture =
