@@ -11,9 +11,15 @@
 #include "ui/notices/friend_tip_pop.h"
 #include "ui/notices/toast.h"
 #include "util/hstring.h"
+#include "util/log.h"
 
 namespace vh {
 namespace {
+
+/// The answers about gifts are kept in the log whole, for whoever looks into a lost gift.
+void logReply(const Reply& reply) {
+    logInfo("%s", JsonUtil::toStyledString(reply.json()).c_str());
+}
 
 int actionPoints() {
     const auto& hero = MapData::instance().getHeroData();
@@ -87,8 +93,10 @@ void FriendsData::questFriendMangeInfo() {
 void FriendsData::s2c_FriendMangeInfo(const Reply& reply) {
     // Two requests may have been under way.
     friendList.clear();
-    for (const Json::Value& each : JsonUtil::elements(reply, "friends"))
+    for (const Json::Value& each : JsonUtil::elements(reply, "friends")) {
+        logInfo("%s", JsonUtil::toFastString(each).c_str());
         friendList.emplace_back(each);
+    }
 }
 
 void FriendsData::questSearchFriend(const std::string& keyword) {
@@ -133,6 +141,7 @@ void FriendsData::questFrienContactInfo() {
 }
 
 void FriendsData::s2c_FrienContactInfo(const Reply& reply) {
+    logReply(reply);
     giftList.clear();
     addGifts(reply["gifts"], false);
     addGifts(reply["kakao_gifts"], true);
@@ -153,6 +162,7 @@ void FriendsData::questSendGift(int id, GiftType type) {
 }
 
 void FriendsData::s2c_sendGift(const Reply& reply) {
+    logReply(reply);
     lastSendCode = reply.code<GiftCode>();
     if (lastSendCode == GiftCode::Sent) readCounters(reply);
 }
@@ -168,6 +178,7 @@ void FriendsData::questReceiveGift(int index) {
 }
 
 void FriendsData::s2c_receiveGift(const Reply& reply) {
+    logReply(reply);
     if (reply.code<GiftCode>() == GiftCode::NotAFriend) FriendTipPop::showPop("friend_notfirend");
     if (reply.code<GiftCode>() != GiftCode::Received) return;
     // Without the new total the gift's kind cannot be told, and no total is guessed at: the next
@@ -193,6 +204,7 @@ void FriendsData::questAutoReceivGift() {
 }
 
 void FriendsData::s2c_autoReceiveGift(const Reply& reply) {
+    logReply(reply);
     if (reply.code<GiftCode>() != GiftCode::AllReceived) return;
 
     takeTotals(reply);
