@@ -1,11 +1,16 @@
+#include <gmock/gmock.h>
+
 #include "assets/strings/localized_string.h"
 #include "game/camp/camp_stage.h"
 #include "game/camp/hud/camp_ui.h"
+#include "game/heroes/model/identify_manager.h"
 #include "game/hud/my_item_ui.h"
 #include "game/items/equipment/item_equip.h"
+#include "game/items/kinds/item_gem.h"
 #include "game/league/model/donate_soldier_manager.h"
 #include "game/league/model/league_manager.h"
 #include "game/map/board/map_ground.h"
+#include "game/map/model/healer_manager.h"
 #include "game/map/scene/map_layer.h"
 #include "game/map_ui/menu_fixture.h"
 #include "game/player/model/army_data.h"
@@ -16,6 +21,7 @@
 #include "game/social/donations/donate_pop_view.h"
 #include "game/social/donations/share_replay_message_box.h"
 #include "game/social/donations/share_war_report_item.h"
+#include "game/social/donations/speed_up_row.h"
 #include "game/social/mail/replay_viewer_helper.h"
 #include "game/social/model/chat/chat_help_records.h"
 #include "game/social/model/chat/chat_share_records.h"
@@ -28,6 +34,7 @@
 #include "ui/widgets/my_toggle_tab.h"
 #include "ui/widgets/rect_text_button.h"
 #include "ui/widgets/scale_button.h"
+#include "util/hstring.h"
 
 namespace vh::test {
 namespace {
@@ -421,6 +428,50 @@ TEST_F(ChatScreens, AReplayIsSharedWithTheWorldOnlyWithoutALeague) {
     const auto& shared = game.waitForRequest("SharePVPRecord").body;
     EXPECT_EQ(shared["record_id"].asInt(), 7);
     EXPECT_EQ(shared["share_type"].asInt(), 2);
+}
+
+TEST_F(ChatScreens, AHealersShareIsDividedByItsClaimersAndByNoneWithoutTheirLimit) {
+    ChatHealerData shared(
+        line(920, 135, R"({"healer_point": 10, "shared_players": [[1, "Mira"], [2, "Tobin"]]})"));
+    RefPtr<ShareHealerItem> row = ShareHealerItem::create();
+    const std::pair<int, const char*> cases[] = {{5, "Mira took 2"}, {0, "Mira took 0"}};
+    for (const auto& [claimers, text] : cases) {
+        HealerManager::shareManager()->setFromJson(
+            JsonUtil::object({{"count", 3}, {"share_get_count", claimers}}));
+        row->setData(&shared);
+        EXPECT_THAT(row->getLabel()->getString(), testing::HasSubstr(text)) << claimers;
+    }
+}
+
+TEST_F(ChatScreens, ACallForHelpRunsOnItsOwnTimesAndAComposedGemShowsDone) {
+    enterCamp();
+    constexpr const char* kGem = R"({"type": 2, "guid": "g1", "info": {"item_type": 301,
+        "total_time": 600, "remain_time": 300, "start_timestamp": %d}})";
+    const std::string params = HString::format(kGem, player().getLoginTime());
+
+    // The player's own call, with nothing at the smithy to follow, keeps the times it came with.
+    IdentifyManager::getInstance()->release();
+    Json::Value ownLine = line(921, 4, params);
+    ownLine["from"] = player().getPlayerId();
+    ChatSpeedUpData own(ownLine);
+    RefPtr<SpeedUpItem> ownRow = SpeedUpItem::create();
+    ownRow->setData(&own);
+    ownRow->update(1);
+    EXPECT_FLOAT_EQ(own.remainTime, 300);
+    EXPECT_FLOAT_EQ(own.totalTime, 600);
+    EXPECT_TRUE(own.isValid());
+
+    // Another player's gem is done once its time has run out.
+    ChatSpeedUpData theirs(line(922, 4, params));
+    auto* gem = dynamic_cast<ItemGem*>(theirs.item.get());
+    ASSERT_TRUE(gem);
+    RefPtr<SpeedUpItem> row = SpeedUpItem::create();
+    row->setData(&theirs);
+    row->update(299);
+    EXPECT_EQ(gem->state, ItemGem::GemState::Composing);
+    row->update(2);
+    EXPECT_FALSE(theirs.isValid());
+    EXPECT_EQ(gem->state, ItemGem::GemState::ComposeDone);
 }
 
 }  // namespace

@@ -31,6 +31,9 @@ void fill() {
     mailbox().addReportFromJson(json(R"({"record_id": 1, "enemy_id": 2, "name": "Tobin",
         "level": 9, "star": 3, "round": 2, "round_total": 3, "money": 200, "medal": 6})"),
                                 true);
+    mailbox().addReportFromJson(json(R"({"record_id": 8, "enemy_id": 0, "name": "Crowd",
+        "pvp_type": true, "info": {"is_win": true, "mine_type": 9999}})"),
+                                true);
     mailbox().addReportFromJson(json(kLostDefence), false);
     mailbox().addReportFromJson(json(R"({"record_id": 6, "enemy_id": 3, "name": "Wren",
         "star": 0, "past_time": 90})"),
@@ -53,6 +56,7 @@ SCREEN_TEST(Mailbox, TabsShowTheirReportsAndWhatCanBeDoneWithThem) {
     game.runFrames(2);
     EXPECT_FALSE(game.showsKey("no_report_available"));
     EXPECT_TRUE(game.showsText("Round 2/3"));
+    EXPECT_FALSE(game.showsKey("mine_win")) << "the mine's raider is told on the other side";
     EXPECT_FALSE(mailbox().hasNewAttackReport()) << "opening the tab reads them";
     game.screenshot("social/mailbox_attacks");
 

@@ -1,3 +1,4 @@
+#include "assets/strings/localized_string.h"
 #include "engine/sprites/sprite.h"
 #include "game/heroes/equipment/equipment_info.h"
 #include "game/heroes/equipment/hero_detailed_info_item.h"
@@ -20,6 +21,7 @@
 #include "ui/widgets/my_tab_btn.h"
 #include "ui/widgets/my_toggle_tab.h"
 #include "ui/widgets/rect_text_button.h"
+#include "util/hstring.h"
 
 namespace vh::test {
 namespace {
@@ -130,6 +132,25 @@ TEST_F(SocialTest, TheOwnRowIsLitAndOnlyTheTopTenMayBeChallenged) {
     };
     EXPECT_TRUE(offersChallenge(10));
     EXPECT_FALSE(offersChallenge(11));
+}
+
+TEST_F(SocialTest, TheHaloStandsBehindTheStagesCupAndAStageBeyondTheLastBehindTheLast) {
+    game.showEmptyScene();
+    PlayerInfoDialog* dialog = openProfile(game);
+    RankTabItem* tab = dialog->getRankTab();
+    const struct {
+        int stage, cup;
+        bool top;
+    } cases[] = {{0, 0, false}, {4, 4, false}, {5, 5, true}, {9, 5, true}};
+    for (const auto& given : cases) {
+        player().getPlayInfoData()->setRankStage(given.stage);
+        tab->setStageArrowPosition();
+        EXPECT_FLOAT_EQ(tab->getHalo()->getPositionX(), tab->getCups()[given.cup]->getPositionX())
+            << given.stage;
+        const std::string& text = tab->getStageText()->getString();
+        EXPECT_NE(text.find(tr(HString::format("cups_%d", given.cup))), std::string::npos) << text;
+        EXPECT_EQ(text.find(tr("in_top_cups")) != std::string::npos, given.top) << text;
+    }
 }
 
 TEST_F(SocialTest, LastWeeksLeaguesAreAskedForOnceAndThisWeeksEachTime) {

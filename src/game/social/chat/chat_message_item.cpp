@@ -159,7 +159,7 @@ bool ChatMessageItem::init(ChatDailog* dialog) {
     UIHelper::setBackground(popu, image_ui_input_bg, {15, 6, 1, 1});
     const Size barSize{popu->getWidth() - 4, popu->getHeight() - 4};
     for (auto [bar, image] : {std::pair{&selectedBar_, &image_yellow_selected2},
-                              std::pair{&normalBar_, &image_yellow_normal}}) {
+                              std::pair{&normalBar_, &image_yellow_normal2}}) {
         RefPtr<Node> holder = engine::create<Node>();
         holder->setContentSize(barSize);
         holder->setPosition(2, 2);

@@ -16,6 +16,14 @@ namespace {
 constexpr float kRowSpacing = 1.05f;
 /// A step longer than this makes the touch a drag over the list.
 constexpr float kDragStep = 10;
+/// The room that each line keeps below its row.
+constexpr float kRowGap = 4;
+
+/// The height that a record takes in the list: its row's and the gap after it.
+Size placeOf(const ChatDataBase* record) {
+    const Size row = ChatMessageItem::getItemSize(record);
+    return row.height > 0 ? Size{row.width, row.height + kRowGap} : row;
+}
 
 ChatMessageItem* rowIn(GridViewCell* cell) {
     return cell ? cell->getView<ChatMessageItem>() : nullptr;
@@ -56,8 +64,7 @@ int ChatMessageList::numberOfRowsInGridView() {
 Size ChatMessageList::rowSizeForGridViewIndex(GridView*, int row) {
     if (row < 0 || row >= std::ssize(sizes_)) {
         const auto& list = records();
-        return row >= 0 && row < std::ssize(list) ? ChatMessageItem::getItemSize(list[row].get())
-                                                  : Size{};
+        return row >= 0 && row < std::ssize(list) ? placeOf(list[row].get()) : Size{};
     }
     return sizes_[row];
 }
@@ -90,7 +97,7 @@ void ChatMessageList::reload() {
     sizes_.clear();
     sizes_.reserve(list.size());
     for (const ChatRecordPtr& record : list) {
-        sizes_.push_back(ChatMessageItem::getItemSize(record.get()));
+        sizes_.push_back(placeOf(record.get()));
     }
 
     const Vec2 offset = view_->getContentOffset();

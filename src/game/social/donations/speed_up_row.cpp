@@ -7,6 +7,7 @@
 #include "core/net_params.h"
 #include "game/heroes/model/identify_manager.h"
 #include "game/items/assisted_work.h"
+#include "game/items/kinds/item_gem.h"
 #include "game/items/tables/item_configs.h"
 #include "game/player/model/data_manager.h"
 #include "game/social/model/chat/chat_help_records.h"
@@ -225,6 +226,9 @@ void SpeedUpItem::followWork(float dt) {
         work->remainTime = std::max(record.remainTime, 0.0f);
         work->totalTime = record.totalTime;
     }
+    // A gem whose time is up shows as composed.
+    auto* gem = dynamic_cast<ItemGem*>(record.item.get());
+    if (gem && record.remainTime <= 0) gem->setState(ItemGem::GemState::ComposeDone);
 }
 
 void SpeedUpItem::update(float dt) {

@@ -309,9 +309,10 @@ void ReportItem::showAttackReport(const WarReportData& report) {
     widget("pumpkinScore")->setVisible(true);
     revenge_->setVisible(false);
 
+    // An attack tells only its round; a mine's outcome is told on the defender's report.
     if (report.round >= 1) {
         showStatus(HString::format("%s %d/%d", tr("_session"), report.round, report.roundTotal));
-    } else if (!report.isMineReport) {
+    } else {
         status_->setVisible(false);
     }
 }

@@ -60,6 +60,8 @@ public:
     void closePumkinSpine(BoxResult result);
 
     MyLabel* getStageText() const { return stageText_; }
+    engine::Sprite* getHalo() const { return halo_; }
+    const std::vector<RefPtr<engine::Sprite>>& getCups() const { return cups_; }
     ImageNumberPair* getCountdown() const { return countdown_; }
 
     void update(float dt) override;
