@@ -7,6 +7,7 @@
 #include "game/social/model/mail/war_report_manager.h"
 #include "game/social/social_fixture.h"
 #include "support/screen_test.h"
+#include "ui/badges/player_name.h"
 #include "ui/dialogs/open_dialog.h"
 #include "ui/notices/loading_layer.h"
 #include "ui/widgets/rect_text_button.h"
@@ -35,7 +36,7 @@ void fill() {
         "pvp_type": true, "info": {"is_win": true, "mine_type": 9999}})"),
                                 true);
     mailbox().addReportFromJson(json(kLostDefence), false);
-    mailbox().addReportFromJson(json(R"({"record_id": 6, "enemy_id": 3, "name": "Wren",
+    mailbox().addReportFromJson(json(R"({"record_id": 6, "enemy_id": 3, "name": "Wrenfield-Ashbury",
         "star": 0, "past_time": 90})"),
                                 false);
     mailbox().addReportFromJson(json(R"({"record_id": 7, "enemy_id": 0, "name": "Crowd",
@@ -67,6 +68,12 @@ SCREEN_TEST(Mailbox, TabsShowTheirReportsAndWhatCanBeDoneWithThem) {
     EXPECT_TRUE(game.showsKey("cant_revenge")) << "Wren's raid was beaten off";
     EXPECT_TRUE(game.showsKey("mine_win")) << "the raider of the mine lost";
     for (ReportItem* row : game.findAll<ReportItem>()) {
+        // Short or long, the name stays clear of the board.
+        const auto leftOf = [](const engine::Node* node, float share) {
+            return node->convertToWorldSpace({node->getContentSize().width * share, 0}).x;
+        };
+        EXPECT_LT(leftOf(row->getNameWidget(), 1), leftOf(row->getResultBoard(), 0))
+            << row->getData()->name;
         if (row->getData()->isMineReport) {
             EXPECT_TRUE(row->getAddedNodes().empty()) << "an unknown mine has no heaps or product";
             EXPECT_TRUE(row->getMessageButton()->isVisible()) << "enemy id 0 may get a message";

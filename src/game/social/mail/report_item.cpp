@@ -54,6 +54,8 @@ namespace {
 
 constexpr float kSmallText = 20;
 constexpr float kNameSize = 28;
+/// A longer name is cut short before it reaches the result's board, beside the flag.
+constexpr int kNameWidth = 100;
 constexpr float kButtonText = 28;
 constexpr float kResultText = 24;
 constexpr int kMaxStars = 3;
@@ -224,9 +226,10 @@ void ReportItem::setData(std::shared_ptr<WarReportData> report) {
     const WarReportData& shown = *report_;
 
     level_->setLevel(shown.level);
-    name_->setName(shown.name, 0);
+    name_->setName(shown.name, kNameWidth);
     name_->setCountry(shown.country);
-    UIHelper::setNodeToLeftCenter(widget("infoPanel"), name_);
+    // The name stands on its left end, halfway up the panel, whatever its new width.
+    name_->setPosition(0, widget("infoPanel")->getHeight() / 2);
     time_->setString(getTimeString(static_cast<int>(shown.pastTime)));
     resultBoard_->setResult(shown.isWin);
 

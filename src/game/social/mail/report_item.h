@@ -64,6 +64,7 @@ public:
     engine::Node* getMessageButton() const { return message_; }
     MyLabel* getStatusLabel() const { return status_; }
     ResultBoard* getResultBoard() const { return resultBoard_; }
+    PlayerName* getNameWidget() const { return name_; }
     /// The pictures and amounts that the last report added.
     const std::vector<RefPtr<engine::Node>>& getAddedNodes() const { return added_; }
     InputLayer* getArmyInput() const;
