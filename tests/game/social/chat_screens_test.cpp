@@ -230,6 +230,14 @@ TEST_F(ChatScreens, LinesGoOutAndABlankOneDoesNot) {
     world->sendBtnCallback();
     game.waitForText("hello, world");
     EXPECT_FALSE(world->getSendButton()->isEnabled()) << "the next line waits";
+    const float wait = chat().getWorldChatCD();
+    game.tap(world->getEditBox());
+    game.type("me again\n");
+    game.runFrames(10);
+    EXPECT_EQ(chat().getWorldList().back()->content, "hello, world")
+        << "nor does the keyboard send it";
+    EXPECT_EQ(world->getEditBox()->getText(), "me again");
+    EXPECT_LE(chat().getWorldChatCD(), wait) << "the wait did not start again";
     game.wait(chat().getWorldChatCD() + 1);
     EXPECT_TRUE(world->getSendButton()->isEnabled());
 }

@@ -196,9 +196,10 @@ void ChatTabWorldItem::update(float dt) {
 }
 
 void ChatTabWorldItem::sendBtnCallback() {
-    // A blank line keeps what was typed, since the wait has not been spent on it.
+    // A blank line keeps what was typed, since the wait has not been spent on it; so does a line
+    // ended with the keyboard's key while the wait runs, which the greyed button would not send.
     const std::string text = typedText();
-    if (text.empty()) return;
+    if (text.empty() || !canChat()) return;
 
     chat().sendWorldChatMessage(text);
     editBox_->setText("");
