@@ -68,10 +68,13 @@ std::string toJsonName(const Json::Value& name) {
     return dot == std::string::npos ? "" : text.substr(0, dot + 1) + "json";
 }
 
-const Json::Value& loadDocument(const std::string& path) {
+std::map<std::string, Json::Value>& documents() {
     static std::map<std::string, Json::Value> _cacheUIData;
+    return _cacheUIData;
+}
 
-    const auto [entry, isNew] = _cacheUIData.try_emplace(path);
+const Json::Value& loadDocument(const std::string& path) {
+    const auto [entry, isNew] = documents().try_emplace(path);
     if (isNew) ConfigsLoader::loadFile(path, entry->second);
     return entry->second;
 }
@@ -240,6 +243,10 @@ void TreeBuilder::setKeyValue(const std::string& name, Node* node, int index) {
 
 AutoNodeRGBA* AutoParseData::getRootNode(Node* owner, const std::string& path, MemberMap* members) {
     return TreeBuilder(owner, members).buildDocument(path);
+}
+
+void AutoParseData::forgetDocuments() {
+    documents().clear();
 }
 
 std::string AutoParseData::dataPath(const std::string& path) {

@@ -22,6 +22,9 @@ public:
     static AutoNodeRGBA* getRootNode(engine::Node* owner, const std::string& path,
                                      MemberMap* members);
 
+    /// The next build reads each document again, as it stands on disk then.
+    static void forgetDocuments();
+
     /// A file of the same bare name in a search path replaces the packaged one.
     static std::string dataPath(const std::string& path);
 };

@@ -1,0 +1,39 @@
+// A builder document, built into a widget layer as a dialog builds its own, on the real package:
+// the documents that it includes, its pictures and its fonts are the package's. The tree is then
+// shown for a frame, so that its nodes are laid out and drawn.
+
+#include "fuzz/fuzz_support.h"
+#include "support/game_driver.h"
+#include "ui/builder/auto_parse_data.h"
+#include "ui/builder/auto_widgets.h"
+#include "ui/layout/my_widget_layer.h"
+
+namespace {
+
+vh::test::GameDriver* game = nullptr;
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    game = new vh::test::GameDriver;
+    game->showEmptyScene();
+    vh::fuzz::muteLog();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    // In the first search path, under a name that no document of the package has.
+    const std::string path =
+        game->files().write("fuzzed_document.json", std::string(vh::fuzz::textOf(data, size)));
+    vh::AutoParseData::forgetDocuments();
+
+    engine::RefPtr<vh::MyWidgetLayer> owner = engine::create<vh::MyWidgetLayer>();
+    vh::MemberMap members;
+    if (vh::AutoNodeRGBA* root = vh::AutoParseData::getRootNode(owner.get(), path, &members)) {
+        owner->addChild(root);
+        game->scene()->addChild(owner.get());
+        game->runFrames(1);
+        owner->removeFromParent();
+    }
+    return 0;
+}
