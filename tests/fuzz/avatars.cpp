@@ -7,30 +7,23 @@
 #include "fuzz/fuzz_support.h"
 #include "support/game_driver.h"
 
-namespace {
-
-vh::test::GameDriver* game = nullptr;
-
-}  // namespace
-
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    game = new vh::test::GameDriver;
-    game->showEmptyScene();
-    vh::fuzz::muteLog();
+    vh::fuzz::emptyStage();
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    vh::test::GameDriver& game = vh::fuzz::emptyStage();
     const std::string_view input = vh::fuzz::textOf(data, size);
     const size_t cut = std::min(input.find('\n'), input.size());
 
     // The manager asks once for each id in a run.
     static int inputs = 0;
     const std::string id = std::string(input.substr(0, cut)) + std::to_string(++inputs);
-    game->network().serveDownload("/picture", std::string(input.substr(std::min(cut + 1, size))));
+    game.network().serveDownload("/picture", std::string(input.substr(std::min(cut + 1, size))));
 
     vh::HttpImageManager::instance()->questFBAvatar(id);
-    game->runFrames(2);
+    game.runFrames(2);
 
     if (const auto path = vh::HttpImageManager::avatarPath(id)) {
         engine::TextureCache::instance().addImage(*path);

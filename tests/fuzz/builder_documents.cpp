@@ -8,31 +8,24 @@
 #include "ui/builder/auto_widgets.h"
 #include "ui/layout/my_widget_layer.h"
 
-namespace {
-
-vh::test::GameDriver* game = nullptr;
-
-}  // namespace
-
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    game = new vh::test::GameDriver;
-    game->showEmptyScene();
-    vh::fuzz::muteLog();
+    vh::fuzz::emptyStage();
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    vh::test::GameDriver& game = vh::fuzz::emptyStage();
     // In the first search path, under a name that no document of the package has.
     const std::string path =
-        game->files().write("fuzzed_document.json", std::string(vh::fuzz::textOf(data, size)));
+        game.files().write("fuzzed_document.json", std::string(vh::fuzz::textOf(data, size)));
     vh::AutoParseData::forgetDocuments();
 
     engine::RefPtr<vh::MyWidgetLayer> owner = engine::create<vh::MyWidgetLayer>();
     vh::MemberMap members;
     if (vh::AutoNodeRGBA* root = vh::AutoParseData::getRootNode(owner.get(), path, &members)) {
         owner->addChild(root);
-        game->scene()->addChild(owner.get());
-        game->runFrames(1);
+        game.scene()->addChild(owner.get());
+        game.runFrames(1);
         owner->removeFromParent();
     }
     return 0;

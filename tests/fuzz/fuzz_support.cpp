@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "engine/services/file_utils.h"
+#include "support/game_driver.h"
 #include "support/writable_directory.h"
 #include "util/log.h"
 
@@ -21,6 +22,16 @@ namespace {
 
 void muteLog() {
     setLogSink([](LogKind, std::string_view) {});
+}
+
+test::GameDriver& emptyStage() {
+    static test::GameDriver* const game = [] {
+        auto* driver = new test::GameDriver;
+        driver->showEmptyScene();
+        muteLog();
+        return driver;
+    }();
+    return *game;
 }
 
 const std::string& scratchDirectory() {

@@ -9,6 +9,10 @@
 // game takes from outside, and must meet damage with a logged error or a harmless default: never a
 // crash, a hang, a leak or an unbounded allocation.
 
+namespace vh::test {
+class GameDriver;
+}
+
 namespace vh::fuzz {
 
 inline std::string_view textOf(const uint8_t* data, size_t size) {
@@ -28,6 +32,10 @@ inline Choice choose(const uint8_t* data, size_t size) {
 
 /// Drops every log line. Bad input is logged, and a fuzzer makes millions of it.
 void muteLog();
+
+/// The real game on the real package, on an empty scene, with the log muted: for the harnesses that
+/// need its screens or its services. Made on the first call.
+test::GameDriver& emptyStage();
 
 /// A fresh writable directory, which is also the package's root, for the whole process.
 const std::string& scratchDirectory();
