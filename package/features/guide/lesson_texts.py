@@ -73,3 +73,12 @@ strings({
     "guide_9_7": "A spell must be worn to be cast. Tap this free slot.",
     "guide_9_8": "Now choose the new spell for it.",
 })
+
+# The first pet
+strings({
+    "guide_petequip_1": "A pet has joined you! Open your bag to meet it.",
+    "guide_petequip_2": "Your pets live here.",
+    "guide_petequip_3": "Tap your new pet.",
+    "guide_petequip_4": "Take it into battle: it fights beside your hero.",
+    "guide_petequip_5": "Done! Close the bag.",
+})

@@ -14,6 +14,10 @@
 #include "game/camp/transfer/unit_transfer_dialog.h"
 #include "game/guide/model/newbie_guide_mgr.h"
 #include "game/guide/widgets/guid_layer.h"
+#include "game/heroes/backpack/backpack_dialog.h"
+#include "game/heroes/backpack/pets_tab_item.h"
+#include "game/heroes/model/pets/pets_manager.h"
+#include "game/heroes/model/pets/player_pet.h"
 #include "game/heroes/spells/hero_spell_dialog.h"
 #include "game/heroes/spells/hero_spell_grid.h"
 #include "game/heroes/spells/hero_spell_put_on_view.h"
@@ -29,6 +33,8 @@
 #include "support/player_login.h"
 #include "support/screen_test.h"
 #include "ui/dialogs/message_box_base.h"
+#include "ui/widgets/my_tab_btn.h"
+#include "ui/widgets/my_toggle_tab.h"
 #include "ui/widgets/rect_notify_button.h"
 #include "ui/widgets/rect_text_button.h"
 #include "util/hstring.h"
@@ -195,6 +201,41 @@ SCREEN_TEST(HeroSpellsLesson, TheSecondSpellIsLearntWornAndTheMapShown) {
     EXPECT_EQ(game.waitForRequest("RecordGuideStep").body["step"], 6);
     EXPECT_FALSE(guide().isGuiding());
     EXPECT_TRUE(guide().isDone(HeroSpells));
+}
+
+SCREEN_TEST(PetEquipLesson, TheBagShowsTheFirstPetAndIsClosedAgain) {
+    logIn(game, {.account = "new",
+                 .withLessons = true,
+                 .patch = R"({"hero": {"level": 8}, "pets": [{"id": 1, "pet_type": 1, "level": 1,
+                              "exp": 0, "equipped": false, "skills": [], "products": null}]})"});
+    for (int map = 1; map <= 5; ++map) MapHelper::_mapconf[map].state = MapState::Cleared;
+    guide().setDone(UnlockUnitCamp);
+    SceneManager::sharedManager()->runScene(SceneType::Camp);
+
+    game.waitForKey("guide_petequip_1");
+    game.wait(1);
+    game.screenshot("guide/pets_bag");
+    game.tap(centreOf(*CampUI::current()->getBackPackBtn()));
+
+    game.waitForKey("guide_petequip_2");
+    game.wait(1);
+    game.screenshot("guide/pets_tab");
+    auto& bag = *game.find<BackpackDialog>();
+    game.tap(centreOf(*bag.getMyTab()->getMyTabBtnsArray().at(3)));
+
+    game.waitForKey("guide_petequip_3");
+    game.wait(1);
+    game.screenshot("guide/pets_pet");
+    game.tap(centreOf(*bag.getPetsTab()->getPetsGrid()->getGridItem(0)));
+    // The camp has sent the first pet along with the hero already, so it offers nothing more.
+    ASSERT_TRUE(PetsManager::getPlayerPetWithType(1)->equipped);
+
+    game.waitForKey("guide_petequip_5");
+    game.tap(centreOf(*bag.getCloseBtn()));
+    game.waitUntilGone<BackpackDialog>();
+    EXPECT_FALSE(guide().isGuiding());
+    EXPECT_TRUE(guide().isDone(PetEquip));
+    EXPECT_FALSE(game.find<GuidLayer>());
 }
 
 }  // namespace

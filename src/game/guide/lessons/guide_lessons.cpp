@@ -8,6 +8,7 @@
 #include "game/guide/lessons/hero_spells_lesson.h"
 #include "game/guide/lessons/map_lessons.h"
 #include "game/guide/lessons/move_points_lesson.h"
+#include "game/guide/lessons/pet_equip_lesson.h"
 #include "game/guide/lessons/pvp_lessons.h"
 #include "game/guide/lessons/transfer_lesson.h"
 #include "game/guide/lessons/unlock_unit_lesson.h"
@@ -38,6 +39,7 @@ void installGuideLessons() {
     guide.installLesson(EnterBossRush,
                         std::make_unique<SpecialMapLesson>(SpecialMapLesson::kBossRush));
     guide.installLesson(EnterArena, std::make_unique<SpecialMapLesson>(SpecialMapLesson::kArena));
+    guide.installLesson(PetEquip, std::make_unique<PetEquipLesson>());
 }
 
 }  // namespace vh
