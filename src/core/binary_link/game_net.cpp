@@ -63,6 +63,7 @@ NetResult GameNet::reqDefLogin(NetCallback callback) {
 
     const NetResult result =
         request(NetCommand::Login, JsonUtil::object({{SPara::kKey, proof}}), std::move(callback));
+    // A refused login gets no reply to clear the flag, so only a sent one counts as logging in.
     loggingIn_ = result == NetResult::Ok;
     return result;
 }

@@ -45,6 +45,8 @@ NetResult GameNetImpl::request(NetCommand command, const Json::Value& json, NetC
 
     const auto channel = NetConfig::cmdToChanel(command);
     ConnInfo& connection = connections_[channel];
+    // A full buffer refuses the new request rather than dropping the pending bytes, whose
+    // sessions would otherwise wait out the time-out for replies that can never come.
     if (connection.unsent.size() + bytes.size() > kSendBufferSize) return NetResult::Refused;
 
     connection.address = NetConfig::instance().servers[channel];
@@ -132,6 +134,8 @@ bool GameNetImpl::transfer(ConnInfo& connection) {
     FrameStatus status;
     while ((status = net_complete_func(received, frame)) == FrameStatus::Complete)
         doComplete(frame);
+    // A broken stream can never be consumed, so it is dropped as lost at once instead of waiting
+    // for the buffer to fill.
     return status != FrameStatus::Broken;
 }
 

@@ -164,6 +164,7 @@ void MyItemUI::showUnit(const ArmyUnitInfo& unit) {
     num_ = unit.count;
     count_ = MyNumber::create(std::to_string(unit.count), 20);
     count_->setMaxWidth(board->getWidth());
+    // Centred, not dropped: the round count board has no lower lip for the digits to sit on.
     UIHelper::addNodeToCenter(board, count_);
 
     unitLevel_->setNumber(std::max(unit.level, 1));

@@ -51,6 +51,7 @@ constexpr int kFieldBoardZOrder = 1;
 constexpr int kEditorZOrder = 4;
 constexpr int kBoardZOrder = 2;
 
+// The camp's own defence is never drawn mirrored, whatever the last replay left set.
 Vec2 onField(const CampPage& page, Vec2 cell) {
     return page.getPosition() + Vec2(WarHelper::kLeftWallOffset + cell.x * WarHelper::kGridSize,
                                      WarHelper::battleEngineYToScreenY(cell.y));

@@ -178,6 +178,7 @@ Json::Value EquipPackData::opLengendEquip(const LegendPtr& piece, int slot, bool
 
 bool EquipPackData::equipLengend(int suitId, int partId, int slot, OpList& ops) {
     const LegendPtr piece = player().getLengendpackData()->getLengendItem(suitId, partId);
+    // A piece not yet made cannot be worn.
     if (!piece || piece->isLock() || !isSlot(slot)) return false;
 
     if (const LegendPtr worn = legendAt(slot)) {
@@ -222,6 +223,8 @@ bool EquipPackData::moveLegendRing(int from, OpList& ops) {
 bool EquipPackData::swapDecorateLengendEquip(OpList& ops) {
     const LegendPtr first = legendAt(kFirstRingSlot);
     const LegendPtr second = legendAt(kSecondRingSlot);
+    // Two plain rings (or none) are exchanged the plain way, with its operation, so that the server
+    // sees the same hands as the screen.
     if (!first && !second) return swapDecorateEquip(ops);
     if (!first || !second) return moveLegendRing(first ? kFirstRingSlot : kSecondRingSlot, ops);
 
