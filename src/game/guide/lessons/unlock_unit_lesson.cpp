@@ -226,9 +226,10 @@ void UnlockUnitLesson::update(float) {
             UnitUnlockUpdateDialog* list = UnitUnlockUpdateDialog::s_instance.get();
             UnlockUpdateGroupItem* family =
                 list && list->getGrid() ? list->getGrid()->ItemAtIndex(kTaughtLine) : nullptr;
-            if (!family || guide().stepFrames <= kSettleFrames) break;
+            if (!list || guide().stepFrames <= kSettleFrames) break;
+            // A list without the third line, or a line without its class, has nothing to show.
             const UnitLevelStatus* status = taughtStatus();
-            if (!status) return close();
+            if (!family || !status) return close();
 
             step_ = kWaiting;
             guide().props().release();
@@ -293,8 +294,8 @@ void UnlockUnitLesson::update(float) {
             WarriorCost* card = dialog && dialog->getWarriorsCostGrid()
                                     ? dialog->getWarriorsCostGrid()->ItemAtIndex(kTaughtLine)
                                     : nullptr;
-            if (guide().stepFrames <= kSettleFrames || !card) break;
-            if (!card->getData()) return close();
+            if (guide().stepFrames <= kSettleFrames || !dialog) break;
+            if (!card || !card->getData()) return close();
 
             step_ = kWaiting;
             auto* copy = WarriorCost::create(dialog->getWarriorsCostGrid());

@@ -3,6 +3,7 @@
 #include "assets/strings/localized_string.h"
 #include "core/event_util.h"
 #include "core/my_protocal.h"
+#include "game/guide/widgets/guide_pumkin_spine.h"
 #include "game/league/banner/league_banner.h"
 #include "game/league/model/league_manager.h"
 #include "game/league/model/league_war_data_manage.h"
@@ -44,6 +45,14 @@ void SelectedButton::setString(const std::string& text) {
 
 // The rules
 
+namespace {
+
+constexpr float kMascotScale = 0.6f;
+/// From the last phase's top right corner, into the empty end of the league's row.
+constexpr engine::Vec2 kMascotOffset{-110, 10};
+
+}  // namespace
+
 bool WgLeagueWarRule::init() {
     if (!initWithDocument("wg_alliance_war_rule")) return false;
 
@@ -57,9 +66,24 @@ bool WgLeagueWarRule::init() {
         buttons_[phase] = place(HString::format("wiget%d", phase + 1),
                                 engine::create<SelectedButton>(tr(kTitles[phase])));
     }
-    // TODO(guide): the guide's pumpkin (GuidePumkinSpine, variant 6) beside the rules.
+    // The mascot keeps the league's name company, clear of the rules' text, without a word.
+    GuidePumkinSpine* mascot = GuidePumkinSpine::createSilent(GuidePumkinSpine::Place::PeekCorner);
+    mascot->setAnchorPoint({0, 0});
+    mascot->setScale(kMascotScale);
+    const Node* last = widget(HString::format("wiget%d", kPhases));
+    mascot->setPosition(
+        convertToNodeSpace(last->convertToWorldSpace({last->getWidth(), last->getHeight()})) +
+        kMascotOffset);
+    addChild(mascot);
+    mascot_ = mascot;
+    scheduleUpdate();
     select(0);
     return true;
+}
+
+void WgLeagueWarRule::update(float dt) {
+    AutoUiBaseNode::update(dt);
+    if (GuidePumkinSpine* mascot = mascot_.get()) mascot->updateAni(dt);
 }
 
 void WgLeagueWarRule::select(int phase) {

@@ -8,6 +8,8 @@
 
 namespace vh {
 
+class GuidePumkinSpine;
+
 class LeagueWarTabItem;
 class LeagueWarTabSituation;
 class MyToggleTab;
@@ -35,10 +37,12 @@ public:
     SelectedButton* getButton(int phase) const { return buttons_[phase]; }
 
     bool onTouchBegan(const engine::Touch& touch) override;
+    void update(float dt) override;
 
 private:
     std::array<SelectedButton*, kPhases> buttons_{};
     int selected_ = 0;
+    WeakPtr<GuidePumkinSpine> mascot_;
 };
 
 /// The league war as it stands: the rules, both leagues' fighters and, once it has begun, the
