@@ -203,6 +203,20 @@ SCREEN_TEST(HeroSpellsLesson, TheSecondSpellIsLearntWornAndTheMapShown) {
     EXPECT_TRUE(guide().isDone(HeroSpells));
 }
 
+TEST(HeroSpellsLesson, WaitsUntilTheSpellCanBePaid) {
+    GameDriver game;
+    logIn(game, {.account = "new",
+                 .withLessons = true,
+                 .patch = R"({"hero": {"level": 5}, "player_info": {"money": 0}})"});
+    for (int map = 1; map <= 3; ++map) MapHelper::_mapconf[map].state = MapState::Cleared;
+    guide().setDone(UnlockUnitCamp);
+    SceneManager::sharedManager()->runScene(SceneType::Camp);
+    game.waitFor<CampLayer>();
+    game.wait(3);
+    EXPECT_FALSE(guide().isGuiding());
+    EXPECT_FALSE(guide().isDone(HeroSpells));
+}
+
 SCREEN_TEST(PetEquipLesson, TheBagShowsTheFirstPetAndIsClosedAgain) {
     logIn(game, {.account = "new",
                  .withLessons = true,
