@@ -87,7 +87,7 @@ void ChatTabItem::build(ChatDailog* dialog, std::unique_ptr<ChatMessageList> lis
     editBox_->setPlaceHolder(tr("chat_placeholder"));
     editBox_->setPlaceHolderColor(ccClorWhiteGray);
     editBox_->setMaxLength(kMaxLineLength);
-    editBox_->setReturnType(ReturnType::Done);
+    editBox_->setReturnType(ReturnType::Send);
     editBox_->setDelegate(this);
     place("InputFocus", editBox_.get(), Anchor::kLeft);
     addInput(editBox_);

@@ -38,6 +38,7 @@ constexpr int kMostChange = 99;
 /// The places that may be challenged from the ranking.
 constexpr int kChallengedPlaces = 10;
 constexpr int kBonusTextWidth = 480;
+constexpr float kBonusTextSize = 24;
 constexpr float kBoxInset = 8;
 
 SpriteFrame* frameNamed(std::string_view name) {
@@ -94,7 +95,7 @@ bool RankBonusItem2::init() {
     if (!MyWidgetLayer::init()) return false;
 
     setRootLayout("rank_bonus_item2");
-    addLabel("bonus", tr("bonus"), 20);
+    addLabel("bonus", tr("bonus"), kBonusTextSize);
     const std::pair<const char*, const ImageData*> kPairs[] = {
         {"zues_panel", &image_ui_item_zeus},
         {"fragment_panel", &image_material_little},
@@ -136,7 +137,7 @@ bool RankBonusItem::init() {
     if (!MyWidgetLayer::init()) return false;
 
     setRootLayout("rank_bonus_item");
-    addLabel("bonus", tr("bonus"), 20);
+    addLabel("bonus", tr("bonus"), kBonusTextSize);
     amount_ = place("coin_icon", ImageNumberPair::create(&image_ui_item_coin, "+80000"));
     Node* holder = widget("equip_icon");
     frame_ =
