@@ -50,6 +50,7 @@ SCREEN_TEST(Mailbox, TabsShowTheirReportsAndWhatCanBeDoneWithThem) {
     mailbox().release();
     auto* dialog = openDialog<WarReportDialog>();
     game.waitForKey("attack_report");
+    game.wait(0.5f);  // the dialog's pop is over
     EXPECT_TRUE(game.showsKey("no_report_available")) << "no report at all";
 
     fill();
