@@ -360,6 +360,7 @@ void CampUI::onTouchEnded(const Touch& touch) {
     if (std::exchange(isResourceBarTouched_, false)) resources_->onTouchEnded(touch);
     toggleButtons_->onTouchEnded(touch);
 
+    // A faded-out bar is not there to be tapped.
     if (isShown_ && resources_->hitTest(touch.getLocation())) startPlayerInfo();
 }
 

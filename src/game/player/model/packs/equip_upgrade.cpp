@@ -26,6 +26,7 @@ LengendUpgradeConfig costOf(const ItemEquip& piece, int newLevel) {
 
 void upgradeEquipment(ItemEquip& piece, bool toTop, Json::Value op) {
     const int newLevel = toTop ? player().getLevel() : piece.level + 1;
+    // A piece already at the player's level has nothing to pay for and nothing to send.
     if (newLevel <= piece.level) return;
 
     const Purse purse = Purse().pay(costOf(piece, newLevel));
