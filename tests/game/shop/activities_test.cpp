@@ -1,3 +1,4 @@
+#include "assets/skeleton/skeleton.h"
 #include "game/heroes/blacksmith/legend_equip_info_msg_box.h"
 #include "game/heroes/blacksmith/legend_hero_bg.h"
 #include "game/player/model/basic_data.h"
@@ -65,6 +66,18 @@ SCREEN_TEST(Activities, TheFirstWeeksGiftIsTakenOnce) {
     showActivity(game, *dialog, ActivityType::DailyReward);
     auto* page = game.waitFor<FirstWeekDailyRewardItem>();
     game.screenshot("shop/activities_first_week");
+
+    // An arrow points at today's cell, over its caption.
+    const Skeleton* arrow = nullptr;
+    for (Skeleton* figure : game.findAll<Skeleton>(page)) {
+        if (figure->findBone("arrowup")) arrow = figure;
+    }
+    ASSERT_TRUE(arrow);
+    const engine::Node* today = page->member("day3");
+    const engine::Vec2 caption = today->convertToWorldSpace({today->getWidth() / 2, 0});
+    const engine::Vec2 pointer = arrow->convertToWorldSpace({0, 0});
+    EXPECT_NEAR(pointer.x, caption.x, 1);
+    EXPECT_GT(pointer.y, caption.y);
 
     game.tap(page->member<ScaleButton>("scaleBtn"));
     game.backKey();  // A page that waits keeps the dialog open.

@@ -32,6 +32,8 @@ constexpr int kCandidates = 3;
 constexpr Color3 kGreyed{166, 166, 166};
 constexpr float kStepSeconds = 0.5f;
 constexpr float kFlySeconds = 1;
+constexpr int kArrowZOrder = 20;
+constexpr float kCaptionToCellTop = 6;
 
 DailyRewardData* recordOf(ActivityBase* activity) {
     auto* daily = dynamic_cast<DailyRewardActivity*>(activity);
@@ -77,7 +79,26 @@ bool FirstWeekDailyRewardItem::init(ActivityBase* activity) {
         }
         if (pumpkin_.player) pumpkin_.player->restart();
     }
+    pointAtToday();
     return true;
+}
+
+void FirstWeekDailyRewardItem::pointAtToday() {
+    // A day past the week has no cell to point at.
+    if (today_ < 0 || today_ >= kDays) return;
+    // The day's caption heads its cell.
+    const Node* caption = member(HString::format("day%d", today_ + 1));
+    Skeleton* arrow = SkeletonFactory::sharedManager()->createSkeleton(spine_map_arrow);
+    if (!arrow) return;
+
+    if (Bone* bone = arrow->findBone("arrowup")) bone->setAttachName("ui_unitarrowgreen");
+    arrow_ = {arrow, arrow->createAnimationPlayer(SkeletonFactory::kStandAni, true)};
+    if (arrow_.player) arrow_.player->restart();
+    Node* root = getRootWidget();
+    const Vec2 top = caption->convertToWorldSpace({caption->getWidth() / 2, caption->getHeight()}) +
+                     Vec2(0, kCaptionToCellTop);
+    arrow->setPosition(root->convertToNodeSpace(top));
+    root->addChild(arrow, kArrowZOrder);
 }
 
 void FirstWeekDailyRewardItem::fillDay(int day) {
@@ -155,6 +176,7 @@ void FirstWeekDailyRewardItem::disable() {
 void FirstWeekDailyRewardItem::update(float dt) {
     ActivityBaseItem::update(dt);
     if (pumpkin_.player) pumpkin_.player->update(dt);
+    if (arrow_.player) arrow_.player->update(dt);
 }
 
 // The later weeks

@@ -20,12 +20,14 @@ public:
 
 private:
     void fillDay(int day);
+    void pointAtToday();
     void startGainSequence();
     void fetchComplete();
 
     DailyRewardData* record_ = nullptr;
     int today_ = 0;
     AnimatedSkeleton pumpkin_;
+    AnimatedSkeleton arrow_;
 };
 
 /// The login reward of the later weeks: three candidates, of which the player takes one.
