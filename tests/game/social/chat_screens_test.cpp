@@ -9,12 +9,14 @@
 #include "game/items/kinds/item_gem.h"
 #include "game/league/model/donate_soldier_manager.h"
 #include "game/league/model/league_manager.h"
+#include "game/league/skills/league_spell_speedup_dialog.h"
 #include "game/map/board/map_ground.h"
 #include "game/map/model/healer_manager.h"
 #include "game/map/scene/map_layer.h"
 #include "game/map_ui/menu_fixture.h"
 #include "game/player/model/army_data.h"
 #include "game/social/chat/chat_dailog.h"
+#include "game/social/chat/chat_league_spell_speedup_item.h"
 #include "game/social/chat/chat_message_item.h"
 #include "game/social/chat/chat_message_list.h"
 #include "game/social/chat/chat_tab_item.h"
@@ -480,6 +482,31 @@ TEST_F(ChatScreens, ACallForHelpRunsOnItsOwnTimesAndAComposedGemShowsDone) {
     row->update(2);
     EXPECT_FALSE(theirs.isValid());
     EXPECT_EQ(gem->state, ItemGem::GemState::ComposeDone);
+}
+
+TEST_F(ChatScreens, ATapOnALeagueSkillsCallOpensOneSpeedUp) {
+    open();
+    leagues().getMyLeague().canBoostSkill = true;
+    chat().addMessageByJson(line(995, 5, R"({"skill_id": 1, "skill_level": 2,
+        "info": {"total_time": 600, "remain_time": 500}})"));
+    game.runFrames(3);
+    ChatLeagueSpellSpeedupItem* call = nullptr;
+    for (ChatLeagueSpellSpeedupItem* row : game.findAll<ChatLeagueSpellSpeedupItem>()) {
+        if (row->isVisibleInTree()) call = row;
+    }
+    ASSERT_TRUE(call);
+    game.tap(call->getButton());
+    game.runFrames(10);
+    EXPECT_EQ(game.findAll<LeagueSpellSpeedupDialog>().size(), 1u);
+
+    // Once the league has had today's, the greyed button tells so.
+    game.findAll<LeagueSpellSpeedupDialog>().front()->toFadeOut();
+    game.waitUntilGone<LeagueSpellSpeedupDialog>();
+    leagues().getMyLeague().canBoostSkill = false;
+    call->setData(findRecord<ChatLeagueSpellSpeedupData>(chat().getLeagueList()));
+    game.tap(call->getButton());
+    game.waitForKey("speedup_once_every_day");
+    EXPECT_TRUE(game.findAll<LeagueSpellSpeedupDialog>().empty());
 }
 
 }  // namespace

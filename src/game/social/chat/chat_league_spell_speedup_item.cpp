@@ -111,7 +111,8 @@ void ChatLeagueSpellSpeedupItem::update(float dt) {
 }
 
 bool ChatLeagueSpellSpeedupItem::isTouchOnButtons(Vec2 point) {
-    if (button_->isEnabled() && UIHelper::hitTest(point, button_)) speedupBtnCallback();
+    // A usable button answers its tap itself; a greyed one still says why.
+    if (!button_->isEnabled() && UIHelper::hitTest(point, button_)) speedupBtnCallback();
     return true;
 }
 
