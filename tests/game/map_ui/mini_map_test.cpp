@@ -177,6 +177,34 @@ SCREEN_TEST(MiniMap, AWinPaysItsStarsAndOpensTheNextMap) {
     EXPECT_EQ(MapHelper::fightingID, 2);
 }
 
+SCREEN_TEST(MiniMap, TheBackKeyStepsFromAWonMapsAtlasBackOntoTheMap) {
+    logIn(game, {.account = "new"});
+    MapLayer& layer = showMap(game);
+    MapTaskManager::getInstance()->addValue(1, MapTaskType::FinishMap, 1);
+    layer.showWin();
+
+    MapTaskResult& result = *game.waitFor<MapTaskResult>();
+    game.waitUntil([&] { return result.isClosable(); }, "the rewards");
+    game.tap(result.getCloseBtn());
+    NewClearMap& atlas = *game.waitFor<NewClearMap>();
+    // Until the win is recorded the key leaves the atlas as it is.
+    game.backKey();
+    game.waitUntil([&] { return MapHelper::isWinforID(1) && !atlas.isPlaying(); },
+                   "the end of the celebration");
+    EXPECT_TRUE(atlas.isVisible());
+
+    game.backKey();
+    game.waitUntil([&] { return !atlas.isVisible(); }, "the atlas to close");
+    EXPECT_FALSE(game.showsKey("are_you_want_to_exit"));
+    waitForMenu(game);
+    game.screenshot("map_ui/won_map_after_back_key");
+    EXPECT_TRUE(MapHelper::isWinforID(1));
+
+    // With the atlas gone the key asks, as on any map, whether to leave the game.
+    game.backKey();
+    game.waitForKey("are_you_want_to_exit");
+}
+
 TEST(MapProgress, WinningAMapAgainLeavesItsClearedChildCleared) {
     GameDriver game;
     logIn(game);

@@ -3,6 +3,7 @@
 #include "game/map/model/map_helper.h"
 #include "game/map_ui/overview/outline_content.h"
 #include "game/map_ui/overview/outline_map.h"
+#include "ui/dialogs/esc_helper.h"
 
 namespace vh {
 
@@ -19,6 +20,7 @@ void NewClearMap::show(bool /*teleportMode*/, int /*teleporterId*/, bool /*keepM
     if (isVisible()) return;
 
     pendingWin_ = true;
+    EscHelper::shareHelper()->pushDialog(this);
     openBook();
     showCurrentMissions();
 }
@@ -43,6 +45,14 @@ bool NewClearMap::lightPoint(const std::string& key) {
 void NewClearMap::update(float dt) {
     MiniMap::update(dt);
     celebration_->update(dt);
+
+    // The back key takes it off its stack even when it stays; until the win is recorded it stays.
+    if (isVisible() && isCelebrating()) EscHelper::shareHelper()->pushDialog(this);
+}
+
+void NewClearMap::closeByBackKey() {
+    // Leaving before the win is recorded would lose it.
+    if (isVisible() && !isCelebrating()) menuCloseCallback();
 }
 
 bool NewClearMap::onTouchBegan(const engine::Touch& touch) {
@@ -51,7 +61,7 @@ bool NewClearMap::onTouchBegan(const engine::Touch& touch) {
 
 void NewClearMap::onTouchEnded(const engine::Touch& touch) {
     // Leaving before the win is recorded would lose it.
-    if (isPlaying() || pendingWin_) return MiniMap::onTouchCancelled(touch);
+    if (isCelebrating()) return MiniMap::onTouchCancelled(touch);
 
     MiniMap::onTouchEnded(touch);
 }

@@ -7,8 +7,9 @@
 
 namespace vh {
 
-/// The atlas after a map has been won. It celebrates, opens the maps that follow, and cannot be
-/// closed: the player leaves by choosing where to go.
+/// The atlas after a map has been won. It celebrates and opens the maps that follow. It has no
+/// close button: the player goes on by choosing where to go, or steps back onto the map he has won
+/// with the back key, once the win is recorded.
 class NewClearMap : public MiniMap, private StageClearShow::Overview {
 public:
     static NewClearMap* create() { return engine::create<NewClearMap>(); }
@@ -19,8 +20,11 @@ public:
     /// Takes it away at once.
     void hide1() { setVisible(false); }
     bool isPlaying() const { return celebration_->isPlaying(); }
+    /// Until the end of its celebration the win is not recorded.
+    bool isCelebrating() const { return pendingWin_ || isPlaying(); }
 
     void update(float dt) override;
+    void closeByBackKey() override;
     bool onTouchBegan(const engine::Touch& touch) override;
     void onTouchEnded(const engine::Touch& touch) override;
 
