@@ -161,11 +161,12 @@ std::string whyNot;
 /// Back to the veteran who has just logged in, with nothing on its way, in that place. False if the
 /// game cannot get there.
 bool startOver(Place place = Place::Stage) {
-    comeBackFromLogout();
-
+    // The last input's body answers nothing more, not even the login again.
     HttpManager::sharedHttpManager()->clearData();
     AsynchManager::Instance()->release();
     game->network().replyToOthers({});
+    comeBackFromLogout();
+
     game->showEmptyScene();
     player().initiate(loginReply);
     try {
@@ -229,7 +230,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (choice % handlers().size() == 1) {
         player().initiate(*body);
     } else {
-        game->network().replyToOthers([&](const Json::Value&) { return *body; });
+        game->network().replyToOthers([reply = *body](const Json::Value&) { return reply; });
         handler.ask();
     }
     game->runFrames(kFrames);
