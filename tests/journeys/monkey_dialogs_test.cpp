@@ -43,9 +43,8 @@ namespace vh::test {
 namespace {
 
 void walkUpTo(GameDriver& game, int mapId, const MapItemType* kind) {
-    visitMap(game, mapId);
-    awaitMap(game);
-    approach(game, entity(kind));
+    logIn(game);
+    walkUpToOnMap(game, mapId, kind);
 }
 
 CardDialog& dealCards(GameDriver& game) {

@@ -23,6 +23,7 @@
 #include "game/heroes/spells/select_spell_item.h"
 #include "game/hud/my_item_ui.h"
 #include "game/hud/my_pop_view.h"
+#include "game/map_ui/objects/pumpkin_task_dialog.h"
 #include "game/player/model/data_manager.h"
 #include "game/player/model/last_pvp_info_data.h"
 #include "game/player/model/packs/spell_pack_data.h"
@@ -173,6 +174,27 @@ TEST(Journey, PlayerFights) {
     game.tap(game.waitFor<MessageBoxBase>()->getButtonOk());
     game.waitForRequest("QuitPVP");
     waitForScene(game, SceneType::Camp);
+
+    // On map 6 the task giver's fight: given up first, which offers it again, and then won.
+    walkUpToOnMap(game, 6, MapItemType::pumpkin_task);
+    game.waitFor<PumpkinTaskDialog>();
+    TaskFightController* task = &startTheTask(game);
+    startBattle(game, *task);
+    game.tap(task->getCloseButton());
+    game.tap(game.waitFor<MessageBoxBase>()->getButtonOk());
+    WarResultDialog* outcome = &awaitResult(game);
+    ASSERT_TRUE(outcome->getRestartBtn()->isVisible());
+    game.tap(outcome->getRestartBtn());
+    game.waitUntil([task] { return WarController::getCurrentWarController() != task; },
+                   "the task to start again");
+    task = &awaitPreparation<TaskFightController>(game);
+    outcome = &winTheTask(game, *task);
+    const Json::Value report = game.network().last("TaskBattleResult").body;
+    EXPECT_EQ(report["round"], 1);
+    EXPECT_FALSE(report.isMember("record"));
+    EXPECT_FALSE(outcome->getRestartBtn()->isVisible());
+    game.tap(outcome->getConfirmBtn());
+    waitForScene(game, SceneType::Map);
 }
 
 }  // namespace

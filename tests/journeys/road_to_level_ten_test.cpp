@@ -108,16 +108,9 @@ void collectTheTasks(GameDriver& game, DailyTaskType& collectedDaily) {
 void fightACampaignTask(GameDriver& game) {
     showMap(game);
     openOverMap(PumpkinTaskDialog::create(TaskCategory::Tutorial, 1), MenuMeanwhile::Leaves);
-    game.tapKey("start_task");
-    waitForScene(game, SceneType::Fight);
-
     // A task fight, which comes back to the map.
-    TaskFightController& fight = awaitPreparation<TaskFightController>(game);
-    startBattle(game, fight);
-    breakWall(game, fight.getEnemyArmy());
-    WarResultDialog& result = awaitResult(game);
-    game.waitForRequest("TaskBattleResult");
-    game.tap(result.getConfirmBtn());
+    TaskFightController& fight = startTheTask(game);
+    game.tap(winTheTask(game, fight).getConfirmBtn());
     waitForScene(game, SceneType::Map);
 }
 

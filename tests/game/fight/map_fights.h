@@ -6,6 +6,7 @@
 #include "game/battle_ui/result/war_result_dialog.h"
 #include "game/battle_view/war_helper.h"
 #include "game/fight/controllers/fight_controller.h"
+#include "game/fight/task/task_fight_controller.h"
 #include "game/map/map_walks.h"
 #include "support/scene_stand_ins.h"
 #include "ui/dialogs/message_box_base.h"
@@ -68,6 +69,29 @@ inline void awaitMap(GameDriver& game) {
         return MapLayer::_currentInstance->isEntrySequenceOver();
     };
     game.waitUntil(isPlayable, "the end of the entry sequence");
+}
+
+/// Travels to a map, and walks up to the first entity of that kind.
+inline void walkUpToOnMap(GameDriver& game, int mapId, const MapItemType* kind) {
+    travelTo(game, mapId);
+    awaitMap(game);
+    approach(game, entity(kind));
+}
+
+/// Takes on the task that the open task dialog offers.
+inline TaskFightController& startTheTask(GameDriver& game) {
+    game.tapKey("start_task");
+    waitForScene(game, SceneType::Fight);
+    return awaitPreparation<TaskFightController>(game);
+}
+
+/// Wins the task's battle; the result waits for its reply.
+inline WarResultDialog& winTheTask(GameDriver& game, TaskFightController& fight) {
+    startBattle(game, fight);
+    breakWall(game, fight.getEnemyArmy());
+    WarResultDialog& result = awaitResult(game);
+    game.waitForRequest("TaskBattleResult");
+    return result;
 }
 
 }  // namespace vh::test

@@ -26,14 +26,19 @@ inline PlayInfoData& purse() {
     return *player().getPlayInfoData();
 }
 
-/// A map without fog, and a hero with all of his action points.
-inline void visitMap(GameDriver& game, int mapId, const LoginOptions& options = {}) {
-    logIn(game, options);
+/// Travels to a map, lifts its fog and gives the hero all of his action points.
+inline void travelTo(GameDriver& game, int mapId) {
     showMap(game, mapId);
     clearFog();
 
     MapHeroData& hero = *MapData::instance().getHeroData();
     hero.setPower(static_cast<float>(hero.getMaxPower()));
+}
+
+/// A map without fog, and a hero with all of his action points.
+inline void visitMap(GameDriver& game, int mapId, const LoginOptions& options = {}) {
+    logIn(game, options);
+    travelTo(game, mapId);
 }
 
 /// The `skipped`-th entity of a kind, from the top left.
