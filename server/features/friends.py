@@ -5,7 +5,8 @@ from features import _leagues, _mail, _maps, _people, _purse
 from features._notices import Notice, notify
 
 DAY = 86400
-MAX_MESSAGE_LENGTH = 200
+# As long as the message dialog lets one write: a message or a note is never cut short.
+MAX_MESSAGE_LENGTH = 512
 MAX_FOUND = 20
 
 ZEUS_GIFT, ACTION_POINT_GIFT = range(2)

@@ -75,6 +75,17 @@ TEST_F(Friends, TheWaitLastsUntilTheLastAnswer) {
     EXPECT_EQ(friends().friendList.size(), 3u);
 }
 
+TEST_F(Friends, AMessageAsLongAsTheDialogTakesArrivesWhole) {
+    std::string text;
+    for (int i = 0; i < 23; ++i) text += "See you at the marsh. ";
+    friends().questLeaveFriendMessage(kMira, text, 0);
+    settleRequests(game);
+
+    const Json::Value mails = game.server().account(kMira)["mail"]["friend"];
+    ASSERT_FALSE(mails.empty());
+    EXPECT_EQ(mails[mails.size() - 1]["info"]["msg"].asString(), text);
+}
+
 TEST_F(Friends, AGiftTakenWithoutItsTotalsChangesNone) {
     enterCamp();
     game.network().reply("ReceiveFriendGift", json(R"({"ack_code": 64, "receive_gift_times": 1})"));
