@@ -5,6 +5,7 @@
 #include "battle/units/unit_army.h"
 #include "core/my_protocal.h"
 #include "core/shared_map_manager.h"
+#include "engine/text/label.h"
 #include "game/battle_ui/formations/layout_save_dialog.h"
 #include "game/battle_ui/formations/set_equip_choose_box.h"
 #include "game/battle_ui/formations/set_equip_item.h"
@@ -16,6 +17,7 @@
 #include "game/camp/fights/go_to_fight_dialog.h"
 #include "game/camp/hud/camp_ui.h"
 #include "game/camp/scene/camp_scene.h"
+#include "game/fight/league/league_fight_controller.h"
 #include "game/fight/map_fights.h"
 #include "game/fight/pvp/pvp_fight_controller.h"
 #include "game/heroes/spells/hero_spell_grid.h"
@@ -23,14 +25,21 @@
 #include "game/heroes/spells/select_spell_item.h"
 #include "game/hud/my_item_ui.h"
 #include "game/hud/my_pop_view.h"
+#include "game/league/model/league_manager.h"
+#include "game/league/model/league_war_data_manage.h"
+#include "game/map/model/map_helper.h"
+#include "game/map_ui/menu/league_war_vs_board.h"
 #include "game/map_ui/objects/pumpkin_task_dialog.h"
 #include "game/player/model/data_manager.h"
 #include "game/player/model/last_pvp_info_data.h"
 #include "game/player/model/packs/spell_pack_data.h"
+#include "support/local_server.h"
 #include "support/scene_stand_ins.h"
 #include "ui/dialogs/message_box_base.h"
 #include "ui/widgets/rect_button.h"
 #include "ui/widgets/rect_notify_button.h"
+#include "util/hstring.h"
+#include "util/json_util.h"
 
 namespace vh::test {
 namespace {
@@ -195,6 +204,90 @@ TEST(Journey, PlayerFights) {
     EXPECT_FALSE(outcome->getRestartBtn()->isVisible());
     game.tap(outcome->getConfirmBtn());
     waitForScene(game, SceneType::Map);
+}
+
+/// The first camp of the player's league on the war map.
+constexpr int kOwnCamps = 500;
+
+/// The enemy camps of the war map that can still be attacked.
+std::vector<int> openEnemyCamps() {
+    std::vector<int> open;
+    for (const auto& item : board().getItems()) {
+        if (item->getItemType() == MapItemType::enemycamp && openCampDefender(item->getID()) > 0) {
+            open.push_back(item->getID());
+        }
+    }
+    return open;
+}
+
+MapItemWithType& campOnBoard(int camp) {
+    for (const auto& item : board().getItems()) {
+        if (item->getID() == camp) return *item;
+    }
+    throw std::runtime_error("the war map has no camp " + std::to_string(camp));
+}
+
+// The war needs a player whose league is at war, which the server seeds as an account of its own;
+// the raider above belongs to no league, so the war is a journey of its own.
+TEST(Journey, PlayerFightsInTheLeagueWar) {
+    GameDriver game;
+    logIn(game, {.account = "at_war"});
+    LeagueWarDataManage& war = *LeagueWarDataManage::sharedManager();
+    ASSERT_EQ(war.getState(), LeagueWarState::War);
+    travelTo(game, MapHelper::kLeagueWarTag);
+    awaitMap(game);
+    const std::vector<int> open = openEnemyCamps();
+    ASSERT_GE(open.size(), 2u) << "the other league holds camps that are still open";
+    const int defender = openCampDefender(open[0]);
+    auto* score = game.waitFor<LeagueWarVsBoard>();
+    const auto shown = [&score](const char* name) {
+        return score->member<engine::Label>(name)->getString();
+    };
+    const auto starsShown = [&war] {
+        return HString::format("%d/%d", war.getStars(), 3 * war.getMyselfMemeberCount());
+    };
+    EXPECT_EQ(shown("left_process_value"), starsShown());
+    EXPECT_TRUE(game.showsTextContaining(":0/2", score));
+
+    // Another member of the league strikes the second camp's defender first.
+    int ally = 0;
+    for (int camp = kOwnCamps; camp < kOwnCamps + 20 && ally == 0; ++camp) {
+        const auto member = war.getLeagueMapItemData(camp);
+        if (member && member->playerId != player().getPlayerId()) ally = member->playerId;
+    }
+    ASSERT_GT(ally, 0);
+    Json::Value lock;
+    lock[std::to_string(leagues().getMyLeagueId())]["war"]["locks"]
+        [std::to_string(openCampDefender(open[1]))] =
+            JsonUtil::object({{"by", ally}, {"until", 2'000'000'000}});
+    game.server().world("leagues", lock);
+
+    // The hero walks up to the first camp, and the drum asks for its defender.
+    const int stars = war.getStars();
+    approach(game, campOnBoard(open[0]));
+    auto* fight = &awaitPreparation<LeagueFightController>(game);
+    startBattle(game, *fight);
+    EXPECT_EQ(game.network().last("LBLockPlayerToBattle").body["opp_id"], defender);
+    breakWall(game, fight->getEnemyArmy());
+    game.tap(awaitResult(game).getConfirmBtn());
+    const Json::Value result = game.network().last("MapBattleResult").body;
+    EXPECT_EQ(result["enemy_id"], defender);
+    EXPECT_GE(result["star"].asInt(), 1);
+    EXPECT_EQ(result["round"], 1);
+
+    // Back on the war map the board counts the stars and the attack.
+    awaitMap(game);
+    EXPECT_GT(war.getStars(), stars);
+    score = game.waitFor<LeagueWarVsBoard>();
+    EXPECT_EQ(shown("left_process_value"), starsShown());
+    EXPECT_TRUE(game.showsTextContaining(":1/2", score));
+
+    // The second camp's defender is under attack already: the drum starts nothing.
+    approach(game, campOnBoard(open[1]));
+    fight = &awaitPreparation<LeagueFightController>(game);
+    game.tap(fight->getPrepareUI()->getConfirmLayout());
+    game.waitForKey("league_war_lockByOther");
+    EXPECT_EQ(fight->getBattleManager()->getState(), BattleState::NotStarted);
 }
 
 }  // namespace

@@ -128,13 +128,9 @@ TEST(LeagueFight, TheServerSeedsAWarUnderWayThatTheVeteranFightsIn) {
 
     // The townsfolk have fought the first rounds; the server takes an attack on a camp that is
     // still open, and counts it for the league.
-    const auto isOpen = [&war](int camp) {
-        const auto member = war.getLeagueMapItemData(camp);
-        return member && member->defenceCount < 2 && member->defenceStars < 3;
-    };
     int camp = kEnemyCamp;
-    while (camp < kEnemyCamp + 10 && !isOpen(camp)) ++camp;
-    const int defender = holder(camp);
+    while (camp < kEnemyCamp + 10 && openCampDefender(camp) == 0) ++camp;
+    const int defender = openCampDefender(camp);
     ASSERT_GT(defender, 0);
     const int stars = war.getStars();
     SharedMapManager& board = blackboard();

@@ -7,6 +7,7 @@
 #include "game/battle_view/war_helper.h"
 #include "game/fight/controllers/fight_controller.h"
 #include "game/fight/task/task_fight_controller.h"
+#include "game/league/model/league_war_data_manage.h"
 #include "game/map/map_walks.h"
 #include "support/scene_stand_ins.h"
 #include "ui/dialogs/message_box_base.h"
@@ -92,6 +93,14 @@ inline WarResultDialog& winTheTask(GameDriver& game, TaskFightController& fight)
     WarResultDialog& result = awaitResult(game);
     game.waitForRequest("TaskBattleResult");
     return result;
+}
+
+/// Who holds that camp of the league war while it can still be attacked (fewer than two defences,
+/// fewer than three stars), or 0.
+inline int openCampDefender(int camp) {
+    const auto member = LeagueWarDataManage::sharedManager()->getLeagueMapItemData(camp);
+    const bool isOpen = member && member->defenceCount < 2 && member->defenceStars < 3;
+    return isOpen ? member->playerId : 0;
 }
 
 }  // namespace vh::test
