@@ -95,6 +95,7 @@ private:
     void showBoard(WeakPtr<MapInstantItem>& slot, MapInstantItem* board, Vec2 point);
 
     MapBoard* board_ = nullptr;
+    // Grows as needed: a fixed array would leave whatever comes past its end on the board for good.
     std::vector<RefPtr<MapInstantItem>> liveItems_;
     std::vector<RefPtr<PathArrow>> arrows_;
     std::vector<WeakPtr<MapInstantItem>> footprints_;

@@ -53,6 +53,7 @@ bool collect(const EnemyReward& reward, shotCannonOperation& shot) {
     const bool levelUp = gainMapExperience(shot.earnings);
     PetsManager::getInstance()->addBattleExp(reward.exp);
 
+    // These missions count money, so the money won feeds them, not the experience.
     reportMapMission(MapTaskType::FightMoney, reward.money);
     reportMapMission(MapTaskType::AnyMoney, reward.money);
     return levelUp;

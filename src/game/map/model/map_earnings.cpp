@@ -26,6 +26,7 @@ bool gainMapExperience(MapEarnings& earnings) {
     const int total = hero.getHeroExp() + earnings.addExp;
 
     if (total < needed || level >= DataManager::getMaxLevel()) {
+        // At the top level what cannot be kept is not reported as gained either.
         hero.setHeroExp(std::min(total, needed));
         earnings.addExp -= total - hero.getHeroExp();
         return false;
