@@ -14,6 +14,7 @@ namespace vh {
 using namespace engine;
 
 MyNumber* TimeProcess::createNumberLabel() {
+    // Sized to be read on the bar as it is, with no scaling down.
     return MyLabel::create("", 18);
 }
 

@@ -64,6 +64,7 @@ void WarriorsCallingList::update(float dt) {
 // Cells
 
 Size WarriorsCallingList::rowSizeForGridViewIndex(GridView*, int row) {
+    // By place, not by the training flag, which is off for a moment between two of its units.
     return row == 0 ? headSize_ : waitingSize_;
 }
 
