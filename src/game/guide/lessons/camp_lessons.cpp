@@ -50,17 +50,8 @@ void LostFightLesson::update(float) {
         case 2: {
             if (camp->getCampGround()->getIsMoving()) break;
             step_ = -1;
-            if (PageToggleButton* recruit = recruitButton()) {
-                spotlight(*recruit, {.holderZ = 200,
-                                     .parentZ = 200,
-                                     .controlZ = 20,
-                                     .glowScale = 0.9f,
-                                     .pulse = 0.95f,
-                                     .veil = {0, 0}});
-            }
-            putMask(camp, {this, &LostFightLesson::touched});
-            guide().props().releasePumkin();
-            say(camp, Place::TopLeft, "guide_12_1");
+            pointOut(camp, recruitButton(), hudButtonLight(200, {0, 0}),
+                     {this, &LostFightLesson::touched}, {Place::TopLeft, "guide_12_1"});
             break;
         }
         default: break;

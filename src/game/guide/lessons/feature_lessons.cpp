@@ -59,12 +59,7 @@ bool isScene(SceneType type) {
     return SceneManager::sharedManager()->getCurrentSceneType() == type;
 }
 
-constexpr Spotlight kHudButton{.holderZ = 100,
-                               .parentZ = 100,
-                               .controlZ = 20,
-                               .glowScale = 0.9f,
-                               .pulse = 0.95f,
-                               .veil = {1.5f, 1}};
+constexpr Spotlight kHudButton = hudButtonLight(100, {1.5f, 1});
 
 }  // namespace
 
@@ -101,8 +96,7 @@ void EnterPumpkinLesson::update(float) {
             CampUI* ui = lessonCampHud();
             PageToggleButton* shop = ui ? ui->getToggleButtons()->getButton(1) : nullptr;
             if (!shop) return close();
-            spotlight(*shop, kHudButton);
-            putMask(scene, {this, &EnterPumpkinLesson::tappedShop});
+            pointOut(scene, shop, kHudButton, {this, &EnterPumpkinLesson::tappedShop});
             break;
         }
         case 3:
@@ -221,8 +215,7 @@ void SpecialMapLesson::step(int step) {
             CampUI* ui = lessonCampHud();
             Node* button = ui ? ui->getFightButton() : nullptr;
             if (!button) return close();
-            spotlight(*button, kHudButton);
-            putMask(camp, {this, &SpecialMapLesson::tappedFightButton});
+            pointOut(camp, button, kHudButton, {this, &SpecialMapLesson::tappedFightButton});
             break;
         }
         case 2: {

@@ -162,15 +162,8 @@ void HeroSpellsLesson::update(float dt) {
             PageToggleButton* button = spellsButton();
             if (!button) return close();
             step_ = kWaiting;
-            spotlight(*button, {.holderZ = 100,
-                                .parentZ = 100,
-                                .controlZ = 20,
-                                .glowScale = 0.9f,
-                                .pulse = 0.95f,
-                                .veil = {2.5f, 1}});
-            putMask(scene, {this, &HeroSpellsLesson::tappedSpellsButton});
-            guide().props().releasePumkin();
-            say(scene, Place::TopLeft, "guide_9_3");
+            pointOut(scene, button, hudButtonLight(100, {2.5f, 1}),
+                     {this, &HeroSpellsLesson::tappedSpellsButton}, {Place::TopLeft, "guide_9_3"});
             break;
         }
         case kSpell: {
@@ -202,9 +195,10 @@ void HeroSpellsLesson::update(float dt) {
 
             step_ = kWaiting;
             RectTextButton& button = *pop->getButtons().front();
-            spotlight(button, {.holderZ = 0, .parentZ = 0, .controlZ = 1, .veil = {1.5f, 1.5f}});
-            putMask(scene, {this, &HeroSpellsLesson::tappedLearn});
-            sayAt(scene, Place::BottomLeft, "guide_9_5");
+            pointOut(scene, &button,
+                     {.holderZ = 0, .parentZ = 0, .controlZ = 1, .veil = {1.5f, 1.5f}},
+                     {this, &HeroSpellsLesson::tappedLearn},
+                     {Place::BottomLeft, "guide_9_5", Voice::Moved});
             break;
         }
         case kLearnConfirm: {
@@ -212,10 +206,10 @@ void HeroSpellsLesson::update(float dt) {
             if (!box || !box->getButtonOk()) break;
             step_ = kWaiting;
             guide().props().release();
-            spotlight(*box->getButtonOk(),
-                      {.holderZ = 10, .parentZ = 10, .controlZ = 3, .veil = {2.5f, 1.5f}});
-            putMask(scene, {this, &HeroSpellsLesson::confirmedLearn});
-            sayAt(scene, Place::TopLeft, "guide_9_6");
+            pointOut(scene, box->getButtonOk(),
+                     {.holderZ = 10, .parentZ = 10, .controlZ = 3, .veil = {2.5f, 1.5f}},
+                     {this, &HeroSpellsLesson::confirmedLearn},
+                     {Place::TopLeft, "guide_9_6", Voice::Moved});
             break;
         }
         case kLearnt:

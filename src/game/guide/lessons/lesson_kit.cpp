@@ -159,6 +159,25 @@ void spotlight(Node& control, const Spotlight& style) {
     guide().props().dimLayer = veil;
 }
 
+GuidLayer* pointOut(Node* scene, Node* control, const Spotlight& style,
+                    GuidLayer::TouchCallback onTap, const Line& line) {
+    if (control) spotlight(*control, style);
+    GuidLayer* layer = putMask(scene, std::move(onTap));
+    if (line.key.empty()) return layer;
+    switch (line.voice) {
+        case Voice::Anew:
+            guide().props().releasePumkin();
+            say(scene, line.place, line.key);
+            break;
+        case Voice::Moved: sayAt(scene, line.place, line.key); break;
+        case Voice::Kept: say(scene, line.place, line.key); break;
+        case Voice::IfOnStage:
+            if (mascot()) say(scene, line.place, line.key);
+            break;
+    }
+    return layer;
+}
+
 void finish(GuideSlot slot) {
     guide().setDone(slot);
     guide().resetState();

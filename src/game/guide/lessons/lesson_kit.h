@@ -75,6 +75,40 @@ struct Spotlight {
 /// The finger on the control, above its glow. The pieces go with `release`.
 void spotlight(engine::Node& control, const Spotlight& style);
 
+/// A button of the heads-up display: it glows a little inside its bounds and pulses inwards.
+constexpr Spotlight hudButtonLight(int z, engine::Size veil) {
+    return {.holderZ = z,
+            .parentZ = z,
+            .controlZ = 20,
+            .glowScale = 0.9f,
+            .pulse = 0.95f,
+            .veil = veil};
+}
+
+/// How the mascot takes the line of a step.
+enum class Voice {
+    /// The one on stage leaves and a new one says it at the place.
+    Anew,
+    /// The one on stage first moves to the place if it stands elsewhere.
+    Moved,
+    /// The one on stage says it where it stands; only without one does a new one come.
+    Kept,
+    /// Only the one on stage says it.
+    IfOnStage,
+};
+
+/// What the mascot says at a step; an empty key says nothing and leaves the mascot as it is.
+struct Line {
+    GuidePumkinSpine::Place place = GuidePumkinSpine::Place::TopLeft;
+    std::string_view key;
+    Voice voice = Voice::Anew;
+};
+
+/// The step that waits for the tap on one control: the control, when there is one, in the
+/// spotlight, the mask handing every touch to `onTap`, and the mascot saying the line.
+GuidLayer* pointOut(engine::Node* scene, engine::Node* control, const Spotlight& style,
+                    GuidLayer::TouchCallback onTap, const Line& line = {});
+
 /// Ends the lesson and any other that runs, and takes the widgets away; the mascot may stay to
 /// leave on its own.
 void finish(GuideSlot slot);

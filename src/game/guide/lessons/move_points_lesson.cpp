@@ -75,13 +75,13 @@ void BuyMovePointsLesson::showStep() {
             putMask(scene, {this, &BuyMovePointsLesson::finish_guide13_step2});
             say(scene, Place::BottomLeft, "guide_13_2");
             break;
-        case Step::Panel:
-            putMask(scene, {this, &BuyMovePointsLesson::finish_guide13_step3});
-            if (WalkPanel* walk = panel(); walk && walk->getNodeIcon()) {
-                spotlight(*walk->getNodeIcon(), kPanelLight);
-            }
-            say(scene, Place::BottomLeft, "guide_13_4");
+        case Step::Panel: {
+            WalkPanel* walk = panel();
+            pointOut(scene, walk ? walk->getNodeIcon() : nullptr, kPanelLight,
+                     {this, &BuyMovePointsLesson::finish_guide13_step3},
+                     {Place::BottomLeft, "guide_13_4", Voice::Kept});
             break;
+        }
         case Step::Waiting: break;
     }
     step_ = static_cast<int>(Step::Waiting);

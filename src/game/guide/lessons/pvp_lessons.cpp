@@ -74,14 +74,9 @@ void CampToPvpLesson::update(float) {
             step_ = -1;
             Node* button = ui.getFightButton();
             if (!button) return close();
-            spotlight(*button, {.holderZ = 100,
-                                .parentZ = 100,
-                                .controlZ = 20,
-                                .glowScale = 0.9f,
-                                .pulse = 0.95f,
-                                .veil = {1.5f, 1}});
-            putMask(scene, {this, &CampToPvpLesson::tappedFightButton});
-            if (mascot()) say(scene, Place::TopLeft, "guide_10_2_2");
+            pointOut(scene, button, hudButtonLight(100, {1.5f, 1}),
+                     {this, &CampToPvpLesson::tappedFightButton},
+                     {Place::TopLeft, "guide_10_2_2", Voice::IfOnStage});
             break;
         }
         case 3: {
@@ -219,18 +214,16 @@ void PvpToCampLesson::update(float) {
             break;
         case 5: {
             step_ = -1;
-            putMask(scene, {this, &PvpToCampLesson::tappedLeave});
-            if (mascot()) say(scene, Place::TopLeft, "guide_camp_10");
-
             RectNotifyButton* button = ui.getLeaveButton();
+            if (button) {
+                button->setVisible(true);
+                UIHelper::nodeFadeIn(button, 1, kButtonPopSeconds);
+            }
+            pointOut(scene, button,
+                     {.holderZ = 100, .parentZ = 0, .controlZ = 100, .veil = {1.5f, 1.5f}},
+                     {this, &PvpToCampLesson::tappedLeave},
+                     {Place::TopLeft, "guide_camp_10", Voice::IfOnStage});
             if (!button) break;
-            button->setVisible(true);
-            UIHelper::nodeFadeIn(button, 1, kButtonPopSeconds);
-            spotlight(*button, {.holderZ = 100,
-                                .parentZ = 0,
-                                .controlZ = 100,
-                                .pulse = 1.02f,
-                                .veil = {1.5f, 1.5f}});
             if (Node* arrow = guide().props().createArrTipSpine()) {
                 arrow->setPosition(button->convertToWorldSpace({button->getWidth() / 2, 0}) +
                                    Vec2(0, button->getHeight()));

@@ -96,14 +96,9 @@ void TransferLesson::update(float) {
             if (!button || !button->isVisible() || button->getScaleX() < kShownScale) break;
             step_ = kWaiting;
             guide().props().release();
-            spotlight(*button, {.holderZ = 200,
-                                .parentZ = 200,
-                                .controlZ = 20,
-                                .glowScale = 0.9f,
-                                .pulse = 0.95f,
-                                .veil = {2, 2}});
-            putMask(scene, {this, &TransferLesson::tappedTransferButton});
-            sayAt(scene, Place::TopLeft, "guide_transfer_2");
+            pointOut(scene, button, hudButtonLight(200, {2, 2}),
+                     {this, &TransferLesson::tappedTransferButton},
+                     {Place::TopLeft, "guide_transfer_2", Voice::Moved});
             break;
         }
         case kFamily: {

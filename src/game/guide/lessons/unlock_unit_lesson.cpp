@@ -65,12 +65,7 @@ constexpr int kSwipeSettleFrames = 3;
 
 constexpr float kCardGlowWidth = 170;
 
-constexpr Spotlight kHudButton{.holderZ = 200,
-                               .parentZ = 200,
-                               .controlZ = 20,
-                               .glowScale = 0.9f,
-                               .pulse = 0.95f,
-                               .veil = {2, 2}};
+constexpr Spotlight kHudButton = hudButtonLight(200, {2, 2});
 constexpr Spotlight kDialogButton{.holderZ = 200, .parentZ = 200, .controlZ = 20, .veil = {2, 2}};
 constexpr Spotlight kBoxButton{.holderZ = 10, .parentZ = 10, .controlZ = 3, .veil = {1.5f, 1.5f}};
 
@@ -216,10 +211,8 @@ void UnlockUnitLesson::update(float) {
                 break;
             }
             step_ = kWaiting;
-            spotlight(*button, kHudButton);
-            putMask(scene, {this, &UnlockUnitLesson::tappedUnlockButton});
-            guide().props().releasePumkin();
-            say(scene, Place::TopLeft, "guide_42_1");
+            pointOut(scene, button, kHudButton, {this, &UnlockUnitLesson::tappedUnlockButton},
+                     {Place::TopLeft, "guide_42_1"});
             break;
         }
         case kUnlockList: {
@@ -246,9 +239,9 @@ void UnlockUnitLesson::update(float) {
             if (!dialog || !dialog->getNormalButton()) break;
             step_ = kWaiting;
             guide().props().release();
-            spotlight(*dialog->getNormalButton(), kDialogButton);
-            putMask(scene, {this, &UnlockUnitLesson::tappedUnlock});
-            sayAt(scene, Place::TopLeft, "guide_42_2");
+            pointOut(scene, dialog->getNormalButton(), kDialogButton,
+                     {this, &UnlockUnitLesson::tappedUnlock},
+                     {Place::TopLeft, "guide_42_2", Voice::Moved});
             break;
         }
         case kUnlockConfirm:
@@ -258,13 +251,10 @@ void UnlockUnitLesson::update(float) {
             const bool unlocking = step_ == kUnlockConfirm;
             step_ = kWaiting;
             guide().props().release();
-            spotlight(*box->getButtonOk(), kBoxButton);
-            if (unlocking) {
-                putMask(scene, {this, &UnlockUnitLesson::confirmedUnlock});
-            } else {
-                putMask(scene, {this, &UnlockUnitLesson::confirmedFinish});
-            }
-            sayAt(scene, Place::TopLeft, unlocking ? "guide_42_3" : "guide_camp_5");
+            pointOut(scene, box->getButtonOk(), kBoxButton,
+                     unlocking ? GuidLayer::TouchCallback{this, &UnlockUnitLesson::confirmedUnlock}
+                               : GuidLayer::TouchCallback{this, &UnlockUnitLesson::confirmedFinish},
+                     {Place::TopLeft, unlocking ? "guide_42_3" : "guide_camp_5", Voice::Moved});
             break;
         }
         case kRecruitButton: {
@@ -278,15 +268,9 @@ void UnlockUnitLesson::update(float) {
             if (!button) return close();
             step_ = kWaiting;
             guide().props().release();
-            spotlight(*button, {.holderZ = 200,
-                                .parentZ = 200,
-                                .controlZ = 20,
-                                .glowScale = 0.9f,
-                                .pulse = 0.95f,
-                                .veil = {1.5f, 1}});
-            putMask(scene, {this, &UnlockUnitLesson::tappedRecruitButton});
-            guide().props().releasePumkin();
-            say(scene, Place::TopLeft, "guide_camp_2");
+            pointOut(scene, button, hudButtonLight(200, {1.5f, 1}),
+                     {this, &UnlockUnitLesson::tappedRecruitButton},
+                     {Place::TopLeft, "guide_camp_2"});
             break;
         }
         case kRecruitCard: {
@@ -317,10 +301,10 @@ void UnlockUnitLesson::update(float) {
             dialog->setTouchEnabled(false);
             if (guide().stepFrames == kFinishFrames && dialog->getFinishCallingBtn()) {
                 guide().props().release();
-                spotlight(*dialog->getFinishCallingBtn(),
-                          {.holderZ = 100, .parentZ = 0, .controlZ = 3, .veil = {1.5f, 1.5f}});
-                putMask(scene, {this, &UnlockUnitLesson::tappedFinish});
-                say(scene, Place::TopLeft, "guide_camp_4");
+                pointOut(scene, dialog->getFinishCallingBtn(),
+                         {.holderZ = 100, .parentZ = 0, .controlZ = 3, .veil = {1.5f, 1.5f}},
+                         {this, &UnlockUnitLesson::tappedFinish},
+                         {Place::TopLeft, "guide_camp_4", Voice::Kept});
             } else if (guide().stepFrames > kFinishFrames && !dialog->getIsShowLeftBtns()) {
                 // The queue has ended by itself.
                 guide().props().release();
@@ -340,13 +324,11 @@ void UnlockUnitLesson::update(float) {
             if (UnitUnlockDialog::s_instance) break;
             guide().props().release();
             step_ = kWaiting;
-            putMask(scene, {this, &UnlockUnitLesson::tappedToMap});
-            guide().props().releasePumkin();
-            say(scene, Place::BottomLeft, "guide_camp_12");
-
             RectNotifyButton* button = hud.getLeaveButton();
+            pointOut(scene, button,
+                     {.holderZ = 300, .parentZ = 300, .controlZ = 100, .veil = {0, 0}},
+                     {this, &UnlockUnitLesson::tappedToMap}, {Place::BottomLeft, "guide_camp_12"});
             if (!button) break;
-            spotlight(*button, {.holderZ = 300, .parentZ = 300, .controlZ = 100, .veil = {0, 0}});
             if (Node* arrow = guide().props().createArrTipSpine()) {
                 arrow->setPosition(button->convertToWorldSpace({button->getWidth() / 2, 0}) +
                                    Vec2(0, button->getHeight()));
