@@ -1,5 +1,9 @@
 #include "assets/skeleton/skeleton.h"
+#include "engine/sprites/nine_slice.h"
+#include "engine/sprites/sprite.h"
+#include "engine/sprites/sprite_frame_cache.h"
 #include "game/heroes/blacksmith/legend_compose_message_box.h"
+#include "game/hud/pop_item.h"
 #include "game/items/item_ids.h"
 #include "game/player/model/data_manager.h"
 #include "game/player/model/packs/back_pack_data.h"
@@ -12,6 +16,7 @@
 #include "ui/dialogs/my_message_box.h"
 #include "ui/dialogs/slot_reward_message_box.h"
 #include "ui/notices/loading_layer.h"
+#include "ui/widgets/my_label.h"
 
 namespace vh::test {
 namespace {
@@ -31,6 +36,29 @@ void pull(GameDriver& game, SlotsFrameDialog& slots, float releaseAt) {
     game.press(grip);
     game.moveTo({grip.x, releaseAt});
     game.release();
+}
+
+/// Whether a picture of that frame is drawn within the node.
+bool wears(const engine::Node& node, std::string_view frame) {
+    const engine::SpriteFrame* wanted = engine::SpriteFrameCache::instance().find(frame);
+    const auto* sprite = dynamic_cast<const engine::Sprite*>(&node);
+    const auto* board = dynamic_cast<const engine::NineSlice*>(&node);
+    if (wanted && ((sprite && const_cast<engine::Sprite*>(sprite)->getSpriteFrame() == wanted) ||
+                   (board && board->getSpriteFrame() == wanted))) {
+        return true;
+    }
+    return std::ranges::any_of(node.getChildren(), [frame](const RefPtr<engine::Node>& child) {
+        return wears(*child, frame);
+    });
+}
+
+/// Whether a number or a label within the node says that.
+bool writes(const engine::Node& node, std::string_view text) {
+    const auto* number = dynamic_cast<const MyNumber*>(&node);
+    if (number && number->getString() == text) return true;
+    return std::ranges::any_of(node.getChildren(), [text](const RefPtr<engine::Node>& child) {
+        return writes(*child, text);
+    });
 }
 
 SCREEN_TEST(Slots, APullBelowTheLineSpinsAndStopsOnTheWonPrize) {
@@ -170,6 +198,64 @@ SCREEN_TEST(Slots, TheJackpotGlowsUntilTheReelStopsAndAWonPrizeFliesOut) {
     EXPECT_EQ(digits, "100");
     EXPECT_FALSE(game.showsKey("gain_bonus_money_overflow"));
     EXPECT_EQ(player().getZeus(), zeus + 100);
+}
+
+SCREEN_TEST(Slots, EachKindOfPrizeWearsItsOwnLook) {
+    logIn(game);
+    SlotsFrameDialog* slots = openMachine(game);
+    SlotsManager& machine = *SlotsManager::getInstance();
+    machine.machine = SlotsMachine::fromJson(JsonUtil::GetJsonFromString(R"({"slot_machine":
+        {"pools": {"0": {"coin": 1, "items": [
+            {"t0": 7, "t1": 1, "t2": 3},
+            {"t0": 2, "t1": -1, "t2": 4, "color": 2},
+            {"t0": 2, "t1": 5, "t2": 9},
+            {"t0": 4, "t1": 2105, "t2": 1},
+            {"t0": 4, "t1": 304, "t2": 2},
+            {"t0": 5, "t1": 1502, "t2": 1},
+            {"t0": 6, "t1": 30, "t2": 6},
+            {"t0": 8, "t1": 1, "t2": 1},
+            {"t0": 3, "t1": 0, "t2": 500},
+            {"t0": 10, "t1": 1904, "t2": 8}]}}}})"));
+    machine.candidates = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
+    machine.prizeIndex = 0;
+    slots->afterReloadData();
+
+    struct Look {
+        const char* frame;
+        const char* count;
+        const char* grade = nullptr;
+    };
+    // By prize: a frame that marks its kind, the count that its cell shows, a gem's grade.
+    const Look kLooks[] = {
+        {"icon_equipbackrank5", "+ 1"},     // a legend piece is one, whatever its part
+        {"reward_color_4", "+ 1"},          // equipment in the frame of its quality
+        {"reward_color_0", "+ 1"},          // a quality the frames lack
+        {"gem_icon_2100_big", "+ 1", "5"},  // a troops' gem shows its family
+        {"gem_item_305", "+ 2", "4"},
+        {"ui_treasure_biger_02", "+ 1"},
+        {"reward_color_0", "+ 6"},  // troops on their board
+        {nullptr, "+ 1"},           // a pet
+        {"ui_item_coin", "+ 500"},
+        {nullptr, "+ 8"},
+    };
+    SlotsReel& reel = *slots->getReel();
+    ASSERT_EQ(reel.getCellCount(), std::ssize(kLooks));
+    for (int position = 0; position < reel.getCellCount(); ++position) {
+        const engine::Node& cell = *reel.cellAt(position);
+        const Look& look = kLooks[position];
+        EXPECT_TRUE(!look.frame || wears(cell, look.frame)) << position;
+        // The window clips most cells away: their texts are read, not looked for.
+        EXPECT_TRUE(writes(cell, look.count)) << position;
+        EXPECT_TRUE(!look.grade || writes(cell, look.grade)) << position;
+    }
+    EXPECT_FALSE(wears(*reel.cellAt(4), "reward_color_0")) << "a gem has no frame";
+    // The pumpkin's words would cover the reel.
+    if (auto* words = game.find<PopItemDesc>()) words->closeDesPop();
+    game.wait(1);
+    game.screenshot("shop/slots_prizes_high");
+    reel.moveBy(5 * reel.cellHeight());
+    game.runFrames(1);
+    game.screenshot("shop/slots_prizes_low");
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "game/player/model/data_manager.h"
 #include "game/player/model/packs/back_pack_data.h"
 #include "game/player/model/packs/lengend_pack_data.h"
+#include "game/shop/slots/slots_prize_look.h"
 #include "game/shop/slots/slots_reel.h"
 #include "ui/dialogs/slot_reward_message_box.h"
 #include "ui/effects/anim_effect_manager.h"
@@ -56,6 +57,9 @@ constexpr int kFlyZOrder = 9999;
 constexpr float kFlyScale = 0.8f;
 constexpr float kWinnerHeadHeight = 20;
 constexpr float kWinnerGap = 5;
+constexpr float kPanelIcon = 60;
+constexpr float kPanelLegendFrame = 80;
+constexpr float kBoxIcon = 70;
 
 // Places in the machine's content, which is 912 x 440.
 constexpr Vec2 kShelfAt{456, 240};
@@ -120,12 +124,6 @@ const ImageData& winnerHead(int heroId) {
         case 2: return image_ui_enemyhead_elf;
         default: return image_ui_enemyhead_undead_big;
     }
-}
-
-Sprite* prizeIcon(const SlotsItem& prize, float height) {
-    Sprite* icon = ResourceDataHelper::createSpirte(ItemBase::getImageDataByT0T1T2(prize, false));
-    if (icon->getHeight() > 0) icon->setScale(height / icon->getHeight());
-    return icon;
 }
 
 }  // namespace
@@ -249,10 +247,12 @@ void SlotsFrameDialog::addPrizePanel() {
     prizeCountdown_->setVisible(prize == nullptr);
     if (!prize) return prizePanel_->addChild(Sprite::createWithFrameName("ui_questionbox"));
 
-    prizePanel_->addChild(prizeIcon(*prize, 60));
+    // A legend piece's frame stands out around its picture.
+    const bool legend = prize->kind() == RewardKind::LegendPiece;
+    prizePanel_->addChild(makePrizeLook(*prize, legend ? kPanelLegendFrame : kPanelIcon));
     prizeGlow_ = makeGlow(prizePanel_, {}, 1);
-    if (prize->getItemCnt() >= 2) {
-        MyNumber* count = MyNumber::create(HString::format("%d", prize->getItemCnt()), 24);
+    if (shownPrizeCount(*prize) >= 2) {
+        MyNumber* count = MyNumber::create(HString::format("%d", shownPrizeCount(*prize)), 24);
         count->setPosition({0, -40});
         prizePanel_->addChild(count);
     }
@@ -296,12 +296,12 @@ Node* SlotsFrameDialog::makeCell(int position, int itemIndex) const {
 
     const SlotsItem* prize = machine().getSlotsItemsWithIndex(kPool, itemIndex);
     if (!prize) return cell;
-    Sprite* icon = prizeIcon(*prize, kCell.height - 40);
+    Sprite* icon = makePrizeLook(*prize, kCell.height - 40);
     icon->setPosition({50, kCell.height / 2});
     cell->addChild(icon, 1);
 
-    if (prize->getItemCnt() >= 1) {
-        MyLabel* count = MyLabel::create(HString::format("+ %d", prize->getItemCnt()), 40);
+    if (shownPrizeCount(*prize) >= 1) {
+        MyLabel* count = MyLabel::create(HString::format("+ %d", shownPrizeCount(*prize)), 40);
         count->setScale(0.8f);
         count->setAnchorPoint(Anchor::kLeft);
         count->setPosition({100, kCell.height / 2});
@@ -507,10 +507,11 @@ void SlotsFrameDialog::showPrizeBox() {
     const SlotsItem* prize = machine().getSlotsItemsWithIndex(kPool, wonItemIndex_);
     SlotRewardMessageBox::Prize shown;
     if (prize) {
-        const bool whole =
-            prize->kind() == RewardKind::Equipment || prize->kind() == RewardKind::LegendPiece;
-        shown.icon = prizeIcon(*prize, 70);
-        shown.numberText = HString::format("X %d", whole ? 1 : prize->getItemCnt());
+        // Equipment shows the piece that the spin put into the bag.
+        const ImageData* won =
+            prize->kind() == RewardKind::Equipment ? machine().prizeImage : nullptr;
+        shown.icon = makePrizeLook(*prize, kBoxIcon, won);
+        shown.numberText = HString::format("X %d", shownPrizeCount(*prize));
     }
     shown.itemTips =
         tr(HString::format("slots_finish_tip_%d", MathUtils::randomInt(1, kFinishTips + 1)));
