@@ -118,6 +118,28 @@ SCREEN_TEST(Activities, ALevelRewardGoesToTheBag) {
     EXPECT_TRUE(BasicData::findValueInVector(player().getOwnData()->activity24Accepted, 5));
 }
 
+SCREEN_TEST(Activities, ASidewaysSwipeFromARewardsButtonTakesNothing) {
+    logIn(game, {.patch = R"({"hero": {"level": 5}})"});
+    openDialog<AllActivitiesDialog>();
+    game.wait(1);
+    game.tapKey("upgrade_lvl_activity");
+    auto* page = game.waitFor<PurchaseAccumWidget>();
+    PurchAccumItem* row = page->getList()->viewAt(0);
+    ASSERT_TRUE(row);
+    auto* gain = row->member<ScaleButton>("gainBtn");
+    const engine::Vec2 start = gain->convertToWorldSpace(gain->getContentSize().center());
+
+    game.press(start);
+    game.moveTo(start + engine::Vec2(150, 0));
+    game.release();
+    game.wait(1);
+    EXPECT_FALSE(game.showsKey("had_send_to_bag"));
+    EXPECT_TRUE(gain->isEnabled());
+
+    game.tap(gain);
+    game.waitForKey("had_send_to_bag");
+}
+
 SCREEN_TEST(Activities, TheMapsPageDressesTheHeroInTheSuitItLeadsTo) {
     logIn(game);
     openDialog<AllActivitiesDialog>();

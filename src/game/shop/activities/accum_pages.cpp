@@ -1,6 +1,8 @@
 #include "game/shop/activities/accum_pages.h"
 
 #include <algorithm>
+#include <cmath>
+#include <utility>
 
 #include "assets/catalogue/catalogue.h"
 #include "assets/skeleton/animation_player.h"
@@ -18,6 +20,7 @@
 #include "game/shop/model/activities/activity_base.h"
 #include "game/shop/model/activities/reward_activities.h"
 #include "game/shop/widgets/suit_detail.h"
+#include "ui/effects/anima_helper.h"
 #include "ui/widgets/image_number_pair.h"
 #include "util/hstring.h"
 #include "util/string_util.h"
@@ -31,6 +34,8 @@ namespace {
 constexpr int kRewardCells = 4;
 constexpr Color3 kGreyed{166, 166, 166};
 constexpr int kGemFamily = 100;
+/// A move this far sideways in one step is a swipe.
+constexpr float kSidewaysStep = 10;
 
 std::string sumTitle(OperateType type, int key) {
     switch (type) {
@@ -179,6 +184,7 @@ bool PurchaseAccumWidget::init(ActivityBase* activity) {
 
     time_ = place(
         "time", ImageNumberPair::create(Sprite::createWithFrameName("ui_symble_time"), "200", 20));
+    AnimaHelper::doNotifyShakeAnima(time_, true);
     setYourselfData();
 
     const char* title = type_ == OperateType::ConsumeAccum   ? "consume_accum_title"
@@ -226,9 +232,25 @@ void PurchaseAccumWidget::addPicture() {
 }
 
 bool PurchaseAccumWidget::onTouchBegan(const Touch& touch) {
+    swiped_ = false;
     const bool taken = ActivityBaseItem::onTouchBegan(touch);
     suit_detail::showOnTouch(hero_, touch, levelSuit(levels_));
     return taken;
+}
+
+void PurchaseAccumWidget::onTouchMoved(const Touch& touch) {
+    if (swiped_) return;
+    // Withheld moves alone would leave a button pressed under a finger that has gone: the
+    // swipe's lift would fire it. The touch is taken back from the page instead.
+    if (std::abs(touch.getDelta().x) >= kSidewaysStep) {
+        swiped_ = true;
+        return ActivityBaseItem::onTouchCancelled(touch);
+    }
+    ActivityBaseItem::onTouchMoved(touch);
+}
+
+void PurchaseAccumWidget::onTouchEnded(const Touch& touch) {
+    if (!std::exchange(swiped_, false)) ActivityBaseItem::onTouchEnded(touch);
 }
 
 void PurchaseAccumWidget::setYourselfData() {

@@ -55,6 +55,9 @@ public:
 
     void update(float dt) override;
     bool onTouchBegan(const engine::Touch& touch) override;
+    /// A sideways swipe is not the page's: its list and buttons let go of it.
+    void onTouchMoved(const engine::Touch& touch) override;
+    void onTouchEnded(const engine::Touch& touch) override;
     ItemGrid<PurchAccumItem>* getList() const { return list_; }
     /// The map page's hero, dressed in the suit that its levels lead to; null on the others.
     LegendHeroBg* getHeroPanel() const { return hero_; }
@@ -77,6 +80,7 @@ private:
     AnimatedSkeleton picture_;
     RefPtr<LegendHeroBg> hero_;
     float remaining_ = 0;
+    bool swiped_ = false;
 };
 
 /// A page without data: what the new version brings.

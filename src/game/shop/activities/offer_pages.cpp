@@ -14,6 +14,7 @@
 #include "game/shop/model/store/store_manager.h"
 #include "game/shop/zeus/first_image_image.h"
 #include "game/shop/zeus/shop_zeus_item.h"
+#include "ui/effects/anima_helper.h"
 #include "ui/lists/item_grid.h"
 #include "ui/notices/toast.h"
 #include "ui/widgets/image_number_pair.h"
@@ -63,6 +64,7 @@ bool OfferPage::init(ActivityBase* activity, std::string_view document, bool cou
     if (countdown) {
         countdown_ = place(
             "time", ImageNumberPair::create(Sprite::createWithFrameName("ui_symble_time"), "", 20));
+        AnimaHelper::doNotifyShakeAnima(countdown_, true);
         refreshCountdown();
     }
 
