@@ -25,6 +25,15 @@ void showActivity(GameDriver& game, AllActivitiesDialog& dialog, ActivityType ty
     game.wait(1);
 }
 
+/// The page of the level rewards, for a hero of level 5.
+PurchaseAccumWidget* openLevelRewards(GameDriver& game) {
+    logIn(game, {.patch = R"({"hero": {"level": 5}})"});
+    openDialog<AllActivitiesDialog>();
+    game.wait(1);
+    game.tapKey("upgrade_lvl_activity");
+    return game.waitFor<PurchaseAccumWidget>();
+}
+
 class DailyPurchases : public ModelTest {};
 
 TEST_F(DailyPurchases, OfferTheReplacementOfAUselessLevelOneAboveIt) {
@@ -95,11 +104,7 @@ SCREEN_TEST(Activities, TheFirstWeeksGiftIsTakenOnce) {
 }
 
 SCREEN_TEST(Activities, ALevelRewardGoesToTheBag) {
-    logIn(game, {.patch = R"({"hero": {"level": 5}})"});
-    openDialog<AllActivitiesDialog>();
-    game.wait(1);
-    game.tapKey("upgrade_lvl_activity");
-    auto* page = game.waitFor<PurchaseAccumWidget>();
+    auto* page = openLevelRewards(game);
     game.screenshot("shop/activities_levels");
     ASSERT_FALSE(page->getLevels().empty());
     const int level = page->getLevels().front().key;
@@ -119,11 +124,7 @@ SCREEN_TEST(Activities, ALevelRewardGoesToTheBag) {
 }
 
 SCREEN_TEST(Activities, ASidewaysSwipeFromARewardsButtonTakesNothing) {
-    logIn(game, {.patch = R"({"hero": {"level": 5}})"});
-    openDialog<AllActivitiesDialog>();
-    game.wait(1);
-    game.tapKey("upgrade_lvl_activity");
-    auto* page = game.waitFor<PurchaseAccumWidget>();
+    auto* page = openLevelRewards(game);
     PurchAccumItem* row = page->getList()->viewAt(0);
     ASSERT_TRUE(row);
     auto* gain = row->member<ScaleButton>("gainBtn");
