@@ -82,3 +82,9 @@ strings({
     "guide_petequip_4": "Take it into battle: it fights beside your hero.",
     "guide_petequip_5": "Done! Close the bag.",
 })
+
+# The mines, once a pet is free to fight
+strings({
+    "guide_petmine_1": "Your free pet can raid the mines for treasure. Tap the mines.",
+    "guide_petmine_2": "This mine belongs to someone else. Tap here to send your pet to take it!",
+})

@@ -3,10 +3,12 @@
 #include "core/my_protocal.h"
 #include "core/scene/scene_manager.h"
 #include "core/shared_map_manager.h"
+#include "game/camp/fights/go_to_fight_dialog.h"
 #include "game/camp/ground/camp_page.h"
 #include "game/camp/hud/camp_ui.h"
 #include "game/camp/hud/page_toggle_button.h"
 #include "game/camp/hud/page_toggle_buttons.h"
+#include "game/camp/mine/mine_scene.h"
 #include "game/camp/scene/camp_layer.h"
 #include "game/camp/scene/camp_scene.h"
 #include "game/camp/transfer/transfer_cost_grid.h"
@@ -250,6 +252,65 @@ SCREEN_TEST(PetEquipLesson, TheBagShowsTheFirstPetAndIsClosedAgain) {
     EXPECT_FALSE(guide().isGuiding());
     EXPECT_TRUE(guide().isDone(PetEquip));
     EXPECT_FALSE(game.find<GuidLayer>());
+}
+
+/// A new player after map 7, with the first pet at the hero's side and the second free.
+void enterCampAfterMap7(GameDriver& game) {
+    logIn(game, {.account = "new", .withLessons = true, .patch = R"({"hero": {"level": 9}, "pets": [
+                     {"id": 1, "pet_type": 1, "level": 1, "exp": 0, "equipped": true,
+                      "skills": [], "products": null},
+                     {"id": 2, "pet_type": 2, "level": 1, "exp": 0, "equipped": false,
+                      "skills": [], "products": null}]})"});
+    for (int map = 1; map <= 7; ++map) MapHelper::_mapconf[map].state = MapState::Cleared;
+    for (const GuideSlot slot : {LostFight, UnlockUnitCamp, PetEquip}) guide().setDone(slot);
+    SceneManager::sharedManager()->runScene(SceneType::Camp);
+}
+
+SCREEN_TEST(PetMineLesson, TheFightChooserLeadsIntoTheMinesAndOntoAnotherMine) {
+    enterCampAfterMap7(game);
+    game.waitUntil([] { return guide().isActive(PetMine); }, "the mines lesson");
+    EXPECT_TRUE(guide().isDone(PetMine));
+    game.wait(1);
+    game.screenshot("guide/petmine_fight_button");
+    // Beside the button nothing answers.
+    game.tap(kAside);
+    EXPECT_FALSE(game.find<GoToFightDialog>());
+    game.tap(centreOf(*CampUI::current()->getFightButton()));
+
+    auto& chooser = *game.waitFor<GoToFightDialog>();
+    game.waitForKey("guide_petmine_1");
+    game.wait(1);
+    game.screenshot("guide/petmine_chooser");
+    game.tap(centreOf(*chooser.getNodeByName("mine_node")));
+    // The mines' own lesson fight: the mine that the tutorial robs is looked up first.
+    game.waitForRequest("SearchMine");
+
+    game.waitUntil(
+        [] { return SceneManager::sharedManager()->getCurrentSceneType() == SceneType::Mine; },
+        "the mines");
+    game.waitForKey("guide_petmine_2");
+    EXPECT_TRUE(guide().isActive(PetMine));
+    game.wait(1);
+    game.screenshot("guide/petmine_fight_other");
+    game.tap(centreOf(*CampUI::current()->getActionButton()));
+
+    game.waitForRequest("QueryMine");
+    EXPECT_FALSE(guide().isGuiding());
+    EXPECT_FALSE(game.find<GuidLayer>());
+}
+
+TEST(PetMineLesson, AChooserClosedBehindItsBackEndsTheLesson) {
+    GameDriver game;
+    enterCampAfterMap7(game);
+    game.waitUntil([] { return guide().isActive(PetMine); }, "the mines lesson");
+    game.wait(1);
+    game.tap(centreOf(*CampUI::current()->getFightButton()));
+    game.waitFor<GoToFightDialog>()->toFadeOut();
+    game.waitUntilGone<GoToFightDialog>();
+    game.runFrames(2);
+    EXPECT_FALSE(guide().isGuiding());
+    EXPECT_FALSE(game.find<GuidLayer>());
+    EXPECT_EQ(SceneManager::sharedManager()->getCurrentSceneType(), SceneType::Camp);
 }
 
 }  // namespace

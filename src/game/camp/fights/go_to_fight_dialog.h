@@ -25,6 +25,7 @@ public:
     /// For the guide's steps, which answer for the player.
     void confirmToArena(BoxResult result);
     void confirmToBossRush(BoxResult result);
+    void mineBtnCallback() { startMines(); }
 
 private:
     enum class Kind { Pvp, Arena, BossRush, Mines };

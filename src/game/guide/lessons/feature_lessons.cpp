@@ -44,11 +44,6 @@ constexpr float kRevealRadius = 255;
 /// Above the mask of a step that waits for a touch.
 constexpr int kBlockingOrder = kMaskOrder + 2;
 
-GoToFightDialog* chooser() {
-    CampUI* ui = lessonCampHud();
-    return ui ? dynamic_cast<GoToFightDialog*>(ui->getChildByTag(CampUI::_goto_war_dlg)) : nullptr;
-}
-
 /// The mascot speaks over a darkened screen, and any touch goes on.
 void mascotPage(Node* scene, GuidLayer::TouchCallback onTouch, const char* key) {
     guide().props().releasePumkin();
@@ -219,7 +214,7 @@ void SpecialMapLesson::step(int step) {
             break;
         }
         case 2: {
-            GoToFightDialog* dialog = chooser();
+            GoToFightDialog* dialog = fightChooser();
             if (!dialog) {
                 step_ = -1;
                 return close();
@@ -351,7 +346,7 @@ void SpecialMapLesson::tappedFightButton(const Touch& touch) {
 }
 
 void SpecialMapLesson::tappedChoice(const Touch& touch) {
-    GoToFightDialog* dialog = chooser();
+    GoToFightDialog* dialog = fightChooser();
     if (!dialog) return close();
     Node* choice = dialog->getNodeByName(feature_.chooserNode);
     if (!choice || !hits(*choice, touch.getLocation())) return;

@@ -9,6 +9,7 @@
 #include "game/guide/lessons/map_lessons.h"
 #include "game/guide/lessons/move_points_lesson.h"
 #include "game/guide/lessons/pet_equip_lesson.h"
+#include "game/guide/lessons/pet_mine_lesson.h"
 #include "game/guide/lessons/pvp_lessons.h"
 #include "game/guide/lessons/transfer_lesson.h"
 #include "game/guide/lessons/unlock_unit_lesson.h"
@@ -40,6 +41,7 @@ void installGuideLessons() {
                         std::make_unique<SpecialMapLesson>(SpecialMapLesson::kBossRush));
     guide.installLesson(EnterArena, std::make_unique<SpecialMapLesson>(SpecialMapLesson::kArena));
     guide.installLesson(PetEquip, std::make_unique<PetEquipLesson>());
+    guide.installLesson(PetMine, std::make_unique<PetMineLesson>());
 }
 
 }  // namespace vh

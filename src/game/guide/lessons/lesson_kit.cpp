@@ -8,6 +8,8 @@
 #include "engine/scene/scene.h"
 #include "engine/sprites/color_layer.h"
 #include "engine/sprites/sprite.h"
+#include "game/camp/fights/go_to_fight_dialog.h"
+#include "game/camp/hud/camp_ui.h"
 #include "game/camp/scene/camp_layer.h"
 #include "game/camp/scene/camp_scene.h"
 #include "game/guide/model/guide_props.h"
@@ -47,6 +49,12 @@ CampLayer* lessonCampLayer() {
 CampUI* lessonCampHud() {
     CampLayer* layer = lessonCampLayer();
     return layer ? layer->getCampUI() : nullptr;
+}
+
+GoToFightDialog* fightChooser() {
+    CampUI* hud = lessonCampHud();
+    return hud ? dynamic_cast<GoToFightDialog*>(hud->getChildByTag(CampUI::_goto_war_dlg))
+               : nullptr;
 }
 
 void setCampTouch(bool enabled) {

@@ -13,6 +13,7 @@ namespace vh {
 class CampLayer;
 class CampScene;
 class CampUI;
+class GoToFightDialog;
 class NewbieGuideMgr;
 
 // What every lesson puts on stage, and how every lesson ends. The guide's props keep borrowed
@@ -31,6 +32,8 @@ bool isRunning(const engine::Node* scene);
 CampScene* lessonCamp();
 CampLayer* lessonCampLayer();
 CampUI* lessonCampHud();
+/// The camp's fight chooser, while it is open in the lesson's camp.
+GoToFightDialog* fightChooser();
 /// The camp's own touches, which its lessons take while they run.
 void setCampTouch(bool enabled);
 

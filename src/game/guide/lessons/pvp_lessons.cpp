@@ -80,7 +80,7 @@ void CampToPvpLesson::update(float) {
             break;
         }
         case 3: {
-            auto* chooser = dynamic_cast<GoToFightDialog*>(ui.getChildByTag(CampUI::_goto_war_dlg));
+            GoToFightDialog* chooser = fightChooser();
             Node* pvp = chooser ? chooser->getNodeByName("pvp_node") : nullptr;
             if (!pvp) {
                 step_ = -1;
@@ -114,9 +114,7 @@ void CampToPvpLesson::tappedFightButton(const Touch& touch) {
 }
 
 void CampToPvpLesson::tappedPvp(const Touch& touch) {
-    CampUI* ui = lessonCampHud();
-    auto* chooser =
-        ui ? dynamic_cast<GoToFightDialog*>(ui->getChildByTag(CampUI::_goto_war_dlg)) : nullptr;
+    GoToFightDialog* chooser = fightChooser();
     Node* pvp = chooser ? chooser->getNodeByName("pvp_node") : nullptr;
     if (!pvp) return close();
     if (!hits(*pvp, touch.getLocation())) return;
