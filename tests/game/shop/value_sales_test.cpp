@@ -116,6 +116,19 @@ SCREEN_TEST(ValueSales, TurnTheirPagesByArrowsAndSwipes) {
     game.screenshot("shop/value_sales_box");
 }
 
+SCREEN_TEST(ValueSales, ASwipeFromTheBuyButtonTurnsThePageAndBuysNothing) {
+    logIn(game);
+    AddedValueSalesDialog* sales = openSales(game);
+    RectTextButton* buy = sales->getPages()[0]->getBuyButton();
+    const engine::Vec2 start = buy->convertToWorldSpace(buy->getContentSize().center());
+
+    game.drag(start, start + engine::Vec2(-300, 0));
+    game.wait(2);
+    EXPECT_EQ(sales->getCurrentPage(), 1);
+    EXPECT_EQ(game.network().count("CreateOrder"), 0);
+    EXPECT_FALSE(loading_layer::sharedManager()->getIsShow());
+}
+
 SCREEN_TEST(ValueSales, ABoxIsBoughtForZeusThatTheServerTakes) {
     logIn(game, {.patch = R"({"player_info": {"zeus": 500}})"});
     AddedValueSalesDialog* sales = openSales(game);

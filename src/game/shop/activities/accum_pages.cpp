@@ -1,8 +1,6 @@
 #include "game/shop/activities/accum_pages.h"
 
 #include <algorithm>
-#include <cmath>
-#include <utility>
 
 #include "assets/catalogue/catalogue.h"
 #include "assets/skeleton/animation_player.h"
@@ -34,8 +32,6 @@ namespace {
 constexpr int kRewardCells = 4;
 constexpr Color3 kGreyed{166, 166, 166};
 constexpr int kGemFamily = 100;
-/// A move this far sideways in one step is a swipe.
-constexpr float kSidewaysStep = 10;
 
 std::string sumTitle(OperateType type, int key) {
     switch (type) {
@@ -232,25 +228,9 @@ void PurchaseAccumWidget::addPicture() {
 }
 
 bool PurchaseAccumWidget::onTouchBegan(const Touch& touch) {
-    swiped_ = false;
-    const bool taken = ActivityBaseItem::onTouchBegan(touch);
+    const bool taken = SidewaysSwipeFilter::onTouchBegan(touch);
     suit_detail::showOnTouch(hero_, touch, levelSuit(levels_));
     return taken;
-}
-
-void PurchaseAccumWidget::onTouchMoved(const Touch& touch) {
-    if (swiped_) return;
-    // Withheld moves alone would leave a button pressed under a finger that has gone: the
-    // swipe's lift would fire it. The touch is taken back from the page instead.
-    if (std::abs(touch.getDelta().x) >= kSidewaysStep) {
-        swiped_ = true;
-        return ActivityBaseItem::onTouchCancelled(touch);
-    }
-    ActivityBaseItem::onTouchMoved(touch);
-}
-
-void PurchaseAccumWidget::onTouchEnded(const Touch& touch) {
-    if (!std::exchange(swiped_, false)) ActivityBaseItem::onTouchEnded(touch);
 }
 
 void PurchaseAccumWidget::setYourselfData() {

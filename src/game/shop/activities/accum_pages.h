@@ -3,6 +3,7 @@
 #include "assets/skeleton/skeleton_factory.h"
 #include "game/shop/activities/activity_base_item.h"
 #include "game/shop/model/operations/operate_accum.h"
+#include "game/shop/widgets/sideways_swipe.h"
 #include "ui/lists/item_grid.h"
 
 namespace vh {
@@ -43,7 +44,7 @@ private:
 
 /// The page of an accumulation activity: zeus bought, spent or bought today, levels reached and
 /// maps cleared. Each level's reward is claimed once.
-class PurchaseAccumWidget : public ActivityBaseItem {
+class PurchaseAccumWidget : public SidewaysSwipeFilter<ActivityBaseItem> {
 public:
     static PurchaseAccumWidget* create(ActivityBase* activity);
     bool init(ActivityBase* activity);
@@ -55,9 +56,6 @@ public:
 
     void update(float dt) override;
     bool onTouchBegan(const engine::Touch& touch) override;
-    /// A sideways swipe is not the page's: its list and buttons let go of it.
-    void onTouchMoved(const engine::Touch& touch) override;
-    void onTouchEnded(const engine::Touch& touch) override;
     ItemGrid<PurchAccumItem>* getList() const { return list_; }
     /// The map page's hero, dressed in the suit that its levels lead to; null on the others.
     LegendHeroBg* getHeroPanel() const { return hero_; }
@@ -80,7 +78,6 @@ private:
     AnimatedSkeleton picture_;
     RefPtr<LegendHeroBg> hero_;
     float remaining_ = 0;
-    bool swiped_ = false;
 };
 
 /// A page without data: what the new version brings.

@@ -1,7 +1,6 @@
 #include "game/shop/value_sales/activity_base_layer.h"
 
 #include <algorithm>
-#include <cmath>
 #include <map>
 
 #include "assets/catalogue/catalogue.h"
@@ -22,8 +21,6 @@ using namespace engine;
 
 namespace {
 
-/// Under this much sideways travel a move still belongs to the page.
-constexpr float kSidewaysSlack = 10;
 constexpr float kHeadingSize = 30;
 constexpr float kDescriptionSize = 24;
 constexpr float kDescriptionWidth = 560;
@@ -94,10 +91,6 @@ void ActivityBaseLayer::update(float dt) {
     if (!remainTime_) return;
     timeLeft_ = std::max(timeLeft_ - dt, 0.0f);
     remainTime_->setString(StringUtil::toHourMinSecString(static_cast<int>(timeLeft_)));
-}
-
-void ActivityBaseLayer::onTouchMoved(const Touch& touch) {
-    if (std::abs(touch.getDelta().x) < kSidewaysSlack) MyWidgetLayer::onTouchMoved(touch);
 }
 
 }  // namespace vh

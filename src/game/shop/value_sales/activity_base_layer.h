@@ -5,6 +5,7 @@
 #include "assets/skeleton/skeleton_factory.h"
 #include "engine/widgets/scroll_view.h"
 #include "game/shop/model/store/products.h"
+#include "game/shop/widgets/sideways_swipe.h"
 #include "ui/layout/my_widget_layer.h"
 
 namespace vh {
@@ -23,8 +24,9 @@ protected:
     void decelerate(float /*dt*/) override {}
 };
 
-/// One page of the value sales: its crate, and the store product that its sale names.
-class ActivityBaseLayer : public MyWidgetLayer {
+/// One page of the value sales: its crate, and the store product that its sale names. A sideways
+/// swipe turns the page, and leaves the page's own controls alone.
+class ActivityBaseLayer : public SidewaysSwipeFilter<MyWidgetLayer> {
 public:
     /// The product of a sale's name; 0 for a name that the table lacks.
     static ProductIndex getPurchesId(std::string_view name);
@@ -37,8 +39,6 @@ public:
     RectTextButton* getBuyButton() const { return buyButton_; }
 
     void update(float dt) override;
-    /// A sideways swipe turns the page, and leaves the page's own controls alone.
-    void onTouchMoved(const engine::Touch& touch) override;
 
 protected:
     void initSpineImage(std::string_view node, const ResourceData& asset);
