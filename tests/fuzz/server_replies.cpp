@@ -1,19 +1,20 @@
 // A reply of the game server, handed to one of the game's reply handlers: the first byte chooses
 // which, and the rest is the body. The game has logged in once, from the real local server, and
-// each input starts again from that login's reply, so that an input does the same alone. Each
-// question is asked where the game asks it: on a bare stage, in the camp (where the dialogs are
-// opened) or on the world map. What the camp and the map ask on their way in, the local server
-// answers; the body answers what the question sends.
+// each input logs in again from that login's reply and out at its end, so that an input does the
+// same alone and leaves nothing running. Each question is asked where the game asks it: on a bare
+// stage, in the camp (where the dialogs are opened) or on the world map. What the camp and the map
+// ask on their way in, the local server answers; the body answers what the question sends.
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <functional>
+#include <thread>
 #include <vector>
 
-#include "core/net/asynch_manager.h"
-#include "core/net/http_manager.h"
 #include "core/net_params.h"
+#include "core/realtime/pvp_connector.h"
 #include "core/scene/scene_manager.h"
 #include "engine/scene/director.h"
 #include "fuzz/fuzz_support.h"
@@ -158,16 +159,32 @@ void comeBackFromLogout() {
 /// Why the last `startOver` failed.
 std::string whyNot;
 
+/// Ends the last input's login as the login scene does: its requests, its answers and its
+/// real-time link go, and the link's threads with them, so that nothing of one input reaches the
+/// next or outlives it.
+void logOut() {
+    game->network().replyToOthers({});
+    comeBackFromLogout();
+    game->showEmptyScene();
+    SceneManager::sharedManager()->releaseData();
+
+    // A link that was on its way has given up; its thread ends in a moment.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (PvPconnector::SharedManager()->isConnecting() &&
+           std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    if (PvPconnector::SharedManager()->isConnecting() ||
+        PvPconnector::SharedManager()->isConnected()) {
+        std::fprintf(stderr, "The real-time link outlived its login.\n");
+        std::abort();
+    }
+}
+
 /// Back to the veteran who has just logged in, with nothing on its way, in that place. False if the
 /// game cannot get there.
 bool startOver(Place place = Place::Stage) {
-    // The last input's body answers nothing more, not even the login again.
-    HttpManager::sharedHttpManager()->clearData();
-    AsynchManager::Instance()->release();
-    game->network().replyToOthers({});
-    comeBackFromLogout();
-
-    game->showEmptyScene();
+    logOut();
     player().initiate(loginReply);
     try {
         switch (place) {
@@ -234,5 +251,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         handler.ask();
     }
     game->runFrames(kFrames);
+    logOut();
     return 0;
 }
