@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <sstream>
+
 #include "assets/fixtures.h"
 #include "assets/loading/tmx_objects.h"
 #include "engine/tilemap/tmx_info.h"
@@ -15,12 +17,66 @@ namespace {
 class TiledMap : public AssetTest {
 protected:
     TiledMap() {
-        for (const char* name : {"vale.tmx", "vale.tsx", "endless.tmx"}) {
+        for (const char* name : {"vale.tmx", "vale.tsx", "endless.tmx", "plain.tmx",
+                                 "plain_resaved.tmx", "plain_resaved_zstd.tmx"}) {
             files.write(std::string("maps/") + name,
                         readWholeFile(sourceDir() + "/tests/assets/tiled/" + name).value());
         }
     }
 };
+
+/// All that the board and the map's objects take from a map, one line each.
+std::string describe(const engine::TmxInfo& map) {
+    std::ostringstream out;
+    const auto properties = [&](const engine::TmxProperties& all) {
+        for (const auto& [key, value] : all) out << ' ' << key << '=' << value;
+        out << '\n';
+    };
+    out << map.columns << 'x' << map.rows << ' ' << map.tileSize.width << 'x'
+        << map.tileSize.height;
+    properties(map.properties);
+    for (const engine::TmxTileset& set : map.tilesets) {
+        out << "tileset " << set.name << ' ' << set.firstGid << ' ' << set.tileSize.width << 'x'
+            << set.tileSize.height << ' ' << set.spacing << ' ' << set.margin << ' '
+            << set.imageFile << '\n';
+    }
+    for (const auto& [gid, tile] : map.tileProperties) {
+        out << "tile " << gid;
+        properties(tile);
+    }
+    for (const engine::TmxLayer& layer : map.layers) {
+        out << "layer " << layer.name << ' ' << layer.columns << 'x' << layer.rows << ' '
+            << layer.visible << ' ' << layer.opacity << ':';
+        for (const uint32_t gid : layer.tiles) out << ' ' << gid;
+        properties(layer.properties);
+    }
+    for (const engine::TmxObjectGroup& group : map.objectGroups) {
+        out << "group " << group.name;
+        properties(group.properties);
+        for (const TmxObjInfo& object : readTmxObjects(map, group.name)) {
+            out << object.name << ' ' << object.type << ' ' << object.rect.origin.x << ','
+                << object.rect.origin.y << ' ' << object.rect.size.width << 'x'
+                << object.rect.size.height << ' ' << object.gid << ' ' << object.unitType << ' '
+                << object.objectId << ' ' << object.facesLeft << object.flippedX;
+            properties(object.properties);
+        }
+    }
+    return out.str();
+}
+
+TEST_F(TiledMap, AMapOfOursReadsTheSameOnceTheEditorHasSavedIt) {
+    const auto ours = engine::TmxInfo::load("maps/plain.tmx");
+    ASSERT_TRUE(ours);
+    ASSERT_THAT(ours->objectGroups, testing::Not(testing::IsEmpty()));
+
+    // As it saves it by default (CSV on several lines, ids everywhere, the map's own id gone),
+    // and with its layers in zstd.
+    for (const char* file : {"maps/plain_resaved.tmx", "maps/plain_resaved_zstd.tmx"}) {
+        const auto saved = engine::TmxInfo::load(file);
+        ASSERT_TRUE(saved) << file;
+        EXPECT_EQ(describe(*saved), describe(*ours)) << file;
+    }
+}
 
 TEST_F(TiledMap, ReadsZstdLayersAndPropertiesOfSeveralLines) {
     const auto map = engine::TmxInfo::load("maps/vale.tmx");

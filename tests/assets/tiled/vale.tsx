@@ -8,10 +8,10 @@
  </tile>
  <tile id="2">
   <properties>
-   <property name="unittype" value="creep"/>
-   <property name="towards" value="left"/>
    <property name="lore">Keeps to the river.
 Flees from fire.</property>
+   <property name="towards" value="left"/>
+   <property name="unittype" value="creep"/>
   </properties>
  </tile>
 </tileset>
