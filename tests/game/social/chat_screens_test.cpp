@@ -294,18 +294,24 @@ TEST_F(ChatScreens, ATapOnAClassGivesOneSoldierOfIt) {
         if (each->msgId == 990) request = dynamic_cast<ChatRequest*>(each.get());
     }
     ASSERT_TRUE(request);
-    dialog->donate(*[&] {
-        for (ChatMessageItem* row : game.findAll<ChatMessageItem>()) {
-            if (row->getData() == request) return row;
+    const auto row = [&](const ChatRequest* record) {
+        for (ChatMessageItem* each : game.findAll<ChatMessageItem>()) {
+            if (each->getData() == record) return each;
         }
         throw std::runtime_error("no row for the request");
-    }());
+    };
+    dialog->donate(*row(request));
 
     DonatePopView* popup = dialog->getPopView();
     game.waitUntil([&] { return popup->getPopState() == DonatePopBase::PopState::Shown; },
                    "the donation pop-up");
     EXPECT_EQ(popup->getProgressLabel()->getString(), "0/5");
     EXPECT_EQ(dialog->getSelectedRequest(), request);
+    const auto middleY = [](const engine::Node* node) {
+        return node->convertToWorldSpace(node->getContentSize().center()).y;
+    };
+    EXPECT_NEAR(middleY(popup->widget("left_point")), middleY(row(request)->getDonateButton()), 12)
+        << "the arrow points at the button, though a board of fewer rows is lower";
 
     const auto& icons = popup->getIcons();
     const auto donatable = std::ranges::find_if(icons, [&](const RefPtr<MyItemUI>& icon) {
@@ -323,6 +329,28 @@ TEST_F(ChatScreens, ATapOnAClassGivesOneSoldierOfIt) {
     EXPECT_EQ(sent["num"].asInt(), 1);
     EXPECT_EQ(sent["soldier_id"].asInt(), given->id());
     EXPECT_EQ(player().getArmyData()->getAvailableCampUnits().at(given), before - 1);
+}
+
+TEST_F(ChatScreens, TheDonationPopUpIsAsHighAsItsRowsOfClasses) {
+    DonatePopView& popup = *open()->getPopView();
+    const auto gapAboveTheIcons = [&] {
+        float top = 0;
+        for (const RefPtr<MyItemUI>& icon : popup.getIcons()) {
+            if (icon->isVisible()) top = std::max(top, icon->getBoundingBox().maxY());
+        }
+        return popup.widget("content")->getHeight() - top;
+    };
+
+    float lastHeight = 0;
+    for (const int classes : {3, 6, 9}) {
+        DonateUnitPack units;
+        for (int i = 0; i < classes; ++i) units.push_back({ClassType::Get(10 * (i + 1)), 1});
+        popup.setData(units, nullptr);
+        EXPECT_LT(gapAboveTheIcons(), 20) << classes << " classes";
+        EXPECT_GT(popup.getContentSize().height, lastHeight) << classes << " classes";
+        lastHeight = popup.getContentSize().height;
+    }
+    EXPECT_EQ(popup.getRootWidget()->getContentSize(), popup.getContentSize());
 }
 
 TEST_F(ChatScreens, AReplayThatIsNoLongerKeptIsToldOfAndTheSceneStays) {

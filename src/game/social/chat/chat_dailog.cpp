@@ -227,9 +227,11 @@ void ChatDailog::showPopView(ChatMessageItem* row) {
     const Vec2 p = donateButtonPoint(*row);
     if (p.y > kLowestLeftArrow) {
         popView_->setArrowPos(true);
-        popView_->setLeftArrowPosY(static_cast<float>(
-            static_cast<int>(convertToNodeSpace(p).y - kLowestLeftArrow + kArrowShift)));
-        popView_->setPosition(convertToNodeSpace({p.x + kBesideX, kBesideY}));
+        const auto arrowY = static_cast<float>(
+            static_cast<int>(convertToNodeSpace(p).y - kLowestLeftArrow + kArrowShift));
+        const float lift = popView_->liftFor(arrowY);
+        popView_->setLeftArrowPosY(arrowY - lift);
+        popView_->setPosition(convertToNodeSpace({p.x + kBesideX, kBesideY + lift}));
     } else {
         popView_->setArrowPos(false);
         popView_->setPosition(convertToNodeSpace(p + Vec2{0, kAbove}));

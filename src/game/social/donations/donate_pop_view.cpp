@@ -7,6 +7,7 @@
 #include "assets/sprites/resource_data_helper.h"
 #include "assets/strings/localized_string.h"
 #include "engine/actions/actions.h"
+#include "engine/sprites/nine_slice.h"
 #include "engine/sprites/sprite.h"
 #include "game/hud/my_item_ui.h"
 #include "game/league/model/donate_soldier_manager.h"
@@ -28,6 +29,7 @@ constexpr int kTouchPriority = -130;
 constexpr float kTextSize = 24;
 constexpr float kIconScale = 0.9f;
 constexpr int kColumns = 4;
+constexpr int kRows = DonatePopView::kMaxIcons / kColumns;
 constexpr int kMostDonations = 5;
 
 }  // namespace
@@ -43,7 +45,7 @@ bool DonatePopBase::init(ChatDailog* dialog, std::string_view layout) {
     setCascadeColorEnabled(true);
     setCascadeOpacityEnabled(true);
     setIgnoreAnchorPointForPosition(false);
-    UIHelper::setBackground(widget("bg"), image_spell_jumpboard9, {30, 30, 1, 1});
+    board_ = UIHelper::setBackground(widget("bg"), image_spell_jumpboard9, {30, 30, 1, 1});
     arrow_ = ResourceDataHelper::createSpirte(image_spell_jumpboardtriangle);
     getRootWidget()->addChild(arrow_, 1);
     return true;
@@ -122,6 +124,11 @@ bool DonatePopView::init(ChatDailog* dialog) {
         widget("content")->addChild(icon);
         icons_.push_back(icon);
     }
+    fullSize_ = getContentSize();
+    fullContentHeight_ = widget("content")->getHeight();
+    for (const char* name : {"donateLabel", "progressLabel"}) {
+        tops_.emplace_back(widget(name), widget(name)->getPositionY());
+    }
     pointArrow(true);
     return true;
 }
@@ -157,6 +164,7 @@ void DonatePopView::refreshLayout(int slots) {
     const Size content = widget("content")->getContentSize();
     const Size icon = icons_[0]->getContentSize() * kIconScale;
     const int rows = slots / kColumns;
+    fitRows(std::max(rows, 1), static_cast<float>(static_cast<int>(icon.height + 5)));
     const int x0 = static_cast<int>((content.width - static_cast<int>(4 * icon.width + 15)) * 0.5f);
     for (int i = 0; i < kMaxIcons; ++i) {
         MyItemUI& each = *icons_[i];
@@ -167,6 +175,18 @@ void DonatePopView::refreshLayout(int slots) {
             static_cast<float>(x0 + (i % kColumns) * static_cast<int>(icon.width + 5)),
             static_cast<float>(static_cast<int>(icon.height + 5) * (rows - i / kColumns - 1) - 4));
     }
+}
+
+void DonatePopView::fitRows(int rows, float rowHeight) {
+    const float spare = std::max(kRows - rows, 0) * rowHeight;
+    const Size size{fullSize_.width, fullSize_.height - spare};
+    setContentSize(size);
+    getRootWidget()->setContentSize(size);
+    widget("bg")->setContentSize(size);
+    board_->setContentSize(size);
+    UIHelper::setNodeToCenter(widget("bg"), board_);
+    widget("content")->setHeight(fullContentHeight_ - spare);
+    for (auto [node, y] : tops_) node->setPositionY(y - spare);
 }
 
 ChatRequest* DonatePopView::request() const {
@@ -247,12 +267,19 @@ void NoDonatePopView::setMessage(const std::string& text) {
     message_->setString(text);
 }
 
+float DonatePopView::highestLeftArrow() const {
+    return getContentSize().height - 2 * widget("left_point")->getHeight();
+}
+
 void DonatePopView::setLeftArrowPosY(float y) {
     // A button high on the screen is pointed at from the pop-up's top.
     Node* point = widget("left_point");
-    const float highest = getContentSize().height - 2 * point->getHeight();
-    point->setPositionY(std::clamp(y, point->getHeight(), highest));
+    point->setPositionY(std::clamp(y, point->getHeight(), highestLeftArrow()));
     pointArrow(true);
+}
+
+float DonatePopView::liftFor(float y) const {
+    return std::clamp(y - highestLeftArrow(), 0.0f, fullSize_.height - getContentSize().height);
 }
 
 }  // namespace vh

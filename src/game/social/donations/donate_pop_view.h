@@ -37,6 +37,7 @@ protected:
 
     WeakPtr<ChatDailog> dialog_;
     RefPtr<engine::Sprite> arrow_;
+    RefPtr<engine::Node> board_;
 
 private:
     void enter(PopState state) { popState_ = state; }
@@ -58,6 +59,9 @@ public:
     void setData(const DonateUnitPack& units, ChatMessageItem* row);
     void setArrowPos(bool left) { pointArrow(left); }
     void setLeftArrowPosY(float y);
+    /// How much higher than the full board's place a board of fewer rows stands, so that its
+    /// arrow still reaches `y` where the full board's would.
+    float liftFor(float y) const;
 
     bool canDonate(int index) const;
     void postDonateRequest(int index);
@@ -69,12 +73,19 @@ public:
 
 private:
     void refreshLayout(int slots);
+    /// Takes the height of the rows shown off the top of the board, which has room for three.
+    void fitRows(int rows, float rowHeight);
+    float highestLeftArrow() const;
     void refreshColors();
     void showProgress();
     ChatRequest* request() const;
 
     std::vector<RefPtr<MyItemUI>> icons_;
     RefPtr<MyLabel> progress_;
+    engine::Size fullSize_;
+    float fullContentHeight_ = 0;
+    /// The rectangles at the board's top, with where the layout puts them.
+    std::vector<std::pair<engine::Node*, float>> tops_;
     DonateUnitPack units_;
     /// Checked against the league's chat before each use.
     ChatRequest* request_ = nullptr;
