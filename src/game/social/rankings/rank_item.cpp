@@ -45,31 +45,6 @@ SpriteFrame* frameNamed(std::string_view name) {
     return Sprite::createWithFrameName(name)->getSpriteFrame();
 }
 
-/// The badge of a place: gold, silver and bronze for the best bands, else the plain one.
-void showPlace(ImageNumberPair& badge, int place, int bandWidth, bool own) {
-    const char* frame = own ? "rank_bg_1012" : "rank_bg";
-    if (place >= 1 && place <= bandWidth)
-        frame = "ic_gold";
-    else if (place > bandWidth && place <= 2 * bandWidth)
-        frame = "ic_silver";
-    else if (place > 2 * bandWidth && place <= 3 * bandWidth)
-        frame = "ic_bronze";
-    else if (place < 1)
-        frame = "ic_gold";
-    badge.setDataWithSpriteFrame(frameNamed(frame), std::to_string(place));
-}
-
-void restyle(Node* board, Node* split1, Node* split2, bool own) {
-    for (Node* split : {split1, split2}) {
-        if (auto* slice = dynamic_cast<NineSlice*>(split)) {
-            slice->setSpriteFrame(frameNamed(own ? "rank_split1012" : "rank_split"));
-        }
-    }
-    if (auto* slice = dynamic_cast<NineSlice*>(board)) {
-        slice->setSpriteFrame(frameNamed(own ? "ui_board1012" : "ui_board1010"));
-    }
-}
-
 }  // namespace
 
 void showRankChange(ImageNumberPair& pair, Sprite& equal, int change, bool keepsSign) {
@@ -87,6 +62,49 @@ void showRankChange(ImageNumberPair& pair, Sprite& equal, int change, bool keeps
     }
     pair.setData(change > 0 ? &image_ui_rank_up : &image_ui_rank_down, text);
     pair.getNumber()->setColor(change > 0 ? RANKCHANGECOLOR : kRankLossColor);
+}
+
+// What both rows share
+
+bool RankRowBase::initRow(std::string_view layout) {
+    if (!MyWidgetLayer::init()) return false;
+
+    setRootLayout(layout);
+    background_ = UIHelper::setBackground(getRootWidget(), image_ui_board1010, {10, 10, 1, 1});
+    split1_ = UIHelper::setBackground(widget("split1"), image_rank_split_bg, {2, 2, 1, 1});
+    split2_ = UIHelper::setBackground(widget("split2"), image_rank_split_bg, {2, 2, 1, 1});
+    change_ = place("change", ImageNumberPair::create(&image_ui_rank_up, "10"));
+    equal_ = place("change", ResourceDataHelper::createSpirte(image_ui_rank_equal));
+    badge_ = place(
+        "rank", ImageNumberPair::create(&image_rank_bg, "10", 20, ImageNumberPair::Side::Center));
+    return true;
+}
+
+void RankRowBase::showPlace(int place, int bandWidth, bool own) {
+    const char* frame = own ? "rank_bg_1012" : "rank_bg";
+    if (place >= 1 && place <= bandWidth)
+        frame = "ic_gold";
+    else if (place > bandWidth && place <= 2 * bandWidth)
+        frame = "ic_silver";
+    else if (place > 2 * bandWidth && place <= 3 * bandWidth)
+        frame = "ic_bronze";
+    else if (place < 1)
+        frame = "ic_gold";
+    badge_->setDataWithSpriteFrame(frameNamed(frame), std::to_string(place));
+    highlight(own);
+}
+
+void RankRowBase::highlight(bool own) {
+    if (own == highlighted_) return;
+    highlighted_ = own;
+    for (Node* split : {split1_.get(), split2_.get()}) {
+        if (auto* slice = dynamic_cast<NineSlice*>(split)) {
+            slice->setSpriteFrame(frameNamed(own ? "rank_split1012" : "rank_split"));
+        }
+    }
+    if (auto* slice = dynamic_cast<NineSlice*>(background_.get())) {
+        slice->setSpriteFrame(frameNamed(own ? "ui_board1012" : "ui_board1010"));
+    }
 }
 
 // The players' weekly reward
@@ -173,16 +191,8 @@ void RankBonusItem::setDataWithTreasure(int coin, int zeus, int boxType) {
 // A player's row
 
 bool RankItem::init() {
-    if (!MyWidgetLayer::init()) return false;
+    if (!initRow("rank_item")) return false;
 
-    setRootLayout("rank_item");
-    background_ = UIHelper::setBackground(getRootWidget(), image_ui_board1010, {10, 10, 1, 1});
-    split1_ = UIHelper::setBackground(widget("split1"), image_rank_split_bg, {2, 2, 1, 1});
-    split2_ = UIHelper::setBackground(widget("split2"), image_rank_split_bg, {2, 2, 1, 1});
-    change_ = place("change", ImageNumberPair::create(&image_ui_rank_up, "10"));
-    equal_ = place("change", ResourceDataHelper::createSpirte(image_ui_rank_equal));
-    badge_ = place(
-        "rank", ImageNumberPair::create(&image_rank_bg, "10", 20, ImageNumberPair::Side::Center));
     name_ = place("name", PlayerName::create("", {.fontSize = kNameSize}), Anchor::kLeft);
     league_ = place("league", MyLabel::create("", 15), Anchor::kLeft);
     medal_ = place("medal", ImageNumberPair::create(&image_ui_item_medal, "0"), Anchor::kLeft);
@@ -203,15 +213,7 @@ void RankItem::setData(const RankData* record) {
     medal_->setString(HString::format("%d", record->getMedal()));
     icon_->setData(record->getRank(), 0, record->getHeroType(), record->getLevel(), true);
 
-    const bool own = record->getPlayerID() == player().getPlayerId();
-    showPlace(*badge_, record->getRank(), 10, own);
-    highlight(own);
-}
-
-void RankItem::highlight(bool own) {
-    if (own == highlighted_) return;
-    highlighted_ = own;
-    restyle(background_, split1_, split2_, own);
+    showPlace(record->getRank(), 10, record->getPlayerID() == player().getPlayerId());
 }
 
 void RankItem::showPopBtns(const Touch& touch) {
@@ -264,16 +266,8 @@ void RankItem::addFriendDilaog(int playerId) {
 // A league's row
 
 bool LeagueRankItem::init() {
-    if (!MyWidgetLayer::init()) return false;
+    if (!initRow("league_rank_item")) return false;
 
-    setRootLayout("league_rank_item");
-    background_ = UIHelper::setBackground(getRootWidget(), image_ui_board1010, {10, 10, 1, 1});
-    split1_ = UIHelper::setBackground(widget("split1"), image_rank_split_bg, {2, 2, 1, 1});
-    split2_ = UIHelper::setBackground(widget("split2"), image_rank_split_bg, {2, 2, 1, 1});
-    change_ = place("change", ImageNumberPair::create(&image_ui_rank_up, "10"));
-    equal_ = place("change", ResourceDataHelper::createSpirte(image_ui_rank_equal));
-    badge_ = place(
-        "rank", ImageNumberPair::create(&image_rank_bg, "10", 20, ImageNumberPair::Side::Center));
     members_ = place("name_label", MyLabel::create(tr("everyone_can_join"), 20), Anchor::kLeft);
     name_ = place("name", PlayerName::create("", {.fontSize = 20}), Anchor::kLeft);
     medal_ = place("medal", ImageNumberPair::create(&image_ui_item_medal, "0"), Anchor::kLeft);
@@ -297,15 +291,7 @@ void LeagueRankItem::setData(const LeagueRankData* record) {
     medal_->setString(HString::format("%d", record->getMedal()));
     static_cast<LeagueBanner*>(banner_.get())->setData(record->getBanner());
 
-    const bool own = record->getLeagueId() == leagues().getMyLeagueId();
-    showPlace(*badge_, record->getRank(), 1, own);
-    highlight(own);
-}
-
-void LeagueRankItem::highlight(bool own) {
-    if (own == highlighted_) return;
-    highlighted_ = own;
-    restyle(background_, split1_, split2_, own);
+    showPlace(record->getRank(), 1, record->getLeagueId() == leagues().getMyLeagueId());
 }
 
 void LeagueRankItem::viewBtnCallback() {

@@ -43,9 +43,33 @@ private:
     RefPtr<engine::Sprite> box_;
 };
 
+/// What a player's and a league's row share: the board, its splits, the place's badge and the
+/// change of places. The own row is lit.
+class RankRowBase : public MyWidgetLayer {
+public:
+    bool isHighlighted() const { return highlighted_; }
+    ImageNumberPair* getChange() const { return change_; }
+    ImageNumberPair* getRankBadge() const { return badge_; }
+    engine::Sprite* getEqualSign() const { return equal_; }
+
+protected:
+    bool initRow(std::string_view layout);
+    /// The badge of the place, gold, silver or bronze within bands of `bandWidth` places.
+    void showPlace(int place, int bandWidth, bool own);
+
+    RefPtr<ImageNumberPair> change_, badge_;
+    RefPtr<engine::Sprite> equal_;
+
+private:
+    void highlight(bool own);
+
+    RefPtr<engine::Node> background_, split1_, split2_;
+    bool highlighted_ = false;
+};
+
 /// A player's row of the rankings: place, its change, name, league, medals and the week's
 /// reward. A tap offers the player's hero, a challenge, his formation and friendship.
-class RankItem : public MyWidgetLayer {
+class RankItem : public RankRowBase {
 public:
     static RankItem* create() { return engine::create<RankItem>(); }
     bool init();
@@ -56,7 +80,6 @@ public:
 
     void setData(const RankData* record);
     const RankData* getData() const { return record_; }
-    bool isHighlighted() const { return highlighted_; }
 
     virtual void showPopBtns(const engine::Touch& touch);
     virtual void viewHeroBtnCallback();
@@ -64,26 +87,17 @@ public:
     virtual void viewFormationBtnCallback();
     virtual void addFriendBtnCallback();
 
-    ImageNumberPair* getChange() const { return change_; }
-    ImageNumberPair* getRankBadge() const { return badge_; }
-    engine::Sprite* getEqualSign() const { return equal_; }
-
 private:
-    void highlight(bool own);
-
-    RefPtr<ImageNumberPair> change_, badge_, medal_;
+    RefPtr<ImageNumberPair> medal_;
     RefPtr<PlayerName> name_;
     RefPtr<MyLabel> league_;
     RefPtr<RankBonusItem2> bonus_;
     RefPtr<RankIcon> icon_;
-    RefPtr<engine::Sprite> equal_;
-    RefPtr<engine::Node> background_, split1_, split2_;
     const RankData* record_ = nullptr;
-    bool highlighted_ = false;
 };
 
 /// A league's row of the rankings. A tap shows the league.
-class LeagueRankItem : public MyWidgetLayer {
+class LeagueRankItem : public RankRowBase {
 public:
     static LeagueRankItem* create() { return engine::create<LeagueRankItem>(); }
     bool init();
@@ -92,20 +106,15 @@ public:
     const LeagueRankData* getData() const { return record_; }
     void viewBtnCallback();
 
-    ImageNumberPair* getChange() const { return change_; }
     RankBonusItem* getBonus() const { return bonus_; }
 
 private:
-    void highlight(bool own);
-
-    RefPtr<ImageNumberPair> change_, badge_, medal_;
+    RefPtr<ImageNumberPair> medal_;
     RefPtr<MyLabel> members_;
     RefPtr<PlayerName> name_;
     RefPtr<RankBonusItem> bonus_;
-    RefPtr<engine::Sprite> equal_, banner_;
-    RefPtr<engine::Node> background_, split1_, split2_;
+    RefPtr<engine::Sprite> banner_;
     const LeagueRankData* record_ = nullptr;
-    bool highlighted_ = false;
 };
 
 /// Shown for a change of places: the up or down sign with the number, or the equal sign.
