@@ -31,6 +31,9 @@ class Control:
     def take_requests(self):
         return _drain(self._http.journal)
 
+    def take_realtime_requests(self):
+        return _drain(self._game.realtime.journal)
+
     def take_defects(self):
         return _drain(self._game.defects)
 

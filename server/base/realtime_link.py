@@ -30,6 +30,9 @@ class RealtimeLink:
         self.connector = _Listener(self, _ConnectorPeer)
         self.entered = set()
         self.faults = deque()
+        # The requests of players who have entered, for tests to read. The entry itself, which
+        # carries the token, is left out.
+        self.journal = deque(maxlen=1000)
 
     def push(self, event, content, players):
         for peer in self.entered.copy():
@@ -150,6 +153,7 @@ class _ConnectorPeer(_Peer):
 
         if self.player_id is None:
             raise Refusal("the client has not entered")
+        self.link.journal.append({"player_id": self.player_id, "route": route, "body": body})
         try:
             return {"data": self.link.game.answer_route(route, body, self._token)}
         except Refusal as refusal:

@@ -6,13 +6,15 @@ from features._notices import Notice, notify
 ATTACKS, DEFENCES, NEW_DEFENCES = "pvp_attack", "pvp_defend", "new_defences"
 NOTICES, GIFTS, FRIENDS, SOLDIERS, FRIEND_GIFTS = "common_notice", "common_gift", "friend", "soldiers", "gifts"
 KEPT_REPORTS = 20
+# Record ids of the server's own reports start above those that accounts are seeded with.
+FIRST_RECORD = 1000
 
 
 def folder(call, name, player_id=None):
     return call.store.account(player_id or call.player_id).setdefault("mail", {}).setdefault(name, [])
 
 
-def deliver(call, name, player_id=None, **members):
+def deliver(call, name, player_id=None, /, **members):
     """Adds an entry, with a "serial" of its own and the time at which it was "sent_at"."""
     counter = call.world("mail")
     counter["last_serial"] = counter.get("last_serial", 0) + 1
@@ -30,6 +32,10 @@ def send_gift(call, rewards, *, occasion=0, index=0, title="", content=""):
 
 
 def report_defence(call, defender_id, report):
-    """The defender's client books the report's "money" and "medal" when it next polls."""
-    deliver(call, NEW_DEFENCES, defender_id, **report)
+    """The defender's client books the report's "money" and "medal" when it next polls. The report
+    gets a "record_id" of its own, by which it is replayed and shared."""
+    counter = call.world("mail")
+    counter["last_record"] = max(counter.get("last_record", 0), FIRST_RECORD) + 1
+    entry = deliver(call, NEW_DEFENCES, defender_id, record_id=counter["last_record"], **report)
     notify(call, defender_id, Notice.NEW_REPORT)
+    return entry

@@ -4,7 +4,7 @@ player may fight on or stop. The account's "pvp" (features/entries.py) keeps the
 import math
 
 from base import Refusal, request
-from features import _achievements, _fights, _hero, _people, _purse
+from features import _achievements, _fights, _hero, _leagues, _mail, _people, _purse
 from features._achievements import Achievement
 from features._fights import WON
 from features.entries import IDLE, LOST, MATCHED
@@ -42,7 +42,9 @@ def take_result(call):
     if pvp["round"] == 0:
         pvp["remain_play_times"] = max(pvp["remain_play_times"] - 1, 0)
 
-    if _fights.result(call) != WON:
+    won = _fights.result(call) == WON
+    _report_to_defender(call, won)
+    if not won:
         return _lose(call)
 
     _fights.count_kills(call)
@@ -138,6 +140,26 @@ def _defence(call, player_id):
     return {"name": who["name"], "country": who["country"], "summon_fid": 0, "id": who["hero_id"],
             "level": who["level"], "formation": formation, "soldier_info": {"levels": levels},
             "enemy_equips": [], "enemy_suit": [], "enemy_spells": []}
+
+
+def _report_to_defender(call, won):
+    """A player whose camp was raided learns of it from his mailbox, the townsfolk do not. The
+    report speaks for the raider: his stars, which are 0 when he lost, and the replay from his side.
+    The defender loses the coins stolen and the medals of a lost round, and takes those medals
+    when the raid fails."""
+    pvp = call.account["pvp"]
+    defender_id = pvp["enemy_id"]
+    if defender_id in _people.TOWNSFOLK:
+        return
+    raider, league = _people.describe(call, call.player_id), _leagues.of(call)
+    medals = pvp["result"]["lose_medal"]
+    _mail.report_defence(call, defender_id, {
+        "enemy_id": call.player_id, "name": raider["name"], "level": raider["level"],
+        "country": raider["country"], **({"league": league["name"]} if league else {}),
+        "star": call.body.int("star") if won else 0, "revenge": 0,
+        "money": -call.body.int("steal_money", 0, low=0) if won else 0,
+        "medal": -medals if won else medals,
+        **({"record": record} if (record := call.body.object("record", {})) else {})})
 
 
 def _lose(call):

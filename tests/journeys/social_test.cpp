@@ -12,6 +12,7 @@
 #include "game/camp/camp_stage.h"
 #include "game/camp/hud/camp_ui.h"
 #include "game/hud/my_item_ui.h"
+#include "game/league/model/league_manager.h"
 #include "game/map/model/map_data.h"
 #include "game/map/model/map_hero_data.h"
 #include "game/player/model/battle_layout.h"
@@ -35,6 +36,8 @@
 #include "game/social/model/chat/chat_management.h"
 #include "game/social/model/chat/chat_share_records.h"
 #include "game/social/model/friends/friends_data.h"
+#include "game/social/model/mail/war_report_manager.h"
+#include "game/social/ranking_steps.h"
 #include "game/social/rankings/player_info_dialog.h"
 #include "game/social/rankings/rank_item.h"
 #include "support/local_server.h"
@@ -82,12 +85,42 @@ bool leagueSaid(const std::string& text) {
 
 // The chat
 
+/// What A asked of the chat's connector since the last look, on that route.
+std::vector<Json::Value> askedOfTheChat(GameDriver& game, const std::string& route) {
+    std::vector<Json::Value> asked;
+    for (const Json::Value& each : game.server().takeRealtimeRequests()) {
+        if (each["player_id"] == player().getPlayerId() && each["route"] == route) {
+            asked.push_back(each["body"]);
+        }
+    }
+    return asked;
+}
+
+void expectTheLatestLinesAsked(GameDriver& game) {
+    const auto histories = askedOfTheChat(game, "chat.chatHandler.getHistory");
+    const auto asked = [&](int channelType, int channelId) {
+        return std::ranges::any_of(histories, [&](const Json::Value& body) {
+            return body["channelType"] == channelType && body["channelId"] == channelId &&
+                   body["count"] == 20;
+        });
+    };
+    EXPECT_TRUE(asked(3, leagues().getMyLeagueId())) << "the league's last 20 lines";
+    EXPECT_TRUE(asked(1, 1)) << "the world's last 20 lines";
+}
+
 void talk(GameDriver& game, ChatDailog& dialog, SecondPlayer& b) {
     ChatTabItem& league = *dialog.getLeagueTab();
     game.tap(league.getEditBox());
     game.type("hi\n");
     game.waitUntil([&] { return leagueSaid("hi"); }, "the echo of A's line");
     game.waitUntil([&] { return b.heard("hi"); }, "B to hear A");
+    const auto sent = askedOfTheChat(game, "chat.chatHandler.send");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0], JsonUtil::object({{"channelType", 3},
+                                         {"channelId", leagues().getMyLeagueId()},
+                                         {"msgType", 0},
+                                         {"content", "hi"},
+                                         {"toPlayerId", Json::Value()}}));
 
     b.say("Well met, Aldric!");
     game.waitForText("Well met, Aldric!");
@@ -159,6 +192,7 @@ void chatWith(GameDriver& game, SecondPlayer& b) {
     CampUI::current()->chatBtnCallback();
     ChatDailog& dialog = waitForDialog<ChatDailog>(game);
     game.waitUntil([] { return !chat().getLeagueList().empty(); }, "the league's history");
+    expectTheLatestLinesAsked(game);
 
     talk(game, dialog, b);
     buyTheWorldsWaitOff(game, dialog, b);
@@ -195,9 +229,9 @@ void takeTheWelcomeGift(GameDriver& game) {
     game.waitUntilGone<WarReportDialog>();
 }
 
-// A raid on A's camp
+// B raids A's camp
 
-/// A battle as the server keeps it with the report of a raid.
+/// The replay of B's raid.
 Json::Value recordedBattle() {
     const auto army = [](int id) {
         return ConfigsManager::sharedInstance().getBattleLayoutByformationId(id)->getArmyInfo();
@@ -208,44 +242,49 @@ Json::Value recordedBattle() {
     return fight.getManager().getReplayJson();
 }
 
-constexpr int kRaid = 41;
-
-void hearOfARaid(GameDriver& game) {
-    Json::Value raid = JsonUtil::parse(R"({"record_id": 41, "enemy_id": 3, "name": "Wren",
-        "level": 14, "star": 2, "revenge": 0, "money": -120, "medal": -3, "sent_at": 0})")
-                           .value();
-    raid["record"] = recordedBattle();
-    Json::Value patch;
-    patch["mail"]["new_defences"].append(raid);
-    game.server().patchAccount(player().getPlayerId(), patch);
+/// B wins a raid on A's camp and steals 120 coins. The server leaves A the report and tells him;
+/// A's game fetches it and books the loss.
+int sufferARaid(GameDriver& game, SecondPlayer& b) {
+    const PlayInfoData& purse = *player().getPlayInfoData();
+    const int coins = purse.getMoney(), medals = purse.getMedal();
     game.network().forgetRequests();
-    game.server().push(player().getPlayerId(), "push.msg",
-                       JsonUtil::parse(R"({"seq": 501, "content": {"type": 8}})").value());
+    Json::Value won = JsonUtil::object({{"result", 0}, {"star", 2}, {"steal_money", 120}});
+    won["record"] = recordedBattle();
+    b.raid(player().getPlayerId(), won);
     game.waitForRequest("GetNewMail");
     settleRequests(game);
+
+    const WarReportData& report = *WarReportManager::getInstance()->getDefenceReports().front();
+    EXPECT_EQ(report.enemyId, b.playerId());
+    EXPECT_FALSE(report.isWin);
+    EXPECT_EQ(purse.getMoney(), coins - 120);
+    EXPECT_EQ(purse.getMedal(), medals - 3);
+    EXPECT_EQ(game.network().last("HandleMailOps").body["operations"][0]["record_id"],
+              report.recordId);
+    return report.recordId;
 }
 
-ReportItem& raidRow(GameDriver& game) {
+ReportItem& raidRow(GameDriver& game, int raid) {
     for (ReportItem* row : game.findAll<ReportItem>()) {
-        if (row->getData() && row->getData()->recordId == kRaid) return *row;
+        if (row->getData() && row->getData()->recordId == raid) return *row;
     }
     throw std::runtime_error("no row of the raid");
 }
 
-void watchAndShareTheRaid(GameDriver& game) {
+void watchAndShareTheRaid(GameDriver& game, int raid) {
     CampUI::current()->startMailDialog(true);
     WarReportDialog& mailbox = waitForDialog<WarReportDialog>(game);
     mailbox.showTab(WarReportDialog::MainTabType::Defence);
     game.waitForKey("war_revenge");
     EXPECT_TRUE(game.showsKey("lose"));
 
-    raidRow(game).shareBtnCallback();
+    raidRow(game, raid).shareBtnCallback();
     auto& share = waitForDialog<ShareReplayMessageBox>(game);
     game.tap(share.getLeagueButton());
-    EXPECT_EQ(game.waitForRequest("SharePVPRecord").body["record_id"], kRaid);
+    EXPECT_EQ(game.waitForRequest("SharePVPRecord").body["record_id"], raid);
     settleRequests(game);
 
-    raidRow(game).replayBtnCallback();
+    raidRow(game, raid).replayBtnCallback();
     EXPECT_TRUE(blackboard().getValue<bool>(MyProtocal::kFightReplayRevert))
         << "a defence is watched from the defender's side";
     game.waitUntil(
@@ -261,11 +300,11 @@ ShareWarReportItem* sharedRaid(GameDriver& game) {
     return nullptr;
 }
 
-void hearTheRaidLiked(GameDriver& game, SecondPlayer& b) {
+void hearTheRaidLiked(GameDriver& game, SecondPlayer& b, int raid) {
     game.waitUntil(
         [&] {
-            return std::ranges::any_of(b.pushed("chat.msg"), [](const Json::Value& line) {
-                return line["msgType"] == 133 && line["params"]["record_id"] == kRaid;
+            return std::ranges::any_of(b.pushed("chat.msg"), [&](const Json::Value& line) {
+                return line["msgType"] == 133 && line["params"]["record_id"] == raid;
             });
         },
         "B to see the shared raid");
@@ -274,11 +313,11 @@ void hearTheRaidLiked(GameDriver& game, SecondPlayer& b) {
         if (line["msgType"] == 133) seq = line["seq"].asInt();
     }
     b.send("LikePVPRecord",
-           JsonUtil::object({{"share_type", 1}, {"msg_seq", seq}, {"record_id", kRaid}}));
+           JsonUtil::object({{"share_type", 1}, {"msg_seq", seq}, {"record_id", raid}}));
 
     CampUI::current()->chatBtnCallback();
     waitForDialog<ChatDailog>(game);
-    game.waitUntil([&] { return game.showsTextContaining("1 people liked this battle:"); },
+    game.waitUntil([&] { return game.showsTextContaining("Liked by 1:"); },
                    "A's row to count B's like");
     ShareWarReportItem* row = sharedRaid(game);
     ASSERT_TRUE(row);
@@ -306,6 +345,10 @@ void signAndLookAtTheRanking(GameDriver& game, PlayerInfoDialog& profile) {
     game.waitUntil([&] { return !game.findAll<RankItem>().empty(); }, "the ranking's rows");
     const auto rows = game.findAll<RankItem>();
     EXPECT_TRUE(std::ranges::any_of(rows, &RankItem::isHighlighted)) << "the own row is lit";
+    EXPECT_TRUE(offersChallenge(game, *profile.getRankTab(), 1));
+    EXPECT_TRUE(offersChallenge(game, *profile.getRankTab(), 10));
+    EXPECT_FALSE(offersChallenge(game, *profile.getRankTab(), 11)) << "only the top ten";
+    PopItemBtns::fadeOut();
 
     // Last week's leagues are settled, so they are asked for once.
     ASSERT_TRUE(profile.getLeagueRankTab());
@@ -390,9 +433,9 @@ TEST(Journey, Social) {
 
     chatWith(game, b);
     takeTheWelcomeGift(game);
-    hearOfARaid(game);
-    watchAndShareTheRaid(game);
-    hearTheRaidLiked(game, b);
+    const int raid = sufferARaid(game, b);
+    watchAndShareTheRaid(game, raid);
+    hearTheRaidLiked(game, b, raid);
 
     CampUI::current()->startPlayerInfo();
     PlayerInfoDialog& profile = waitForDialog<PlayerInfoDialog>(game);

@@ -118,6 +118,10 @@ Json::Value LocalGameServer::takeRequests() {
     return command("take_requests");
 }
 
+Json::Value LocalGameServer::takeRealtimeRequests() {
+    return command("take_realtime_requests");
+}
+
 std::vector<std::string> LocalGameServer::takeDefects() {
     return JsonUtil::AsVector<std::string>(command("take_defects"));
 }

@@ -44,6 +44,9 @@ public:
 
     /// What arrived since the last call, each with "uuid", "encrypted" and "body".
     Json::Value takeRequests();
+    /// What players who entered the chat's connector asked of it since the last call, each with
+    /// "player_id", "route" and "body".
+    Json::Value takeRealtimeRequests();
 
     /// The unknown requests and crashes so far, which then no longer fail the test.
     std::vector<std::string> takeDefects();

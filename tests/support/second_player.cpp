@@ -80,7 +80,7 @@ Json::Value ask(PomeloClient& client, const std::string& route, const Json::Valu
 }  // namespace
 
 SecondPlayer::SecondPlayer(LocalGameServer& server, const std::string& device)
-    : httpPort_(server.httpPort()), gatePort_(server.gatePort()), device_(device) {
+    : server_(server), httpPort_(server.httpPort()), gatePort_(server.gatePort()), device_(device) {
     login_ = send("AccountLogin", JsonUtil::object({{"device_id", device}}));
     token_ = JsonUtil::getString(login_, "session_id");
     playerId_ = JsonUtil::getInt(login_, "player_id");
@@ -106,6 +106,20 @@ Json::Value SecondPlayer::send(const std::string& name, const Json::Value& membe
         throw std::runtime_error(name + " was refused: " + JsonUtil::toFastString(reply));
     }
     return reply;
+}
+
+Json::Value SecondPlayer::raid(int defenderId, const Json::Value& result) {
+    Json::Value matched;
+    matched["pvp"] = parsed(R"({"state": 1, "round": 0, "revenge": 0, "bonus_ratio": 0,
+        "existing_money": 0, "existing_zeus": 0, "existing_soul": 0,
+        "result": {"win_money": 280, "win_medal": 6, "lose_medal": 3}})",
+                            "a run");
+    matched["pvp"]["enemy_id"] = defenderId;
+    server_.patchAccount(playerId_, matched);
+
+    Json::Value round = result;
+    round["enemy_id"] = defenderId;
+    return send("PVPResult", round);
 }
 
 void SecondPlayer::connect() {

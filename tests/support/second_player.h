@@ -30,6 +30,9 @@ public:
 
     /// A request of the game server with the player's token; its reply.
     Json::Value send(const std::string& name, const Json::Value& members = Json::objectValue);
+    /// A round of PvP against that player's camp, as though a search had found it: "PVPResult"
+    /// with the members of the result ("result", "star", "steal_money", "record"); its reply.
+    Json::Value raid(int defenderId, const Json::Value& result);
 
     /// Through the gate to the connector.
     void connect();
@@ -46,6 +49,7 @@ public:
 private:
     void listen(const std::string& event);
 
+    LocalGameServer& server_;
     int httpPort_;
     int gatePort_;
     std::string device_;

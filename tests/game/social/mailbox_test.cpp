@@ -1,3 +1,4 @@
+#include "game/player/model/play_info_data.h"
 #include "game/player/model/war_report_data.h"
 #include "game/social/mail/mail_list.h"
 #include "game/social/mail/report_item.h"
@@ -7,6 +8,7 @@
 #include "game/social/model/mail/war_report_manager.h"
 #include "game/social/social_fixture.h"
 #include "support/screen_test.h"
+#include "support/second_player.h"
 #include "ui/badges/player_name.h"
 #include "ui/dialogs/open_dialog.h"
 #include "ui/notices/loading_layer.h"
@@ -136,6 +138,37 @@ TEST_F(MailboxServer, ALostDefenceIsAvengedOnceAndAMessageReachesTheRaider) {
     EXPECT_EQ(revenge.reply["ack_code"], 19);
     EXPECT_TRUE(revenge.reply["enemy"].isObject());
     EXPECT_EQ(game.server().account(player().getPlayerId())["mail"]["pvp_defend"][0]["revenge"], 1);
+}
+
+TEST_F(MailboxServer, ARaidOnAPlayerLeavesHimAReportAndOneOnTheTownsfolkNone) {
+    SecondPlayer raider(game.server(), "raider");
+    connect();
+    const PlayInfoData& purse = *player().getPlayInfoData();
+    const struct {
+        int result, star;
+        bool defended;
+        int coins, medals;
+    } cases[] = {{0, 2, false, -120, -3}, {1, 1, true, 0, 3}};
+    for (const auto& given : cases) {
+        const int coins = purse.getMoney(), medals = purse.getMedal();
+        game.network().forgetRequests();
+        raider.raid(player().getPlayerId(),
+                    JsonUtil::object(
+                        {{"result", given.result}, {"star", given.star}, {"steal_money", 120}}));
+        game.waitForRequest("GetNewMail");
+        settleRequests(game);
+
+        const WarReportData& report = *mailbox().getDefenceReports().front();
+        EXPECT_EQ(report.enemyId, raider.playerId());
+        EXPECT_EQ(report.isWin, given.defended);
+        EXPECT_EQ(purse.getMoney(), coins + given.coins) << given.result;
+        EXPECT_EQ(purse.getMedal(), medals + given.medals) << given.result;
+    }
+    EXPECT_NE(mailbox().getDefenceReports()[0]->recordId,
+              mailbox().getDefenceReports()[1]->recordId);
+
+    raider.raid(kMira, JsonUtil::object({{"result", 0}, {"star", 3}}));
+    EXPECT_FALSE(game.server().account(kMira)["mail"].isMember("new_defences"));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "game/player/model/packs/equip_pack_data.h"
 #include "game/player/model/play_info_data.h"
 #include "game/player/model/rank_data.h"
+#include "game/social/ranking_steps.h"
 #include "game/social/rankings/player_info_dialog.h"
 #include "game/social/rankings/player_info_item.h"
 #include "game/social/rankings/rank_item.h"
@@ -32,13 +33,6 @@ PlayerInfoDialog* openProfile(GameDriver& game) {
     openDialog(dialog);
     game.waitForKey("player_info");
     return dialog;
-}
-
-RankItem* rowAt(GameDriver& game, int place) {
-    for (RankItem* row : game.findAll<RankItem>()) {
-        if (row->getData() && row->getData()->getRank() == place) return row;
-    }
-    return nullptr;
 }
 
 SCREEN_TEST(Profile, TabsShowTheHeroThePlayerAndTheRankings) {
@@ -111,27 +105,8 @@ TEST_F(SocialTest, TheOwnRowIsLitAndOnlyTheTopTenMayBeChallenged) {
         EXPECT_EQ(row->isHighlighted(), row->getData()->getPlayerID() == player().getPlayerId());
     }
 
-    const auto offersChallenge = [&](int place) {
-        // From the top of the list down to the place.
-        GridView* view = dialog->getRankTab()->getRankList()->getListView();
-        view->setContentOffset(view->minContainerOffset());
-        game.runFrames(2);
-        RankItem* row = rowAt(game, place);
-        for (int drags = 0; !row && drags < 8; ++drags) {
-            game.drag({480, 100}, {480, 220});
-            game.wait(1);
-            row = rowAt(game, place);
-        }
-        if (!row) throw std::runtime_error("no row " + std::to_string(place));
-        PopItemBtns::fadeOut();
-        game.runFrames(10);
-        game.tap(row->getChange()->isVisible() ? static_cast<engine::Node*>(row->getChange())
-                                               : row->getEqualSign());
-        game.waitFor<PopItemBtns>();
-        return game.showsKey("_fight");
-    };
-    EXPECT_TRUE(offersChallenge(10));
-    EXPECT_FALSE(offersChallenge(11));
+    EXPECT_TRUE(offersChallenge(game, *dialog->getRankTab(), 10));
+    EXPECT_FALSE(offersChallenge(game, *dialog->getRankTab(), 11));
 }
 
 TEST_F(SocialTest, TheHaloStandsBehindTheStagesCupAndAStageBeyondTheLastBehindTheLast) {
