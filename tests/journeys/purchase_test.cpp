@@ -1,18 +1,31 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <csignal>
+#include <cstdlib>
 #include <optional>
+#include <string>
 
+#include "core/scene/scene_manager.h"
+#include "game/camp/scene/camp_layer.h"
 #include "game/player/model/basic_data.h"
 #include "game/player/model/data_manager.h"
 #include "game/player/model/packs/back_pack_data.h"
 #include "game/shop/model/gift_packs/gift_pack_data.h"
 #include "game/shop/model/store/store_manager.h"
 #include "support/local_server.h"
+#include "support/paths.h"
 #include "support/player_login.h"
+#include "support/scene_stand_ins.h"
 #include "support/test_java.h"
 #include "ui/dialogs/buy_success_message_box.h"
 #include "ui/dialogs/my_message_box.h"
 #include "ui/notices/loading_layer.h"
+#include "util/files.h"
 
 namespace vh::test {
 namespace {
@@ -200,6 +213,103 @@ TEST(Journey, PaidExactlyOnce) {
 
     logInAgain(game);
     expectZeus(zeus, "at a further login");
+}
+
+// Killed right after the store has said "success", before the server has heard of it, the game
+// is started again on its own folder. Each start is a process of its own, as after a real kill.
+
+constexpr const char* kPhase = "VH_PAID_PHASE";
+constexpr const char* kClientFolder = "VH_PAID_CLIENT";
+constexpr const char* kAccounts = "VH_PAID_ACCOUNTS";
+constexpr const char* kZeusBefore = "journey_zeus_before.txt";
+constexpr ProductIndex kKilledPack = 3;
+constexpr int kKilledPackZeus = 2000;
+
+/// The game started on the folder of the phases, against the accounts that they share.
+void startInCamp(GameDriver& game) {
+    game.startServer({.account = "veteran", .data = std::getenv(kAccounts)});
+    game.launch();
+    game.waitFor<CampLayer>(90);
+    waitForScene(game, SceneType::Camp);
+    settleRequests(game);
+}
+
+void payAndGetKilled() {
+    GameDriver game(std::getenv(kClientFolder));
+    startInCamp(game);
+    game.files().write(kZeusBefore, std::to_string(player().getZeus()));
+
+    game.java().define(kJavaMainClass, "purchase",
+                       [&game](const std::string&, const std::string& order, const std::string&) {
+                           game.files().write("pretend_payments.txt", order + " 0\n");
+                           // From here on nothing that the game asks reaches the server.
+                           game.network().setHeld(true);
+                           game.javaCallback("purchase_brisven", "success");
+                       });
+    StoreManager::SharedManager()->purchaseByTypeID(kKilledPack, 0, nullptr, "");
+    game.waitForRequest("OrderStatus", 30);
+    // A failure so far is told by a normal end; the kill is what the parent waits for.
+    if (!testing::Test::HasFailure()) std::raise(SIGKILL);
+}
+
+void startAgain() {
+    const std::string folder = std::getenv(kClientFolder);
+    GameDriver game(folder);
+    startInCamp(game);
+    const int before = std::stoi(readWholeFile(folder + '/' + kZeusBefore).value_or("0"));
+    EXPECT_EQ(player().getZeus(), before + kKilledPackZeus) << "at the start";
+    EXPECT_EQ(serverZeus(game), before + kKilledPackZeus) << "at the start";
+
+    // The order that the killed game left is asked after again, and is not credited twice.
+    game.wait(20);
+    settleRequests(game);
+    EXPECT_EQ(player().getZeus(), before + kKilledPackZeus) << "after the polls";
+    logInAgain(game);
+    EXPECT_EQ(player().getZeus(), before + kKilledPackZeus) << "at a further login";
+    EXPECT_EQ(serverZeus(game), before + kKilledPackZeus) << "at a further login";
+}
+
+/// Runs one phase of the test below in a process of its own, and gives its wait status.
+int runPhase(const std::string& phase, const std::string& logFile) {
+    setenv(kPhase, phase.c_str(), 1);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, logFile.c_str(),
+                                     O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
+    std::string program = "/proc/self/exe";
+    std::string filter = "--gtest_filter=Journey.PaidExactlyOnceThoughKilledRightAfterSuccess";
+    char* const arguments[] = {program.data(), filter.data(), nullptr};
+    pid_t child = 0;
+    const int spawned = posix_spawn(&child, program.c_str(), &actions, nullptr, arguments, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    unsetenv(kPhase);
+    if (spawned != 0) throw std::runtime_error("cannot start the phase " + phase);
+    int status = 0;
+    waitpid(child, &status, 0);
+    return status;
+}
+
+std::string tailOf(const std::string& logFile) {
+    const std::string log = readWholeFile(logFile).value_or("");
+    return log.substr(log.size() - std::min<size_t>(log.size(), 4000));
+}
+
+TEST(Journey, PaidExactlyOnceThoughKilledRightAfterSuccess) {
+    if (const char* phase = std::getenv(kPhase)) {
+        return std::string(phase) == "pay" ? payAndGetKilled() : startAgain();
+    }
+
+    const TempDir client, accounts, logs;
+    setenv(kClientFolder, client.path().c_str(), 1);
+    setenv(kAccounts, accounts.path().c_str(), 1);
+    const std::string paying = logs.path() + "/pay.log";
+    const int paid = runPhase("pay", paying);
+    ASSERT_TRUE(WIFSIGNALED(paid) && WTERMSIG(paid) == SIGKILL) << tailOf(paying);
+
+    const std::string restarting = logs.path() + "/restart.log";
+    const int restarted = runPhase("restart", restarting);
+    EXPECT_TRUE(WIFEXITED(restarted) && WEXITSTATUS(restarted) == 0) << tailOf(restarting);
 }
 
 }  // namespace

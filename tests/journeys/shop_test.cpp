@@ -5,6 +5,7 @@
 #include "engine/sprites/sprite.h"
 #include "game/camp/camp_stage.h"
 #include "game/camp/scene/camp_scene.h"
+#include "game/hud/resources_bar.h"
 #include "game/player/model/basic_data.h"
 #include "game/player/model/data_manager.h"
 #include "game/player/model/packs/back_pack_data.h"
@@ -132,6 +133,9 @@ TEST(Journey, Shop) {
     EXPECT_EQ(player().getBackpackData()->querryCountByType(kWaystone), 7);
     EXPECT_EQ(player().getCoin(), 50);
     EXPECT_EQ(player().getZeus(), 21);
+    game.wait(2);
+    EXPECT_TRUE(game.showsText("50", shop->getResourceBar()));
+    EXPECT_TRUE(game.showsText("21", shop->getResourceBar()));
     game.backKey();
     game.waitUntilGone<ShopDialog>();
 
@@ -151,6 +155,7 @@ TEST(Journey, Shop) {
     EXPECT_EQ(order["provider"].asInt(), 15);
     EXPECT_EQ(order["giftpack_data"].asInt(), -1);
     game.waitFor<BuySuccessMessageBox>();
+    EXPECT_EQ(game.network().last("OrderStatus").reply["order_status"].asInt(), 1) << "paid";
     EXPECT_TRUE(game.showsText("+2000"));
     game.wait(1);
     heard.events.clear();
@@ -170,6 +175,8 @@ TEST(Journey, Shop) {
     game.waitUntilGone<BuySuccessMessageBox>();
     game.wait(1);
     EXPECT_TRUE(game.showsTextContaining("30 days left"));
+    ASSERT_TRUE(shop->getPackGrid()->cardAt(0));
+    EXPECT_EQ(shop->getPackGrid()->cardAt(0)->getColor(), (engine::Color3{166, 166, 166}));
     shop->setZeusTabOffsetToIndex(0);
     game.tap(shop->getPurchaseButton());
     game.waitForKey("sean_alread_purchased");
