@@ -7,8 +7,10 @@
 #include <vector>
 
 #include "core/scene/scene_manager.h"
+#include "game/camp/camp_stage.h"
 #include "support/game_driver.h"
 #include "support/local_server.h"
+#include "support/player_login.h"
 #include "ui/dialogs/message_box_base.h"
 
 // What a bad network does to one request of the game, and how a player gets past it.
@@ -17,11 +19,45 @@ namespace vh::test {
 
 enum class Trouble { None, Late, Lost, BadGateway, Refused, Garbage, Unanswered, Restart, Both };
 
+/// A trouble, and how the player meets it.
+struct TroubleCase {
+    const char* name;
+    Trouble trouble;
+    /// The player says no to trying again, and logs in anew.
+    bool givesUp = false;
+    /// The answer takes so long that the wait overlay gives up first, and the game logs in anew.
+    bool outwaitsTheOverlay = false;
+};
+
+inline void PrintTo(const TroubleCase& given, std::ostream* out) {
+    *out << given.name;
+}
+
+inline std::string caseName(const testing::TestParamInfo<TroubleCase>& info) {
+    return info.param.name;
+}
+
+/// Every trouble, and giving up after the two that offer to try again.
+inline const auto kEveryTrouble = testing::Values(
+    TroubleCase{"Late", Trouble::Late}, TroubleCase{"Lost", Trouble::Lost},
+    TroubleCase{"BadGateway", Trouble::BadGateway}, TroubleCase{"Refused", Trouble::Refused},
+    TroubleCase{"Garbage", Trouble::Garbage}, TroubleCase{"Unanswered", Trouble::Unanswered},
+    TroubleCase{"Restart", Trouble::Restart}, TroubleCase{"UnansweredThenRestart", Trouble::Both},
+    TroubleCase{"LostAndGivenUp", Trouble::Lost, true},
+    TroubleCase{"UnansweredAndGivenUp", Trouble::Unanswered, true});
+
 /// Whether the server keeps a request that met this trouble. A refused or spoilt one sends the
 /// player back to the login, and a gateway's error says that the server is closed and quits.
 inline bool arrives(Trouble trouble) {
     return trouble != Trouble::BadGateway && trouble != Trouble::Refused &&
            trouble != Trouble::Garbage;
+}
+
+/// Whether the server kept a request that met this trouble. A lost one that nobody sends again,
+/// because the player gave up or the game logged in anew, never reaches it.
+inline bool isKept(const TroubleCase& given) {
+    const bool abandoned = given.givesUp || given.outwaitsTheOverlay;
+    return arrives(given.trouble) && !(abandoned && given.trouble == Trouble::Lost);
 }
 
 /// A late reply, and a server that restarts before the request reaches it, need no word; the
@@ -37,6 +73,10 @@ inline void expectNoticed(Trouble trouble, const std::vector<std::string>& seen,
     }
 }
 
+inline void expectNoticed(const TroubleCase& given, const std::vector<std::string>& seen) {
+    expectNoticed(given.trouble, seen, given.givesUp || given.outwaitsTheOverlay);
+}
+
 /// Lets the requests before the first of that name after the `earlier` ones through, and holds
 /// that one. The network must be held since before the request could leave.
 inline void holdAt(GameDriver& game, const std::string& name, int earlier = 0, float seconds = 60) {
@@ -49,6 +89,17 @@ inline void holdAt(GameDriver& game, const std::string& name, int earlier = 0, f
             return false;
         },
         name, seconds);
+}
+
+inline bool isInLogin() {
+    const SceneType scene = SceneManager::sharedManager()->getCurrentSceneType();
+    return scene == SceneType::Login || scene == SceneType::LoginLoad;
+}
+
+/// The request is held on its way for longer than the wait overlay waits for its answer: the game
+/// gives up, and logs in anew, before the request goes on.
+inline void outwaitTheOverlay(GameDriver& game) {
+    game.waitUntil([] { return isInLogin(); }, "the overlay to give up", 60);
 }
 
 /// The request is held on its way; this spoils it, or its reply, and lets it go.
@@ -74,9 +125,8 @@ inline void spoil(GameDriver& game, Trouble trouble) {
     game.network().setHeld(false);
 }
 
-inline bool isInLogin() {
-    const SceneType scene = SceneManager::sharedManager()->getCurrentSceneType();
-    return scene == SceneType::Login || scene == SceneType::LoginLoad;
+inline bool isInCamp() {
+    return SceneManager::sharedManager()->getCurrentSceneType() == SceneType::Camp;
 }
 
 /// Says yes to every box that offers to try again, or no with `givingUp`, and closes the others,
@@ -116,6 +166,32 @@ inline void goOn(GameDriver& game, std::vector<std::string>& seen,
         game.wait(0.5f);
     }
     throw std::runtime_error("the request never got through: " + testing::PrintToString(seen));
+}
+
+/// The request is on its way, and the network has been held since before it could leave: it meets
+/// the trouble, and the player goes on until `isDone` holds, as `goOn` does. Returns what the
+/// player saw, once every request has been answered.
+inline std::vector<std::string> meet(GameDriver& game, const std::string& name, Trouble trouble,
+                                     const std::function<bool()>& isDone, bool givingUp = false,
+                                     int earlier = 0) {
+    holdAt(game, name, earlier);
+    std::vector<std::string> seen;
+    spoil(game, trouble);
+    goOn(game, seen, isDone, givingUp);
+    settleRequests(game);
+    return seen;
+}
+
+/// The camp of a player who has logged in, once the requests that it sends at first are answered.
+inline void settleInCamp(GameDriver& game) {
+    enterCamp(game);
+    game.wait(2);
+    settleRequests(game);
+}
+
+/// Whether the player went on playing, rather than the game quitting.
+inline bool playsOn(const std::vector<std::string>& seen) {
+    return seen.empty() || seen.back() != "quit";
 }
 
 }  // namespace vh::test
