@@ -232,6 +232,8 @@ void PvpFightController::c2s_pvp_cancel() {
 
 void PvpFightController::s2c_pvp_cancel(const Reply& reply) {
     hideWaitOverlay();
+    // The server pays the stake that it holds, which a run resumed after a login does not know.
+    player().getPlayInfoData()->readBalances(reply);
 
     BackPackData& bag = *player().getBackpackData();
     const Json::Value& items = reply["items"];
