@@ -172,6 +172,37 @@ SCREEN_TEST(Activities, TheMapsPageDressesTheHeroInTheSuitItLeadsTo) {
     game.tap(static_cast<engine::Node*>(page->getHeroPanel()));
     auto* suit = game.waitFor<LegendEquipInfoMsgBox>();
     EXPECT_FALSE(suit->getDescription()->getBonuses().empty());
+    game.backKey();
+    game.waitUntilGone<LegendEquipInfoMsgBox>();
+
+    // A map the veteran has cleared: its rewards go to the bag, once.
+    const int map = page->getLevels().front().key;
+    game.tap(row->member<ScaleButton>("gainBtn"));
+    game.waitForKey("had_send_to_bag");
+    const Json::Value claim = game.waitForRequest("CommitBagOps", 15).body["operations"][0];
+    EXPECT_EQ(claim["op"].asInt(), 30);
+    EXPECT_EQ(claim["map_id"].asInt(), map);
+    settleRequests(game);
+    logInAgain(game);
+    EXPECT_TRUE(BasicData::findValueInVector(player().getOwnData()->activity23Accepted, map));
+}
+
+SCREEN_TEST(Activities, ALaterWeeksRewardIsTheCandidateChosen) {
+    logIn(game, {.patch = R"({"daily_award": {"taken": 9, "last_day": null}})"});
+    auto* dialog = openDialog<AllActivitiesDialog>();
+    showActivity(game, *dialog, ActivityType::DailyReward);
+    auto* page = game.waitFor<WeekLaterDailyRewardItem>();
+    game.tap(page->member("node2"));
+    game.screenshot("shop/activities_later_week");
+
+    game.tap(page->member<ScaleButton>("scaleBtn"));
+    const Json::Value taken = game.waitForRequest("CommitBagOps", 10).body["operations"][0];
+    EXPECT_EQ(taken["op"].asInt(), 31);
+    EXPECT_EQ(taken["index"].asInt(), 1);
+    game.waitForKey("already_gain");
+    settleRequests(game);
+    logInAgain(game);
+    EXPECT_EQ(player().getOwnData()->getDailyRewardData()->getRewarded(), 1);
 }
 
 SCREEN_TEST(Activities, TheDaysPurchasesStartAgainWhenTheDayEnds) {

@@ -1,0 +1,168 @@
+// What the shop's purchases and claims leave on the server: each is priced there, whatever the
+// client reports, and each is kept.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "core/net/request.h"
+#include "game/items/kinds/usable_items.h"
+#include "game/items/tables/item_configs.h"
+#include "game/player/model/basic_data.h"
+#include "game/player/model/data_manager.h"
+#include "game/player/model/packs/spell_pack_data.h"
+#include "game/player/model/play_info_data.h"
+#include "game/shop/model/activities/accum_claims.h"
+#include "game/shop/model/goods/shop_goods.h"
+#include "game/shop/model/goods/shop_purchases.h"
+#include "game/shop/model/operations/operate_base.h"
+#include "support/local_server.h"
+#include "support/player_login.h"
+
+namespace vh::test {
+namespace {
+
+constexpr int kWaystone = 206;
+constexpr ProductIndex kSmallestCoinPack = 9;
+
+class ShopServer : public testing::Test {
+protected:
+    void logInWith(const std::string& patch) {
+        logIn(game, {.patch = patch});
+        playerId_ = player().getPlayerId();
+    }
+
+    /// The purse as the server keeps it.
+    std::pair<int, int> serverPurse() {
+        const Json::Value info = game.server().account(playerId_)["player_info"];
+        return {info["money"].asInt(), info["zeus"].asInt()};
+    }
+
+    /// The code of the server's answer to the request. A negative one sends the game back to its
+    /// login, so the test logs in again after each.
+    int answerTo(const Request& request) {
+        const std::string name = request.body()["req_code"].asString();
+        game.network().forgetRequests();
+        request.send();
+        const int code = game.waitForRequest(name).reply["ack_code"].asInt();
+        game.wait(2);
+        logInAgain(game);
+        return code;
+    }
+
+    static ItemPtr goods(const std::function<bool(const ItemBase&)>& wanted) {
+        for (const ItemPtr& item : shop_goods::usedItems()) {
+            if (wanted(*item)) return item;
+        }
+        return nullptr;
+    }
+
+    GameDriver game;
+
+private:
+    int playerId_ = 0;
+};
+
+TEST_F(ShopServer, PricesEachPurchaseItselfWhateverTheTotalsSay) {
+    logInWith(R"({"hero": {"level": 20}, "player_info": {"money": 40000, "zeus": 3000}})");
+    const ItemPtr waystones = goods([](const ItemBase& item) { return item.typeId == kWaystone; });
+    const ItemPtr gem = goods([](const ItemBase& item) { return item.isGem(); });
+    const ItemPtr zeusGoods = goods(
+        [](const ItemBase& item) { return !item.isGem() && shop_purchases::isPricedInZeus(item); });
+    std::shared_ptr<ItemSkill> spell, scroll;
+    for (const ItemPtr& item : shop_goods::spells()) {
+        auto skill = std::dynamic_pointer_cast<ItemSkill>(item);
+        if (!skill) continue;
+        if (player().getLevel() < skill->level) continue;
+        if (skill->getIsScrollSkill() && !scroll) scroll = skill;
+        const bool known = player().getSpellData()->isSpellBuyed(skill->typeId);
+        if (!skill->getIsScrollSkill() && !spell && !known) spell = skill;
+    }
+    ASSERT_TRUE(waystones && gem && zeusGoods && spell && scroll);
+    const auto capacity = shop_purchases::nextCoinCapacity();
+    ASSERT_TRUE(capacity);
+    const int purseLevel = player().getPlayInfoData()->getExMoneyMaxLv();
+    const int scrolls = player().getSpellData()->getScrollCountById(scroll->typeId);
+
+    struct Purchase {
+        const char* what;
+        int coins;
+        int zeus;
+        std::function<void()> buy;
+    };
+    const Purchase purchases[] = {
+        {"goods for coins", 3 * waystones->sellPrice, 0,
+         [&] { shop_purchases::buyGoods(*waystones, 3); }},
+        {"a gem", 0, gem->sellPrice, [&] { shop_purchases::buyGoods(*gem, 1); }},
+        {"goods for zeus", 0, 2 * zeusGoods->sellPrice,
+         [&] { shop_purchases::buyGoods(*zeusGoods, 2); }},
+        {"a spell", 0, spell->sellPrice, [&] { shop_purchases::buySpell(*spell); }},
+        {"scrolls", 4 * scroll->sellPrice, 0, [&] { shop_purchases::buyScrolls(*scroll, 4); }},
+        {"a larger purse", 0, capacity->cost, [] { shop_purchases::raiseCoinCapacity(); }},
+        {"coins for zeus", -shop_purchases::coinsOfPack(kSmallestCoinPack),
+         shop_purchases::zeusOfPack(kSmallestCoinPack),
+         [] { shop_purchases::exchangeCoins(kSmallestCoinPack); }},
+    };
+    for (const Purchase& purchase : purchases) {
+        const auto [coins, zeus] = serverPurse();
+        // The totals that each report carries claim a fortune of zeus.
+        player().getPlayInfoData()->setZeus(player().getZeus() + 100000);
+        purchase.buy();
+        settleRequests(game);
+        EXPECT_EQ(serverPurse(), std::pair(coins - purchase.coins, zeus - purchase.zeus))
+            << purchase.what;
+        logInAgain(game);
+    }
+
+    // And the goods themselves stay bought.
+    EXPECT_TRUE(player().getSpellData()->isSpellBuyed(spell->typeId));
+    EXPECT_EQ(player().getSpellData()->getScrollCountById(scroll->typeId), scrolls + 4);
+    EXPECT_EQ(player().getPlayInfoData()->getExMoneyMaxLv(), purseLevel + 1);
+    EXPECT_FALSE(player().isFirstBuyCoinUsedZeus(shop_purchases::zeusOfPack(kSmallestCoinPack)));
+}
+
+TEST_F(ShopServer, ASumIsClaimedOnceAndOnlyWhenReached) {
+    logInWith(R"({"purchase_accum": {"sum": 500, "accepted": []},
+                  "consume_accum": {"sum": 150, "accepted": []}})");
+    const int zeus = serverPurse().second;
+    for (const auto& [type, key] :
+         {std::pair(OperateType::PurchaseAccum, 400), std::pair(OperateType::ConsumeAccum, 100)}) {
+        ASSERT_TRUE(accum_claims::claimSum(type, key));
+    }
+    settleRequests(game);
+    logInAgain(game);
+    BasicData& own = *player().getOwnData();
+    EXPECT_TRUE(BasicData::findValueInVector(own.purchaseAccumAccepted, 400));
+    EXPECT_TRUE(BasicData::findValueInVector(own.consumeAccumAccepted, 100));
+
+    // Twice, or above the sum: the server refuses, and gives nothing.
+    const auto [coins, _] = serverPurse();
+    for (const int key : {400, 2000}) {
+        EXPECT_NE(answerTo(Request("AcceptPurchaseAccum").set("accum_id", key)), 0) << key;
+    }
+    EXPECT_EQ(serverPurse(), std::pair(coins, zeus));
+}
+
+TEST_F(ShopServer, AMalformedRequestGetsANegativeCodeAndChangesNothing) {
+    logInWith(R"({"player_info": {"zeus": 3000}})");
+    const auto purse = serverPurse();
+    const Json::Value kRequests[] = {
+        JsonUtil::object({{"req_code", "SilverMaxUpgrade"}}),
+        JsonUtil::object({{"req_code", "SilverMaxUpgrade"}, {"level", "two"}}),
+        JsonUtil::object({{"req_code", "ExchangeMoney"}, {"cost_zeus", Json::Value()}}),
+        JsonUtil::object({{"req_code", "BuySpellScroll"}, {"spell_id", 1401}, {"num", -3}}),
+        JsonUtil::object({{"req_code", "RefreshShopEquips"}, {"cost", "free"}}),
+        JsonUtil::object({{"req_code", "BuyActivityBox"}}),
+    };
+    for (const Json::Value& body : kRequests) {
+        Request request(body["req_code"].asString());
+        for (const std::string& member : JsonUtil::memberNames(body)) {
+            if (member != "req_code") request.set(member, body[member]);
+        }
+        EXPECT_LT(answerTo(request), 0) << body;
+    }
+    EXPECT_EQ(serverPurse(), purse);
+}
+
+}  // namespace
+}  // namespace vh::test
