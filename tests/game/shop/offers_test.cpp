@@ -19,7 +19,10 @@
 #include "game/shop/model/store/store_manager.h"
 #include "support/map_screen.h"
 #include "support/player_login.h"
+#include "support/test_java.h"
 #include "ui/dialogs/consume_boxes.h"
+#include "ui/dialogs/my_message_box.h"
+#include "ui/notices/loading_layer.h"
 #include "util/hstring.h"
 #include "util/log.h"
 
@@ -144,6 +147,26 @@ TEST(Stores, AReceiptStaysPendingUntilTheServerHasJudgedIt) {
     EXPECT_THAT(log, testing::HasSubstr("purchaseString"));
     EXPECT_THAT(log, testing::Not(testing::HasSubstr("purchase-token")));
     EXPECT_THAT(log, testing::Not(testing::HasSubstr(LoginState::instance().getSessionID())));
+}
+
+TEST(Stores, ABadAnswerToAnOrdersStatusEndsInAMessageAndCreditsNothing) {
+    GameDriver game;
+    logIn(game);
+    game.java().store().setOutcome(shell::PretendStore::Outcome::Pay);
+    const int zeus = player().getZeus();
+    const char* kReplies[] = {R"({"ack_code": 7})", R"({"ack_code": 0})",
+                              R"({"ack_code": 0, "order_status": "paid"})",
+                              R"({"ack_code": 0, "order_status": 9})"};
+    for (const char* reply : kReplies) {
+        game.network().reply("OrderStatus", JsonUtil::GetJsonFromString(reply));
+        StoreManager::SharedManager()->purchaseByTypeID(3);
+        game.waitForKey("purchase_failed", 30);
+        EXPECT_FALSE(loading_layer::sharedManager()->getIsShow()) << reply;
+        EXPECT_EQ(player().getZeus(), zeus) << reply;
+        game.wait(1);
+        game.backKey();
+        game.waitUntilGone<MyMessageBox>();
+    }
 }
 
 TEST(Stores, KnowWhatEachProductCostsAndGrants) {

@@ -181,7 +181,8 @@ SCREEN_TEST(RefreshedShop, KeepsItsGoodsAndZeusWhenTheServerRefuses) {
     const ItemList before = shop->getGrid()->getData();
     const int zeus = player().getZeus();
 
-    for (const char* reply : {R"({"ack_code": 3})", R"({"ack_code": 9, "shop_equips": 7})"}) {
+    for (const char* reply :
+         {R"({"ack_code": 3})", R"({"ack_code": 9})", R"({"ack_code": 9, "shop_equips": 7})"}) {
         game.network().reply("RefreshShopEquips", JsonUtil::GetJsonFromString(reply));
         game.tap(shop->getRefreshButton());
         game.wait(1);  // A small price may be paid without a question.

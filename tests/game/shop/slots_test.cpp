@@ -113,13 +113,23 @@ SCREEN_TEST(Slots, ABadAnswerGivesTheSpinBack) {
     ASSERT_GE(tickets, 1);
     SlotsFrameDialog* slots = openMachine(game);
 
-    game.network().reply("PlaySlotMachine", JsonUtil::GetJsonFromString(R"({"ack_code": 0})"));
-    pull(game, *slots, 200);
-    game.waitForKey("slots_play_failed");
-    game.screenshot("shop/slots_failed");
-    EXPECT_EQ(slots->getState(), State::Ready);
-    EXPECT_FALSE(loading_layer::sharedManager()->getIsShow());
-    EXPECT_EQ(player().getBackpackData()->getSpecialUsedCount(item_id::kSlotCoin), tickets);
+    const char* kReplies[] = {
+        R"({"ack_code": 0})",
+        R"({"ack_code": 7, "slot_index": 1, "candidates": [], "produce": {}})",
+        R"({"ack_code": 0, "slot_index": "1", "candidates": [], "produce": {}})"};
+    for (const char* reply : kReplies) {
+        game.network().reply("PlaySlotMachine", JsonUtil::GetJsonFromString(reply));
+        pull(game, *slots, 200);
+        game.waitForKey("slots_play_failed");
+        game.screenshot("shop/slots_failed");
+        EXPECT_EQ(slots->getState(), State::Ready) << reply;
+        EXPECT_FALSE(loading_layer::sharedManager()->getIsShow()) << reply;
+        EXPECT_EQ(player().getBackpackData()->getSpecialUsedCount(item_id::kSlotCoin), tickets)
+            << reply;
+        game.wait(1);
+        game.backKey();
+        game.waitUntilGone<MyMessageBox>();
+    }
 }
 
 SCREEN_TEST(Slots, ThePrizeShownIsTheItemPutIntoTheBagNotAStackToppedUp) {

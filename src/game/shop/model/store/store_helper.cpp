@@ -166,11 +166,14 @@ void StoreHelper::c2s_checkOrder(const OrderPtr& order) {
 
 void StoreHelper::s2c_checkOrder(const Reply& reply, const OrderPtr& order) {
     logJson("s2c_checkOrder", reply);
-    if (reply.code() != 0 || order->settled) return;
+    if (order->settled) return;
 
-    const auto status = reply.get<OrderStatus>("order_status");
-    if (status == OrderStatus::Unpaid) countUnpaidAnswer(order);
-    if (status != OrderStatus::Paid) return;
+    // An answer that says neither paid nor unpaid counts as unpaid: else the wait would hang on
+    // until its timeout. The polls end in a message, and a payment that the server learns of later
+    // is credited at the next login.
+    if (reply.code() != 0 || reply.get<OrderStatus>("order_status") != OrderStatus::Paid) {
+        return countUnpaidAnswer(order);
+    }
 
     stopPolling(order);
     Json::Value verified = reply.json();
