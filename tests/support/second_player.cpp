@@ -93,6 +93,14 @@ SecondPlayer::~SecondPlayer() {
 }
 
 Json::Value SecondPlayer::send(const std::string& name, const Json::Value& members) {
+    Json::Value reply = trySend(name, members);
+    if (JsonUtil::getInt(reply, "ack_code") < 0) {
+        throw std::runtime_error(name + " was refused: " + JsonUtil::toFastString(reply));
+    }
+    return reply;
+}
+
+Json::Value SecondPlayer::trySend(const std::string& name, const Json::Value& members) {
     static std::atomic<int> serial = 0;
     Json::Value body = members;
     body["req_code"] = name;
@@ -101,11 +109,7 @@ Json::Value SecondPlayer::send(const std::string& name, const Json::Value& membe
         body["player_id"] = playerId_;
     }
     const std::string uuid = HString::format("%s-%d", device_, ++serial);
-    const Json::Value reply = parsed(post(httpPort_, uuid, JsonUtil::toFastString(body)), name);
-    if (JsonUtil::getInt(reply, "ack_code") < 0) {
-        throw std::runtime_error(name + " was refused: " + JsonUtil::toFastString(reply));
-    }
-    return reply;
+    return parsed(post(httpPort_, uuid, JsonUtil::toFastString(body)), name);
 }
 
 Json::Value SecondPlayer::raid(int defenderId, const Json::Value& result) {

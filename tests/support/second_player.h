@@ -28,8 +28,10 @@ public:
     /// The login's reply.
     const Json::Value& login() const { return login_; }
 
-    /// A request of the game server with the player's token; its reply.
+    /// A request of the game server with the player's token; its reply. A refusal throws.
     Json::Value send(const std::string& name, const Json::Value& members = Json::objectValue);
+    /// The same, but a refusal is a reply like any other.
+    Json::Value trySend(const std::string& name, const Json::Value& members = Json::objectValue);
     /// A round of PvP against that player's camp, as though a search had found it: "PVPResult"
     /// with the members of the result ("result", "star", "steal_money", "record"); its reply.
     Json::Value raid(int defenderId, const Json::Value& result);

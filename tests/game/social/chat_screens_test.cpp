@@ -66,6 +66,11 @@ void stageEveryKind() {
                                std::to_string(player().getServerTime() - 100) +
                                R"(}, "helpers": [{"player_id": 1, "name": "Mira"}]})";
     const Json::Value lines[] = {
+        line(895, 135, R"({"healer_point": 10, "shared_players": [[1, "Mira"]]})", kWorld),
+        line(896, 100),
+        line(897, 136, R"({"opp_league": {"name": "Ashen Claws"}})"),
+        line(898, 5, R"({"skill_id": 1, "skill_level": 2,
+                         "info": {"total_time": 600, "remain_time": 500}})"),
         line(901, 0, "{}", kLeague, "Shields up, the raiders come at dusk."),
         line(902, 2, R"({"serial": 4, "apply_popu": 1, "apply_max_popu": 20})"),
         line(903, 4, weapon),
@@ -132,6 +137,17 @@ SCREEN_TEST(Chat, BothTabsShowEveryKindOfLine) {
     EXPECT_TRUE(game.showsKey("donate_soldier"));
     game.screenshot("social/chat_league_older");
 
+    for (int drags = 0; drags < 6 && !game.showsTextContaining("Ashen Claws"); ++drags) {
+        game.drag({250, 200}, {250, 400});
+        game.wait(1);
+    }
+    // Back a little, for the league skill's call above it.
+    game.drag({250, 400}, {250, 320});
+    game.wait(1);
+    EXPECT_TRUE(game.showsTextContaining("Ashen Claws")) << "the league war's news";
+    EXPECT_TRUE(game.findAll<ChatLeagueSpellSpeedupItem>().size() > 0) << "a league skill's call";
+    game.screenshot("social/chat_league_oldest");
+
     dialog->getTabs()->setActivatedIndex(1);
     game.waitForText(
         "Has anybody found the way through the marsh? The bridge there is out, and the ferryman "
@@ -140,6 +156,10 @@ SCREEN_TEST(Chat, BothTabsShowEveryKindOfLine) {
     EXPECT_FALSE(game.showsKey("league_elder")) << "the world shows no titles";
     EXPECT_TRUE(game.showsKey("now_none_favorite"));
     game.screenshot("social/chat_world");
+    game.drag({250, 200}, {250, 360});
+    game.wait(1);
+    EXPECT_TRUE(game.showsKey("healer_get_it")) << "shared healer points";
+    game.screenshot("social/chat_world_older");
 
     game.tap(dialog->getCloseBtn());
     game.waitUntilGone<ChatDailog>();

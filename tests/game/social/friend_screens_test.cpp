@@ -98,6 +98,12 @@ SCREEN_TEST(FriendsTab, ShowsTheFriendsTheGiftsAndTheSearch) {
     waitForAnswer(game, tab);
     EXPECT_GE(game.findAll<FriendSearchItem>().size(), 3u) << "Tobin, Osric, Isolde";
     game.screenshot("social/friends_search");
+
+    game.tap(game.findAll<FriendSearchItem>().front()->getAddButton());
+    game.waitFor<LelMessageDialog>();
+    game.wait(0.5f);
+    EXPECT_TRUE(game.showsKey("level_message"));
+    game.screenshot("social/friends_message");
 }
 
 TEST_F(SocialTest, AGiftPickedFromTheStripIsSentAndTheRowSaysSo) {

@@ -1,3 +1,5 @@
+#include "core/my_protocal.h"
+#include "core/shared_map_manager.h"
 #include "game/player/model/play_info_data.h"
 #include "game/player/model/war_report_data.h"
 #include "game/social/mail/mail_list.h"
@@ -83,6 +85,21 @@ SCREEN_TEST(Mailbox, TabsShowTheirReportsAndWhatCanBeDoneWithThem) {
         }
     }
     game.screenshot("social/mailbox_defences");
+
+    for (ReportItem* row : game.findAll<ReportItem>()) {
+        if (row->getData()->name == "Mira") row->msgBtnCallback();
+    }
+    auto* message = game.waitFor<LeaveMsgMessageBox>();
+    game.wait(0.5f);
+    EXPECT_TRUE(game.showsKey("leave_msg"));
+    game.screenshot("social/mail_leave_message");
+    message->toFadeOut();
+    game.waitUntilGone<LeaveMsgMessageBox>();
+
+    dialog->showTab(Tab::Announcement);
+    game.waitForText("Welcome Back");
+    game.waitUntilGone<loading_layer>();
+    game.screenshot("social/mailbox_mails");
 }
 
 TEST(Mailbox, RobbedItemsSpreadOverTheirStretch) {
@@ -108,7 +125,7 @@ TEST_F(MailboxServer, AnUnexpectedMailReplyEndsTheWaitAndKeepsTheMails) {
     game.waitForKey("mail_load_failed");
     game.waitUntilGone<loading_layer>();
     EXPECT_EQ(mailbox().getMails().size(), mails);
-    game.screenshot("social/mailbox_mails");
+    game.screenshot("social/mailbox_mails_kept");
 }
 
 TEST_F(MailboxServer, ALostDefenceIsAvengedOnceAndAMessageReachesTheRaider) {
@@ -138,6 +155,24 @@ TEST_F(MailboxServer, ALostDefenceIsAvengedOnceAndAMessageReachesTheRaider) {
     EXPECT_EQ(revenge.reply["ack_code"], 19);
     EXPECT_TRUE(revenge.reply["enemy"].isObject());
     EXPECT_EQ(game.server().account(player().getPlayerId())["mail"]["pvp_defend"][0]["revenge"], 1);
+}
+
+TEST_F(MailboxServer, ARevengeGrantedWithoutTheEnemysArmyStartsNoFightAndSaysSo) {
+    patchAccount(R"({"mail": {"pvp_defend": [{"record_id": 5, "enemy_id": 1, "name": "Mira",
+        "star": 2, "revenge": 0, "sent_at": 0}]}})");
+    logInAgain(game);
+    game.showEmptyScene();
+    auto* dialog = openDialog<WarReportDialog>();
+    dialog->showTab(Tab::Defence);
+    game.waitForKey("war_revenge");
+
+    game.network().reply("PVPRevenge", json(R"({"ack_code": 19, "enemy_id": 1})"));
+    game.find<ReportItem>()->revengeBtnCallback();
+    game.waitForKey("revenge_failed");
+    game.waitUntilGone<loading_layer>();
+    game.runFrames(10);
+    EXPECT_NE(SceneManager::sharedManager()->getCurrentSceneType(), SceneType::Fight);
+    EXPECT_FALSE(blackboard().hasValue(MyProtocal::kFightLayout));
 }
 
 TEST_F(MailboxServer, ARaidOnAPlayerLeavesHimAReportAndOneOnTheTownsfolkNone) {
