@@ -281,6 +281,46 @@ TEST_F(BattleManagerTest, AShotOverNoDistanceHasAPath) {
     EXPECT_EQ(lossOf(arena.right), 200);
 }
 
+TEST_F(BattleManagerTest, TheNearestTargetIsFoundWhereverItWalkedAndATieGoesByTheRow) {
+    for (const bool side : {kLeft, kRight}) {
+        SCOPED_TRACE(side == kLeft ? "attacking from the left" : "attacking from the right");
+        // The field mirrored for the right side.
+        const auto at = [side](float x) { return side == kLeft ? x : 15 - x; };
+
+        Arena arena;
+        Unit& attacker = arena.placeDummy(side, 0, 2);
+        Unit& near = arena.placeDummy(!side, 0, 2);
+        Unit& far = arena.placeDummy(!side, 5, 2);
+        arena.placeDummy(!side, 1, 3);
+        arena.start();
+        UnitArmy& enemies = arena.getManager().getArmy(!side);
+        const auto nearest = [&] {
+            return UnitHelper::getNearestTarget(attacker, enemies.getRows(), 3);
+        };
+        ASSERT_EQ(attacker.getX(), at(6.5f));
+        ASSERT_EQ(near.getX(), at(8.5f));
+        EXPECT_EQ(nearest(), &near);
+
+        // It walks past the one that started nearer.
+        far.setX(at(7.9f));
+        EXPECT_EQ(nearest(), &far);
+        // Equally near, the later one of the row wins, whichever walked in front.
+        far.setX(near.getX());
+        EXPECT_EQ(nearest(), &far);
+        far.setX(at(13.5f));
+        near.setX(at(11));
+        EXPECT_EQ(nearest(), nullptr);
+
+        near.setX(at(9));
+        far.setX(at(8.5f));
+        EXPECT_EQ(nearest(), &far);
+        enemies.removeUnit(far);
+        EXPECT_EQ(nearest(), &near);
+        near.toDead();
+        EXPECT_EQ(nearest(), nullptr);
+    }
+}
+
 TEST(MarchTest, TheBugleChargesTheLeftFarAndTheRightBarely) {
     loadPlainTables(Tables::Lively);
     Arena arena;

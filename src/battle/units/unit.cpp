@@ -154,6 +154,7 @@ void Unit::setX(float x) {
     box_.right = x + halfWidth_;
     reach_.left = isLeft_ ? box_.left : box_.left - rangeX_;
     reach_.right = isLeft_ ? box_.right + rangeX_ : box_.right;
+    army_.onMoved(*this);
 }
 
 void Unit::setY(float y) {

@@ -50,6 +50,8 @@ public:
 
     /// Everything on the field, the dead included.
     const UnitRows& getRows() const { return rows_; }
+    /// A fighter of this army changed its x.
+    void onMoved(const Unit& unit) { rows_.onMoved(unit); }
     /// The same without wall and pet.
     UnitList getAllUnits() const;
     /// Those of them that started the fight and still live.

@@ -54,7 +54,7 @@ void UnitSpSKill::onDead() {
     if (skillType_ == Type::Tribute) payTribute();
 }
 
-void UnitSpSKill::update(float dt) {
+void UnitSpSKill::updateOverTime(float dt) {
     if (skillType_ == Type::Frenzy) {
         owner_.deltaHp(-owner_.getHp_Orginal() * valueEx_ / 100 * dt);
     } else if (skillType_ == Type::Tribute) {

@@ -18,7 +18,10 @@ public:
     void onStartFight();
     void onDefence(Unit* attacker);
     void onDead();
-    void update(float dt);
+    /// Only the frenzy and the tribute go on over time.
+    void update(float dt) {
+        if (skillType_ == Type::Frenzy || skillType_ == Type::Tribute) updateOverTime(dt);
+    }
 
     /// The share of a spell's damage that gets through.
     float reduceUnitSpAttack() const { return skillType_ == Type::Guard ? 1 - value_ / 100 : 1; }
@@ -27,6 +30,7 @@ public:
     int getSkillLevel() const { return skillLevel_; }
 
 private:
+    void updateOverTime(float dt);
     void explode();
     void payTribute();
 

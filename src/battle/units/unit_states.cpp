@@ -67,7 +67,8 @@ void Unit::updateTimers(float dt) {
     if (state_ != State::Suspend) suspend_.update(dt);
 
     poisonTime_ = std::max(poisonTime_ - dt, 0.0f);
-    updateRingEffect(dt);
+    // Outside a friend's ring and with no cool-down to run, the ring does nothing.
+    if (ringActive_ || ringPurgeCooldown_ != 0) updateRingEffect(dt);
     spSkill_.update(dt);
 }
 

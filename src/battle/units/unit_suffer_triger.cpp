@@ -25,7 +25,7 @@ int UnitSufferTriger::getUnitActionAttr(int id) const {
     return found == attributes_.end() ? 0 : found->second;
 }
 
-void UnitSufferTriger::update(float dt) {
+void UnitSufferTriger::countDownMarks(float dt) {
     for (auto& [id, seconds] : marks_) seconds = std::max(seconds - dt, 0.0f);
 }
 

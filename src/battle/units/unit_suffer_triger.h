@@ -29,9 +29,14 @@ public:
     float getAddTriger() const { return addTriger_; }
     void setAddTriger(float factor) { addTriger_ = factor; }
 
-    void update(float dt);
+    /// Counts the marks' seconds down.
+    void update(float dt) {
+        if (!marks_.empty()) countDownMarks(dt);
+    }
 
 private:
+    void countDownMarks(float dt);
+
     struct Counter {
         float amount = 0;
         int fireCount = 0;

@@ -26,7 +26,7 @@ bool UnitSuspend::toSupendState(SuspendKind kind, float seconds) {
     return true;
 }
 
-bool UnitSuspend::update(float dt) {
+bool UnitSuspend::countDown(float dt) {
     if (isStaggered_) {
         updateStagger(dt);
         return true;

@@ -13,8 +13,13 @@ public:
 
     /// False when something stronger already holds the fighter.
     bool toSupendState(SuspendKind kind, float seconds);
-    /// Whether the fighter is still held.
-    bool update(float dt);
+    /// Whether the fighter is still held. Most of the time nothing holds it, and counting down
+    /// would only reset what is reset already.
+    bool update(float dt) {
+        const bool isFree =
+            mainState_ == SuspendKind::None && mainTime_ == 0 && !isStaggered_ && staggerTime_ == 0;
+        return !isFree && countDown(dt);
+    }
     /// One tap on the ice.
     void weakenSuspend();
     void reset();
@@ -26,6 +31,7 @@ public:
     float getMainTime() const { return mainTime_; }
 
 private:
+    bool countDown(float dt);
     void updateStagger(float dt);
 
     Unit& owner_;

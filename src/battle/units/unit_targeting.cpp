@@ -1,7 +1,9 @@
 // The choices of target of `UnitHelper`.
 
+#include <algorithm>
 #include <array>
 #include <map>
+#include <span>
 
 #include "battle/battle_random.h"
 #include "battle/units/unit_helper.h"
@@ -60,6 +62,33 @@ public:
                gap - rangeX_ < UnitHelper::kReachTolerance;
     }
 
+    /// Puts into `out` the fighters of a row whose centres lie where `mayReach` can be true: for a
+    /// fighter of the left side from its own centre to its reach and the target's half width
+    /// beyond, and the other way round for the right side. Any others are too far. The walk starts
+    /// on the side that the attacker faces, so that it usually stops at the first fighter.
+    std::size_t collectNear(const UnitRows& rows, int index, std::span<Unit*> out) const {
+        // More than rounding can take from the bounds, which are sums of a few cells.
+        constexpr float kMargin = 1.0f / 64;
+
+        const float beyond = rangeX_ + UnitHelper::kReachTolerance + rows.widestHalf(index);
+        const auto row = rows.rowByX(index);
+        std::size_t count = 0;
+        if (isLeft_) {
+            const float low = front_ - halfWidth_ - kMargin;
+            const float high = front_ + beyond + kMargin;
+            for (auto each = row.begin(); each != row.end() && (*each)->getX() <= high; ++each) {
+                if ((*each)->getX() >= low) out[count++] = *each;
+            }
+        } else {
+            const float low = front_ - beyond - kMargin;
+            const float high = front_ + halfWidth_ + kMargin;
+            for (auto each = row.rbegin(); each != row.rend() && (*each)->getX() >= low; ++each) {
+                if ((*each)->getX() <= high) out[count++] = *each;
+            }
+        }
+        return count;
+    }
+
 private:
     bool isLeft_;
     float front_;
@@ -114,18 +143,31 @@ Unit* findArrowStandIn(const Unit& attacker, std::span<Unit* const> row) {
 }  // namespace
 
 Unit* UnitHelper::getNearestTarget(const Unit& attacker, const UnitRows& rows, float rangeX) {
-    // A target must stand in the rows that the attacker reaches. The others are passed by, and
-    // the rest are offered in the order of all rows, on which ties and walls depend.
+    // A target must stand in the rows that the attacker reaches, and near it along the row. The
+    // others are passed by, and the rest are offered in the order of all rows, on which ties and
+    // walls depend.
     const float bottom = attacker.getReach().bottom;
     const float top = attacker.getReach().top;
     const ReachFilter filter(attacker, rangeX);
     TargetFinder finder(attacker, rangeX);
-    for (int index = 0; index < UnitRows::kRowCount; ++index) {
+    std::array<Unit*, UnitRows::kRowCapacity> near;
+    const int end = rows.endOfOverlap(top);
+    for (int index = 0; index < end; ++index) {
         if (!rows.mayOverlap(index, bottom, top)) continue;
 
-        for (Unit* unit : rows.row(index)) {
+        // Whoever passes is put back into the order of the row before being offered.
+        std::size_t count = 0;
+        for (Unit* unit : std::span(near.data(), filter.collectNear(rows, index, near))) {
             if (filter.mayReach(*unit) && isTargetInAttackRange(attacker, *unit, rangeX))
-                finder.offer(*unit);
+                near[count++] = unit;
+        }
+        if (count == 1) {
+            finder.offer(*near[0]);
+        } else if (count > 1) {
+            const std::span inReach(near.data(), count);
+            for (Unit* unit : rows.row(index)) {
+                if (std::ranges::find(inReach, unit) != inReach.end()) finder.offer(*unit);
+            }
         }
     }
     return finder.getNearest();
