@@ -6,10 +6,13 @@
 #include "game/battle_view/war_helper.h"
 #include "game/fight/map_fights.h"
 #include "game/fight/task/task_fight_controller.h"
+#include "game/guide/lessons/finger_lessons.h"
 #include "game/guide/lessons/leave_protect_guide_mgr.h"
 #include "game/guide/model/newbie_guide_mgr.h"
 #include "game/guide/widgets/guid_layer.h"
 #include "game/guide/widgets/guide_pumkin_spine.h"
+#include "game/heroes/backpack/backpack_dialog.h"
+#include "game/hud/pop_item.h"
 #include "game/map/cards/card_dialog.h"
 #include "game/map/cards/card_item.h"
 #include "game/map/cards/pickup_card_dialog.h"
@@ -326,6 +329,43 @@ NewClearMap& finishMap(GameDriver& game) {
     return *game.waitFor<NewClearMap>();
 }
 
+/// The finger in the map's tool bag: the map eye that the meadow left on the road.
+void useTheMapEye(GameDriver& game) {
+    const GuideMap2UseMapEyeMgr& lesson = *GuideMap2UseMapEyeMgr::SharedManager();
+    ASSERT_EQ(lesson.getState(), MapToolLesson::State::OnBagButton) << "the meadow's map eye";
+    game.tap(lesson.getFinger()->getPosition());
+    game.wait(0.5f);
+    game.screenshot("journey/lesson_map_eye");
+    game.tap(lesson.getFinger()->getPosition());
+    game.waitForKey("map_eye_guide_text");
+    EXPECT_EQ(lesson.getState(), MapToolLesson::State::Finished);
+    game.wait(2);
+}
+
+/// The finger in the backpack: the chest of level 2 put on, where the finger points.
+void wearTheFirstPiece(GameDriver& game) {
+    const GuideMap2WearEquip& lesson = *GuideMap2WearEquip::SharedManager();
+    ASSERT_EQ(lesson.getState(), GuideMap2WearEquip::State::OnBackpackButton);
+    // Folded away, the backpack lies under the button that spreads the row, where the finger
+    // points first.
+    for (int tap = 0; tap < 3 && !game.find<BackpackDialog>(); ++tap) {
+        game.tap(lesson.getFinger()->getPosition());
+        game.wait(0.8f);
+    }
+    BackpackDialog& dialog = *game.waitFor<BackpackDialog>();
+    game.wait(1);
+    game.tap(lesson.getFinger()->getPosition());
+    game.waitFor<PopItemBtns>();
+    game.wait(0.5f);
+    game.tap(lesson.getFinger()->getPosition());
+    game.waitUntil([&] { return lesson.getState() == GuideMap2WearEquip::State::Finished; },
+                   "the piece worn");
+    EXPECT_EQ(game.waitForRequest("CommitEquipOps").body["operations"].size(), 1u);
+    game.tap(dialog.getCloseBtn());
+    game.waitUntilGone<BackpackDialog>();
+    game.wait(1);
+}
+
 /// From the atlas of a won map to the next.
 void travelOn(GameDriver& game, int nextMap) {
     NewClearMap& atlas = finishMap(game);
@@ -371,6 +411,8 @@ TEST(Journey, FirstMaps) {
     game.screenshot("journey/lesson_footprints");
     game.tap(kAnywhere);
     game.waitUntil([] { return !NewbieGuideMgr::SharedManager()->isGuiding(); }, "the tip");
+    ASSERT_NO_FATAL_FAILURE(useTheMapEye(game));
+    ASSERT_NO_FATAL_FAILURE(wearTheFirstPiece(game));
     walk(game, at(520));
     for (const Vec2 point : {tile(6, 4), tile(7, 4), tile(7, 3), tile(7, 2), tile(8, 2)}) {
         walk(game, point);

@@ -17,7 +17,7 @@
 #include "game/camp/transfer/unit_transfer_dialog.h"
 #include "game/camp/unlock/unit_unlock_dialog.h"
 #include "game/camp/unlock/unit_unlock_update_dialog.h"
-#include "game/guide/model/lessons/back_to_camp_lessons.h"
+#include "game/guide/lessons/back_to_camp_lessons.h"
 #include "game/guide/model/newbie_guide_mgr.h"
 #include "game/guide/tasks/tasks_dialog.h"
 #include "game/heroes/backpack/backpack_dialog.h"

@@ -9,7 +9,7 @@
 #include "game/camp/salary/camp_pumpkin.h"
 #include "game/camp/scene/camp_layer.h"
 #include "game/camp/tents/camp_army.h"
-#include "game/guide/model/lessons/back_to_camp_lessons.h"
+#include "game/guide/lessons/back_to_camp_lessons.h"
 #include "game/guide/model/newbie_guide_mgr.h"
 #include "game/heroes/backpack/package_arrange.h"
 #include "game/items/item_base.h"

@@ -19,9 +19,9 @@
 #include "game/fight/model/fight_report.h"
 #include "game/fight/model/player_battle_host.h"
 #include "game/fight/scenes/war_scene.h"
+#include "game/guide/lessons/back_to_camp_lessons.h"
 #include "game/guide/lessons/guide_unlock_task_mgr.h"
 #include "game/guide/model/achievement_manager.h"
-#include "game/guide/model/lessons/back_to_camp_lessons.h"
 #include "game/guide/model/lessons/guide_buy_high_level_unit.h"
 #include "game/guide/model/missions/map_task_type.h"
 #include "game/guide/model/newbie_guide_mgr.h"
@@ -112,7 +112,7 @@ void TaskFightController::initWarData(std::shared_ptr<WarInfoData> info) {
 
 void TaskFightController::prepareUnlockGuide() {
     if (player().getLevel() == kIdentifyLessonLevel) {
-        GuideIdentifyDialogMgr::SharedManager()->openIndentifyDlg(true);
+        GuideIdentifyDialogMgr::SharedManager()->openGuide();
     }
     blackboard().putValue(kGuideUnlockTask, true);
     kind_ = Kind::UnlockGuide;

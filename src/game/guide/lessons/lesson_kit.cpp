@@ -131,6 +131,11 @@ Vec2 centreOf(const Node& node) {
     return node.convertToWorldSpace({node.getWidth() / 2, node.getHeight() / 2});
 }
 
+Vec2 placeOf(const Node& node) {
+    const Node* parent = node.getParent();
+    return parent ? parent->convertToWorldSpace(node.getPosition()) : node.getPosition();
+}
+
 bool hits(const Node& node, Vec2 windowPoint) {
     // A figure that serves as a button has no size of its own.
     if (const auto* figure = dynamic_cast<const ButtonWithSkeleton*>(&node)) {

@@ -58,6 +58,8 @@ Skeleton* finger();
 
 /// The middle of a node, in window points.
 engine::Vec2 centreOf(const engine::Node& node);
+/// Where a node's anchor stands, in window points.
+engine::Vec2 placeOf(const engine::Node& node);
 /// Whether the window point lies on the node.
 bool hits(const engine::Node& node, engine::Vec2 windowPoint);
 

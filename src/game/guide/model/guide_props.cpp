@@ -37,6 +37,12 @@ void advance(const GuideProps::Pointer& pointer, float dt) {
 
 }  // namespace
 
+GuideProps::Pointer GuideProps::createLessonFinger() {
+    Skeleton* skeleton = SkeletonFactory::sharedManager()->createSkeleton(spine_ui_guide_finger);
+    if (Bone* arrow = skeleton ? skeleton->findBone("bone3") : nullptr) arrow->setEnable(false);
+    return loop(skeleton, SkeletonFactory::kDefaultAni);
+}
+
 Skeleton* GuideProps::createFingerSpine() {
     Skeleton* skeleton = SkeletonFactory::sharedManager()->createSkeleton(spine_ui_guide_finger);
     finger = loop(skeleton, SkeletonFactory::kDefaultAni);

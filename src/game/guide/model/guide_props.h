@@ -26,6 +26,10 @@ struct GuideProps {
         WeakPtr<AnimationPlayer> player;
     };
 
+    /// A finger without its arrow, pointing over and over, for a lesson that keeps its own. The
+    /// caller places it and adds it to its scene.
+    static Pointer createLessonFinger();
+
     // The caller places these and adds them to its scene.
     Skeleton* createFingerSpine();
     Skeleton* createArrTipSpine();

@@ -9,7 +9,7 @@
 #include "core/net/request.h"
 #include "core/net_params.h"
 #include "engine/actions/actions.h"
-#include "game/guide/model/lessons/finger_lessons.h"
+#include "game/guide/lessons/finger_lessons.h"
 #include "game/guide/model/newbie_guide_mgr.h"
 #include "game/heroes/backpack/backpack_dialog.h"
 #include "game/heroes/backpack/backpack_tab_item.h"
@@ -76,15 +76,20 @@ void BackpackDialog::showPopBtns(BaseItemGrid* cell) {
     sellItem_ = cell;
 
     std::vector<PopItemBtnsData> buttons;
-    const auto add = [&](const char* caption, void (BackpackDialog::*handler)()) {
-        buttons.push_back({tr(caption), {this, handler}});
+    const auto add = [&](const char* caption, void (BackpackDialog::*handler)(),
+                         bool highlight = false) {
+        buttons.push_back({tr(caption), {this, handler}, highlight});
     };
     const int type = item->typeId;
     if (const auto equip = std::dynamic_pointer_cast<ItemEquip>(item); equip && isEquipType(type)) {
         add("sell", &BackpackDialog::sellItemBtnCallback);
         if (equip->isIdentified()) {
             if (MapHelper::isWinforID(3)) add("recycle", &BackpackDialog::recycleCallback);
-            if (!arrangeOpen_) add("puton", &BackpackDialog::putonEquipBtnCallback);
+            // The map's lesson points its finger at the marked button.
+            if (!arrangeOpen_) {
+                add("puton", &BackpackDialog::putonEquipBtnCallback,
+                    GuideMap2WearEquip::SharedManager()->wantsWearButton());
+            }
             if (equip->canLevelUp()) {
                 add("update", &BackpackDialog::updateEquipCallBack);
                 add("update_top_lvl", &BackpackDialog::updateEquipToTopCallBack);

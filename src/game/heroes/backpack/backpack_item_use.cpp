@@ -8,7 +8,7 @@
 #include "core/net/request.h"
 #include "core/net_ops.h"
 #include "core/net_params.h"
-#include "game/guide/model/lessons/finger_lessons.h"
+#include "game/guide/lessons/finger_lessons.h"
 #include "game/heroes/backpack/backpack_dialog.h"
 #include "game/heroes/backpack/backpack_tab_item.h"
 #include "game/heroes/backpack/base_item_grid.h"

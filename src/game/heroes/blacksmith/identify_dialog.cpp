@@ -1,5 +1,7 @@
 #include "game/heroes/blacksmith/identify_dialog.h"
 
+#include <algorithm>
+
 #include "assets/catalogue/catalogue.h"
 #include "assets/sound/sound_manager.h"
 #include "assets/sprites/resource_data_helper.h"
@@ -9,7 +11,7 @@
 #include "engine/actions/actions.h"
 #include "engine/sprites/nine_slice.h"
 #include "engine/sprites/sprite.h"
-#include "game/guide/model/lessons/back_to_camp_lessons.h"
+#include "game/guide/lessons/back_to_camp_lessons.h"
 #include "game/guide/model/newbie_guide_mgr.h"
 #include "game/heroes/blacksmith/identifying_grid.h"
 #include "game/heroes/blacksmith/identifying_item.h"
@@ -312,12 +314,17 @@ bool IdentifyDialog::onTouchBegan(const Touch& touch) {
 }
 
 void IdentifyDialog::onTouchEnded(const Touch& touch) {
-    const int before = activeTab();
     MyCampDialog::onTouchEnded(touch);
-    if (!UIHelper::hitTest(touch.getLocation(), tabs_)) return;
 
-    const int tab = activeTab();
-    if (tab == before) return;
+    // The tabs switch as the finger comes down, so the lessons are told of the tab under the
+    // finger, the one already shown included.
+    const auto& buttons = tabs_->getMyTabBtnsArray();
+    const auto touched = std::ranges::find_if(buttons, [&touch](const auto& button) {
+        return button->isVisibleInTree() && button->hitTest(touch.getLocation());
+    });
+    if (touched == buttons.end()) return;
+
+    const int tab = static_cast<int>(touched - buttons.begin());
     if (tab == kRecycleTab || tab == kComposeTab) {
         GuideIdentifyDialogMgr::SharedManager()->clickTab(tab == kRecycleTab);
     }

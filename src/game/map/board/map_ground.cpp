@@ -2,7 +2,7 @@
 
 #include "assets/skeleton/skeleton.h"
 #include "engine/sprites/sprite.h"
-#include "game/guide/model/lessons/finger_lessons.h"
+#include "game/guide/lessons/finger_lessons.h"
 #include "game/map/board/map_loader.h"
 #include "game/map/entities/map_camp_base.h"
 #include "game/map/fog/eye_shot_cover.h"

@@ -4,7 +4,7 @@
 #include "assets/sound/sound_manager.h"
 #include "assets/strings/localized_string.h"
 #include "game/camp/fights/go_to_fight_dialog.h"
-#include "game/guide/model/lessons/finger_lessons.h"
+#include "game/guide/lessons/finger_lessons.h"
 #include "game/guide/tasks/tasks_dialog.h"
 #include "game/heroes/backpack/backpack_dialog.h"
 #include "game/heroes/equipment/hero_equip_dialog.h"

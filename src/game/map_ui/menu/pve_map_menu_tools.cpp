@@ -8,7 +8,7 @@
 #include "core/net/request.h"
 #include "core/shared_map_manager.h"
 #include "game/battle_view/drag/drag_spell_effect.h"
-#include "game/guide/model/lessons/back_to_camp_lessons.h"
+#include "game/guide/lessons/back_to_camp_lessons.h"
 #include "game/hud/resources_ui.h"
 #include "game/items/item_base.h"
 #include "game/items/tables/item_configs.h"

@@ -8,7 +8,7 @@
 #include "engine/actions/actions.h"
 #include "engine/sprites/nine_slice.h"
 #include "engine/sprites/sprite.h"
-#include "game/guide/model/lessons/finger_lessons.h"
+#include "game/guide/lessons/finger_lessons.h"
 #include "game/items/item_base.h"
 #include "game/map/model/map_helper.h"
 #include "game/map_ui/menu/pve_map_menu.h"
