@@ -18,6 +18,7 @@
 #include "game/heroes/backpack/bp_lengend_grid.h"
 #include "game/heroes/backpack/pets_spell_item.h"
 #include "game/heroes/backpack/pets_tab_item.h"
+#include "game/heroes/bag_steps.h"
 #include "game/heroes/blacksmith/item_update_dlg.h"
 #include "game/heroes/blacksmith/legend_compose_message_box.h"
 #include "game/heroes/equipment/equip_migration_dialog.h"
@@ -56,54 +57,6 @@ namespace {
 using namespace engine;
 
 constexpr int kHeartRuby = 401;
-
-BackPackData& bag() {
-    return *player().getBackpackData();
-}
-
-int slotWhere(const std::function<bool(const ItemBase&)>& wanted) {
-    for (int slot = 0; slot < bag().getOpenCount(); ++slot) {
-        if (const ItemPtr item = bag().getItem(slot); item && wanted(*item)) return slot;
-    }
-    return -1;
-}
-
-int slotOf(int typeId) {
-    return slotWhere([typeId](const ItemBase& item) { return item.typeId == typeId; });
-}
-
-BaseItemGrid* showSlot(GameDriver& game, BackpackDialog& dialog, int slot) {
-    BpGroupGrid* grid = dialog.getBagTab()->getBpGroupGrid();
-    GridView* view = grid->getListView();
-    const float row = grid->rowSizeForGridView(view).height;
-    view->setContentOffset(
-        {0, std::min(0.0f, view->minContainerOffset().y + row * static_cast<float>(slot / 8))});
-    game.wait(0.2f);
-    return grid->ItemAtIndex(slot);
-}
-
-void act(GameDriver& game, BackpackDialog& dialog, int slot, const std::string& caption) {
-    game.tap(showSlot(game, dialog, slot));
-    game.tapText(tr(caption), game.waitFor<PopItemBtns>());
-}
-
-BackpackDialog& openBackpack(GameDriver& game, CampUI& hud) {
-    RectNotifyButton* button = hud.getFoldingMenu().getButton(FoldingMenu::kBackpack);
-    if (!button->isVisibleInTree()) {
-        game.tap(hud.getFoldingMenu().getSpreadButton());
-        game.wait(0.5f);
-    }
-    game.tap(button);
-    auto* dialog = game.waitFor<BackpackDialog>();
-    game.wait(1);
-    return *dialog;
-}
-
-void closeBackpack(GameDriver& game, BackpackDialog& dialog) {
-    game.tap(dialog.getCloseBtn());
-    game.waitUntilGone<BackpackDialog>();
-    game.wait(1);
-}
 
 std::vector<int> opsOf(const TestNetwork& network, const std::string& name) {
     std::vector<int> ops;

@@ -14,25 +14,38 @@
 #include <random>
 #include <sstream>
 
+#include "core/my_protocal.h"
 #include "core/net_params.h"
 #include "core/scene/scene_manager.h"
+#include "core/shared_map_manager.h"
 #include "engine/services/user_defaults.h"
+#include "game/battle_ui/pvp/mult_pvp_continue_dialog.h"
+#include "game/camp/fights/go_to_fight_dialog.h"
 #include "game/camp/recruit/warrior_calling.h"
 #include "game/camp/recruit/warriors_calling_list.h"
 #include "game/camp/tents/camp_army.h"
 #include "game/camp/troop_steps.h"
 #include "game/fight/map_fights.h"
+#include "game/fight/pvp/pvp_fight_controller.h"
+#include "game/heroes/bag_steps.h"
 #include "game/map/model/map_helper.h"
 #include "game/map/model/map_units_data.h"
+#include "game/player/model/last_pvp_info_data.h"
+#include "game/player/model/play_info_data.h"
+#include "game/shop/boxes/buy_nums_message_box.h"
+#include "game/shop/shop_steps.h"
 #include "support/local_server.h"
+#include "ui/dialogs/message_box_base.h"
+#include "ui/widgets/rect_text_button.h"
 #include "util/file_cipher.h"
 #include "util/files.h"
 #include "util/hstring.h"
 #include "util/json_util.h"
 
 // The game is killed at random moments of play: while it logs in and takes in an update, in the
-// camp, on the map and in a fight. Started again on the same folder, it must read every file that
-// it left, reach the camp, and still have what it had written down.
+// camp, in the shop and the bag, in a run of raids, on the map and in a fight. Started again on the
+// same folder, it must read every file that it left, reach the camp, and still have what it had
+// written down, and what the server had confirmed, once.
 //
 // Each round is a process of its own, which the test kills with SIGKILL. To play a seed again, or
 // longer: VH_KILL_SEED=7 VH_KILLS=40 journeys_tests --gtest_filter='Journey.KilledAtAnyMoment'
@@ -54,11 +67,22 @@ int fromEnvironment(const char* name, int fallback) {
     return value && *value ? std::atoi(value) : fallback;
 }
 
+/// The waystones that the shop sells and the bag sells back.
+constexpr int kWaystone = 206;
+
+/// A number that the server keeps, as the server last confirmed it, and what the change under way
+/// when the game was killed would make it.
+struct Count {
+    int kept = 0;
+    int tried = 0;
+};
+
 /// What the game has confirmed so far: the parent learns it, line by line, from each round.
 struct Confirmed {
     int player = 0;
     int mark = 0;
     std::string beaten;  ///< The creeps whose defeat the server has confirmed, between spaces.
+    std::map<std::string, Count> counts;
     std::string phase = "start";
     bool failed = false;
 
@@ -70,7 +94,25 @@ struct Confirmed {
         if (what == "mark") words >> mark;
         if (what == "phase") words >> phase;
         if (int id = 0; what == "beaten" && words >> id) beaten += std::to_string(id) + ' ';
+        std::string name;
+        if (int value = 0; what == "kept" && words >> name >> value) counts[name] = {value, value};
+        if (int value = 0; what == "trying" && words >> name >> value) counts[name].tried = value;
         failed = failed || what == "failed";
+    }
+
+    /// "name kept tried", one after another, for the next round.
+    std::string countsText() const {
+        std::string text;
+        for (const auto& [name, count] : counts) {
+            text += HString::format("%s %d %d ", name, count.kept, count.tried);
+        }
+        return text;
+    }
+
+    void readCounts(const std::string& text) {
+        std::istringstream words(text);
+        std::string name;
+        for (Count count; words >> name >> count.kept >> count.tried;) counts[name] = count;
     }
 };
 
@@ -159,6 +201,39 @@ void arriveInCamp(GameDriver& game) {
     tell("phase camp");
 }
 
+/// As the server keeps it: the bag and the medals are the game's own once every request is
+/// answered, and the run of raids is the server's alone while it goes on.
+int countOf(GameDriver& game, const std::string& name) {
+    if (name == "waystones") return bag().querryCountByType(kWaystone);
+    if (name == "medals") return player().getPlayInfoData()->getMedal();
+    return game.server().account(player().getPlayerId())["pvp"]["state"].asInt();
+}
+
+/// Each number is what the server confirmed, or what the change under way would have made it.
+void expectCountsKept(GameDriver& game, const Confirmed& confirmed) {
+    EXPECT_EQ(static_cast<int>(player().getPvpInfoData()->state), countOf(game, "pvp"));
+    for (const auto& [name, count] : confirmed.counts) {
+        const int now = countOf(game, name);
+        EXPECT_TRUE(now == count.kept || now == count.tried)
+            << name << " is " << now << ", not " << count.kept << " or " << count.tried;
+    }
+    for (const char* name : {"waystones", "medals", "pvp"}) {
+        tell(std::string("kept ") + name + ' ' + std::to_string(countOf(game, name)));
+    }
+}
+
+/// Tells of a change that is about to begin, and after it of what the server has confirmed.
+template <class Change>
+void change(GameDriver& game, const std::map<std::string, int>& expected, Change&& act) {
+    for (const auto& [name, value] : expected) tell("trying " + name + ' ' + std::to_string(value));
+    act();
+    settleRequests(game);
+    for (const auto& [name, value] : expected) {
+        EXPECT_EQ(countOf(game, name), value) << name;
+        tell("kept " + name + ' ' + std::to_string(countOf(game, name)));
+    }
+}
+
 void raiseMark() {
     const int mark = UserDefaults::instance().getInt(kMarkKey) + 1;
     UserDefaults::instance().setInt(kMarkKey, mark);
@@ -181,6 +256,84 @@ void recruitAndCancel(GameDriver& game) {
     if (WarriorCalling* queued = dialog.getCallingList()->ItemAtIndex(0)) game.tap(queued);
     closeDialog<RecruitDialog>(game);
     settleRequests(game);
+}
+
+/// One waystone, for coins.
+void buyInTheShop(GameDriver& game) {
+    tell("phase shop");
+    auto* shop = openDialog<ShopDialog>(ShopDialog::ShopType::Full, false);
+    game.wait(1);
+    change(game, {{"waystones", countOf(game, "waystones") + 1}}, [&] {
+        game.tap(cellOf(*shop, kWaystone));
+        game.tapKey("purchase");
+        game.tap(game.waitFor<BuyNumsMessageBox>()->getButtonOk());
+        game.waitUntilGone<BuyNumsMessageBox>();
+    });
+    game.backKey();
+    game.waitUntilGone<ShopDialog>();
+}
+
+/// The bag sells one waystone back.
+void sellFromTheBag(GameDriver& game) {
+    const int slot = slotOf(kWaystone);
+    if (slot < 0) return;
+
+    tell("phase bag");
+    BackpackDialog& dialog = openBackpack(game, *CampUI::current());
+    change(game, {{"waystones", countOf(game, "waystones") - 1}}, [&] {
+        act(game, dialog, slot, "sell");
+        game.tap(game.waitFor<MessageBoxBase>()->getButtonOk());
+        game.waitUntilGone<MessageBoxBase>();
+    });
+    closeBackpack(game, dialog);
+}
+
+/// A run of raids, from wherever the last one was left: a won round, and a second one after it,
+/// and the stake taken home.
+void raid(GameDriver& game) {
+    tell("phase pvp");
+    using State = LastPvpInfoData::State;
+    const auto state = [](State value) { return static_cast<int>(value); };
+    const auto send = [&game](const std::string& request, engine::Node* button) {
+        game.network().forgetRequests();
+        game.tap(button);
+        game.waitForRequest(request, 30);
+    };
+
+    const State left = player().getPvpInfoData()->state;
+    CampUI::current()->showGoToWarDialog();
+    engine::Node* search = game.waitFor<GoToFightDialog>()->getNodeByName("pvp_node");
+    if (left == State::Idle) {
+        change(game, {{"pvp", state(State::Matched)}}, [&] { send("GetPVP", search); });
+    } else {
+        game.tap(search);
+    }
+
+    for (bool fightOn = left == State::Idle; left != State::Won;) {
+        auto& fight = awaitPreparation<PvpFightController>(game);
+        game.wait(3);
+        const int medals = countOf(game, "medals") + 6;
+        change(game, {{"medals", medals}, {"pvp", state(State::Won)}}, [&] {
+            startBattle(game, fight);
+            for (Unit* unit : fight.getEnemyArmy().getAliveUnits()) unit->toDead();
+            breakWall(game, fight.getEnemyArmy());
+            game.waitFor<MultPVPContinueDialog>(30);
+        });
+        if (!std::exchange(fightOn, false)) break;
+        auto* decision = game.waitFor<MultPVPContinueDialog>();
+        game.waitUntil([decision] { return decision->getState() == MyWidgetLayer::State::Normal; });
+        change(game, {{"pvp", state(State::Matched)}},
+               [&] { send("PVPContinue", decision->widget("continue_fight_btn")); });
+    }
+
+    auto* decision = game.waitFor<MultPVPContinueDialog>(30);
+    game.waitUntil([decision] { return decision->getState() == MyWidgetLayer::State::Normal; });
+    change(game, {{"pvp", state(State::Idle)}}, [&] {
+        game.tap(decision->widget("take_reward_btn"));
+        game.tap(awaitResult(game).getConfirmBtn());
+    });
+    waitForScene(game, SceneType::Camp);
+    tell("phase camp");
 }
 
 /// Fights the first creep of the map, if one is left.
@@ -224,8 +377,10 @@ void playOneRound(const Confirmed& confirmed, int round) {
     if (confirmed.player != 0) {
         server.patchAccount(confirmed.player,
                             JsonUtil::object({{"resource_files", Json::Value()}}));
-        server.patchAccount(confirmed.player,
-                            JsonUtil::object({{"resource_files", updateOf(round)}}));
+        server.patchAccount(
+            confirmed.player,
+            JsonUtil::object({{"resource_files", updateOf(round)},
+                              {"pvp", JsonUtil::object({{"remain_play_times", 5}})}}));
     }
 
     // As the kill left them, before the login's update writes over them.
@@ -236,9 +391,13 @@ void playOneRound(const Confirmed& confirmed, int round) {
     tell("player " + std::to_string(player().getPlayerId()));
     EXPECT_THAT(filesLeftHalfWritten(folder), testing::IsEmpty());
     if (confirmed.player != 0) expectUpdateOfRound(folder, round);
+    expectCountsKept(game, confirmed);
 
     raiseMark();
     recruitAndCancel(game);
+    buyInTheShop(game);
+    sellFromTheBag(game);
+    raid(game);
     raiseMark();
     fightOnTheMap(game, confirmed.beaten);
     raiseMark();
@@ -273,6 +432,7 @@ Round play(Confirmed& confirmed, int round, std::optional<double> killAfter,
     setenv("VH_KILL_PLAYER", std::to_string(confirmed.player).c_str(), 1);
     setenv("VH_KILL_MARK", std::to_string(confirmed.mark).c_str(), 1);
     setenv("VH_KILL_BEATEN", confirmed.beaten.c_str(), 1);
+    setenv("VH_KILL_COUNTS", confirmed.countsText().c_str(), 1);
     confirmed.phase = "start";
 
     int lines[2];
@@ -331,9 +491,10 @@ Round play(Confirmed& confirmed, int round, std::optional<double> killAfter,
 
 TEST(Journey, KilledAtAnyMoment) {
     if (std::getenv("VH_KILL_ROUND")) {
-        const Confirmed confirmed{.player = fromEnvironment("VH_KILL_PLAYER", 0),
-                                  .mark = fromEnvironment("VH_KILL_MARK", 0),
-                                  .beaten = std::getenv("VH_KILL_BEATEN")};
+        Confirmed confirmed{.player = fromEnvironment("VH_KILL_PLAYER", 0),
+                            .mark = fromEnvironment("VH_KILL_MARK", 0),
+                            .beaten = std::getenv("VH_KILL_BEATEN")};
+        confirmed.readCounts(std::getenv("VH_KILL_COUNTS"));
         return playOneRound(confirmed, fromEnvironment("VH_KILL_ROUND", 0));
     }
 

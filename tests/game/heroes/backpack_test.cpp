@@ -8,6 +8,7 @@
 #include "game/heroes/backpack/backpack_tab_item.h"
 #include "game/heroes/backpack/base_item_grid.h"
 #include "game/heroes/backpack/package_arrange.h"
+#include "game/heroes/bag_steps.h"
 #include "game/heroes/blacksmith/level_box_message_box.h"
 #include "game/hud/pop_item.h"
 #include "game/player/model/data_manager.h"
@@ -32,35 +33,6 @@ namespace vh::test {
 namespace {
 
 using namespace engine;
-
-BackPackData& bag() {
-    return *player().getBackpackData();
-}
-
-int slotOf(int typeId) {
-    for (int slot = 0; slot < bag().getOpenCount(); ++slot) {
-        if (ItemPtr item = bag().getItem(slot); item && item->typeId == typeId) return slot;
-    }
-    return -1;
-}
-
-/// Scrolls the bag's grid to the row of a slot and gives its cell.
-BaseItemGrid* showSlot(GameDriver& game, BackpackDialog& dialog, int slot) {
-    BpGroupGrid* grid = dialog.getBagTab()->getBpGroupGrid();
-    GridView* view = grid->getListView();
-    const float row = grid->rowSizeForGridView(view).height;
-    const float top = view->minContainerOffset().y;
-    view->setContentOffset({0, std::min(0.0f, top + row * static_cast<float>(slot / 8))});
-    game.wait(0.2f);
-    return grid->ItemAtIndex(slot);
-}
-
-/// Taps the cell of a slot, then the pop-up's button with that caption.
-void act(GameDriver& game, BackpackDialog& dialog, int slot, const std::string& caption) {
-    game.tap(showSlot(game, dialog, slot));
-    PopItemBtns* pop = game.waitFor<PopItemBtns>();
-    game.tapText(tr(caption), pop);
-}
 
 std::vector<int> opsOf(const TestNetwork& network, const std::string& name) {
     std::vector<int> ops;
