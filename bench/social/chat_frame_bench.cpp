@@ -44,6 +44,9 @@ Json::Value leagueLine(int seq, int index) {
         {133,
          R"({"record_id": 5, "liked_count": 1, "liked_players": [{"player_id": 1, "name": "Mira"}]})"},
         {110, R"({"level": 12})"},
+        {5,
+         R"({"skill_id": 1, "skill_level": 2, "info": {"total_time": 6000, "remain_time": 5000}})"},
+        {136, R"({"opp_league": {"name": "Ashen Claws"}})"},
     };
     const auto& [type, params] = kinds[index % std::size(kinds)];
     return JsonUtil::object(
