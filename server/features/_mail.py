@@ -31,11 +31,23 @@ def send_gift(call, rewards, *, occasion=0, index=0, title="", content=""):
     notify(call, call.player_id, Notice.GIFT)
 
 
-def report_defence(call, defender_id, report):
-    """The defender's client books the report's "money" and "medal" when it next polls. The report
-    gets a "record_id" of its own, by which it is replayed and shared."""
+def next_record_id(call):
+    """For the battle of a report, by which it is replayed and shared."""
     counter = call.world("mail")
     counter["last_record"] = max(counter.get("last_record", 0), FIRST_RECORD) + 1
-    entry = deliver(call, NEW_DEFENCES, defender_id, record_id=counter["last_record"], **report)
+    return counter["last_record"]
+
+
+def report_attack(call, report):
+    """To the caller, of whose attacks the last few are kept."""
+    entry = deliver(call, ATTACKS, **report)
+    attacks = folder(call, ATTACKS)
+    attacks[:] = attacks[-KEPT_REPORTS:]
+    return entry
+
+
+def report_defence(call, defender_id, report):
+    """The defender's client books the report's "money" and "medal" when it next polls."""
+    entry = deliver(call, NEW_DEFENCES, defender_id, **report)
     notify(call, defender_id, Notice.NEW_REPORT)
     return entry

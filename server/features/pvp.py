@@ -42,10 +42,8 @@ def take_result(call):
     if pvp["round"] == 0:
         pvp["remain_play_times"] = max(pvp["remain_play_times"] - 1, 0)
 
-    won = _fights.result(call) == WON
-    _report_to_defender(call, won)
-    if not won:
-        return _lose(call)
+    if _fights.result(call) != WON:
+        return _with_reports(call, _lose(call), won=False)
 
     _fights.count_kills(call)
     _achievements.add(call, Achievement.PVP_WINS, 1)
@@ -60,9 +58,10 @@ def take_result(call):
             "existing_zeus": pvp["existing_zeus"] + zeus, "bonus_ratio": BONUS_STEP * pvp["round"]}
     offer = {member: pvp[member] for member in
              ("round", "existing_money", "existing_zeus", "existing_soul", "bonus_ratio")}
-    return {"star": call.body.int("star"), "money": money, "medal": medal, "zeus": zeus,
-            "player_medal": call.account["player_info"]["medal"],
-            "continue_info": {"continue_show": 1, **offer}, **_purse.balances(call)}
+    return _with_reports(call, {
+        "star": call.body.int("star"), "money": money, "medal": medal, "zeus": zeus,
+        "player_medal": call.account["player_info"]["medal"],
+        "continue_info": {"continue_show": 1, **offer}, **_purse.balances(call)}, won=True)
 
 
 @request("PVPContinue", ack=GRANTED)
@@ -142,24 +141,36 @@ def _defence(call, player_id):
             "enemy_equips": [], "enemy_suit": [], "enemy_spells": []}
 
 
-def _report_to_defender(call, won):
-    """A player whose camp was raided learns of it from his mailbox, the townsfolk do not. The
-    report speaks for the raider: his stars, which are 0 when he lost, and the replay from his side.
-    The defender loses the coins stolen and the medals of a lost round, and takes those medals
-    when the raid fails."""
+def _with_reports(call, reply, *, won):
+    """The round's report for the raider, in the reply's "mails" and in his mailbox, and one for
+    the defender, unless he is one of the townsfolk, whose mail nobody reads. Both speak for the
+    raider, with his stars (0 when he lost) and the replay as he fought it. The defender loses the
+    coins stolen and the medals of a lost round, and takes those medals when the raid fails."""
     pvp = call.account["pvp"]
     defender_id = pvp["enemy_id"]
-    if defender_id in _people.TOWNSFOLK:
-        return
-    raider, league = _people.describe(call, call.player_id), _leagues.of(call)
-    medals = pvp["result"]["lose_medal"]
-    _mail.report_defence(call, defender_id, {
-        "enemy_id": call.player_id, "name": raider["name"], "level": raider["level"],
-        "country": raider["country"], **({"league": league["name"]} if league else {}),
-        "star": call.body.int("star") if won else 0, "revenge": 0,
-        "money": -call.body.int("steal_money", 0, low=0) if won else 0,
-        "medal": -medals if won else medals,
-        **({"record": record} if (record := call.body.object("record", {})) else {})})
+    record = call.body.object("record", {})
+    battle = {"record_id": _mail.next_record_id(call), "star": reply["star"],
+              **({"record": record} if record else {})}
+
+    defender = _people.describe(call, defender_id)
+    attack = _mail.report_attack(call, {
+        **battle, **_league_of(call, defender_id), "enemy_id": defender_id, "name": defender["name"],
+        "level": defender["level"], "country": defender["country"], "money": reply["money"],
+        "medal": reply["medal"], "zeus": reply["zeus"]})
+
+    if defender_id not in _people.TOWNSFOLK:
+        raider, medals = _people.describe(call, call.player_id), pvp["result"]["lose_medal"]
+        _mail.report_defence(call, defender_id, {
+            **battle, **_league_of(call, call.player_id), "enemy_id": call.player_id,
+            "name": raider["name"], "level": raider["level"], "country": raider["country"],
+            "revenge": 0, "money": -call.body.int("steal_money", 0, low=0) if won else 0,
+            "medal": -medals if won else medals})
+    return {**reply, "mails": [{**attack, "past_time": 0}]}
+
+
+def _league_of(call, player_id):
+    league = _leagues.of(call, player_id)
+    return {"league": league["name"]} if league else {}
 
 
 def _lose(call):

@@ -187,23 +187,30 @@ TEST_F(MailboxServer, ARaidOnAPlayerLeavesHimAReportAndOneOnTheTownsfolkNone) {
     for (const auto& given : cases) {
         const int coins = purse.getMoney(), medals = purse.getMedal();
         game.network().forgetRequests();
-        raider.raid(player().getPlayerId(),
-                    JsonUtil::object(
-                        {{"result", given.result}, {"star", given.star}, {"steal_money", 120}}));
+        const Json::Value fought = raider.raid(
+            player().getPlayerId(),
+            JsonUtil::object(
+                {{"result", given.result}, {"star", given.star}, {"steal_money", 120}}));
         game.waitForRequest("GetNewMail");
         settleRequests(game);
 
         const WarReportData& report = *mailbox().getDefenceReports().front();
         EXPECT_EQ(report.enemyId, raider.playerId());
         EXPECT_EQ(report.isWin, given.defended);
+        const Json::Value& attack = fought["mails"][0];
+        EXPECT_EQ(attack["record_id"], report.recordId) << "one battle, seen from both sides";
+        EXPECT_EQ(attack["enemy_id"], player().getPlayerId());
+        EXPECT_EQ(attack["star"].asInt() > 0, !given.defended);
         EXPECT_EQ(purse.getMoney(), coins + given.coins) << given.result;
         EXPECT_EQ(purse.getMedal(), medals + given.medals) << given.result;
     }
     EXPECT_NE(mailbox().getDefenceReports()[0]->recordId,
               mailbox().getDefenceReports()[1]->recordId);
 
-    raider.raid(kMira, JsonUtil::object({{"result", 0}, {"star", 3}}));
+    const Json::Value onMira = raider.raid(kMira, JsonUtil::object({{"result", 0}, {"star", 3}}));
     EXPECT_FALSE(game.server().account(kMira)["mail"].isMember("new_defences"));
+    EXPECT_EQ(onMira["mails"][0]["name"], "Mira") << "the raider's own report all the same";
+    EXPECT_EQ(game.server().account(raider.playerId())["mail"]["pvp_attack"].size(), 3u);
 }
 
 }  // namespace

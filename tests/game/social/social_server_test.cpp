@@ -66,6 +66,7 @@ TEST_F(SocialServer, AReplayIsGivenWhileItsReportKeepsItsBattle) {
     EXPECT_EQ(found["code"], 0);
     EXPECT_EQ(found["record_type"], 2) << "a defence";
     EXPECT_EQ(found["record_data"]["record"], battle);
+    EXPECT_EQ(replay(b.playerId(), kept)["record_type"], 1) << "the raider's attack";
     EXPECT_EQ(replay(c.playerId(), lost)["code"], 1) << "a report without its battle";
     EXPECT_EQ(replay(c.playerId(), kept + 100)["code"], 1) << "no such report";
     EXPECT_EQ(b.send("LBRecord", json(R"({"record_id": 4711})"))["data"]["code"], 1);
