@@ -163,6 +163,33 @@ TEST(PvpFight, ARoundLostBeforeTheGameWasLeftComesBackAsALoss) {
     EXPECT_EQ(std::ranges::count(game.sounds(), "sound/war/lose.mp3"), 1);
 }
 
+TEST(PvpFight, TurningBackBeforeAResumedRoundPutsTheStakeThatTheServerPaysInThePurse) {
+    GameDriver game;
+    logIn(game, {.patch = R"({"pvp": {"state": 1, "round": 1, "existing_money": 300,
+        "existing_zeus": 2, "enemy_id": 7, "enemy": {"name": "Mirela", "summon_fid": 12},
+        "result": {"win_money": 120, "win_medal": 6, "lose_medal": 3}}})"});
+    const int coins = player().getCoin();
+    const int zeus = player().getZeus();
+    game.network().reply("QuitPVP", JsonUtil::object({{"items", Json::objectValue},
+                                                      {"player_money", coins + 300},
+                                                      {"player_zeus", zeus + 2}}));
+    blackboard().putValue(MyProtocal::kCampPage, CampPage::kArmy);
+    enterCamp(game);
+    game.wait(1.5f);
+
+    CampUI::current()->showGoToWarDialog();
+    game.tap(game.waitFor<GoToFightDialog>()->getNodeByName("pvp_node"));
+    PvpFightController& fight = awaitPreparation<PvpFightController>(game);
+    EXPECT_EQ(game.network().count("GetPVP"), 0);
+    game.wait(3);
+    game.tap(fight.getCloseButton());
+    game.tap(game.waitFor<MessageBoxBase>()->getButtonOk());
+    game.waitForRequest("QuitPVP");
+    waitForScene(game, SceneType::Camp);
+    EXPECT_EQ(player().getCoin(), coins + 300);
+    EXPECT_EQ(player().getZeus(), zeus + 2);
+}
+
 TEST(PvpFight, AContinueThatIsNotGrantedStartsNoRound) {
     GameDriver game;
     logIn(game);
