@@ -126,10 +126,13 @@ def offer_page(path, countdown):
         None, 640, 480,
         area("image", 300, 300).at("left", 14, 30),
         column(caption("sale_str", "", 30, 300, 40),
-               row(caption(None, "original_price", 20, 120, 28), caption("orig_price", "", 22, 120, 28)),
-               row(caption(None, "current_price", 22, 120, 30), caption("cur_price", "", 26, 120, 30)),
+               row(caption(None, "original_price", 20, 120, 28), caption("orig_price", "", 22, 120, 28),
+                   height=28),
+               row(caption(None, "current_price", 22, 120, 30), caption("cur_price", "", 26, 120, 30),
+                   height=30),
                *([area("time", 220, 30)] if countdown else []),
-               backed(None, "ui_boardnew", 300, 200, area("items", 290, 190)), gap=6).at("right", -10, 20),
+               backed(None, "ui_boardnew", 300, 200, area("items", 290, 190)), width=300,
+               gap=6).at("right", -10, 20),
         text_button("pruchaseBtn", "purchase", 200, 64).at("bottom", 0, 10)))
 
 

@@ -8,6 +8,7 @@
 #include "game/shop/activities/all_activities_dialog.h"
 #include "game/shop/activities/daily_reward_items.h"
 #include "game/shop/model/activities/accum_claims.h"
+#include "game/shop/model/activities/activities_manager.h"
 #include "game/shop/model/activities/activity_base.h"
 #include "game/shop/model/daily_reward_data.h"
 #include "support/model_fixture.h"
@@ -229,6 +230,33 @@ SCREEN_TEST(Activities, TheDaysPurchasesStartAgainWhenTheDayEnds) {
     ASSERT_TRUE(row(0) && row(1));
     EXPECT_FALSE(row(0)->member<ScaleButton>("gainBtn")->isEnabled());
     EXPECT_FALSE(game.showsKey("already_picked", row(1)));
+}
+
+SCREEN_TEST(Activities, EveryEventOfANewPlayerHasItsPage) {
+    logIn(game, {.account = "new"});
+    // The game does not offer the weekly pass among the events; its page is built all the same.
+    ActivitiesManager::getInstance()->addActivity(ActivityType::WeeklyPurchase, "");
+    auto* dialog = openDialog<AllActivitiesDialog>();
+    game.wait(1);
+    const std::pair<ActivityType, const char*> kPages[] = {
+        {ActivityType::WeeklyPurchase, "weekly"},
+        {ActivityType::ConsumeAccum, "spending"},
+        {ActivityType::DailyAccum, "daily_purchases"},
+        {ActivityType::UpgradeLevel, "levels_new"},
+        {ActivityType::UpgradeMap, "maps_new"}};
+    int shown = 0;
+    for (const auto& [type, name] : kPages) {
+        const auto found = std::ranges::find_if(dialog->getActivities(), [type](const auto& each) {
+            return each && each->getType() == type;
+        });
+        if (found == dialog->getActivities().end()) continue;
+        dialog->viewActivity(found->get());
+        game.wait(1);
+        ASSERT_TRUE(game.find<ActivityBaseItem>()) << name;
+        game.screenshot(std::string("shop/activities_") + name);
+        ++shown;
+    }
+    EXPECT_EQ(shown, std::ssize(kPages));
 }
 
 SCREEN_TEST(Activities, TheTownCrierHasAPageOfItsOwn) {

@@ -67,6 +67,10 @@ bool ShopNormalItem::init() {
     backlight_->setVisible(false);
     board_ = addImage("bg", image_ui_button_middleboard);
     picture_ = place("content", ResourceDataHelper::createSpirte(image_ui_locker));
+    gradeHost_ = place("content", engine::create<Node>(), Anchor::kCenter, 2);
+    gradeHost_->setContentSize(board_->getContentSize());
+    gradeHost_->setScale(board_->getScale());
+    gradeHost_->setAnchorPoint(Anchor::kCenter);
     glow_ = EquipEffect::create(widget("content"));
 
     addPriceBoard();
@@ -153,10 +157,10 @@ void ShopNormalItem::setData(ItemPtr item) {
 }
 
 void ShopNormalItem::setBgIcon(int color) {
-    StarLevel* star = starOf(*board_);
+    StarLevel* star = starOf(*gradeHost_);
     if (StarLevel::isSetStarLevel(item_.get())) {
         ResourceDataHelper::createSpirte(image_icon_equipbackrank0, board_);
-        if (!star) star = StarLevel::create(board_);
+        if (!star) star = StarLevel::create(gradeHost_);
         star->setVisible(true);
         star->setData(*item_);
         return;

@@ -73,6 +73,8 @@ private:
 
     RefPtr<engine::Sprite> backlight_;
     RefPtr<engine::Sprite> board_;
+    /// Where a gem's grade stands: the board's place, over the picture.
+    RefPtr<engine::Node> gradeHost_;
     RefPtr<engine::Sprite> picture_;
     RefPtr<engine::Sprite> priceBoard_;
     RefPtr<engine::Sprite> currency_;

@@ -66,7 +66,8 @@ void RefreshedGoodsDialog::addRefreshButton(const ImageData& currency) {
     refreshButton_ = addTextButton("refreshBtn", "", {this, [this] { refreshBtnCallback(); }});
     refreshPrice_ = ImageNumberPair::create(&currency, "0", 28);
     refreshPrice_->setScale(0.8f);
-    UIHelper::addNodeToCenter(refreshButton_, refreshPrice_, 1, false);
+    // Anchored at its middle, the price stays centred whatever its number's width.
+    UIHelper::addNodeAt(refreshButton_, refreshPrice_, Anchor::kCenter, 1);
 }
 
 void RefreshedGoodsDialog::addGoods(const ImageData& tab) {
