@@ -22,7 +22,6 @@
 #include "game/shop/model/daily_reward_data.h"
 #include "game/shop/model/gift_packs/gift_pack_data.h"
 #include "game/shop/model/gift_packs/limited_sales_manager.h"
-#include "game/shop/model/purchase_dialog_helper.h"
 #include "game/shop/model/store/store_manager.h"
 #include "game/shop/refreshed/refreshed_shop_dialog.h"
 #include "game/shop/slots/slots_frame_dialog.h"
@@ -46,6 +45,7 @@ namespace vh::test {
 namespace {
 
 constexpr int kWaystone = 206;
+constexpr int kPowderKeg = 218;
 constexpr int kPack = 3;
 constexpr int kPackZeus = 2000;
 
@@ -136,15 +136,15 @@ TEST(Journey, Shop) {
     game.wait(2);
     EXPECT_TRUE(game.showsText("50", shop->getResourceBar()));
     EXPECT_TRUE(game.showsText("21", shop->getResourceBar()));
-    game.backKey();
-    game.waitUntilGone<ShopDialog>();
 
-    // Short of zeus, the price check leads to the premium shop.
-    purchases().purchase(Price(0, 100), "", "", {});
-    game.tap(game.waitFor<MessageBoxBase>()->getButtonOk());
-    shop = game.waitFor<ShopDialog>();
+    // Short of zeus for a powder keg, the shop turns to its premium tab.
+    game.tap(cellOf(*shop, kPowderKeg));
+    game.tapKey("purchase");
+    game.tap(game.waitFor<BuyNumsMessageBox>()->getButtonOk());
+    game.waitUntil([shop] { return shop->getPackGrid() != nullptr; }, "the premium tab");
     game.wait(1);
     EXPECT_EQ(shop->getPackGrid()->getData().size(), 13u);
+    EXPECT_EQ(player().getZeus(), 21);
 
     // A zeus pack for real money, credited once.
     const int zeus = player().getZeus();
