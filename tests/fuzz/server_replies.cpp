@@ -13,15 +13,23 @@
 #include <thread>
 #include <vector>
 
+#include "core/my_protocal.h"
 #include "core/net_params.h"
 #include "core/realtime/pvp_connector.h"
 #include "core/scene/scene_manager.h"
+#include "core/shared_map_manager.h"
 #include "engine/scene/director.h"
+#include "engine/widgets/edit_box.h"
 #include "fuzz/fuzz_support.h"
+#include "game/battle_ui/pvp/mult_pvp_continue_dialog.h"
 #include "game/camp/camp_stage.h"
+#include "game/camp/fights/go_to_fight_dialog.h"
+#include "game/camp/ground/camp_page.h"
 #include "game/camp/hud/camp_ui.h"
 #include "game/camp/model/salary.h"
 #include "game/camp/model/unit_level_manager.h"
+#include "game/fight/map_fights.h"
+#include "game/fight/pvp/pvp_fight_controller.h"
 #include "game/fight/pvp/search_pvp_or_mine.h"
 #include "game/guide/model/tasks/daily_task_manager.h"
 #include "game/guide/model/tasks/growth_task_manager.h"
@@ -29,6 +37,7 @@
 #include "game/heroes/model/pets/pets_manager.h"
 #include "game/league/model/league_assist_manager.h"
 #include "game/league/model/league_war_data_manage.h"
+#include "game/league/viewer/league_viewer_helper.h"
 #include "game/map/model/card_data.h"
 #include "game/map/model/healer_manager.h"
 #include "game/map/model/map_data.h"
@@ -37,6 +46,8 @@
 #include "game/player/model/facebook_manager.h"
 #include "game/player/model/last_pvp_info_data.h"
 #include "game/player/model/packs/lengend_pack_data.h"
+#include "game/player/settings/account_boxes.h"
+#include "game/player/settings/new_settings_dialog.h"
 #include "game/shop/model/goods/shop_purchases.h"
 #include "game/shop/model/slots/slots_manager.h"
 #include "game/social/model/friends/friends_data.h"
@@ -45,6 +56,8 @@
 #include "support/map_screen.h"
 #include "support/player_login.h"
 #include "support/scene_stand_ins.h"
+#include "ui/dialogs/my_message_box.h"
+#include "ui/dialogs/open_dialog.h"
 #include "util/json_util.h"
 
 namespace {
@@ -54,8 +67,9 @@ using namespace vh;
 /// How long a handler has to do its work, in frames: boxes, toasts and scenes may follow.
 constexpr int kFrames = 20;
 
-/// Where a question is asked.
-enum class Place { Stage, Camp, Map };
+/// Where a question is asked. `Fight` is the first round of a fight with another player, while
+/// its army is arranged.
+enum class Place { Stage, Camp, Map, Fight };
 
 struct Handler {
     const char* what;
@@ -65,6 +79,39 @@ struct Handler {
 
 CampUI& campHud() {
     return *CampUI::current();
+}
+
+PvpFightController& pvpFight() {
+    return dynamic_cast<PvpFightController&>(*WarController::getCurrentWarController());
+}
+
+test::GameDriver& driver();
+
+/// Fights the round and wins it, which reports the fight's end.
+void winTheRound() {
+    test::startBattle(driver(), pvpFight());
+    test::breakWall(driver(), pvpFight().getEnemyArmy());
+}
+
+/// Wins a round that the server lets go on, and answers the offer with that button: to fight the
+/// next round, or to take the stake.
+void answerTheOffer(const char* button) {
+    driver().network().reply("PVPResult", JsonUtil::parse(R"({"ack_code": 0, "star": 3,
+        "money": 120, "medal": 6, "zeus": 2, "continue_info": {"continue_show": 1, "round": 1,
+        "existing_money": 120, "existing_zeus": 2, "existing_soul": 4, "bonus_ratio": 20}})")
+                                              .value());
+    winTheRound();
+    auto* offer = driver().waitFor<MultPVPContinueDialog>();
+    driver().network().forgetReply("PVPResult");
+    driver().wait(1.5f);
+    driver().tap(offer->widget(button));
+}
+
+/// Opens the settings and taps through to the question that this ends with.
+void openSettings(const std::function<void()>& then) {
+    openDialog<NewSettingsDialog>();
+    driver().wait(0.5f);
+    then();
 }
 
 /// Each asks the server what one handler handles. The reply is the input's body.
@@ -137,12 +184,63 @@ const std::vector<Handler>& handlers() {
         {"healer points", [] { HealerManager::shareManager()->c2s_commitHealerPoint(1, 5); },
          Place::Map},
         {"the map's cards", [] { CardData::Instance().openCard({}); }, Place::Map},
+
+        // Added later, so that the seeds above keep their handlers.
+        {"a fight's end",
+         [] {
+             winTheRound();
+             driver().waitForRequest("PVPResult");
+         },
+         Place::Fight},
+        {"a fight that goes on", [] { answerTheOffer("continue_fight_btn"); }, Place::Fight},
+        {"a fight's stake taken", [] { answerTheOffer("take_reward_btn"); }, Place::Fight},
+        {"a gift code",
+         [] {
+             openSettings([] {
+                 driver().tapKey("cdkey_setting");
+                 driver().tap(driver().waitFor<engine::EditBox>());
+                 driver().type("lantern");
+                 driver().tap(driver().find<CDKeyInputBox>()->getButtonOk());
+             });
+         }},
+        {"daily tasks refreshed", [] { DailyTaskManager::getInstance()->postRefreshDailyTask(1); }},
+        {"a league viewed", [] { LeagueViewerHelper::getInstance()->viewLeague(1); }},
+        {"coins exchanged", [] { shop_purchases::exchangeCoins(1); }},
+        {"action points bought", [] { MapData::instance().purchasePower(BoxResult::Ok, false); },
+         Place::Map},
+        // Last, because a recording deletes the account on the server.
+        {"an account deleted",
+         [] {
+             openSettings([] {
+                 driver().tapKey("account_manager");
+                 driver().tapKey("delete_account");
+                 driver().tap(driver().waitFor<MyMessageBox>()->getButtonOk());
+             });
+         }},
     };
     return all;
 }
 
 test::GameDriver* game = nullptr;
 Json::Value loginReply;
+
+test::GameDriver& driver() {
+    return *game;
+}
+
+/// From the camp through the fights' chooser to a search that finds a known defence.
+void enterFight() {
+    game->network().reply("GetPVP", JsonUtil::parse(R"({"ack_code": 0, "enemy_id": 7,
+        "enemy": {"name": "Mirela", "country": "fr", "summon_fid": 12},
+        "result": {"win_money": 120, "win_medal": 6, "lose_medal": 3}})")
+                                        .value());
+    blackboard().putValue(MyProtocal::kCampPage, CampPage::kArmy);
+    test::enterCamp(*game);
+    campHud().showGoToWarDialog();
+    game->tap(game->waitFor<GoToFightDialog>()->getNodeByName("pvp_node"));
+    test::awaitPreparation<PvpFightController>(*game);
+    game->network().forgetReply("GetPVP");
+}
 
 /// After a reply that logs the player out, the game takes no scene but the login scene until that
 /// one runs, and the server has ended the login. A login scene that runs, and a login from the
@@ -181,20 +279,33 @@ void logOut() {
     }
 }
 
-/// Back to the veteran who has just logged in, with nothing on its way, in that place. False if the
-/// game cannot get there.
-bool startOver(Place place = Place::Stage) {
-    logOut();
-    player().initiate(loginReply);
+/// From the login to that place; false if the game cannot get there.
+bool goTo(Place place) {
     try {
         switch (place) {
             case Place::Stage: break;
             case Place::Camp: test::enterCamp(*game); break;
             case Place::Map: test::openMap(*game); break;
+            case Place::Fight: enterFight(); break;
         }
     } catch (const std::runtime_error& error) {
         whyNot = error.what();
         return false;
+    }
+    return true;
+}
+
+/// Back to the veteran who has just logged in, with nothing on its way, in that place. False if the
+/// game cannot get there.
+bool startOver(Place place = Place::Stage) {
+    logOut();
+    player().initiate(loginReply);
+    if (!goTo(place)) {
+        // The server keeps what earlier inputs stored, and may then refuse what the old login's
+        // reply leads to (the map's saves): a fresh login brings the two together again.
+        logOut();
+        loginReply = test::logInAgain(*game);
+        if (!goTo(place)) return false;
     }
     game->network().forgetRequests();
     return true;
@@ -216,11 +327,19 @@ void recordReplies(const std::string& folder) {
             std::fprintf(stderr, "no seed for %s: %s\n", handlers()[index].what, whyNot.c_str());
             continue;
         }
-        handlers()[index].ask();
+        try {
+            handlers()[index].ask();
+        } catch (const std::runtime_error& error) {
+            std::fprintf(stderr, "%s stopped: %s\n", handlers()[index].what, error.what());
+        }
         game->runFrames(kFrames);
+        std::string asked;
         for (const test::SentRequest& request : game->network().requests()) {
             if (request.reply.isObject()) writeSeed(folder, index, request.reply);
+            asked += " " + request.name;
         }
+        std::fprintf(stderr, "%zu, %s:%s\n", index, handlers()[index].what,
+                     asked.empty() ? " nothing asked" : asked.c_str());
     }
 }
 
@@ -248,7 +367,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         player().initiate(*body);
     } else {
         game->network().replyToOthers([reply = *body](const Json::Value&) { return reply; });
-        handler.ask();
+        try {
+            handler.ask();
+        } catch (const std::runtime_error&) {
+            // A step that the screen did not offer, such as a dialog that the body closed.
+        }
     }
     game->runFrames(kFrames);
     logOut();

@@ -37,6 +37,8 @@ public:
     /// Answers every request of that name from now on. A missing "ack_code" becomes 0.
     void reply(const std::string& name, Json::Value reply = {});
     void replyWith(const std::string& name, Answer answer);
+    /// Undoes `reply` and `replyWith`.
+    void forgetReply(const std::string& name) { script_.erase(name); }
     /// Answers every request that the script does not name, ahead of the server; null stops it.
     void replyToOthers(Answer answer) { others_ = std::move(answer); }
 
