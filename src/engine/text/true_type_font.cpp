@@ -94,6 +94,12 @@ std::shared_ptr<TrueTypeFont> TrueTypeFont::get(const std::string& name, float s
     return font;
 }
 
+void TrueTypeFont::forgetAll() {
+    FontLibrary& library = FontLibrary::instance();
+    library.fonts.clear();
+    library.atlas = {};
+}
+
 bool TrueTypeFont::hasFallback() {
     return FontLibrary::instance().faceNamed(kDefaultFile) != nullptr;
 }

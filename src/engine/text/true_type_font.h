@@ -22,6 +22,12 @@ public:
     static std::shared_ptr<TrueTypeFont> get(const std::string& name, float size,
                                              float thickening = 0);
 
+    /// Forgets every font, the glyphs drawn so far and the pages that only they held; the next
+    /// `get` draws afresh. Only while no text shows: a label's fallback glyphs belong to fonts
+    /// that it does not hold. The game's texts come in a few sizes, so it never needs this; a
+    /// test that makes up sizes and texts does.
+    static void forgetAll();
+
     /// Whether `get` has a face to give for any name.
     static bool hasFallback();
 

@@ -2,6 +2,7 @@
 #include "engine/services/file_utils.h"
 #include "engine/text/bitmap_label.h"
 #include "engine/text/line_breaker.h"
+#include "engine/text/true_type_font.h"
 #include "engine/text/ttf_label.h"
 #include "engine/text/utf8.h"
 #include "support/expected_error.h"
@@ -124,6 +125,22 @@ TEST_F(LabelTest, TrueTypeLabelsShareADrawCallAndStayInsideTheirBoxes) {
     }
     EXPECT_GT(counts['R'], 100);
     EXPECT_GT(counts['W'], 20);
+}
+
+TEST_F(LabelTest, ForgettingTheFontsKeepsWhatShowsAndDrawsTheNextTextAfresh) {
+    installFonts();
+    const std::shared_ptr<TrueTypeFont> font = TrueTypeFont::get("Arial", 30);
+    auto* shown = place(create<TtfLabel>("Hg", "Arial", 30), {10, 10});
+    shown->setColor(kRed);
+    const Sketch before = look(60, 60);
+
+    TrueTypeFont::forgetAll();
+    EXPECT_EQ(look(60, 60), before);
+    EXPECT_NE(TrueTypeFont::get("Arial", 30), font);
+
+    shown->removeFromParent();
+    place(create<TtfLabel>("Hg", "Arial", 30), {10, 10})->setColor(kRed);
+    EXPECT_EQ(look(60, 60), before);
 }
 
 TEST_F(LabelTest, ADamagedFaceFallsBack) {
