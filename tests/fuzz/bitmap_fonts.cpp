@@ -2,6 +2,7 @@
 
 #include "engine/render/image.h"
 #include "engine/render/texture_cache.h"
+#include "engine/services/file_utils.h"
 #include "engine/text/bitmap_font.h"
 #include "fuzz/fuzz_support.h"
 
@@ -12,17 +13,15 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    // Fonts are kept by name, so each input has a name of its own.
-    static int inputs = 0;
-    const std::string name = "font" + std::to_string(++inputs) + ".fnt";
-    const std::string file = vh::fuzz::writeScratchFile(name, vh::fuzz::textOf(data, size));
-
-    if (const auto font = engine::BitmapFont::get(file)) {
+    // Read as `get` reads a file, but kept nowhere: the game's fonts are a few, an input's are new.
+    const std::string file = vh::fuzz::scratchDirectory() + "/font.fnt";
+    if (const auto font = engine::BitmapFont::read(vh::fuzz::textOf(data, size), file)) {
         for (const char32_t character : U"Aa 0\u00e9\u4e2d") {
             (void)font->glyphFor(character);
             (void)font->kerning(character, U'a');
         }
     }
-    std::remove(file.c_str());
+    // The names of pictures that it looked for are kept, and every input has new ones.
+    engine::FileUtils::instance().clearLookupCache();
     return 0;
 }

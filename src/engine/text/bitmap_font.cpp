@@ -48,12 +48,21 @@ std::shared_ptr<BitmapFont> BitmapFont::get(const std::string& fntFile) {
     if (const auto found = fonts.find(fntFile); found != fonts.end()) return found->second;
 
     const std::optional<std::string> text = FileUtils::instance().readFile(fntFile);
-    auto font = std::make_shared<BitmapFont>();
-    if (!text || !font->parse(*text, fntFile)) {
-        vh::logError("%s font %s", text ? "malformed" : "missing", fntFile.c_str());
+    if (!text) {
+        vh::logError("missing font %s", fntFile.c_str());
         return nullptr;
     }
-    return fonts[fntFile] = font;
+    auto font = read(*text, fntFile);
+    return font ? fonts[fntFile] = font : nullptr;
+}
+
+std::shared_ptr<BitmapFont> BitmapFont::read(std::string_view text, const std::string& fntFile) {
+    auto font = std::make_shared<BitmapFont>();
+    if (!font->parse(text, fntFile)) {
+        vh::logError("malformed font %s", fntFile.c_str());
+        return nullptr;
+    }
+    return font;
 }
 
 const Glyph* BitmapFont::glyphFor(char32_t character) {

@@ -16,6 +16,10 @@ public:
     /// Shared and kept. Null, with an error in the log, for a missing or malformed font.
     static std::shared_ptr<BitmapFont> get(const std::string& fntFile);
 
+    /// The same from a description in memory, kept nowhere. Its pages are named from the folder of
+    /// `fntFile`.
+    static std::shared_ptr<BitmapFont> read(std::string_view text, const std::string& fntFile);
+
     const Glyph* glyphFor(char32_t character) override;
     float kerning(char32_t left, char32_t right) const override;
 
