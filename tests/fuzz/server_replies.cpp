@@ -259,9 +259,10 @@ std::string whyNot;
 
 /// Ends the last input's login as the login scene does: its requests, its answers and its
 /// real-time link go, and the link's threads with them, so that nothing of one input reaches the
-/// next or outlives it.
+/// next or outlives it. The record of the calls into Java goes too: it grows by every frame's.
 void logOut() {
     game->network().replyToOthers({});
+    game->java().forgetCalls();
     comeBackFromLogout();
     game->showEmptyScene();
     SceneManager::sharedManager()->releaseData();
