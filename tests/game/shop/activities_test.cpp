@@ -7,6 +7,7 @@
 #include "game/shop/activities/accum_pages.h"
 #include "game/shop/activities/all_activities_dialog.h"
 #include "game/shop/activities/daily_reward_items.h"
+#include "game/shop/activities/offer_pages.h"
 #include "game/shop/model/activities/accum_claims.h"
 #include "game/shop/model/activities/activities_manager.h"
 #include "game/shop/model/activities/activity_base.h"
@@ -257,6 +258,13 @@ SCREEN_TEST(Activities, EveryEventOfANewPlayerHasItsPage) {
         ++shown;
     }
     EXPECT_EQ(shown, std::ssize(kPages));
+    game.backKey();
+    game.waitUntilGone<AllActivitiesDialog>();
+
+    // No first purchase is on offer, so its dialog has nothing to show and does not open.
+    openDialog<FirstPurchaseDialog>();
+    game.wait(1);
+    EXPECT_FALSE(game.find<FirstPurchaseDialog>());
 }
 
 SCREEN_TEST(Activities, TheTownCrierHasAPageOfItsOwn) {

@@ -132,6 +132,29 @@ SCREEN_TEST(Slots, ABadAnswerGivesTheSpinBack) {
     }
 }
 
+SCREEN_TEST(Slots, AJackpotThatNeverComesOrAnEmptyReelAsksNothing) {
+    logIn(game);
+    SlotsFrameDialog* slots = openMachine(game);
+    SlotsManager& machine = *SlotsManager::getInstance();
+
+    // A jackpot that is due is fetched; one that will never come is not asked for again and again.
+    for (const auto& [due, fetches] : {std::pair(0, 1), std::pair(-1, 0)}) {
+        game.network().forgetRequests();
+        machine.updatePrizeData(
+            JsonUtil::object({{"prize_index", SlotsManager::kNone}, {"next_prize_time", due}}));
+        game.wait(5);
+        EXPECT_EQ(game.network().count("SlotMachineGetPoolInfo"), fetches) << due;
+        game.waitUntil([slots] { return slots->getState() == State::Ready; }, "a ready machine");
+    }
+
+    machine.candidates.clear();
+    slots->afterReloadData();
+    pull(game, *slots, 200);
+    game.wait(3);
+    EXPECT_EQ(game.network().count("PlaySlotMachine"), 0);
+    EXPECT_EQ(slots->getState(), State::Ready);
+}
+
 SCREEN_TEST(Slots, ThePrizeShownIsTheItemPutIntoTheBagNotAStackToppedUp) {
     logIn(game);
     BackPackData& bag = *player().getBackpackData();
