@@ -30,6 +30,7 @@ namespace vh {
 using engine::Node;
 using engine::Vec2;
 using lesson::centreOf;
+using lesson::guide;
 using lesson::placeOf;
 
 namespace {
@@ -45,10 +46,6 @@ constexpr int kWearMap = 2;
 /// the cell is scrolled out of the frame's window.
 constexpr float kCellsBottom = 30;
 constexpr float kCellsTopMargin = 170;
-
-NewbieGuideMgr& guide() {
-    return *NewbieGuideMgr::SharedManager();
-}
 
 void saveAsDone(GuideSlot slot) {
     guide().setDone(slot);
@@ -77,10 +74,6 @@ std::shared_ptr<ItemEquip> firstIdentifiedPiece() {
         }
     }
     return nullptr;
-}
-
-PvEMapMenu* mapMenu() {
-    return PvEMapMenu::current();
 }
 
 }  // namespace
@@ -173,7 +166,7 @@ bool MapToolLesson::isPointing() const {
 }
 
 void MapToolLesson::follow() {
-    PvEMapMenu* menu = mapMenu();
+    PvEMapMenu* menu = PvEMapMenu::current();
     if (!menu) return hideFinger();
 
     if (state_ == State::OnBagButton) {
@@ -286,7 +279,7 @@ bool GuideMap2WearEquip::isPointing() const {
 void GuideMap2WearEquip::follow() {
     switch (state_) {
         case State::OnBackpackButton: {
-            const PvEMapMenu* menu = mapMenu();
+            const PvEMapMenu* menu = PvEMapMenu::current();
             const Node* button = menu ? menu->getBackpackBtn() : nullptr;
             return button ? pointAt(placeOf(*button), button->getScaleX()) : hideFinger();
         }
