@@ -11,6 +11,7 @@
 #include <fstream>
 #include <functional>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "core/my_protocal.h"
@@ -35,8 +36,11 @@
 #include "game/guide/model/tasks/growth_task_manager.h"
 #include "game/heroes/equipment/hero_viewer_helper.h"
 #include "game/heroes/model/pets/pets_manager.h"
+#include "game/league/league_steps.h"
 #include "game/league/model/league_assist_manager.h"
 #include "game/league/model/league_war_data_manage.h"
+#include "game/league/shop/league_shop_dialog.h"
+#include "game/league/skills/league_spell_dialog.h"
 #include "game/league/viewer/league_viewer_helper.h"
 #include "game/map/model/card_data.h"
 #include "game/map/model/healer_manager.h"
@@ -58,6 +62,8 @@
 #include "support/scene_stand_ins.h"
 #include "ui/dialogs/my_message_box.h"
 #include "ui/dialogs/open_dialog.h"
+#include "ui/notices/loading_layer.h"
+#include "ui/widgets/rect_text_button.h"
 #include "util/json_util.h"
 
 namespace {
@@ -75,6 +81,9 @@ struct Handler {
     const char* what;
     std::function<void()> ask;
     Place place = Place::Stage;
+    /// The one request that the body answers; the local server answers the rest. With none, the
+    /// body answers every request.
+    const char* answers = nullptr;
 };
 
 CampUI& campHud() {
@@ -105,6 +114,15 @@ void answerTheOffer(const char* button) {
     driver().network().forgetReply("PVPResult");
     driver().wait(1.5f);
     driver().tap(offer->widget(button));
+}
+
+/// The league's shop, open and at rest.
+LeagueShopDialog& openLeagueShop() {
+    campHud().startLeagueArmy();
+    LeagueShopDialog& shop = test::waitForBox<LeagueShopDialog>(driver());
+    driver().waitForKey("free");
+    test::settle(driver());
+    return shop;
 }
 
 /// Opens the settings and taps through to the question that this ends with.
@@ -206,6 +224,19 @@ const std::vector<Handler>& handlers() {
         {"daily tasks refreshed", [] { DailyTaskManager::getInstance()->postRefreshDailyTask(1); }},
         {"a league viewed", [] { LeagueViewerHelper::getInstance()->viewLeague(1); }},
         {"coins exchanged", [] { shop_purchases::exchangeCoins(1); }},
+        {"a donation to the league",
+         [] {
+             campHud().startLeagueSpell();
+             test::waitForBox<LeagueSpellDialog>(driver());
+             driver().waitForRequest("ShowLeagueInfo");
+             test::settle(driver());
+             driver().tapKey("league_donate");
+             test::confirm(driver());
+             driver().waitForRequest("ContributeLeague");
+         },
+         Place::Camp, "ContributeLeague"},
+        {"the league shop restocked", [] { driver().tap(openLeagueShop().getRefreshButton()); },
+         Place::Camp, "RefreshLeagueShop"},
         {"action points bought", [] { MapData::instance().purchasePower(BoxResult::Ok, false); },
          Place::Map},
         // Last, because a recording deletes the account on the server.
@@ -223,6 +254,8 @@ const std::vector<Handler>& handlers() {
 
 test::GameDriver* game = nullptr;
 Json::Value loginReply;
+/// The request that the input's body answers, if it answers only one.
+std::string scripted;
 
 test::GameDriver& driver() {
     return *game;
@@ -262,6 +295,7 @@ std::string whyNot;
 /// next or outlives it. The record of the calls into Java goes too: it grows by every frame's.
 void logOut() {
     game->network().replyToOthers({});
+    if (!scripted.empty()) game->network().forgetReply(std::exchange(scripted, {}));
     game->java().forgetCalls();
     comeBackFromLogout();
     game->showEmptyScene();
@@ -367,7 +401,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (choice % handlers().size() == 1) {
         player().initiate(*body);
     } else {
-        game->network().replyToOthers([reply = *body](const Json::Value&) { return reply; });
+        const auto answer = [reply = *body](const Json::Value&) { return reply; };
+        if (handler.answers) {
+            game->network().replyWith(scripted = handler.answers, answer);
+        } else {
+            game->network().replyToOthers(answer);
+        }
         try {
             handler.ask();
         } catch (const std::runtime_error&) {
