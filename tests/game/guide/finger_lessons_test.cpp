@@ -169,6 +169,33 @@ TEST(MapToolLessons, TheBombIsTaughtOnceAndForAll) {
     EXPECT_EQ(lesson.getState(), ToolState::Idle);
 }
 
+TEST(MapToolLessons, TheBombsFingerOnMap14EndsWithAShot) {
+    GameDriver game;
+    logIn(game, {.account = "new", .withLessons = true, .patch = R"({"hero": {"level": 8},
+                              "world": {"map_id": 14, "common_map_id": 14,
+                                        "finished": [1, 2, 3, 4, 5]},
+                              "items": {"bag": {"bomb": {"item_type": 224, "count": 1,
+                                                         "pos_index": 3}}}})"});
+    for (const GuideSlot slot : {GuideSlot::EnterBossRush, GuideSlot::PetEquip}) {
+        guide().setDone(slot);
+    }
+    showMap(game);
+    waitForMenu(game);
+    GuideMap5UseSuperBombMgr& lesson = bombLesson();
+    expectFingerOn(lesson.getFinger(), *menu().getBagItem(), "the bag's button");
+    game.tap(menu().getBagItem());
+    game.wait(0.5f);
+    BagItemButton* bomb = menu().getMapBagMgr()->getButton(kSuperCannon);
+    ASSERT_TRUE(bomb) << "map 14's bag offers the bomb";
+    expectFingerOn(lesson.getFinger(), *bomb, "the bomb");
+
+    game.tap(bomb);
+    game.runFrames(2);
+    EXPECT_EQ(lesson.getState(), ToolState::Finished);
+    EXPECT_FALSE(lesson.getFinger());
+    EXPECT_TRUE(guide().isDone(GuideSlot::SuperBomb));
+}
+
 SCREEN_TEST(MapEyeLesson, TheFingerLeadsThroughTheBagToTheMapEye) {
     logInOnMap2(game, kMapEye);
     showMap(game);
