@@ -88,3 +88,18 @@ strings({
     "guide_petmine_1": "Your free pet can raid the mines for treasure. Tap the mines.",
     "guide_petmine_2": "This mine belongs to someone else. Tap here to send your pet to take it!",
 })
+
+# The first piece identified and worn, after map 3
+strings({
+    "guide_11_1": "You found a piece of equipment! The blacksmith can tell what it is worth.",
+    "guide_11_2": "Tap the blacksmith's button.",
+    "guide_11_3": "Tap the piece you found, then identify it.",
+    "guide_11_3_2": "Confirm, and the blacksmith sets to work.",
+    "guide_11_4": "Good work takes time, but you can hurry it. This once it is free!",
+    "guide_11_5": "Pay the gems, and the work is done at once.",
+    "guide_11_6": "Finished! Collect the piece.",
+    "guide_11_7": "Here it is. Close this to take it along.",
+    "guide_11_8": "Now let your hero wear it. Let us go and see him.",
+    "guide_11_9": "Tap the equipment button.",
+    "guide_11_10": "Tap the new piece, and put it on.",
+})

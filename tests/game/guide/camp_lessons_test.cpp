@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/my_protocal.h"
+#include "core/net_params.h"
 #include "core/scene/scene_manager.h"
 #include "core/shared_map_manager.h"
 #include "game/camp/fights/go_to_fight_dialog.h"
@@ -17,7 +18,15 @@
 #include "game/guide/model/newbie_guide_mgr.h"
 #include "game/guide/widgets/guid_layer.h"
 #include "game/heroes/backpack/backpack_dialog.h"
+#include "game/heroes/backpack/base_item_grid.h"
 #include "game/heroes/backpack/pets_tab_item.h"
+#include "game/heroes/blacksmith/complete_boxes.h"
+#include "game/heroes/blacksmith/confirm_boxes.h"
+#include "game/heroes/blacksmith/identify_dialog.h"
+#include "game/heroes/blacksmith/unidentifyed_grid.h"
+#include "game/heroes/blacksmith/unidentifyed_item.h"
+#include "game/heroes/equipment/hero_equip_dialog.h"
+#include "game/heroes/model/identify_manager.h"
 #include "game/heroes/model/pets/pets_manager.h"
 #include "game/heroes/model/pets/player_pet.h"
 #include "game/heroes/spells/hero_spell_dialog.h"
@@ -27,8 +36,11 @@
 #include "game/heroes/spells/select_spell_item.h"
 #include "game/hud/my_pop_view.h"
 #include "game/hud/pop_item.h"
+#include "game/items/equipment/item_equip.h"
 #include "game/map/model/map_helper.h"
 #include "game/player/model/data_manager.h"
+#include "game/player/model/packs/back_pack_data.h"
+#include "game/player/model/packs/equip_pack_data.h"
 #include "game/player/model/packs/spell_info.h"
 #include "game/player/model/packs/spell_pack_data.h"
 #include "support/lesson_steps.h"
@@ -251,6 +263,120 @@ SCREEN_TEST(PetEquipLesson, TheBagShowsTheFirstPetAndIsClosedAgain) {
     game.waitUntilGone<BackpackDialog>();
     EXPECT_FALSE(guide().isGuiding());
     EXPECT_TRUE(guide().isDone(PetEquip));
+    EXPECT_FALSE(game.find<GuidLayer>());
+}
+
+/// A new player back from map 3 with two helmets found on the way, still unidentified. A busy
+/// blacksmith is at work on one of them already.
+void enterCampWithFinds(GameDriver& game, bool busySmith = false) {
+    constexpr const char* kHelmet = R"({"item_type": 102, "level": 3, "init_level": 3,
+        "color": 3, "look_id": 10, "gem": 0, "operate_state": 0, "pos_index": %d,
+        "attrs": {"base": [{"id": 32, "value": 4}], "common": [], "special": []}})";
+    logIn(game, {.account = "new",
+                 .withLessons = true,
+                 .patch = HString::format(R"({"hero": {"level": 4}, "save": {"SmithState": 2},
+                              "player_info": {"money": 50000, "zeus": 400},
+                              "items": {"bag": {"found": %s, "another": %s}}})",
+                                          HString::format(kHelmet, 5).c_str(),
+                                          HString::format(kHelmet, 6).c_str())});
+    for (int map = 1; map <= 3; ++map) MapHelper::_mapconf[map].state = MapState::Cleared;
+    for (const GuideSlot slot : {LostFight, UnlockUnitCamp}) guide().setDone(slot);
+    if (busySmith) {
+        const BackPackData& bag = *player().getBackpackData();
+        IdentifyManager::getInstance()->identifyItem(
+            std::dynamic_pointer_cast<ItemEquip>(bag.getItem(bag.getUnevaluatedEquip())));
+    }
+    SceneManager::sharedManager()->runScene(SceneType::Camp);
+}
+
+void tapDialogButton(GameDriver& game) {
+    game.tap(centreOf(*CampUI::current()->getToggleButtons()->getButton(1)));
+}
+
+SCREEN_TEST(EquipLesson, TheFoundPieceIsIdentifiedHurriedPickedUpAndWorn) {
+    enterCampWithFinds(game);
+    game.waitForKey("guide_11_1");
+    EXPECT_TRUE(guide().isDone(Equip));
+    game.screenshot("guide/equip_intro");
+    game.tap(kAside);
+
+    game.waitForKey("guide_11_2");
+    game.wait(0.5f);
+    game.screenshot("guide/equip_blacksmith_button");
+    game.tap(kAside);
+    EXPECT_FALSE(game.find<IdentifyDialog>());
+    tapDialogButton(game);
+
+    auto& smithy = *game.waitFor<IdentifyDialog>();
+    game.waitForKey("guide_11_3");
+    game.wait(0.5f);
+    game.screenshot("guide/equip_piece");
+    game.tap(centreOf(*smithy.getUnidentifiedGrid()->getActiveUI()));
+
+    auto& offer = *game.waitFor<PopItemBtns>();
+    game.wait(0.5f);
+    game.screenshot("guide/equip_identify");
+    game.tap(centreOf(*offer.getButtons().front()));
+
+    auto& question = *game.waitFor<IdentifyMessageBox>();
+    game.waitForKey("guide_11_3_2");
+    game.screenshot("guide/equip_identify_confirm");
+    game.tap(centreOf(*question.getButtonOk()));
+    EXPECT_EQ(game.waitForRequest(NetParams::kIdentifyOps).body["operations"][0]["op"], 0);
+
+    // The lesson's hurry costs nothing, and asks nothing.
+    const int zeus = player().getZeus();
+    game.waitForKey("guide_11_4");
+    game.wait(0.5f);
+    game.screenshot("guide/equip_speedup");
+    game.tapKey("speedup");
+    EXPECT_EQ(player().getZeus(), zeus);
+
+    game.waitForKey("guide_11_6");
+    game.wait(0.5f);
+    game.screenshot("guide/equip_pick_up");
+    game.tapKey("pick_up");
+
+    auto& result = *game.waitFor<CompleteIdentifyMessageBox>();
+    game.wait(1);
+    game.screenshot("guide/equip_result");
+    game.tap(centreOf(*result.getCloseBtn()));
+
+    game.waitForKey("guide_11_8");
+    game.wait(0.5f);
+    game.screenshot("guide/equip_to_hero");
+    game.tap(kAside);
+    game.waitForKey("guide_11_9");
+    game.wait(0.5f);
+    game.screenshot("guide/equip_hero_button");
+    tapDialogButton(game);
+
+    auto& hero = *game.waitFor<HeroEquipDialog>();
+    game.waitForKey("guide_11_10");
+    game.wait(0.5f);
+    game.screenshot("guide/equip_cell");
+    game.tap(centreOf(*hero.getActiveItem()));
+    auto& wear = *game.waitFor<PopItemBtns>();
+    game.wait(0.5f);
+    game.screenshot("guide/equip_put_on");
+    game.tap(centreOf(*wear.getButtons().front()));
+
+    EXPECT_EQ(game.waitForRequest("RecordGuideStep").body["step"], 7);
+    EXPECT_FALSE(guide().isGuiding());
+    EXPECT_FALSE(game.find<GuidLayer>());
+    const auto worn = player().getEquippackData()->getEquip(1);
+    ASSERT_TRUE(worn);
+    EXPECT_EQ(worn->typeId, 102);
+    EXPECT_TRUE(CampScene::current()->getCampLayer()->isTouchEnabled());
+}
+
+TEST(EquipLesson, WorkAlreadyUnderWayAtTheBlacksmithSkipsTheLesson) {
+    GameDriver game;
+    enterCampWithFinds(game, true);
+    EXPECT_EQ(game.waitForRequest("RecordGuideStep").body["step"], 7);
+    game.wait(1);
+    EXPECT_TRUE(guide().isDone(Equip));
+    EXPECT_FALSE(guide().isGuiding());
     EXPECT_FALSE(game.find<GuidLayer>());
 }
 

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "game/guide/lessons/camp_lessons.h"
+#include "game/guide/lessons/equip_lesson.h"
 #include "game/guide/lessons/feature_lessons.h"
 #include "game/guide/lessons/fight_lessons.h"
 #include "game/guide/lessons/hero_spells_lesson.h"
@@ -30,6 +31,7 @@ void installGuideLessons() {
     guide.installLesson(CampToPvp, std::make_unique<CampToPvpLesson>());
     guide.installLesson(FirstPvp, std::make_unique<FirstPvpLesson>());
     guide.installLesson(PvpToCamp, std::make_unique<PvpToCampLesson>());
+    guide.installLesson(Equip, std::make_unique<EquipLesson>());
     guide.installLesson(LostFight, std::make_unique<LostFightLesson>());
     guide.installLesson(BuyMovePoints, std::make_unique<BuyMovePointsLesson>());
     guide.installLesson(TaskSpecialUnit, std::make_unique<TaskSpecialUnitLesson>());

@@ -80,12 +80,6 @@ HeroSpellDialog* spellDialog() {
     return dynamic_cast<HeroSpellDialog*>(CloseButtonDialog::s_current_dialog.get());
 }
 
-MessageBoxBase* openBox() {
-    Node* scene = engine::Director::get().getRunningScene();
-    return scene ? dynamic_cast<MessageBoxBase*>(scene->getChildByTag(MessageBoxBase::kTag))
-                 : nullptr;
-}
-
 PageToggleButton* spellsButton() {
     CampUI* hud = lessonCampHud();
     return hud ? hud->getToggleButtons()->getButton(kSpellsToggle) : nullptr;

@@ -15,6 +15,7 @@
 #include "game/guide/model/guide_props.h"
 #include "game/guide/model/newbie_guide_mgr.h"
 #include "game/guide/widgets/guid_tip.h"
+#include "ui/dialogs/message_box_base.h"
 #include "ui/layout/ui_helper.h"
 #include "ui/widgets/button_with_skeleton.h"
 
@@ -49,6 +50,12 @@ CampLayer* lessonCampLayer() {
 CampUI* lessonCampHud() {
     CampLayer* layer = lessonCampLayer();
     return layer ? layer->getCampUI() : nullptr;
+}
+
+MessageBoxBase* openBox() {
+    Node* scene = engine::Director::get().getRunningScene();
+    return scene ? dynamic_cast<MessageBoxBase*>(scene->getChildByTag(MessageBoxBase::kTag))
+                 : nullptr;
 }
 
 GoToFightDialog* fightChooser() {
@@ -157,19 +164,45 @@ void spotlight(Node& control, const Spotlight& style) {
     const Vec2 centre = holder->convertToNodeSpace(centreOf(control));
     pointAt(holder, centre, style.controlZ + 1);
 
-    engine::Sprite* glow = ResourceDataHelper::createSpirte(image_ui_button__backlight);
-    glow->setScale(style.glowScale > 0 ? style.glowScale
-                                       : (control.getWidth() + 20) / glow->getWidth());
-    glow->setPosition(centre);
-    holder->addChild(glow, style.controlZ - 1);
-    UIHelper::startAnimation(glow, style.pulse);
-    guide().props().backlightSprite = glow;
+    if (style.glow) {
+        engine::Sprite* glow = ResourceDataHelper::createSpirte(image_ui_button__backlight);
+        glow->setScale(style.glowScale > 0 ? style.glowScale
+                                           : (control.getWidth() + 20) / glow->getWidth());
+        glow->setPosition(centre);
+        holder->addChild(glow, style.controlZ - 1);
+        UIHelper::startAnimation(glow, style.pulse);
+        guide().props().backlightSprite = glow;
+    }
 
     if (style.veil.width <= 0) return;
-    Node* veil = createVeil(style.veil);
-    veil->setPosition(-getNodePos(holder));
+    // From the window's corner, whatever anchors and scales the holder's ancestors have.
+    const Vec2 corner = holder->convertToNodeSpace({0, 0});
+    const float points = holder->convertToNodeSpace({1, 0}).x - corner.x;
+    const float perPoint = points > 0 ? points : 1;
+    Node* veil = createVeil({style.veil.width * perPoint, style.veil.height * perPoint});
+    veil->setPosition(corner);
     holder->addChild(veil, style.controlZ - 2);
     guide().props().dimLayer = veil;
+}
+
+void liftCopy(GuidLayer& layerMask, Node& copy, const Node& cell, const Lift& style) {
+    layerMask.addChild(createVeil(style.veil), 1);
+
+    const Vec2 corner = cell.convertToWorldSpace({});
+    copy.setAnchorPoint({0, 0});
+    copy.setPosition(corner);
+    copy.setScale(cell.convertToWorldSpace({1, 0}).x - corner.x);
+    layerMask.addChild(&copy, 3);
+
+    const Vec2 centre = centreOf(cell);
+    pointAt(&layerMask, style.finger ? corner + *style.finger : centre, 4);
+    if (style.glowWidth <= 0) return;
+    engine::Sprite* glow = ResourceDataHelper::createSpirte(image_ui_button__backlight);
+    glow->setScale(style.glowWidth / glow->getWidth());
+    glow->setPosition(centre);
+    layerMask.addChild(glow, 2);
+    UIHelper::startAnimation(glow, 1.02f);
+    guide().props().backlightSprite = glow;
 }
 
 GuidLayer* pointOut(Node* scene, Node* control, const Spotlight& style,

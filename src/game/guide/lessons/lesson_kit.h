@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 #include "game/guide/model/guide_slot.h"
@@ -14,6 +15,7 @@ class CampLayer;
 class CampScene;
 class CampUI;
 class GoToFightDialog;
+class MessageBoxBase;
 class NewbieGuideMgr;
 
 // What every lesson puts on stage, and how every lesson ends. The guide's props keep borrowed
@@ -32,6 +34,8 @@ bool isRunning(const engine::Node* scene);
 CampScene* lessonCamp();
 CampLayer* lessonCampLayer();
 CampUI* lessonCampHud();
+/// The message box over the running scene.
+MessageBoxBase* openBox();
 /// The camp's fight chooser, while it is open in the lesson's camp.
 GoToFightDialog* fightChooser();
 /// The camp's own touches, which its lessons take while they run.
@@ -70,6 +74,7 @@ struct Spotlight {
     /// Of the holder's parent too, unless 0.
     int parentZ = 100;
     int controlZ = 20;
+    bool glow = true;
     /// Of the glow; 0 fits it to the control with some to spare.
     float glowScale = 0;
     float pulse = 1.02f;
@@ -79,6 +84,20 @@ struct Spotlight {
 
 /// The finger on the control, above its glow. The pieces go with `release`.
 void spotlight(engine::Node& control, const Spotlight& style);
+
+/// How a copy of a cell is lifted above the mask, where the cell lies.
+struct Lift {
+    /// In the mask, below the copy, in windows from its origin.
+    engine::Size veil{1.5f, 1};
+    /// Of a glow behind the copy; none when 0.
+    float glowWidth = 0;
+    /// The finger from the copy's corner; at its middle when none.
+    std::optional<engine::Vec2> finger;
+};
+
+/// The copy in the mask over the cell, with the finger on it.
+void liftCopy(GuidLayer& layerMask, engine::Node& copy, const engine::Node& cell,
+              const Lift& style);
 
 /// A button of the heads-up display: it glows a little inside its bounds and pulses inwards.
 constexpr Spotlight hudButtonLight(int z, engine::Size veil) {

@@ -63,7 +63,7 @@ constexpr int kSettleFrames = 9;
 constexpr int kFinishFrames = 10;
 constexpr int kSwipeSettleFrames = 3;
 
-constexpr float kCardGlowWidth = 170;
+const Lift kCardLift{.glowWidth = 170};
 
 constexpr Spotlight kHudButton = hudButtonLight(200, {2, 2});
 constexpr Spotlight kDialogButton{.holderZ = 200, .parentZ = 200, .controlZ = 20, .veil = {2, 2}};
@@ -80,12 +80,6 @@ PageToggleButton* toggleButton(int index) {
     return hud ? hud->getToggleButtons()->getButton(index) : nullptr;
 }
 
-MessageBoxBase* openBox() {
-    Node* scene = engine::Director::get().getRunningScene();
-    return scene ? dynamic_cast<MessageBoxBase*>(scene->getChildByTag(MessageBoxBase::kTag))
-                 : nullptr;
-}
-
 template <class Dialog>
 Dialog* currentDialog() {
     return dynamic_cast<Dialog*>(CloseButtonDialog::s_current_dialog.get());
@@ -93,26 +87,6 @@ Dialog* currentDialog() {
 
 RecruitDialog* recruitDialog() {
     return currentDialog<RecruitDialog>();
-}
-
-/// A copy of a card, lifted above the mask where the card lies, with the finger and a glow on it.
-void liftCopy(GuidLayer& layerMask, Node& copy, const Node& card) {
-    layerMask.addChild(createVeil({1.5f, 1}), 1);
-
-    const Vec2 corner = card.convertToWorldSpace({});
-    copy.setAnchorPoint({0, 0});
-    copy.setPosition(corner);
-    copy.setScale(card.convertToWorldSpace({1, 0}).x - corner.x);
-    layerMask.addChild(&copy, 3);
-
-    const Vec2 centre = centreOf(card);
-    pointAt(&layerMask, centre, 4);
-    engine::Sprite* glow = ResourceDataHelper::createSpirte(image_ui_button__backlight);
-    glow->setScale(kCardGlowWidth / glow->getWidth());
-    glow->setPosition(centre);
-    layerMask.addChild(glow, 2);
-    UIHelper::startAnimation(glow, 1.02f);
-    guide().props().backlightSprite = glow;
 }
 
 }  // namespace
@@ -230,7 +204,7 @@ void UnlockUnitLesson::update(float) {
             copy->setData(status);
             unlockCard_ = copy;
             liftCopy(*putMask(scene, {this, &UnlockUnitLesson::tappedUnlockCard}), *copy,
-                     *family->getItem(kFirstGroup));
+                     *family->getItem(kFirstGroup), kCardLift);
             sayAt(scene, Place::BottomLeft, "guide_camp_2001");
             break;
         }
@@ -285,7 +259,8 @@ void UnlockUnitLesson::update(float) {
             auto* copy = WarriorCost::create(dialog->getWarriorsCostGrid());
             copy->setData(card->getData());
             recruitCard_ = copy;
-            liftCopy(*putMask(scene, {this, &UnlockUnitLesson::tappedRecruitCard}), *copy, *card);
+            liftCopy(*putMask(scene, {this, &UnlockUnitLesson::tappedRecruitCard}), *copy, *card,
+                     kCardLift);
             sayAt(scene, Place::TopLeft, "guide_camp_3");
             break;
         }

@@ -1,0 +1,82 @@
+#pragma once
+
+#include <memory>
+
+#include "game/guide/model/guide_lesson.h"
+#include "util/weak_ptr.h"
+
+namespace engine {
+class Node;
+class Touch;
+}  // namespace engine
+
+namespace vh {
+
+class ItemBase;
+class RectTextButton;
+
+/// After map 3, with a piece to identify in the bag: at the blacksmith it is identified, hurried
+/// and picked up, and then the hero puts it on.
+class EquipLesson : public GuideLesson {
+public:
+    bool open(engine::Node* scene) override;
+    void update(float dt) override;
+    void close() override;
+    void reset() override;
+
+private:
+    enum Step {
+        kWaiting = -1,
+        kToBlacksmith = 0,
+        kIntroduction = 1,
+        kBlacksmithButton = 2,
+        kPiece = 2003,
+        kIdentifyButton = 2004,
+        kIdentifyConfirm = 324,
+        kSpeedup = 4,
+        kSpeedupPrice = 5,
+        kPickUp = 6,
+        kResult = 7,
+        kToArmy = 8,
+        kEquipmentTalk = 829,
+        kEquipmentButton = 9,
+        kEquipmentCell = 1001,
+        kPutOnButton = 1002,
+    };
+
+    void go(int step);
+    /// A veiled mask that takes every touch while the next dialog opens.
+    void block();
+    /// A button above the mask where the first work slot's own stands.
+    RectTextButton* raiseProxy(const char* captionKey, engine::Node& button);
+    void pointAtProxy(RectTextButton& proxy);
+    bool tappedProxy(const engine::Touch& touch) const;
+
+    void heardIntroduction(const engine::Touch& touch);
+    /// The blacksmith's button, or the hero's: the step after it is `dialogStep_`.
+    void tappedDialogButton(const engine::Touch& touch);
+    void tappedPiece(const engine::Touch& touch);
+    void tappedIdentify(const engine::Touch& touch);
+    void confirmedIdentify(const engine::Touch& touch);
+    void tappedSpeedup(const engine::Touch& touch);
+    void confirmedPrice(const engine::Touch& touch);
+    void tappedPickUp(const engine::Touch& touch);
+    void closedResult(const engine::Touch& touch);
+    void heardEquipmentTalk(const engine::Touch& touch);
+    void tappedEquipmentCell(const engine::Touch& touch);
+    void tappedPutOn(const engine::Touch& touch);
+
+    int step_ = kToBlacksmith;
+    /// Frames for which the dialog that a step waits for has been open.
+    int openFrames_ = 0;
+    int dialogStep_ = kPiece;
+    WeakPtr<engine::Node> dialog_;
+    WeakPtr<engine::Node> box_;
+    WeakPtr<engine::Node> proxy_;
+    WeakPtr<engine::Node> cell_;
+    WeakPtr<engine::Node> popButton_;
+    /// The piece that is identified, and then worn.
+    std::shared_ptr<ItemBase> piece_;
+};
+
+}  // namespace vh
