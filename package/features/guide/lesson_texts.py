@@ -103,3 +103,13 @@ strings({
     "guide_11_9": "Tap the equipment button.",
     "guide_11_10": "Tap the new piece, and put it on.",
 })
+
+# The first gem set in a worn piece, on the way out of map 6
+strings({
+    "guide_inlay_5": "Tap your hero's portrait to see what he wears.",
+    "guide_inlay_6_1": "Your weapon has room for a gem. Tap it.",
+    "guide_inlay_6_2": "This piece has room for a gem. Tap it.",
+    "guide_inlay_7": "Set a gem in it.",
+    "guide_inlay_8": "Choose the gem, and confirm.",
+    "guide_inlay_9": "It shines with the gem's strength now!",
+})

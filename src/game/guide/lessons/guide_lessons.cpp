@@ -6,6 +6,7 @@
 #include "game/guide/lessons/equip_lesson.h"
 #include "game/guide/lessons/feature_lessons.h"
 #include "game/guide/lessons/fight_lessons.h"
+#include "game/guide/lessons/first_inlay_lesson.h"
 #include "game/guide/lessons/hero_spells_lesson.h"
 #include "game/guide/lessons/map_lessons.h"
 #include "game/guide/lessons/move_points_lesson.h"
@@ -42,6 +43,7 @@ void installGuideLessons() {
     guide.installLesson(EnterBossRush,
                         std::make_unique<SpecialMapLesson>(SpecialMapLesson::kBossRush));
     guide.installLesson(EnterArena, std::make_unique<SpecialMapLesson>(SpecialMapLesson::kArena));
+    guide.installLesson(FirstInlay, std::make_unique<FirstInlayLesson>());
     guide.installLesson(PetEquip, std::make_unique<PetEquipLesson>());
     guide.installLesson(PetMine, std::make_unique<PetMineLesson>());
 }
