@@ -231,6 +231,26 @@ TEST(HeroSpellsLesson, WaitsUntilTheSpellCanBePaid) {
     EXPECT_FALSE(guide().isDone(HeroSpells));
 }
 
+TEST(HeroSpellsLesson, APlayerWhoLearntTwoSpellsAloneIsSentToTheArmyInstead) {
+    GameDriver game;
+    logIn(game, {.account = "new",
+                 .withLessons = true,
+                 .patch = R"({"hero": {"level": 5}, "player_info": {"money": 50000},
+                              "spells": {"1100": {"defence_state": -1, "level": 1, "state": 0},
+                                         "1101": {"defence_state": -1, "level": 1, "state": -1}}})"});
+    ASSERT_EQ(player().getSpellData()->getSpellNoLock(true, true).size(), 2u);
+    for (int map = 1; map <= 3; ++map) MapHelper::_mapconf[map].state = MapState::Cleared;
+    guide().setDone(UnlockUnitCamp);
+    SceneManager::sharedManager()->runScene(SceneType::Camp);
+
+    EXPECT_EQ(game.waitForRequest("RecordGuideStep").body["step"], 6);
+    EXPECT_TRUE(guide().isDone(HeroSpells));
+    EXPECT_FALSE(guide().isGuiding());
+    EXPECT_EQ(blackboard().getValue<int>(MyProtocal::kCampPage, -1), CampPage::kArmy);
+    game.wait(1);
+    EXPECT_FALSE(game.find<GuidLayer>());
+}
+
 SCREEN_TEST(PetEquipLesson, TheBagShowsTheFirstPetAndIsClosedAgain) {
     logIn(game, {.account = "new",
                  .withLessons = true,
@@ -381,12 +401,15 @@ TEST(EquipLesson, WorkAlreadyUnderWayAtTheBlacksmithSkipsTheLesson) {
 }
 
 /// A new player after map 7, with the first pet at the hero's side and the second free.
-void enterCampAfterMap7(GameDriver& game) {
-    logIn(game, {.account = "new", .withLessons = true, .patch = R"({"hero": {"level": 9}, "pets": [
+void enterCampAfterMap7(GameDriver& game, std::function<void(Json::Value& reply)> editReply = {}) {
+    logIn(game, {.account = "new",
+                 .withLessons = true,
+                 .patch = R"({"hero": {"level": 9}, "pets": [
                      {"id": 1, "pet_type": 1, "level": 1, "exp": 0, "equipped": true,
                       "skills": [], "products": null},
                      {"id": 2, "pet_type": 2, "level": 1, "exp": 0, "equipped": false,
-                      "skills": [], "products": null}]})"});
+                      "skills": [], "products": null}]})",
+                 .editReply = std::move(editReply)});
     for (int map = 1; map <= 7; ++map) MapHelper::_mapconf[map].state = MapState::Cleared;
     for (const GuideSlot slot : {LostFight, UnlockUnitCamp, PetEquip}) guide().setDone(slot);
     SceneManager::sharedManager()->runScene(SceneType::Camp);
@@ -423,6 +446,20 @@ SCREEN_TEST(PetMineLesson, TheFightChooserLeadsIntoTheMinesAndOntoAnotherMine) {
     game.waitForRequest("QueryMine");
     EXPECT_FALSE(guide().isGuiding());
     EXPECT_FALSE(game.find<GuidLayer>());
+}
+
+TEST(PetMineLesson, MinesWithoutTheLessonsOwnEndItInTheCamp) {
+    GameDriver game;
+    // The lesson robs the second mine of the list.
+    enterCampAfterMap7(game, [](Json::Value& reply) { reply["mine_data"]["mines"].resize(1); });
+    game.waitUntil([] { return guide().isActive(PetMine); }, "the mines lesson");
+    game.wait(1);
+    game.tap(centreOf(*CampUI::current()->getFightButton()));
+    game.tap(centreOf(*game.waitFor<GoToFightDialog>()->getNodeByName("mine_node")));
+    game.wait(1);
+    EXPECT_FALSE(guide().isGuiding());
+    EXPECT_FALSE(game.find<GuidLayer>());
+    EXPECT_EQ(SceneManager::sharedManager()->getCurrentSceneType(), SceneType::Camp);
 }
 
 TEST(PetMineLesson, AChooserClosedBehindItsBackEndsTheLesson) {
