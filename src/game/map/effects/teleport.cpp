@@ -55,7 +55,10 @@ private:
     }
 
     void onOver() override {
-        GuideBuyHighLevelUnit::SharedManager()->enterRandomTele(BoardLayer::_currentLayer.get());
+        MapLayer* layer = MapLayer::_currentInstance.get();
+        if (GuideBuyHighLevelUnit::SharedManager()->enterRandomTele() && layer) {
+            layer->openPurchaseGuideDialog(GuideBuyHighLevelUnit::kStoryDialog);
+        }
     }
 };
 

@@ -1,10 +1,12 @@
 #include "game/guide/model/lessons/guide_buy_high_level_unit.h"
 
 #include <array>
+#include <utility>
 
 #include "config/class_type.h"
 #include "config/configs_manager.h"
 #include "game/map/model/map_helper.h"
+#include "game/map/model/map_records.h"
 #include "game/player/model/battle_layout.h"
 #include "game/player/model/data_manager.h"
 
@@ -28,6 +30,24 @@ constexpr std::array<StagedBattle, 3> kBattles = {{
     {519, 55001, 50001, 51001, 52001},
 }};
 
+constexpr int kHeroSpeaks = 1;
+constexpr int kSmithSpeaks = 3;
+
+/// What the smith and the hero say at each gate: the first shows the stronger troops, the second
+/// sends the player on.
+dailog gateStory(int gate) {
+    if (gate == 1) {
+        return {{kSmithSpeaks, "guide_highUnit_1_0"},
+                {kHeroSpeaks, "guide_highUnit_1_1"},
+                {kSmithSpeaks, "guide_highUnit_1_2"},
+                {kHeroSpeaks, "guide_highUnit_1_3"},
+                {kSmithSpeaks, "guide_highUnit_1_4"}};
+    }
+    return {{kSmithSpeaks, "guide_highUnit_2_0"},
+            {kHeroSpeaks, "guide_highUnit_2_1"},
+            {kSmithSpeaks, "guide_highUnit_2_2"}};
+}
+
 }  // namespace
 
 GuideBuyHighLevelUnit* GuideBuyHighLevelUnit::SharedManager() {
@@ -36,13 +56,16 @@ GuideBuyHighLevelUnit* GuideBuyHighLevelUnit::SharedManager() {
 }
 
 bool GuideBuyHighLevelUnit::canGuide() const {
-    // TODO(guide): with the gates' dialogs: on map 4 until it is won.
-    return false;
+    return MapHelper::fightingID == kMap && !MapHelper::isWinforID(kMap);
 }
 
-void GuideBuyHighLevelUnit::enterRandomTele(engine::Node* /*mapLayer*/) {
-    // TODO(guide): while canGuide(), open the gate's dialog; the second gate's sets guideOver_.
-    gateIndex_ = kNone;
+bool GuideBuyHighLevelUnit::enterRandomTele() {
+    const int gate = std::exchange(gateIndex_, kNone);
+    if (!canGuide() || gate == kNone) return false;
+
+    MapHelper::_mapDialog[kStoryDialog] = gateStory(gate);
+    if (gate == 2) guideOver_ = true;
+    return true;
 }
 
 bool GuideBuyHighLevelUnit::isFixBattle(int objectId, int& layoutId, int battleCount) {

@@ -1,9 +1,5 @@
 #pragma once
 
-namespace engine {
-class Node;
-}
-
 namespace vh {
 
 /// Map 4 shows off the stronger troops: until it is won its teleporters are not random, and three
@@ -11,6 +7,8 @@ namespace vh {
 class GuideBuyHighLevelUnit {
 public:
     static constexpr int kNone = -1;
+    /// The key of the map's story dialogs under which the lessons put their talks.
+    static constexpr int kStoryDialog = -10;
 
     static GuideBuyHighLevelUnit* SharedManager();
 
@@ -18,7 +16,9 @@ public:
     bool canGuide() const;
 
     void setGateIndex(int gate) { gateIndex_ = gate; }
-    void enterRandomTele(engine::Node* mapLayer);
+    /// At the end of a teleport: whether the gate's talk waits under `kStoryDialog` for the map
+    /// to tell it.
+    bool enterRandomTele();
     bool isGuideOver() const { return guideOver_; }
     /// Clears the flag, in spite of the name.
     void setGuideOver() { guideOver_ = false; }
