@@ -22,6 +22,9 @@ LAST_RUSH_LEVEL = 6
 DROP_CHANCES = {"creep": 0.15, "npc_hero": 0.35, "enemycamp": 1}
 SOULS_OF_THE_ARENA = (_items.stack(_items.SOLDIER_SOUL, 5), _items.stack(_items.SPELL_SOUL, 5))
 
+# The map whose victory hands the hero a gem for one of his troops, and shows him how to set it.
+GEM_LESSON_MAP, LESSON_GEM = 6, 2101
+
 
 @request("MapBattleResult", ack=REWARDED)
 def take_result(call):
@@ -98,7 +101,26 @@ def _reward_victory(call, enemy):
     else:
         _remove(call, enemy)
         reply |= _fights.give_spoils(call, _draw_spoils(call, enemy)) | _drop_luck_box(call, enemy)
+        if _wins_gem_lesson_map(call, enemy):
+            reply["remain_items"] = {**reply.get("remain_items", {}), **_hold_lesson_gem(call)}
     return reply | {"enemy_rewards": _map_tables.enemy_rewards(call, map_id)}
+
+
+def _wins_gem_lesson_map(call, enemy):
+    """The last enemy camp of the lesson's map falls, for the first time."""
+    map_id = _maps.current_id(call)
+    if map_id != GEM_LESSON_MAP or map_id in _maps.world(call)["finished"] or enemy["unittype"] != "enemycamp":
+        return False
+    taken = _maps.current(call)["taken"]
+    return all(each["id"] in taken for each in _map_tables.objects(call, map_id).values()
+               if each["unittype"] == "enemycamp")
+
+
+def _hold_lesson_gem(call):
+    """The gem waits outside the bag: the victory hands it over with the lesson."""
+    waiting = {_items.new_guid(): _items.stack(LESSON_GEM)}
+    call.account["remain_items"].update(waiting)
+    return waiting
 
 
 def _remove(call, enemy):

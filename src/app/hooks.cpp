@@ -12,10 +12,10 @@
 #include "game/camp/salary/camp_pumpkin.h"
 #include "game/camp/scene/camp_layer.h"
 #include "game/camp/scene/camp_scene.h"
+#include "game/guide/lessons/gem_inlay_lesson.h"
 #include "game/guide/lessons/guide_lessons.h"
+#include "game/guide/lessons/purchase_guide_mgr.h"
 #include "game/guide/model/achievement_manager.h"
-#include "game/guide/model/lessons/guide_arms_in_map56.h"
-#include "game/guide/model/lessons/purchase_guide_mgr.h"
 #include "game/guide/model/newbie_guide_mgr.h"
 #include "game/guide/model/tasks/daily_task_manager.h"
 #include "game/guide/model/tasks/growth_task_manager.h"
@@ -67,7 +67,7 @@ void quietenCamp() {
 
 bool isAnyLessonRunning() {
     return NewbieGuideMgr::SharedManager()->isGuiding() ||
-           GuideArmsInMap56::SharedManager()->isGuiding() ||
+           GemInlayLesson::SharedManager()->isGuiding() ||
            PurchaseGuideMgr::SharedManager()->isActive();
 }
 

@@ -7,11 +7,12 @@
 #include "game/fight/guide/guide_fight_controller.h"
 #include "game/guide/lessons/back_to_camp_lessons.h"
 #include "game/guide/lessons/finger_lessons.h"
+#include "game/guide/lessons/gem_inlay_lesson.h"
 #include "game/guide/lessons/guide_unlock_task_mgr.h"
 #include "game/guide/lessons/leave_protect_guide_mgr.h"
+#include "game/guide/lessons/purchase_guide_mgr.h"
 #include "game/guide/model/lessons/guide_arms_in_map56.h"
 #include "game/guide/model/lessons/guide_buy_high_level_unit.h"
-#include "game/guide/model/lessons/purchase_guide_mgr.h"
 #include "game/guide/model/newbie_guide_mgr.h"
 #include "game/heroes/equipment/hero_viewer_helper.h"
 #include "game/heroes/model/pets/pets_manager.h"
@@ -33,6 +34,7 @@ void resetGuides() {
     GuideIdentifyDialogMgr::SharedManager()->reset();
     GuideGemDialogMgr::SharedManager()->reset();
     GuideArmsInMap56::SharedManager()->reset();
+    GemInlayLesson::SharedManager()->reset();
     GuideMap2UseMapEyeMgr::SharedManager()->reset();
     GuideMap5UseSuperBombMgr::SharedManager()->reset();
     GuideMap2WearEquip::SharedManager()->reset();

@@ -3,7 +3,7 @@
 #include "assets/catalogue/catalogue.h"
 #include "assets/strings/localized_string.h"
 #include "engine/sprites/sprite.h"
-#include "game/guide/model/lessons/purchase_guide_mgr.h"
+#include "game/guide/lessons/purchase_guide_mgr.h"
 #include "game/heroes/backpack/backpack_dialog.h"
 #include "game/heroes/blacksmith/legend_equip_info_msg_box.h"
 #include "game/items/equipment/item_lengend_equip.h"

@@ -5,7 +5,7 @@
 #include "core/event_util.h"
 #include "core/my_protocal.h"
 #include "engine/sprites/sprite.h"
-#include "game/guide/model/lessons/purchase_guide_mgr.h"
+#include "game/guide/lessons/purchase_guide_mgr.h"
 #include "game/items/equipment/item_lengend_equip.h"
 #include "game/player/model/data_manager.h"
 #include "game/player/model/packs/equip_pack_data.h"

@@ -7,7 +7,7 @@
 #include "config/combat_types.h"
 #include "engine/actions/actions.h"
 #include "engine/sprites/sprite.h"
-#include "game/guide/model/lessons/purchase_guide_mgr.h"
+#include "game/guide/lessons/purchase_guide_mgr.h"
 #include "game/map/board/map_ground.h"
 #include "game/map/board/map_loader.h"
 #include "game/map/entities/map_camp_base.h"
@@ -252,6 +252,11 @@ void MapHero::turn(bool left) {
 
 void MapHero::updateHeroLook() {
     UnitSkeletonFactory::updateSelfHeroLook(skeleton_, true);
+}
+
+void MapHero::showLook(const EquipPackData::Slots& equipment) {
+    UnitSkeletonFactory::updateHeroLook(skeleton_, player().getHeroType()->toUnitType(), equipment,
+                                        true);
 }
 
 void MapHero::invisible() {

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "game/map/hero/map_hero_base.h"
+#include "game/player/model/packs/equip_pack_data.h"
 
 namespace vh {
 
@@ -69,6 +70,8 @@ public:
     // His looks
 
     void updateHeroLook();
+    /// Dresses him in pieces that are not his, until `updateHeroLook`.
+    void showLook(const EquipPackData::Slots& equipment);
     void invisible();
     void visible();
 

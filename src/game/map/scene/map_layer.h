@@ -77,6 +77,8 @@ public:
     void pushPopDialog();
     void popDialog();
     bool isEntrySequenceOver() const { return step_ >= Step::Idle && step_ != Step::LevelBox; }
+    /// Leaves out the steps still to come, for a victory that is shown at once.
+    void endEntrySequence() { step_ = Step::Idle; }
 
     /// The dialog of the map's targets, outside the entry sequence; a lesson has the last word.
     void showMissionTargets();

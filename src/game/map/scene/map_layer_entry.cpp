@@ -6,11 +6,12 @@
 #include "core/shared_map_manager.h"
 #include "engine/actions/actions.h"
 #include "game/camp/model/unit_level_manager.h"
+#include "game/guide/lessons/gem_inlay_lesson.h"
 #include "game/guide/lessons/guide_unlock_task_mgr.h"
 #include "game/guide/lessons/leave_protect_guide_mgr.h"
+#include "game/guide/lessons/purchase_guide_mgr.h"
 #include "game/guide/model/lessons/guide_arms_in_map56.h"
 #include "game/guide/model/lessons/guide_buy_high_level_unit.h"
-#include "game/guide/model/lessons/purchase_guide_mgr.h"
 #include "game/guide/model/missions/map_task_manager.h"
 #include "game/guide/model/newbie_guide_mgr.h"
 #include "game/heroes/backpack/package_arrange.h"
@@ -237,7 +238,16 @@ bool MapLayer::checkBossLevelUp() {
 // What did not fit into the bag
 
 bool MapLayer::checkLeftovers() {
-    MapData::instance().leftoverItems = player().getBackpackData()->getandremoveRemainItem();
+    BackPackData& bag = *player().getBackpackData();
+    ItemList& leftovers = MapData::instance().leftoverItems = bag.getandremoveRemainItem();
+    // The gem that wins map 6 waits for the victory, which hands it over with a lesson.
+    if (GuideArmsInMap56::SharedManager()->isMatchMap6Condition()) {
+        std::erase_if(leftovers, [&bag](const ItemPtr& item) {
+            if (!item || !GemInlayLesson::isLessonGem(*item)) return false;
+            bag.pushRemainItem(item);
+            return true;
+        });
+    }
     if (checkArrangePackage()) fadeMenuOut();
     return true;
 }

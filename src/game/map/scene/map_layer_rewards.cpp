@@ -8,8 +8,8 @@
 #include "core/net/request.h"
 #include "core/shared_map_manager.h"
 #include "engine/actions/actions.h"
-#include "game/guide/model/lessons/guide_arms_in_map56.h"
-#include "game/guide/model/lessons/purchase_guide_mgr.h"
+#include "game/guide/lessons/gem_inlay_lesson.h"
+#include "game/guide/lessons/purchase_guide_mgr.h"
 #include "game/guide/model/missions/map_task_manager.h"
 #include "game/guide/model/newbie_guide_mgr.h"
 #include "game/map/board/map_ground.h"
@@ -120,7 +120,7 @@ void MapLayer::showWin() {
     hasShownWin_ = true;
 
     if (MapHelper::fightingID == map_id::kGemLesson &&
-        GuideArmsInMap56::SharedManager()->openGuideInMap6GetGem()) {
+        GemInlayLesson::SharedManager()->openGuideInMap6GetGem()) {
         MapHelper::handleAchivment();
         NewbieGuideMgr::SharedManager()->open_guide_5_first_finishMap(getParent());
         return;

@@ -71,9 +71,4 @@ GemKind GuideArmsInMap56::getArmsGemKind() const {
     return kMap6GemKinds[map6Counter_];
 }
 
-bool GuideArmsInMap56::openGuideInMap6GetGem() {
-    // TODO(guide): hand over the bag's pending gem in a pick-up dialog, then teach the inlay.
-    return false;
-}
-
 }  // namespace vh

@@ -6,7 +6,7 @@
 namespace vh {
 
 /// Until they are won, maps 5 and 6 lend the player other troops for every fight. Those of map 6
-/// carry gems, and its victory ends with a lesson on setting one.
+/// carry gems, and its victory ends with a lesson on setting one (`GemInlayLesson`).
 class GuideArmsInMap56 {
 public:
     /// The page of the soldier gems' tutorial.
@@ -37,10 +37,6 @@ public:
     int getArmsGemIDInMap6() const;
     GemKind getArmsGemKind() const;
 
-    /// Whether it has taken over the map's victory.
-    bool openGuideInMap6GetGem();
-    bool isGuiding() const { return guiding_; }
-
     /// An offer holds up the map's entry sequence, which goes on when the menu comes back.
     void setPendingPop() { pendingPop_ = true; }
     bool takePendingPop() { return std::exchange(pendingPop_, false); }
@@ -48,7 +44,6 @@ public:
 private:
     int map5Counter_ = 0;
     int map6Counter_ = 0;
-    bool guiding_ = false;
     bool pendingPop_ = false;
 };
 
