@@ -36,8 +36,8 @@ const GuideArmsInMap56& armsLesson() {
 /// The troops that map 5 or 6 lends for its next fight; null on any other.
 const GuideArmsInMap56::LentTroops* takeLentTroops() {
     GuideArmsInMap56& lesson = *GuideArmsInMap56::SharedManager();
-    if (lesson.isMatchMap5Condition()) return &lesson.takeMap5GuideArms();
-    return lesson.isMatchMap6Condition() ? &lesson.takeMap6GuideArms() : nullptr;
+    if (lesson.isMatchMap5Condition()) return &lesson.addMap5GuideArms();
+    return lesson.isMatchMap6Condition() ? &lesson.addMap6GuideArms() : nullptr;
 }
 
 void placeLentTroops(WarController& controller, const GuideArmsInMap56::LentTroops& troops) {
@@ -147,6 +147,7 @@ void FightController::showMapLessonDialog() {
     if (!armsLesson().isMatchMap6Condition()) return;
 
     const auto kind = static_cast<NewBieGuideSoldierGem::Kind>(armsLesson().getArmsGemKind());
+    GuideArmsInMap56::SharedManager()->armsGemDialogPopCountAdd(1);
     openDialog(NewBieGuideSoldierGem::create(kind),
                {.parent = getParent(), .zOrder = kLessonDialogZ});
 }

@@ -470,8 +470,7 @@ void PurchaseGuideMgr::update_restore(float dt) {
         if (!scene || !hero) return;
 
         GuidLayer* mask = GuidLayer::create();
-        // The smoke takes no touch: the player watches.
-        mask->setCallback({this, [](const Touch&) {}});
+        mask->setCallback({this, &PurchaseGuideMgr::finish_step0_restore});
         Skeleton* smoke =
             SkeletonFactory::sharedManager()->createSkeleton(spine_war_effect_changeSmoke);
         AnimationPlayer* player =

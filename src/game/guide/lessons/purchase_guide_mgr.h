@@ -71,6 +71,8 @@ private:
 
     void restoreEquip();
     void update_restore(float dt);
+    /// The smoke takes no touch: the player watches.
+    void finish_step0_restore(const engine::Touch&) {}
     void endRestore();
 
     void putFinger(engine::Node* parent, int zOrder);

@@ -55,11 +55,11 @@ bool GuideArmsInMap56::isMatchMap6Condition() const {
     return isOnUnwonMap(kLendingMaps[1]);
 }
 
-const LentTroops& GuideArmsInMap56::takeMap5GuideArms() {
+const LentTroops& GuideArmsInMap56::addMap5GuideArms() {
     return takeInTurn(kMap5Troops, map5Counter_);
 }
 
-const LentTroops& GuideArmsInMap56::takeMap6GuideArms() {
+const LentTroops& GuideArmsInMap56::addMap6GuideArms() {
     return takeInTurn(kMap6Troops, map6Counter_);
 }
 

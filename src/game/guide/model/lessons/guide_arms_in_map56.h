@@ -28,14 +28,21 @@ public:
     bool isMatchMap5Condition() const;
     bool isMatchMap6Condition() const;
 
-    // The troops of the next fight; each call moves on to the next set.
-    const LentTroops& takeMap5GuideArms();
-    const LentTroops& takeMap6GuideArms();
+    // The troops that the next fight adds in place of the player's; each call moves on to the
+    // next set.
+    const LentTroops& addMap5GuideArms();
+    const LentTroops& addMap6GuideArms();
 
     static constexpr int getArmsLevelInMap5() { return 5; }
     static constexpr int getArmsLevelInMap6() { return 5; }
     int getArmsGemIDInMap6() const;
     GemKind getArmsGemKind() const;
+
+    // How often the gems' tutorial has opened since the login; nothing holds it back yet.
+    int getArmsGemDialogPopCount() const { return gemDialogPops_; }
+    void setArmsGemDialogPopCount(int count) { gemDialogPops_ = count; }
+    void armsGemDialogPopCountAdd(int count) { gemDialogPops_ += count; }
+    static constexpr int getArmsGemDialogPopMax() { return 3; }
 
     /// An offer holds up the map's entry sequence, which goes on when the menu comes back.
     void setPendingPop() { pendingPop_ = true; }
@@ -44,6 +51,7 @@ public:
 private:
     int map5Counter_ = 0;
     int map6Counter_ = 0;
+    int gemDialogPops_ = 0;
     bool pendingPop_ = false;
 };
 
