@@ -20,6 +20,7 @@
 #include "support/player_login.h"
 #include "support/screen_test.h"
 #include "ui/dialogs/esc_helper.h"
+#include "ui/dialogs/my_message_box.h"
 #include "ui/widgets/my_tab_btn.h"
 #include "ui/widgets/my_toggle_tab.h"
 #include "ui/widgets/rect_notify_button.h"
@@ -102,10 +103,11 @@ BackpackDialog& tourTheBag(GameDriver& game) {
     game.screenshot("guide/purchase_bag_button");
     EXPECT_EQ(lesson().getBagStep(), 0);
 
-    // The back key is the lesson's too: nothing closes, nothing opens.
+    // The back key is the lesson's too: the map does not ask whether to leave the game.
     game.backKey();
     game.runFrames(10);
-    EXPECT_FALSE(BackpackDialog::s_backpackDlg);
+    EXPECT_FALSE(game.find<MyMessageBox>());
+    EXPECT_EQ(lesson().getBagStep(), 0);
 
     game.tap(PvEMapMenu::current()->getBackpackBtn());
     BackpackDialog& bag = *game.waitFor<BackpackDialog>();
