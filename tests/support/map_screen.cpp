@@ -4,12 +4,14 @@
 #include "core/scene/scene_manager.h"
 #include "core/shared_map_manager.h"
 #include "game/map/board/map_ground.h"
+#include "game/map/cards/card_dialog.h"
 #include "game/map/fog/war_fog.h"
 #include "game/map/hero/map_hero.h"
 #include "game/map/model/map_helper.h"
 #include "game/map/scene/map_layer.h"
 #include "game/map_ui/missions/map_task_target_dialog.h"
 #include "game/map_ui/story/dialog_layer.h"
+#include "ui/dialogs/my_message_box.h"
 
 namespace vh::test {
 namespace {
@@ -61,6 +63,15 @@ void skipStory(GameDriver& game) {
 
 void skipMissionTarget(GameDriver& game) {
     while (game.find<MapTaskTargetDialog>()) game.tap(engine::Vec2(480, 560));
+}
+
+void skipCards(GameDriver& game) {
+    CardDialog* cards = game.find<CardDialog>();
+    if (!cards) return;
+    game.waitUntil([&] { return cards->getPhase() == CardDialog::Phase::Showing; }, "the deal");
+    game.tap(cards->getCloseBtn());
+    if (auto* box = game.find<MyMessageBox>()) game.tap(box->getButtonOk());
+    game.waitUntilGone<CardDialog>();
 }
 
 void tapBoard(GameDriver& game, engine::Vec2 point) {

@@ -22,6 +22,9 @@ void skipStory(GameDriver& game);
 /// Sends the dialog with the map's target away, if it shows.
 void skipMissionTarget(GameDriver& game);
 
+/// Leaves the cards of a victory unplayed, if they are dealt.
+void skipCards(GameDriver& game);
+
 /// Brings the point on screen, and taps it.
 void tapBoard(GameDriver& game, engine::Vec2 point);
 

@@ -11,7 +11,6 @@
 #include "game/hud/my_item_ui.h"
 #include "game/hud/pop_item.h"
 #include "game/hud/resources_ui.h"
-#include "game/map/cards/card_dialog.h"
 #include "game/map/map_walks.h"
 #include "game/map/model/map_helper.h"
 #include "game/map_ui/menu/pve_map_menu.h"
@@ -20,7 +19,6 @@
 #include "game/player/model/army_data.h"
 #include "game/social/rankings/player_info_dialog.h"
 #include "ui/dialogs/esc_helper.h"
-#include "ui/dialogs/my_message_box.h"
 #include "ui/widgets/rect_text_button.h"
 
 namespace vh::test {
@@ -54,16 +52,6 @@ void winMapSix(GameDriver& game) {
     }
     game.tap(awaitResult(game).getConfirmBtn());
     waitForScene(game, SceneType::Map);
-}
-
-/// Leaves the victory's cards unplayed.
-void skipCards(GameDriver& game) {
-    CardDialog* cards = game.find<CardDialog>();
-    if (!cards) return;
-    game.waitUntil([&] { return cards->getPhase() == CardDialog::Phase::Showing; }, "the deal");
-    game.tap(cards->getCloseBtn());
-    if (auto* box = game.find<MyMessageBox>()) game.tap(box->getButtonOk());
-    game.waitUntilGone<CardDialog>();
 }
 
 /// Through the map's own steps after the fight that wins it, up to what is awaited.

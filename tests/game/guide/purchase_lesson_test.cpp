@@ -8,10 +8,15 @@
 #include "game/heroes/backpack/bp_lengend_grid.h"
 #include "game/heroes/backpack/lengend_item_grid.h"
 #include "game/items/equipment/item_lengend_equip.h"
+#include "game/items/tables/item_configs.h"
+#include "game/map/model/map_data.h"
+#include "game/map/model/map_helper.h"
+#include "game/map/model/map_units_data.h"
 #include "game/map/scene/map_layer.h"
 #include "game/map_ui/level/level_dialog.h"
 #include "game/map_ui/level/level_reward.h"
 #include "game/map_ui/menu/pve_map_menu.h"
+#include "game/map_ui/missions/map_task_result.h"
 #include "game/player/model/data_manager.h"
 #include "game/player/model/hero_data.h"
 #include "game/player/model/packs/lengend_pack_data.h"
@@ -97,10 +102,10 @@ GuidLayer& awaitMask(GameDriver& game) {
     return *game.find<GuidLayer>();
 }
 
-BackpackDialog& tourTheBag(GameDriver& game) {
+BackpackDialog& tourTheBag(GameDriver& game, bool pictures = true) {
     awaitMask(game);
     game.wait(1);
-    game.screenshot("guide/purchase_bag_button");
+    if (pictures) game.screenshot("guide/purchase_bag_button");
     EXPECT_EQ(lesson().getBagStep(), 0);
 
     // The back key is the lesson's too: the map does not ask whether to leave the game.
@@ -113,13 +118,13 @@ BackpackDialog& tourTheBag(GameDriver& game) {
     BackpackDialog& bag = *game.waitFor<BackpackDialog>();
     game.waitUntil([&] { return bag.getState() == MyWidgetLayer::State::Normal; }, "the bag");
     game.wait(0.5f);
-    game.screenshot("guide/purchase_legend_tab");
+    if (pictures) game.screenshot("guide/purchase_legend_tab");
     EXPECT_EQ(lesson().getBagStep(), 1);
 
     game.tap(bag.getMyTab()->getMyTabBtnsArray()[BackpackDialog::kLegendTab].get());
     game.waitUntil([] { return lesson().getBagStep() == 3; }, "the pieces' reveal", 30);
     game.wait(0.5f);
-    game.screenshot("guide/purchase_legend_pieces");
+    if (pictures) game.screenshot("guide/purchase_legend_pieces");
     return bag;
 }
 
@@ -167,6 +172,45 @@ SCREEN_TEST(PurchaseLesson, TheHeroTriesALegendSuitInTwoFightsAndGivesItBack) {
     waitForScene(game, SceneType::Fight);
     EXPECT_NE(dynamic_cast<TaskFightController*>(WarController::getCurrentWarController()),
               nullptr);
+}
+
+TEST(PurchaseLesson, AMapWonMeanwhileShowsItsVictoryWhenTheLessonEnds) {
+    GameDriver game;
+    logIn(game, {.account = "new", .patch = R"({"hero": {"level": 9}})"});
+    showMap(game);
+    HeroData& hero = *player().getHeroData();
+    hero.setHeroExp(ItemConfigs::sharedConfigs().getMaxHeroXp(hero.getHeroLevel()) - 1);
+    // Back from the fight that took the map's last camp: its reward brings level 10.
+    for (const auto& condition : MapHelper::_mapInfo.winConditions) {
+        for (const int id : condition.flag ? condition.troopIds : std::vector<int>{}) {
+            MapData::instance().getUnitsData()->setUnitState(id, MapUnitState::Defeated);
+        }
+    }
+    openMap(game);
+    game.waitUntil(
+        [&] {
+            skipStory(game);
+            skipCards(game);
+            return game.find<LevelDialog>() != nullptr;
+        },
+        "the level of the map's reward", 60);
+    ASSERT_TRUE(lesson().isActive());
+    while (game.find<LevelDialog>() || game.find<LevelReward>()) {
+        game.wait(1.5f);
+        game.tap(engine::Vec2(480, 320));
+    }
+
+    hearStory(game, "purchase_map_1_0");
+    winGuidedFight(game);
+    hearStory(game, "purchase_map_2_0");
+    game.tap(tourTheBag(game, false).getCloseBtn());
+    hearStory(game, "purchase_map_3_0");
+    winGuidedFight(game);
+    hearStory(game, "purchase_map_4_0");
+
+    game.waitFor<MapTaskResult>(20);
+    EXPECT_FALSE(lesson().isActive());
+    EXPECT_FALSE(game.find<GuidLayer>());
 }
 
 }  // namespace

@@ -188,7 +188,7 @@ void PurchaseGuideMgr::maplayerCallBack(MapLayer* mapLayer) {
                   {kSmithSpeaks, "purchase_map_2_1"},
                   {kHeroSpeaks, "purchase_map_2_2"},
                   {kSmithSpeaks, "purchase_map_2_3"}});
-            if (PvEMapMenu* bar = menu()) bar->spreadCallback();
+            if (PvEMapMenu* bar = menu()) bar->spreadOut();
             return;
         case 3: return mapLayerBagGuide(kBagButton);
         case kAfterBagTour: return;
@@ -265,7 +265,8 @@ void PurchaseGuideMgr::mapLayerBagGuide(int step) {
     PvEMapMenu* bar = menu();
     RectNotifyButton* button = bar ? bar->getBackpackBtn() : nullptr;
     Node* scene = engine::Director::get().getRunningScene();
-    if (!button || !scene) return endBagTour(false);
+    // A button that cannot be seen cannot be tapped: the tour is skipped.
+    if (!button || !button->isVisible() || !scene) return endBagTour(false);
 
     engine::Scheduler::get().schedule(this, "bag", {this, &PurchaseGuideMgr::update_bag});
     bar->fadeIn();

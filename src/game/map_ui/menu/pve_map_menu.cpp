@@ -181,6 +181,10 @@ void PvEMapMenu::spreadCallback() {
     }
 }
 
+void PvEMapMenu::spreadOut() {
+    if (!spread_->isExpanded()) spread_->toggle();
+}
+
 // Badges
 
 void PvEMapMenu::checkNotify() {

@@ -99,6 +99,8 @@ public:
 
     void menuBagCallback();
     void spreadCallback();
+    /// Unfolds the buttons, also on a won map, for a lesson that points at one of them.
+    void spreadOut();
     void menuBacktownCallback();
     void menuTransferCallBack();
     void powerPurchaseCallBack() override;
