@@ -132,6 +132,7 @@ void talk(GameDriver& game, ChatDailog& dialog, SecondPlayer& b) {
     game.wait(1);
     EXPECT_FALSE(b.heard("dunderhead"));
     EXPECT_FALSE(leagueSaid("dunderhead"));
+    EXPECT_TRUE(askedOfTheChat(game, "chat.chatHandler.send").empty()) << "nothing went out";
 }
 
 void buyTheWorldsWaitOff(GameDriver& game, ChatDailog& dialog, SecondPlayer& b) {
