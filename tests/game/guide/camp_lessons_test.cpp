@@ -15,6 +15,7 @@
 #include "game/camp/transfer/transfer_cost_grid.h"
 #include "game/camp/transfer/transfer_info_dialog.h"
 #include "game/camp/transfer/unit_transfer_dialog.h"
+#include "game/guide/model/guide_props.h"
 #include "game/guide/model/newbie_guide_mgr.h"
 #include "game/guide/widgets/guid_layer.h"
 #include "game/heroes/backpack/backpack_dialog.h"
@@ -446,6 +447,17 @@ SCREEN_TEST(PetMineLesson, TheFightChooserLeadsIntoTheMinesAndOntoAnotherMine) {
     game.waitForRequest("QueryMine");
     EXPECT_FALSE(guide().isGuiding());
     EXPECT_FALSE(game.find<GuidLayer>());
+}
+
+TEST(PetMineLesson, ALogoutEndsItAndTheNextLoginKnowsItAsGiven) {
+    GameDriver game;
+    enterCampAfterMap7(game);
+    game.waitUntil([] { return guide().isActive(PetMine); }, "the mines lesson");
+
+    logInAgain(game);
+    EXPECT_FALSE(guide().isGuiding());
+    EXPECT_FALSE(guide().props().guideLayer);
+    EXPECT_TRUE(guide().isDone(PetMine));
 }
 
 TEST(PetMineLesson, MinesWithoutTheLessonsOwnEndItInTheCamp) {
