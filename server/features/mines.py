@@ -271,7 +271,7 @@ def rob(call):
     _fights.count_kills(call)
     loot = int(produced(call, mine) * config(call)["robbed_rate"]) if mine["player"] else 0
     won = products(call, mine, loot)
-    credit(call, won["main"])
+    added = credit(call, won["main"])
 
     pet = pets.find(call, id=call.body.int("pet_id"))
     hero = call.account["hero"]
@@ -282,7 +282,8 @@ def rob(call):
     if mine["player"] is None:
         mine["robbed_times"] += 1
     occupy(call, mine, owner, guard, owner["hero_formation"])
-    return {"code": DONE, "mine": describe(call, mine), "products": won, **_purse.balances(call)}
+    return {"code": DONE, "mine": describe(call, mine), "products": won, "add_result": added,
+            **_purse.balances(call)}
 
 
 @request("ReceivePetProducts")

@@ -66,6 +66,9 @@ TEST_P(BadNetworkForADonation, TheContributionComesOnce) {
     const int coins = player().getCoin();
     const int contribution = storedLeague(game)["contribution"].asInt();
     const int ownContribution = leagueCoins();
+    // The coins that the player has given today, against the day's limit.
+    const auto givenToday = [] { return leagues().getMyLeague().coinContributed; };
+    const int before = givenToday();
 
     openFromLeagueHouse<LeagueSpellDialog>(game);
     game.tapKey("league_donate");
@@ -90,17 +93,20 @@ TEST_P(BadNetworkForADonation, TheContributionComesOnce) {
     const bool donated = isKept(given);
     const int expectedCoins = coins - (donated ? cost : 0);
     const int expectedOwn = ownContribution + (donated ? gain : 0);
+    const int expectedToday = before + (donated ? cost : 0);
     EXPECT_EQ(storedCoins(), expectedCoins);
     EXPECT_EQ(storedLeague(game)["contribution"], contribution + (donated ? gain : 0));
     if (playsOn(seen)) {
         EXPECT_EQ(player().getCoin(), expectedCoins);
         EXPECT_EQ(leagueCoins(), expectedOwn);
         EXPECT_EQ(leagues().getMyLeague().contribution, contribution + (donated ? gain : 0));
+        EXPECT_EQ(givenToday(), expectedToday);
     }
 
     logInAgain(game);
     EXPECT_EQ(player().getCoin(), expectedCoins);
     EXPECT_EQ(leagueCoins(), expectedOwn);
+    EXPECT_EQ(givenToday(), expectedToday);
 }
 
 INSTANTIATE_TEST_SUITE_P(Journey, BadNetworkForADonation, kEveryTrouble, caseName);

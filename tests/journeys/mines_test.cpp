@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "assets/records/image_data.h"
 #include "assets/skeleton/skeleton.h"
 #include "battle/battle_manager.h"
@@ -25,6 +27,7 @@
 #include "game/fight/mine/mine_fight_controller.h"
 #include "game/heroes/model/pets/pets_manager.h"
 #include "game/player/model/data_manager.h"
+#include "game/player/model/packs/back_pack_data.h"
 #include "game/social/model/server_notify_manager.h"
 #include "support/local_server.h"
 #include "support/scene_stand_ins.h"
@@ -80,6 +83,16 @@ void tapHeap(GameDriver& game, int page) {
 void pressToggle(GameDriver& game, int index) {
     waitForGround(game);
     game.tap(middleOf(*CampUI::current()->getToggleButtons()->getButton(index)));
+}
+
+/// How many of each kind the bag holds.
+std::map<int, int> bagCounts() {
+    std::map<int, int> counts;
+    const BackPackData& bag = *player().getBackpackData();
+    for (int slot = 0; slot < bag.getOpenCount(); ++slot) {
+        if (const ItemPtr item = bag.getItem(slot)) counts[item->typeId] += item->count;
+    }
+    return counts;
 }
 
 MineShortcutButton& shortcut(int page) {
@@ -170,6 +183,7 @@ TEST(Journey, Mines) {
     startBattle(game, fight);
     EXPECT_EQ(game.waitForRequest("LockMine").reply["code"], 0);
     for (Unit* unit : fight.getEnemyArmy().getAliveUnits()) unit->toDead();
+    std::map<int, int> held = bagCounts();
     breakWall(game, fight.getEnemyArmy());
     const Json::Value rob = game.waitForRequest("RobMineBattle").body;
     EXPECT_EQ(rob["mine_id"], mines().getMineDataByPage(2)->id);
@@ -180,6 +194,14 @@ TEST(Journey, Mines) {
     WarResultDialog& result = awaitResult(game);
     ASSERT_TRUE(result.getResult().win);
     EXPECT_FALSE(result.getResult().rewards.empty());
+    // The loot is in the bag at once, where the server has put it.
+    const Json::Value robbed = game.network().last("RobMineBattle").reply["products"]["main"];
+    ASSERT_FALSE(robbed.empty());
+    for (const Json::Value& product : robbed) {
+        if (product.isMember("item_type"))
+            held[product["item_type"].asInt()] += product["num"].asInt();
+    }
+    EXPECT_EQ(bagCounts(), held);
     game.screenshot("mines/journey_fight_result");
     game.tap(result.getConfirmBtn());
 

@@ -17,6 +17,7 @@
 #include "game/battle_ui/prepare/prepare_ui.h"
 #include "game/battle_view/render_army.h"
 #include "game/camp/model/mine_data_manage.h"
+#include "game/camp/model/mine_rewards.h"
 #include "game/camp/model/recruiting_manager.h"
 #include "game/fight/model/fight_report.h"
 #include "game/fight/model/player_battle_host.h"
@@ -195,6 +196,8 @@ void MineFightController::s2c_mine_fightendAck(const Reply& reply) {
             std::static_pointer_cast<ItemBase>(
                 ItemTreasure::createItemTreasureFromJsonInMine(reply["products"])));
         listProducts(reply["products"]);
+        // The server has put the products in the bag already; its places come with them.
+        if (reply.has("add_result")) receiveItemsToBackpack(reply);
     }
     blackboard().putValue(kFightMineSetLayoutFromVictor, true);
     if (reply.has("mine")) mines().setMineDataByMineId(mineId_, reply["mine"]);
