@@ -24,6 +24,7 @@
 #include "game/shop/model/gift_packs/limited_sales_manager.h"
 #include "game/shop/model/store/store_manager.h"
 #include "game/shop/refreshed/refreshed_shop_dialog.h"
+#include "game/shop/shop_steps.h"
 #include "game/shop/slots/slots_frame_dialog.h"
 #include "game/shop/slots/slots_reel.h"
 #include "game/shop/value_sales/activity_base_layer.h"
@@ -60,14 +61,6 @@ struct Heard : Trackable {
         }
     }
 };
-
-ShopNormalItem* cellOf(ShopDialog& shop, int typeId) {
-    const ItemList goods = shop.getGoodsGrid()->getData();
-    for (int index = 0; index < std::ssize(goods); ++index) {
-        if (goods[index]->typeId == typeId) return shop.getGoodsGrid()->ItemAtIndex(index);
-    }
-    return nullptr;
-}
 
 void buyPack(GameDriver& game, ShopDialog& shop, int card) {
     shop.setZeusTabOffsetToIndex(card);

@@ -7,6 +7,7 @@
 #include "game/shop/boxes/buy_nums_message_box.h"
 #include "game/shop/goods/shop_normal_item.h"
 #include "game/shop/refreshed/refreshed_shop_dialog.h"
+#include "game/shop/shop_steps.h"
 #include "game/shop/zeus/shop_zeus_grid.h"
 #include "game/shop/zeus/shop_zeus_item.h"
 #include "support/player_login.h"
@@ -26,14 +27,6 @@ constexpr int kWaystone = 206;
 
 BackPackData& bag() {
     return *player().getBackpackData();
-}
-
-ShopNormalItem* cellOf(ShopDialog& shop, int typeId) {
-    const ItemList goods = shop.getGoodsGrid()->getData();
-    for (int index = 0; index < std::ssize(goods); ++index) {
-        if (goods[index]->typeId == typeId) return shop.getGoodsGrid()->ItemAtIndex(index);
-    }
-    return nullptr;
 }
 
 SCREEN_TEST(Shop, BuysGoodsWithTheShortfallInZeus) {
