@@ -1,15 +1,18 @@
 #include "core/my_protocal.h"
 #include "core/scene/scene_manager.h"
 #include "core/shared_map_manager.h"
+#include "game/camp/ground/camp_ground.h"
 #include "game/camp/hud/camp_top_row.h"
 #include "game/camp/hud/camp_ui.h"
 #include "game/camp/scene/camp_layer.h"
+#include "game/camp/scene/camp_scene.h"
 #include "game/fight/map_fights.h"
 #include "game/fight/model/war_info_data.h"
 #include "game/fight/task/task_fight_controller.h"
 #include "game/guide/achievements/achievement_info.h"
 #include "game/guide/achievements/achievement_notification.h"
 #include "game/guide/model/achievement_manager.h"
+#include "game/guide/model/newbie_guide_mgr.h"
 #include "game/guide/model/tasks/daily_task_manager.h"
 #include "game/guide/model/tasks/growth_task_manager.h"
 #include "game/guide/model/tasks/task_configs.h"
@@ -17,9 +20,13 @@
 #include "game/guide/tasks/daily_task_tab_item.h"
 #include "game/guide/tasks/growth_task_tab_item.h"
 #include "game/guide/tasks/tasks_dialog.h"
+#include "game/guide/widgets/guid_layer.h"
 #include "game/map/entities/map_dialogs.h"
+#include "game/map_ui/menu/pve_map_menu.h"
 #include "game/map_ui/objects/pumpkin_task_dialog.h"
 #include "game/player/model/data_manager.h"
+#include "support/campaign_steps.h"
+#include "support/lesson_steps.h"
 #include "support/local_server.h"
 #include "support/map_screen.h"
 #include "support/player_login.h"
@@ -114,11 +121,61 @@ void fightACampaignTask(GameDriver& game) {
     waitForScene(game, SceneType::Map);
 }
 
+NewbieGuideMgr& guide() {
+    return *NewbieGuideMgr::SharedManager();
+}
+
+/// What a closed lesson leaves behind in the camp: no mask, a ground that follows the finger, and
+/// a back key that asks whether to leave the game.
+void expectTheCampFree(GameDriver& game, const char* lesson) {
+    SCOPED_TRACE(lesson);
+    game.wait(1);
+    EXPECT_FALSE(guide().isGuiding());
+    EXPECT_FALSE(game.find<GuidLayer>());
+    EXPECT_TRUE(CampScene::current()->getCampLayer()->isTouchEnabled());
+
+    const CampGround& ground = *CampScene::current()->getCampGround();
+    const int page = ground.getCurPage();
+    const bool toTheLeft = page > 0;
+    game.drag(toTheLeft ? engine::Vec2(200, 320) : engine::Vec2(800, 320),
+              toTheLeft ? engine::Vec2(800, 320) : engine::Vec2(200, 320));
+    game.wait(1);
+    EXPECT_NE(ground.getCurPage(), page) << "the camp swipes";
+
+    game.backKey();
+    game.waitForKey("are_you_want_to_exit");
+    game.backKey();
+    game.waitUntil([&] { return !game.showsKey("are_you_want_to_exit"); }, "the question gone");
+}
+
+/// The camp after a new login, from what the server has kept: nothing finished is taught again.
+void logInAfresh(GameDriver& game) {
+    logInAgain(game);
+    SceneManager::sharedManager()->runScene(SceneType::Camp);
+    arriveInCamp(game);
+    game.wait(3);
+    EXPECT_FALSE(guide().isGuiding());
+    EXPECT_FALSE(game.find<GuidLayer>());
+}
+
 TEST(Journey, RoadToLevelTen) {
     GameDriver game;
-    game.startServer("veteran");
-    game.launch();
+    ASSERT_NO_FATAL_FAILURE(walkTheFirstThreeMaps(game));
+
+    // After map 3 the camp calls: the third line of troops is unlocked and recruited.
+    waitForScene(game, SceneType::Camp);
+    ASSERT_NO_FATAL_FAILURE(playUnlockUnitLesson(game, "journey/road_unlock"));
+    EXPECT_TRUE(guide().isDone(GuideSlot::UnlockUnitCamp));
+    enterMap(game, 4);
+    game.tap(PvEMapMenu::current()->getBackTown());
     arriveInCamp(game);
+    expectTheCampFree(game, "the unlock lesson");
+
+    // Next to add: the blacksmith's lesson, map 4's gates and staged battles, the PvP lessons,
+    // the spells, the action points, the small army, maps 5, 14 and 6 and level 10's lessons.
+
+    logInAfresh(game);
+    EXPECT_TRUE(guide().isDone(GuideSlot::UnlockUnitCamp));
 
     DailyTaskType collected = -1;
     collectTheTasks(game, collected);

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <string>
+
+#include "engine/base/geometry.h"
+#include "support/game_driver.h"
+
+namespace vh::test {
+
+// The campaign played by touches, as a new player plays it: the hero made, the first maps walked,
+// their lessons followed and their fights won.
+
+/// The centre of a tile, counted from the bottom left.
+constexpr engine::Vec2 tile(int column, int row) {
+    return {column * 128 + 64, row * 128 + 64};
+}
+
+/// Where the thing with that id stands on the current map.
+engine::Vec2 at(int id);
+
+/// Skips the tutorial's fights, and names an elf.
+void createHero(GameDriver& game);
+
+struct Entry {
+    bool toldStory = false;
+    bool showedTarget = false;
+};
+
+/// Hears the story out and reads the map's target, until the map takes touches.
+Entry enterMap(GameDriver& game, int mapId);
+
+/// Walks there, and closes what the walk found.
+void walk(GameDriver& game, engine::Vec2 point);
+
+/// Takes all that the barrack offers.
+void hire(GameDriver& game, int barrackId);
+
+/// Attacks the enemy there with every troop, wins, and leaves the result. With a `picture`, the
+/// preparation and the result are photographed under "journey/<picture>".
+void battle(GameDriver& game, engine::Vec2 enemy, const std::string& picture = {});
+
+/// Beats the enemy with that id, and comes back to the map through whatever the win brought.
+void fight(GameDriver& game, int enemyId);
+
+/// Map 1's lessons: the flight to the target and back, the targets, and the first enemy, whose
+/// fight they start. Every other tap meanwhile does nothing.
+void followFirstLessons(GameDriver& game);
+
+/// The finger in the map's tool bag: the map eye that the meadow left on the road.
+void useTheMapEye(GameDriver& game);
+
+/// The finger in the backpack: the chest of level 2 put on, where the finger points.
+void wearTheFirstPiece(GameDriver& game);
+
+/// From the atlas of a won map to the next.
+void travelOn(GameDriver& game, int nextMap);
+
+/// A new device from the hero's creation through maps 1 to 3 and their lessons, up to the atlas's
+/// way to map 4.
+void walkTheFirstThreeMaps(GameDriver& game);
+
+}  // namespace vh::test
