@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <atomic>
 #include <functional>
 #include <future>
@@ -22,7 +23,8 @@ class FilePrefetch {
 public:
     using Read = std::function<std::optional<std::string>(const std::string& path)>;
     /// Runs on the threads, so it must touch nothing shared.
-    using Work = std::function<std::optional<Result>(std::string_view bytes)>;
+    using Work =
+        std::function<std::optional<Result>(const std::string& path, std::string_view bytes)>;
 
     FilePrefetch() = default;
     FilePrefetch(const FilePrefetch&) = delete;
@@ -58,8 +60,17 @@ public:
 
         file.state.wait(Working);
         if (file.state.exchange(Taken) != Done) return std::nullopt;
-        if (!file.result || file.bytes != bytes) return std::nullopt;
+        const bool isSame = file.result && file.bytes == bytes;
+        file.bytes.reset();
+        if (!isSame) return std::nullopt;
         return std::move(file.result);
+    }
+
+    /// Whether every one of these files is among those started on, so that starting on them again
+    /// would only throw work away.
+    bool hasAll(const std::vector<std::string>& paths) const {
+        return std::ranges::all_of(
+            paths, [this](const std::string& path) { return byPath_.contains(path); });
     }
 
     /// Stops the threads, and forgets every result.
@@ -90,7 +101,7 @@ private:
             if (!file.state.compare_exchange_strong(waiting, Working)) continue;
 
             file.bytes = read_(file.path);
-            if (file.bytes) file.result = work_(*file.bytes);
+            if (file.bytes) file.result = work_(file.path, *file.bytes);
             file.state = Done;
             file.state.notify_all();
         }

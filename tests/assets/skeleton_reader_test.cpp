@@ -1,7 +1,10 @@
 #include "assets/skeleton/skeleton_reader.h"
 
+#include <fstream>
+
 #include "assets/fixtures.h"
 #include "support/expected_error.h"
+#include "support/paths.h"
 
 namespace vh::test {
 namespace {
@@ -64,6 +67,37 @@ TEST(SkeletonReader, SkipsEveryOtherBadEntry) {
     EXPECT_THAT(data->effectBones, ElementsAre(0));
     EXPECT_THAT(data->findAnimation("a")->boneIds, ElementsAre(0));
     EXPECT_EQ(data->findAnimation("a")->timelines.size(), 1u);
+}
+
+TEST(SkeletonReader, BuildsAheadOnOtherThreadsWhatTheFilesStillHoldWhenLoaded) {
+    const TempDir folder;
+    const auto write = [&folder](const std::string& name, const std::string& bone) {
+        std::ofstream(folder.path() + "/" + name)
+            << R"({"bones": [{"name": ")" + bone + R"(", "p_id": -1}]})";
+        return folder.path() + "/" + name;
+    };
+    std::vector<std::string> paths;
+    for (int index = 0; index < 20; ++index) {
+        paths.push_back(write(std::to_string(index) + ".spine", "first"));
+    }
+
+    // Files change under the threads: one is given another bone, one is broken.
+    SkeletonReader::prefetch(paths);
+    write("7.spine", "second");
+    {
+        const ExpectedError logged("13.spine");
+        std::ofstream(paths[13]) << "{";
+        EXPECT_FALSE(SkeletonReader::load(paths[13]));
+    }
+    for (int index = 0; index < 20; ++index) {
+        if (index == 13) continue;
+
+        const auto data = SkeletonReader::load(paths[static_cast<std::size_t>(index)]);
+        ASSERT_TRUE(data) << index;
+        EXPECT_EQ(data->bones.at(0).name, index == 7 ? "second" : "first");
+        EXPECT_EQ(data->source, paths[static_cast<std::size_t>(index)]);
+    }
+    SkeletonReader::dropPrefetched();
 }
 
 }  // namespace

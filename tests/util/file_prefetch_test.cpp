@@ -37,6 +37,10 @@ FilePrefetch<Json::Value>::Read readingFrom(Disk& disk, std::atomic<int>& starte
     };
 }
 
+std::optional<Json::Value> parsing(const std::string&, std::string_view text) {
+    return JsonUtil::parse(text);
+}
+
 void waitFor(const std::atomic<int>& started, int count) {
     while (started < count) std::this_thread::yield();
 }
@@ -54,7 +58,7 @@ TEST(FilePrefetch, HandsOverEachDocumentOnceAndOnlyForTheBytesThatItWasMadeFrom)
 
     std::atomic<int> started = 0;
     FilePrefetch<Json::Value> prefetch;
-    prefetch.start(paths, readingFrom(disk, started), JsonUtil::parse, 3);
+    prefetch.start(paths, readingFrom(disk, started), parsing, 3);
     waitFor(started, std::ssize(paths));
 
     for (int index = 0; index < 40; ++index) {
@@ -74,12 +78,12 @@ TEST(FilePrefetch, LeavesToTheCallerAFileWrittenMeanwhileOrNotStartedYet) {
     std::atomic<int> started = 0;
     FilePrefetch<Json::Value> prefetch;
 
-    prefetch.start({"tables"}, readingFrom(disk, started), JsonUtil::parse, 1);
+    prefetch.start({"tables"}, readingFrom(disk, started), parsing, 1);
     waitFor(started, 1);
     EXPECT_EQ(prefetch.take("tables", R"({"version": 2})"), std::nullopt);
 
     // No thread: nothing is ever started, and nothing waits.
-    prefetch.start({"tables"}, readingFrom(disk, started), JsonUtil::parse, 0);
+    prefetch.start({"tables"}, readingFrom(disk, started), parsing, 0);
     EXPECT_EQ(prefetch.take("tables", R"({"version": 1})"), std::nullopt);
 }
 

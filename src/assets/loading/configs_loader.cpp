@@ -18,7 +18,7 @@ FilePrefetch<Json::Value>& prefetched() {
     return files;
 }
 
-std::optional<Json::Value> parseConfiguration(std::string_view bytes) {
+std::optional<Json::Value> parseConfiguration(const std::string& /*path*/, std::string_view bytes) {
     Json::Value value;
     if (!FileCipher::parseJson(bytes, value)) return std::nullopt;
     return value;

@@ -37,7 +37,14 @@ void ResourceGroup::syncLoad() {
 }
 
 void ResourceGroup::asyncLoad() {
-    // The pictures and sheets are read ahead on other threads, while the units go one by one.
+    // The units go one by one, while other threads read ahead.
+    readAhead();
+    index_ = 0;
+    loadedCost_ = currentCost_ = shownProgress_ = speed_ = elapsed_ = 0;
+    if (!isEnd()) startUnit();
+}
+
+void ResourceGroup::readAhead() {
     std::vector<std::string> pictures;
     std::vector<std::string> sheets;
     for (const Entry& entry : units_) {
@@ -51,10 +58,6 @@ void ResourceGroup::asyncLoad() {
     }
     engine::TextureCache::instance().prefetch(std::move(pictures));
     engine::prefetchPlistFiles(std::move(sheets));
-
-    index_ = 0;
-    loadedCost_ = currentCost_ = shownProgress_ = speed_ = elapsed_ = 0;
-    if (!isEnd()) startUnit();
 }
 
 void ResourceGroup::stopReadingAhead() {

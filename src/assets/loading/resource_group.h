@@ -20,6 +20,9 @@ public:
 
     void syncLoad();
     void asyncLoad();
+    /// Starts reading and deciphering the pictures and sheets that are not loaded yet on other
+    /// threads, which `asyncLoad` then goes on with. The last group to read ahead is the one.
+    void readAhead();
     bool isEnd() const { return index_ >= std::ssize(units_); }
 
     /// From 0 to 1; call it once a frame. It runs on at the average speed so far, but never past

@@ -1,5 +1,8 @@
 #include "assets/skeleton/skeleton_factory.h"
 
+#include <algorithm>
+#include <span>
+
 #include "assets/catalogue/catalogue.h"
 #include "assets/skeleton/skeleton.h"
 #include "assets/skeleton/skeleton_reader.h"
@@ -18,6 +21,22 @@ constexpr std::pair<std::string_view, std::string_view> kHaloByColorKey[] = {
     {"purple", "sp_haloperpul"},
     {"cyan", "sp_halogreen"},
 };
+
+/// The troops whose skeletons `loadUnit` loads.
+std::span<const GlobalType* const> unitKinds() {
+    static const GlobalType* const kinds[] = {
+        GlobalType::pikeman,   GlobalType::orge,   GlobalType::shooter,
+        GlobalType::knight,    GlobalType::mask,   GlobalType::goblin,
+        GlobalType::nightmare, GlobalType::viking, GlobalType::kirin};
+    return kinds;
+}
+
+/// The skeleton of a troop or a hero.
+const ResourceData* findKindRecord(const GlobalType* kind) {
+    const bool isUnit = kind->category() == GlobalType::Category::unit;
+    return ResourceData::GetResourceDataByNameAndType(
+        (isUnit ? "war_unit_" : "war_") + kind->name(), "spine");
+}
 
 // The blacksmith boss borrows the camp's figure, whose second look is the smithy's top level.
 constexpr int32_t kBlacksmithShadowBone = 1;
@@ -257,21 +276,14 @@ SkeletonData* SkeletonFactory::getSkeletonData(const GlobalType* kind, const Cla
 void SkeletonFactory::loadSkeleton(const GlobalType* kind) {
     if (!kind || kindCache_.contains(kind)) return;
 
-    const bool isUnit = kind->category() == GlobalType::Category::unit;
-    const std::string name = (isUnit ? "war_unit_" : "war_") + kind->name();
-    if (const ResourceData* record = ResourceData::GetResourceDataByNameAndType(name, "spine")) {
+    if (const ResourceData* record = findKindRecord(kind))
         kindCache_[kind] = getSkeletonData(*record);
-    }
 }
 
 void SkeletonFactory::loadUnit() {
     if (std::exchange(s_loadUnit, true)) return;
 
-    for (const GlobalType* kind : {GlobalType::pikeman, GlobalType::orge, GlobalType::shooter,
-                                   GlobalType::knight, GlobalType::mask, GlobalType::goblin,
-                                   GlobalType::nightmare, GlobalType::viking, GlobalType::kirin}) {
-        loadSkeleton(kind);
-    }
+    for (const GlobalType* kind : unitKinds()) loadSkeleton(kind);
 }
 
 void SkeletonFactory::loadHeroElf() {
@@ -304,9 +316,21 @@ void SkeletonFactory::loadOther() {
 }
 
 void SkeletonFactory::prefetchAll() {
-    std::vector<std::string> paths;
+    // The troops and the heroes come first, in the order of the loading screens' steps.
+    std::vector<const ResourceData*> records;
+    for (const GlobalType* kind : unitKinds()) records.push_back(findKindRecord(kind));
+    for (const GlobalType* hero :
+         {GlobalType::hero_undead, GlobalType::hero_elf, GlobalType::hero_orc}) {
+        records.push_back(findKindRecord(hero));
+    }
+    std::erase(records, nullptr);
     for (const ResourceData* record :
          ResourceData::GetResourceDataByType(ResourceData::ResourceType::Spine)) {
+        if (std::ranges::find(records, record) == records.end()) records.push_back(record);
+    }
+
+    std::vector<std::string> paths;
+    for (const ResourceData* record : records) {
         if (!recordCache_.contains(record->path)) paths.push_back(record->filePath());
     }
     SkeletonReader::prefetch(std::move(paths));

@@ -187,15 +187,10 @@ std::unique_ptr<SkeletonData> build(const Value& root, const std::string& source
     return data;
 }
 
-FilePrefetch<Json::Value>& prefetched() {
-    static FilePrefetch<Json::Value> files;
+/// Whole skeletons, built on the threads: for a file that is rejected, null.
+FilePrefetch<std::unique_ptr<SkeletonData>>& prefetched() {
+    static FilePrefetch<std::unique_ptr<SkeletonData>> files;
     return files;
-}
-
-/// The documents of the prefetched files, once read.
-Disposal<Json::Value>& documents() {
-    static Disposal<Json::Value> used;
-    return used;
 }
 
 }  // namespace
@@ -206,11 +201,7 @@ std::unique_ptr<SkeletonData> SkeletonReader::load(const std::string& path) {
         logError("Skeleton %s cannot be read", path.c_str());
         return nullptr;
     }
-    if (std::optional<Value> root = prefetched().take(path, *text)) {
-        std::unique_ptr<SkeletonData> data = build(*root, path);
-        documents().add(std::move(*root));
-        return data;
-    }
+    if (auto built = prefetched().take(path, *text)) return std::move(*built);
     return parse(*text, path);
 }
 
@@ -229,12 +220,14 @@ void SkeletonReader::prefetch(std::vector<std::string> paths) {
     prefetched().start(
         std::move(paths),
         [](const std::string& path) { return engine::FileUtils::instance().readFile(path); },
-        JsonUtil::parse, kThreads);
+        [](const std::string& path, std::string_view text) {
+            return std::optional(parse(text, path));
+        },
+        kThreads);
 }
 
 void SkeletonReader::dropPrefetched() {
     prefetched().clear();
-    documents().flush();
 }
 
 }  // namespace vh

@@ -19,8 +19,8 @@ public:
     /// `source` names the text in log lines.
     static std::unique_ptr<SkeletonData> parse(std::string_view text, const std::string& source);
 
-    /// Starts reading and parsing these files on other threads, so that `load` finds most of the
-    /// work done; what it does not find, it does itself.
+    /// Starts reading and building these files' skeletons on other threads, so that `load` finds
+    /// them done; what it does not find, it does itself. A file rejected there is logged there.
     static void prefetch(std::vector<std::string> paths);
     /// Forgets whatever was prefetched and not loaded.
     static void dropPrefetched();

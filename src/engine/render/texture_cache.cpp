@@ -113,10 +113,12 @@ void TextureCache::clear() {
 
 void TextureCache::prefetch(std::vector<std::string> files) {
     constexpr int kThreads = 3;
+    if (!files.empty() && prefetched_.hasAll(files)) return;
+
     prefetched_.start(
         std::move(files),
         [](const std::string& file) { return FileUtils::instance().readFile(file); },
-        [decipher = decipher_](std::string_view bytes) {
+        [decipher = decipher_](const std::string&, std::string_view bytes) {
             std::string plain(bytes);
             if (decipher) decipher(plain);
             return std::optional(std::move(plain));

@@ -47,7 +47,8 @@ public:
     void clear();
 
     /// Starts reading and deciphering these files on other threads, as the loading thread would,
-    /// so that loading them later finds that work done.
+    /// so that loading them later finds that work done. When all of them are read ahead already,
+    /// that goes on as it is; an empty list stops it.
     void prefetch(std::vector<std::string> files);
 
     /// For runs that rarely rasterise: PNG files are checked but stay packed until they are, and

@@ -1,8 +1,8 @@
 #include "engine/services/file_utils.h"
 
+#include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
+#include <memory>
 
 namespace engine {
 namespace {
@@ -74,12 +74,22 @@ std::optional<std::string> FileUtils::readFile(const std::string& name) const {
     const auto path = find(name);
     if (!path || !isRegularFile(*path)) return std::nullopt;
 
-    std::ifstream file(*path, std::ios::binary);
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path->c_str(), "rb"),
+                                                               &std::fclose);
     if (!file) return std::nullopt;
 
-    std::ostringstream bytes;
-    bytes << file.rdbuf();
-    return std::move(bytes).str();
+    // The size found first saves growing the string; whatever the file holds by then is read.
+    std::error_code error;
+    const auto size = std::filesystem::file_size(*path, error);
+    std::string bytes(error ? 0 : size, '\0');
+    bytes.resize(std::fread(bytes.data(), 1, bytes.size(), file.get()));
+
+    char rest[4096];
+    while (const std::size_t count = std::fread(rest, 1, sizeof rest, file.get())) {
+        bytes.append(rest, count);
+    }
+    if (std::ferror(file.get())) return std::nullopt;
+    return bytes;
 }
 
 void FileUtils::clearLookupCache() {

@@ -85,10 +85,12 @@ Json::Value readPlistFile(const std::string& name) {
 
 void prefetchPlistFiles(std::vector<std::string> names) {
     constexpr int kThreads = 2;
+    if (!names.empty() && prefetched().hasAll(names)) return;
+
     prefetched().start(
         std::move(names),
-        [](const std::string& name) { return FileUtils::instance().readFile(name); }, tryParse,
-        kThreads);
+        [](const std::string& name) { return FileUtils::instance().readFile(name); },
+        [](const std::string&, std::string_view text) { return tryParse(text); }, kThreads);
 }
 
 }  // namespace engine

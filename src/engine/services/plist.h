@@ -15,7 +15,7 @@ Json::Value parsePlist(std::string_view text);
 Json::Value readPlistFile(const std::string& name);
 
 /// Starts reading and parsing these files on other threads, so that `readPlistFile` finds them
-/// parsed.
+/// parsed. When all of them are read ahead already, that goes on as it is; an empty list stops it.
 void prefetchPlistFiles(std::vector<std::string> names);
 
 }  // namespace engine

@@ -213,6 +213,8 @@ void LoginLoadScene::changeLink_facebook() {
 void LoginLoadScene::changeLink_gamecenter() {
     state_ = State::AccountLogin;
     c2s_loginServer();
+    // The longest wait: by its end the threads have the common pictures deciphered as well.
+    if (isLoaderIdle()) ResourceLoader::sharedLoader()->findGroup(kResource_Common)->readAhead();
 }
 
 // The figures are read while the reply is on its way.
