@@ -6,8 +6,13 @@ namespace vh {
 
 std::vector<NumberedMember> numberedMembers(const Json::Value& object) {
     std::vector<NumberedMember> members;
-    for (const std::string& name : JsonUtil::memberNames(object)) {
-        members.push_back({HString(name).to<int>(), JsonUtil::member(object, name)});
+    if (!object.isObject()) return members;
+
+    members.reserve(object.size());
+    for (auto member = object.begin(); member != object.end(); ++member) {
+        const char* end = nullptr;
+        const char* name = member.memberName(&end);
+        members.push_back({HString::toWhole(std::string_view(name, end), 0), *member});
     }
     return members;
 }

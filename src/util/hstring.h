@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <charconv>
 #include <concepts>
 #include <cstdint>
 #include <span>
@@ -111,6 +112,26 @@ public:
         std::istringstream stream(*this);
         T value{};
         return stream >> value ? value : fallback;
+    }
+    /// The same for a whole number, without the cost of a stream: white space and a sign may come
+    /// first, and one that does not fit gives `fallback`.
+    template <std::signed_integral T>
+    requires(!std::same_as<T, char> && !std::same_as<T, signed char>) T to(T fallback = T())
+    const { return toWhole(*this, fallback); }
+
+    template <std::signed_integral T>
+    static T toWhole(std::string_view text, T fallback) {
+        const std::size_t start = text.find_first_not_of(kDefaulSpaces);
+        if (start == std::string_view::npos) return fallback;
+
+        text.remove_prefix(start);
+        if (text.starts_with('+')) {
+            text.remove_prefix(1);
+            if (text.starts_with('-')) return fallback;
+        }
+        T value{};
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+        return error == std::errc() ? value : fallback;
     }
 
     static void doLowerImpl(std::string& text);

@@ -72,6 +72,19 @@ TEST(HString, TrimsParsesAndDecodes) {
     EXPECT_EQ(HString("abc").substr(10, 2), "");
     EXPECT_EQ(HString("12abc").to(5), 12);
     EXPECT_EQ(HString("abc").to(5), 5);
+    // Whole numbers read as a stream would read them.
+    for (const auto& [text, number] :
+         std::vector<std::pair<const char*, int>>{{" \t-12", -12},
+                                                  {"+3", 3},
+                                                  {"007", 7},
+                                                  {"+-3", 5},
+                                                  {"- 3", 5},
+                                                  {"", 5},
+                                                  {"99999999999", 5},
+                                                  {"-2147483648", -2147483647 - 1},
+                                                  {"0x1f", 0}}) {
+        EXPECT_EQ(HString(text).to(5), number) << text;
+    }
     EXPECT_EQ(HString(R"(a\tb \x41\x4ag \0101 %n \q\)").escape(), "a\tb AJg A \n \\q");
 
     StringFormater silent;
