@@ -1,6 +1,8 @@
 #include "core/my_protocal.h"
 #include "core/scene/scene_manager.h"
 #include "core/shared_map_manager.h"
+#include "game/battle_ui/pvp/mult_pvp_continue_dialog.h"
+#include "game/camp/fights/go_to_fight_dialog.h"
 #include "game/camp/ground/camp_ground.h"
 #include "game/camp/hud/camp_top_row.h"
 #include "game/camp/hud/camp_ui.h"
@@ -8,6 +10,7 @@
 #include "game/camp/scene/camp_scene.h"
 #include "game/fight/map_fights.h"
 #include "game/fight/model/war_info_data.h"
+#include "game/fight/pvp/pvp_fight_controller.h"
 #include "game/fight/task/task_fight_controller.h"
 #include "game/guide/achievements/achievement_info.h"
 #include "game/guide/achievements/achievement_notification.h"
@@ -21,7 +24,12 @@
 #include "game/guide/tasks/growth_task_tab_item.h"
 #include "game/guide/tasks/tasks_dialog.h"
 #include "game/guide/widgets/guid_layer.h"
+#include "game/map/board/map_ground.h"
 #include "game/map/entities/map_dialogs.h"
+#include "game/map/entities/map_item_for_hero_action.h"
+#include "game/map/hero/map_hero_base.h"
+#include "game/map/map_walks.h"
+#include "game/map_ui/level/level_dialog.h"
 #include "game/map_ui/menu/pve_map_menu.h"
 #include "game/map_ui/objects/pumpkin_task_dialog.h"
 #include "game/player/model/data_manager.h"
@@ -32,12 +40,15 @@
 #include "support/player_login.h"
 #include "support/scene_stand_ins.h"
 #include "support/screen_test.h"
+#include "ui/dialogs/my_message_box.h"
 #include "ui/lists/item_grid.h"
 #include "ui/widgets/rect_notify_button.h"
 #include "ui/widgets/rect_text_button.h"
 
 namespace vh::test {
 namespace {
+
+using engine::Vec2;
 
 void arriveInCamp(GameDriver& game) {
     game.waitFor<CampLayer>(90);
@@ -158,6 +169,98 @@ void logInAfresh(GameDriver& game) {
     EXPECT_FALSE(game.find<GuidLayer>());
 }
 
+/// Says yes to the gate there, hears out what is said on the other side, and gives where the gate
+/// has put the hero.
+engine::Vec2 passGate(GameDriver& game, int gate, const char* firstLine,
+                      const std::string& picture) {
+    walkTo(game, at(gate));
+    game.tap(game.waitFor<MyMessageBox>()->getButtonOk());
+    game.waitForKey(firstLine, 20);
+    game.wait(1);
+    game.screenshot("journey/" + picture);
+    skipStory(game);
+    game.wait(1);
+    return MapHeroBase::_currentHero->getPosition();
+}
+
+/// Lantern Marsh: its gates lead to fixed places until it is won, and its three creeps fight the
+/// lent armies.
+void walkLanternMarsh(GameDriver& game) {
+    walk(game, tile(3, 2));
+    walk(game, tile(5, 2));
+    // The first gate shows the stronger troops camped beyond it.
+    EXPECT_EQ(passGate(game, 521, "guide_highUnit_1_0", "lesson_gate_troops"), Vec2(1190.4f, 576));
+    walk(game, tile(10, 4));
+    fight(game, 514);
+    for (const Vec2 point : {tile(9, 4), tile(8, 4), tile(7, 4), tile(7, 5)}) walk(game, point);
+    fight(game, 512);
+    // The second sends the hero on, under the last of them.
+    walk(game, tile(8, 6));
+    EXPECT_EQ(passGate(game, 522, "guide_highUnit_2_0", "lesson_gate_on"), tile(5, 6));
+    walk(game, tile(5, 7));
+    fight(game, 519);
+    for (const Vec2 point :
+         {tile(5, 9), tile(5, 10), tile(6, 10), tile(7, 10), tile(8, 10), tile(9, 10)}) {
+        walk(game, point);
+    }
+    fight(game, board().hitTestEnemy(tile(10, 10))->getID());
+    walk(game, tile(11, 10));
+    walk(game, tile(12, 10));
+    ASSERT_NO_FATAL_FAILURE(battle(game, tile(13, 10), "map4"));
+}
+
+constexpr Vec2 kAside(700, 300);
+
+/// After map 4 the camp sends the player against a rival, and then tells of the camp's defence,
+/// on the way back to the map.
+void fightTheFirstRival(GameDriver& game) {
+    arriveInCamp(game);
+    game.waitForKey("guide_10_2_1");
+    game.screenshot("journey/lesson_pvp_talk");
+    game.tap(kAside);
+    game.waitForKey("guide_10_2_2");
+    game.wait(1);
+    game.tap(CampUI::current()->getFightButton());
+    auto& chooser = *game.waitFor<GoToFightDialog>();
+    game.wait(1);
+    game.tap(chooser.getNodeByName("pvp_node"));
+    EXPECT_EQ(game.waitForRequest("GetPVP").body["firstblood"], 1);
+
+    game.waitForKey("guide_10_1");
+    game.wait(1);
+    game.screenshot("journey/lesson_pvp_fight");
+    game.tap(kAside);
+    game.wait(0.5f);
+    EXPECT_TRUE(guide().isDone(GuideSlot::FirstPvp));
+    EXPECT_FALSE(game.find<GuidLayer>());
+    auto& fight = awaitPreparation<PvpFightController>(game);
+    deploy(game, fight);
+    startBattle(game, fight);
+    // The rival is whoever the server has found: the walk decides the battle, so that every run
+    // goes on the same way.
+    for (Unit* unit : fight.getEnemyArmy().getAliveUnits()) unit->toDead();
+    breakWall(game, fight.getEnemyArmy());
+    auto& decision = *game.waitFor<MultPVPContinueDialog>(30);
+    game.waitUntil([&] { return decision.getState() == MyWidgetLayer::State::Normal; },
+                   "the offer");
+    game.tap(decision.widget("take_reward_btn"));
+    game.waitForRequest("PVPNotContinue");
+    game.tap(awaitResult(game).getConfirmBtn());
+
+    arriveInCamp(game);
+    for (const char* line : {"guide_camp_7", "guide_camp_9"}) {
+        game.waitForKey(line);
+        game.wait(0.5f);
+        game.tap(kAside);
+    }
+    game.waitForKey("guide_camp_10");
+    game.wait(1);
+    game.screenshot("journey/lesson_pvp_defence");
+    game.tap(CampUI::current()->getLeaveButton());
+    waitForScene(game, SceneType::Map);
+    EXPECT_TRUE(guide().isDone(GuideSlot::PvpToCamp));
+}
+
 TEST(Journey, RoadToLevelTen) {
     GameDriver game;
     ASSERT_NO_FATAL_FAILURE(walkTheFirstThreeMaps(game));
@@ -171,20 +274,32 @@ TEST(Journey, RoadToLevelTen) {
     arriveInCamp(game);
     expectTheCampFree(game, "the unlock lesson");
 
-    // Next to add: the blacksmith's lesson, map 4's gates and staged battles, the PvP lessons,
-    // the spells, the action points, the small army, maps 5, 14 and 6 and level 10's lessons.
-
     logInAfresh(game);
     EXPECT_TRUE(guide().isDone(GuideSlot::UnlockUnitCamp));
 
     DailyTaskType collected = -1;
     collectTheTasks(game, collected);
     fightACampaignTask(game);
+    // The task's experience is level 5's.
+    celebrateLevel(game);
+    EXPECT_EQ(player().getLevel(), 5);
 
-    // What was collected stays collected after a new login.
+    // Next to add: the blacksmith's lesson, which the walk has found no piece for by now.
+    ASSERT_NO_FATAL_FAILURE(walkLanternMarsh(game));
+    travelOn(game, 5);
+    ASSERT_NO_FATAL_FAILURE(fightTheFirstRival(game));
+    enterMap(game, 5);
+
+    // Next to add: the spells, the action points, the small army, map 5 and level 6's gift, the
+    // pets, maps 14 and 6 and level 10's lessons.
+
+    // What was collected stays collected after a new login, which comes back to map 5, and no
+    // lesson returns.
     SceneManager::sharedManager()->runScene(SceneType::Login);
     waitForScene(game, SceneType::Login);
-    game.waitFor<CampLayer>(90);
+    enterMap(game, 5);
+    EXPECT_FALSE(guide().isGuiding());
+    EXPECT_FALSE(game.find<GuidLayer>());
     DailyTaskManager& daily = *DailyTaskManager::getInstance();
     ASSERT_NE(daily.getDailyTaskData(collected), nullptr);
     EXPECT_TRUE(daily.getDailyTaskData(collected)->getRewarded());

@@ -52,39 +52,6 @@ constexpr float kLongestBattle = 120;
 
 constexpr Vec2 kAnywhere(480, 600);
 
-Vec2 centreOf(const engine::Node* node) {
-    return node->convertToWorldSpace({node->getWidth() / 2, node->getHeight() / 2});
-}
-
-/// Drags the troops from their cards onto the own half, one to a cell.
-void deploy(GameDriver& game, FightController& fight) {
-    int card = 0;
-    for (float column : {3.5f, 2.5f, 1.5f}) {
-        for (float row : {0.5f, 1.5f, 2.5f, 3.5f, 4.5f, 5.5f}) {
-            const auto* slot =
-                fight.getPrepareUI()->getDragUICreator()->getDragUILayoutByIndex(card++ % 4);
-            if (!slot || !slot->isVisible()) continue;
-            game.drag(centreOf(slot), WarHelper::toScreen({column, row}), 0.3f);
-            game.wait(0.3f);
-        }
-    }
-}
-
-/// The level dialog, and the troops that it presents after it.
-void celebrateLevel(GameDriver& game) {
-    game.waitFor<LevelDialog>();
-    game.wait(1.5f);
-    game.screenshot("journey/level_up");
-    while (game.find<LevelDialog>() || game.find<LevelReward>()) {
-        if (auto* box = game.find<MyMessageBox>()) {
-            game.tap(box->getCloseBtn());
-        } else {
-            game.tap(kAnywhere);
-        }
-        game.wait(1.5f);
-    }
-}
-
 /// Sends every troop into the fight that is being prepared, wins, and leaves the result.
 void winPreparedFight(GameDriver& game, const std::string& picture = {}) {
     FightController& controller = awaitPreparation(game);
@@ -194,6 +161,33 @@ NewClearMap& finishMap(GameDriver& game) {
 }
 
 }  // namespace
+
+void celebrateLevel(GameDriver& game) {
+    game.waitFor<LevelDialog>();
+    game.wait(1.5f);
+    game.screenshot("journey/level_up");
+    while (game.find<LevelDialog>() || game.find<LevelReward>()) {
+        if (auto* box = game.find<MyMessageBox>()) {
+            game.tap(box->getCloseBtn());
+        } else {
+            game.tap(kAnywhere);
+        }
+        game.wait(1.5f);
+    }
+}
+
+void deploy(GameDriver& game, FightController& fight) {
+    int card = 0;
+    for (float column : {3.5f, 2.5f, 1.5f}) {
+        for (float row : {0.5f, 1.5f, 2.5f, 3.5f, 4.5f, 5.5f}) {
+            const auto* slot =
+                fight.getPrepareUI()->getDragUICreator()->getDragUILayoutByIndex(card++ % 4);
+            if (!slot || !slot->isVisible()) continue;
+            game.drag(centreOf(slot), WarHelper::toScreen({column, row}), 0.3f);
+            game.wait(0.3f);
+        }
+    }
+}
 
 /// Where the thing with that id stands.
 Vec2 at(int id) {

@@ -5,6 +5,10 @@
 #include "engine/base/geometry.h"
 #include "support/game_driver.h"
 
+namespace vh {
+class FightController;
+}
+
 namespace vh::test {
 
 // The campaign played by touches, as a new player plays it: the hero made, the first maps walked,
@@ -34,6 +38,12 @@ void walk(GameDriver& game, engine::Vec2 point);
 
 /// Takes all that the barrack offers.
 void hire(GameDriver& game, int barrackId);
+
+/// The level dialog, and the troops that it presents after it.
+void celebrateLevel(GameDriver& game);
+
+/// Drags the troops from their cards onto the own half, one to a cell.
+void deploy(GameDriver& game, FightController& fight);
 
 /// Attacks the enemy there with every troop, wins, and leaves the result. With a `picture`, the
 /// preparation and the result are photographed under "journey/<picture>".
