@@ -127,16 +127,17 @@ bool EquipLesson::open(Node* scene) {
 
 void EquipLesson::reset() {
     go(kToBlacksmith);
-    dialog_.reset();
-    box_.reset();
-    proxy_.reset();
-    cell_.reset();
-    popButton_.reset();
-    piece_.reset();
+    guideIdentifyDialog.reset();
+    guideHeroEquipDialog.reset();
+    guideMessageBox.reset();
+    guideProxyButton.reset();
+    guideEquipCell.reset();
+    guidePopButton.reset();
+    guideEquipItem.reset();
 }
 
 void EquipLesson::go(int step) {
-    step_ = step;
+    equipStep = step;
     guide().stepFrames = 0;
     openFrames_ = 0;
 }
@@ -152,11 +153,11 @@ void EquipLesson::update(float) {
     Node* scene = camp;
 
     // The pop-up's button may still be moving in: the finger goes with it.
-    if (Node* button = popButton_.get(); button && finger() && finger()->getParent()) {
+    if (Node* button = guidePopButton.get(); button && finger() && finger()->getParent()) {
         finger()->setPosition(finger()->getParent()->convertToNodeSpace(centreOf(*button)));
     }
 
-    switch (step_) {
+    switch (equipStep) {
         case kToBlacksmith:
             if (guide().stepFrames <= kPageFrames) break;
             camp->goToPage(CampPage::kBlacksmith);
@@ -164,8 +165,8 @@ void EquipLesson::update(float) {
             return;
         case kIntroduction:
             if (guide().stepFrames <= kTalkFrames) break;
-            step_ = kWaiting;
-            putMask(scene, {this, &EquipLesson::heardIntroduction}, true);
+            equipStep = kWaiting;
+            putMask(scene, {this, &EquipLesson::finish_guide11_step1}, true);
             guide().props().releasePumkin();
             say(scene, Place::TopLeft, "guide_11_1");
             break;
@@ -173,12 +174,12 @@ void EquipLesson::update(float) {
         case kEquipmentButton: {
             PageToggleButton* button = dialogButton();
             if (!button) break;
-            const bool smith = step_ == kBlacksmithButton;
-            step_ = kWaiting;
+            const bool smith = equipStep == kBlacksmithButton;
+            equipStep = kWaiting;
             dialogStep_ = smith ? kPiece : kEquipmentCell;
             guide().props().release();
             pointOut(scene, button, hudButtonLight(100, {1.5f, 1}),
-                     {this, &EquipLesson::tappedDialogButton},
+                     {this, &EquipLesson::finish_guide11_step2},
                      {Place::TopLeft, smith ? "guide_11_2" : "guide_11_9", Voice::Kept});
             break;
         }
@@ -191,14 +192,14 @@ void EquipLesson::update(float) {
             // Nothing to identify after all.
             if (!cell || !cell->getData()) return close();
 
-            step_ = kWaiting;
-            dialog_ = dialog;
-            cell_ = cell;
+            equipStep = kWaiting;
+            guideIdentifyDialog = dialog;
+            guideEquipCell = cell;
             guide().props().release();
             auto* copy = UnidentifyedItem::create();
             copy->setData(cell->getData());
             copy->setFocusState();
-            liftCopy(*putMask(scene, {this, &EquipLesson::tappedPiece}), *copy, *cell,
+            liftCopy(*putMask(scene, {this, &EquipLesson::finish_guide11_step2003}), *copy, *cell,
                      {.finger = kPieceFinger});
             sayAt(scene, Place::PeekLeft, "guide_11_3");
             break;
@@ -210,34 +211,35 @@ void EquipLesson::update(float) {
             guide().props().release();
             const auto& buttons = pop->getButtons();
             // The lesson's way is the one button offered, or the third where the wearing has three.
-            const bool identifying = step_ == kIdentifyButton;
+            const bool identifying = equipStep == kIdentifyButton;
             RectTextButton* button = nullptr;
             if (buttons.size() == 1) button = buttons[0].get();
             if (!identifying && buttons.size() == 3) button = buttons[2].get();
             if (!button) return close();
 
-            step_ = kWaiting;
-            if (!identifying) popButton_ = button;
+            equipStep = kWaiting;
+            if (!identifying) guidePopButton = button;
             pointOut(scene, button, kPopButton,
-                     identifying ? GuidLayer::TouchCallback{this, &EquipLesson::tappedIdentify}
-                                 : GuidLayer::TouchCallback{this, &EquipLesson::tappedPutOn},
+                     identifying
+                         ? GuidLayer::TouchCallback{this, &EquipLesson::finish_guide11_step2004}
+                         : GuidLayer::TouchCallback{this, &EquipLesson::finish_guide11_step1002},
                      {Place::PeekLeft, identifying ? "guide_11_3" : "guide_11_10", Voice::Kept});
             break;
         }
         case kIdentifyConfirm: {
             auto* box = currentBox<IdentifyMessageBox>();
             if (!box || !box->getButtonOk() || ++openFrames_ <= kSettleFrames) break;
-            step_ = kWaiting;
-            box_ = box;
+            equipStep = kWaiting;
+            guideMessageBox = box;
             guide().props().release();
             pointOut(scene, box->getButtonOk(), kIdentifyOk,
-                     {this, &EquipLesson::confirmedIdentify},
+                     {this, &EquipLesson::finish_guide11_step324},
                      {Place::TopLeft, "guide_11_3_2", Voice::Moved});
             break;
         }
         case kSpeedup:
         case kPickUp: {
-            auto* dialog = dynamic_cast<IdentifyDialog*>(dialog_.get());
+            auto* dialog = dynamic_cast<IdentifyDialog*>(guideIdentifyDialog.get());
             if (guide().stepFrames <= kWorkFrames || !dialog || currentBox<ConsumeMessageBox>()) {
                 break;
             }
@@ -245,12 +247,13 @@ void EquipLesson::update(float) {
             if (!slot || !std::dynamic_pointer_cast<ItemEquip>(slot->getData())) break;
             if (!slot->getSpeedUpButton()) return close();
 
-            const bool hurrying = step_ == kSpeedup;
-            step_ = kWaiting;
-            piece_ = slot->getData();
+            const bool hurrying = equipStep == kSpeedup;
+            equipStep = kWaiting;
+            guideEquipItem = slot->getData();
             guide().props().release();
-            putMask(scene, hurrying ? GuidLayer::TouchCallback{this, &EquipLesson::tappedSpeedup}
-                                    : GuidLayer::TouchCallback{this, &EquipLesson::tappedPickUp});
+            putMask(scene,
+                    hurrying ? GuidLayer::TouchCallback{this, &EquipLesson::finish_guide11_step4}
+                             : GuidLayer::TouchCallback{this, &EquipLesson::finish_guide11_step6});
             pointAtProxy(*raiseProxy(hurrying ? "speedup" : "pick_up", *slot->getSpeedUpButton()));
             sayAt(scene, Place::BottomLeft, hurrying ? "guide_11_4" : "guide_11_6");
             break;
@@ -264,10 +267,11 @@ void EquipLesson::update(float) {
                 break;
             }
             if (!box->getButtonOk() || ++openFrames_ <= kSettleFrames) break;
-            step_ = kWaiting;
-            box_ = box;
+            equipStep = kWaiting;
+            guideMessageBox = box;
             guide().props().release();
-            pointOut(scene, box->getButtonOk(), kBoxButton, {this, &EquipLesson::confirmedPrice},
+            pointOut(scene, box->getButtonOk(), kBoxButton,
+                     {this, &EquipLesson::finish_guide11_step5},
                      {Place::TopLeft, "guide_11_5", Voice::Moved});
             break;
         }
@@ -276,10 +280,11 @@ void EquipLesson::update(float) {
             if (guide().stepFrames <= kWorkFrames || !box) break;
             // A box that cannot be closed would leave the player under the mask.
             if (!box->getCloseBtn()) return close();
-            step_ = kWaiting;
-            box_ = box;
+            equipStep = kWaiting;
+            guideMessageBox = box;
             guide().props().release();
-            pointOut(scene, box->getCloseBtn(), kBoxClose, {this, &EquipLesson::closedResult},
+            pointOut(scene, box->getCloseBtn(), kBoxClose,
+                     {this, &EquipLesson::finish_guide11_step7},
                      {Place::TopLeft, "guide_11_7", Voice::Moved});
             // The box shows what came of the work; the mascot would hide it.
             if (GuidePumkinSpine* figure = mascot()) figure->setVisible(false);
@@ -292,40 +297,41 @@ void EquipLesson::update(float) {
             return;
         case kEquipmentTalk:
             if (camp->getCampGround()->getIsMoving()) break;
-            step_ = kWaiting;
+            equipStep = kWaiting;
             guide().props().release();
-            putMask(scene, {this, &EquipLesson::heardEquipmentTalk}, true);
+            putMask(scene, {this, &EquipLesson::finish_guide11_step829}, true);
             sayAt(scene, Place::TopLeft, "guide_11_8")->setVisible(true);
             break;
         case kEquipmentCell: {
             auto* dialog = currentDialog<HeroEquipDialog>();
             if (!dialog || ++openFrames_ <= kSettleFrames) break;
-            step_ = kWaiting;
+            equipStep = kWaiting;
             guide().props().release();
-            if (!piece_ || player().getLevel() < piece_->level) {
+            if (!guideEquipItem || player().getLevel() < guideEquipItem->level) {
                 sendMascotAway();
                 return close();
             }
 
-            const HeroEquipDialog::Tab tab = tabOf(piece_->typeId);
+            const HeroEquipDialog::Tab tab = tabOf(guideEquipItem->typeId);
             dialog->getEquipTab()->setActivatedIndex(tab);
             const ItemList owned = HeroEquipDialog::getOwnedEquips(tab);
             BaseItemGrid* cell = nullptr;
             for (int index = 0; index < std::ssize(owned) && !cell; ++index) {
-                if (owned[index] == piece_ || owned[index]->guid == piece_->guid) {
+                if (owned[index] == guideEquipItem || owned[index]->guid == guideEquipItem->guid) {
                     cell = dialog->getGroupGrids()->ItemAtIndex(index);
                 }
             }
             if (!cell || !cell->getData()) return close();
 
-            dialog_ = dialog;
-            cell_ = cell;
+            guideHeroEquipDialog = dialog;
+            guideEquipCell = cell;
             dialog->getGroupGrids()->setActiveUI(cell);
             auto* copy = BaseItemGrid::create();
             copy->setData(cell->getData());
             copy->setFocusState();
-            liftCopy(*putMask(scene, {this, &EquipLesson::tappedEquipmentCell}), *copy, *cell,
+            liftCopy(*putMask(scene, {this, &EquipLesson::finish_guide11_step1001}), *copy, *cell,
                      {.finger = kEquipmentFinger});
+            // Peeking in from below, as it does over the blacksmith's piece: so the lesson has it.
             sayAt(scene, Place::PeekLeft, "guide_11_10");
             break;
         }
@@ -339,7 +345,7 @@ RectTextButton* EquipLesson::raiseProxy(const char* captionKey, Node& button) {
     proxy->setAnchorPoint({0.5f, 0.5f});
     proxy->setPosition(centreOf(button));
     mask()->addChild(proxy, 3);
-    proxy_ = proxy;
+    guideProxyButton = proxy;
     return proxy;
 }
 
@@ -361,16 +367,16 @@ void EquipLesson::pointAtProxy(RectTextButton& proxy) {
 }
 
 bool EquipLesson::tappedProxy(const Touch& touch) const {
-    const Node* proxy = proxy_.get();
+    const Node* proxy = guideProxyButton.get();
     return proxy && hits(*proxy, touch.getLocation());
 }
 
-void EquipLesson::heardIntroduction(const Touch&) {
+void EquipLesson::finish_guide11_step1(const Touch&) {
     guide().props().release();
     go(kBlacksmithButton);
 }
 
-void EquipLesson::tappedDialogButton(const Touch& touch) {
+void EquipLesson::finish_guide11_step2(const Touch& touch) {
     CampUI* hud = lessonCampHud();
     PageToggleButton* button = hud ? hud->getToggleButtons()->getButton(kDialogToggle) : nullptr;
     if (!button) return close();
@@ -382,9 +388,9 @@ void EquipLesson::tappedDialogButton(const Touch& touch) {
     block();
 }
 
-void EquipLesson::tappedPiece(const Touch& touch) {
-    auto* dialog = dynamic_cast<IdentifyDialog*>(dialog_.get());
-    auto* cell = dynamic_cast<UnidentifyedItem*>(cell_.get());
+void EquipLesson::finish_guide11_step2003(const Touch& touch) {
+    auto* dialog = dynamic_cast<IdentifyDialog*>(guideIdentifyDialog.get());
+    auto* cell = dynamic_cast<UnidentifyedItem*>(guideEquipCell.get());
     if (!dialog || !cell) return close();
     if (!hits(*cell, touch.getLocation())) return;
 
@@ -392,9 +398,9 @@ void EquipLesson::tappedPiece(const Touch& touch) {
     go(kIdentifyButton);
 }
 
-void EquipLesson::tappedIdentify(const Touch& touch) {
+void EquipLesson::finish_guide11_step2004(const Touch& touch) {
     PopItemBtns* pop = PopItemBtns::current();
-    auto* dialog = dynamic_cast<IdentifyDialog*>(dialog_.get());
+    auto* dialog = dynamic_cast<IdentifyDialog*>(guideIdentifyDialog.get());
     if (!pop || pop->getButtons().empty() || !dialog) return close();
     if (!hits(*pop->getButtons().front(), touch.getLocation())) return;
 
@@ -403,8 +409,8 @@ void EquipLesson::tappedIdentify(const Touch& touch) {
     dialog->identifyCallback();
 }
 
-void EquipLesson::confirmedIdentify(const Touch& touch) {
-    auto* box = dynamic_cast<MessageBoxBase*>(box_.get());
+void EquipLesson::finish_guide11_step324(const Touch& touch) {
+    auto* box = dynamic_cast<MessageBoxBase*>(guideMessageBox.get());
     if (!box || !box->getButtonOk()) return close();
     if (!hits(*box->getButtonOk(), touch.getLocation())) return;
 
@@ -414,22 +420,22 @@ void EquipLesson::confirmedIdentify(const Touch& touch) {
     block();
 }
 
-void EquipLesson::tappedSpeedup(const Touch& touch) {
-    auto* dialog = dynamic_cast<IdentifyDialog*>(dialog_.get());
+void EquipLesson::finish_guide11_step4(const Touch& touch) {
+    auto* dialog = dynamic_cast<IdentifyDialog*>(guideIdentifyDialog.get());
     IdentifyingItem* slot = dialog ? firstWorkSlot(*dialog) : nullptr;
-    if (!slot || !piece_) return close();
+    if (!slot || !guideEquipItem) return close();
     if (!tappedProxy(touch)) return;
 
     guide().props().release();
-    const Price price(0, BlacksmithPrices::getSpeedupZues(*piece_));
+    const Price price(0, BlacksmithPrices::getSpeedupZues(*guideEquipItem));
     // A price that asks first has its own step.
     go(PurchaseDialogHelper::purchaseWithoutConfirm(price) ? kPickUp : kSpeedupPrice);
     dialog->speedupOrPickupCallback(slot);
     update(0);
 }
 
-void EquipLesson::confirmedPrice(const Touch& touch) {
-    auto* box = dynamic_cast<MessageBoxBase*>(box_.get());
+void EquipLesson::finish_guide11_step5(const Touch& touch) {
+    auto* box = dynamic_cast<MessageBoxBase*>(guideMessageBox.get());
     if (!box || !box->getButtonOk()) return close();
     if (!hits(*box->getButtonOk(), touch.getLocation())) return;
 
@@ -440,8 +446,8 @@ void EquipLesson::confirmedPrice(const Touch& touch) {
     block();
 }
 
-void EquipLesson::tappedPickUp(const Touch& touch) {
-    auto* dialog = dynamic_cast<IdentifyDialog*>(dialog_.get());
+void EquipLesson::finish_guide11_step6(const Touch& touch) {
+    auto* dialog = dynamic_cast<IdentifyDialog*>(guideIdentifyDialog.get());
     IdentifyingItem* slot = dialog ? firstWorkSlot(*dialog) : nullptr;
     if (!slot) return close();
     if (!tappedProxy(touch)) return;
@@ -452,29 +458,30 @@ void EquipLesson::tappedPickUp(const Touch& touch) {
     update(0);
 }
 
-void EquipLesson::closedResult(const Touch& touch) {
-    auto* box = dynamic_cast<MessageBoxBase*>(box_.get());
+void EquipLesson::finish_guide11_step7(const Touch& touch) {
+    auto* box = dynamic_cast<MessageBoxBase*>(guideMessageBox.get());
     engine::MenuItem* button = box ? box->getCloseBtn() : nullptr;
     if (!button) return close();
     if (!hits(*button, touch.getLocation())) return;
 
     button->activate();
     guide().props().release();
-    if (auto* dialog = dynamic_cast<IdentifyDialog*>(dialog_.get())) dialog->toFadeOut();
+    if (auto* dialog = dynamic_cast<IdentifyDialog*>(guideIdentifyDialog.get()))
+        dialog->toFadeOut();
     go(kToArmy);
     block();
     AsynchManager::Instance()->flush();
 }
 
-void EquipLesson::heardEquipmentTalk(const Touch&) {
+void EquipLesson::finish_guide11_step829(const Touch&) {
     guide().props().release();
     go(kEquipmentButton);
     update(0);
 }
 
-void EquipLesson::tappedEquipmentCell(const Touch& touch) {
-    auto* dialog = dynamic_cast<HeroEquipDialog*>(dialog_.get());
-    auto* cell = dynamic_cast<BaseItemGrid*>(cell_.get());
+void EquipLesson::finish_guide11_step1001(const Touch& touch) {
+    auto* dialog = dynamic_cast<HeroEquipDialog*>(guideHeroEquipDialog.get());
+    auto* cell = dynamic_cast<BaseItemGrid*>(guideEquipCell.get());
     if (!dialog || !cell) return close();
     if (!hits(*cell, touch.getLocation())) return;
 
@@ -482,21 +489,21 @@ void EquipLesson::tappedEquipmentCell(const Touch& touch) {
     go(kPutOnButton);
 }
 
-void EquipLesson::tappedPutOn(const Touch& touch) {
-    auto* dialog = dynamic_cast<HeroEquipDialog*>(dialog_.get());
-    Node* button = popButton_.get();
+void EquipLesson::finish_guide11_step1002(const Touch& touch) {
+    auto* dialog = dynamic_cast<HeroEquipDialog*>(guideHeroEquipDialog.get());
+    Node* button = guidePopButton.get();
     if (!dialog || !button) return close();
     if (!hits(*button, touch.getLocation())) return;
 
-    popButton_.reset();
+    guidePopButton.reset();
     sendMascotAway();
     dialog->putOnOrPutOffBtnCallback();
     close();
 }
 
 void EquipLesson::close() {
-    step_ = kWaiting;
-    popButton_.reset();
+    equipStep = kWaiting;
+    guidePopButton.reset();
     setCampTouch(true);
     finish(Equip);
     guide().save(17, 0);

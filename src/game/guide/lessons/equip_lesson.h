@@ -52,31 +52,32 @@ private:
     void pointAtProxy(RectTextButton& proxy);
     bool tappedProxy(const engine::Touch& touch) const;
 
-    void heardIntroduction(const engine::Touch& touch);
+    void finish_guide11_step1(const engine::Touch& touch);
     /// The blacksmith's button, or the hero's: the step after it is `dialogStep_`.
-    void tappedDialogButton(const engine::Touch& touch);
-    void tappedPiece(const engine::Touch& touch);
-    void tappedIdentify(const engine::Touch& touch);
-    void confirmedIdentify(const engine::Touch& touch);
-    void tappedSpeedup(const engine::Touch& touch);
-    void confirmedPrice(const engine::Touch& touch);
-    void tappedPickUp(const engine::Touch& touch);
-    void closedResult(const engine::Touch& touch);
-    void heardEquipmentTalk(const engine::Touch& touch);
-    void tappedEquipmentCell(const engine::Touch& touch);
-    void tappedPutOn(const engine::Touch& touch);
+    void finish_guide11_step2(const engine::Touch& touch);
+    void finish_guide11_step2003(const engine::Touch& touch);
+    void finish_guide11_step2004(const engine::Touch& touch);
+    void finish_guide11_step324(const engine::Touch& touch);
+    void finish_guide11_step4(const engine::Touch& touch);
+    void finish_guide11_step5(const engine::Touch& touch);
+    void finish_guide11_step6(const engine::Touch& touch);
+    void finish_guide11_step7(const engine::Touch& touch);
+    void finish_guide11_step829(const engine::Touch& touch);
+    void finish_guide11_step1001(const engine::Touch& touch);
+    void finish_guide11_step1002(const engine::Touch& touch);
 
-    int step_ = kToBlacksmith;
+    int equipStep = kToBlacksmith;
     /// Frames for which the dialog that a step waits for has been open.
     int openFrames_ = 0;
     int dialogStep_ = kPiece;
-    WeakPtr<engine::Node> dialog_;
-    WeakPtr<engine::Node> box_;
-    WeakPtr<engine::Node> proxy_;
-    WeakPtr<engine::Node> cell_;
-    WeakPtr<engine::Node> popButton_;
+    WeakPtr<engine::Node> guideIdentifyDialog;
+    WeakPtr<engine::Node> guideHeroEquipDialog;
+    WeakPtr<engine::Node> guideMessageBox;
+    WeakPtr<engine::Node> guideProxyButton;
+    WeakPtr<engine::Node> guideEquipCell;
+    WeakPtr<engine::Node> guidePopButton;
     /// The piece that is identified, and then worn.
-    std::shared_ptr<ItemBase> piece_;
+    std::shared_ptr<ItemBase> guideEquipItem;
 };
 
 }  // namespace vh

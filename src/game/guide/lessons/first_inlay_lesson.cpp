@@ -84,7 +84,7 @@ bool FirstInlayLesson::isDue() {
     for (int slot = 0; slot < kInlaySlots; ++slot) {
         const auto piece = wornPiece(slot);
         if (piece && !piece->hasGemAttached()) {
-            equipSlot_ = slot;
+            inlayEquipSlot = slot;
             return true;
         }
     }
@@ -101,7 +101,7 @@ bool FirstInlayLesson::open(Node* scene) {
 }
 
 void FirstInlayLesson::go(int step) {
-    step_ = step;
+    inlayStep = step;
     openFrames_ = 0;
 }
 
@@ -112,13 +112,13 @@ void FirstInlayLesson::update(float) {
     if (!scene) return close();
     if (!isRunning(scene)) return;
 
-    switch (step_) {
+    switch (inlayStep) {
         case kResourceBar: {
             PvEMapMenu* menu = PvEMapMenu::current();
             ResourcesUI* bar = menu ? menu->getResourcesUI() : nullptr;
             if (!bar || !bar->getParent()) break;
-            step_ = kWaiting;
-            putMask(scene, {this, &FirstInlayLesson::tappedResourceBar});
+            inlayStep = kWaiting;
+            putMask(scene, {this, &FirstInlayLesson::finish_first_inlay_step_1});
             // The hero's portrait, at the bar's near end.
             const Vec2 place = bar->getParent()->convertToWorldSpace(bar->getPosition());
             pointAt(scene, {place.x / 3, place.y}, kFingerZ);
@@ -129,21 +129,21 @@ void FirstInlayLesson::update(float) {
         case kPiece: {
             HeroDetailedInfoItem* details = heroDetails();
             if (!details || !details->getEquipmentInfo()) break;
-            MyItemUI* cell = details->getEquipmentInfo()->ItemAtIndex(equipSlot_);
+            MyItemUI* cell = details->getEquipmentInfo()->ItemAtIndex(inlayEquipSlot);
             if (!cell) {
                 // A record that has settled without the piece has nothing to show.
-                if (++openFrames_ > kSettleFrames) end();
+                if (++openFrames_ > kSettleFrames) end_first_inlay();
                 break;
             }
             cell_ = cell;
-            record_ = heroRecord();
-            if (!mask()) putMask(scene, {this, &FirstInlayLesson::tappedPiece});
+            guideHeroDetail = heroRecord();
+            if (!mask()) putMask(scene, {this, &FirstInlayLesson::finish_first_inlay_step_2});
             if (details->getActiveUI() != cell) details->setActiveUI(cell);
             // The record may still be popping in: the finger goes with the cell.
             pointAt(scene, centreOf(*cell), kFingerZ);
             if (!mascot()) {
                 say(scene, Place::BottomLeft,
-                    equipSlot_ == 0 ? "guide_inlay_6_1" : "guide_inlay_6_2");
+                    inlayEquipSlot == 0 ? "guide_inlay_6_1" : "guide_inlay_6_2");
             }
             break;
         }
@@ -151,10 +151,10 @@ void FirstInlayLesson::update(float) {
             PopItemBtns* pop = PopItemBtns::current();
             RectTextButton* button = pop ? firstEnabledButton(*pop) : nullptr;
             if (!button) break;
-            step_ = kWaiting;
+            inlayStep = kWaiting;
             button_ = button;
             pointAt(scene, centreOf(*button), kFingerZ);
-            putMask(scene, {this, &FirstInlayLesson::tappedDecorate});
+            putMask(scene, {this, &FirstInlayLesson::finish_first_inlay_step_3});
             say(scene, Place::TopLeft, "guide_inlay_7");
             break;
         }
@@ -163,7 +163,7 @@ void FirstInlayLesson::update(float) {
             if (!chooser || !chooser->getButtonOk()) break;
             // The mascot's line comes with the step's mask.
             if (!mask()) {
-                putMask(scene, {this, &FirstInlayLesson::confirmedChoice});
+                putMask(scene, {this, &FirstInlayLesson::finish_first_inlay_step_4});
                 sayAt(scene, Place::TopLeft, "guide_inlay_8");
             }
             pointAt(scene, centreOf(*chooser->getButtonOk()), kFingerZ);
@@ -173,7 +173,7 @@ void FirstInlayLesson::update(float) {
             MessageBoxBase* box = resultBox();
             if (!box || !box->getCloseBtn()) break;
             if (!mask()) {
-                putMask(scene, {this, &FirstInlayLesson::closedResult});
+                putMask(scene, {this, &FirstInlayLesson::finish_first_inlay_step_5});
                 sayAt(scene, Place::PeekLeft, "guide_inlay_9");
             }
             pointAt(scene, centreOf(*box->getCloseBtn()), kFingerZ);
@@ -182,8 +182,8 @@ void FirstInlayLesson::update(float) {
         case kRecordClose: {
             PlayerInfoDialog* record = heroRecord();
             if (!record || !record->getCloseBtn()) break;
-            step_ = kWaiting;
-            putMask(scene, {this, &FirstInlayLesson::closedRecord});
+            inlayStep = kWaiting;
+            putMask(scene, {this, &FirstInlayLesson::finish_first_inlay_step_6});
             pointAt(scene, centreOf(*record->getCloseBtn()), kFingerZ);
             break;
         }
@@ -191,10 +191,10 @@ void FirstInlayLesson::update(float) {
     }
 }
 
-void FirstInlayLesson::tappedResourceBar(const Touch& touch) {
+void FirstInlayLesson::finish_first_inlay_step_1(const Touch& touch) {
     PvEMapMenu* menu = PvEMapMenu::current();
     ResourcesUI* bar = menu ? menu->getResourcesUI() : nullptr;
-    if (!bar) return end();
+    if (!bar) return end_first_inlay();
     if (!hits(*bar, touch.getLocation())) return;
 
     menu->playerInfoCallback();
@@ -204,10 +204,10 @@ void FirstInlayLesson::tappedResourceBar(const Touch& touch) {
     update(0);
 }
 
-void FirstInlayLesson::tappedPiece(const Touch& touch) {
+void FirstInlayLesson::finish_first_inlay_step_2(const Touch& touch) {
     HeroDetailedInfoItem* details = heroDetails();
     auto* cell = dynamic_cast<MyItemUI*>(cell_.get());
-    if (!details || !cell) return end();
+    if (!details || !cell) return end_first_inlay();
     if (!hits(*cell, touch.getLocation())) return;
 
     details->showPopBtns(cell);
@@ -217,15 +217,15 @@ void FirstInlayLesson::tappedPiece(const Touch& touch) {
     update(0);
 }
 
-void FirstInlayLesson::tappedDecorate(const Touch& touch) {
+void FirstInlayLesson::finish_first_inlay_step_3(const Touch& touch) {
     Node* button = button_.get();
-    const auto piece = wornPiece(equipSlot_);
-    if (!button || !piece) return end();
+    const auto piece = wornPiece(inlayEquipSlot);
+    if (!button || !piece) return end_first_inlay();
     if (!hits(*button, touch.getLocation())) return;
 
     PopItemBtns::fadeOut();
     guide().guideGemList = {
-        ItemBase::createGemLikeItemByTypeID(equipSlot_ == 0 ? kWeaponGem : kArmourGem)};
+        ItemBase::createGemLikeItemByTypeID(inlayEquipSlot == 0 ? kWeaponGem : kArmourGem)};
     GemOperationHelper::getInstance()->decorateEquip(
         piece, {this, &FirstInlayLesson::confirmGemBox}, true);
     guide().props().release();
@@ -233,7 +233,7 @@ void FirstInlayLesson::tappedDecorate(const Touch& touch) {
     update(0);
 }
 
-void FirstInlayLesson::confirmedChoice(const Touch& touch) {
+void FirstInlayLesson::finish_first_inlay_step_4(const Touch& touch) {
     ChooseGemMessageBox* chooser = ChooseGemMessageBox::s_current.get();
     if (!chooser || !chooser->getButtonOk()) return;
     if (!hits(*chooser->getButtonOk(), touch.getLocation())) return;
@@ -244,7 +244,7 @@ void FirstInlayLesson::confirmedChoice(const Touch& touch) {
     update(0);
 }
 
-void FirstInlayLesson::closedResult(const Touch& touch) {
+void FirstInlayLesson::finish_first_inlay_step_5(const Touch& touch) {
     MessageBoxBase* box = resultBox();
     if (!box || !box->getCloseBtn()) return;
     if (!hits(*box->getCloseBtn(), touch.getLocation())) return;
@@ -256,14 +256,14 @@ void FirstInlayLesson::closedResult(const Touch& touch) {
     update(0);
 }
 
-void FirstInlayLesson::closedRecord(const Touch& touch) {
+void FirstInlayLesson::finish_first_inlay_step_6(const Touch& touch) {
     PlayerInfoDialog* record = heroRecord();
-    if (!record || !record->getCloseBtn()) return end();
+    if (!record || !record->getCloseBtn()) return end_first_inlay();
     if (!hits(*record->getCloseBtn(), touch.getLocation())) return;
 
     record->toFadeOut();
     sendMascotAway();
-    end();
+    end_first_inlay();
 }
 
 void FirstInlayLesson::confirmGemBox(BoxResult result) {
@@ -271,13 +271,13 @@ void FirstInlayLesson::confirmGemBox(BoxResult result) {
     if (HeroDetailedInfoItem* details = heroDetails()) details->refresh();
 }
 
-void FirstInlayLesson::end() {
+void FirstInlayLesson::end_first_inlay() {
     close();
     if (MapLayer* layer = MapLayer::_currentInstance.get()) layer->pushPopDialog();
 }
 
 void FirstInlayLesson::close() {
-    step_ = kWaiting;
+    inlayStep = kWaiting;
     finish(FirstInlay);
     guide().save(28, 0);
 }

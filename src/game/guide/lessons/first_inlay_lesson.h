@@ -22,7 +22,7 @@ public:
     bool open(engine::Node* scene) override;
     void update(float dt) override;
     void close() override;
-    void reset() override { step_ = kResourceBar; }
+    void reset() override { inlayStep = kResourceBar; }
 
 private:
     enum Step {
@@ -37,21 +37,21 @@ private:
 
     void go(int step);
     /// Ends the lesson, and lets the map go on with its pop-ups.
-    void end();
+    void end_first_inlay();
 
-    void tappedResourceBar(const engine::Touch& touch);
-    void tappedPiece(const engine::Touch& touch);
-    void tappedDecorate(const engine::Touch& touch);
-    void confirmedChoice(const engine::Touch& touch);
-    void closedResult(const engine::Touch& touch);
-    void closedRecord(const engine::Touch& touch);
+    void finish_first_inlay_step_1(const engine::Touch& touch);
+    void finish_first_inlay_step_2(const engine::Touch& touch);
+    void finish_first_inlay_step_3(const engine::Touch& touch);
+    void finish_first_inlay_step_4(const engine::Touch& touch);
+    void finish_first_inlay_step_5(const engine::Touch& touch);
+    void finish_first_inlay_step_6(const engine::Touch& touch);
     void confirmGemBox(BoxResult result);
 
-    int step_ = kResourceBar;
+    int inlayStep = kResourceBar;
     /// The worn place whose piece gets the gem.
-    int equipSlot_ = 0;
+    int inlayEquipSlot = 0;
     int openFrames_ = 0;
-    WeakPtr<engine::Node> record_;
+    WeakPtr<engine::Node> guideHeroDetail;
     WeakPtr<engine::Node> cell_;
     WeakPtr<engine::Node> button_;
 };

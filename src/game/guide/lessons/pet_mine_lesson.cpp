@@ -43,7 +43,7 @@ bool PetMineLesson::open(Node* scene) {
     guide().guideCampScene = scene;
     guide().setDone(PetMine);
     guide().save(30, 0);
-    step_ = kFightButton;
+    petMineStep = kFightButton;
     framesInCamp_ = 0;
     guide().activate(PetMine);
     return true;
@@ -52,7 +52,7 @@ bool PetMineLesson::open(Node* scene) {
 void PetMineLesson::update(float) {
     if (!guide().isActive(PetMine)) return;
 
-    switch (step_) {
+    switch (petMineStep) {
         case kFightButton: {
             CampScene* camp = lessonCamp();
             if (!camp) return;
@@ -61,9 +61,9 @@ void PetMineLesson::update(float) {
             if (!button) return close();
             // The heads-up display may still be coming in.
             if (!button->isVisible() || button->getScaleX() < kShownScale) return;
-            step_ = kWaiting;
+            petMineStep = kWaiting;
             pointOut(camp, button, hudButtonLight(100, {1.5f, 1}),
-                     {this, &PetMineLesson::tappedFightButton});
+                     {this, &PetMineLesson::finish_guide_pet_mine_step1});
             break;
         }
         case kMineChoice: {
@@ -74,13 +74,13 @@ void PetMineLesson::update(float) {
             // The chooser may still be popping in: the finger goes with it.
             pointAt(camp, centreOf(*choice), kChooserFingerZ);
             GuidLayer* layerMask = mask() ? mask() : putMask(camp, {});
-            layerMask->setCallback({this, &PetMineLesson::tappedMines});
+            layerMask->setCallback({this, &PetMineLesson::finish_guide_pet_mine_step1_1});
             if (!mascot()) say(layerMask, Place::TopLeft, "guide_petmine_1");
             break;
         }
         case kLeavingCamp:
             switch (sceneType()) {
-                case SceneType::None: step_ = kInMines; return;
+                case SceneType::None: petMineStep = kInMines; return;
                 case SceneType::Camp:
                     if (++framesInCamp_ > kDepartureFrames) close();
                     return;
@@ -96,24 +96,24 @@ void PetMineLesson::update(float) {
             // The one that spoke in the camp stayed behind with it.
             guide().props().releasePumkin();
             say(layerMask, Place::TopLeft, "");
-            step_ = kFightOther;
+            petMineStep = kFightOther;
             [[fallthrough]];
         }
         case kFightOther: {
             CampUI* hud = lessonCampHud();
             Node* button = hud ? hud->getActionButton() : nullptr;
             if (!button || !button->isVisible()) return close();
-            step_ = kWaiting;
+            petMineStep = kWaiting;
             pointAt(mask(), centreOf(*button), 2);
             say(mask(), Place::TopLeft, "guide_petmine_2");
-            mask()->setCallback({this, &PetMineLesson::tappedFightOther});
+            mask()->setCallback({this, &PetMineLesson::finish_guide_pet_mine_step2});
             break;
         }
         default: break;
     }
 }
 
-void PetMineLesson::tappedFightButton(const Touch& touch) {
+void PetMineLesson::finish_guide_pet_mine_step1(const Touch& touch) {
     CampUI* hud = lessonCampHud();
     Node* button = hud ? hud->getFightButton() : nullptr;
     if (!button) return close();
@@ -121,23 +121,23 @@ void PetMineLesson::tappedFightButton(const Touch& touch) {
 
     hud->showGoToWarDialog();
     guide().props().release();
-    step_ = kMineChoice;
+    petMineStep = kMineChoice;
     update(0);
 }
 
-void PetMineLesson::tappedMines(const Touch& touch) {
+void PetMineLesson::finish_guide_pet_mine_step1_1(const Touch& touch) {
     Node* choice = minesChoice();
     if (!choice) return close();
     if (!hits(*choice, touch.getLocation())) return;
 
     guide().props().release();
     framesInCamp_ = 0;
-    step_ = kLeavingCamp;
+    petMineStep = kLeavingCamp;
     fightChooser()->mineBtnCallback();
     update(0);
 }
 
-void PetMineLesson::tappedFightOther(const Touch& touch) {
+void PetMineLesson::finish_guide_pet_mine_step2(const Touch& touch) {
     CampUI* hud = lessonCampHud();
     Node* button = hud ? hud->getActionButton() : nullptr;
     if (!button) return close();
@@ -148,7 +148,7 @@ void PetMineLesson::tappedFightOther(const Touch& touch) {
 }
 
 void PetMineLesson::close() {
-    step_ = kWaiting;
+    petMineStep = kWaiting;
     guide().resetState();
     guide().props().release();
     sendMascotAway();

@@ -17,7 +17,7 @@ public:
     bool open(engine::Node* scene) override;
     void update(float dt) override;
     void close() override;
-    void reset() override { step_ = kFightButton; }
+    void reset() override { petMineStep = kFightButton; }
 
 private:
     enum Step {
@@ -29,11 +29,11 @@ private:
         kInMines = 1021,
     };
 
-    void tappedFightButton(const engine::Touch& touch);
-    void tappedMines(const engine::Touch& touch);
-    void tappedFightOther(const engine::Touch& touch);
+    void finish_guide_pet_mine_step1(const engine::Touch& touch);
+    void finish_guide_pet_mine_step1_1(const engine::Touch& touch);
+    void finish_guide_pet_mine_step2(const engine::Touch& touch);
 
-    int step_ = kFightButton;
+    int petMineStep = kFightButton;
     /// Frames for which the camp has stayed after the mines were chosen.
     int framesInCamp_ = 0;
 };
