@@ -53,6 +53,7 @@ void ConfigsLoader::prefetch() {
     const engine::FileUtils& files = engine::FileUtils::instance();
 
     std::vector<std::string> paths;
+    paths.reserve(installedHooks.steps.size());
     for (const Step& step : installedHooks.steps) {
         paths.push_back(files.fullPathForFilename(step.file->filePath()));
     }

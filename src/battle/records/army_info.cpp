@@ -74,6 +74,7 @@ void ArmyInfo::initiateDeadDataPre() {
 
 std::vector<UnitInfo::HpPoints> ArmyInfo::getDamageData() const {
     std::vector<UnitInfo::HpPoints> maps;
+    maps.reserve(units_.size());
     for (const auto& info : units_) maps.push_back(info->hpPoints);
     return maps;
 }

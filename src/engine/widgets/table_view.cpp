@@ -162,6 +162,7 @@ TableViewCell* TableView::cellAtIndex(int index) const {
 
 std::vector<TableViewCell*> TableView::getUsedCells() const {
     std::vector<TableViewCell*> cells;
+    cells.reserve(usedCells_.size());
     for (const auto& [index, cell] : usedCells_) cells.push_back(cell);
     return cells;
 }

@@ -83,6 +83,7 @@ std::optional<JavaValue> JniBridge::callStatic(const JavaCall& call) {
     if (clearException(env)) return std::nullopt;
 
     std::vector<jvalue> arguments;
+    arguments.reserve(call.arguments.size());
     for (const JavaValue& argument : call.arguments) arguments.push_back(toJni(env, argument));
 
     JavaValue result = invoke(env, owner, method, call.signature.back(), arguments.data());

@@ -129,8 +129,8 @@ auto UnitUnlockDialog::addPricedButton(std::string_view where, Handler handler) 
     const Size size = widget(where)->getContentSize();
     Node* face = UIHelper::createBoard("ui_recruit_finish", {43, 25, 1, 35}, size);
 
-    const PricedButton made{addButton(where, ScaleButton::create(face), std::move(handler)),
-                            MyLabel::create("", 24), create<PriceLine>(24.f, size.width * 0.48f)};
+    PricedButton made{addButton(where, ScaleButton::create(face), std::move(handler)),
+                      MyLabel::create("", 24), create<PriceLine>(24.f, size.width * 0.48f)};
     made.caption->setMaxWidth(size.width * 0.42f);
     made.caption->setPosition(size.width * 0.26f, size.height / 2 + 2);
     made.price->setPosition(size.width * 0.72f, size.height / 2 + 2);

@@ -28,7 +28,7 @@ void copyOutfit(const HeroInfo& from, HeroInfo& to) {
 
 std::shared_ptr<UnitInfo> createWoundedRow(const Unit& survivor) {
     const UnitInfo& old = survivor.getInfo();
-    const std::shared_ptr<UnitInfo> row = ArmyInfo::createUnitInfo(old.getData(), kReplayVersion);
+    std::shared_ptr<UnitInfo> row = ArmyInfo::createUnitInfo(old.getData(), kReplayVersion);
     row->canDrag = old.canDrag;
     row->aiHero = old.aiHero;
 

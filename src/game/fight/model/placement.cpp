@@ -118,7 +118,7 @@ const ClassType* getFighterClass(const std::vector<int>& row) {
 }  // namespace
 
 std::vector<int> getOpenColumns(ControllerType controller, const ClassType* type) {
-    const std::vector<int> all = {0, 1, 2, 3, 4, 5, 6};
+    std::vector<int> all = {0, 1, 2, 3, 4, 5, 6};
 
     const bool isScripted =
         controller == ControllerType::Task || controller == ControllerType::Guide;

@@ -146,7 +146,7 @@ int PlayerBattleHost::getPopulation(const ClassType& type) const {
 std::shared_ptr<HeroInfo> PlayerBattleHost::createPlacedHero(const ClassType& type, bool isLeft) {
     if (isFightGuide() && mode.guideHeroInfo) return mode.guideHeroInfo;
 
-    const auto row = HeroInfo::create(&type, 0, 0);
+    auto row = HeroInfo::create(&type, 0, 0);
     if (!row) return nullptr;
 
     const EquipPackData& equipment = *player().getEquippackData();

@@ -66,7 +66,7 @@ std::shared_ptr<FightInfoData> takeHandOver() {
         return nextRound;
     }
 
-    const auto info = std::make_shared<FightInfoData>();
+    auto info = std::make_shared<FightInfoData>();
     info->fightingType =
         blackboard().getAndRemoveValue<FightingType>(kFightType, FightingType::Map);
     info->enemyLayouts = blackboard().getAndRemoveValue<BattleLayouts>(kFightLayout);

@@ -54,7 +54,7 @@ const ItemGem* asGem(const ItemPtr& item) {
 /// The picture of a gem family's big icon, for troop charms that have one.
 std::string gemPicture(int gemType, bool big) {
     const int family = gemType / 100 * 100;
-    const std::string bigName = HString::format("gem_icon_%d_big", family);
+    std::string bigName = HString::format("gem_icon_%d_big", family);
     if (big && SpriteFrameCache::instance().find(bigName)) return bigName;
     return HString::format("gem_icon_%d", family);
 }

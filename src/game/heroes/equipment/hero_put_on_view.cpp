@@ -270,6 +270,7 @@ void HeroPutOnView::refresh() {
 
 std::vector<HeroPutOnItem*> HeroPutOnView::getBaseItemGrids() const {
     std::vector<HeroPutOnItem*> cells;
+    cells.reserve(slots_.size());
     for (const RefPtr<HeroPutOnItem>& cell : slots_) cells.push_back(cell);
     return cells;
 }

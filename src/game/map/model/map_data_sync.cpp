@@ -104,7 +104,7 @@ Json::Value MapData::createMapOpsMessage() {
 Json::Value MapData::createMovePowerLog() {
     if (!hero_) return {};
 
-    const Json::Value log = hero_->getPowerLog();
+    Json::Value log = hero_->getPowerLog();
     hero_->resetLogPower();
     return log;
 }

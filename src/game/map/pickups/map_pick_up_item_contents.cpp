@@ -41,7 +41,7 @@ MapOp equipmentOp(const MapItemType* type) {
 }
 
 ItemPtr makeEquipment(const Json::Value& json) {
-    const ItemPtr piece = json.isObject() ? ItemEquip::createItemEquipFromJson(json) : nullptr;
+    ItemPtr piece = json.isObject() ? ItemEquip::createItemEquipFromJson(json) : nullptr;
     if (piece) piece->guid = JsonUtil::getString(json, "item_id");
     return piece;
 }
@@ -72,9 +72,9 @@ ItemPtr MapPickUpItem::getItemBase(const PickContents& contents) const {
                                      : MapTables::entry(tables.mapItems, getID()));
     }
 
-    const ItemPtr item = contents.kind == Kind::Scroll
-                             ? ItemSkill::createItemSkillByTypeID(contents.typeId)
-                             : ItemBase::createGemLikeItemByTypeID(contents.typeId);
+    ItemPtr item = contents.kind == Kind::Scroll
+                       ? ItemSkill::createItemSkillByTypeID(contents.typeId)
+                       : ItemBase::createGemLikeItemByTypeID(contents.typeId);
     if (item) item->count = contents.count;
     return item;
 }

@@ -59,7 +59,7 @@ void MapGuideFingers::planTour() {
 }
 
 AnimatedSkeleton MapGuideFingers::addFinger(int zOrder) {
-    const AnimatedSkeleton finger =
+    AnimatedSkeleton finger =
         playMapSkeleton(spine_ui_guide_finger, SkeletonFactory::kDefaultAni, true);
     if (!finger.skeleton) return {};
 

@@ -48,7 +48,7 @@ const Look& lookOf(Kind kind) {
 }
 
 std::string describe(const Look& look) {
-    const std::string text = tr(HString::format("ss_%s_ps", look.name));
+    std::string text = tr(HString::format("ss_%s_ps", look.name));
     if (look.kind != Kind::DestroyArmy) return text;
 
     MapUnitsData& units = *MapData::instance().getUnitsData();

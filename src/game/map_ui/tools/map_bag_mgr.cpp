@@ -58,7 +58,7 @@ std::vector<int> toolsOfCurrentMap() {
 }
 
 AnimatedSkeleton createHint(int itemType) {
-    const AnimatedSkeleton hint =
+    AnimatedSkeleton hint =
         SkeletonFactory::sharedManager()->createSkeletonAndAnimation(spine_ui_button_dragSpellTip);
     if (!hint.player) return {};
 

@@ -81,8 +81,8 @@ void armConfiguredHero(HeroInfo& hero, const Json::Value& entry) {
 }
 
 std::shared_ptr<HeroInfo> readConfiguredHero(const ClassType* type, const Json::Value& entry) {
-    const auto hero = HeroInfo::create(type, JsonUtil::getInt(entry, SPara::kX),
-                                       JsonUtil::getInt(entry, SPara::kY));
+    auto hero = HeroInfo::create(type, JsonUtil::getInt(entry, SPara::kX),
+                                 JsonUtil::getInt(entry, SPara::kY));
     hero->setLevelorType(JsonUtil::getInt(entry, SPara::kLv, 1));
     hero->setRedItemCount(JsonUtil::getInt(entry, SPara::kRed));
     hero->setBlueItemCount(JsonUtil::getInt(entry, SPara::kBlue));
@@ -96,8 +96,8 @@ std::shared_ptr<HeroInfo> readConfiguredHero(const ClassType* type, const Json::
 
 std::shared_ptr<UnitInfo> readConfiguredTroop(const ClassType* type, const Json::Value& entry,
                                               const Json::Value& gems) {
-    const auto troop = UnitInfo::create(type, JsonUtil::getInt(entry, SPara::kX),
-                                        JsonUtil::getInt(entry, SPara::kY), UnitSource::kOwn);
+    auto troop = UnitInfo::create(type, JsonUtil::getInt(entry, SPara::kX),
+                                  JsonUtil::getInt(entry, SPara::kY), UnitSource::kOwn);
     for (const Json::Value& gem : JsonUtil::elements(gems)) {
         if (JsonUtil::getInt(gem, "arms_id", -1) == type->id()) {
             troop->spSkillId = JsonUtil::getInt(gem, "arms_gem", -1);
@@ -147,7 +147,7 @@ void applyNpcSheet(HeroInfo& hero, const Json::Value& sheet) {
 }  // namespace
 
 std::shared_ptr<BattleLayout> BattleLayout::initFormEditJson(int id, const Json::Value& config) {
-    const auto layout = std::make_shared<BattleLayout>();
+    auto layout = std::make_shared<BattleLayout>();
     layout->formationId = JsonUtil::getInt(config, SPara::kID, id);
     layout->formationLevel_ = JsonUtil::getInt(config, SPara::kLevel);
     layout->name = JsonUtil::getString(config, SPara::kName);
@@ -187,7 +187,7 @@ std::shared_ptr<BattleLayout> BattleLayout::getBattleLayoutFromPVPJson(const Jso
     kit.wearLegendPieces(JsonUtil::member(enemy, "enemy_suit"), race, kSource);
     kit.learnSpells(JsonUtil::member(enemy, "enemy_spells"), kSource);
 
-    const auto layout = std::make_shared<BattleLayout>();
+    auto layout = std::make_shared<BattleLayout>();
     layout->heroLevel = kit.level;
     layout->armyInfo_ = ArmyBuilder::build(JsonUtil::member(enemy, "soldier_info"),
                                            JsonUtil::member(enemy, SPara::kFormation), kit,
@@ -208,7 +208,7 @@ std::shared_ptr<BattleLayout> BattleLayout::getBattleLayoutFromMapJsonPlayerData
 
     const Json::Value& owner = JsonUtil::has(data, "league_member") ? data["league_member"] : data;
     ArmyBuilder builder(JsonUtil::member(owner, "soldier_info"));
-    const auto layout = std::make_shared<BattleLayout>();
+    auto layout = std::make_shared<BattleLayout>();
 
     const Json::Value formation = formationOfEntity(data, formationId, race);
     for (const Json::Value& numbers : formation) {

@@ -10,6 +10,7 @@ std::vector<ClassType_CountData> ClassType_CountData::countRows(
     }
 
     std::vector<ClassType_CountData> list;
+    list.reserve(counts.size());
     for (const auto& [classId, count] : counts) list.emplace_back(classId, count);
     return list;
 }

@@ -179,7 +179,7 @@ bool BackPackData::insertItem(const ItemPtr& item, int index, Json::Value& op, s
 
 ItemPtr BackPackData::openStack(int typeId, int count) {
     const int index = findEmptyIndex();
-    const ItemPtr stack = index == kNoGrid ? nullptr : ItemBase::createGemLikeItemByTypeID(typeId);
+    ItemPtr stack = index == kNoGrid ? nullptr : ItemBase::createGemLikeItemByTypeID(typeId);
     if (!stack) return nullptr;
 
     stack->count = count;
@@ -190,13 +190,13 @@ ItemPtr BackPackData::openStack(int typeId, int count) {
 
 ItemPtr BackPackData::insertUsedItemByTypeID(int typeId, int count, Json::Value& op,
                                              std::string* text) {
-    if (const ItemPtr stack = getItem(findPosCanInsertItemWithCount(typeId, count))) {
+    if (ItemPtr stack = getItem(findPosCanInsertItemWithCount(typeId, count))) {
         stack->count += count;
         fromPattern(op, text, kUpdatePattern, escaped(stack->guid), stack->count);
         return stack;
     }
 
-    const ItemPtr stack = haveItemByType(typeId) ? nullptr : openStack(typeId, count);
+    ItemPtr stack = haveItemByType(typeId) ? nullptr : openStack(typeId, count);
     if (!stack) return nullptr;
 
     if (!ItemBase::isUsedItem(typeId)) stack->isNew = typeId != item_id::kSlotCoin;

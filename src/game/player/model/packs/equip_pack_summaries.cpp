@@ -94,6 +94,7 @@ const DefenceType* EquipPackData::getDefenceType(const std::vector<int>& looks,
 
 std::vector<int> EquipPackData::summaryEquipLook(const Slots& slots) {
     std::vector<int> looks;
+    looks.reserve(kLookCount);
     for (int slot = 0; slot < kLookCount; ++slot) {
         looks.push_back(slots[slot] ? slots[slot]->lookId : kBareLook);
     }

@@ -145,7 +145,7 @@ bool LengendPackData::isSuitOpen(int suitId) const {
 }
 
 LengendPackData::PiecePtr LengendPackData::gainLegendItem(int suitId, int partId) {
-    const PiecePtr piece = getLengendItem(suitId, partId);
+    PiecePtr piece = getLengendItem(suitId, partId);
     if (!piece || !piece->isLock()) return nullptr;
 
     piece->setLevel(piece->getDefaultLevel());
