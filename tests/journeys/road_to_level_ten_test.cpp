@@ -6,6 +6,8 @@
 #include "game/camp/ground/camp_ground.h"
 #include "game/camp/hud/camp_top_row.h"
 #include "game/camp/hud/camp_ui.h"
+#include "game/camp/hud/page_toggle_button.h"
+#include "game/camp/hud/page_toggle_buttons.h"
 #include "game/camp/scene/camp_layer.h"
 #include "game/camp/scene/camp_scene.h"
 #include "game/fight/map_fights.h"
@@ -24,6 +26,12 @@
 #include "game/guide/tasks/growth_task_tab_item.h"
 #include "game/guide/tasks/tasks_dialog.h"
 #include "game/guide/widgets/guid_layer.h"
+#include "game/heroes/spells/hero_spell_dialog.h"
+#include "game/heroes/spells/hero_spell_grid.h"
+#include "game/heroes/spells/hero_spell_put_on_view.h"
+#include "game/heroes/spells/select_spell_item.h"
+#include "game/hud/my_pop_view.h"
+#include "game/hud/pop_item.h"
 #include "game/map/board/map_ground.h"
 #include "game/map/entities/map_dialogs.h"
 #include "game/map/entities/map_item_for_hero_action.h"
@@ -33,6 +41,7 @@
 #include "game/map_ui/menu/pve_map_menu.h"
 #include "game/map_ui/objects/pumpkin_task_dialog.h"
 #include "game/player/model/data_manager.h"
+#include "game/player/model/packs/spell_pack_data.h"
 #include "support/campaign_steps.h"
 #include "support/lesson_steps.h"
 #include "support/local_server.h"
@@ -40,6 +49,7 @@
 #include "support/player_login.h"
 #include "support/scene_stand_ins.h"
 #include "support/screen_test.h"
+#include "ui/dialogs/message_box_base.h"
 #include "ui/dialogs/my_message_box.h"
 #include "ui/lists/item_grid.h"
 #include "ui/widgets/rect_notify_button.h"
@@ -261,6 +271,41 @@ void fightTheFirstRival(GameDriver& game) {
     EXPECT_TRUE(guide().isDone(GuideSlot::PvpToCamp));
 }
 
+/// Back in the camp at level 5 the hero learns a second spell, wears it, and is sent to the map.
+void learnTheSecondSpell(GameDriver& game) {
+    game.tap(PvEMapMenu::current()->getBackTown());
+    arriveInCamp(game);
+    game.waitForKey("guide_9_3");
+    game.wait(1);
+    game.tap(CampUI::current()->getToggleButtons()->getButton(2)->convertToWorldSpace({}));
+
+    game.waitForKey("guide_9_4");
+    game.wait(1);
+    auto& dialog = *game.find<HeroSpellDialog>();
+    game.tap(dialog.getGrid()->ItemAtIndex(1));
+    game.waitForKey("guide_9_5");
+    game.wait(1);
+    game.screenshot("journey/lesson_spells_learn");
+    game.tap(PopItemBtns::current()->getButtons().front());
+    game.waitForKey("guide_9_6");
+    game.wait(0.5f);
+    game.tap(game.find<MessageBoxBase>()->getButtonOk());
+
+    game.waitForKey("guide_9_7");
+    game.wait(1);
+    game.tap(&dialog.getPutOnView().slot(1));
+    game.waitForKey("guide_9_8");
+    game.wait(1);
+    game.tap(dialog.getPopView()->getSelectGrid()->viewAt(1));
+
+    game.waitForKey("guide_camp_12");
+    EXPECT_TRUE(player().getSpellData()->getSpellSlots().at(1));
+    game.tap(CampUI::current()->getLeaveButton());
+    EXPECT_EQ(game.waitForRequest("RecordGuideStep").body["step"], 6);
+    EXPECT_TRUE(guide().isDone(GuideSlot::HeroSpells));
+    enterMap(game, 5);
+}
+
 TEST(Journey, RoadToLevelTen) {
     GameDriver game;
     ASSERT_NO_FATAL_FAILURE(walkTheFirstThreeMaps(game));
@@ -289,8 +334,9 @@ TEST(Journey, RoadToLevelTen) {
     travelOn(game, 5);
     ASSERT_NO_FATAL_FAILURE(fightTheFirstRival(game));
     enterMap(game, 5);
+    ASSERT_NO_FATAL_FAILURE(learnTheSecondSpell(game));
 
-    // Next to add: the spells, the action points, the small army, map 5 and level 6's gift, the
+    // Next to add: the action points, the small army, map 5 and level 6's gift, the
     // pets, maps 14 and 6 and level 10's lessons.
 
     // What was collected stays collected after a new login, which comes back to map 5, and no
