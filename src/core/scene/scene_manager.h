@@ -60,6 +60,8 @@ public:
     SceneType getPreSceneType() const { return previous_; }
     SceneType getRequestedSceneType() const { return requested_; }
     bool hasPendingSwitch() const { return pending_ != SceneType::None; }
+    /// From building the login scene, which releases the player's data, until it runs.
+    bool isLoggedOut() const { return loggedOut_; }
 
     /// Set on going to the background, which may cost the contents of render textures.
     bool isReturnedFromBackground() const { return returnedFromBackground_; }

@@ -3,6 +3,9 @@
 #include <gmock/gmock.h>
 
 #include "config/unit_records.h"
+#include "core/my_protocal.h"
+#include "core/scene/scene_manager.h"
+#include "core/shared_map_manager.h"
 #include "game/fight/model/defence.h"
 #include "game/items/tables/item_configs.h"
 #include "game/map/model/map_helper.h"
@@ -43,6 +46,15 @@ TEST_F(Placement, ABeginnerKeepsToTheColumnsOfHisClasses) {
     EXPECT_EQ(columnsAt(unlockLevel(ClassType::mask_none)).size(), 7u);
     EXPECT_EQ(columnsAt(1, player().getHeroType()).size(), 7u);
     EXPECT_EQ(getOpenColumns(ControllerType::Task, ClassType::orge_none).size(), 7u);
+}
+
+TEST_F(Placement, ALogoutsReleasedHeroIsNoErrorWhileTheOldSceneRunsOut) {
+    // Building the login scene releases the player's data; the scene on its way out may still ask.
+    SceneManager::sharedManager()->runScene(SceneType::Login, TransitionType::Common);
+    ASSERT_EQ(player().getHeroType(), nullptr);
+
+    EXPECT_EQ(getOpenColumns(ControllerType::Map, ClassType::orge_none).size(), 7u);
+    EXPECT_EQ(blackboard().getValue<std::string>(MyProtocal::kMsgErr), "");
 }
 
 TEST_F(Placement, EachKindOfFightDrawsOnItsOwnStocks) {

@@ -9,6 +9,7 @@
 #include "battle/units/unit_army.h"
 #include "config/unit_records.h"
 #include "core/net/http_manager.h"
+#include "core/scene/scene_manager.h"
 #include "game/camp/model/unit_level_manager.h"
 #include "game/items/tables/item_configs.h"
 #include "game/map/model/map_helper.h"
@@ -125,7 +126,11 @@ std::vector<int> getOpenColumns(ControllerType controller, const ClassType* type
     if (!type || type->isHero() || isScripted || player().standaloneMode) return all;
 
     if (!player().getHeroType()) {
-        HttpManager::sharedHttpManager()->showErrorMsg("");
+        // A logout releases the player's data while the old scene still runs out its transition:
+        // only a hero missing from a live login is an error.
+        if (!SceneManager::sharedManager()->isLoggedOut()) {
+            HttpManager::sharedHttpManager()->showErrorMsg("");
+        }
         return all;
     }
 
