@@ -5,6 +5,7 @@
 #include "core/my_protocal.h"
 #include "core/shared_map_manager.h"
 #include "game/camp/model/mine_data_manage.h"
+#include "util/hstring.h"
 
 namespace vh {
 namespace {
@@ -12,8 +13,8 @@ namespace {
 using Topic = CampInfoDataManager::Topic;
 using CampInfoData = CampInfoDataManager::CampInfoData;
 
-Topic topic(const ImageData& icon, const std::string& name) {
-    return {&icon, tr("ci_" + name + "_title"), tr("ci_" + name + "_descr")};
+Topic topic(const ImageData& icon, const char* title, const char* description) {
+    return {&icon, tr(title), tr(description)};
 }
 
 CampInfoData describeMine() {
@@ -23,55 +24,74 @@ CampInfoData describeMine() {
 
     // A page without a mine can still be searched.
     if (const int kind = mines.getMineMainType(page) - 1; kind >= 0) {
-        const std::string key = "mine_type_" + std::to_string(kind);
         info.skeleton = MineData::getMineSpineData(kind);
-        info.topics.push_back({&image_ui_campbutton_info, tr(key), tr(key + "_des")});
+        info.topics.push_back({&image_ui_campbutton_info, tr(HString::format("mine_type_%d", kind)),
+                               tr(HString::format("mine_type_%d_des", kind))});
     }
 
-    info.topics.push_back(topic(image_search_mine, "mine_search"));
+    info.topics.push_back(topic(image_search_mine, "ci_mine_search_title", "ci_mine_search_descr"));
     if (mines.showRobMineResBtnVisible(page)) {
-        info.topics.push_back(topic(image_eye_mine_res, "mine_robbed"));
+        info.topics.push_back(
+            topic(image_eye_mine_res, "ci_mine_robbed_title", "ci_mine_robbed_descr"));
     }
     return info;
 }
 
 }  // namespace
 
-CampInfoData CampInfoDataManager::getCampInfoByType(CampInfoType type) {
+CampInfoDataManager* CampInfoDataManager::sharedCampInfoDataManager() {
+    static CampInfoDataManager manager;
+    return &manager;
+}
+
+CampInfoData CampInfoDataManager::getCampInfoByType(CampInfoType type) const {
     switch (type) {
         case CampInfoType::Barracks:
-            return {&spine_camp_barrack,
-                    {topic(image_campinfo_barracks, "barracks_info"),
-                     topic(image_ui_barrackbutton_training, "barracks_train"),
-                     topic(image_ui_barrackbutton_transfer, "barracks_transfer"),
-                     topic(image_ui_barrackbutton_unlock, "barracks_unlocker")}};
+            return {
+                &spine_camp_barrack,
+                {topic(image_campinfo_barracks, "ci_barracks_info_title", "ci_barracks_info_descr"),
+                 topic(image_ui_barrackbutton_training, "ci_barracks_train_title",
+                       "ci_barracks_train_descr"),
+                 topic(image_ui_barrackbutton_transfer, "ci_barracks_transfer_title",
+                       "ci_barracks_transfer_descr"),
+                 topic(image_ui_barrackbutton_unlock, "ci_barracks_unlocker_title",
+                       "ci_barracks_unlocker_descr")}};
 
         case CampInfoType::Pumpkin:
-            return {&spine_camp_npc_pumpkin,
-                    {topic(image_campinfo_pumpkin, "pumpkin_info"),
-                     topic(image_ui_campbutton_shop, "pumpkin_store"),
-                     topic(image_ui_campbutton_slots, "pumpkin_slot"),
-                     topic(image_ui_black_shop, "pumpkin_refresh_shop")}};
+            return {
+                &spine_camp_npc_pumpkin,
+                {topic(image_campinfo_pumpkin, "ci_pumpkin_info_title", "ci_pumpkin_info_descr"),
+                 topic(image_ui_campbutton_shop, "ci_pumpkin_store_title",
+                       "ci_pumpkin_store_descr"),
+                 topic(image_ui_campbutton_slots, "ci_pumpkin_slot_title", "ci_pumpkin_slot_descr"),
+                 topic(image_ui_black_shop, "ci_pumpkin_refresh_shop_title",
+                       "ci_pumpkin_refresh_shop_descr")}};
 
         case CampInfoType::Blacksmith:
             return {&spine_camp_blacksmith,
-                    {topic(image_campinfo_blacksmith, "blacksmith_info"),
-                     topic(image_identify, "blacksmith_identify"),
-                     {&image_recycle, tr("recycle"), tr("ci_blacksmith_recycle_descr")},
-                     {&image_fantasized_armor, tr("Migration"), tr("migration_descr")}}};
+                    {topic(image_campinfo_blacksmith, "ci_blacksmith_info_title",
+                           "ci_blacksmith_info_descr"),
+                     topic(image_identify, "ci_blacksmith_identify_title",
+                           "ci_blacksmith_identify_descr"),
+                     topic(image_recycle, "recycle", "ci_blacksmith_recycle_descr"),
+                     topic(image_fantasized_armor, "Migration", "migration_descr")}};
 
         case CampInfoType::Army:
-            return {&spine_camp_fire,
-                    {topic(image_campinfo_hero, "army_info"),
-                     topic(image_ui_campfirebutton_equip, "army_equip"),
-                     topic(image_ui_campfirebutton_skill, "army_spell")}};
+            return {
+                &spine_camp_fire,
+                {topic(image_campinfo_hero, "ci_army_info_title", "ci_army_info_descr"),
+                 topic(image_ui_campfirebutton_equip, "ci_army_equip_title", "ci_army_equip_descr"),
+                 topic(image_ui_campfirebutton_skill, "ci_army_spell_title",
+                       "ci_army_spell_descr")}};
 
         case CampInfoType::League:
             return {
                 &spine_camp_union,
-                {topic(image_ui_campbutton_info, "union_info"),
-                 topic(image_beer, "union_reinforce"), topic(image_campinfo_union, "union_manager"),
-                 topic(image_campinfo_league_shop, "union_armyinfo")}};
+                {topic(image_ui_campbutton_info, "ci_union_info_title", "ci_union_info_descr"),
+                 topic(image_beer, "ci_union_reinforce_title", "ci_union_reinforce_descr"),
+                 topic(image_campinfo_union, "ci_union_manager_title", "ci_union_manager_descr"),
+                 topic(image_campinfo_league_shop, "ci_union_armyinfo_title",
+                       "ci_union_armyinfo_descr")}};
 
         case CampInfoType::Mine: return describeMine();
     }

@@ -25,8 +25,10 @@ public:
         std::vector<Topic> topics;
     };
 
+    static CampInfoDataManager* sharedCampInfoDataManager();
+
     /// For a mine it takes the page from the blackboard's "mine_page".
-    static CampInfoData getCampInfoByType(CampInfoType type);
+    CampInfoData getCampInfoByType(CampInfoType type) const;
 };
 
 }  // namespace vh

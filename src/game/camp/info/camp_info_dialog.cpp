@@ -32,22 +32,48 @@ public:
         return true;
     }
 
-    void show(const CampInfoDataManager::Topic& topic, bool isFocus) {
+    void setContentIcon(const ImageData& image) {
         WidgetLayout* frame = widget("listitemicon");
         frame->removeAllChildren();
-        UIHelper::shrinkToFit(addImage("listitemicon", *topic.icon), frame->getContentSize());
-        title_->setString(topic.title);
+        UIHelper::shrinkToFit(addImage("listitemicon", image), frame->getContentSize());
+    }
 
+    void setContentTitle(const std::string& text) { title_->setString(text); }
+    const std::string& getTitle() const { return title_->getString(); }
+
+    void setItemDescription(const std::string& text) { description_ = text; }
+    const std::string& getItemDescription() const { return description_; }
+
+    void setFocusState() {
+        isFocus_ = true;
+        widget("listitemlight")->setVisible(true);
+        startAnimation();
+    }
+
+    void setIdelState() {
+        isFocus_ = false;
+        stopAnimation();
+        widget("listitemlight")->setVisible(false);
+    }
+
+    bool getIsFocus() const { return isFocus_; }
+
+    void startAnimation() {
         WidgetLayout* light = widget("listitemlight");
-        light->setVisible(isFocus);
+        stopAnimation();
+        light->runAction(repeatForever(sequence(scaleTo(0.5f, 1.02f), scaleTo(0.5f, 1))));
+    }
+
+    void stopAnimation() {
+        WidgetLayout* light = widget("listitemlight");
         light->stopAllActions();
         light->setScale(1);
-        if (isFocus)
-            light->runAction(repeatForever(sequence(scaleTo(0.5f, 1.02f), scaleTo(0.5f, 1))));
     }
 
 private:
     RefPtr<MyLabel> title_;
+    std::string description_;
+    bool isFocus_ = false;
 };
 
 namespace {
@@ -78,7 +104,7 @@ std::string CampInfoDialog::getTitleText() const {
 }
 
 bool CampInfoDialog::init(CampInfoType type) {
-    info_ = CampInfoDataManager::getCampInfoByType(type);
+    info_ = CampInfoDataManager::sharedCampInfoDataManager()->getCampInfoByType(type);
     if (info_.topics.empty() || !MyCampDialog::init()) return false;
 
     topicTitle_ = addLabel("brieflabel", "", 40);
@@ -150,6 +176,9 @@ void CampInfoDialog::update(float dt) {
 
 // The topics
 
+// The function list and the description cell are the shared item grid and scroll label: the grid
+// keeps a drag of more than 10 points from selecting, the label scrolls a long description.
+
 void CampInfoDialog::addLists() {
     topics_ = ItemGrid<CampInfoBtnItem>::addTo(*this, "btnlist", {this, &CampInfoDialog::fillRow},
                                                {.gap = 0});
@@ -164,7 +193,15 @@ void CampInfoDialog::addLists() {
 }
 
 void CampInfoDialog::fillRow(CampInfoBtnItem& item, int row) {
-    item.show(info_.topics[row], row == activeRow_);
+    const CampInfoDataManager::Topic& topic = info_.topics[row];
+    item.setContentIcon(*topic.icon);
+    item.setContentTitle(topic.title);
+    item.setItemDescription(topic.description);
+    if (row == activeRow_) {
+        item.setFocusState();
+    } else {
+        item.setIdelState();
+    }
 }
 
 void CampInfoDialog::onRowTapped(int row) {

@@ -42,8 +42,8 @@ bool BuyMovePointsLesson::open(engine::Node* scene) {
     guide().activate(kSlot);
     scene_ = dynamic_cast<MapScene*>(scene);
     guide().stepFrames = 0;
-    step_ = static_cast<int>(Step::First);
-    update(0);
+    buyMovePointStep_ = static_cast<int>(Step::First);
+    updateBuyMovepoint(0);
     return true;
 }
 
@@ -54,19 +54,19 @@ WalkPanel* BuyMovePointsLesson::panel() const {
     return menu ? menu->getWalkPanel() : nullptr;
 }
 
-void BuyMovePointsLesson::update(float /*dt*/) {
+void BuyMovePointsLesson::updateBuyMovepoint(float /*dt*/) {
     MapScene* scene = scene_.get();
     if (!isRunning(scene) || !scene->getMapLayer()) {
         // The map has gone: the lesson is dropped without a word, and counts as given.
         guide().props().guideMascot.reset();
         return finish(kSlot);
     }
-    if (step_ > 0) showStep();
+    if (buyMovePointStep_ > 0) showStep();
 }
 
 void BuyMovePointsLesson::showStep() {
     engine::Node* scene = scene_.get();
-    switch (static_cast<Step>(step_)) {
+    switch (static_cast<Step>(buyMovePointStep_)) {
         case Step::First:
             putMask(scene, {this, &BuyMovePointsLesson::finish_guide13_step1});
             say(scene, Place::BottomLeft, "guide_13_1");
@@ -84,15 +84,15 @@ void BuyMovePointsLesson::showStep() {
         }
         case Step::Waiting: break;
     }
-    step_ = static_cast<int>(Step::Waiting);
+    buyMovePointStep_ = static_cast<int>(Step::Waiting);
 }
 
 void BuyMovePointsLesson::finish_guide13_step1(const engine::Touch& /*touch*/) {
-    step_ = static_cast<int>(Step::Second);
+    buyMovePointStep_ = static_cast<int>(Step::Second);
 }
 
 void BuyMovePointsLesson::finish_guide13_step2(const engine::Touch& /*touch*/) {
-    step_ = static_cast<int>(Step::Panel);
+    buyMovePointStep_ = static_cast<int>(Step::Panel);
 }
 
 void BuyMovePointsLesson::finish_guide13_step3(const engine::Touch& touch) {
@@ -100,19 +100,19 @@ void BuyMovePointsLesson::finish_guide13_step3(const engine::Touch& touch) {
     WalkPanel* walk = panel();
     const bool onPanel = walk && walk->hitTest(touch.getLocation());
     auto* menu = walk ? dynamic_cast<PvEMapMenu*>(walk->getParent()) : nullptr;
-    close();
+    close_guide_13();
     if (onPanel && menu) menu->powerPurchaseCallBack();
 }
 
-void BuyMovePointsLesson::close() {
+void BuyMovePointsLesson::close_guide_13() {
     finish(kSlot);
     guide().save(kNextSlot, 0);
-    step_ = 0;
+    buyMovePointStep_ = 0;
 }
 
 void BuyMovePointsLesson::reset() {
     scene_.reset();
-    step_ = 0;
+    buyMovePointStep_ = 0;
 }
 
 }  // namespace vh

@@ -17,11 +17,14 @@ class BuyMovePointsLesson : public GuideLesson {
 public:
     bool isDue() override;
     bool open(engine::Node* scene) override;
-    void update(float dt) override;
-    void close() override;
+    void update(float dt) override { updateBuyMovepoint(dt); }
+    void close() override { close_guide_13(); }
     void reset() override;
 
-    int getStep() const { return step_; }
+    int getStep() const { return buyMovePointStep_; }
+
+    void updateBuyMovepoint(float dt);
+    void close_guide_13();
 
 private:
     enum class Step { Waiting = -1, First = 1, Second = 2, Panel = 3 };
@@ -34,7 +37,7 @@ private:
     void finish_guide13_step3(const engine::Touch& touch);
 
     WeakPtr<MapScene> scene_;
-    int step_ = 0;
+    int buyMovePointStep_ = 0;
 };
 
 }  // namespace vh

@@ -1,7 +1,5 @@
 #include "game/guide/lessons/pvp_lessons.h"
 
-#include <utility>
-
 #include "core/my_protocal.h"
 #include "core/shared_map_manager.h"
 #include "engine/scene/director.h"
@@ -53,29 +51,29 @@ bool CampToPvpLesson::open(Node* scene) {
     guide().save(15, 0);
     guide().activate(CampToPvp);
     guide().guideCampScene = scene;
-    step_ = 1;
+    campToPvpStep_ = 1;
     return true;
 }
 
-void CampToPvpLesson::update(float) {
+void CampToPvpLesson::updateCamp2PVP(float) {
     Node* scene = guide().guideCampScene.get();
     CampLayer* camp = lessonCampLayer();
     if (!guide().isActive(CampToPvp) || !camp) return;
     camp->setTouchEnabled(false);
 
     CampUI& ui = *camp->getCampUI();
-    switch (step_) {
+    switch (campToPvpStep_) {
         case 1:
-            step_ = -1;
-            putMask(scene, {this, &CampToPvpLesson::introduced}, true);
+            campToPvpStep_ = -1;
+            putMask(scene, {this, &CampToPvpLesson::finish_guide10_2_step1}, true);
             say(scene, Place::TopLeft, "guide_10_2_1");
             break;
         case 2: {
-            step_ = -1;
+            campToPvpStep_ = -1;
             Node* button = ui.getFightButton();
-            if (!button) return close();
+            if (!button) return close_guide_10_2();
             pointOut(scene, button, hudButtonLight(100, {1.5f, 1}),
-                     {this, &CampToPvpLesson::tappedFightButton},
+                     {this, &CampToPvpLesson::finish_guide10_2_step2},
                      {Place::TopLeft, "guide_10_2_2", Voice::IfOnStage});
             break;
         }
@@ -83,24 +81,24 @@ void CampToPvpLesson::update(float) {
             GoToFightDialog* chooser = fightChooser();
             Node* pvp = chooser ? chooser->getNodeByName("pvp_node") : nullptr;
             if (!pvp) {
-                step_ = -1;
-                return close();
+                campToPvpStep_ = -1;
+                return close_guide_10_2();
             }
             pointAt(scene, centreOf(*pvp), 21);
-            putMask(scene, {this, &CampToPvpLesson::tappedPvp});
+            putMask(scene, {this, &CampToPvpLesson::finish_guide10_2_step3});
             break;
         }
         default: break;
     }
 }
 
-void CampToPvpLesson::introduced(const Touch&) {
+void CampToPvpLesson::finish_guide10_2_step1(const Touch&) {
     guide().props().release();
-    step_ = 2;
-    update(0);
+    campToPvpStep_ = 2;
+    updateCamp2PVP(0);
 }
 
-void CampToPvpLesson::tappedFightButton(const Touch& touch) {
+void CampToPvpLesson::finish_guide10_2_step2(const Touch& touch) {
     CampUI* ui = lessonCampHud();
     Node* button = ui ? ui->getFightButton() : nullptr;
     if (!button || !hits(*button, touch.getLocation())) return;
@@ -109,23 +107,23 @@ void CampToPvpLesson::tappedFightButton(const Touch& touch) {
     ui->showGoToWarDialog();
     guide().props().release();
     guide().props().releasePumkin();
-    step_ = 3;
-    update(0);
+    campToPvpStep_ = 3;
+    updateCamp2PVP(0);
 }
 
-void CampToPvpLesson::tappedPvp(const Touch& touch) {
+void CampToPvpLesson::finish_guide10_2_step3(const Touch& touch) {
     GoToFightDialog* chooser = fightChooser();
     Node* pvp = chooser ? chooser->getNodeByName("pvp_node") : nullptr;
-    if (!pvp) return close();
+    if (!pvp) return close_guide_10_2();
     if (!hits(*pvp, touch.getLocation())) return;
 
     guide().props().releasePumkin();
-    close();
+    close_guide_10_2();
     CommomUIOperate::getInstance()->pvpBtnCallback();
 }
 
-void CampToPvpLesson::close() {
-    step_ = -1;
+void CampToPvpLesson::close_guide_10_2() {
+    campToPvpStep_ = -1;
     finish(CampToPvp);
     guide().save(15, 0);
     // The camp is touched again, whichever way the lesson ends.
@@ -139,26 +137,26 @@ bool FirstPvpLesson::open(Node* scene) {
 
     guide().activate(FirstPvp);
     guide().guideWarScene = scene;
-    step_ = 1;
+    pvpStep_ = 1;
     return true;
 }
 
-void FirstPvpLesson::update(float) {
+void FirstPvpLesson::updatePVP(float) {
     Node* scene = guide().guideWarScene.get();
-    if (!isRunning(scene) || step_ != 1) return;
+    if (!isRunning(scene) || pvpStep_ != 1) return;
 
-    step_ = -1;
-    putMask(scene, {this, &FirstPvpLesson::heard}, true);
+    pvpStep_ = -1;
+    putMask(scene, {this, &FirstPvpLesson::finish_guide10_step1}, true);
     guide().props().releasePumkin();
     say(scene, Place::BottomLeft, "guide_10_1");
 }
 
-void FirstPvpLesson::heard(const Touch&) {
+void FirstPvpLesson::finish_guide10_step1(const Touch&) {
     sendMascotAway();
-    close();
+    close_guide_10();
 }
 
-void FirstPvpLesson::close() {
+void FirstPvpLesson::close_guide_10() {
     finish(FirstPvp);
     guide().save(15, 0);
 }
@@ -176,57 +174,58 @@ bool PvpToCampLesson::open(Node* scene) {
     guide().save(16, 0);
     guide().activate(PvpToCamp);
     guide().guideCampScene = scene;
-    step_ = 1;
+    pvpToCampStep_ = 1;
     return true;
 }
 
-void PvpToCampLesson::update(float) {
+void PvpToCampLesson::updatePVP2Camp(float) {
     Node* scene = guide().guideCampScene.get();
     CampLayer* camp = lessonCampLayer();
     if (!guide().isActive(PvpToCamp) || !camp) return;
     camp->setTouchEnabled(false);
 
     CampUI& ui = *camp->getCampUI();
-    switch (step_) {
+    switch (pvpToCampStep_) {
         case 1:
             static_cast<CampScene*>(scene)->goToPage(CampPage::kDefence);
             guide().stepFrames = 0;
-            step_ = 2;
+            pvpToCampStep_ = 2;
             break;
         case 2:
             if (camp->getCampGround()->getIsMoving()) break;
-            step_ = -1;
-            nextStep_ = 4;
+            pvpToCampStep_ = -1;
             ui.fadeOut();
             ui.getToggleButtons()->hide();
-            putMask(scene, {this, &PvpToCampLesson::next})->addChild(createVeil({1.5f, 1.5f}));
+            putMask(scene, {this, &PvpToCampLesson::finish_guide10_3_step2})
+                ->addChild(createVeil({1.5f, 1.5f}));
             guide().props().releasePumkin();
             say(scene, Place::TopLeft, "guide_camp_7");
             break;
         case 4:
-            step_ = -1;
-            nextStep_ = 5;
+            pvpToCampStep_ = -1;
             ui.getToggleButtons()->hide();
-            putMask(scene, {this, &PvpToCampLesson::next})->addChild(createVeil({1.5f, 1.5f}));
+            putMask(scene, {this, &PvpToCampLesson::finish_guide10_3_step4})
+                ->addChild(createVeil({1.5f, 1.5f}));
             if (mascot()) say(scene, Place::TopLeft, "guide_camp_9");
             break;
         case 5: {
-            step_ = -1;
-            RectNotifyButton* button = ui.getLeaveButton();
-            if (button) {
-                button->setVisible(true);
-                UIHelper::nodeFadeIn(button, 1, kButtonPopSeconds);
+            pvpToCampStep_ = -1;
+            RectNotifyButton* guideToMapButton = ui.getLeaveButton();
+            if (guideToMapButton) {
+                guideToMapButton->setVisible(true);
+                UIHelper::nodeFadeIn(guideToMapButton, 1, kButtonPopSeconds);
             }
-            pointOut(scene, button,
+            pointOut(scene, guideToMapButton,
                      {.holderZ = 100, .parentZ = 0, .controlZ = 100, .veil = {1.5f, 1.5f}},
-                     {this, &PvpToCampLesson::tappedLeave},
+                     {this, &PvpToCampLesson::finish_guide10_3_step5},
                      {Place::TopLeft, "guide_camp_10", Voice::IfOnStage});
-            if (!button) break;
+            if (!guideToMapButton) break;
             if (Node* arrow = guide().props().createArrTipSpine()) {
-                arrow->setPosition(button->convertToWorldSpace({button->getWidth() / 2, 0}) +
-                                   Vec2(0, button->getHeight()));
+                const float middle = guideToMapButton->getWidth() / 2;
+                arrow->setPosition(guideToMapButton->convertToWorldSpace({middle, 0}) +
+                                   Vec2(0, guideToMapButton->getHeight()));
                 scene->addChild(arrow, 101);
-                guide().props().arrowTipButton = button;
+                guide().props().arrowTipButton = guideToMapButton;
             }
             break;
         }
@@ -235,19 +234,27 @@ void PvpToCampLesson::update(float) {
     ++guide().stepFrames;
 }
 
-void PvpToCampLesson::next(const Touch&) {
-    guide().props().release();
-    guide().stepFrames = 0;
-    step_ = std::exchange(nextStep_, 0);
-    update(0);
+void PvpToCampLesson::finish_guide10_3_step2(const Touch&) {
+    goOn(4);
 }
 
-void PvpToCampLesson::tappedLeave(const Touch& touch) {
+void PvpToCampLesson::finish_guide10_3_step4(const Touch&) {
+    goOn(5);
+}
+
+void PvpToCampLesson::goOn(int step) {
+    guide().props().release();
+    guide().stepFrames = 0;
+    pvpToCampStep_ = step;
+    updatePVP2Camp(0);
+}
+
+void PvpToCampLesson::finish_guide10_3_step5(const Touch& touch) {
     CampUI* ui = lessonCampHud();
     RectNotifyButton* button = ui ? ui->getLeaveButton() : nullptr;
     const bool leaving = button && hits(*button, touch.getLocation());
 
-    close();
+    close_guide_10_3();
     if (leaving) {
         guide().props().releasePumkin();
         ui->tomapBtnCallback();
@@ -257,7 +264,7 @@ void PvpToCampLesson::tappedLeave(const Touch& touch) {
     }
 }
 
-void PvpToCampLesson::close() {
+void PvpToCampLesson::close_guide_10_3() {
     finish(PvpToCamp);
     guide().save(16, 0);
     setCampTouch(true);

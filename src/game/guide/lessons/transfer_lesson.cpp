@@ -59,9 +59,9 @@ PageToggleButton* transferButton() {
 
 bool TransferLesson::isDue() {
     const auto [first, second] = taughtClasses();
-    const int unlocked = guide().transferClass;
-    return (first || second) && isUnlocked(first) && isUnlocked(second) && unlocked != 0 &&
-           (unlocked == first || unlocked == second);
+    const int unlockedClass = guide().transferClass;
+    return (first || second) && isUnlocked(first) && isUnlocked(second) && unlockedClass != 0 &&
+           (unlockedClass == first || unlockedClass == second);
 }
 
 bool TransferLesson::open(Node* scene) {
@@ -74,30 +74,30 @@ bool TransferLesson::open(Node* scene) {
     guide().guideCampScene = scene;
     guide().setDone(Transfer);
     guide().save(22, 0);
-    step_ = kIntroduction;
+    transferStep_ = kIntroduction;
     return true;
 }
 
-void TransferLesson::update(float) {
+void TransferLesson::updateTransfer(float) {
     CampScene* camp = lessonCamp();
     if (!guide().isActive(Transfer) || !camp) return;
     camp->getCampLayer()->setTouchEnabled(false);
     Node* scene = camp;
 
-    switch (step_) {
+    switch (transferStep_) {
         case kIntroduction:
-            step_ = kWaiting;
-            putMask(scene, {this, &TransferLesson::introduced}, true);
+            transferStep_ = kWaiting;
+            putMask(scene, {this, &TransferLesson::finish_guide_16_step1}, true);
             guide().props().releasePumkin();
             say(scene, Place::BottomLeft, "guide_transfer_1");
             break;
         case kTransferButton: {
             PageToggleButton* button = transferButton();
             if (!button || !button->isVisible() || button->getScaleX() < kShownScale) break;
-            step_ = kWaiting;
+            transferStep_ = kWaiting;
             guide().props().release();
             pointOut(scene, button, hudButtonLight(200, {2, 2}),
-                     {this, &TransferLesson::tappedTransferButton},
+                     {this, &TransferLesson::finish_guide_16_step2},
                      {Place::TopLeft, "guide_transfer_2", Voice::Moved});
             break;
         }
@@ -108,51 +108,54 @@ void TransferLesson::update(float) {
             if (!grid) break;
             // A family must be there to be shown.
             TransferCost* cell = grid->ItemAtIndex(0);
-            if (!cell) return close();
+            if (!cell) return close_guide_16();
 
-            step_ = kWaiting;
+            transferStep_ = kWaiting;
             guide().props().release();
-            dialog_ = dialog;
+            guideTransferDialog_ = dialog;
             grid->setActiveUI(0);
             auto* copy = TransferCost::create();
             copy->setConfig(cell->getConfig());
             copy->setFocusState();
             liftCopy(*copy, *cell);
-            putMask(scene, {this, &TransferLesson::tappedFamily});
+            guideTransferCostItem_ = copy;
+            putMask(scene, {this, &TransferLesson::finish_guide_16_step3});
             sayAt(scene, Place::BottomLeft, "guide_transfer_3");
             break;
         }
         case kTarget: {
-            auto* dialog = dynamic_cast<UnitTransferDialog*>(dialog_.get());
-            TransferInfoDialog* panel = dialog ? dialog->getTransferInfoDialog() : nullptr;
-            if (!dialog) return close();
-            if (!panel || !panel->isVisible() ||
-                panel->getState() != MyWidgetLayer::State::Normal) {
+            auto* dialog = dynamic_cast<UnitTransferDialog*>(guideTransferDialog_.get());
+            TransferInfoDialog* guideTransferInfo =
+                dialog ? dialog->getTransferInfoDialog() : nullptr;
+            if (!dialog) return close_guide_16();
+            if (!guideTransferInfo || !guideTransferInfo->isVisible() ||
+                guideTransferInfo->getState() != MyWidgetLayer::State::Normal) {
                 break;
             }
-            TransferCostGrid* targets = panel->getTransferSelectGrid();
+            TransferCostGrid* targets = guideTransferInfo->getTransferSelectGrid();
             TransferCost* cell = targets ? targets->ItemAtIndex(kTaughtTarget) : nullptr;
             // A family with a single target has no choice to teach.
-            if (!cell) return close();
+            if (!cell) return close_guide_16();
 
-            step_ = kWaiting;
-            if (Node* copy = copy_.get()) copy->removeFromParent();
+            transferStep_ = kWaiting;
+            removeHeld(guideTransferCostItem_);
             guide().props().release();
             targets->setActiveUI(kTaughtTarget);
             auto* copy = TransferCost::create();
             copy->setConfig(cell->getConfig());
             copy->setFocusState();
             liftCopy(*copy, *cell);
-            putMask(scene, {this, &TransferLesson::tappedTarget});
+            guideTransferSelectItem_ = copy;
+            putMask(scene, {this, &TransferLesson::finish_guide_16_step4});
             // Below, where it leaves the targets in sight.
             sayAt(scene, Place::BottomLeft, "guide_transfer_4");
             break;
         }
         case kEnd:
-            step_ = kWaiting;
-            if (Node* copy = copy_.get()) copy->removeFromParent();
+            transferStep_ = kWaiting;
+            removeHeld(guideTransferSelectItem_);
             guide().props().release();
-            putMask(scene, {this, &TransferLesson::heardEnd});
+            putMask(scene, {this, &TransferLesson::finish_guide_16_step5});
             sayAt(scene, Place::BottomLeft, "guide_transfer_5");
             break;
         default: break;
@@ -166,7 +169,6 @@ void TransferLesson::liftCopy(Node& copy, const Node& cell) {
     copy.setPosition(corner);
     copy.setScale(cell.convertToWorldSpace({1, 0}).x - corner.x);
     scene->addChild(&copy, kMaskOrder);
-    copy_ = &copy;
 
     Node* veil = createVeil({2, 2});
     scene->addChild(veil, kMaskOrder - 1);
@@ -174,45 +176,53 @@ void TransferLesson::liftCopy(Node& copy, const Node& cell) {
     pointAt(scene, centreOf(cell), kMaskOrder + 1);
 }
 
-void TransferLesson::introduced(const Touch&) {
-    step_ = kTransferButton;
-    if (GuidLayer* layerMask = mask()) layerMask->setCallback({});
+void TransferLesson::removeHeld(WeakPtr<Node>& copy) {
+    if (Node* node = copy.get()) node->removeFromParent();
+    copy.reset();
 }
 
-void TransferLesson::tappedTransferButton(const Touch& touch) {
+void TransferLesson::finish_guide_16_step1(const Touch&) {
+    transferStep_ = kTransferButton;
+    if (GuidLayer* layerMask = mask())
+        layerMask->setCallback({this, &TransferLesson::finish_guide_16_step0});
+}
+
+void TransferLesson::finish_guide_16_step2(const Touch& touch) {
     PageToggleButton* button = transferButton();
     if (!button || !hits(*button, touch.getLocation())) return;
 
     button->scheduleActivate();
-    if (GuidLayer* layerMask = mask()) layerMask->setCallback({});
-    step_ = kFamily;
+    if (GuidLayer* layerMask = mask())
+        layerMask->setCallback({this, &TransferLesson::finish_guide_16_step0});
+    transferStep_ = kFamily;
 }
 
-void TransferLesson::tappedFamily(const Touch& touch) {
-    auto* dialog = dynamic_cast<UnitTransferDialog*>(dialog_.get());
-    Node* copy = copy_.get();
-    if (!dialog) return close();
+void TransferLesson::finish_guide_16_step3(const Touch& touch) {
+    auto* dialog = dynamic_cast<UnitTransferDialog*>(guideTransferDialog_.get());
+    Node* copy = guideTransferCostItem_.get();
+    if (!dialog) return close_guide_16();
     if (!copy || !hits(*copy, touch.getLocation())) return;
 
     // The cell under the copy is the one tapped.
     dialog->onTouchBegan(touch);
     dialog->onTouchEnded(touch);
-    step_ = kTarget;
+    transferStep_ = kTarget;
 }
 
-void TransferLesson::tappedTarget(const Touch& touch) {
-    Node* copy = copy_.get();
-    if (copy && hits(*copy, touch.getLocation())) step_ = kEnd;
+void TransferLesson::finish_guide_16_step4(const Touch& touch) {
+    Node* copy = guideTransferSelectItem_.get();
+    if (copy && hits(*copy, touch.getLocation())) transferStep_ = kEnd;
 }
 
-void TransferLesson::heardEnd(const Touch&) {
+void TransferLesson::finish_guide_16_step5(const Touch&) {
     sendMascotAway();
-    close();
+    close_guide_16();
 }
 
-void TransferLesson::close() {
-    step_ = kWaiting;
-    if (Node* copy = copy_.get()) copy->removeFromParent();
+void TransferLesson::close_guide_16() {
+    transferStep_ = kWaiting;
+    removeHeld(guideTransferCostItem_);
+    removeHeld(guideTransferSelectItem_);
     finish(Transfer);
     setCampTouch(true);
 }

@@ -17,9 +17,9 @@ public:
     /// Due only right after one of those two classes has been unlocked.
     bool isDue() override;
     bool open(engine::Node* scene) override;
-    void update(float dt) override;
-    void close() override;
-    void reset() override { step_ = kIntroduction; }
+    void update(float dt) override { updateTransfer(dt); }
+    void close() override { close_guide_16(); }
+    void reset() override { transferStep_ = kIntroduction; }
 
 private:
     enum Step {
@@ -31,17 +31,25 @@ private:
         kEnd = 5,
     };
 
-    void introduced(const engine::Touch& touch);
-    void tappedTransferButton(const engine::Touch& touch);
-    void tappedFamily(const engine::Touch& touch);
-    void tappedTarget(const engine::Touch& touch);
-    void heardEnd(const engine::Touch& touch);
+    void updateTransfer(float dt);
+    void close_guide_16();
+
+    /// The mask swallows touches while the next control comes up.
+    void finish_guide_16_step0(const engine::Touch& /*touch*/) {}
+    void finish_guide_16_step1(const engine::Touch& touch);
+    void finish_guide_16_step2(const engine::Touch& touch);
+    void finish_guide_16_step3(const engine::Touch& touch);
+    void finish_guide_16_step4(const engine::Touch& touch);
+    void finish_guide_16_step5(const engine::Touch& touch);
     /// A copy of a cell in focus, lifted above the mask where the cell lies, with the finger on it.
     void liftCopy(engine::Node& copy, const engine::Node& cell);
+    void removeHeld(WeakPtr<engine::Node>& copy);
 
-    int step_ = kIntroduction;
-    WeakPtr<engine::Node> dialog_;
-    WeakPtr<engine::Node> copy_;
+    int transferStep_ = kIntroduction;
+    WeakPtr<engine::Node> guideTransferDialog_;
+    /// The copies of the family's cell and of the target's, above the mask.
+    WeakPtr<engine::Node> guideTransferCostItem_;
+    WeakPtr<engine::Node> guideTransferSelectItem_;
 };
 
 }  // namespace vh

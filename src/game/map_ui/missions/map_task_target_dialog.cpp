@@ -28,18 +28,39 @@ constexpr float kButtonHeight = 0.68f;
 
 struct Look {
     Kind kind;
-    /// Of its picture and its strings.
-    const char* name;
+    const char* picture;
     Vec2 pictureOffset;
+    const char* title;
     Vec2 titleOffset;
+    const char* text;
 };
 
 constexpr Look kLooks[] = {
-    {Kind::DestroyArmy, "destroy_army", {0, 10}, {-70, 0}},
-    {Kind::DestroyCamp, "destroy_camp", {0, 10}, {}},
-    {Kind::FindTool, "find_tool", {0, 10}, {}},
-    {Kind::DestroyBoss, "destroy_boss", {-40, 0}, {}},
-    {Kind::WeeklyFight, "weekly_fight", {-90, 15}, {}},
+    {Kind::DestroyArmy,
+     "ic_destroy_army.png",
+     {0, 10},
+     "ss_destroy_army",
+     {-70, 0},
+     "ss_destroy_army_ps"},
+    {Kind::DestroyCamp,
+     "ic_destroy_camp.png",
+     {0, 10},
+     "ss_destroy_camp",
+     {},
+     "ss_destroy_camp_ps"},
+    {Kind::FindTool, "ic_find_tool.png", {0, 10}, "ss_find_tool", {}, "ss_find_tool_ps"},
+    {Kind::DestroyBoss,
+     "ic_destroy_boss.png",
+     {-40, 0},
+     "ss_destroy_boss",
+     {},
+     "ss_destroy_boss_ps"},
+    {Kind::WeeklyFight,
+     "ic_weekly_fight.png",
+     {-90, 15},
+     "ss_weekly_fight",
+     {},
+     "ss_weekly_fight_ps"},
 };
 
 const Look& lookOf(Kind kind) {
@@ -48,7 +69,7 @@ const Look& lookOf(Kind kind) {
 }
 
 std::string describe(const Look& look) {
-    std::string text = tr(HString::format("ss_%s_ps", look.name));
+    std::string text = tr(look.text);
     if (look.kind != Kind::DestroyArmy) return text;
 
     MapUnitsData& units = *MapData::instance().getUnitsData();
@@ -69,11 +90,10 @@ bool MapTaskTargetDialog::init(Kind kind) {
     setTag(kTag);
 
     const Look& look = lookOf(kind);
-    UIHelper::moveNode(addLabel("text1", tr(HString::format("ss_%s", look.name)), 30),
-                       look.titleOffset);
+    UIHelper::moveNode(addLabel("text1", tr(look.title), 30), look.titleOffset);
     addText("text2", describe(look), 20);
 
-    Sprite* picture = Sprite::createWithFrameName(HString::format("ic_%s.png", look.name));
+    Sprite* picture = Sprite::createWithFrameName(look.picture);
     UIHelper::moveNode(place("image", picture, Anchor::kBottomLeft), look.pictureOffset);
 
     setIgnoreAnchorPointForPosition(false);
@@ -89,7 +109,11 @@ void MapTaskTargetDialog::closeCallback() {
 void MapTaskTargetDialog::doDialogAction() {
     const Vec2 button(0, kButtonHeight * static_cast<float>(UIHelper::getVisibleHeight()));
     runAction(sequence(spawn(scaleTo(kShrinkTime, 0), moveTo(kShrinkTime, button)),
-                       call({this, &MapTaskTargetDialog::toFadeOut})));
+                       call({this, &MapTaskTargetDialog::removeDialog})));
+}
+
+void MapTaskTargetDialog::removeDialog() {
+    toFadeOut();
 }
 
 void MapTaskTargetDialog::toFadeOut() {

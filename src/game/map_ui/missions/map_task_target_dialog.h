@@ -33,6 +33,7 @@ private:
     bool isOnBoard(engine::Vec2 /*point*/) const override { return false; }
 
     void doDialogAction();
+    void removeDialog();
 };
 
 }  // namespace vh

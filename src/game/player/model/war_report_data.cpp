@@ -22,7 +22,7 @@ void WarReportData::fromJson(const Json::Value& report, bool attack) {
     reset();
     isAttack = attack;
     recordId = JsonUtil::getInt(report, "record_id", -1);
-    state = JsonUtil::getInt(report, "state");
+    reportState = JsonUtil::getInt(report, "state");
     star = JsonUtil::getInt(report, "star", -1);
     revenge = JsonUtil::getInt(report, "revenge");
     pastTime = static_cast<float>(JsonUtil::getInt(report, "past_time"));

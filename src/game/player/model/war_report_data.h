@@ -21,7 +21,8 @@ public:
     void reset();
 
     int recordId = -1;
-    int state = 0;
+    /// Below 1 while unread.
+    int reportState = 0;
     bool isAttack = true;
     /// For the player, on whichever side.
     bool isWin = false;

@@ -15,30 +15,64 @@ namespace {
 enum class BonusKind {
     Custom = 0,
     PvpRank = 3,
-    FirstPurchase = 8,
     MineProduct = 28,
     FirstPurchaseLocked = 41,
     Kakao = 45,
 };
 
-/// By bonus kind: what the keys "..._title" and "..._content" start with.
-// clang-format off
-constexpr const char* kKeyStems[] = {
-    /*  0 */ "", "weekly_pve", "pvp_map", "pvp_rank", "league_rank",
-    /*  5 */ "reset_map", "unlock_soldier", "bundle_sales", "first_purchase", "accumulate_purchase",
-    /* 10 */ "accumulate_consume", "gift_from_gvg_rank", "gift_from_month_card_firstday",
-    /* 13 */ "gift_from_month_card", "gift_pet", "gift_pack_pvp_attack", "gift_pack_pvp_defence",
-    /* 17 */ "gift_pack_pve_defeated", "gift_pack_limit1", "gift_pack_limit2", "gift_pack_gem",
-    /* 21 */ "gift_pack_material", "gift_pack_extra_suit", "gift_pack_soldier_soul",
-    /* 24 */ "gift_pack_spell_soul", "gift_pack_pet_skill_soul", "gift_pack_material2",
-    /* 27 */ "email_healer_point", "mail_mine_product", "gift_pack_soldier_soul1",
-    /* 30 */ "gift_pack_spell_soul1", "gift_pack_pet_skill_soul1", "gift_pack_material21",
-    /* 33 */ "gift_pack_soldier_soul2", "gift_pack_spell_soul2", "gift_pack_pet_skill_soul2",
-    /* 36 */ "gift_pack_material22", "gift_pack_soldier_gem", "gift_pack_any_res",
-    /* 39 */ "gift_pack_any_res1", "gift_pack_league_war", "first_purchase_locked",
-    /* 42 */ "gift_pack_money", "gift_pack_money1", "gift_pack_money2",
+struct Wording {
+    const char* title;
+    const char* content;
 };
-// clang-format on
+
+/// By bonus kind: the keys of the title and of the content's pattern.
+constexpr Wording kWordings[] = {
+    /*  0 */ {"", ""},
+    /*  1 */ {"weekly_pve_title", "weekly_pve_content"},
+    /*  2 */ {"pvp_map_title", "pvp_map_content"},
+    /*  3 */ {"pvp_rank_title", "pvp_rank_content"},
+    /*  4 */ {"league_rank_title", "league_rank_content"},
+    /*  5 */ {"reset_map_title", "reset_map_content"},
+    /*  6 */ {"unlock_soldier_title", "unlock_soldier_content"},
+    /*  7 */ {"bundle_sales_title", "bundle_sales_content"},
+    /*  8 */ {"first_purchase_title_mail", "first_purchase_content_mail"},
+    /*  9 */ {"accumulate_purchase_title", "accumulate_purchase_content"},
+    /* 10 */ {"accumulate_consume_title", "accumulate_consume_content"},
+    /* 11 */ {"gift_from_gvg_rank_title", "gift_from_gvg_rank_content"},
+    /* 12 */ {"gift_from_month_card_firstday_title", "gift_from_month_card_firstday_content"},
+    /* 13 */ {"gift_from_month_card_title", "gift_from_month_card_content"},
+    /* 14 */ {"gift_pet_title", "gift_pet_content"},
+    /* 15 */ {"gift_pack_pvp_attack_title", "gift_pack_pvp_attack_content"},
+    /* 16 */ {"gift_pack_pvp_defence_title", "gift_pack_pvp_defence_content"},
+    /* 17 */ {"gift_pack_pve_defeated_title", "gift_pack_pve_defeated_content"},
+    /* 18 */ {"gift_pack_limit1_title", "gift_pack_limit1_content"},
+    /* 19 */ {"gift_pack_limit2_title", "gift_pack_limit2_content"},
+    /* 20 */ {"gift_pack_gem_title", "gift_pack_gem_content"},
+    /* 21 */ {"gift_pack_material_title", "gift_pack_material_content"},
+    /* 22 */ {"gift_pack_extra_suit_title", "gift_pack_extra_suit_content"},
+    /* 23 */ {"gift_pack_soldier_soul_title", "gift_pack_soldier_soul_content"},
+    /* 24 */ {"gift_pack_spell_soul_title", "gift_pack_spell_soul_content"},
+    /* 25 */ {"gift_pack_pet_skill_soul_title", "gift_pack_pet_skill_soul_content"},
+    /* 26 */ {"gift_pack_material2_title", "gift_pack_material2_content"},
+    /* 27 */ {"email_healer_point_title", "email_healer_point_content"},
+    /* 28 */ {"mail_mine_product_title", "mail_mine_product_content"},
+    /* 29 */ {"gift_pack_soldier_soul1_title", "gift_pack_soldier_soul1_content"},
+    /* 30 */ {"gift_pack_spell_soul1_title", "gift_pack_spell_soul1_content"},
+    /* 31 */ {"gift_pack_pet_skill_soul1_title", "gift_pack_pet_skill_soul1_content"},
+    /* 32 */ {"gift_pack_material21_title", "gift_pack_material21_content"},
+    /* 33 */ {"gift_pack_soldier_soul2_title", "gift_pack_soldier_soul2_content"},
+    /* 34 */ {"gift_pack_spell_soul2_title", "gift_pack_spell_soul2_content"},
+    /* 35 */ {"gift_pack_pet_skill_soul2_title", "gift_pack_pet_skill_soul2_content"},
+    /* 36 */ {"gift_pack_material22_title", "gift_pack_material22_content"},
+    /* 37 */ {"gift_pack_soldier_gem_title", "gift_pack_soldier_gem_content"},
+    /* 38 */ {"gift_pack_any_res_title", "gift_pack_any_res_content"},
+    /* 39 */ {"gift_pack_any_res1_title", "gift_pack_any_res1_content"},
+    /* 40 */ {"gift_pack_league_war_title", "gift_pack_league_war_content"},
+    /* 41 */ {"first_purchase_locked_title", "first_purchase_locked_content"},
+    /* 42 */ {"gift_pack_money_title", "gift_pack_money_content"},
+    /* 43 */ {"gift_pack_money1_title", "gift_pack_money1_content"},
+    /* 44 */ {"gift_pack_money2_title", "gift_pack_money2_content"},
+};
 
 std::string translateIfKey(const std::string& text) {
     return LocalizedString::Instance()->getLocalStringOrKey(text);
@@ -91,12 +125,11 @@ void NoticeData::describeBonus(const Json::Value& extra) {
         noticeContent = translateIfKey(noticeContent);
         return;
     }
-    if (number < 0 || number >= std::ssize(kKeyStems)) return;
+    if (number < 0 || number >= std::ssize(kWordings)) return;
 
-    const std::string stem = kKeyStems[number];
-    const std::string suffix = kind == BonusKind::FirstPurchase ? "_mail" : "";
-    noticeTitle = tr(stem + "_title" + suffix);
-    noticeContent = describeOccasion(kind, tr(stem + "_content" + suffix), extra);
+    const Wording& wording = kWordings[number];
+    noticeTitle = tr(wording.title);
+    noticeContent = describeOccasion(kind, tr(wording.content), extra);
 }
 
 void OldActivityData::fromJson(const Json::Value& json) {

@@ -30,11 +30,11 @@ constexpr int kSystemMailsListed = 69;
 constexpr int kRead = 1;
 
 bool isUnread(const WarReportManager::ReportPtr& report) {
-    return report->state < kRead;
+    return report->reportState < kRead;
 }
 
 void markRead(const WarReportManager::Reports& reports) {
-    for (const auto& report : reports) report->state = std::max(report->state, kRead);
+    for (const auto& report : reports) report->reportState = std::max(report->reportState, kRead);
 }
 
 /// What a report changes of a currency, which cannot fall below 0.
@@ -219,11 +219,15 @@ void WarReportManager::refreshMailsFromJson(const Json::Value& reply) {
     for (const auto& [folder, type] : kFolders) {
         for (const Json::Value& json : JsonUtil::elements(reply, folder)) {
             const bool applies = type == Type::FriendMessage && JsonUtil::getInt(json, "type") == 0;
-            mails_.push_back(std::make_shared<MailData>(applies ? Type::FriendRequest : type));
-            mails_.back()->fromJson(json);
+            addMailFromJson(json, applies ? Type::FriendRequest : type);
         }
     }
     std::ranges::stable_sort(mails_, {}, &MailData::elapsedSeconds);
+}
+
+void WarReportManager::addMailFromJson(const Json::Value& json, MailData::Type type) {
+    mails_.push_back(std::make_shared<MailData>(type));
+    mails_.back()->fromJson(json);
 }
 
 bool WarReportManager::hasNewMail() const {

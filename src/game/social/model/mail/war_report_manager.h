@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "core/net/reply.h"
+#include "game/social/model/mail/mail_data.h"
 
 namespace vh {
 
-class MailData;
 class WarReportData;
 
 /// The mailbox of one login: reports of the player's attacks and defences, and the mails. It polls
@@ -63,6 +63,7 @@ private:
     void queryNewReport();
     void onQueryCompleted(const Reply& reply);
     void onRequestCompleted(const Reply& reply);
+    void addMailFromJson(const Json::Value& json, MailData::Type type);
     void dealWarReportMails(const Json::Value& reports);
     void settleDefence(const WarReportData& report);
 
