@@ -33,25 +33,26 @@ bool LostFightLesson::open(Node* scene) {
     guide().activate(GuideSlot::LostFight);
     guide().guideCampScene = scene;
     guide().stepFrames = 0;
-    step_ = 1;
+    lostFightStep_ = 1;
     return true;
 }
 
-void LostFightLesson::update(float) {
+void LostFightLesson::updateLostfight2Camp(float) {
     CampScene* camp = lessonCamp();
     if (!guide().isActive(GuideSlot::LostFight) || !camp) return;
     camp->getCampLayer()->setTouchEnabled(false);
 
-    switch (step_) {
+    switch (lostFightStep_) {
         case 1:
             camp->goToPage(CampPage::kBarracks);
-            step_ = 2;
+            lostFightStep_ = 2;
             break;
         case 2: {
             if (camp->getCampGround()->getIsMoving()) break;
-            step_ = -1;
+            lostFightStep_ = -1;
             pointOut(camp, recruitButton(), hudButtonLight(200, {0, 0}),
-                     {this, &LostFightLesson::touched}, {Place::TopLeft, "guide_12_1"});
+                     {this, &LostFightLesson::finish_guide12_step1},
+                     {Place::TopLeft, "guide_12_1"});
             break;
         }
         default: break;
@@ -59,16 +60,16 @@ void LostFightLesson::update(float) {
     ++guide().stepFrames;
 }
 
-void LostFightLesson::touched(const Touch& touch) {
+void LostFightLesson::finish_guide12_step1(const Touch& touch) {
     PageToggleButton* recruit = recruitButton();
     const bool recruiting = recruit && hits(*recruit, touch.getLocation());
     sendMascotAway();
-    close();
+    close_guide_12();
     if (recruiting) recruit->scheduleActivate();
 }
 
-void LostFightLesson::close() {
-    step_ = -1;
+void LostFightLesson::close_guide_12() {
+    lostFightStep_ = -1;
     finish(GuideSlot::LostFight);
     guide().save(18, 0);
     setCampTouch(true);

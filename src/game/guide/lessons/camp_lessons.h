@@ -12,14 +12,16 @@ namespace vh {
 class LostFightLesson : public GuideLesson {
 public:
     bool open(engine::Node* scene) override;
-    void update(float dt) override;
-    void close() override;
-    void reset() override { step_ = 1; }
+    void update(float dt) override { updateLostfight2Camp(dt); }
+    void close() override { close_guide_12(); }
+    void reset() override { lostFightStep_ = 1; }
 
 private:
-    void touched(const engine::Touch& touch);
+    void updateLostfight2Camp(float dt);
+    void close_guide_12();
+    void finish_guide12_step1(const engine::Touch& touch);
 
-    int step_ = 1;
+    int lostFightStep_ = 1;
 };
 
 }  // namespace vh

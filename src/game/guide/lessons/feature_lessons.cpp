@@ -66,66 +66,72 @@ bool EnterPumpkinLesson::open(Node* scene) {
     guide().setDone(EnterPumpkin);
     guide().save(25, 0);
     guide().guideCampScene = scene;
-    step_ = 0;
+    enterPumpkinStep_ = 0;
     guide().activate(EnterPumpkin);
     return true;
 }
 
-void EnterPumpkinLesson::update(float) {
+void EnterPumpkinLesson::updateEnterPumpkin(float) {
     CampScene* camp = lessonCamp();
-    if (!guide().isActive(EnterPumpkin) || (step_ == 0 && !camp)) return;
+    if (!guide().isActive(EnterPumpkin) || (enterPumpkinStep_ == 0 && !camp)) return;
 
     Node* scene = guide().guideCampScene.get();
-    switch (step_) {
+    switch (enterPumpkinStep_) {
         case 0:
             camp->goToPage(CampPage::kSalary);
-            step_ = 1;
+            enterPumpkinStep_ = 1;
             break;
         case 1:
-            step_ = -1;
-            nextStep_ = 2;
-            mascotPage(scene, {this, &EnterPumpkinLesson::next}, "guide_enter_pumpkin_1");
+            enterPumpkinStep_ = -1;
+            mascotPage(scene, {this, &EnterPumpkinLesson::finish_enter_pumpkin_guide_step_1},
+                       "guide_enter_pumpkin_1");
             break;
         case 2: {
-            step_ = -1;
+            enterPumpkinStep_ = -1;
             CampUI* ui = lessonCampHud();
             PageToggleButton* shop = ui ? ui->getToggleButtons()->getButton(1) : nullptr;
-            if (!shop) return close();
-            pointOut(scene, shop, kHudButton, {this, &EnterPumpkinLesson::tappedShop});
+            if (!shop) return end_enter_pumpkin();
+            pointOut(scene, shop, kHudButton,
+                     {this, &EnterPumpkinLesson::finish_enter_pumpkin_guide_step_2});
             break;
         }
         case 3:
-            step_ = -1;
-            nextStep_ = 4;
+            enterPumpkinStep_ = -1;
             mascotPage(isRunning(scene) ? scene : engine::Director::get().getRunningScene(),
-                       {this, &EnterPumpkinLesson::next}, "guide_enter_pumpkin_2");
+                       {this, &EnterPumpkinLesson::finish_enter_pumpkin_guide_step_3},
+                       "guide_enter_pumpkin_2");
             break;
         default: break;
     }
 }
 
-void EnterPumpkinLesson::next(const Touch&) {
+void EnterPumpkinLesson::finish_enter_pumpkin_guide_step_1(const Touch&) {
     guide().props().releasePumkin();
     guide().props().release();
-    step_ = std::exchange(nextStep_, 0);
-    if (step_ == 4) return close();
-    update(0);
+    enterPumpkinStep_ = 2;
+    updateEnterPumpkin(0);
 }
 
-void EnterPumpkinLesson::tappedShop(const Touch& touch) {
+void EnterPumpkinLesson::finish_enter_pumpkin_guide_step_3(const Touch&) {
+    guide().props().releasePumkin();
+    guide().props().release();
+    end_enter_pumpkin();
+}
+
+void EnterPumpkinLesson::finish_enter_pumpkin_guide_step_2(const Touch& touch) {
     CampUI* ui = lessonCampHud();
     PageToggleButton* shop = ui ? ui->getToggleButtons()->getButton(1) : nullptr;
-    if (!shop) return close();
+    if (!shop) return end_enter_pumpkin();
     if (!hits(*shop, touch.getLocation())) return;
 
     shop->scheduleActivate();
     guide().props().release();
-    step_ = 3;
-    update(0);
+    enterPumpkinStep_ = 3;
+    updateEnterPumpkin(0);
 }
 
-void EnterPumpkinLesson::close() {
-    step_ = -1;
+void EnterPumpkinLesson::end_enter_pumpkin() {
+    enterPumpkinStep_ = -1;
     finish(EnterPumpkin);
     guide().props().releasePumkin();
     guide().save(25, 0);

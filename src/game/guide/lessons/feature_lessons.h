@@ -18,16 +18,18 @@ class GoToFightDialog;
 class EnterPumpkinLesson : public GuideLesson {
 public:
     bool open(engine::Node* scene) override;
-    void update(float dt) override;
-    void close() override;
-    void reset() override { step_ = 0; }
+    void update(float dt) override { updateEnterPumpkin(dt); }
+    void close() override { end_enter_pumpkin(); }
+    void reset() override { enterPumpkinStep_ = 0; }
 
 private:
-    void next(const engine::Touch& touch);
-    void tappedShop(const engine::Touch& touch);
+    void updateEnterPumpkin(float dt);
+    void end_enter_pumpkin();
+    void finish_enter_pumpkin_guide_step_1(const engine::Touch& touch);
+    void finish_enter_pumpkin_guide_step_2(const engine::Touch& touch);
+    void finish_enter_pumpkin_guide_step_3(const engine::Touch& touch);
 
-    int step_ = 0;
-    int nextStep_ = 0;
+    int enterPumpkinStep_ = 0;
 };
 
 /// From the camp through the fight chooser to a special map, to its first enemy and its fight,

@@ -60,24 +60,24 @@ bool FirstFightLesson::open(engine::Node* scene) {
     guide().activate(GuideSlot::FirstFight);
     guide().guideWarScene = scene;
     scene_ = scene;
-    step_ = 1;
-    unitHints_.clear();
-    guide().props().dragHint = {};
+    firstFightStep_ = 1;
+    unitHintSkeletons_.clear();
+    guide().props().dragHintSkeleton = {};
     return true;
 }
 
 void FirstFightLesson::update(float dt) {
     if (!isRunning(scene_.get())) return;
 
-    for (const GuideProps::Pointer& hint : unitHints_) {
+    for (const GuideProps::Pointer& hint : unitHintSkeletons_) {
         if (hint.player) hint.player->update(dt);
     }
-    if (step_ > 0) showStep();
+    if (firstFightStep_ > 0) showStep();
 }
 
 void FirstFightLesson::showStep() {
     engine::Node* scene = scene_.get();
-    switch (step_) {
+    switch (firstFightStep_) {
         case 1: {
             if (GuidePumkinSpine* old = mascot()) old->removeFromParent();
             GuidLayer* layer = putMask(scene, {this, &FirstFightLesson::finish_guide22_step1});
@@ -94,9 +94,9 @@ void FirstFightLesson::showStep() {
                 if (unit->isWall() || unit->isHero()) continue;
                 const RenderUnit* view = RenderUnitHelper::getRenderUnitFromUnit(*unit);
                 if (!view) continue;
-                unitHints_.push_back(dragHint(scene,
-                                              RenderUnitHelper::getUnitTopPoint(*view) + kAboveUnit,
-                                              kUnitHintScale, kHintZ));
+                unitHintSkeletons_.push_back(
+                    dragHint(scene, RenderUnitHelper::getUnitTopPoint(*view) + kAboveUnit,
+                             kUnitHintScale, kHintZ));
             }
             if (GuidLayer* layer = mask()) {
                 if (engine::Node* veil = layer->getChildByTag(kVeilTag)) veil->setVisible(false);
@@ -106,49 +106,49 @@ void FirstFightLesson::showStep() {
             break;
         }
         case 3:
-            guide().props().dragHint =
+            guide().props().dragHintSkeleton =
                 dragHint(scene, WarHelper::toScreen(kDropCell), 1, kMaskOrder);
             putMask(scene, {this, &FirstFightLesson::finish_guide22_step3});
             say(scene, Place::BottomLeft, "guide_22_3");
             break;
         default: break;
     }
-    step_ = -1;
+    firstFightStep_ = -1;
 }
 
 void FirstFightLesson::hideUnitHints() {
     // They stay in the scene, hidden, until it ends.
-    for (const GuideProps::Pointer& hint : unitHints_) {
+    for (const GuideProps::Pointer& hint : unitHintSkeletons_) {
         if (hint.skeleton) hint.skeleton->setVisible(false);
     }
-    unitHints_.clear();
+    unitHintSkeletons_.clear();
 }
 
 void FirstFightLesson::finish_guide22_step1(const engine::Touch& /*touch*/) {
-    step_ = 2;
+    firstFightStep_ = 2;
 }
 
 void FirstFightLesson::finish_guide22_step2(const engine::Touch& /*touch*/) {
     hideUnitHints();
-    step_ = 3;
+    firstFightStep_ = 3;
 }
 
 void FirstFightLesson::finish_guide22_step3(const engine::Touch& /*touch*/) {
-    close();
+    close_guide_22();
     sendMascotAway();
 }
 
-void FirstFightLesson::close() {
+void FirstFightLesson::close_guide_22() {
     hideUnitHints();
     finish(GuideSlot::FirstFight);
     guide().save(4, 0);
-    step_ = 0;
+    firstFightStep_ = 0;
 }
 
 void FirstFightLesson::reset() {
     scene_.reset();
-    step_ = 0;
-    unitHints_.clear();
+    firstFightStep_ = 0;
+    unitHintSkeletons_.clear();
 }
 
 // Slot 20
@@ -161,15 +161,15 @@ bool TaskSpecialUnitLesson::open(engine::Node* scene) {
     guide().activate(GuideSlot::TaskSpecialUnit);
     guide().guideWarScene = scene;
     scene_ = scene;
-    shown_ = false;
+    taskSpStep_ = 1;
     return true;
 }
 
 void TaskSpecialUnitLesson::update(float /*dt*/) {
     engine::Node* scene = scene_.get();
-    if (shown_ || !isRunning(scene)) return;
+    if (taskSpStep_ != 1 || !isRunning(scene)) return;
 
-    shown_ = true;
+    taskSpStep_ = -1;
     if (GuidePumkinSpine* old = mascot()) old->removeFromParent();
     putMask(scene, {this, &TaskSpecialUnitLesson::finish_guide15_step1});
     say(scene, Place::BottomLeft, "guide_15_1");
@@ -177,10 +177,10 @@ void TaskSpecialUnitLesson::update(float /*dt*/) {
 
 void TaskSpecialUnitLesson::finish_guide15_step1(const engine::Touch& /*touch*/) {
     sendMascotAway();
-    close();
+    close_guide_15();
 }
 
-void TaskSpecialUnitLesson::close() {
+void TaskSpecialUnitLesson::close_guide_15() {
     finish(GuideSlot::TaskSpecialUnit);
     guide().save(21, 0);
 }

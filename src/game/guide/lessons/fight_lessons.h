@@ -19,13 +19,14 @@ public:
     bool isDue() override;
     bool open(engine::Node* scene) override;
     void update(float dt) override;
-    void close() override;
+    void close() override { close_guide_22(); }
     void reset() override;
 
-    int getStep() const { return step_; }
-    std::size_t getUnitHintCount() const { return unitHints_.size(); }
+    int getStep() const { return firstFightStep_; }
+    std::size_t getUnitHintCount() const { return unitHintSkeletons_.size(); }
 
 private:
+    void close_guide_22();
     void showStep();
     void hideUnitHints();
 
@@ -34,8 +35,8 @@ private:
     void finish_guide22_step3(const engine::Touch& touch);
 
     WeakPtr<engine::Node> scene_;
-    int step_ = 0;
-    std::vector<GuideProps::Pointer> unitHints_;
+    int firstFightStep_ = 0;
+    std::vector<GuideProps::Pointer> unitHintSkeletons_;
 };
 
 /// A task fight with a unit that must survive: one line that says so.
@@ -43,14 +44,16 @@ class TaskSpecialUnitLesson : public GuideLesson {
 public:
     bool open(engine::Node* scene) override;
     void update(float dt) override;
-    void close() override;
+    void close() override { close_guide_15(); }
     void reset() override { scene_.reset(); }
 
 private:
+    void close_guide_15();
     void finish_guide15_step1(const engine::Touch& touch);
 
     WeakPtr<engine::Node> scene_;
-    bool shown_ = false;
+    /// 1 until the line is shown.
+    int taskSpStep_ = 1;
 };
 
 }  // namespace vh

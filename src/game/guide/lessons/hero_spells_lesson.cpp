@@ -107,26 +107,27 @@ bool HeroSpellsLesson::open(Node* scene) {
     // A player who has learnt two spells alone needs no lesson.
     if (book().getSpellNoLock(true, true).size() >= 2) {
         blackboard().putValue(MyProtocal::kCampPage, static_cast<int>(CampPage::kArmy));
-        close();
+        close_guide_9();
         return false;
     }
     return true;
 }
 
 void HeroSpellsLesson::reset() {
-    step_ = kToArmy;
-    dialog_.reset();
-    spellCell_.reset();
-    copy_.reset();
+    spellLessonStep_ = kToArmy;
+    guideSpellDialog_.reset();
+    guideSpellGridItem_.reset();
+    guideSpellItem_.reset();
+    guideFollowSpellItem_.reset();
     followedCell_.reset();
 }
 
 void HeroSpellsLesson::go(int step) {
-    step_ = step;
+    spellLessonStep_ = step;
     guide().stepFrames = 0;
 }
 
-void HeroSpellsLesson::update(float dt) {
+void HeroSpellsLesson::updateLv3EnterCamp(float dt) {
     CampScene* camp = lessonCamp();
     if (!guide().isActive(HeroSpells) || !camp) return;
     camp->getCampLayer()->setTouchEnabled(false);
@@ -135,13 +136,13 @@ void HeroSpellsLesson::update(float dt) {
     // The chooser's strip may still slide: the copy, the glow and the finger go with its cell.
     if (Node* cell = followedCell_.get()) {
         const Vec2 corner = cell->convertToWorldSpace({});
-        if (Node* copy = copy_.get()) copy->setPosition(corner);
+        if (Node* copy = guideFollowSpellItem_.get()) copy->setPosition(corner);
         const Vec2 centre = centreOf(*cell);
         if (Node* glow = guide().props().backlightSprite.get()) glow->setPosition(centre);
         if (Node* hand = finger()) hand->setPosition(centre);
     }
 
-    switch (step_) {
+    switch (spellLessonStep_) {
         case kToArmy:
             if (guide().stepFrames <= kSettleFrames) break;
             camp->goToPage(CampPage::kArmy);
@@ -154,10 +155,10 @@ void HeroSpellsLesson::update(float dt) {
                 return;
             }
             PageToggleButton* button = spellsButton();
-            if (!button) return close();
-            step_ = kWaiting;
+            if (!button) return close_guide_9();
+            spellLessonStep_ = kWaiting;
             pointOut(scene, button, hudButtonLight(100, {2.5f, 1}),
-                     {this, &HeroSpellsLesson::tappedSpellsButton}, {Place::TopLeft, "guide_9_3"});
+                     {this, &HeroSpellsLesson::finish_guide9_step3}, {Place::TopLeft, "guide_9_3"});
             break;
         }
         case kSpell: {
@@ -166,16 +167,17 @@ void HeroSpellsLesson::update(float dt) {
                                       ? dialog->getGrid()->ItemAtIndex(kTaughtSpell)
                                       : nullptr;
             if (!dialog || guide().stepFrames <= kSettleFrames) break;
-            if (!cell || !cell->getData()) return close();
+            if (!cell || !cell->getData()) return close_guide_9();
 
-            step_ = kWaiting;
-            dialog_ = dialog;
-            spellCell_ = cell;
+            spellLessonStep_ = kWaiting;
+            guideSpellDialog_ = dialog;
+            guideSpellGridItem_ = cell;
             dialog->getGrid()->setActiveUI(cell);
             auto* copy = BaseSpellItem::create();
             copy->setData(cell->getData());
             liftCopy(*copy, *cell, 140);
-            putMask(scene, {this, &HeroSpellsLesson::tappedSpell});
+            guideSpellItem_ = copy;
+            putMask(scene, {this, &HeroSpellsLesson::finish_guide9_step4});
             // Below, where the board hides none of the spells.
             sayAt(scene, Place::BottomLeft, "guide_9_4");
             break;
@@ -185,29 +187,31 @@ void HeroSpellsLesson::update(float dt) {
             if (!pop) break;
             guide().props().release();
             // The one way to learn it is what the lesson shows.
-            if (pop->getButtons().size() != 1) return close();
+            if (pop->getButtons().size() != 1) return close_guide_9();
 
-            step_ = kWaiting;
+            spellLessonStep_ = kWaiting;
             RectTextButton& button = *pop->getButtons().front();
             pointOut(scene, &button,
                      {.holderZ = 0, .parentZ = 0, .controlZ = 1, .veil = {1.5f, 1.5f}},
-                     {this, &HeroSpellsLesson::tappedLearn},
+                     {this, &HeroSpellsLesson::finish_guide9_step4005},
                      {Place::BottomLeft, "guide_9_5", Voice::Moved});
             break;
         }
         case kLearnConfirm: {
             MessageBoxBase* box = openBox();
             if (!box || !box->getButtonOk()) break;
-            step_ = kWaiting;
+            spellLessonStep_ = kWaiting;
             guide().props().release();
             pointOut(scene, box->getButtonOk(),
                      {.holderZ = 10, .parentZ = 10, .controlZ = 3, .veil = {2.5f, 1.5f}},
-                     {this, &HeroSpellsLesson::confirmedLearn},
+                     {this, &HeroSpellsLesson::finish_guide9_step6},
                      {Place::TopLeft, "guide_9_6", Voice::Moved});
             break;
         }
         case kLearnt:
-            if (guide().stepFrames == 0) putMask(scene, {}, true);
+            if (guide().stepFrames == 0) {
+                putMask(scene, {this, &HeroSpellsLesson::finish_guide9_step7001}, true);
+            }
             if (spellDialog() && !book().getSpellNoLock(true, true).empty()) {
                 go(kSlot);
                 guide().stepTime = 0;
@@ -220,36 +224,38 @@ void HeroSpellsLesson::update(float dt) {
             HeroSpellDialog* dialog = spellDialog();
             if (!dialog || book().getSpellNoLock(true, false).empty()) break;
 
-            step_ = kWaiting;
-            dialog_ = dialog;
+            spellLessonStep_ = kWaiting;
+            guideSpellDialog_ = dialog;
             PutonSpellItem& slot = dialog->getPutOnView().slot(kTaughtSlot);
             auto* copy = BaseSpellItem::create();
             copy->setData(slot.getData());
             liftCopy(*copy, slot, 120);
-            putMask(scene, {this, &HeroSpellsLesson::tappedSlot});
+            guideSpellItem_ = copy;
+            putMask(scene, {this, &HeroSpellsLesson::finish_guide9_step7});
             sayAt(scene, Place::TopLeft, "guide_9_7");
             break;
         }
         case kChoice: {
-            auto* dialog = dynamic_cast<HeroSpellDialog*>(dialog_.get());
+            auto* dialog = dynamic_cast<HeroSpellDialog*>(guideSpellDialog_.get());
             MyPopView* chooser = dialog ? dialog->getPopView() : nullptr;
             SelectSpellItem* cell =
                 chooser && chooser->getSelectGrid() ? chooser->getSelectGrid()->viewAt(1) : nullptr;
             if (guide().stepFrames <= kChooserFrames || !cell) break;
 
-            step_ = kWaiting;
+            spellLessonStep_ = kWaiting;
             auto* copy = engine::create<SelectSpellItem>();
             copy->setData(cell->getData());
             copy->setSelectFromState();
             liftCopy(*copy, *cell, 100);
+            guideFollowSpellItem_ = copy;
             followedCell_ = cell;
-            putMask(scene, {this, &HeroSpellsLesson::tappedChoice});
+            putMask(scene, {this, &HeroSpellsLesson::finish_guide9_step8});
             sayAt(scene, Place::TopLeft, "guide_9_8");
             break;
         }
         case kToMap: {
-            step_ = kWaiting;
-            putMask(scene, {this, &HeroSpellsLesson::tappedToMap});
+            spellLessonStep_ = kWaiting;
+            putMask(scene, {this, &HeroSpellsLesson::finish_guide9_step9});
             sayAt(scene, Place::BottomLeft, "guide_camp_12");
             RectNotifyButton* button = lessonCampHud()->getLeaveButton();
             if (Node* arrow = button ? guide().props().createArrTipSpine() : nullptr) {
@@ -277,7 +283,6 @@ void HeroSpellsLesson::liftCopy(Node& copy, const Node& cell, float glowWidth) {
     copy.setPosition(corner);
     copy.setScale(cell.convertToWorldSpace({1, 0}).x - corner.x);
     layerMask->addChild(&copy, 3);
-    copy_ = &copy;
 
     const Vec2 centre = centreOf(cell);
     pointAt(layerMask, centre, 4);
@@ -289,35 +294,35 @@ void HeroSpellsLesson::liftCopy(Node& copy, const Node& cell, float glowWidth) {
     guide().props().backlightSprite = glow;
 }
 
-void HeroSpellsLesson::tappedSpellsButton(const Touch& touch) {
+void HeroSpellsLesson::finish_guide9_step3(const Touch& touch) {
     PageToggleButton* button = spellsButton();
     if (!button || !hits(*button, touch.getLocation())) return;
 
     button->scheduleActivate();
     guide().props().release();
     go(kSpell);
-    update(0);
+    updateLv3EnterCamp(0);
 }
 
-void HeroSpellsLesson::tappedSpell(const Touch& touch) {
-    auto* dialog = dynamic_cast<HeroSpellDialog*>(dialog_.get());
-    auto* cell = dynamic_cast<BaseSpellItem*>(spellCell_.get());
-    Node* copy = copy_.get();
-    if (!dialog || !cell) return close();
+void HeroSpellsLesson::finish_guide9_step4(const Touch& touch) {
+    auto* dialog = dynamic_cast<HeroSpellDialog*>(guideSpellDialog_.get());
+    auto* cell = dynamic_cast<BaseSpellItem*>(guideSpellGridItem_.get());
+    Node* copy = guideSpellItem_.get();
+    if (!dialog || !cell) return close_guide_9();
     if (!copy || !hits(*copy, touch.getLocation())) return;
 
     guide().props().release();
-    copy_.reset();
+    guideSpellItem_.reset();
     dialog->showPopBtns(*cell);
     go(kLearnButton);
-    update(0);
+    updateLv3EnterCamp(0);
 }
 
-void HeroSpellsLesson::tappedLearn(const Touch& touch) {
+void HeroSpellsLesson::finish_guide9_step4005(const Touch& touch) {
     PopItemBtns* pop = PopItemBtns::current();
-    auto* dialog = dynamic_cast<HeroSpellDialog*>(dialog_.get());
+    auto* dialog = dynamic_cast<HeroSpellDialog*>(guideSpellDialog_.get());
     if (!pop) return;
-    if (pop->getButtons().empty() || !dialog) return close();
+    if (pop->getButtons().empty() || !dialog) return close_guide_9();
     if (!hits(*pop->getButtons().front(), touch.getLocation())) return;
 
     guide().props().release();
@@ -325,52 +330,52 @@ void HeroSpellsLesson::tappedLearn(const Touch& touch) {
     dialog->updateOrUnlocker();
 }
 
-void HeroSpellsLesson::confirmedLearn(const Touch& touch) {
+void HeroSpellsLesson::finish_guide9_step6(const Touch& touch) {
     MessageBoxBase* box = openBox();
     if (!box || !box->getButtonOk() || !hits(*box->getButtonOk(), touch.getLocation())) return;
 
     box->bnOkCallBack();
     guide().props().release();
     go(kLearnt);
-    update(0);
+    updateLv3EnterCamp(0);
 }
 
-void HeroSpellsLesson::tappedSlot(const Touch& touch) {
-    auto* dialog = dynamic_cast<HeroSpellDialog*>(dialog_.get());
-    Node* copy = copy_.get();
-    if (!dialog) return close();
+void HeroSpellsLesson::finish_guide9_step7(const Touch& touch) {
+    auto* dialog = dynamic_cast<HeroSpellDialog*>(guideSpellDialog_.get());
+    Node* copy = guideSpellItem_.get();
+    if (!dialog) return close_guide_9();
     if (!copy || !hits(*copy, touch.getLocation())) return;
 
     dialog->showPopView(dialog->getPutOnView().slot(kTaughtSlot));
     guide().props().release();
-    copy_.reset();
+    guideSpellItem_.reset();
     go(kChoice);
-    update(0);
+    updateLv3EnterCamp(0);
 }
 
-void HeroSpellsLesson::tappedChoice(const Touch& touch) {
-    auto* dialog = dynamic_cast<HeroSpellDialog*>(dialog_.get());
+void HeroSpellsLesson::finish_guide9_step8(const Touch& touch) {
+    auto* dialog = dynamic_cast<HeroSpellDialog*>(guideSpellDialog_.get());
     auto* cell = dynamic_cast<SelectSpellItem*>(followedCell_.get());
-    Node* copy = copy_.get();
-    if (!dialog || !cell) return close();
+    Node* copy = guideFollowSpellItem_.get();
+    if (!dialog || !cell) return close_guide_9();
     if (!copy || !hits(*copy, touch.getLocation()) || !cell->getData()) return;
 
     const SpellInfo chosen = *cell->getData();
     followedCell_.reset();
     guide().props().release();
-    copy_.reset();
+    guideFollowSpellItem_.reset();
     dialog->swapItem(chosen);
     go(kToMap);
-    update(0);
+    updateLv3EnterCamp(0);
     dialog->toFadeOut();
 }
 
-void HeroSpellsLesson::tappedToMap(const Touch& touch) {
+void HeroSpellsLesson::finish_guide9_step9(const Touch& touch) {
     CampUI* hud = lessonCampHud();
     RectNotifyButton* button = hud ? hud->getLeaveButton() : nullptr;
     const bool leaving = button && hits(*button, touch.getLocation());
 
-    close();
+    close_guide_9();
     if (leaving) {
         guide().props().releasePumkin();
         hud->tomapBtnCallback();
@@ -379,8 +384,8 @@ void HeroSpellsLesson::tappedToMap(const Touch& touch) {
     }
 }
 
-void HeroSpellsLesson::close() {
-    step_ = kWaiting;
+void HeroSpellsLesson::close_guide_9() {
+    spellLessonStep_ = kWaiting;
     followedCell_.reset();
     finish(HeroSpells);
     guide().save(13, 0);

@@ -16,8 +16,8 @@ class HeroSpellsLesson : public GuideLesson {
 public:
     bool isDue() override;
     bool open(engine::Node* scene) override;
-    void update(float dt) override;
-    void close() override;
+    void update(float dt) override { updateLv3EnterCamp(dt); }
+    void close() override { close_guide_9(); }
     void reset() override;
 
 private:
@@ -34,22 +34,29 @@ private:
         kToMap = 9,
     };
 
+    void updateLv3EnterCamp(float dt);
+    void close_guide_9();
     void go(int step);
-    void tappedSpellsButton(const engine::Touch& touch);
-    void tappedSpell(const engine::Touch& touch);
-    void tappedLearn(const engine::Touch& touch);
-    void confirmedLearn(const engine::Touch& touch);
-    void tappedSlot(const engine::Touch& touch);
-    void tappedChoice(const engine::Touch& touch);
-    void tappedToMap(const engine::Touch& touch);
+    void finish_guide9_step3(const engine::Touch& touch);
+    void finish_guide9_step4(const engine::Touch& touch);
+    void finish_guide9_step4005(const engine::Touch& touch);
+    void finish_guide9_step6(const engine::Touch& touch);
+    /// The mask takes every touch while the spell is learnt.
+    void finish_guide9_step7001(const engine::Touch& /*touch*/) {}
+    void finish_guide9_step7(const engine::Touch& touch);
+    void finish_guide9_step8(const engine::Touch& touch);
+    void finish_guide9_step9(const engine::Touch& touch);
     /// A copy of a spell cell above the mask where the cell lies, with the finger and a glow.
     void liftCopy(engine::Node& copy, const engine::Node& cell, float glowWidth);
 
-    int step_ = kToArmy;
-    WeakPtr<engine::Node> dialog_;
+    int spellLessonStep_ = kToArmy;
+    WeakPtr<engine::Node> guideSpellDialog_;
     /// The cell of the spell that is learnt.
-    WeakPtr<engine::Node> spellCell_;
-    WeakPtr<engine::Node> copy_;
+    WeakPtr<engine::Node> guideSpellGridItem_;
+    /// The copy above the mask of the spell's cell, then of the worn spell's.
+    WeakPtr<engine::Node> guideSpellItem_;
+    /// The copy of the chooser's cell.
+    WeakPtr<engine::Node> guideFollowSpellItem_;
     /// The chooser's cell that the copy stands on, while it may still move.
     WeakPtr<engine::Node> followedCell_;
 };

@@ -23,8 +23,8 @@ int giftIndexOf(int level) {
     return level == 3 ? 0 : level == 6 ? 1 : -1;
 }
 
-std::string line(int level, int number) {
-    return tr(HString::format("levelup_%d_%d", level, number));
+std::string line(const char* key, int level) {
+    return tr(HString::format(key, level));
 }
 
 }  // namespace
@@ -55,7 +55,7 @@ bool LeaveProtectGuideMgr::openGuide(engine::Node* mapScene, HandOver handOver) 
     mask_ = mask;
 
     GuidePumkinSpine* mascot = GuidePumkinSpine::create(GuidePumkinSpine::Place::BottomLeft);
-    mascot->changeTalk(line(level, 1));
+    mascot->changeTalk(line("levelup_%d_1", level));
     mapScene->addChild(mascot, kMascotZ);
     mascot_ = mascot;
 
@@ -65,7 +65,7 @@ bool LeaveProtectGuideMgr::openGuide(engine::Node* mapScene, HandOver handOver) 
 
 void LeaveProtectGuideMgr::onClick(const engine::Touch& /*touch*/) {
     GuidePumkinSpine* mascot = mascot_.get();
-    if (mascot && talk_ == 1) mascot->changeTalk(line(level_, 2));
+    if (mascot && talk_ == 1) mascot->changeTalk(line("levelup_%d_2", level_));
     if (mascot && talk_ == 2) mascot->gone();
     ++talk_;
 }

@@ -74,41 +74,47 @@ bool FirstEnterMapLesson::open(Node* scene) {
     guide().activate(GuideSlot::FirstEnterMap);
     guide().guideMapScene = scene;
     guide().stepFrames = 0;
-    step_ = 0;
+    firstEnterMapStep_ = 0;
     return true;
 }
 
 void FirstEnterMapLesson::onMapDialogClosed() {
-    if (!guide().isActive(GuideSlot::FirstEnterMap) || step_ != 0) return;
-    step_ = 1;
-    update(0);
+    finish_guide4_step0();
 }
 
-void FirstEnterMapLesson::update(float dt) {
+void FirstEnterMapLesson::finish_guide4_step0() {
+    if (!guide().isActive(GuideSlot::FirstEnterMap) || firstEnterMapStep_ != 0) return;
+    firstEnterMapStep_ = 1;
+    updateFirstEnterMap(0);
+}
+
+void FirstEnterMapLesson::updateFirstEnterMap(float dt) {
     MapLayer* layer = mapOf(guide().guideMapScene.get());
     if (!layer) return;
     MapGround& ground = *layer->getMapGround();
     // The entry sequence brings the menu back on its own; during the flight it stays away.
-    if (step_ >= 1 && step_ <= 4) layer->getMapMenu()->setVisible(false);
+    if (firstEnterMapStep_ >= 1 && firstEnterMapStep_ <= 4) layer->getMapMenu()->setVisible(false);
 
-    switch (step_) {
+    switch (firstEnterMapStep_) {
         case 1: {
             guide().stepFrames = 0;
             // A map without its target has nothing to fly to: the view stays where it is.
             const Node* target = ground.findItemByID(kTargetId);
             const engine::Size window = engine::Director::get().getVisibleSize();
-            pan_ = target ? Vec2(window.width / 2, window.height / 2) -
-                                layer->mapPos2Win(target->getPosition())
-                          : Vec2();
-            putMask(guide().guideMapScene.get(), {this, [](const Touch&) {}});
-            step_ = 2;
+            guideMapPan_ = target ? Vec2(window.width / 2, window.height / 2) -
+                                        layer->mapPos2Win(target->getPosition())
+                                  : Vec2();
+            putMask(guide().guideMapScene.get(),
+                    {this, \& FirstEnterMapLesson::finish_guide4_step1});
+            firstEnterMapStep_ = 2;
             break;
         }
         case 2:
-            step_ = -1;
+            firstEnterMapStep_ = -1;
             guide().stepFrames = 0;
-            ground.runAction(engine::sequence(engine::moveBy(kPanSeconds, pan_),
-                                              engine::call({this, &FirstEnterMapLesson::arrived})));
+            ground.runAction(
+                engine::sequence(engine::moveBy(kPanSeconds, guideMapPan_),
+                                 engine::call({this, &FirstEnterMapLesson::finish_guide4_step2})));
             break;
         case 3:
             layer->setTouchEnabled(false);
@@ -117,22 +123,22 @@ void FirstEnterMapLesson::update(float dt) {
                 ground.getWarFog()->scopeSpread(target->getPosition(), kRevealSeconds,
                                                 kRevealRadius);
             }
-            step_ = 4;
+            firstEnterMapStep_ = 4;
             break;
         case 4:
             layer->setTouchEnabled(false);
             if (static_cast<float>(guide().stepFrames) * dt > kRevealSeconds) {
-                step_ = -1;
-                ground.runAction(
-                    engine::sequence(engine::moveBy(kPanSeconds, -pan_),
-                                     engine::call({this, &FirstEnterMapLesson::cameBack})));
+                firstEnterMapStep_ = -1;
+                ground.runAction(engine::sequence(
+                    engine::moveBy(kPanSeconds, -guideMapPan_),
+                    engine::call({this, &FirstEnterMapLesson::finish_guide4_step4})));
             }
             break;
         case 5: {
             layer->setTouchEnabled(true);
-            step_ = -1;
-            GuidLayer* layerMask =
-                putMask(guide().guideMapScene.get(), {this, &FirstEnterMapLesson::explained}, true);
+            firstEnterMapStep_ = -1;
+            GuidLayer* layerMask = putMask(guide().guideMapScene.get(),
+                                           {this, &FirstEnterMapLesson::finish_guide4_step5}, true);
             layerMask->addChild(GuideAvtaDescLayer::create(tr("guide_entermap_2")), 1);
             break;
         }
@@ -141,25 +147,25 @@ void FirstEnterMapLesson::update(float dt) {
     ++guide().stepFrames;
 }
 
-void FirstEnterMapLesson::arrived() {
-    step_ = 3;
+void FirstEnterMapLesson::finish_guide4_step2() {
+    firstEnterMapStep_ = 3;
 }
 
-void FirstEnterMapLesson::cameBack() {
+void FirstEnterMapLesson::finish_guide4_step4() {
     guide().props().release();
     guide().stepFrames = 0;
-    step_ = 5;
+    firstEnterMapStep_ = 5;
 }
 
-void FirstEnterMapLesson::explained(const Touch&) {
+void FirstEnterMapLesson::finish_guide4_step5(const Touch&) {
     if (MapLayer* layer = mapOf(guide().guideMapScene.get())) {
         layer->getMapMenu()->setVisible(true);
         layer->showMissionTargets();
     }
-    close();
+    close_guide_4();
 }
 
-void FirstEnterMapLesson::close() {
+void FirstEnterMapLesson::close_guide_4() {
     finish(GuideSlot::FirstEnterMap);
 }
 
@@ -170,29 +176,29 @@ bool FirstFinishMapLesson::open(Node* scene) {
     guide().activate(GuideSlot::FirstFinishMap);
     guide().guideMapScene = scene;
     guide().stepFrames = 0;
-    step_ = 1;
+    firstFinishMapStep_ = 1;
     return true;
 }
 
-void FirstFinishMapLesson::update(float) {
+void FirstFinishMapLesson::updateFirstFinishMap(float) {
     MapLayer* layer = mapOf(guide().guideMapScene.get());
     if (!layer) {
         guide().props().guideMascot.reset();
-        return close();
+        return close_guide_5();
     }
-    if (step_ == 3) keepUpWithOverview();
+    if (firstFinishMapStep_ == 3) keepUpWithOverview();
 
-    switch (step_) {
+    switch (firstFinishMapStep_) {
         case 1: {
             guide().stepFrames = 0;
             guide().save(9, 0);
             OutlineItem* next =
                 layer->getClearMap()->getOutlineMap()->getContent().findItem(kSecondMap);
-            if (!next) return close();
-            next_ = next;
+            if (!next) return close_guide_5();
+            guideOutlineItem_ = next;
 
-            GuidLayer* layerMask =
-                putMask(guide().guideMapScene.get(), {this, &FirstFinishMapLesson::chosen});
+            GuidLayer* layerMask = putMask(guide().guideMapScene.get(),
+                                           {this, &FirstFinishMapLesson::finish_guide5_step1});
             guide().props().releasePumkin();
             GuidePumkinSpine* figure = say(guide().guideMapScene.get(), Place::BottomLeft, "");
             figure->setVisible(false);
@@ -200,7 +206,7 @@ void FirstFinishMapLesson::update(float) {
                 pointer->setVisible(false);
             }
             layerMask->setVisible(false);
-            step_ = 2;
+            firstFinishMapStep_ = 2;
             break;
         }
         case 2:
@@ -212,7 +218,7 @@ void FirstFinishMapLesson::update(float) {
                     figure->setVisible(true);
                 }
                 if (Skeleton* pointer = finger()) pointer->setVisible(true);
-                step_ = 3;
+                firstFinishMapStep_ = 3;
             }
             break;
         default: break;
@@ -232,20 +238,20 @@ void FirstFinishMapLesson::keepUpWithOverview() const {
     }
 }
 
-void FirstFinishMapLesson::chosen(const Touch& touch) {
-    OutlineItem* next = next_.get();
+void FirstFinishMapLesson::finish_guide5_step1(const Touch& touch) {
+    OutlineItem* next = guideOutlineItem_.get();
     if (!MapHelper::isWinforID(kFirstMap) || !next || !next->getParent()) return;
     if (!next->checkClick(next->getParent()->convertToNodeSpace(touch.getLocation()))) return;
 
     guide().props().releasePumkin();
-    close();
+    close_guide_5();
     if (next->getState() != MapState::Locked && next->isVisible()) {
         blackboard().putValue(MyProtocal::kFromClearMiniMap, true);
         next->changeMap();
     }
 }
 
-void FirstFinishMapLesson::close() {
+void FirstFinishMapLesson::close_guide_5() {
     finish(GuideSlot::FirstFinishMap);
     guide().c2s_recordlog(GuideMilestone::FirstMapFinished);
 }

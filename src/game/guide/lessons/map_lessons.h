@@ -19,34 +19,42 @@ class OutlineItem;
 class FirstEnterMapLesson : public GuideLesson {
 public:
     bool open(engine::Node* scene) override;
-    void update(float dt) override;
-    void close() override;
-    void reset() override { step_ = 0; }
+    void update(float dt) override { updateFirstEnterMap(dt); }
+    void close() override { close_guide_4(); }
+    void reset() override { firstEnterMapStep_ = 0; }
     void onMapDialogClosed() override;
 
 private:
-    void arrived();
-    void cameBack();
-    void explained(const engine::Touch& touch);
+    void updateFirstEnterMap(float dt);
+    void close_guide_4();
+    void finish_guide4_step0();
+    /// The mask takes every touch while the view flies.
+    void finish_guide4_step1(const engine::Touch& /*touch*/) {}
+    void finish_guide4_step2();
+    void finish_guide4_step4();
+    void finish_guide4_step5(const engine::Touch& touch);
 
-    int step_ = 0;
-    engine::Vec2 pan_;
+    int firstEnterMapStep_ = 0;
+    engine::Vec2 guideMapPan_;
 };
 
 /// Map 1 won: on the overview the finger points at map 2, and a tap there travels on.
 class FirstFinishMapLesson : public GuideLesson {
 public:
     bool open(engine::Node* scene) override;
-    void update(float dt) override;
-    void close() override;
-    void reset() override { step_ = 1; }
+    void update(float dt) override { updateFirstFinishMap(dt); }
+    void close() override { close_guide_5(); }
+    void reset() override { firstFinishMapStep_ = 1; }
 
 private:
+    void updateFirstFinishMap(float dt);
+    void close_guide_5();
     void keepUpWithOverview() const;
-    void chosen(const engine::Touch& touch);
+    void finish_guide5_step1(const engine::Touch& touch);
 
-    int step_ = 1;
-    WeakPtr<OutlineItem> next_;
+    int firstFinishMapStep_ = 1;
+    /// Map 2's entry on the overview.
+    WeakPtr<OutlineItem> guideOutlineItem_;
 };
 
 /// Map 1's first enemy: what the hero faces, where it stands, and the flag that starts the walk.

@@ -98,7 +98,7 @@ bool UnlockUnitLesson::open(Node* scene) {
     // A line that cannot be unlocked yet has nothing to teach.
     const UnitLevelStatus* status = taughtStatus();
     if (!status || !UnitLevelManager::getInstance()->canUnlockUnit(status->getId())) {
-        close();
+        close_guide_42();
         return false;
     }
 
@@ -109,16 +109,16 @@ bool UnlockUnitLesson::open(Node* scene) {
 }
 
 void UnlockUnitLesson::reset() {
-    step_ = kToArmy;
+    unlockUnitStep_ = kToArmy;
     swipeStartPage_ = 0;
 }
 
 void UnlockUnitLesson::go(int step) {
-    step_ = step;
+    unlockUnitStep_ = step;
     guide().stepFrames = 0;
 }
 
-void UnlockUnitLesson::update(float) {
+void UnlockUnitLesson::updateUnlockUnitCamp(float) {
     CampScene* camp = lessonCamp();
     if (!guide().isActive(UnlockUnitCamp) || !camp) return;
     CampLayer& layer = *camp->getCampLayer();
@@ -129,32 +129,34 @@ void UnlockUnitLesson::update(float) {
     CampUI& hud = *layer.getCampUI();
     const engine::Size window = engine::Director::get().getVisibleSize();
 
-    switch (step_) {
+    switch (unlockUnitStep_) {
         case kToArmy:
             if (layer.getCurPage() != CampPage::kArmy) camp->goToPage(CampPage::kArmy);
             go(kTalk);
             return;
         case kTalk:
             if (ground.getIsMoving()) break;
-            step_ = kWaiting;
-            putMask(scene, {this, &UnlockUnitLesson::talked}, true);
+            unlockUnitStep_ = kWaiting;
+            putMask(scene, {this, &UnlockUnitLesson::finish_guide42_step9000}, true);
             guide().props().releasePumkin();
             say(scene, Place::BottomLeft, "guide_camp_13");
             break;
         case kSwipe: {
             if (guide().stepFrames != 0) break;
-            GuidLayer* layerMask = putMask(scene, {this, &UnlockUnitLesson::swipeEnded});
-            layerMask->setCallback_begin({this, &UnlockUnitLesson::swipeBegan});
-            layerMask->setCallback_move({this, &UnlockUnitLesson::swipeMoved});
+            GuidLayer* layerMask =
+                putMask(scene, {this, &UnlockUnitLesson::finish_guide42_step1001_end});
+            layerMask->setCallback_begin({this, &UnlockUnitLesson::finish_guide42_step1001_begin});
+            layerMask->setCallback_move({this, &UnlockUnitLesson::finish_guide42_step1001_move});
             say(scene, Place::BottomLeft, "guide_camp_14");
 
             if (Skeleton* hint =
                     SkeletonFactory::sharedManager()->createSkeleton(spine_ui_sliderscreen)) {
                 hint->setPosition(100, window.height / 2 + 80);
                 scene->addChild(hint, kMaskOrder);
-                swipeHint_ = hint;
-                guide().props().dragHint = {hint, hint->createAnimationPlayer("slide", true)};
-                if (AnimationPlayer* player = guide().props().dragHint.player.get()) {
+                sliderSkeleton_ = hint;
+                guide().props().dragHintSkeleton = {hint,
+                                                    hint->createAnimationPlayer("slide", true)};
+                if (AnimationPlayer* player = guide().props().dragHintSkeleton.player.get()) {
                     player->restart();
                 }
             }
@@ -184,8 +186,8 @@ void UnlockUnitLesson::update(float) {
                 button->getScaleX() < kShownScale) {
                 break;
             }
-            step_ = kWaiting;
-            pointOut(scene, button, kHudButton, {this, &UnlockUnitLesson::tappedUnlockButton},
+            unlockUnitStep_ = kWaiting;
+            pointOut(scene, button, kHudButton, {this, &UnlockUnitLesson::finish_guide42_step1},
                      {Place::TopLeft, "guide_42_1"});
             break;
         }
@@ -196,14 +198,14 @@ void UnlockUnitLesson::update(float) {
             if (!list || guide().stepFrames <= kSettleFrames) break;
             // A list without the third line, or a line without its class, has nothing to show.
             const UnitLevelStatus* status = taughtStatus();
-            if (!family || !status) return close();
+            if (!family || !status) return close_guide_42();
 
-            step_ = kWaiting;
+            unlockUnitStep_ = kWaiting;
             guide().props().release();
             auto* copy = UnlockUpdateItem::create();
             copy->setData(status);
-            unlockCard_ = copy;
-            liftCopy(*putMask(scene, {this, &UnlockUnitLesson::tappedUnlockCard}), *copy,
+            guideUnlockItem_ = copy;
+            liftCopy(*putMask(scene, {this, &UnlockUnitLesson::finish_guide42_step2001}), *copy,
                      *family->getItem(kFirstGroup), kCardLift);
             sayAt(scene, Place::BottomLeft, "guide_camp_2001");
             break;
@@ -211,10 +213,10 @@ void UnlockUnitLesson::update(float) {
         case kUnlockDialog: {
             UnitUnlockDialog* dialog = UnitUnlockDialog::s_instance.get();
             if (!dialog || !dialog->getNormalButton()) break;
-            step_ = kWaiting;
+            unlockUnitStep_ = kWaiting;
             guide().props().release();
             pointOut(scene, dialog->getNormalButton(), kDialogButton,
-                     {this, &UnlockUnitLesson::tappedUnlock},
+                     {this, &UnlockUnitLesson::finish_guide42_step2},
                      {Place::TopLeft, "guide_42_2", Voice::Moved});
             break;
         }
@@ -222,13 +224,15 @@ void UnlockUnitLesson::update(float) {
         case kFinishConfirm: {
             MessageBoxBase* box = openBox();
             if (!box || !box->getButtonOk()) break;
-            const bool unlocking = step_ == kUnlockConfirm;
-            step_ = kWaiting;
+            const bool unlocking = unlockUnitStep_ == kUnlockConfirm;
+            unlockUnitStep_ = kWaiting;
             guide().props().release();
-            pointOut(scene, box->getButtonOk(), kBoxButton,
-                     unlocking ? GuidLayer::TouchCallback{this, &UnlockUnitLesson::confirmedUnlock}
-                               : GuidLayer::TouchCallback{this, &UnlockUnitLesson::confirmedFinish},
-                     {Place::TopLeft, unlocking ? "guide_42_3" : "guide_camp_5", Voice::Moved});
+            pointOut(
+                scene, box->getButtonOk(), kBoxButton,
+                unlocking
+                    ? GuidLayer::TouchCallback{this, &UnlockUnitLesson::finish_guide42_step3}
+                    : GuidLayer::TouchCallback{this, &UnlockUnitLesson::finish_guide42_step8004},
+                {Place::TopLeft, unlocking ? "guide_42_3" : "guide_camp_5", Voice::Moved});
             break;
         }
         case kRecruitButton: {
@@ -239,11 +243,11 @@ void UnlockUnitLesson::update(float) {
                 if (dialog) dialog->closeCallback();
             }
             PageToggleButton* button = toggleButton(kRecruitToggle);
-            if (!button) return close();
-            step_ = kWaiting;
+            if (!button) return close_guide_42();
+            unlockUnitStep_ = kWaiting;
             guide().props().release();
             pointOut(scene, button, hudButtonLight(200, {1.5f, 1}),
-                     {this, &UnlockUnitLesson::tappedRecruitButton},
+                     {this, &UnlockUnitLesson::finish_guide42_step8000},
                      {Place::TopLeft, "guide_camp_2"});
             break;
         }
@@ -253,21 +257,21 @@ void UnlockUnitLesson::update(float) {
                                     ? dialog->getWarriorsCostGrid()->ItemAtIndex(kTaughtLine)
                                     : nullptr;
             if (guide().stepFrames <= kSettleFrames || !dialog) break;
-            if (!card || !card->getData()) return close();
+            if (!card || !card->getData()) return close_guide_42();
 
-            step_ = kWaiting;
+            unlockUnitStep_ = kWaiting;
             auto* copy = WarriorCost::create(dialog->getWarriorsCostGrid());
             copy->setData(card->getData());
-            recruitCard_ = copy;
-            liftCopy(*putMask(scene, {this, &UnlockUnitLesson::tappedRecruitCard}), *copy, *card,
-                     kCardLift);
+            guideRecruitItem_ = copy;
+            liftCopy(*putMask(scene, {this, &UnlockUnitLesson::finish_guide42_step8001}), *copy,
+                     *card, kCardLift);
             sayAt(scene, Place::TopLeft, "guide_camp_3");
             break;
         }
         case kRecruited:
-            step_ = kWaiting;
+            unlockUnitStep_ = kWaiting;
             say(scene, Place::BottomLeft, "guide_camp_11");
-            putMask(scene, {this, &UnlockUnitLesson::heardRecruited});
+            putMask(scene, {this, &UnlockUnitLesson::finish_guide42_step8002});
             break;
         case kFinishButton: {
             RecruitDialog* dialog = recruitDialog();
@@ -278,7 +282,7 @@ void UnlockUnitLesson::update(float) {
                 guide().props().release();
                 pointOut(scene, dialog->getFinishCallingBtn(),
                          {.holderZ = 100, .parentZ = 0, .controlZ = 3, .veil = {1.5f, 1.5f}},
-                         {this, &UnlockUnitLesson::tappedFinish},
+                         {this, &UnlockUnitLesson::finish_guide42_step8003},
                          {Place::TopLeft, "guide_camp_4", Voice::Kept});
             } else if (guide().stepFrames > kFinishFrames && !dialog->getIsShowLeftBtns()) {
                 // The queue has ended by itself.
@@ -298,11 +302,12 @@ void UnlockUnitLesson::update(float) {
         case kToMap: {
             if (UnitUnlockDialog::s_instance) break;
             guide().props().release();
-            step_ = kWaiting;
+            unlockUnitStep_ = kWaiting;
             RectNotifyButton* button = hud.getLeaveButton();
             pointOut(scene, button,
                      {.holderZ = 300, .parentZ = 300, .controlZ = 100, .veil = {0, 0}},
-                     {this, &UnlockUnitLesson::tappedToMap}, {Place::BottomLeft, "guide_camp_12"});
+                     {this, &UnlockUnitLesson::finish_guide42_step5},
+                     {Place::BottomLeft, "guide_camp_12"});
             if (!button) break;
             if (Node* arrow = guide().props().createArrTipSpine()) {
                 arrow->setPosition(button->convertToWorldSpace({button->getWidth() / 2, 0}) +
@@ -317,24 +322,24 @@ void UnlockUnitLesson::update(float) {
     ++guide().stepFrames;
 }
 
-void UnlockUnitLesson::talked(const Touch&) {
+void UnlockUnitLesson::finish_guide42_step9000(const Touch&) {
     go(kSwipe);
 }
 
-void UnlockUnitLesson::swipeBegan(const Touch& touch) {
+void UnlockUnitLesson::finish_guide42_step1001_begin(const Touch& touch) {
     CampScene* camp = lessonCamp();
     if (!camp) return;
     swipeStartPage_ = camp->getCampGround()->getCurPage();
     camp->getCampGround()->onTouchBegan(touch);
 }
 
-void UnlockUnitLesson::swipeMoved(const Touch& touch) {
+void UnlockUnitLesson::finish_guide42_step1001_move(const Touch& touch) {
     // Only back towards the barracks.
     CampScene* camp = lessonCamp();
     if (camp && touch.getDelta().x > 0) camp->getCampGround()->onTouchMoved(touch);
 }
 
-void UnlockUnitLesson::swipeEnded(const Touch& touch) {
+void UnlockUnitLesson::finish_guide42_step1001_end(const Touch& touch) {
     CampScene* camp = lessonCamp();
     if (!camp) return;
     CampGround& ground = *camp->getCampGround();
@@ -343,13 +348,13 @@ void UnlockUnitLesson::swipeEnded(const Touch& touch) {
 
     go(kSwiped);
     sendMascotAway();
-    if (Node* hint = swipeHint_.get()) hint->removeFromParent();
-    guide().props().dragHint = {};
+    if (Node* hint = sliderSkeleton_.get()) hint->removeFromParent();
+    guide().props().dragHintSkeleton = {};
 }
 
-void UnlockUnitLesson::tappedUnlockButton(const Touch& touch) {
+void UnlockUnitLesson::finish_guide42_step1(const Touch& touch) {
     PageToggleButton* button = toggleButton(kUnlockToggle);
-    if (!lessonCamp()) return close();
+    if (!lessonCamp()) return close_guide_42();
     if (!button || !hits(*button, touch.getLocation())) return;
 
     button->scheduleActivate();
@@ -357,8 +362,8 @@ void UnlockUnitLesson::tappedUnlockButton(const Touch& touch) {
     go(kUnlockList);
 }
 
-void UnlockUnitLesson::tappedUnlockCard(const Touch& touch) {
-    const auto* copy = dynamic_cast<UnlockUpdateItem*>(unlockCard_.get());
+void UnlockUnitLesson::finish_guide42_step2001(const Touch& touch) {
+    const auto* copy = dynamic_cast<UnlockUpdateItem*>(guideUnlockItem_.get());
     CampUI* hud = lessonCampHud();
     if (!copy || !hud || !hits(*copy, touch.getLocation())) return;
 
@@ -367,7 +372,7 @@ void UnlockUnitLesson::tappedUnlockCard(const Touch& touch) {
     go(kUnlockDialog);
 }
 
-void UnlockUnitLesson::tappedUnlock(const Touch& touch) {
+void UnlockUnitLesson::finish_guide42_step2(const Touch& touch) {
     UnitUnlockDialog* dialog = UnitUnlockDialog::s_instance.get();
     Node* button = dialog ? dialog->getNormalButton() : nullptr;
     if (!button || !hits(*button, touch.getLocation())) return;
@@ -377,7 +382,7 @@ void UnlockUnitLesson::tappedUnlock(const Touch& touch) {
     dialog->normalUpgradeBtnCallBack();
 }
 
-void UnlockUnitLesson::confirmedUnlock(const Touch& touch) {
+void UnlockUnitLesson::finish_guide42_step3(const Touch& touch) {
     MessageBoxBase* box = openBox();
     if (!box || !box->getButtonOk() || !hits(*box->getButtonOk(), touch.getLocation())) return;
 
@@ -387,18 +392,18 @@ void UnlockUnitLesson::confirmedUnlock(const Touch& touch) {
     go(kRecruitButton);
 }
 
-void UnlockUnitLesson::tappedRecruitButton(const Touch& touch) {
+void UnlockUnitLesson::finish_guide42_step8000(const Touch& touch) {
     PageToggleButton* button = toggleButton(kRecruitToggle);
     if (!button || !hits(*button, touch.getLocation())) return;
 
     button->scheduleActivate();
     guide().props().release();
     go(kRecruitCard);
-    update(0);
+    updateUnlockUnitCamp(0);
 }
 
-void UnlockUnitLesson::tappedRecruitCard(const Touch& touch) {
-    const auto* copy = dynamic_cast<WarriorCost*>(recruitCard_.get());
+void UnlockUnitLesson::finish_guide42_step8001(const Touch& touch) {
+    const auto* copy = dynamic_cast<WarriorCost*>(guideRecruitItem_.get());
     RecruitDialog* dialog = recruitDialog();
     if (!copy || !dialog || !hits(*copy, touch.getLocation())) return;
 
@@ -411,11 +416,11 @@ void UnlockUnitLesson::tappedRecruitCard(const Touch& touch) {
     go(kRecruited);
 }
 
-void UnlockUnitLesson::heardRecruited(const Touch&) {
+void UnlockUnitLesson::finish_guide42_step8002(const Touch&) {
     go(kFinishButton);
 }
 
-void UnlockUnitLesson::tappedFinish(const Touch& touch) {
+void UnlockUnitLesson::finish_guide42_step8003(const Touch& touch) {
     RecruitDialog* dialog = recruitDialog();
     Node* button = dialog ? dialog->getFinishCallingBtn() : nullptr;
     if (!button || !hits(*button, touch.getLocation())) return;
@@ -426,25 +431,25 @@ void UnlockUnitLesson::tappedFinish(const Touch& touch) {
     dialog->finishCallingBtnCallback();
     guide().props().release();
     go(withoutBox ? kRecruitDone : kFinishConfirm);
-    update(0);
+    updateUnlockUnitCamp(0);
 }
 
-void UnlockUnitLesson::confirmedFinish(const Touch& touch) {
+void UnlockUnitLesson::finish_guide42_step8004(const Touch& touch) {
     MessageBoxBase* box = openBox();
     if (!box || !box->getButtonOk() || !hits(*box->getButtonOk(), touch.getLocation())) return;
 
     box->bnOkCallBack();
     guide().props().release();
     go(kRecruitDone);
-    update(0);
+    updateUnlockUnitCamp(0);
 }
 
-void UnlockUnitLesson::tappedToMap(const Touch& touch) {
+void UnlockUnitLesson::finish_guide42_step5(const Touch& touch) {
     CampUI* hud = lessonCampHud();
     RectNotifyButton* button = hud ? hud->getLeaveButton() : nullptr;
     const bool leaving = button && hits(*button, touch.getLocation());
 
-    close();
+    close_guide_42();
     if (leaving) {
         guide().props().releasePumkin();
         hud->tomapBtnCallback();
@@ -453,13 +458,13 @@ void UnlockUnitLesson::tappedToMap(const Touch& touch) {
     }
 }
 
-void UnlockUnitLesson::close() {
+void UnlockUnitLesson::close_guide_42() {
     const bool wasActive = guide().isActive(UnlockUnitCamp);
-    step_ = kWaiting;
+    unlockUnitStep_ = kWaiting;
     finish(UnlockUnitCamp);
     guide().save(8, 0);
     guide().c2s_recordlog(GuideMilestone::UnitUnlocked);
-    if (Node* hint = swipeHint_.get()) hint->removeFromParent();
+    if (Node* hint = sliderSkeleton_.get()) hint->removeFromParent();
     // The camp is touched again, whichever way the lesson ends.
     if (wasActive) setCampTouch(true);
 }

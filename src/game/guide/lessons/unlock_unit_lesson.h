@@ -15,8 +15,8 @@ namespace vh {
 class UnlockUnitLesson : public GuideLesson {
 public:
     bool open(engine::Node* scene) override;
-    void update(float dt) override;
-    void close() override;
+    void update(float dt) override { updateUnlockUnitCamp(dt); }
+    void close() override { close_guide_42(); }
     void reset() override;
 
 private:
@@ -40,29 +40,33 @@ private:
         kToArmy = 19000,
     };
 
+    void updateUnlockUnitCamp(float dt);
+    void close_guide_42();
     void go(int step);
-    void talked(const engine::Touch& touch);
-    void swipeBegan(const engine::Touch& touch);
-    void swipeMoved(const engine::Touch& touch);
-    void swipeEnded(const engine::Touch& touch);
-    void tappedUnlockButton(const engine::Touch& touch);
-    void tappedUnlockCard(const engine::Touch& touch);
-    void tappedUnlock(const engine::Touch& touch);
-    void confirmedUnlock(const engine::Touch& touch);
-    void tappedRecruitButton(const engine::Touch& touch);
-    void tappedRecruitCard(const engine::Touch& touch);
-    void heardRecruited(const engine::Touch& touch);
-    void tappedFinish(const engine::Touch& touch);
-    void confirmedFinish(const engine::Touch& touch);
-    void tappedToMap(const engine::Touch& touch);
+    void finish_guide42_step9000(const engine::Touch& touch);
+    void finish_guide42_step1001_begin(const engine::Touch& touch);
+    void finish_guide42_step1001_move(const engine::Touch& touch);
+    void finish_guide42_step1001_end(const engine::Touch& touch);
+    void finish_guide42_step1(const engine::Touch& touch);
+    void finish_guide42_step2001(const engine::Touch& touch);
+    void finish_guide42_step2(const engine::Touch& touch);
+    void finish_guide42_step3(const engine::Touch& touch);
+    void finish_guide42_step8000(const engine::Touch& touch);
+    void finish_guide42_step8001(const engine::Touch& touch);
+    void finish_guide42_step8002(const engine::Touch& touch);
+    void finish_guide42_step8003(const engine::Touch& touch);
+    void finish_guide42_step8004(const engine::Touch& touch);
+    void finish_guide42_step5(const engine::Touch& touch);
 
-    int step_ = kToArmy;
+    int unlockUnitStep_ = kToArmy;
     /// The ground's page when the swipe began.
     int swipeStartPage_ = 0;
-    /// The copies that stand above the mask for the cards below it.
-    WeakPtr<engine::Node> unlockCard_;
-    WeakPtr<engine::Node> recruitCard_;
-    WeakPtr<engine::Node> swipeHint_;
+    // The dialogs and buttons that the steps point into are looked up afresh, never held: each may
+    // close under the lesson. The copies above the mask, over the cards below it, and the swipe
+    // hint are held.
+    WeakPtr<engine::Node> guideUnlockItem_;
+    WeakPtr<engine::Node> guideRecruitItem_;
+    WeakPtr<engine::Node> sliderSkeleton_;
 };
 
 }  // namespace vh

@@ -60,7 +60,7 @@ Skeleton* GuideProps::createArrTipSpine() {
 
 void GuideProps::update(float dt) {
     advance(finger, dt);
-    advance(dragHint, dt);
+    advance(dragHintSkeleton, dt);
 
     if (SceneManager::sharedManager()->getCurrentSceneType() != SceneType::Camp) arrowTip = {};
     advance(arrowTip, dt);
@@ -73,7 +73,7 @@ void GuideProps::update(float dt) {
 
 void GuideProps::release() {
     remove(finger);
-    remove(dragHint);
+    remove(dragHintSkeleton);
     remove(dimLayer);
     remove(backlightSprite);
     remove(guideLayer);

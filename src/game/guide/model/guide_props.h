@@ -44,7 +44,7 @@ struct GuideProps {
     WeakPtr<engine::Node> backlightSprite;
     WeakPtr<GuideMascot> guideMascot;
     Pointer finger;
-    Pointer dragHint;
+    Pointer dragHintSkeleton;
     Pointer arrowTip;
     /// The camp's to-map button: the arrow tip hides while that is faded out.
     WeakPtr<engine::Node> arrowTipButton;
