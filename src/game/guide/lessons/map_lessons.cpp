@@ -104,8 +104,7 @@ void FirstEnterMapLesson::updateFirstEnterMap(float dt) {
             guideMapPan_ = target ? Vec2(window.width / 2, window.height / 2) -
                                         layer->mapPos2Win(target->getPosition())
                                   : Vec2();
-            putMask(guide().guideMapScene.get(),
-                    {this, \& FirstEnterMapLesson::finish_guide4_step1});
+            putMask(guide().guideMapScene.get(), {this, &FirstEnterMapLesson::finish_guide4_step1});
             firstEnterMapStep_ = 2;
             break;
         }
