@@ -261,14 +261,14 @@ bool HitEnemyLesson::open(Node* scene) {
     if (MapHelper::fightingID != kFirstMap) return false;
     const bool beaten = MapData::instance().getUnitsData()->isDefeated(kEnemyId);
     if (beaten || player().getLevel() > 1) {
-        close();
+        close_guide_17();
         return false;
     }
 
     guide().activate(GuideSlot::HitEnemy);
     guide().guideMapScene = scene;
     guide().stepFrames = 0;
-    step_ = 1;
+    hitEnemyStep_ = 1;
     update(0);
     guide().setDone(GuideSlot::HitEnemy);
     guide().save(23, 0);
@@ -278,26 +278,26 @@ bool HitEnemyLesson::open(Node* scene) {
 void HitEnemyLesson::update(float) {
     MapLayer* layer = mapOf(guide().guideMapScene.get());
     MapItemForHeroAction* enemy = layer ? layer->getMapGround()->findItemByID(kEnemyId) : nullptr;
-    if (!enemy) return close();
+    if (!enemy) return close_guide_17();
 
     Node* scene = guide().guideMapScene.get();
     const Vec2 enemyPoint = layer->mapPos2Win(enemy->getPosition());
-    switch (step_) {
+    switch (hitEnemyStep_) {
         case 1:
-            step_ = -1;
+            hitEnemyStep_ = -1;
             // The finger cannot point into the fog, nor the hero march there.
             layer->getMapGround()->getWarFog()->spread(enemy->getPosition(), kEnemySight);
-            putMask(scene, {this, &HitEnemyLesson::introduced}, true);
+            putMask(scene, {this, &HitEnemyLesson::finish_guide17_step1}, true);
             say(scene, Place::BottomLeft, "guide_17_1");
             break;
         case 2:
-            step_ = -1;
-            pointAt(putMask(scene, {this, &HitEnemyLesson::tappedEnemy}), enemyPoint);
+            hitEnemyStep_ = -1;
+            pointAt(putMask(scene, {this, &HitEnemyLesson::finish_guide17_step2}), enemyPoint);
             say(scene, Place::BottomLeft, "guide_17_2");
             break;
         case 3:
-            step_ = -1;
-            pointAt(putMask(scene, {this, &HitEnemyLesson::tappedFlag}), enemyPoint);
+            hitEnemyStep_ = -1;
+            pointAt(putMask(scene, {this, &HitEnemyLesson::finish_guide17_step3}), enemyPoint);
             say(scene, Place::BottomLeft, "guide_17_3");
             break;
         default: break;
@@ -305,16 +305,16 @@ void HitEnemyLesson::update(float) {
     ++guide().stepFrames;
 }
 
-void HitEnemyLesson::introduced(const Touch&) {
+void HitEnemyLesson::finish_guide17_step1(const Touch&) {
     guide().props().release();
     guide().stepFrames = 0;
-    step_ = 2;
+    hitEnemyStep_ = 2;
     // Takes away whatever the map had selected.
     if (MapLayer* layer = MapLayer::_currentInstance.get())
         layer->getMapGround()->onClick({-1, -1});
 }
 
-void HitEnemyLesson::tappedEnemy(const Touch& touch) {
+void HitEnemyLesson::finish_guide17_step2(const Touch& touch) {
     MapLayer* layer = MapLayer::_currentInstance.get();
     MapItemForHeroAction* enemy = layer ? layer->getMapGround()->findItemByID(kEnemyId) : nullptr;
     if (!enemy) return;
@@ -324,11 +324,11 @@ void HitEnemyLesson::tappedEnemy(const Touch& touch) {
 
     guide().props().release();
     guide().stepFrames = 0;
-    step_ = 3;
+    hitEnemyStep_ = 3;
     layer->getMapGround()->onClick(point);
 }
 
-void HitEnemyLesson::tappedFlag(const Touch& touch) {
+void HitEnemyLesson::finish_guide17_step3(const Touch& touch) {
     MapLayer* layer = MapLayer::_currentInstance.get();
     if (!layer) return;
 
@@ -336,12 +336,12 @@ void HitEnemyLesson::tappedFlag(const Touch& touch) {
     if (!ground.getInstantItemManager()->onClick(layer->winPos2Map(touch.getLocation()))) return;
 
     sendMascotAway();
-    close();
+    close_guide_17();
     // The flag usually sets off the walk itself.
     if (MapHero* hero = ground.getMapHero(); hero && !hero->isWalk()) hero->confirmWalk();
 }
 
-void HitEnemyLesson::close() {
+void HitEnemyLesson::close_guide_17() {
     finish(GuideSlot::HitEnemy);
 }
 
@@ -350,7 +350,7 @@ void HitEnemyLesson::close() {
 bool FootprintsLesson::open(Node* scene) {
     if (MapHelper::fightingID != kSecondMap) return false;
     if (MapHelper::isWinforID(kSecondMap)) {
-        close();
+        close_guide_18();
         return false;
     }
 
@@ -359,7 +359,7 @@ bool FootprintsLesson::open(Node* scene) {
     guide().activate(GuideSlot::Map2Footprints);
     guide().guideMapScene = scene;
     guide().stepFrames = 0;
-    step_ = 1;
+    footTipStep_ = 1;
     update(0);
     return true;
 }
@@ -367,10 +367,10 @@ bool FootprintsLesson::open(Node* scene) {
 void FootprintsLesson::update(float) {
     Node* scene = guide().guideMapScene.get();
     MapLayer* layer = mapOf(scene);
-    if (!layer || step_ != 1) return;
+    if (!layer || footTipStep_ != 1) return;
 
-    step_ = -1;
-    putMask(scene, {this, &FootprintsLesson::dismissed});
+    footTipStep_ = -1;
+    putMask(scene, {this, &FootprintsLesson::finish_guide18_step1});
 
     // The board goes beside the first pick-up that the player can see, or the first of all.
     const MapGround& ground = *layer->getMapGround();
@@ -387,7 +387,7 @@ void FootprintsLesson::update(float) {
             break;
         }
     }
-    if (!pickup) return close();
+    if (!pickup) return close_guide_18();
 
     auto* board = engine::create<SpeechBoard>(kTipBoard, kTipText);
     board->setText(tr("guide_18_1"));
@@ -400,15 +400,15 @@ void FootprintsLesson::update(float) {
         std::clamp(point.x, 0.0f, window.width - kTipBoard.width),
         std::clamp(point.y, kTipBoard.height / 2, window.height - kTipBoard.height / 2));
     scene->addChild(board, kMaskOrder);
-    board_ = board;
+    footTipBoard_ = board;
 }
 
-void FootprintsLesson::dismissed(const Touch&) {
-    if (Node* board = board_.get()) UIHelper::nodeFadeOut(board, kTipFadeStep);
-    close();
+void FootprintsLesson::finish_guide18_step1(const Touch&) {
+    if (Node* board = footTipBoard_.get()) UIHelper::nodeFadeOut(board, kTipFadeStep);
+    close_guide_18();
 }
 
-void FootprintsLesson::close() {
+void FootprintsLesson::close_guide_18() {
     guide().setDone(GuideSlot::Map2Footprints);
     guide().save(24, 0);
     guide().resetState();

@@ -64,15 +64,16 @@ public:
 
     bool open(engine::Node* scene) override;
     void update(float dt) override;
-    void close() override;
-    void reset() override { step_ = 1; }
+    void close() override { close_guide_17(); }
+    void reset() override { hitEnemyStep_ = 1; }
 
 private:
-    void introduced(const engine::Touch& touch);
-    void tappedEnemy(const engine::Touch& touch);
-    void tappedFlag(const engine::Touch& touch);
+    void close_guide_17();
+    void finish_guide17_step1(const engine::Touch& touch);
+    void finish_guide17_step2(const engine::Touch& touch);
+    void finish_guide17_step3(const engine::Touch& touch);
 
-    int step_ = 1;
+    int hitEnemyStep_ = 1;
 };
 
 /// Map 2: a board beside the first pick-up says what the footprints are for.
@@ -80,14 +81,15 @@ class FootprintsLesson : public GuideLesson {
 public:
     bool open(engine::Node* scene) override;
     void update(float dt) override;
-    void close() override;
-    void reset() override { step_ = 1; }
+    void close() override { close_guide_18(); }
+    void reset() override { footTipStep_ = 1; }
 
 private:
-    void dismissed(const engine::Touch& touch);
+    void close_guide_18();
+    void finish_guide18_step1(const engine::Touch& touch);
 
-    int step_ = 1;
-    WeakPtr<engine::Node> board_;
+    int footTipStep_ = 1;
+    WeakPtr<engine::Node> footTipBoard_;
 };
 
 }  // namespace vh
