@@ -62,7 +62,7 @@ Surface loadSurface(std::string_view bytes) {
     [[maybe_unused]] static const int started = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
 
     const bool isPng = Image::measurePng(bytes).has_value();
-    if (!isPng && !isWholeJpeg(bytes)) return own(nullptr);
+    if (!isPng && !(isWholeJpeg(bytes) && Image::measureJpeg(bytes))) return own(nullptr);
 
     SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     Surface surface = own(isPng ? IMG_LoadPNG_RW(source) : IMG_LoadJPG_RW(source));
@@ -106,6 +106,42 @@ std::optional<Size> Image::measurePng(std::string_view bytes) {
 
     while (const auto chunk = takePngChunk(bytes)) {
         if (chunk->starts_with("IEND")) return Size(width, height);
+    }
+    return std::nullopt;
+}
+
+std::optional<Size> Image::measureJpeg(std::string_view bytes) {
+    if (!bytes.starts_with(kJpegStart)) return std::nullopt;
+
+    const auto byteAt = [&](size_t index) { return static_cast<uint8_t>(bytes[index]); };
+    const auto wordAt = [&](size_t index) { return byteAt(index) << 8 | byteAt(index + 1); };
+    // Segments up to the first frame header, which a scan may not precede.
+    for (size_t at = kJpegStart.size(); at + 4 <= bytes.size();) {
+        if (byteAt(at) != 0xff) return std::nullopt;
+        const uint8_t marker = byteAt(at + 1);
+        if (marker == 0xff) {
+            ++at;  // Fill.
+            continue;
+        }
+        if (marker == 0x01 || (marker >= 0xd0 && marker <= 0xd8)) {
+            at += 2;  // A marker without a segment.
+            continue;
+        }
+        if (marker == 0xda || marker == 0xd9) return std::nullopt;
+
+        const size_t length = wordAt(at + 2);
+        const bool isFrame =
+            marker >= 0xc0 && marker <= 0xcf && marker != 0xc4 && marker != 0xc8 && marker != 0xcc;
+        if (isFrame) {
+            // Precision, then height and width.
+            if (length < 7 || at + 9 > bytes.size()) return std::nullopt;
+            const int height = wordAt(at + 5);
+            const int width = wordAt(at + 7);
+            if (!isUsableSize(width, height)) return std::nullopt;
+            return Size(width, height);
+        }
+        if (length < 2) return std::nullopt;
+        at += 2 + length;
     }
     return std::nullopt;
 }

@@ -25,6 +25,10 @@ public:
     /// The size of a PNG whose checksums all hold, found without unpacking its pixels.
     static std::optional<Size> measurePng(std::string_view bytes);
 
+    /// The size that a JPEG's frame header gives, found without unpacking its pixels: a decoder
+    /// takes the memory for all of them at once, however few bytes follow.
+    static std::optional<Size> measureJpeg(std::string_view bytes);
+
     bool savePng(const std::string& path) const;
 
     int getWidth() const { return width_; }

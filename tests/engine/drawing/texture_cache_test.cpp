@@ -64,6 +64,21 @@ TEST_P(TextureCacheTest, RefusesEveryTruncationOfAnImage) {
     }
 }
 
+TEST_P(TextureCacheTest, RefusesAJpegThatClaimsMorePixelsThanItCouldHold) {
+    const std::string red = writeRedJpeg("red.jpg");
+    EXPECT_EQ(Image::measureJpeg(red), Size(8, 8));
+
+    // A few hundred bytes would otherwise take gigabytes before the first row is read.
+    std::string claim = red;
+    const size_t frame = claim.find("\xff\xc0");
+    ASSERT_NE(frame, std::string::npos);
+    claim.replace(frame + 5, 4, "\xea\x60\xea\x60");
+    EXPECT_EQ(Image::measureJpeg(claim), std::nullopt);
+    files.write("claim.jpg", claim);
+    const ExpectedError error("damaged image");
+    EXPECT_EQ(cache.addImage("claim.jpg"), nullptr);
+}
+
 TEST_P(TextureCacheTest, RemovesOnlyWhatNobodyHolds) {
     writePng("used.png", {"R"});
     writePng("drawn.png", {"G"});
