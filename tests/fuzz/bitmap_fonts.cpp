@@ -21,7 +21,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             (void)font->kerning(character, U'a');
         }
     }
-    // The names of pictures that it looked for are kept, and every input has new ones.
+    // The pages that it loaded, and the names of pictures that it looked for, are kept by name,
+    // and every input has new names (even for the one picture).
+    engine::TextureCache::instance().removeUnusedTextures();
     engine::FileUtils::instance().clearLookupCache();
     return 0;
 }
