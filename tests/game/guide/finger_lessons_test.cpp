@@ -73,7 +73,8 @@ void logInOnMap2(GameDriver& game, const std::string& bagItems) {
     }
 }
 
-constexpr const char* kMapEye = R"("eye": {"item_type": 222, "count": 1, "pos_index": 0})";
+// A new hero's potions fill the bag's first two cells.
+constexpr const char* kMapEye = R"("eye": {"item_type": 222, "count": 1, "pos_index": 3})";
 constexpr const char* kIdentifiedRing =
     R"("ring": {"item_type": 106, "level": 1, "init_level": 1, "look_id": 10, "color": 1,
                 "operate_state": 3, "pos_index": 5,
