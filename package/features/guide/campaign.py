@@ -77,4 +77,4 @@ for class_id, enemy, troops, lines in INTRODUCTIONS:
     table("configs/guide.conf", {"unlock_arms": [
         {"name": str(class_id), "formations": [{"id": enemy}], "self": lent(troops, 4), "talk": list(talk)}]})
 
-strings({"map_eye_guide_text": "The map eye lifts the fog wherever you point it."})
+strings({"map_eye_guide_text": "The Wayfinder's arrows show the way to the map's goal."})

@@ -220,6 +220,7 @@ SCREEN_TEST(MapEyeLesson, TheFingerLeadsThroughTheBagToTheMapEye) {
     game.wait(0.5f);
     game.tap(eye);
     game.waitForKey("map_eye_guide_text");
+    game.screenshot("guide/map_eye_toast");
     EXPECT_EQ(lesson.getState(), ToolState::Finished);
     EXPECT_FALSE(lesson.getFinger());
 
