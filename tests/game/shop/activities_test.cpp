@@ -125,6 +125,21 @@ SCREEN_TEST(Activities, ALevelRewardGoesToTheBag) {
     EXPECT_TRUE(BasicData::findValueInVector(player().getOwnData()->activity24Accepted, 5));
 }
 
+TEST(Activities, ATouchedRewardTellsWhatItIs) {
+    GameDriver game;
+    auto* page = openLevelRewards(game);
+    PurchAccumItem* row = page->getList()->viewAt(0);
+    ASSERT_TRUE(row);
+    const std::vector<PurchAccumRewardItem*> rewards = game.findAll<PurchAccumRewardItem>(row);
+    ASSERT_FALSE(rewards.empty());
+
+    // Long after the row was filled, from levels that the page copied and let go of.
+    game.tap(rewards.front());
+    const std::string told = rewards.front()->describe();
+    EXPECT_NE(told.find(" X "), std::string::npos) << told;
+    EXPECT_TRUE(game.showsText(told));
+}
+
 SCREEN_TEST(Activities, ASidewaysSwipeFromARewardsButtonTakesNothing) {
     auto* page = openLevelRewards(game);
     PurchAccumItem* row = page->getList()->viewAt(0);

@@ -67,7 +67,7 @@ bool PurchAccumRewardItem::init() {
 }
 
 void PurchAccumRewardItem::setData(const AccumItemData* reward) {
-    reward_ = reward;
+    reward_ = reward ? std::optional(*reward) : std::nullopt;
     setShown("num", false);
     setShown("rate", false);
     setShown("lvl_node", false);

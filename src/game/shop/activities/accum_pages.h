@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "assets/skeleton/skeleton_factory.h"
 #include "game/shop/activities/activity_base_item.h"
 #include "game/shop/model/operations/operate_accum.h"
@@ -21,7 +23,8 @@ public:
     bool onTouchBegan(const engine::Touch& touch) override;
 
 private:
-    const AccumItemData* reward_ = nullptr;
+    /// A copy: the level that the row was filled from may be gone by the time of a touch.
+    std::optional<AccumItemData> reward_;
     RefPtr<engine::Sprite> picture_;
 };
 
