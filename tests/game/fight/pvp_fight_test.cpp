@@ -4,6 +4,7 @@
 #include "battle/units/unit_army.h"
 #include "core/my_protocal.h"
 #include "core/shared_map_manager.h"
+#include "game/battle_ui/boards/enemy_boards.h"
 #include "game/battle_ui/pvp/mult_pvp_continue_dialog.h"
 #include "game/battle_ui/result/war_result_dialog.h"
 #include "game/camp/camp_stage.h"
@@ -11,6 +12,7 @@
 #include "game/camp/hud/camp_ui.h"
 #include "game/fight/map_fights.h"
 #include "game/fight/pvp/pvp_fight_controller.h"
+#include "game/heroes/equipment/hero_viewer_dialog.h"
 #include "game/player/model/data_manager.h"
 #include "game/player/model/last_pvp_info_data.h"
 #include "game/player/model/play_info_data.h"
@@ -145,6 +147,22 @@ TEST(PvpFight, AResultWithoutAnOfferEndsTheRunAndOnlyCode53GrantsARound) {
     breakWall(game, fight.getEnemyArmy());
     awaitResult(game);
     EXPECT_FALSE(game.find<MultPVPContinueDialog>());
+}
+
+TEST(PvpFight, TheOpponentsBoardGoesWithThePreparation) {
+    GameDriver game;
+    logIn(game);
+    PvpFightController& fight = searchFromCamp(game);
+    const auto* board = game.find<EnemyInfoBoard>();
+    ASSERT_TRUE(board);
+    const engine::Vec2 where = board->convertToWorldSpace(board->getContentSize().center());
+
+    // Where the board stood, a touch in the battle opens no viewer of the opponent.
+    startBattle(game, fight);
+    game.tap(where);
+    game.wait(1);
+    EXPECT_FALSE(game.find<HeroViewerDialog>());
+    EXPECT_EQ(game.network().count("ViewPlayerInfo"), 0);
 }
 
 TEST(PvpFight, ARoundLostBeforeTheGameWasLeftComesBackAsALoss) {

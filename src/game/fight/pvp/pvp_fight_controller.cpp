@@ -183,16 +183,16 @@ void PvpFightController::startHeroViewer(HeroInfoData* hero) {
 
 void PvpFightController::onDragUnitIn() {
     FightController::onDragUnitIn();
-    for (engine::Node* node :
-         {static_cast<engine::Node*>(enemyBoard_), static_cast<engine::Node*>(changeButton_)}) {
+    for (engine::Node* node : {static_cast<engine::Node*>(enemyBoard_.get()),
+                               static_cast<engine::Node*>(changeButton_.get())}) {
         if (node) UIHelper::nodeFadeOut(node, kBoardFadeSeconds);
     }
 }
 
 void PvpFightController::onDragUnitOut() {
     FightController::onDragUnitOut();
-    for (engine::Node* node :
-         {static_cast<engine::Node*>(enemyBoard_), static_cast<engine::Node*>(changeButton_)}) {
+    for (engine::Node* node : {static_cast<engine::Node*>(enemyBoard_.get()),
+                               static_cast<engine::Node*>(changeButton_.get())}) {
         if (node) UIHelper::nodeFadeIn(node, 1, kBoardFadeSeconds);
     }
 }

@@ -120,8 +120,9 @@ private:
     bool isRetryOfLast_ = false;
 
     HeroInfoData* shownHero_ = nullptr;
-    EnemyInfoBoard* enemyBoard_ = nullptr;
-    ChangePlayerButton* changeButton_ = nullptr;
+    // Both stand on the preparation's HUD, which goes when the battle starts.
+    WeakPtr<EnemyInfoBoard> enemyBoard_;
+    WeakPtr<ChangePlayerButton> changeButton_;
     float rankInfo_ = -1;
 
     PvpStars stars_;
