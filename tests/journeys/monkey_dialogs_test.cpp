@@ -10,9 +10,23 @@
 #include "core/scene/scene_manager.h"
 #include "core/shared_map_manager.h"
 #include "game/camp/camp_stage.h"
+#include "game/camp/fights/go_to_fight_dialog.h"
+#include "game/camp/hud/camp_ui.h"
 #include "game/fight/map_fights.h"
+#include "game/fight/pvp/pvp_fight_controller.h"
 #include "game/guide/model/missions/map_task_manager.h"
+#include "game/guide/tasks/tasks_dialog.h"
+#include "game/heroes/backpack/backpack_dialog.h"
+#include "game/heroes/blacksmith/identify_dialog.h"
+#include "game/heroes/equipment/hero_equip_dialog.h"
+#include "game/heroes/equipment/hero_viewer_dialog.h"
+#include "game/heroes/equipment/hero_viewer_helper.h"
+#include "game/heroes/spells/hero_spell_dialog.h"
 #include "game/hud/business_dialog.h"
+#include "game/league/manage/league_manage_dialog.h"
+#include "game/league/shop/league_shop_dialog.h"
+#include "game/league/skills/league_spell_dialog.h"
+#include "game/league/war/league_war_info.h"
 #include "game/map/cards/card_dialog.h"
 #include "game/map/cards/card_item.h"
 #include "game/map/cards/pickup_card_dialog.h"
@@ -29,12 +43,24 @@
 #include "game/map_ui/walk/walk_panel.h"
 #include "game/player/model/battle_layout.h"
 #include "game/player/model/play_info_data.h"
+#include "game/shop/activities/all_activities_dialog.h"
+#include "game/shop/dialog/shop_dialog.h"
+#include "game/shop/refreshed/refreshed_shop_dialog.h"
+#include "game/shop/slots/slots_frame_dialog.h"
+#include "game/social/chat/chat_dailog.h"
+#include "game/social/mail/war_report_dialog.h"
+#include "game/social/rankings/player_info_dialog.h"
 #include "journeys/random_player.h"
 #include "support/expected_error.h"
+#include "support/local_server.h"
+#include "support/second_player.h"
+#include "ui/dialogs/message_box_base.h"
 #include "ui/dialogs/my_message_box.h"
+#include "ui/widgets/my_toggle_tab.h"
 
 // The monkey of random_player.h, let loose in the dialogs that it seldom finds by itself. Each
-// start opens one the way the game does, and the monkey goes on from there.
+// start opens one the way the game does, and the monkey goes on from there, while a neighbour
+// talks, asks and raids.
 //
 // To play a seed again, or longer: VH_MONKEY_SEED=7 VH_MONKEY_EVENTS=5000 journeys_tests
 // --gtest_filter='*MonkeyInDialogs*Cards'
@@ -139,6 +165,59 @@ void loadAlone(GameDriver& game) {
     waitForScene(game, SceneType::StandAloneLoad);
 }
 
+/// The veteran in his camp, who opens a dialog of the HUD there.
+CampUI& inCamp(GameDriver& game, const LoginOptions& options = {}) {
+    logIn(game, options);
+    enterCamp(game);
+    game.wait(1.5f);
+    return *CampUI::current();
+}
+
+template <class Dialog>
+void fromCamp(GameDriver& game, void (*open)(CampUI& hud)) {
+    open(inCamp(game));
+    game.waitFor<Dialog>();
+}
+
+/// The viewer of another player's hero: the neighbour's, whose id a login of his tells.
+void viewTheNeighbour(GameDriver& game) {
+    inCamp(game);
+    const int neighbour = SecondPlayer(game.server(), "second-veteran").playerId();
+    HeroViewerHelper::getInstance()->viewPlayer(neighbour);
+    game.waitFor<HeroViewerDialog>();
+}
+
+/// The profile, turned to one of its tabs.
+void profileAt(GameDriver& game, int tab) {
+    fromCamp<PlayerInfoDialog>(game, [](CampUI& hud) { hud.startPlayerInfo(); });
+    game.wait(1);
+    game.find<PlayerInfoDialog>()->getTabs()->setActivatedIndex(tab);
+}
+
+/// A choice of the fight chooser.
+void choose(GameDriver& game, const char* choice) {
+    CampUI& hud = inCamp(game);
+    game.tap(hud.getFightButton());
+    game.tap(game.waitFor<GoToFightDialog>()->getNodeByName(choice));
+}
+
+void searchARival(GameDriver& game) {
+    choose(game, "pvp_node");
+    // Coins too few for the search are made up for by gems, on a question.
+    game.waitUntil([&] { return game.find<MessageBoxBase>() || game.find<PvpFightController>(); },
+                   "the search or its question");
+    if (auto* question = game.find<MessageBoxBase>()) game.tap(question->getButtonOk());
+    awaitPreparation<PvpFightController>(game);
+}
+
+void takeOnATask(GameDriver& game) {
+    walkUpTo(game, 6, MapItemType::pumpkin_task);
+    game.waitFor<PumpkinTaskDialog>();
+    startTheTask(game);
+}
+
+const LoginOptions kAtWar = {.account = "at_war"};
+
 struct DialogStart {
     const char* name;
     void (*open)(GameDriver& game);
@@ -192,6 +271,98 @@ const DialogStart kStarts[] = {
     {"PowerRefill", askForPoints},
     {"Replay", watchAReplay},
     {"StandAloneLoading", loadAlone, true},
+    // The hero and his things
+    {"Bag",
+     [](GameDriver& game) {
+         fromCamp<BackpackDialog>(game, [](CampUI& hud) { hud.backpackBtnCallback(); });
+     }},
+    {"Pets",
+     [](GameDriver& game) {
+         fromCamp<BackpackDialog>(game, [](CampUI& hud) { hud.petBtnCallback(); });
+     }},
+    {"Blacksmith",
+     [](GameDriver& game) {
+         fromCamp<IdentifyDialog>(game, [](CampUI& hud) { hud.startIdentify(0); });
+     }},
+    {"Equipment",
+     [](GameDriver& game) {
+         fromCamp<HeroEquipDialog>(game, [](CampUI& hud) { hud.startEquip(); });
+     }},
+    {"Spells",
+     [](GameDriver& game) {
+         fromCamp<HeroSpellDialog>(game, [](CampUI& hud) { hud.startSkill(); });
+     }},
+    {"HeroViewer", viewTheNeighbour},
+    // Shops and offers
+    {"Shop",
+     [](GameDriver& game) {
+         fromCamp<ShopDialog>(game, [](CampUI& hud) {
+             hud.startShop(static_cast<int>(ShopDialog::ShopType::Full), false);
+         });
+     }},
+    {"RefreshedShop",
+     [](GameDriver& game) {
+         fromCamp<RefreshedShopDialog>(game, [](CampUI& hud) { hud.startRefreshedShop(); });
+     }},
+    {"Offers",
+     [](GameDriver& game) {
+         fromCamp<AllActivitiesDialog>(game, [](CampUI& hud) { hud.startLimitedSuitSales(); });
+     }},
+    {"Slots",
+     [](GameDriver& game) {
+         fromCamp<SlotsFrameDialog>(game, [](CampUI& hud) { hud.startSlots(); });
+     }},
+    // The league
+    {"League",
+     [](GameDriver& game) {
+         fromCamp<LeagueManageDialog>(game, [](CampUI& hud) { hud.startLeagueManage(true); });
+     }},
+    {"LeagueSkills",
+     [](GameDriver& game) {
+         fromCamp<LeagueSpellDialog>(game, [](CampUI& hud) { hud.startLeagueSpell(); });
+     }},
+    {"LeagueShop",
+     [](GameDriver& game) {
+         fromCamp<LeagueShopDialog>(game, [](CampUI& hud) { hud.startLeagueArmy(); });
+     }},
+    {"LeagueWarInfo",
+     [](GameDriver& game) {
+         CampUI& hud = inCamp(game, kAtWar);
+         openDialog<LeagueWarInfo>({.parent = &hud}, LeagueWarInfo::Mode::War);
+         game.waitFor<LeagueWarInfo>();
+     }},
+    {"LeagueWar",
+     [](GameDriver& game) {
+         visitMap(game, MapHelper::kLeagueWarTag, kAtWar);
+         awaitMap(game);
+     }},
+    // The others
+    {"Chat",
+     [](GameDriver& game) {
+         fromCamp<ChatDailog>(game, [](CampUI& hud) { hud.chatBtnCallback(); });
+     }},
+    {"Mail",
+     [](GameDriver& game) {
+         fromCamp<WarReportDialog>(game, [](CampUI& hud) { hud.startMailDialog(false); });
+     }},
+    {"Friends",
+     [](GameDriver& game) {
+         fromCamp<PlayerInfoDialog>(game, [](CampUI& hud) { hud.startPlayerInfo(); });
+         game.wait(1);
+         game.find<PlayerInfoDialog>()->turnToFriendTab();
+     }},
+    {"Rankings", [](GameDriver& game) { profileAt(game, 2); }},
+    {"LeagueRankings", [](GameDriver& game) { profileAt(game, 3); }},
+    {"Tasks",
+     [](GameDriver& game) { fromCamp<TasksDialog>(game, [](CampUI& hud) { hud.startTasks(); }); }},
+    // Fights against others
+    {"Mines",
+     [](GameDriver& game) {
+         choose(game, "mine_node");
+         waitForScene(game, SceneType::Mine);
+     }},
+    {"Pvp", searchARival},
+    {"TaskFight", takeOnATask},
 };
 
 class MonkeyInDialogs : public testing::TestWithParam<DialogStart> {};
@@ -208,7 +379,9 @@ TEST_P(MonkeyInDialogs, LeavesTheGamePlayable) {
     std::optional<ToleratedError> unbuilt;
     if (start.reachesUnbuiltFights) unbuilt.emplace("nothing runs this type of fight");
     start.open(game);
-    playMonkey(game, seed, events);
+    SecondPlayer neighbour(game.server(), "second-veteran");
+    neighbour.connect();
+    playMonkey(game, seed, events, false, &neighbour);
 }
 
 INSTANTIATE_TEST_SUITE_P(Journey, MonkeyInDialogs, testing::ValuesIn(kStarts),

@@ -1,15 +1,19 @@
 #include <gtest/gtest.h>
 
 #include <iostream>
+#include <optional>
 
 #include "game/camp/camp_stage.h"
 #include "game/fight/map_fights.h"
 #include "game/map/model/map_helper.h"
 #include "journeys/random_player.h"
+#include "support/local_server.h"
 #include "support/new_player.h"
+#include "support/second_player.h"
 
-// The monkey of random_player.h, let loose in the camp, on the map and in a fight, and as a new
-// player from the first launch and from the choice of a hero.
+// The monkey of random_player.h, let loose in the camp, on the map and in a fight, with a neighbour
+// who talks, asks and raids meanwhile, and as a new player from the first launch and from the
+// choice of a hero.
 //
 // To play a seed again, or longer: VH_MONKEY_SEED=7 VH_MONKEY_EVENTS=20000 journeys_tests
 // --gtest_filter='*Monkey*Camp'
@@ -73,7 +77,12 @@ TEST_P(Monkey, LeavesTheGamePlayable) {
 
     GameDriver game;
     startIn(game, start);
-    playMonkey(game, seed, events, isNewPlayer(start));
+    std::optional<SecondPlayer> neighbour;
+    if (!isNewPlayer(start)) {
+        neighbour.emplace(game.server(), "second-veteran");
+        neighbour->connect();
+    }
+    playMonkey(game, seed, events, isNewPlayer(start), neighbour ? &*neighbour : nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(Journey, Monkey,

@@ -13,6 +13,9 @@
 #include <typeinfo>
 
 #include "assets/skeleton/skeleton.h"
+#include "battle/battle_manager.h"
+#include "battle/headless/headless_battle.h"
+#include "config/configs_manager.h"
 #include "core/scene/scene_manager.h"
 #include "engine/input/keyboard.h"
 #include "engine/input/touch_dispatcher.h"
@@ -30,7 +33,10 @@
 #include "game/fight/guide/fight_guide_layer.h"
 #include "game/fight/guide/guide_fight_controller.h"
 #include "game/map/entities/map_entity.h"
+#include "game/player/model/battle_layout.h"
+#include "game/player/model/data_manager.h"
 #include "support/local_server.h"
+#include "support/second_player.h"
 #include "ui/dialogs/modal_layer.h"
 #include "ui/widgets/my_tab_btn.h"
 
@@ -129,11 +135,85 @@ std::vector<engine::Node*> controlsOf(const GameDriver& game) {
     return controls;
 }
 
+/// The second player's part: about one event in `kNeighbourEvents` is his.
+constexpr int kNeighbourEvents = 30;
+
+/// What the neighbour does now and then. The server may refuse him, as it would any player: asking
+/// for troops again too soon, or raiding a camp that a shield protects.
+class Neighbour {
+public:
+    Neighbour(SecondPlayer& player, int victimId) : player_(player), victimId_(victimId) {}
+
+    void act(std::mt19937& random, std::ostringstream& line) {
+        static const std::vector<std::string> kLines = {"Well met!", "Who rides to the marsh?",
+                                                        "%s %d \\n", "\xe6\x97\xa5\xf0\x9f\x98\x80",
+                                                        std::string(300, 'w')};
+        line << "the neighbour ";
+        switch (std::uniform_int_distribution(0, 3)(random)) {
+            case 0: {
+                const std::string& text =
+                    kLines[std::uniform_int_distribution<size_t>(0, kLines.size() - 1)(random)];
+                line << "says " << testing::PrintToString(text.substr(0, 24));
+                player_.say(text);
+                break;
+            }
+            case 1:
+                line << "asks for troops: "
+                     << code(player_.trySend(
+                            "ApplySoldier",
+                            JsonUtil::object({{"message", "Archers, anyone?"}, {"cost_zeus", 0}})));
+                break;
+            case 2:
+                line << "asks to be friends: "
+                     << code(player_.trySend(
+                            "ApplyFriend",
+                            JsonUtil::object({{"obj_id", victimId_}, {"msg", "A duel at dawn?"}})));
+                break;
+            default: raid(line); break;
+        }
+    }
+
+private:
+    static std::string code(const Json::Value& reply) {
+        return JsonUtil::toFastString(reply.get("ack_code", Json::Value()));
+    }
+
+    /// A won raid that steals a few coins, with the replay of a fight between two formations.
+    void raid(std::ostringstream& line) {
+        if (replay_.isNull()) {
+            const auto army = [](int id) {
+                return ConfigsManager::sharedInstance()
+                    .getBattleLayoutByformationId(id)
+                    ->getArmyInfo();
+            };
+            HeadlessBattle fight;
+            fight.startFight(*army(5), *army(3));
+            while (!fight.getManager().isOver()) fight.runSteps(1);
+            replay_ = fight.getManager().getReplayJson();
+        }
+        Json::Value won = JsonUtil::object({{"result", 0}, {"star", 2}, {"steal_money", 40}});
+        won["record"] = replay_;
+        line << "raids the camp";
+        try {
+            player_.raid(victimId_, won);
+        } catch (const std::runtime_error& refused) {
+            if (std::string(refused.what()).find("was refused") == std::string::npos) throw;
+            line << ": refused";
+        }
+    }
+
+    SecondPlayer& player_;
+    int victimId_;
+    Json::Value replay_;
+};
+
 class RandomPlayer {
 public:
     /// A new player may take longer to reach the camp or the map at first.
-    RandomPlayer(GameDriver& game, unsigned seed, bool newPlayer)
+    RandomPlayer(GameDriver& game, unsigned seed, bool newPlayer,
+                 std::optional<Neighbour> neighbour)
         : game_(game),
+          neighbour_(std::move(neighbour)),
           random_(seed),
           window_(engine::Director::get().getVisibleRect()),
           newPlayer_(newPlayer),
@@ -146,7 +226,11 @@ public:
         // less often there, and the fingers look further.
         const bool home = isHome(screenOf(game_));
         std::ostringstream line;
-        if (engine::Keyboard::get().isOpen() && kind % 2 == 0) {
+        if (neighbour_ && std::uniform_int_distribution(1, kNeighbourEvents)(random_) == 1) {
+            neighbour_->act(random_, line);
+            // His doings reach the game over the network, by the next frames.
+            game_.wait(0.2f);
+        } else if (engine::Keyboard::get().isOpen() && kind % 2 == 0) {
             // While the keyboard is up, half of the fingers type.
             type(line);
         } else if (kind < 25 || (home && kind >= 80 && kind < 89)) {
@@ -329,6 +413,7 @@ private:
     }
 
     GameDriver& game_;
+    std::optional<Neighbour> neighbour_;
     std::mt19937 random_;
     engine::Rect window_;
     std::deque<std::string> last_;
@@ -348,8 +433,11 @@ int fromEnvironment(const char* name, int fallback) {
     return value && *value ? std::atoi(value) : fallback;
 }
 
-void playMonkey(GameDriver& game, unsigned seed, int events, bool newPlayer) {
-    RandomPlayer monkey(game, seed, newPlayer);
+void playMonkey(GameDriver& game, unsigned seed, int events, bool newPlayer,
+                SecondPlayer* neighbour) {
+    std::optional<Neighbour> company;
+    if (neighbour) company.emplace(*neighbour, player().getPlayerId());
+    RandomPlayer monkey(game, seed, newPlayer, std::move(company));
     for (int event = 0; event < events; ++event) {
         try {
             monkey.play();

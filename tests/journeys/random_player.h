@@ -2,6 +2,10 @@
 
 #include "support/game_driver.h"
 
+namespace vh::test {
+class SecondPlayer;
+}
+
 // A monkey: random taps, double taps, long presses, drags (some off the screen), pinches,
 // two-finger taps, typing, back keys and trips to the background. Half of the fingers aim at what
 // the topmost dialog or scene offers to touch, the guide's finger among it, and an aimed drag does
@@ -16,6 +20,10 @@ int fromEnvironment(const char* name, int fallback);
 /// Plays that many events from wherever the game stands, and prints the screens that it has seen.
 /// A new player may take longer to reach the camp or the map, the tutorial and the choice of a hero
 /// on the way, and again whenever the game logs in anew.
-void playMonkey(GameDriver& game, unsigned seed, int events, bool newPlayer = false);
+///
+/// A neighbour, another player on a device of his own, now and then talks in his league's chat,
+/// asks it for troops, asks the player to be his friend or raids the player's camp meanwhile.
+void playMonkey(GameDriver& game, unsigned seed, int events, bool newPlayer = false,
+                SecondPlayer* neighbour = nullptr);
 
 }  // namespace vh::test
