@@ -33,7 +33,12 @@
 #include "game/hud/pop_item.h"
 #include "game/items/equipment/item_equip.h"
 #include "game/items/item_ids.h"
+#include "game/items/tables/item_configs.h"
+#include "game/map/model/map_helper.h"
+#include "game/map/model/map_ids.h"
 #include "game/player/model/data_manager.h"
+#include "game/player/model/local_server.h"
+#include "game/player/model/packs/back_pack_data.h"
 #include "game/shop/model/purchase_dialog_helper.h"
 #include "ui/dialogs/close_button_dialog.h"
 #include "ui/dialogs/consume_boxes.h"
@@ -108,6 +113,19 @@ HeroEquipDialog::Tab tabOf(int typeId) {
 
 }  // namespace
 
+bool EquipLesson::isDue() {
+    const BackPackData& bag = *player().getBackpackData();
+    const auto equip = std::dynamic_pointer_cast<ItemEquip>(bag.getItem(bag.getUnevaluatedEquip()));
+    if (!MapHelper::isWinforID(map_id::kCamp) || !equip ||
+        LocalServer::Instance()->getSmithShowState() <= 0) {
+        return false;
+    }
+    // The lesson has the player start an identification and finish it at once.
+    const int seconds = ItemConfigs::sharedConfigs().getItemPriceConfig().getIdentifyTime(*equip);
+    return player().isAffordable(BlacksmithPrices::getIdentifyCoin(*equip),
+                                 BlacksmithPrices::time2zeus(seconds, false));
+}
+
 bool EquipLesson::open(Node* scene) {
     guide().guideCampScene.reset();
     guide().setDone(Equip);
@@ -130,6 +148,7 @@ void EquipLesson::reset() {
     guideIdentifyDialog.reset();
     guideHeroEquipDialog.reset();
     guideMessageBox.reset();
+    guideOkButton.reset();
     guideProxyButton.reset();
     guideEquipCell.reset();
     guidePopButton.reset();
@@ -142,11 +161,11 @@ void EquipLesson::go(int step) {
     openFrames_ = 0;
 }
 
-void EquipLesson::block() {
-    putMask(guide().guideCampScene.get(), {}, true);
+void EquipLesson::block(void (EquipLesson::*ignoring)(const Touch&)) {
+    putMask(guide().guideCampScene.get(), {this, ignoring}, true);
 }
 
-void EquipLesson::update(float) {
+void EquipLesson::updateEquip(float) {
     CampScene* camp = lessonCamp();
     if (!guide().isActive(Equip) || !camp) return;
     setCampTouch(false);
@@ -162,7 +181,7 @@ void EquipLesson::update(float) {
             if (guide().stepFrames <= kPageFrames) break;
             camp->goToPage(CampPage::kBlacksmith);
             go(kIntroduction);
-            return;
+            break;
         case kIntroduction:
             if (guide().stepFrames <= kTalkFrames) break;
             equipStep = kWaiting;
@@ -176,10 +195,10 @@ void EquipLesson::update(float) {
             if (!button) break;
             const bool smith = equipStep == kBlacksmithButton;
             equipStep = kWaiting;
-            dialogStep_ = smith ? kPiece : kEquipmentCell;
             guide().props().release();
             pointOut(scene, button, hudButtonLight(100, {1.5f, 1}),
-                     {this, &EquipLesson::finish_guide11_step2},
+                     smith ? GuidLayer::TouchCallback{this, &EquipLesson::finish_guide11_step2}
+                           : GuidLayer::TouchCallback{this, &EquipLesson::finish_guide11_step9},
                      {Place::TopLeft, smith ? "guide_11_2" : "guide_11_9", Voice::Kept});
             break;
         }
@@ -231,6 +250,7 @@ void EquipLesson::update(float) {
             if (!box || !box->getButtonOk() || ++openFrames_ <= kSettleFrames) break;
             equipStep = kWaiting;
             guideMessageBox = box;
+            guideOkButton = box->getButtonOk();
             guide().props().release();
             pointOut(scene, box->getButtonOk(), kIdentifyOk,
                      {this, &EquipLesson::finish_guide11_step324},
@@ -269,6 +289,7 @@ void EquipLesson::update(float) {
             if (!box->getButtonOk() || ++openFrames_ <= kSettleFrames) break;
             equipStep = kWaiting;
             guideMessageBox = box;
+            guideOkButton = box->getButtonOk();
             guide().props().release();
             pointOut(scene, box->getButtonOk(), kBoxButton,
                      {this, &EquipLesson::finish_guide11_step5},
@@ -294,7 +315,7 @@ void EquipLesson::update(float) {
             if (guide().stepFrames <= kWalkFrames) break;
             camp->goToPage(CampPage::kArmy);
             go(kEquipmentTalk);
-            return;
+            break;
         case kEquipmentTalk:
             if (camp->getCampGround()->getIsMoving()) break;
             equipStep = kWaiting;
@@ -377,6 +398,14 @@ void EquipLesson::finish_guide11_step1(const Touch&) {
 }
 
 void EquipLesson::finish_guide11_step2(const Touch& touch) {
+    openPageDialog(touch, kPiece);
+}
+
+void EquipLesson::finish_guide11_step9(const Touch& touch) {
+    openPageDialog(touch, kEquipmentCell);
+}
+
+void EquipLesson::openPageDialog(const Touch& touch, int nextStep) {
     CampUI* hud = lessonCampHud();
     PageToggleButton* button = hud ? hud->getToggleButtons()->getButton(kDialogToggle) : nullptr;
     if (!button) return close();
@@ -384,8 +413,9 @@ void EquipLesson::finish_guide11_step2(const Touch& touch) {
 
     button->scheduleActivate();
     guide().props().release();
-    go(dialogStep_);
-    block();
+    go(nextStep);
+    block(nextStep == kPiece ? &EquipLesson::finish_guide11_step3000
+                             : &EquipLesson::finish_guide11_step8000);
 }
 
 void EquipLesson::finish_guide11_step2003(const Touch& touch) {
@@ -411,13 +441,14 @@ void EquipLesson::finish_guide11_step2004(const Touch& touch) {
 
 void EquipLesson::finish_guide11_step324(const Touch& touch) {
     auto* box = dynamic_cast<MessageBoxBase*>(guideMessageBox.get());
-    if (!box || !box->getButtonOk()) return close();
-    if (!hits(*box->getButtonOk(), touch.getLocation())) return;
+    const Node* ok = guideOkButton.get();
+    if (!box || !ok) return close();
+    if (!hits(*ok, touch.getLocation())) return;
 
     guide().props().release();
     box->bnOkCallBack();
     go(kSpeedup);
-    block();
+    block(&EquipLesson::finish_guide11_step4000);
 }
 
 void EquipLesson::finish_guide11_step4(const Touch& touch) {
@@ -436,14 +467,15 @@ void EquipLesson::finish_guide11_step4(const Touch& touch) {
 
 void EquipLesson::finish_guide11_step5(const Touch& touch) {
     auto* box = dynamic_cast<MessageBoxBase*>(guideMessageBox.get());
-    if (!box || !box->getButtonOk()) return close();
-    if (!hits(*box->getButtonOk(), touch.getLocation())) return;
+    const Node* ok = guideOkButton.get();
+    if (!box || !ok) return close();
+    if (!hits(*ok, touch.getLocation())) return;
 
     box->bnOkCallBack();
     guide().props().release();
     go(kPickUp);
     guide().save(17, 0);
-    block();
+    block(&EquipLesson::finish_guide11_step6000);
 }
 
 void EquipLesson::finish_guide11_step6(const Touch& touch) {
@@ -469,7 +501,7 @@ void EquipLesson::finish_guide11_step7(const Touch& touch) {
     if (auto* dialog = dynamic_cast<IdentifyDialog*>(guideIdentifyDialog.get()))
         dialog->toFadeOut();
     go(kToArmy);
-    block();
+    block(&EquipLesson::finish_guide11_step8000);
     AsynchManager::Instance()->flush();
 }
 
@@ -501,7 +533,7 @@ void EquipLesson::finish_guide11_step1002(const Touch& touch) {
     close();
 }
 
-void EquipLesson::close() {
+void EquipLesson::close_guide_11() {
     equipStep = kWaiting;
     guidePopButton.reset();
     setCampTouch(true);

@@ -19,9 +19,11 @@ class RectTextButton;
 /// and picked up, and then the hero puts it on.
 class EquipLesson : public GuideLesson {
 public:
+    /// After map 3, with a piece to identify whose work the player can afford.
+    bool isDue() override;
     bool open(engine::Node* scene) override;
-    void update(float dt) override;
-    void close() override;
+    void update(float dt) override { updateEquip(dt); }
+    void close() override { close_guide_11(); }
     void reset() override;
 
 private:
@@ -44,17 +46,22 @@ private:
         kPutOnButton = 1002,
     };
 
+    void updateEquip(float dt);
+    void close_guide_11();
     void go(int step);
-    /// A veiled mask that takes every touch while the next dialog opens.
-    void block();
+    /// A veiled mask that takes every touch, with one of the callbacks below that ignore it, while
+    /// the next dialog or box opens.
+    void block(void (EquipLesson::*ignoring)(const engine::Touch&));
     /// A button above the mask where the first work slot's own stands.
     RectTextButton* raiseProxy(const char* captionKey, engine::Node& button);
     void pointAtProxy(RectTextButton& proxy);
     bool tappedProxy(const engine::Touch& touch) const;
 
     void finish_guide11_step1(const engine::Touch& touch);
-    /// The blacksmith's button, or the hero's: the step after it is `dialogStep_`.
     void finish_guide11_step2(const engine::Touch& touch);
+    void finish_guide11_step9(const engine::Touch& touch);
+    /// The blacksmith's button, or the hero's, opens the page's dialog.
+    void openPageDialog(const engine::Touch& touch, int nextStep);
     void finish_guide11_step2003(const engine::Touch& touch);
     void finish_guide11_step2004(const engine::Touch& touch);
     void finish_guide11_step324(const engine::Touch& touch);
@@ -65,14 +72,18 @@ private:
     void finish_guide11_step829(const engine::Touch& touch);
     void finish_guide11_step1001(const engine::Touch& touch);
     void finish_guide11_step1002(const engine::Touch& touch);
+    void finish_guide11_step3000(const engine::Touch&) {}
+    void finish_guide11_step4000(const engine::Touch&) {}
+    void finish_guide11_step6000(const engine::Touch&) {}
+    void finish_guide11_step8000(const engine::Touch&) {}
 
     int equipStep = kToBlacksmith;
     /// Frames for which the dialog that a step waits for has been open.
     int openFrames_ = 0;
-    int dialogStep_ = kPiece;
     WeakPtr<engine::Node> guideIdentifyDialog;
     WeakPtr<engine::Node> guideHeroEquipDialog;
     WeakPtr<engine::Node> guideMessageBox;
+    WeakPtr<engine::Node> guideOkButton;
     WeakPtr<engine::Node> guideProxyButton;
     WeakPtr<engine::Node> guideEquipCell;
     WeakPtr<engine::Node> guidePopButton;

@@ -49,7 +49,7 @@ bool PetMineLesson::open(Node* scene) {
     return true;
 }
 
-void PetMineLesson::update(float) {
+void PetMineLesson::updatePetMine(float) {
     if (!guide().isActive(PetMine)) return;
 
     switch (petMineStep) {
@@ -147,7 +147,7 @@ void PetMineLesson::finish_guide_pet_mine_step2(const Touch& touch) {
     hud->mineFightOtherBtnCallback();
 }
 
-void PetMineLesson::close() {
+void PetMineLesson::close_guide_pet_mine() {
     petMineStep = kWaiting;
     guide().resetState();
     guide().props().release();

@@ -15,8 +15,8 @@ namespace vh {
 class PetMineLesson : public GuideLesson {
 public:
     bool open(engine::Node* scene) override;
-    void update(float dt) override;
-    void close() override;
+    void update(float dt) override { updatePetMine(dt); }
+    void close() override { close_guide_pet_mine(); }
     void reset() override { petMineStep = kFightButton; }
 
 private:
@@ -29,6 +29,8 @@ private:
         kInMines = 1021,
     };
 
+    void updatePetMine(float dt);
+    void close_guide_pet_mine();
     void finish_guide_pet_mine_step1(const engine::Touch& touch);
     void finish_guide_pet_mine_step1_1(const engine::Touch& touch);
     void finish_guide_pet_mine_step2(const engine::Touch& touch);

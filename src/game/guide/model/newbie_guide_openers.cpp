@@ -7,15 +7,10 @@
 #include "game/camp/model/unit_level_manager.h"
 #include "game/guide/model/guide_lesson.h"
 #include "game/guide/model/newbie_guide_mgr.h"
-#include "game/heroes/model/blacksmith_prices.h"
 #include "game/heroes/model/pets/pets_manager.h"
-#include "game/items/equipment/item_equip.h"
-#include "game/items/tables/item_configs.h"
 #include "game/map/model/map_helper.h"
 #include "game/map/model/map_ids.h"
 #include "game/player/model/data_manager.h"
-#include "game/player/model/local_server.h"
-#include "game/player/model/packs/back_pack_data.h"
 #include "ui/dialogs/box_result.h"
 #include "ui/notices/loading_layer.h"
 
@@ -38,17 +33,6 @@ bool isWon(int mapId) {
 
 bool canEnterPvp() {
     return isWon(map_id::kPvp) && player().getCoin() >= player().getPvpChangePlayerCost();
-}
-
-/// The lesson has the player start an identification and finish it at once.
-bool canAffordEquipLesson() {
-    const BackPackData& bag = *player().getBackpackData();
-    const auto equip = std::dynamic_pointer_cast<ItemEquip>(bag.getItem(bag.getUnevaluatedEquip()));
-    if (!equip || LocalServer::Instance()->getSmithShowState() <= 0) return false;
-
-    const int seconds = ItemConfigs::sharedConfigs().getItemPriceConfig().getIdentifyTime(*equip);
-    return player().isAffordable(BlacksmithPrices::getIdentifyCoin(*equip),
-                                 BlacksmithPrices::time2zeus(seconds, false));
 }
 
 }  // namespace
@@ -90,7 +74,7 @@ void NewbieGuideMgr::open_entercamp_guide(Node* campScene, bool lostFight) {
     if (isWon(map_id::kCamp) && level >= kHeroSpellsLevel && open(HeroSpells, campScene)) return;
 
     skipIf(guideIsIdentify_, Equip);
-    if (isWon(map_id::kCamp) && canAffordEquipLesson()) open(Equip, campScene);
+    if (isDue(Equip)) open(Equip, campScene);
 }
 
 void NewbieGuideMgr::open_entermap_guide(Node* mapScene) {
