@@ -3,85 +3,58 @@
 #include <algorithm>
 #include <ctime>
 
-#include "assets/catalogue/catalogue.h"
-#include "assets/skeleton/skeleton.h"
-#include "assets/sprites/resource_data_helper.h"
-#include "assets/strings/localized_string.h"
 #include "bench/budget.h"
+#include "core/scene/scene_manager.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/director.h"
-#include "engine/sprites/color_layer.h"
-#include "engine/sprites/sprite.h"
 #include "game/camp/camp_stage.h"
-#include "game/camp/hud/camp_ui.h"
-#include "game/camp/hud/page_toggle_button.h"
-#include "game/camp/hud/page_toggle_buttons.h"
+#include "game/camp/ground/camp_ground.h"
+#include "game/camp/ground/camp_page.h"
 #include "game/guide/model/guide_props.h"
 #include "game/guide/model/newbie_guide_mgr.h"
-#include "game/guide/widgets/guid_layer.h"
-#include "game/guide/widgets/guid_tip.h"
-#include "game/guide/widgets/guide_pumkin_spine.h"
-#include "ui/layout/ui_helper.h"
+#include "game/map/model/map_helper.h"
 
 namespace vh::test {
 namespace {
 
-using engine::Node;
+constexpr engine::Vec2 kAside(700, 300);
 
-/// The barracks' button of unlocks and upgrades, the fourth of the row.
-constexpr int kUnlockButton = 3;
-
-/// What the lesson of the first unlock shows on its first step: the camp's barracks under a mask,
-/// the button lifted out of the dark with its glow and the finger, and the mascot talking.
-void spotlightTheUnlockButton(GameDriver& game) {
-    logIn(game, {.patch = R"({"save": {"PumpkinState": 7, "SmithState": 5}})"});
-    enterCamp(game);
-    campGround().scrollToPage(CampPage::kBarracks);
-    waitForGround(game);
-    game.wait(2);
-
-    Node* scene = engine::Director::get().getRunningScene();
-    GuideProps& props = NewbieGuideMgr::SharedManager()->props();
-    auto* mask = GuidLayer::create();
-    mask->setCallback({});
-    scene->addChild(mask, 10000);
-    props.guideLayer = mask;
-
-    Node* button = CampUI::current()->getToggleButtons()->getButton(kUnlockButton);
-    Node* holder = button->getParent();
-    holder->setZOrder(200);
-    if (holder->getParent()) holder->getParent()->setZOrder(200);
-    button->setZOrder(20);
-
-    Skeleton* finger = props.createFingerSpine();
-    finger->setPosition(button->getPosition());
-    holder->addChild(finger, 21);
-
-    engine::Sprite* glow = ResourceDataHelper::createSpirte(image_ui_button__backlight);
-    glow->setScale(0.9f);
-    glow->setPosition(button->getPosition());
-    holder->addChild(glow, 19);
-    UIHelper::startAnimation(glow, 0.95f);
-    props.backlightSprite = glow;
-
-    const engine::Size window = engine::Director::get().getVisibleSize();
-    auto* veil = engine::create<engine::ColorLayer>(
-        engine::Color4{15, 15, 15, 128}, engine::Size(window.width * 2, window.height * 2));
-    veil->setPosition(-window.width, -window.height);
-    holder->addChild(veil, 18);
-    props.dimLayer = veil;
-
-    auto* mascot = GuidePumkinSpine::create(GuidePumkinSpine::Place::TopLeft);
-    mascot->changeTalk(tr("guide_42_1"));
-    scene->addChild(mascot, 10001);
-    props.guideMascot = mascot;
-    game.wait(1);
+NewbieGuideMgr& guide() {
+    return *NewbieGuideMgr::SharedManager();
 }
 
-/// The frames of a lesson that waits for its touch. The draw calls are those of the worst frame.
+/// A new player back from map 3, played through the first camp lesson's talk and swipe to the
+/// step that lifts the barracks' unlock button out of the dark: the mask, the veil, the glow,
+/// the finger and the mascot's line, as the lesson itself puts them up.
+bool spotlightTheUnlockButton(GameDriver& game) {
+    logIn(game, {.account = "new",
+                 .withLessons = true,
+                 .patch = R"({"hero": {"level": 4, "population": 400},
+                              "player_info": {"money": 50000, "zeus": 400}})"});
+    for (int map = 1; map <= 3; ++map) MapHelper::_mapconf[map].state = MapState::Cleared;
+    guide().setDone(GuideSlot::LostFight);
+    SceneManager::sharedManager()->runScene(SceneType::Camp);
+
+    game.waitForKey("guide_camp_13");
+    game.wait(1);
+    game.tap(kAside);
+    game.waitForKey("guide_camp_14");
+    game.wait(1);
+    game.drag({200, 320}, {800, 320});
+    game.waitForKey("guide_42_1");
+    game.wait(1);
+    return guide().isActive(GuideSlot::UnlockUnitCamp) && guide().props().guideLayer &&
+           guide().props().dimLayer && campGround().getCurPage() == CampPage::kBarracks;
+}
+
+/// The frames of a lesson that waits for its touch, its own step machine included. The draw
+/// calls are those of the worst frame.
 void guide_frame(benchmark::State& state) {
     GameDriver& game = GameDriver::forBenchmarks();
-    if (!CampScene::current()) spotlightTheUnlockButton(game);
+    if (!CampScene::current() && !spotlightTheUnlockButton(game)) {
+        state.SkipWithError("the lesson did not come to its spotlight");
+        return;
+    }
 
     int drawCalls = 0;
     std::clock_t worst = 0;
