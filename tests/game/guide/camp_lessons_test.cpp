@@ -280,6 +280,8 @@ SCREEN_TEST(PetEquipLesson, TheBagShowsTheFirstPetAndIsClosedAgain) {
     ASSERT_TRUE(PetsManager::getPlayerPetWithType(1)->equipped);
 
     game.waitForKey("guide_petequip_5");
+    game.wait(1);
+    game.screenshot("guide/pets_close");
     game.tap(centreOf(*bag.getCloseBtn()));
     game.waitUntilGone<BackpackDialog>();
     EXPECT_FALSE(guide().isGuiding());

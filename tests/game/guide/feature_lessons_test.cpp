@@ -69,7 +69,6 @@ TEST(FeatureLessons, AClosedChooserEndsTheArenaLesson) {
     game.tap(centreOf(*hud.getFightButton()));
     auto* chooser = game.waitFor<GoToFightDialog>();
     game.wait(1);
-    game.screenshot("guide/feature_arena_chooser");
     chooser->toFadeOut();
     game.wait(1);
     EXPECT_FALSE(guide().isGuiding());
@@ -79,11 +78,15 @@ TEST(FeatureLessons, AClosedChooserEndsTheArenaLesson) {
 SCREEN_TEST(FeatureLessons, TheArenaLessonLeadsToItsFirstRival) {
     enterCampAfter(game, map_id::kArena);
     game.waitForKey("guide_enter_arena_1");
+    game.wait(1);
+    game.screenshot("guide/feature_arena_talk");
     game.tap(kAside);
     game.wait(1);
+    game.screenshot("guide/feature_arena_fight_button");
     game.tap(centreOf(*CampUI::current()->getFightButton()));
     auto* chooser = game.waitFor<GoToFightDialog>();
     game.wait(1);
+    game.screenshot("guide/feature_arena_chooser");
     game.tap(centreOf(*chooser->getNodeByName("arena_node")));
 
     game.waitForKey("guide_enter_arena_2", 30);

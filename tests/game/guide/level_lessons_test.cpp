@@ -98,8 +98,7 @@ TEST(LevelGift, LeavingTheMapDuringTheTalkKeepsTheGiftWaitingForRoom) {
     EXPECT_EQ(player().getBackpackData()->getandremoveRemainItem().size(), 1u);
 }
 
-TEST(UnlockFight, AClassWithoutAFightIsLeftToTheCampAndOneWithItsLinesTalksThemThrough) {
-    GameDriver game;
+SCREEN_TEST(UnlockFight, AClassWithoutAFightIsLeftToTheCampAndOneWithItsLinesTalksThemThrough) {
     logIn(game, {.account = "new", .heroId = 2, .patch = R"({"hero": {"level": 2}})"});
     GuideUnlockTaskMgr& unlock = *GuideUnlockTaskMgr::SharedManager();
     EXPECT_FALSE(unlock.unlockUnit(987));

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "core/scene/scene_manager.h"
 #include "game/camp/fights/go_to_fight_dialog.h"
 #include "game/camp/hud/camp_ui.h"
@@ -88,20 +90,23 @@ TEST(PvpLessons, ARivalIsNotSoughtUnderAShield) {
 
 /// The lesson after the first fight against a player ends on the way to the map, or wherever the
 /// player taps; either way the camp is the player's again.
-void endDefenceLesson(bool toMap) {
-    GameDriver game;
+void endDefenceLesson(GameDriver& game, bool toMap) {
     logIn(game, {.account = "new", .withLessons = true});
     guide().setDone(CampToPvp);
     guide().setDone(FirstPvp);
     SceneManager::sharedManager()->runScene(SceneType::Camp);
 
-    game.waitForKey("guide_camp_7");
+    // The steps are photographed on the way to the map.
+    const auto step = [&game, toMap](const char* key, const char* picture) {
+        game.waitForKey(key);
+        game.wait(1);
+        if (toMap) game.screenshot(std::string("guide/") + picture);
+    };
+    step("guide_camp_7", "pvp_defence_line_up");
     game.tap(kAside);
-    game.waitForKey("guide_camp_9");
+    step("guide_camp_9", "pvp_defence_keep");
     game.tap(kAside);
-    game.waitForKey("guide_camp_10");
-    game.wait(1);
-    if (toMap) game.screenshot("guide/pvp_defence_to_map");
+    step("guide_camp_10", "pvp_defence_to_map");
 
     CampUI& hud = *CampUI::current();
     game.tap(toMap ? centreOf(*hud.getLeaveButton()) : kAside);
@@ -118,12 +123,13 @@ void endDefenceLesson(bool toMap) {
         "the map");
 }
 
-TEST(PvpLessons, TheDefenceLessonLeadsToTheMap) {
-    endDefenceLesson(true);
+SCREEN_TEST(PvpLessons, TheDefenceLessonLeadsToTheMap) {
+    endDefenceLesson(game, true);
 }
 
 TEST(PvpLessons, TheDefenceLessonEndsWhereverThePlayerTaps) {
-    endDefenceLesson(false);
+    GameDriver game;
+    endDefenceLesson(game, false);
 }
 
 /// A lost fight sends the player to the recruits; a tap elsewhere only ends the lesson.

@@ -55,8 +55,12 @@ SCREEN_TEST(MovePointsLesson, TwoLinesThenThePanelOffersARefill) {
     MapData::instance().getHeroData()->setPower(0);
     game.waitForKey("guide_13_1");
     EXPECT_TRUE(guide().isFinishGuide13()) << "kept as given at once";
+    game.wait(0.5f);
+    game.screenshot("guide/move_points_none");
     game.tap(engine::Vec2(480, 500));
     game.waitForKey("guide_13_2");
+    game.wait(0.5f);
+    game.screenshot("guide/move_points_refill");
     game.tap(engine::Vec2(480, 500));
     game.waitForKey("guide_13_4");
     game.wait(0.5f);
