@@ -1,9 +1,9 @@
 #include "core/my_protocal.h"
 #include "core/scene/scene_manager.h"
 #include "core/shared_map_manager.h"
+#include "engine/sprites/sprite.h"
 #include "game/battle_ui/pvp/mult_pvp_continue_dialog.h"
 #include "game/camp/fights/go_to_fight_dialog.h"
-#include "game/camp/ground/camp_ground.h"
 #include "game/camp/hud/camp_top_row.h"
 #include "game/camp/hud/camp_ui.h"
 #include "game/camp/hud/page_toggle_button.h"
@@ -26,22 +26,34 @@
 #include "game/guide/tasks/growth_task_tab_item.h"
 #include "game/guide/tasks/tasks_dialog.h"
 #include "game/guide/widgets/guid_layer.h"
+#include "game/heroes/backpack/backpack_dialog.h"
+#include "game/heroes/backpack/pets_tab_item.h"
+#include "game/heroes/model/pets/pets_manager.h"
 #include "game/heroes/spells/hero_spell_dialog.h"
 #include "game/heroes/spells/hero_spell_grid.h"
 #include "game/heroes/spells/hero_spell_put_on_view.h"
 #include "game/heroes/spells/select_spell_item.h"
 #include "game/hud/my_pop_view.h"
 #include "game/hud/pop_item.h"
+#include "game/items/item_ids.h"
 #include "game/map/board/map_ground.h"
 #include "game/map/entities/map_dialogs.h"
 #include "game/map/entities/map_item_for_hero_action.h"
 #include "game/map/hero/map_hero_base.h"
 #include "game/map/map_walks.h"
+#include "game/map/model/map_data.h"
+#include "game/map/model/map_hero_data.h"
+#include "game/map/pickups/map_luck_box.h"
+#include "game/map/scene/map_layer.h"
 #include "game/map_ui/level/level_dialog.h"
 #include "game/map_ui/menu/pve_map_menu.h"
 #include "game/map_ui/objects/pumpkin_task_dialog.h"
+#include "game/map_ui/walk/map_power_boxes.h"
+#include "game/map_ui/walk/walk_panel.h"
 #include "game/player/model/data_manager.h"
+#include "game/player/model/packs/back_pack_data.h"
 #include "game/player/model/packs/spell_pack_data.h"
+#include "game/social/mail/treasure_message_box.h"
 #include "support/campaign_steps.h"
 #include "support/lesson_steps.h"
 #include "support/local_server.h"
@@ -52,8 +64,11 @@
 #include "ui/dialogs/message_box_base.h"
 #include "ui/dialogs/my_message_box.h"
 #include "ui/lists/item_grid.h"
+#include "ui/widgets/my_tab_btn.h"
+#include "ui/widgets/my_toggle_tab.h"
 #include "ui/widgets/rect_notify_button.h"
 #include "ui/widgets/rect_text_button.h"
+#include "util/hstring.h"
 
 namespace vh::test {
 namespace {
@@ -146,29 +161,6 @@ NewbieGuideMgr& guide() {
     return *NewbieGuideMgr::SharedManager();
 }
 
-/// What a closed lesson leaves behind in the camp: no mask, a ground that follows the finger, and
-/// a back key that asks whether to leave the game.
-void expectTheCampFree(GameDriver& game, const char* lesson) {
-    SCOPED_TRACE(lesson);
-    game.wait(1);
-    EXPECT_FALSE(guide().isGuiding());
-    EXPECT_FALSE(game.find<GuidLayer>());
-    EXPECT_TRUE(CampScene::current()->getCampLayer()->isTouchEnabled());
-
-    const CampGround& ground = *CampScene::current()->getCampGround();
-    const int page = ground.getCurPage();
-    const bool toTheLeft = page > 0;
-    game.drag(toTheLeft ? engine::Vec2(200, 320) : engine::Vec2(800, 320),
-              toTheLeft ? engine::Vec2(800, 320) : engine::Vec2(200, 320));
-    game.wait(1);
-    EXPECT_NE(ground.getCurPage(), page) << "the camp swipes";
-
-    game.backKey();
-    game.waitForKey("are_you_want_to_exit");
-    game.backKey();
-    game.waitUntil([&] { return !game.showsKey("are_you_want_to_exit"); }, "the question gone");
-}
-
 /// The camp after a new login, from what the server has kept: nothing finished is taught again.
 void logInAfresh(GameDriver& game) {
     logInAgain(game);
@@ -207,6 +199,7 @@ void walkLanternMarsh(GameDriver& game) {
     // The second sends the hero on, under the last of them.
     walk(game, tile(8, 6));
     EXPECT_EQ(passGate(game, 522, "guide_highUnit_2_0", "lesson_gate_on"), tile(5, 6));
+    expectTheLessonGone(game, "the gates' lesson");
     walk(game, tile(5, 7));
     fight(game, 519);
     for (const Vec2 point :
@@ -317,7 +310,7 @@ TEST(Journey, RoadToLevelTen) {
     enterMap(game, 4);
     game.tap(PvEMapMenu::current()->getBackTown());
     arriveInCamp(game);
-    expectTheCampFree(game, "the unlock lesson");
+    expectTheLessonGone(game, "the unlock lesson");
 
     logInAfresh(game);
     EXPECT_TRUE(guide().isDone(GuideSlot::UnlockUnitCamp));
@@ -329,15 +322,15 @@ TEST(Journey, RoadToLevelTen) {
     celebrateLevel(game);
     EXPECT_EQ(player().getLevel(), 5);
 
-    // Next to add: the blacksmith's lesson, which the walk has found no piece for by now.
     ASSERT_NO_FATAL_FAILURE(walkLanternMarsh(game));
     travelOn(game, 5);
     ASSERT_NO_FATAL_FAILURE(fightTheFirstRival(game));
     enterMap(game, 5);
+    expectTheLessonGone(game, "the defence lesson");
     ASSERT_NO_FATAL_FAILURE(learnTheSecondSpell(game));
+    expectTheLessonGone(game, "the spells' lesson");
 
-    // Next to add: the action points, the small army, map 5 and level 6's gift, the
-    // pets, maps 14 and 6 and level 10's lessons.
+    // The road goes on from here in RoadToLevelTenFromBarrowDowns.
 
     // What was collected stays collected after a new login, which comes back to map 5, and no
     // lesson returns.
@@ -350,6 +343,175 @@ TEST(Journey, RoadToLevelTen) {
     ASSERT_NE(daily.getDailyTaskData(collected), nullptr);
     EXPECT_TRUE(daily.getDailyTaskData(collected)->getRewarded());
     EXPECT_TRUE(daily.getGradeRewards()[0].getRewarded());
+}
+
+// The rest of the road, from where the first part leaves the player.
+
+/// The player as the first part of the road leaves him, as the server keeps it: on Barrow Downs
+/// at level 6, with its lessons given and the first maps' stars won, the gift of level 6 (a helmet
+/// still to identify) in the bag and the lent troops of map 4 beside his own.
+constexpr const char* kAtBarrowDowns = R"({
+    "hero": {"level": 6, "exp": 138, "name": "Mira"},
+    "player_info": {"money": 7911, "zeus": 116},
+    "world": {"map_id": 5, "common_map_id": 5, "finished": [1, 2, 3, 4], "action_points": %d},
+    "soldiers": {"10": {"num_in_camp": 0, "num_in_hero": 20},
+                 "20": {"num_in_camp": 0, "num_in_hero": 1},
+                 "30": {"num_in_camp": 0, "num_in_hero": 1}},
+    "soldiers_gift": {"10": {"num_in_camp": 0, "num_in_hero": 59},
+                      "20": {"num_in_camp": 0, "num_in_hero": 6},
+                      "30": {"num_in_camp": 0, "num_in_hero": 4}},
+    "spells": {"1200": {"defence_state": 0, "level": 1, "state": 0},
+               "1201": {"defence_state": -1, "level": 1, "state": 1},
+               "1204": {"defence_state": -1, "level": 1, "state": 3}},
+    "items": {"bag": {"helmet": {"item_type": 102, "level": 6, "init_level": 6, "color": 3,
+        "look_id": 10, "gem": 0, "operate_state": 0, "pos_index": 13,
+        "attrs": {"base": [{"id": 32, "value": 4}], "common": [{"id": 0, "value": 120}],
+                  "special": [{"id": 35, "value": 5}]}}}},
+    "save": {"guideTrigger": [3, 5, 7, 8, 12, 13, 14, 15, 19, 22, 23, 32], "SmithState": 1,
+             "guideIsUnlockSkill": true}})";
+
+/// A map's missions, all of them but its first, hidden one done and rewarded: three stars.
+Json::Value won(int mapId) {
+    Json::Value missions(Json::arrayValue);
+    for (int index = 0; index < 4; ++index) {
+        missions.append(JsonUtil::object({{"name", HString::format("mission_%d_%d", mapId, index)},
+                                          {"completed", index > 0},
+                                          {"rewarded", index > 0},
+                                          {"progress", 0}}));
+    }
+    return JsonUtil::object({{"missions", missions}, {"star", 3}});
+}
+
+/// A hero who has walked four maps in a day has few action points left: the server gives what
+/// such a day leaves, so that they run out on this map as they would in play.
+constexpr int kPointsLeft = 4;
+
+void arriveAtBarrowDowns(GameDriver& game) {
+    logIn(game, {.account = "new",
+                 .heroId = 2,
+                 .withLessons = true,
+                 .patch = HString::format(kAtBarrowDowns, kPointsLeft)});
+    const int id = player().getPlayerId();
+    Json::Value missions;
+    for (int mapId = 1; mapId <= 4; ++mapId) missions[std::to_string(mapId)] = won(mapId);
+    game.server().patchAccount(id, JsonUtil::object({{"missions", missions}}));
+    // The gifts of the levels passed have been handed over.
+    game.server().patchAccount(id, JsonUtil::object({{"level_bonuses", 0}}));
+    game.server().patchAccount(
+        id, JsonUtil::object({{"level_bonuses", Json::Value(Json::objectValue)}}));
+    logInAgain(game);
+    SceneManager::sharedManager()->runScene(SceneType::Map);
+    enterMap(game, 5);
+}
+
+/// The hero stops with no action point left: the mascot explains, and the walk panel offers a
+/// refill, which the player buys.
+void runOutOfActionPoints(GameDriver& game) {
+    walk(game, tile(5, 2));
+    walkTo(game, tile(5, 3));
+    game.waitForKey("guide_13_1");
+    game.wait(1);
+    game.screenshot("journey/lesson_points_out");
+    game.tap(kAside);
+    game.waitForKey("guide_13_2");
+    game.tap(kAside);
+    game.waitForKey("guide_13_4");
+    game.wait(0.5f);
+    game.screenshot("journey/lesson_points_panel");
+    const engine::Sprite& icon = *PvEMapMenu::current()->getWalkPanel()->getNodeIcon();
+    game.tap(icon.convertToWorldSpace(icon.getContentSize().center()));
+    auto& offer = *game.waitFor<MapPowerShareMsgbox>();
+    EXPECT_FALSE(guide().isGuiding());
+    const int zeus = purse().getZeus();
+    game.wait(0.5f);
+    game.tap(offer.member("left_btn"));
+    game.waitUntilGone<MapPowerShareMsgbox>();
+    EXPECT_LT(purse().getZeus(), zeus);
+    EXPECT_GT(MapData::instance().getHeroData()->getPower(), 0);
+    expectTheLessonGone(game, "the action points' lesson");
+}
+
+/// The beaten hero's purse falls near ours, and is picked up where it lies.
+void takeThePurse(GameDriver& game, Vec2 aside) {
+    const WeakPtr<MapLuckBox> box = game.waitFor<MapLuckBox>();
+    game.wait(1);
+    game.waitUntil([] { return MapLayer::_currentInstance->isTouchEnabled(); }, "the landing");
+    const Vec2 spot = box->getBoundingBox().center();
+    // Where it lies on the hero's own spot he steps aside first.
+    if (MapHeroBase::_currentHero->getBoundingBox().contains(spot)) walk(game, aside);
+    walkTo(game, spot);
+    auto& found = *game.waitFor<TreasureMessageBox>();
+    game.wait(0.5f);
+    game.screenshot("journey/purse");
+    const int coins = purse().getMoney();
+    game.tap(found.getButtonOk());
+    game.waitUntilGone<TreasureMessageBox>();
+    EXPECT_FALSE(box);
+    game.waitUntil([&] { return purse().getMoney() > coins; }, "the purse's coins");
+}
+
+/// Barrow Downs: up past the raised dead and a hero of theirs, and along the top to their camp,
+/// with the bomb that lies on the way.
+void walkBarrowDowns(GameDriver& game) {
+    fight(game, 712);
+    for (const Vec2 point : {tile(5, 4), tile(5, 5), tile(5, 6), tile(5, 7)}) walk(game, point);
+    fight(game, 706);
+    takeThePurse(game, tile(5, 9));
+    for (const Vec2 point : {tile(5, 10), tile(6, 10), tile(8, 10), tile(9, 10)}) {
+        walk(game, point);
+    }
+    fight(game, 703);
+    const int bombs = player().getBackpackData()->querryCountByType(map_tool::kSuperCannon);
+    for (const Vec2 point : {tile(10, 10), tile(11, 10), tile(12, 10)}) walk(game, point);
+    EXPECT_EQ(player().getBackpackData()->querryCountByType(map_tool::kSuperCannon), bombs + 1);
+    walk(game, tile(13, 10));
+    ASSERT_NO_FATAL_FAILURE(battle(game, tile(14, 10), "map5"));
+}
+
+/// The camp shows the pet that map 5 has brought: the bag, its pets' tab and the pet.
+void meetThePet(GameDriver& game) {
+    arriveInCamp(game);
+    game.waitForKey("guide_petequip_1");
+    game.wait(1);
+    game.screenshot("journey/lesson_pet_bag");
+    game.tap(CampUI::current()->getBackPackBtn());
+
+    game.waitForKey("guide_petequip_2");
+    game.wait(1);
+    game.screenshot("journey/lesson_pet_tab");
+    auto& bag = *game.find<BackpackDialog>();
+    game.tap(bag.getMyTab()->getMyTabBtnsArray().at(3).get());
+
+    game.waitForKey("guide_petequip_3");
+    game.wait(1);
+    game.screenshot("journey/lesson_pet");
+    game.tap(bag.getPetsTab()->getPetsGrid()->getGridItem(0));
+    // A new player's pet still waits at home: the lesson has it taken along.
+    game.waitForKey("guide_petequip_4");
+    game.wait(1);
+    game.screenshot("journey/lesson_pet_take_along");
+    game.tap(PopItemBtns::current()->getButtons().front());
+    game.waitForKey("guide_petequip_5");
+    const auto pets = PetsManager::getAllPlayerPets();
+    ASSERT_EQ(pets.size(), 1u);
+    EXPECT_TRUE(pets.front()->equipped);
+    game.tap(bag.getCloseBtn());
+    game.waitUntilGone<BackpackDialog>();
+    EXPECT_TRUE(guide().isDone(GuideSlot::PetEquip));
+}
+
+TEST(Journey, RoadToLevelTenFromBarrowDowns) {
+    GameDriver game;
+    arriveAtBarrowDowns(game);
+    ASSERT_NO_FATAL_FAILURE(runOutOfActionPoints(game));
+    ASSERT_NO_FATAL_FAILURE(walkBarrowDowns(game));
+    // Map 5's victory brings the first pet, and the way on goes through the camp to meet it.
+    travelOn(game, 14);
+    ASSERT_NO_FATAL_FAILURE(meetThePet(game));
+    expectTheLessonGone(game, "the pet's lesson");
+    game.tap(CampUI::current()->getLeaveButton());
+    enterMap(game, 14);
+    // Next to add: the bomb and the boss of map 14, the boss rush, map 6 and level 10's lessons.
 }
 
 }  // namespace

@@ -6,6 +6,9 @@
 #include "engine/widgets/edit_box.h"
 #include "game/battle_ui/cards/drag_ui_creator.h"
 #include "game/battle_view/war_helper.h"
+#include "game/camp/ground/camp_ground.h"
+#include "game/camp/scene/camp_layer.h"
+#include "game/camp/scene/camp_scene.h"
 #include "game/fight/map_fights.h"
 #include "game/fight/task/task_fight_controller.h"
 #include "game/guide/lessons/finger_lessons.h"
@@ -37,9 +40,11 @@
 #include "game/map_ui/story/dialog_layer.h"
 #include "game/player/create_hero/race_hero.h"
 #include "game/player/model/army_data.h"
+#include "game/shop/activities/all_activities_dialog.h"
 #include "support/local_server.h"
 #include "support/new_player.h"
 #include "support/scene_stand_ins.h"
+#include "ui/dialogs/esc_helper.h"
 #include "ui/dialogs/my_message_box.h"
 #include "ui/widgets/rect_notify_button.h"
 
@@ -63,18 +68,6 @@ void winPreparedFight(GameDriver& game, const std::string& picture = {}) {
     ASSERT_TRUE(result.getResult().win);
     game.tap(result.getConfirmBtn());
     waitForScene(game, SceneType::Map);
-}
-
-/// Back on the map after a fight, through whatever it brought.
-void returnFromFight(GameDriver& game, Vec2 enemy) {
-    const MapLayer& layer = *MapLayer::_currentInstance;
-    while (!layer.isEntrySequenceOver()) {
-        game.waitUntil([&] { return layer.isEntrySequenceOver() || game.find<LevelDialog>(); },
-                       "the map after the fight");
-        if (game.find<LevelDialog>()) celebrateLevel(game);
-    }
-    game.wait(2);
-    EXPECT_EQ(board().hitTestEnemy(enemy), nullptr);
 }
 
 /// Turns the free card, takes what it gives, and leaves the rest.
@@ -121,6 +114,34 @@ bool isFighting() {
     return SceneManager::sharedManager()->getCurrentSceneType() == SceneType::Fight;
 }
 
+/// Back on the map after a fight, through whatever it brought: a new level, and the fight that
+/// tries out the troops that it unlocked.
+void returnFromFight(GameDriver& game, Vec2 enemy) {
+    const auto onTheMap = [] {
+        const MapLayer* layer = MapLayer::_currentInstance.get();
+        return !isFighting() && layer && layer->isRunning() && layer->isEntrySequenceOver();
+    };
+    while (!onTheMap()) {
+        game.waitUntil(
+            [&] {
+                return onTheMap() || game.find<LevelDialog>() || isFighting() ||
+                       game.find<DialogLayer>() || game.find<MapTaskTargetDialog>();
+            },
+            "the map after the fight");
+        if (isFighting()) {
+            tryTheUnlockedClass(game);
+        } else if (game.find<LevelDialog>()) {
+            celebrateLevel(game);
+        } else {
+            game.wait(1);
+            skipStory(game);
+            skipMissionTarget(game);
+        }
+    }
+    game.wait(2);
+    EXPECT_EQ(board().hitTestEnemy(enemy), nullptr);
+}
+
 /// What follows a won map, up to the atlas.
 NewClearMap& finishMap(GameDriver& game) {
     while (!game.find<NewClearMap>()) {
@@ -129,7 +150,7 @@ NewClearMap& finishMap(GameDriver& game) {
                 return game.find<LevelDialog>() || game.find<DialogLayer>() ||
                        game.find<CardDialog>() || game.find<MapTaskResult>() ||
                        game.find<NewClearMap>() || isFighting() || isGivingAGift() ||
-                       game.find<PickupDialog>();
+                       game.find<PickupDialog>() || game.find<AllActivitiesDialog>();
             },
             "the next step after the win");
         if (isFighting()) {
@@ -137,6 +158,12 @@ NewClearMap& finishMap(GameDriver& game) {
         } else if (isGivingAGift()) {
             game.tap(Vec2(480, 320));
             game.wait(0.5f);
+        } else if (AllActivitiesDialog* offer = game.find<AllActivitiesDialog>()) {
+            // Map 5's victory offers the stronger troops for money, which the walk declines.
+            game.wait(1);
+            game.screenshot("journey/offer");
+            game.tap(offer->member("closeBtn"));
+            game.waitUntilGone<AllActivitiesDialog>();
         } else if (PickupDialog* gift = game.find<PickupDialog>()) {
             game.wait(1);
             game.tap(gift->getCloseBtn());
@@ -326,6 +353,7 @@ void followFirstLessons(GameDriver& game) {
     EXPECT_FALSE(game.find<GuidLayer>());
     ASSERT_NO_FATAL_FAILURE(winPreparedFight(game));
     returnFromFight(game, at(508));
+    expectTheLessonGone(game, "the first enemy's lessons");
 }
 
 /// The finger in the map's tool bag: the map eye that the meadow left on the road.
@@ -363,6 +391,30 @@ void wearTheFirstPiece(GameDriver& game) {
     game.tap(dialog.getCloseBtn());
     game.waitUntilGone<BackpackDialog>();
     game.wait(1);
+}
+
+void expectTheLessonGone(GameDriver& game, const char* lesson) {
+    SCOPED_TRACE(lesson);
+    game.wait(1);
+    EXPECT_FALSE(NewbieGuideMgr::SharedManager()->isGuiding());
+    EXPECT_FALSE(EscHelper::shareHelper()->isGuide());
+    EXPECT_FALSE(game.find<GuidLayer>());
+
+    if (SceneManager::sharedManager()->getCurrentSceneType() == SceneType::Camp) {
+        EXPECT_TRUE(CampScene::current()->getCampLayer()->isTouchEnabled());
+        const CampGround& ground = *CampScene::current()->getCampGround();
+        const int page = ground.getCurPage();
+        const bool toTheLeft = page > 0;
+        game.drag(toTheLeft ? Vec2(200, 320) : Vec2(800, 320),
+                  toTheLeft ? Vec2(800, 320) : Vec2(200, 320));
+        game.wait(1);
+        EXPECT_NE(ground.getCurPage(), page) << "the camp swipes";
+    }
+
+    game.backKey();
+    game.waitForKey("are_you_want_to_exit");
+    game.backKey();
+    game.waitUntil([&] { return !game.showsKey("are_you_want_to_exit"); }, "the question gone");
 }
 
 /// From the atlas of a won map to the next.
@@ -411,6 +463,7 @@ void walkTheFirstThreeMaps(GameDriver& game) {
     game.waitUntil([] { return !NewbieGuideMgr::SharedManager()->isGuiding(); }, "the tip");
     ASSERT_NO_FATAL_FAILURE(useTheMapEye(game));
     ASSERT_NO_FATAL_FAILURE(wearTheFirstPiece(game));
+    expectTheLessonGone(game, "the footprints', map eye's and wear lessons");
     walk(game, at(520));
     for (const Vec2 point : {tile(6, 4), tile(7, 4), tile(7, 3), tile(7, 2), tile(8, 2)}) {
         walk(game, point);

@@ -62,6 +62,11 @@ void useTheMapEye(GameDriver& game);
 /// The finger in the backpack: the chest of level 2 put on, where the finger points.
 void wearTheFirstPiece(GameDriver& game);
 
+/// What a closed lesson leaves behind, wherever it closed: no mask, and a back key that asks
+/// whether to leave the game and a second press that takes the question away. In the camp its
+/// touch is on and its ground follows the finger to another page.
+void expectTheLessonGone(GameDriver& game, const char* lesson);
+
 /// From the atlas of a won map to the next.
 void travelOn(GameDriver& game, int nextMap);
 
