@@ -12,9 +12,7 @@
 #include "core/net/request.h"
 #include "core/scene/scene_manager.h"
 #include "core/shared_map_manager.h"
-#include "game/battle_ui/boards/pvp_star_borad.h"
 #include "game/battle_view/render_army.h"
-#include "game/battle_view/units/render_hero.h"
 #include "game/fight/model/fight_gains.h"
 #include "game/fight/model/fight_report.h"
 #include "game/fight/model/player_battle_host.h"
@@ -43,9 +41,6 @@ namespace {
 enum class Lock { Granted = 0, TakenByOther = 1 };
 enum class Verdict { Failed = -1, Refused = 8, Noted = 13, MapChanged = 14 };
 
-constexpr float kEndDelaySeconds = 3;
-constexpr int kStarBoardZ = 1;
-constexpr int kLastTroopClass = 499;
 /// The kind of box that opens only after an advertisement.
 constexpr int kVideoBox = 1;
 
@@ -147,11 +142,7 @@ void LeagueFightController::s2c_lockLeagueAck(const Reply& reply) {
 void LeagueFightController::onMsg_WarStart() {
     FightController::onMsg_WarStart();
 
-    stars_.start(getBattleManager()->getRightArmyPop());
-    starBoard_ = PvpStarBorad::create();
-    addChild(starBoard_, kStarBoardZ);
-    starBoard_->fadeIn();
-
+    stars_.start(*this, getBattleManager()->getRightArmyPop());
     initLeagueSkill();
 }
 
@@ -161,12 +152,7 @@ void LeagueFightController::initLeagueSkill() {
 }
 
 void LeagueFightController::on_rate_change(Unit& unit) {
-    const PvpStars::Won won = stars_.rate(unit);
-    if (!starBoard_) return;
-
-    for (const PvpStars::Star star : {won.hero, won.population}) {
-        if (star != PvpStars::Star{}) starBoard_->addStart(star);
-    }
+    stars_.rate(unit);
 }
 
 int LeagueFightController::getPvpRate() const {
@@ -175,46 +161,24 @@ int LeagueFightController::getPvpRate() const {
 }
 
 void LeagueFightController::update(float dt) {
-    if (stars_.hasOwnHeroStar() && endDelay_ > 0) {
-        endDelay_ -= dt;
-        if (endDelay_ <= 0) {
-            endDelay_ = -1;
-            onMsg_WarEnd();
-        }
-    }
-    if (starBoard_) starBoard_->update(dt);
+    if (stars_.update(dt)) onMsg_WarEnd();
     FightController::update(dt);
 }
 
 void LeagueFightController::onMsg_WarEnd() {
-    if (!fightData_->enemyLayouts.empty()) {
-        RenderHero* hero = getRenderArmy()->getSelfHero();
-        if (hero && !stars_.hasOwnHeroStar()) on_rate_change(hero->getLogicUnit());
-
-        if (stars_.hasOwnHeroStar() && endDelay_ == 0) {
-            waiting_ = true;
-            endDelay_ = kEndDelaySeconds;
-            return;
-        }
+    if (!fightData_->enemyLayouts.empty() &&
+        stars_.holdForOwnStar(getRenderArmy()->getSelfHero())) {
+        waiting_ = true;
+        return;
     }
 
-    if (starBoard_) starBoard_->fadeOut();
+    stars_.fadeOut();
     setFightWait(true);
-    if (!getBattleManager()->isLeftWin()) killAllUnit();
+    if (!getBattleManager()->isLeftWin()) killAllUnit(getOwnArmy());
 
-    for (const Unit* unit : getOwnArmy().getDeadUnits()) {
-        const int classId = unit->getClassType()->id();
-        if (classId <= kLastTroopClass) ++s_deadUnitMap[classId];
-    }
+    tallyFallenTroops(getOwnArmy());
     endWar();
     c2s_league_fightend();
-}
-
-void LeagueFightController::killAllUnit() {
-    const UnitList survivors = getOwnArmy().getAliveUnits();
-    for (Unit* unit : survivors) {
-        if (!unit->isHero()) unit->toDead();
-    }
 }
 
 // The result

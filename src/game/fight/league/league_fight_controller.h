@@ -1,11 +1,10 @@
 #pragma once
 
 #include "game/fight/controllers/fight_controller.h"
-#include "game/fight/model/pvp_stars.h"
+#include "game/fight/pvp/pvp_star_show.h"
 
 namespace vh {
 
-class PvpStarBorad;
 class Reply;
 
 /// One attack of the league war on the defence of a member of the other league. The opponent is
@@ -34,7 +33,6 @@ private:
     void onMsg_WarStart() override;
     void initLeagueSkill();
     void onMsg_WarEnd() override;
-    void killAllUnit();
 
     void c2s_league_fightend();
     void s2c_league_fightendAck(const Reply& reply);
@@ -46,9 +44,7 @@ private:
 
     int mapItemId_ = 0;
     int opponentId_ = 0;
-    PvpStarBorad* starBoard_ = nullptr;
-    PvpStars stars_;
-    float endDelay_ = 0;
+    PvpStarShow stars_;
 };
 
 }  // namespace vh

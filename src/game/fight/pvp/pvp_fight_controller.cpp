@@ -2,17 +2,16 @@
 
 #include "assets/sound/sound_manager.h"
 #include "battle/battle_manager.h"
+#include "battle/heroes/hero.h"
 #include "battle/units/unit_army.h"
 #include "core/my_protocal.h"
 #include "core/scene/scene_manager.h"
 #include "core/shared_map_manager.h"
 #include "game/battle_ui/boards/enemy_boards.h"
-#include "game/battle_ui/boards/pvp_star_borad.h"
 #include "game/battle_ui/prepare/prepare_ui.h"
 #include "game/battle_ui/pvp/mult_pvp_continue_dialog.h"
 #include "game/battle_ui/result/war_result_dialog.h"
 #include "game/battle_view/render_army.h"
-#include "game/battle_view/units/render_hero.h"
 #include "game/fight/model/player_battle_host.h"
 #include "game/fight/scenes/fight_scene.h"
 #include "game/guide/model/newbie_guide_mgr.h"
@@ -37,13 +36,10 @@ namespace {
 
 /// Below it a player loses no troops against other players.
 constexpr int kLastLevelWithoutLosses = 15;
-constexpr int kLastTroopClass = 499;
 /// The own hero's star plays before the result is reported.
-constexpr float kEndDelaySeconds = 3;
 constexpr float kBoardFadeSeconds = 0.1f;
 /// A board that is popping out takes no touch.
 constexpr float kTouchableBoardScale = 0.5f;
-constexpr int kStarBoardZ = 1;
 
 SharedMapManager& board() {
     return blackboard();
@@ -225,19 +221,11 @@ void PvpFightController::onMsg_WarStart() {
     if (getCloseButton()) getCloseButton()->setVisible(true);
     c2s_fightstart();
 
-    stars_.start(getBattleManager()->getRightArmyPop());
-    starBoard_ = PvpStarBorad::create();
-    addChild(starBoard_, kStarBoardZ);
-    starBoard_->fadeIn();
+    stars_.start(*this, getBattleManager()->getRightArmyPop());
 }
 
 void PvpFightController::on_rate_change(Unit& unit) {
-    const PvpStars::Won won = stars_.rate(unit);
-    if (!starBoard_) return;
-
-    for (const PvpStars::Star star : {won.hero, won.population}) {
-        if (star != PvpStars::Star{}) starBoard_->addStart(star);
-    }
+    stars_.rate(unit);
 }
 
 void PvpFightController::update(float dt) {
@@ -247,62 +235,36 @@ void PvpFightController::update(float dt) {
         setFightWait(false);
     }
 
-    if (stars_.hasOwnHeroStar() && endDelay_ > 0) {
-        endDelay_ -= dt;
-        if (endDelay_ <= 0) {
-            endDelay_ = -1;
-            onMsg_WarEnd();
-        }
-    }
-    if (starBoard_) starBoard_->update(dt);
+    if (stars_.update(dt)) onMsg_WarEnd();
 
     FightController::update(dt);
 }
 
 void PvpFightController::onMsg_WarEnd() {
     if (player().standaloneMode) {
-        for (const Unit* unit : getOwnArmy().getDeadUnits()) {
-            const int classId = unit->getClassType()->id();
-            if (classId <= kLastTroopClass) ++s_deadUnitMap[classId];
-        }
+        tallyFallenTroops(getOwnArmy());
         return endWar();
     }
 
     const bool hasEnemies = !noEnemyLayout_ && !fightData_->enemyLayouts.empty();
-    if (hasEnemies) {
-        RenderHero* hero = getRenderArmy()->getSelfHero();
-        if (hero && !stars_.hasOwnHeroStar()) on_rate_change(hero->getLogicUnit());
-
-        // The star of the own hero shows before anything else happens.
-        if (stars_.hasOwnHeroStar() && endDelay_ == 0) {
-            waiting_ = true;
-            endDelay_ = kEndDelaySeconds;
-            return;
-        }
+    // The star of the own hero shows before anything else happens.
+    if (hasEnemies && stars_.holdForOwnStar(getRenderArmy()->getSelfHero())) {
+        waiting_ = true;
+        return;
     }
 
-    if (starBoard_) starBoard_->fadeOut();
+    stars_.fadeOut();
     setFightWait(true);
-    if (!getBattleManager()->isLeftWin()) killAllUnit();
+    if (!getBattleManager()->isLeftWin()) killAllUnit(getOwnArmy());
 
     if (player().getLevel() > kLastLevelWithoutLosses) {
-        for (const Unit* unit : getOwnArmy().getDeadUnits()) {
-            const int classId = unit->getClassType()->id();
-            if (classId <= kLastTroopClass) ++s_deadUnitMap[classId];
-        }
+        tallyFallenTroops(getOwnArmy());
         endWar();
     }
     if (hasEnemies) c2s_pvp_fightend();
 
     if (getFightingType() != FightingType::PvpRevenge && round_ == 0 && !isRetryOfLast_) {
         player().getPvpInfoData()->usePvpTime();
-    }
-}
-
-void PvpFightController::killAllUnit() {
-    const UnitList survivors = getOwnArmy().getAliveUnits();
-    for (Unit* unit : survivors) {
-        if (!unit->isHero()) unit->toDead();
     }
 }
 

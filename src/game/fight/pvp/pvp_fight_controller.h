@@ -4,13 +4,12 @@
 #include <string>
 
 #include "game/fight/controllers/fight_controller.h"
-#include "game/fight/model/pvp_stars.h"
+#include "game/fight/pvp/pvp_star_show.h"
 
 namespace vh {
 
 class ChangePlayerButton;
 class EnemyInfoBoard;
-class PvpStarBorad;
 class Reply;
 
 /// An attack on another player's stored defence, found by the search, resumed, continued, revenged
@@ -69,7 +68,6 @@ private:
 
     void onMsg_WarStart() override;
     void onMsg_WarEnd() override;
-    void killAllUnit();
     bool hasEnemies() const { return !noEnemyLayout_; }
 
     void onQuitDialogCallback(BoxResult result) override;
@@ -125,9 +123,7 @@ private:
     WeakPtr<ChangePlayerButton> changeButton_;
     float rankInfo_ = -1;
 
-    PvpStars stars_;
-    float endDelay_ = 0;
-    PvpStarBorad* starBoard_ = nullptr;
+    PvpStarShow stars_;
     /// 0 in the first round of a fresh run; -1 until the blackboard names a later one.
     int round_ = -1;
 };
