@@ -61,23 +61,15 @@ void BaseGroupGrid::buildView(Size size, MyWidgetLayer* owner, int rows, int col
         WidgetJsonStorage::shareLayoutStorage()->getWidgetSize("backpacklight").height;
     rowSize_ = {size.width, cellHeight * kRowSpacing + extra};
 
-    view_ = GridView::create(this, size);
-    view_->setDirection(ScrollDirection::Vertical);
-    view_->setDelegate(this);
-    view_->setVerticalFillOrder(engine::FillOrder::TopDown);
-    view_->setCascadeOpacityEnabled(true);
+    grid_ = DialogGrid::create(this, this, size);
     if (reload) {
         setIsReusedCell(true);
-        view_->reloadData();
+        grid_.view->reloadData();
     }
-    inputLayer_ = InputLayer::create(view_);
 }
 
 void BaseGroupGrid::attachTo(Node* frame) {
-    frame->addChild(view_);
-    view_->setTouchEnabled(false);
-    if (MyWidgetLayer* owner = owner_.get())
-        owner->getInputLayerGroup()->addInputLayer(inputLayer_);
+    grid_.attachTo(frame, owner_.get());
 }
 
 // Cells
@@ -112,16 +104,16 @@ void BaseGroupGrid::rowCellWillRecycle(TableView*, TableViewCell* rowCell) {
 
 void BaseGroupGrid::setData(const ItemList& items) {
     items_ = items;
-    view_->reloadDataKeepingOffset();
+    grid_.view->reloadDataKeepingOffset();
     setActiveUI(activeIndex_);
 }
 
 void BaseGroupGrid::refreshGrid() {
-    view_->reloadDataKeepingOffset();
+    grid_.view->reloadDataKeepingOffset();
 }
 
 BaseItemGrid* BaseGroupGrid::ItemAtIndex(int index) const {
-    return cellIn(view_->itemCellAt(index));
+    return cellIn(grid_.view->itemCellAt(index));
 }
 
 int BaseGroupGrid::ItemIndex(const BaseItemGrid* cell) {
@@ -132,7 +124,7 @@ int BaseGroupGrid::ItemIndex(const BaseItemGrid* cell) {
 std::vector<BaseItemGrid*> BaseGroupGrid::getAllVisibleItems() const {
     std::vector<BaseItemGrid*> cells;
     for (int row = 0; row < rows_; ++row) {
-        const TableViewCell* rowCell = view_->cellAtIndex(row);
+        const TableViewCell* rowCell = grid_.view->cellAtIndex(row);
         if (!rowCell) continue;
 
         for (Node* child : rowCell->getChildren()) {
@@ -198,7 +190,7 @@ void BaseGroupGrid::gridViewCellTouchMoved(GridView*, GridViewCell* holder, cons
         copy->setInBackpack(cell->isInBackpack());
         copy->setData(cell->getData());
         owner->addChild(copy, kDragTag, kDragTag);
-        view_->setMoveEnable(false);
+        grid_.view->setMoveEnable(false);
     }
     if (!copy) return;
 
@@ -216,7 +208,7 @@ BaseItemGrid* BaseGroupGrid::getDragCopy() const {
 
 void BaseGroupGrid::removeDragCopy() {
     if (BaseItemGrid* copy = getDragCopy()) copy->removeFromParent();
-    view_->setMoveEnable(true);
+    grid_.view->setMoveEnable(true);
 }
 
 bool BaseGroupGrid::swapTwoItems(Vec2 point, BaseItemGrid* source) {

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "game/items/item_base.h"
-#include "ui/lists/grid_view.h"
+#include "ui/lists/dialog_grid.h"
 
 namespace vh {
 
@@ -52,8 +52,8 @@ public:
     /// their model.
     virtual bool swapTwoItems(engine::Vec2 point, BaseItemGrid* source);
 
-    virtual InputLayer* getInputLayer() const { return inputLayer_; }
-    virtual GridView* getListView() const { return view_; }
+    virtual InputLayer* getInputLayer() const { return grid_.input; }
+    virtual GridView* getListView() const { return grid_.view; }
     virtual BaseItemGrid* getActiveUI() const { return activeCell_.get(); }
     virtual const ItemList& getData() const { return items_; }
     /// Refills the view and selects the active index again.
@@ -92,8 +92,7 @@ private:
     void tellOwner(const BaseItemGrid* cell);
     void removeDragCopy();
 
-    RefPtr<InputLayer> inputLayer_;
-    RefPtr<GridView> view_;
+    DialogGrid grid_;
     WeakPtr<BaseItemGrid> activeCell_;
     bool touched_ = false;
     int bagAvailableCount_ = 0;

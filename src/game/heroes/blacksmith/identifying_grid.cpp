@@ -41,21 +41,13 @@ bool IdentifyingGrid::initGridView(Size size, IdentifyDialog* owner, const ItemL
         WidgetJsonStorage::shareLayoutStorage()->getWidgetSize("identifying_item").height;
     rowSize_ = {size.width * kRowWidthFactor, rowHeight + kRowGap};
 
-    view_ = GridView::create(this, size);
-    view_->setDelegate(this);
-    view_->setVerticalFillOrder(FillOrder::TopDown);
-    view_->setCascadeOpacityEnabled(true);
-    view_->reloadData();
-    inputLayer_ = InputLayer::create(view_);
+    grid_ = DialogGrid::create(this, this, size);
+    grid_.view->reloadData();
     return true;
 }
 
 void IdentifyingGrid::attachTo(Node* frame) {
-    frame->addChild(view_);
-    view_->setTouchEnabled(false);
-    if (IdentifyDialog* owner = owner_.get()) {
-        owner->getInputLayerGroup()->addInputLayer(inputLayer_);
-    }
+    grid_.attachTo(frame, owner_.get());
 }
 
 Node* IdentifyingGrid::createCellView(int, int) {
@@ -80,23 +72,23 @@ void IdentifyingGrid::fill(IdentifyingItem& cell, int index) {
 
 void IdentifyingGrid::refreshData(const ItemList& entries) {
     entries_ = entries;
-    view_->reloadDataKeepingOffset();
+    grid_.view->reloadDataKeepingOffset();
 }
 
 void IdentifyingGrid::update(float dt) {
-    for (GridViewCell* holder : view_->getItemCells()) {
+    for (GridViewCell* holder : grid_.view->getItemCells()) {
         if (IdentifyingItem* cell = cellIn(holder)) cell->update(dt);
     }
 }
 
 IdentifyingItem* IdentifyingGrid::getGridItem(int slot) const {
-    return cellIn(view_->itemCellAt(slot));
+    return cellIn(grid_.view->itemCellAt(slot));
 }
 
 int IdentifyingGrid::getGridItemZone(int slot) const {
-    if (view_->cellAtIndex(slot / columns_)) return 0;
+    if (grid_.view->cellAtIndex(slot / columns_)) return 0;
     for (int row = 0; row < slot / columns_; ++row) {
-        if (view_->cellAtIndex(row)) return 1;
+        if (grid_.view->cellAtIndex(row)) return 1;
     }
     return -1;
 }

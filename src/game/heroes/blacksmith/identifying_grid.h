@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/items/item_base.h"
-#include "ui/lists/grid_view.h"
+#include "ui/lists/dialog_grid.h"
 
 namespace vh {
 
@@ -32,8 +32,8 @@ public:
     /// 0 in sight, 1 below what shows, -1 above it.
     int getGridItemZone(int slot) const;
 
-    InputLayer* getInputLayer() const { return inputLayer_; }
-    GridView* getListView() const { return view_; }
+    InputLayer* getInputLayer() const { return grid_.input; }
+    GridView* getListView() const { return grid_.view; }
     bool getIsTouched() const { return touched_; }
 
     int numberOfRowsInGridView() override { return rows_; }
@@ -56,8 +56,7 @@ private:
     WeakPtr<IdentifyingItem> activeCell_;
     bool touched_ = false;
     engine::Size rowSize_;
-    RefPtr<GridView> view_;
-    RefPtr<InputLayer> inputLayer_;
+    DialogGrid grid_;
 };
 
 }  // namespace vh

@@ -44,21 +44,13 @@ bool UnidentifyedGrid::initGridView(Size size, MyWidgetLayer* owner, const ItemL
     rowSize_ = {size.width,
                 WidgetJsonStorage::shareLayoutStorage()->getWidgetSize("unidentified_item").height};
 
-    view_ = GridView::create(this, size);
-    view_->setDelegate(this);
-    view_->setVerticalFillOrder(FillOrder::TopDown);
-    view_->setCascadeOpacityEnabled(true);
-    view_->reloadData();
-    inputLayer_ = InputLayer::create(view_);
+    grid_ = DialogGrid::create(this, this, size);
+    grid_.view->reloadData();
     return true;
 }
 
 void UnidentifyedGrid::attachTo(Node* frame) {
-    frame->addChild(view_);
-    view_->setTouchEnabled(false);
-    if (MyWidgetLayer* owner = owner_.get()) {
-        owner->getInputLayerGroup()->addInputLayer(inputLayer_);
-    }
+    grid_.attachTo(frame, owner_.get());
 }
 
 ItemCellOwner* UnidentifyedGrid::owner() const {
@@ -92,11 +84,11 @@ void UnidentifyedGrid::updateItemData(UnidentifyedItem& cell, int index) {
 
 void UnidentifyedGrid::refreshData(const ItemList& items) {
     items_ = items;
-    view_->reloadDataKeepingOffset();
+    grid_.view->reloadDataKeepingOffset();
 }
 
 UnidentifyedItem* UnidentifyedGrid::getCell(int index) const {
-    return cellIn(view_->itemCellAt(index));
+    return cellIn(grid_.view->itemCellAt(index));
 }
 
 void UnidentifyedGrid::setActiveUI(UnidentifyedItem* cell) {

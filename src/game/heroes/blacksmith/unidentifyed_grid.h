@@ -3,7 +3,7 @@
 #include <map>
 
 #include "game/items/item_base.h"
-#include "ui/lists/grid_view.h"
+#include "ui/lists/dialog_grid.h"
 
 namespace vh {
 
@@ -42,8 +42,8 @@ public:
     /// Null when out of sight.
     UnidentifyedItem* getCell(int index) const;
 
-    InputLayer* getInputLayer() const { return inputLayer_; }
-    GridView* getListView() const { return view_; }
+    InputLayer* getInputLayer() const { return grid_.input; }
+    GridView* getListView() const { return grid_.view; }
     bool getIsTouched() const { return touched_; }
     void setIsTouched(bool touched) { touched_ = touched; }
     bool getIsMoving() const { return moving_; }
@@ -73,8 +73,7 @@ private:
     bool moving_ = false;
     bool cellFlag_ = false;
     engine::Size rowSize_;
-    RefPtr<GridView> view_;
-    RefPtr<InputLayer> inputLayer_;
+    DialogGrid grid_;
 };
 
 }  // namespace vh
