@@ -3,8 +3,6 @@
 #include "assets/catalogue/catalogue.h"
 #include "game/camp/ground/camp_ground.h"
 #include "game/camp/hud/camp_notices.h"
-#include "game/hud/unit_info_popup.h"
-#include "ui/widgets/button_info_popup.h"
 
 namespace vh {
 
@@ -18,17 +16,6 @@ const ImageData* const sPageImages[] = {
     &image_campinfo_formation,
 };
 
-constexpr float kPictureWidth = 60;
-constexpr float kGap = 5;
-
-/// The stretch of the screen's edge in which a column is centred.
-struct Stretch {
-    int bottom;
-    int height;
-};
-constexpr Stretch kLeftStretch{134, 246};
-constexpr Stretch kRightStretch{270, 360};
-
 }  // namespace
 
 CampShortcutButton* CampShortcutButton::createWithPage(int page) {
@@ -40,24 +27,9 @@ const ImageData& CampShortcutButton::getPageImage(int page) {
 }
 
 bool CampShortcutButton::init(int page) {
-    if (!RectNotifyButton::init(getPageImage(page), image_ui_shortcut_bg)) return false;
-    page_ = page;
-
-    Node* picture = getCenterImage();
-    picture->setScale(kPictureWidth / picture->getWidth());
-    UIHelper::moveNode(picture, Vec2(9, page == CampPage::kLeague ? 0 : 5));
+    if (!ShortcutButton::init(getPageImage(page), image_ui_shortcut_bg, page)) return false;
+    placeCenterImage();
     return true;
-}
-
-void CampShortcutButton::setFlipX(bool flip) {
-    for (Node* node : {static_cast<Node*>(this), getCenterImage(), getChildByTag(kNotifyTag)}) {
-        node->setRotationY(flip ? 180 : 0);
-    }
-}
-
-void CampShortcutButton::setVisible(bool visible) {
-    RectNotifyButton::setVisible(visible);
-    setEnabled(visible);
 }
 
 CampShortcuts* CampShortcuts::create(MyWidgetLayer& hud, CampGround& ground) {
@@ -69,7 +41,7 @@ bool CampShortcuts::init(MyWidgetLayer& hud, CampGround& ground) {
 
     for (int page = CampPage::kEdge; page <= CampPage::kDefence; ++page) {
         CampShortcutButton* button = CampShortcutButton::createWithPage(page);
-        button->setCallback({this, [this, page] { shortcutBtnCallback(page); }});
+        button->setCallback({this, [this, page] { followShortcut(ground_.get(), page); }});
         hud.addButtonToSelf(button);
         buttons_.emplace_back(button);
     }
@@ -84,39 +56,17 @@ void CampShortcuts::onPageChanged(int page) {
 
     // From the camp's edge the barracks are in sight already.
     const int nextPage = std::max<int>(page, CampPage::kBarracks) + 1;
-    showColumn(Side::Left, CampPage::kBarracks, page - 1);
-    showColumn(Side::Right, nextPage, CampPage::kDefence);
+    showColumn(ShortcutButton::Side::Left, CampPage::kBarracks, page - 1);
+    showColumn(ShortcutButton::Side::Right, nextPage, CampPage::kDefence);
 }
 
-void CampShortcuts::showColumn(Side side, int firstPage, int lastPage) {
-    std::vector<CampShortcutButton*> column;
+void CampShortcuts::showColumn(ShortcutButton::Side side, int firstPage, int lastPage) {
+    std::vector<ShortcutButton*> column;
     for (int page = firstPage; page <= lastPage; ++page) {
         if (camp_notice::onPage(page)) column.push_back(buttons_[page]);
     }
-
-    const Size size = buttons_.front()->getContentSize();
-    const float step = size.height + kGap;
-    const float inset = size.width / 2 + kGap;
-    const Stretch stretch = side == Side::Left ? kLeftStretch : kRightStretch;
-    const int spare = stretch.height - static_cast<int>(column.size() * step);
-
-    Vec2 position(side == Side::Left ? inset : UIHelper::getVisibleWidth() - inset,
-                  stretch.bottom + spare / 2);
-    for (CampShortcutButton* button : column) {
-        button->setPosition(position);
-        button->setFlipX(side == Side::Right);
-        button->showNotify(true);
-        button->setVisible(true);
-        position.y += step;
-    }
-}
-
-void CampShortcuts::shortcutBtnCallback(int page) {
-    if (!ground_ || ground_->getIsMoving()) return;
-
-    ground_->scrollToPage(page);
-    UnitInfoPopup::forceHide();
-    ButtonInfoPopup::forceHide();
+    standShortcuts(column, side);
+    for (ShortcutButton* button : column) button->showNotify(true);
 }
 
 }  // namespace vh
