@@ -2,14 +2,11 @@
 
 #include <optional>
 
-#include "assets/catalogue/catalogue.h"
-#include "assets/sprites/resource_data_helper.h"
 #include "config/battle_configs.h"
 #include "config/spell_config.h"
 #include "core/my_protocal.h"
 #include "core/shared_map_manager.h"
 #include "engine/scene/director.h"
-#include "engine/sprites/sprite.h"
 #include "game/camp/ground/camp_ground.h"
 #include "game/camp/ground/camp_page.h"
 #include "game/camp/hud/camp_ui.h"
@@ -33,7 +30,6 @@
 #include "game/player/model/packs/spell_pack_data.h"
 #include "ui/dialogs/close_button_dialog.h"
 #include "ui/dialogs/message_box_base.h"
-#include "ui/layout/ui_helper.h"
 #include "ui/widgets/rect_notify_button.h"
 #include "ui/widgets/rect_text_button.h"
 
@@ -57,6 +53,8 @@ constexpr int kSpellsToggle = 2;
 constexpr int kSettleFrames = 3;
 constexpr int kChooserFrames = 5;
 constexpr float kLearntSeconds = 1.5f;
+/// Under a spell cell lifted above the mask, in windows.
+constexpr engine::Size kSpellVeil{2.5f, 1};
 
 SpellPackData& book() {
     return *player().getSpellData();
@@ -175,9 +173,9 @@ void HeroSpellsLesson::updateLv3EnterCamp(float dt) {
             dialog->getGrid()->setActiveUI(cell);
             auto* copy = BaseSpellItem::create();
             copy->setData(cell->getData());
-            liftCopy(*copy, *cell, 140);
+            liftCopy(*putMask(scene, {this, &HeroSpellsLesson::finish_guide9_step4}), *copy, *cell,
+                     {.veil = kSpellVeil, .glowWidth = 140});
             guideSpellItem_ = copy;
-            putMask(scene, {this, &HeroSpellsLesson::finish_guide9_step4});
             // Below, where the board hides none of the spells.
             sayAt(scene, Place::BottomLeft, "guide_9_4");
             break;
@@ -229,9 +227,9 @@ void HeroSpellsLesson::updateLv3EnterCamp(float dt) {
             PutonSpellItem& slot = dialog->getPutOnView().slot(kTaughtSlot);
             auto* copy = BaseSpellItem::create();
             copy->setData(slot.getData());
-            liftCopy(*copy, slot, 120);
+            liftCopy(*putMask(scene, {this, &HeroSpellsLesson::finish_guide9_step7}), *copy, slot,
+                     {.veil = kSpellVeil, .glowWidth = 120});
             guideSpellItem_ = copy;
-            putMask(scene, {this, &HeroSpellsLesson::finish_guide9_step7});
             sayAt(scene, Place::TopLeft, "guide_9_7");
             break;
         }
@@ -246,10 +244,10 @@ void HeroSpellsLesson::updateLv3EnterCamp(float dt) {
             auto* copy = engine::create<SelectSpellItem>();
             copy->setData(cell->getData());
             copy->setSelectFromState();
-            liftCopy(*copy, *cell, 100);
+            liftCopy(*putMask(scene, {this, &HeroSpellsLesson::finish_guide9_step8}), *copy, *cell,
+                     {.veil = kSpellVeil, .glowWidth = 100});
             guideFollowSpellItem_ = copy;
             followedCell_ = cell;
-            putMask(scene, {this, &HeroSpellsLesson::finish_guide9_step8});
             sayAt(scene, Place::TopLeft, "guide_9_8");
             break;
         }
@@ -270,28 +268,6 @@ void HeroSpellsLesson::updateLv3EnterCamp(float dt) {
     }
     ++guide().stepFrames;
     guide().stepTime += dt;
-}
-
-void HeroSpellsLesson::liftCopy(Node& copy, const Node& cell, float glowWidth) {
-    GuidLayer* layerMask = mask();
-    if (!layerMask) layerMask = putMask(guide().guideCampScene.get(), {});
-    layerMask->addChild(createVeil({2.5f, 1}), 1);
-
-    const Vec2 corner = cell.convertToWorldSpace({});
-    copy.setAnchorPoint(cell.getAnchorPoint());
-    copy.setIgnoreAnchorPointForPosition(true);
-    copy.setPosition(corner);
-    copy.setScale(cell.convertToWorldSpace({1, 0}).x - corner.x);
-    layerMask->addChild(&copy, 3);
-
-    const Vec2 centre = centreOf(cell);
-    pointAt(layerMask, centre, 4);
-    engine::Sprite* glow = ResourceDataHelper::createSpirte(image_ui_button__backlight);
-    glow->setScale(glowWidth / glow->getWidth());
-    glow->setPosition(centre);
-    layerMask->addChild(glow, 2);
-    UIHelper::startAnimation(glow, 1.02f);
-    guide().props().backlightSprite = glow;
 }
 
 void HeroSpellsLesson::finish_guide9_step3(const Touch& touch) {

@@ -46,8 +46,6 @@ private:
     void finish_guide9_step7(const engine::Touch& touch);
     void finish_guide9_step8(const engine::Touch& touch);
     void finish_guide9_step9(const engine::Touch& touch);
-    /// A copy of a spell cell above the mask where the cell lies, with the finger and a glow.
-    void liftCopy(engine::Node& copy, const engine::Node& cell, float glowWidth);
 
     int spellLessonStep_ = kToArmy;
     WeakPtr<engine::Node> guideSpellDialog_;

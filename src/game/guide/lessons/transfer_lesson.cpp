@@ -1,6 +1,5 @@
 #include "game/guide/lessons/transfer_lesson.h"
 
-#include "engine/scene/director.h"
 #include "game/camp/hud/camp_ui.h"
 #include "game/camp/hud/page_toggle_button.h"
 #include "game/camp/hud/page_toggle_buttons.h"
@@ -35,6 +34,8 @@ constexpr int kTransferToggle = 2;
 constexpr float kShownScale = 0.75f;
 /// Of the second target that can be chosen.
 constexpr int kTaughtTarget = 1;
+/// Under a cell lifted above the mask, in windows.
+constexpr engine::Size kCellVeil{2, 2};
 
 /// The last classes of the player's race unlocked at those levels; 0 for a level without one.
 std::pair<int, int> taughtClasses() {
@@ -117,9 +118,9 @@ void TransferLesson::updateTransfer(float) {
             auto* copy = TransferCost::create();
             copy->setConfig(cell->getConfig());
             copy->setFocusState();
-            liftCopy(*copy, *cell);
+            liftCopy(*putMask(scene, {this, &TransferLesson::finish_guide_16_step3}), *copy, *cell,
+                     {.veil = kCellVeil});
             guideTransferCostItem_ = copy;
-            putMask(scene, {this, &TransferLesson::finish_guide_16_step3});
             sayAt(scene, Place::BottomLeft, "guide_transfer_3");
             break;
         }
@@ -144,9 +145,9 @@ void TransferLesson::updateTransfer(float) {
             auto* copy = TransferCost::create();
             copy->setConfig(cell->getConfig());
             copy->setFocusState();
-            liftCopy(*copy, *cell);
+            liftCopy(*putMask(scene, {this, &TransferLesson::finish_guide_16_step4}), *copy, *cell,
+                     {.veil = kCellVeil});
             guideTransferSelectItem_ = copy;
-            putMask(scene, {this, &TransferLesson::finish_guide_16_step4});
             // Below, where it leaves the targets in sight.
             sayAt(scene, Place::BottomLeft, "guide_transfer_4");
             break;
@@ -160,20 +161,6 @@ void TransferLesson::updateTransfer(float) {
             break;
         default: break;
     }
-}
-
-void TransferLesson::liftCopy(Node& copy, const Node& cell) {
-    Node* scene = guide().guideCampScene.get();
-    const engine::Vec2 corner = cell.convertToWorldSpace({});
-    copy.setAnchorPoint({0, 0});
-    copy.setPosition(corner);
-    copy.setScale(cell.convertToWorldSpace({1, 0}).x - corner.x);
-    scene->addChild(&copy, kMaskOrder);
-
-    Node* veil = createVeil({2, 2});
-    scene->addChild(veil, kMaskOrder - 1);
-    guide().props().dimLayer = veil;
-    pointAt(scene, centreOf(cell), kMaskOrder + 1);
 }
 
 void TransferLesson::removeHeld(WeakPtr<Node>& copy) {

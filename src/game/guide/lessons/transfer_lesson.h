@@ -41,8 +41,6 @@ private:
     void finish_guide_16_step3(const engine::Touch& touch);
     void finish_guide_16_step4(const engine::Touch& touch);
     void finish_guide_16_step5(const engine::Touch& touch);
-    /// A copy of a cell in focus, lifted above the mask where the cell lies, with the finger on it.
-    void liftCopy(engine::Node& copy, const engine::Node& cell);
     void removeHeld(WeakPtr<engine::Node>& copy);
 
     int transferStep_ = kIntroduction;
