@@ -3,9 +3,14 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <cmath>
 
+#include "assets/catalogue/catalogue.h"
+#include "assets/sprites/resource_data_helper.h"
 #include "engine/services/file_utils.h"
+#include "engine/sprites/nine_slice.h"
 #include "engine/sprites/sprite.h"
+#include "ui/layout/ui_helper.h"
 #include "ui/widgets/my_label.h"
 #include "util/hstring.h"
 
@@ -16,6 +21,11 @@ using namespace engine;
 namespace {
 
 constexpr float kGap = 10;
+
+constexpr engine::Rect kPlateInsets{16, 16, 1, 1};
+constexpr engine::Size kSmallestPlate{33, 42};
+constexpr float kPlatePadding = 20;
+constexpr float kArrowY = -5;
 constexpr size_t kFewestNameBytes = 2;
 
 bool isCodeCharacter(unsigned char c) {
@@ -123,6 +133,23 @@ void PlayerName::layOut() {
         x += part->getWidth() + kGap;
     }
     setContentSize({x - kGap, height});
+}
+
+Node* createNamePlate(const std::string& name, const PlayerName::Options& options) {
+    PlayerName* label = PlayerName::create(name, options);
+    const float width =
+        std::max(kSmallestPlate.width, std::trunc(label->getWidth() + kPlatePadding));
+
+    Node* plate = UIHelper::createBoard(image_ui_campheronamebg.name, kPlateInsets,
+                                        {width, kSmallestPlate.height});
+    UIHelper::addNodeAt(plate, label, Anchor::kCenter, 1);
+
+    Sprite* arrow = ResourceDataHelper::createSpirte(image_ui_campheronamearrow);
+    arrow->setPosition({width / 2, kArrowY});
+    plate->addChild(arrow);
+
+    plate->setAnchorPoint(Anchor::kBottom);
+    return plate;
 }
 
 }  // namespace vh

@@ -49,4 +49,8 @@ private:
     RefPtr<MyLabel> nameLabel_;
 };
 
+/// The name on a board, with an arrow below it that points down at the figure it stands over.
+/// The board's anchor is its bottom.
+engine::Node* createNamePlate(const std::string& name, const PlayerName::Options& options);
+
 }  // namespace vh

@@ -2,10 +2,7 @@
 
 #include <cmath>
 
-#include "assets/catalogue/catalogue.h"
 #include "assets/skeleton/skeleton.h"
-#include "assets/sprites/resource_data_helper.h"
-#include "engine/sprites/nine_slice.h"
 #include "engine/sprites/sprite.h"
 #include "game/camp/ground/camp_ground.h"
 #include "game/camp/mine/mine_resource.h"
@@ -21,11 +18,7 @@ using namespace engine;
 
 namespace {
 
-constexpr Rect kPlateInsets{16, 16, 1, 1};
-constexpr Size kSmallestPlate{33, 42};
-constexpr float kPlatePadding = 20;
 constexpr float kPlateLift = 20;
-constexpr float kArrowY = -5;
 
 }  // namespace
 
@@ -55,23 +48,10 @@ void MineStandRender::showNameLv(int page) {
     const auto mine = MineDataManage::sharedManager()->getMineDataByPage(page);
     if (!mine) return;
 
-    PlayerName* name =
-        PlayerName::create(mine->owner.heroName, {.level = mine->owner.level,
-                                                  .levelFontSize = 15,
-                                                  .showLevel = true,
-                                                  .country = mine->getUserCountry()});
-    const float width =
-        std::max(kSmallestPlate.width, std::trunc(name->getWidth() + kPlatePadding));
-
-    Node* plate = UIHelper::createBoard(image_ui_campheronamebg.name, kPlateInsets,
-                                        {width, kSmallestPlate.height});
-    UIHelper::addNodeAt(plate, name, Anchor::kCenter, 1);
-
-    Sprite* arrow = ResourceDataHelper::createSpirte(image_ui_campheronamearrow);
-    arrow->setPosition({width / 2, kArrowY});
-    plate->addChild(arrow);
-
-    plate->setAnchorPoint(Anchor::kBottom);
+    Node* plate = createNamePlate(mine->owner.heroName, {.level = mine->owner.level,
+                                                         .levelFontSize = 15,
+                                                         .showLevel = true,
+                                                         .country = mine->getUserCountry()});
     plate->setPosition({0, getSize().height + kPlateLift});
     getSkeleton()->addChild(plate);
 }

@@ -1,11 +1,7 @@
 #include "game/camp/neighbours/neighbor_unit.h"
 
-#include "assets/catalogue/catalogue.h"
 #include "assets/skeleton/skeleton.h"
-#include "assets/sprites/resource_data_helper.h"
 #include "config/class_type.h"
-#include "engine/sprites/nine_slice.h"
-#include "engine/sprites/sprite.h"
 #include "game/player/looks/unit_skeleton_factory.h"
 #include "game/player/model/neighbor_data.h"
 #include "ui/badges/player_name.h"
@@ -16,10 +12,6 @@ using namespace engine;
 
 namespace {
 
-constexpr Rect kPlateInsets{16, 16, 1, 1};
-constexpr Size kSmallestPlate{33, 42};
-constexpr float kPlatePadding = 20;
-constexpr float kArrowY = -5;
 constexpr float kPlateSpacing = 2;
 
 }  // namespace
@@ -36,23 +28,10 @@ bool NeighborUnit::init(const NeighborData& neighbor) {
 }
 
 void NeighborUnit::addNamePlate(const NeighborData& neighbor) {
-    PlayerName* name =
-        PlayerName::create(neighbor.getUserName(), {.level = neighbor.getLevel(),
-                                                    .levelFontSize = 20,
-                                                    .showLevel = true,
-                                                    .country = neighbor.getUserCountry()});
-    const float width =
-        std::max(kSmallestPlate.width, std::trunc(name->getWidth() + kPlatePadding));
-
-    Node* plate = UIHelper::createBoard(image_ui_campheronamebg.name, kPlateInsets,
-                                        {width, kSmallestPlate.height});
-    UIHelper::addNodeAt(plate, name, Anchor::kCenter, 1);
-
-    Sprite* arrow = ResourceDataHelper::createSpirte(image_ui_campheronamearrow);
-    arrow->setPosition({width / 2, kArrowY});
-    plate->addChild(arrow);
-
-    plate->setAnchorPoint(Anchor::kBottom);
+    Node* plate = createNamePlate(neighbor.getUserName(), {.level = neighbor.getLevel(),
+                                                           .levelFontSize = 20,
+                                                           .showLevel = true,
+                                                           .country = neighbor.getUserCountry()});
     plate->setPosition(getOverheadPoint());
     getSkeleton()->addChild(plate);
     plate_ = plate;
@@ -65,7 +44,7 @@ Rect NeighborUnit::getPlateBox() const {
 void NeighborUnit::setPlateLift(int plates) {
     plateLift_ = plates;
     plate_->setPosition(getOverheadPoint() +
-                        Vec2(0, plates * (kSmallestPlate.height + kPlateSpacing)));
+                        Vec2(0, plates * (plate_->getHeight() + kPlateSpacing)));
 }
 
 }  // namespace vh
