@@ -1,5 +1,7 @@
 #include "ui/notices/wait_vignette.h"
 
+#include <algorithm>
+
 #include "assets/catalogue/catalogue.h"
 #include "assets/skeleton/animation_player.h"
 #include "assets/skeleton/skeleton.h"

@@ -65,8 +65,6 @@ constexpr float kOwnScale = 0.96f;
 constexpr float kNameDrop = 40;
 constexpr float kBubbleStep = 0.1f;
 constexpr float kBubbleSeconds = 3;
-/// A touch that has moved further is no tap.
-constexpr float kTapSlop = 10;
 
 Size widen(Node* node) {
     node->setContentSize({node->getWidth() + kOwnWidening, node->getHeight()});

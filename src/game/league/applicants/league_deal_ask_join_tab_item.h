@@ -1,5 +1,6 @@
 #pragma once
 
+#include <json/forwards.h>
 #include <memory>
 #include <string>
 #include <vector>

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <json/forwards.h>
+
 #include "ui/builder/auto_base_dialog.h"
 
 namespace vh {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <json/forwards.h>
+
 #include "ui/builder/auto_ui_base_node.h"
 #include "ui/lists/item_grid.h"
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <json/value.h>
+
 #include "assets/skeleton/skeleton_factory.h"
 #include "game/items/item_base.h"
 #include "game/shop/activities/offer_pages.h"

@@ -1,5 +1,7 @@
 #include "game/shop/limited/gift_pack_dialog.h"
 
+#include <algorithm>
+
 #include "assets/catalogue/catalogue.h"
 #include "assets/skeleton/animation_player.h"
 #include "assets/skeleton/skeleton.h"

@@ -1,5 +1,7 @@
 #include "game/social/donations/share_war_report_item.h"
 
+#include <algorithm>
+
 #include "assets/catalogue/catalogue.h"
 #include "assets/sound/sound_manager.h"
 #include "assets/sprites/resource_data_helper.h"
