@@ -129,6 +129,18 @@ void RenderArmy::removeUnitByInput(RenderUnit& view) {
     view.getLogicUnit().removeFromBattle();
 }
 
+void RenderArmy::rebuildSelfHero() {
+    RenderHero* hero = getSelfHero();
+    if (!hero) return;
+
+    const UnitInfo& place = hero->getLogicUnit().getInfo();
+    const int left = place.left;
+    const int bottom = place.bottom;
+    const ClassType* type = hero->getLogicUnit().getClassType();
+    removeUnitByInput(*hero);
+    addUnitByInput(left, bottom, true, type, -1);
+}
+
 void RenderArmy::createWall(int wallHp, bool isLeft) {
     enterField(UnitCreator(*battle_).createWall(wallHp, isLeft));
 }

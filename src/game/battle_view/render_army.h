@@ -44,6 +44,9 @@ public:
     Unit* addShadowUnit(int column, int row, bool isLeft, const ClassType* type);
     /// Before the fight this destroys the view.
     void removeUnitByInput(RenderUnit& view);
+    /// The own hero leaves and comes back on its cell, built anew from the player's data: after its
+    /// spells or its equipment have changed. Nothing happens without an own hero.
+    void rebuildSelfHero();
     void createWall(int wallHp, bool isLeft);
     /// The player's pet of that type, or the one chosen for battle.
     void createSelfWarPet(int petType = kBattlePet);

@@ -8,7 +8,6 @@
 #include "game/battle_ui/formations/set_equip_choose_box.h"
 #include "game/battle_ui/model/equip_sets.h"
 #include "game/battle_view/render_army.h"
-#include "game/battle_view/units/render_hero.h"
 #include "game/battle_view/war_helper.h"
 #include "game/heroes/equipment/equipment_info.h"
 #include "game/items/equipment/item_equip.h"
@@ -21,24 +20,6 @@
 #include "util/hstring.h"
 
 namespace vh {
-
-namespace {
-
-/// Shows the hero on the grid in what he wears now.
-void redressHero() {
-    RenderArmy* army = WarHelper::getRenderArmy();
-    RenderHero* hero = army ? army->getSelfHero() : nullptr;
-    if (!hero) return;
-
-    const UnitInfo& place = hero->getLogicUnit().getInfo();
-    const int left = place.left;
-    const int bottom = place.bottom;
-    const ClassType* type = hero->getLogicUnit().getClassType();
-    army->removeUnitByInput(*hero);
-    army->addUnitByInput(left, bottom, true, type, -1);
-}
-
-}  // namespace
 
 SetEquipItem::SetEquipItem() = default;
 SetEquipItem::~SetEquipItem() = default;
@@ -106,7 +87,8 @@ void SetEquipItem::confirmSetEquipCallback(int position, BoxResult result, const
 
 void SetEquipItem::loadBtnCallback() {
     if (!applyEquipSet(index_)) Toast::showWarning(tr("setEquip_notEquipAll"));
-    redressHero();
+    // The hero on the grid shows what he wears now.
+    if (RenderArmy* army = WarHelper::getRenderArmy()) army->rebuildSelfHero();
 
     const RenderArmy* army = WarHelper::getRenderArmy();
     if (army && army->getControllerType() == ControllerType::SetLayout) {

@@ -7,7 +7,6 @@
 #include "engine/text/ttf_label.h"
 #include "game/battle_ui/tidy/change_spell_item.h"
 #include "game/battle_view/render_army.h"
-#include "game/battle_view/units/render_hero.h"
 #include "game/battle_view/war_helper.h"
 #include "game/player/model/data_manager.h"
 #include "ui/style.h"
@@ -107,16 +106,7 @@ void WarPreTidyDialog::toFadeOut() {
 }
 
 void WarPreTidyDialog::rebuildHero() {
-    RenderArmy* army = renderArmy();
-    RenderHero* hero = army ? army->getSelfHero() : nullptr;
-    if (!hero) return;
-
-    const UnitInfo& place = hero->getLogicUnit().getInfo();
-    const int left = place.left;
-    const int bottom = place.bottom;
-    const ClassType* type = hero->getLogicUnit().getClassType();
-    army->removeUnitByInput(*hero);
-    army->addUnitByInput(left, bottom, true, type, -1);
+    if (RenderArmy* army = renderArmy()) army->rebuildSelfHero();
 }
 
 }  // namespace vh
