@@ -114,6 +114,8 @@ SCREEN_TEST(FirstFightLesson, ThreeLinesPointAtTheTroopsAndTheFieldAndAreKeptOnl
     game.tap(engine::Vec2(480, 500));
     game.waitForKey("guide_22_3");
     EXPECT_EQ(lesson->getUnitHintCount(), 0u);
+    game.wait(0.5f);
+    game.screenshot("guide/first_fight_field");
     game.tap(engine::Vec2(480, 500));
     game.runFrames(2);
     EXPECT_FALSE(guide().isGuiding());
