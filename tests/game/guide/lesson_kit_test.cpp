@@ -53,5 +53,30 @@ TEST(LessonKit, ASpotlightsVeilCoversTheWindowWhateverItsHolder) {
     }
 }
 
+TEST(LessonKit, AFittedGlowTakesTheControlsShapeUnlessItKeepsItsOwn) {
+    GameDriver game;
+    engine::Node* stage = game.showEmptyScene();
+    ResourceLoader::sharedLoader()->loadGroup(MyScene::kResource_Common);
+    engine::Node* box = addBox(*stage, 1);
+    auto* button = engine::create<engine::Node>();
+    button->setContentSize({200, 50});
+    box->addChild(button);
+
+    for (const bool uniform : {false, true}) {
+        SCOPED_TRACE(uniform);
+        lesson::spotlight(*button, {.uniformGlow = uniform, .veil = {}});
+        const engine::Node* glow = NewbieGuideMgr::SharedManager()->props().backlightSprite.get();
+        ASSERT_TRUE(glow);
+        // Some to spare on every side.
+        EXPECT_NEAR(glow->getWidth() * glow->getScaleX(), 220, 0.5f);
+        if (uniform) {
+            EXPECT_FLOAT_EQ(glow->getScaleY(), glow->getScaleX());
+        } else {
+            EXPECT_NEAR(glow->getHeight() * glow->getScaleY(), 70, 0.5f);
+        }
+        NewbieGuideMgr::SharedManager()->props().release();
+    }
+}
+
 }  // namespace
 }  // namespace vh::test

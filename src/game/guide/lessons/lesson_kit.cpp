@@ -166,8 +166,14 @@ void spotlight(Node& control, const Spotlight& style) {
 
     if (style.glow) {
         engine::Sprite* glow = ResourceDataHelper::createSpirte(image_ui_button__backlight);
-        glow->setScale(style.glowScale > 0 ? style.glowScale
-                                           : (control.getWidth() + 20) / glow->getWidth());
+        constexpr float kSpare = 20;
+        if (style.glowScale > 0) {
+            glow->setScale(style.glowScale);
+        } else {
+            glow->setScaleX((control.getWidth() + kSpare) / glow->getWidth());
+            glow->setScaleY(style.uniformGlow ? glow->getScaleX()
+                                              : (control.getHeight() + kSpare) / glow->getHeight());
+        }
         glow->setPosition(centre);
         holder->addChild(glow, style.controlZ - 1);
         UIHelper::startAnimation(glow, style.pulse);

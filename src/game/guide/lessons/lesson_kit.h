@@ -75,8 +75,10 @@ struct Spotlight {
     int parentZ = 100;
     int controlZ = 20;
     bool glow = true;
-    /// Of the glow; 0 fits it to the control with some to spare.
+    /// Of the glow; 0 fits it to the control with some to spare, across and down.
     float glowScale = 0;
+    /// A fitted glow keeps its shape, sized by the control's width.
+    bool uniformGlow = false;
     float pulse = 1.02f;
     /// Of the veil, in windows; none when empty.
     engine::Size veil{1.5f, 1};

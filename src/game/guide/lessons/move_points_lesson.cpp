@@ -22,9 +22,9 @@ namespace {
 constexpr GuideSlot kSlot = GuideSlot::BuyMovePoints;
 constexpr int kNextSlot = 19;
 
-// How the panel's icon is lifted above the mask.
+// How the panel's icon is lifted above the mask: no glow, only the veil around it.
 constexpr lesson::Spotlight kPanelLight{
-    .holderZ = 100, .parentZ = 100, .controlZ = 2, .veil = {1.5f, 1.5f}};
+    .holderZ = 100, .parentZ = 100, .controlZ = 2, .glow = false, .veil = {1.5f, 1.5f}};
 
 }  // namespace
 

@@ -216,7 +216,11 @@ void PvpToCampLesson::updatePVP2Camp(float) {
                 UIHelper::nodeFadeIn(guideToMapButton, 1, kButtonPopSeconds);
             }
             pointOut(scene, guideToMapButton,
-                     {.holderZ = 100, .parentZ = 0, .controlZ = 100, .veil = {1.5f, 1.5f}},
+                     {.holderZ = 100,
+                      .parentZ = 0,
+                      .controlZ = 100,
+                      .uniformGlow = true,
+                      .veil = {1.5f, 1.5f}},
                      {this, &PvpToCampLesson::finish_guide10_3_step5},
                      {Place::TopLeft, "guide_camp_10", Voice::IfOnStage});
             if (!guideToMapButton) break;

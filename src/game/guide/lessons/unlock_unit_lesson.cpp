@@ -305,7 +305,11 @@ void UnlockUnitLesson::updateUnlockUnitCamp(float) {
             unlockUnitStep_ = kWaiting;
             RectNotifyButton* button = hud.getLeaveButton();
             pointOut(scene, button,
-                     {.holderZ = 300, .parentZ = 300, .controlZ = 100, .veil = {0, 0}},
+                     {.holderZ = 300,
+                      .parentZ = 300,
+                      .controlZ = 100,
+                      .uniformGlow = true,
+                      .veil = {0, 0}},
                      {this, &UnlockUnitLesson::finish_guide42_step5},
                      {Place::BottomLeft, "guide_camp_12"});
             if (!button) break;
