@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <fstream>
+#include <numeric>
 #include <string>
+#include <vector>
 
 #include "battle/units/unit_army.h"
 #include "bench/budget.h"
@@ -14,21 +16,33 @@
 #include "game/camp/camp_stage.h"
 #include "game/camp/fights/go_to_fight_dialog.h"
 #include "game/camp/hud/camp_ui.h"
+#include "game/camp/troop_steps.h"
 #include "game/fight/map_fights.h"
 #include "game/fight/pvp/pvp_fight_controller.h"
+#include "game/heroes/backpack/backpack_dialog.h"
+#include "game/heroes/bag_steps.h"
+#include "game/hud/unit_info_popup.h"
+#include "game/league/manage/league_manage_dialog.h"
 #include "game/map/model/map_helper.h"
+#include "game/shop/dialog/shop_dialog.h"
+#include "game/social/chat/chat_dailog.h"
+#include "game/social/model/chat/chat_management.h"
 #include "ui/dialogs/modal_layer.h"
+#include "ui/widgets/button_info_popup.h"
 #include "ui/widgets/rect_notify_button.h"
 
 namespace vh::test {
 namespace {
 
 constexpr int kRounds = 30;
-/// The raids fill the allocator's pools and the caches over the first dozen rounds, a few
-/// megabytes in all; from here on the process must not grow.
-constexpr int kSettledRound = 15;
-constexpr double kMostMegabytes = 400;
-constexpr double kMostGrowthMegabytes = 5;
+/// The first rounds fill the caches of pictures, skeletons and glyphs; from here on the process
+/// must not grow. Later opponents still bring a troop or a name whose skeleton or glyphs are new.
+constexpr int kSettledRound = 3;
+/// A round ends at any point of the allocator's ebb and flow, half a megabyte either way: the size
+/// at rest is the mean of that many rounds.
+constexpr int kRestRounds = 3;
+constexpr double kMostMegabytes = 200;
+constexpr double kMostGrowthMegabytes = 2;
 constexpr int kRaidRounds = 3;
 /// Enough raids for every round of the cycle.
 constexpr const char* kRaider = R"({"pvp": {"remain_play_times": 100}})";
@@ -122,18 +136,47 @@ void raidThreeCamps(GameDriver& game) {
     waitForScene(game, SceneType::Camp);
 }
 
-/// Camp, map, fight, a run of raids and back to the camp, a round at a time. The live nodes and
-/// textures between the scenes must come back to what they were after the first round, the process
-/// must stay small at its peak, and it must stop growing.
+/// A page's dialog opened by its button of the camp's bar, looked at and closed.
+template <class Dialog>
+void visitPage(GameDriver& game, int page, int button) {
+    swipeToPage(game, page);
+    game.wait(1.5f);
+    game.tap(CampUI::current()->getToggleButtons()->getButton(button)->convertToWorldSpace({}));
+    waitForOpen<Dialog>(game);
+    game.wait(1);
+    closeDialog<Dialog>(game);
+}
+
+/// The camp's dialogs that a player opens most: the bag, the shop, the league and its chat.
+void visitDialogs(GameDriver& game) {
+    declineCampOffers(game);
+    CampUI& hud = *CampUI::current();
+    closeBackpack(game, openBackpack(game, hud));
+    visitPage<ShopDialog>(game, CampPage::kSalary, 1);
+    visitPage<LeagueManageDialog>(game, CampPage::kLeague, 1);
+    game.tap(hud.getChatButton());
+    waitForOpen<ChatDailog>(game);
+    game.waitUntil([] { return !chat().getLeagueList().empty(); }, "the league's history");
+    game.wait(1);
+    closeDialog<ChatDailog>(game);
+}
+
+/// Camp, map, fight, a run of raids, the camp's dialogs and back to the camp, a round at a time.
+/// The live nodes and textures between the scenes must come back to what they were after the first
+/// round, the process must stay small at its peak, and it must stop growing.
 void scene_cycle(benchmark::State& state) {
     GameDriver& game = GameDriver::forBenchmarks();
     logIn(game, {.patch = kRaider});
+    // The one speech bubble of the camp's folk and the one of the buttons live on from their
+    // first showing, which comes in whichever round a figure first speaks.
+    UnitInfoPopup::getInstance();
+    ButtonInfoPopup::getInstance();
 
     int firstNodes = 0;
     int firstTextures = 0;
     int mostNodes = 0;
     int mostTextures = 0;
-    double settled = 0;
+    std::vector<double> resident;
     int round = 0;
     for (auto _ : state) {
         enterCamp(game);
@@ -145,10 +188,12 @@ void scene_cycle(benchmark::State& state) {
         game.wait(2);
         raidThreeCamps(game);
         game.wait(2);
+        visitDialogs(game);
         // The camp's folk come and go; between scenes only what outlives them is left.
         game.showEmptyScene();
         game.runFrames(2);
-        // The driver's records, which are not the game's.
+        // The driver's records, which are not the game's. Its list of the sounds played grows by
+        // a few kilobytes a round.
         game.network().forgetRequests();
         game.java().forgetCalls();
 
@@ -161,10 +206,14 @@ void scene_cycle(benchmark::State& state) {
         }
         mostNodes = std::max(mostNodes, nodes);
         mostTextures = std::max(mostTextures, textures);
-        if (round == kSettledRound) settled = residentMegabytes();
+        resident.push_back(residentMegabytes());
     }
 
-    const double growth = residentMegabytes() - settled;
+    const auto atRest = [&resident](int first) {
+        const auto from = resident.begin() + first - 1;
+        return std::accumulate(from, from + kRestRounds, 0.0) / kRestRounds;
+    };
+    const double growth = atRest(kRounds - kRestRounds + 1) - atRest(kSettledRound);
     state.counters["rss_mb"] = peakResidentMegabytes();
     state.counters["growth_mb"] = growth;
     state.counters["nodes_first"] = firstNodes;

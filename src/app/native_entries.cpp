@@ -12,6 +12,7 @@
 #include "engine/services/audio_engine.h"
 #include "engine/services/file_utils.h"
 #include "platform/java/java_bridge.h"
+#include "util/heap.h"
 
 namespace vh::native {
 
@@ -53,6 +54,8 @@ void startOnDeveloperScreen() {
 
 void init(int width, int height) {
     if (isLaunched()) return;
+
+    returnLargeBlocksOnFree();
 
     // The game is landscape only, but a phone may report its surface before it has turned.
     const auto [shortSide, longSide] = std::minmax(width, height);
