@@ -51,6 +51,8 @@ SCREEN_TEST(FeatureLessons, TheShopIsShownOnItsPage) {
     game.tap(centreOf(shop));
 
     game.waitForKey("guide_enter_pumpkin_2");
+    game.wait(1);
+    game.screenshot("guide/feature_shop_page");
     game.tap(kAside);
     game.wait(0.5f);
     EXPECT_FALSE(guide().isGuiding());
@@ -93,6 +95,25 @@ SCREEN_TEST(FeatureLessons, TheArenaLessonLeadsToItsFirstRival) {
     game.wait(1);
     game.screenshot("guide/feature_arena_rival");
     EXPECT_EQ(MapHelper::fightingID, MapHelper::kMilitaryCompeTag);
+}
+
+SCREEN_TEST(FeatureLessons, TheBossRushLessonLeadsToItsBoss) {
+    enterCampAfter(game, map_id::kBossRush);
+    game.waitForKey("guide_enter_bossrush_1");
+    game.wait(1);
+    game.screenshot("guide/feature_bossrush_talk");
+    game.tap(kAside);
+    game.wait(1);
+    game.tap(centreOf(*CampUI::current()->getFightButton()));
+    auto* chooser = game.waitFor<GoToFightDialog>();
+    game.wait(1);
+    game.screenshot("guide/feature_bossrush_chooser");
+    game.tap(centreOf(*chooser->getNodeByName("boss_node")));
+
+    game.waitForKey("guide_enter_bossrush_2", 30);
+    game.wait(1);
+    game.screenshot("guide/feature_bossrush_boss");
+    EXPECT_EQ(MapHelper::fightingID, MapHelper::kMapWorldBossTag);
 }
 
 }  // namespace
