@@ -29,6 +29,15 @@ ChooseGemMessageBox* ChooseGemMessageBox::showConfirm(BoxCallback callback, cons
     return open<ChooseGemMessageBox>(std::move(callback), items, std::move(equip), directResult);
 }
 
+void ChooseGemMessageBox::chooseFrom(const ItemList& gems,
+                                     Callback<void(BoxResult, const ItemPtr&)> onAnswer) {
+    const auto answer = [onAnswer = std::move(onAnswer)](BoxResult result) {
+        const ChooseGemMessageBox* box = s_current.get();
+        onAnswer(result, box ? box->getChosenItem() : nullptr);
+    };
+    showConfirm(BoxCallback::unbound(answer), gems, nullptr, true);
+}
+
 bool ChooseGemMessageBox::init(BoxCallback callback, const ItemList& items,
                                std::shared_ptr<ItemEquip> equip, bool directResult) {
     if (!MessageBoxBase::init(tr("network_title"), "", std::move(callback))) return false;

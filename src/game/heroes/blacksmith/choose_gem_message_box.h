@@ -23,6 +23,10 @@ public:
     /// alive while its callback runs.
     static ChooseGemMessageBox* showConfirm(BoxCallback callback, const ItemList& items,
                                             std::shared_ptr<ItemEquip> equip, bool directResult);
+    /// The direct form over the gems that a pack can hold: `onAnswer` hears the answer and the gem
+    /// picked, null when none was.
+    static void chooseFrom(const ItemList& gems,
+                           Callback<void(BoxResult, const ItemPtr&)> onAnswer);
     bool init(BoxCallback callback, const ItemList& items, std::shared_ptr<ItemEquip> equip,
               bool directResult);
 

@@ -314,13 +314,7 @@ void GemPurchaseItem::showChosenGem() {
 }
 
 void GemPurchaseItem::selectGems() {
-    ChooseGemMessageBox::showConfirm(
-        {this,
-         [this](BoxResult result) {
-             const ChooseGemMessageBox* box = ChooseGemMessageBox::s_current.get();
-             confirmChooseGemCallback(result, box ? box->getChosenItem() : nullptr);
-         }},
-        gems_, nullptr, true);
+    ChooseGemMessageBox::chooseFrom(gems_, {this, &GemPurchaseItem::confirmChooseGemCallback});
 }
 
 void GemPurchaseItem::confirmChooseGemCallback(BoxResult result, const ItemPtr& gem) {

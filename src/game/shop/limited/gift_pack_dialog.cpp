@@ -228,13 +228,7 @@ void GiftPackDialog::setIconScale(ImageLabelTTFPair* pair) {
 }
 
 void GiftPackDialog::selectGems() {
-    ChooseGemMessageBox::showConfirm(
-        {this,
-         [this](BoxResult result) {
-             const ChooseGemMessageBox* box = ChooseGemMessageBox::s_current.get();
-             confirmChooseGemCallback(result, box ? box->getChosenItem() : nullptr);
-         }},
-        gems_, nullptr, true);
+    ChooseGemMessageBox::chooseFrom(gems_, {this, &GiftPackDialog::confirmChooseGemCallback});
 }
 
 void GiftPackDialog::confirmChooseGemCallback(BoxResult result, const ItemPtr& gem) {
