@@ -216,7 +216,8 @@ void WarResultDialog::addButtons() {
 
 void WarResultDialog::addFollowUpButtons() {
     const auto addSmall = [this](std::string_view where, const ImageData& icon, Handler handler) {
-        return addButton(where, RectButton::createWithImage(icon, ButtonType::Small), handler);
+        return addButton(where, RectButton::createWithImage(icon, ButtonType::Small),
+                         std::move(handler));
     };
     replayBtn_ = addSmall("replayBtn", image_ui_replay, {this, &WarResultDialog::replayCallback});
 

@@ -132,7 +132,8 @@ void BossIntro::presentWall(int index, const char* textKey) {
 
 void BossIntro::pan(float screens, float seconds, float ease, Callback<void()> then) {
     const Vec2 way = {screens * WarHelper::getVisibleWidth(), 0};
-    controller_.runAction(sequence(easeInOut(moveBy(seconds, way), ease), call({this, then})));
+    controller_.runAction(
+        sequence(easeInOut(moveBy(seconds, way), ease), call({this, std::move(then)})));
 }
 
 }  // namespace vh

@@ -7,8 +7,6 @@
 #include "game/guide/widgets/guid_layer.h"
 #include "game/guide/widgets/guide_pumkin_spine.h"
 
-class Skeleton;
-
 namespace vh {
 
 class CampLayer;

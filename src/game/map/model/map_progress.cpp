@@ -1,5 +1,7 @@
 #include "game/map/model/map_progress.h"
 
+#include <utility>
+
 #include "game/map/model/map_helper.h"
 #include "game/player/model/data_manager.h"
 
