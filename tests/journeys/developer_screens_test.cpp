@@ -16,6 +16,7 @@
 #include "engine/widgets/edit_box.h"
 #include "engine/widgets/menu_item.h"
 #include "game/battle_ui/setup/test_dialog.h"
+#include "game/battle_ui/setup/test_hero_dialog.h"
 #include "game/fight/map_fights.h"
 #include "game/fight/pvp/pvp_fight_controller.h"
 #include "game/map/scene/rate_view.h"

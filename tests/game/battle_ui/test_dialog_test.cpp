@@ -8,6 +8,7 @@
 #include "config/table_util.h"
 #include "engine/widgets/edit_box.h"
 #include "game/battle_ui/setup/test_dialog.h"
+#include "game/battle_ui/setup/test_hero_dialog.h"
 #include "game/battle_ui/skirmish.h"
 #include "game/player/model/battle_layout.h"
 #include "ui/widgets/rect_notify_button.h"
