@@ -22,6 +22,7 @@
 #include "support/map_screen.h"
 #include "support/player_login.h"
 #include "support/screen_test.h"
+#include "ui/layout/screen_layout.h"
 
 namespace vh {
 namespace {
@@ -104,6 +105,32 @@ SCREEN_TEST(MapBoard, TwoTapsWalkClearFogAndSpendPointsAndAllOfItIsKept) {
     test::showMap(game);
     EXPECT_EQ(heroData().getVPosition(), roadTile(5));
     EXPECT_EQ(MapData::instance().getFogData()->toString(), fog);
+}
+
+SCREEN_TEST(MapBoard, TheWindowWalksWithTheHeroOutOfTheMenusWay) {
+    MapLayer& layer = startOut(game);
+    test::clearFog();
+    for (const auto& item : ground().getItems()) {
+        auto* enemy = dynamic_cast<MapItemForHeroAction*>(item.get());
+        if (enemy && enemy->isEnemyOrCreep()) enemy->setIsEnable(false);
+    }
+    heroData().setPower(50);
+    const float width = ScreenLayout::getVisibleRect().size.width;
+
+    // On the road, just left of the buttons down the right-hand side.
+    const Vec2 nearTheEdge(width - 110, layer.mapPos2Win(hero().getPosition()).y);
+    const Vec2 goal = layer.winPos2Map(nearTheEdge);
+    game.tap(nearTheEdge);
+    game.wait(0.5f);
+    game.tap(nearTheEdge);
+    game.waitUntil([] { return hero().isStand(); });
+    ASSERT_NEAR(hero().getPositionX(), goal.x, 64) << "he walked to the tap";
+
+    const Vec2 seen = layer.mapPos2Win(hero().getPosition());
+    EXPECT_GE(seen.x, 0.3f * width - 1);
+    EXPECT_LE(seen.x, 0.7f * width + 1);
+    game.wait(1.5f);
+    game.screenshot("map/walk_followed");
 }
 
 TEST(MapBoard, AWalkEndsWhereThePointsDo) {

@@ -129,6 +129,8 @@ SCREEN_TEST(MapBarrack, HiresOnceAndThenTrainsNewSoldiers) {
     const int coins = purse().getMoney();
     game.tap(dialog->getConfirmButton());
     game.waitUntilGone<BarrackDialog>();
+    game.wait(1);
+    game.screenshot("map_ui/barrack_left");
 
     dialog = openDialog<BarrackDialog>(barrackId);
     game.wait(1);

@@ -46,6 +46,30 @@ Vec2 MapBoard::pullTowardsTarget(const Rect& window) const {
             pull(window.minY(), window.size.height, target.y, slack.height)};
 }
 
+void MapBoard::keepTargetInView() {
+    // The menu's buttons fill the screen's sides, its top left and its bottom, and the hero's
+    // position is at his feet.
+    constexpr float kSideMargin = 0.3f;
+    constexpr float kLowestFeet = 0.3f;
+    constexpr float kHighestFeet = 0.5f;
+    if (!followTarget_ || isMoving()) return;
+
+    const Rect window = getWinRect();
+    const Vec2 target = followTarget_->getPosition();
+    const auto shift = [](float to, float low, float high) {
+        return to < low ? to - low : to > high ? to - high : 0;
+    };
+    const Vec2 origin =
+        window.origin + Vec2(shift(target.x, window.minX() + kSideMargin * window.size.width,
+                                   window.maxX() - kSideMargin * window.size.width),
+                             shift(target.y, window.minY() + kLowestFeet * window.size.height,
+                                   window.minY() + kHighestFeet * window.size.height));
+    if (origin == window.origin) return;
+
+    placeWindow(origin);
+    adjustWinPos();
+}
+
 void MapBoard::setPosition(Vec2 position) {
     TileMap::setPosition(position);
     adjustWinPos();

@@ -41,6 +41,10 @@ public:
 
     /// Brings the window back onto the map and near the followed node. True if it was there.
     virtual bool adjustWinPos();
+    /// Moves the window along with the followed node when it leaves the window's middle, so that
+    /// the menu at the screen's edges never covers it. For walks; a drag may still take the window
+    /// away.
+    void keepTargetInView();
     bool isMoving() const { return getNumberOfRunningActions() > 0; }
 
     using Node::setPosition;

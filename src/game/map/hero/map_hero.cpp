@@ -147,6 +147,7 @@ void MapHero::onPositionChange() {
     const Vec2 drawn = geo_->bend(data_->getVPosition());
     setPosition(drawn);
     if (!isRunning()) return;
+    if (isWalk()) ground_->keepTargetInView();
 
     ground_->freshChildrenInSight(false);
     if (MapLayer* layer = MapLayer::_currentInstance.get()) {
