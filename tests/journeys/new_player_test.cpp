@@ -102,7 +102,7 @@ void playPikemanRound(GameDriver& game) {
     const int pikemen = countOwn(ClassType::pikeman_sting);
     dragFirstCard(game, {3.5f, -0.5f});
     EXPECT_EQ(countOwn(ClassType::pikeman_sting), pikemen);
-    dragFirstCard(game, {3.5f, 2.5f});
+    dragFirstCard(game, FightGuideLayer::getFingerTarget(FightHint::DropTroop));
     EXPECT_EQ(countOwn(ClassType::pikeman_sting), pikemen + 1);
 
     strikeDrum(game);
@@ -111,7 +111,11 @@ void playPikemanRound(GameDriver& game) {
 void playArcherRound(GameDriver& game) {
     hearOut(game, {"fight_guide_3_1"});
     awaitHint(game, "enter_moveunit_2", "guide_column");
-    dragFirstCard(game, {2.5f, 5.6f});
+
+    // A release on the palm of the resting hand fills the column, as one on its fingertip does.
+    constexpr float kPalmBelowTip = 45.0f / WarHelper::kGridSize;
+    const BattlePoint tip = FightGuideLayer::getFingerTarget(FightHint::FillColumn);
+    dragFirstCard(game, {tip.x, tip.y - kPalmBelowTip});
     EXPECT_EQ(countOwn(ClassType::shooter_arrow), 6);
 
     strikeDrum(game);

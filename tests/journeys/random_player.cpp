@@ -88,8 +88,8 @@ std::optional<std::pair<Vec2, Vec2>> lessonDrag() {
     if ((guide->isStep4() || guide->isStep5()) && guide->getPrepareUI()) {
         const Vec2 card =
             centreOf(guide->getPrepareUI()->getDragUICreator()->getDragUILayoutByIndex(0));
-        return std::pair{card, WarHelper::toScreen(guide->isStep4() ? BattlePoint{3.5f, 2.5f}
-                                                                    : BattlePoint{2.5f, 5.6f})};
+        const FightHint hint = guide->isStep4() ? FightHint::DropTroop : FightHint::FillColumn;
+        return std::pair{card, WarHelper::toScreen(FightGuideLayer::getFingerTarget(hint))};
     }
     return std::nullopt;
 }

@@ -40,7 +40,9 @@ constexpr float kArrowLean = 15;
 
 // Where the finger has to go. A dragged troop hangs one cell above it.
 constexpr BattlePoint kDropPoint = {3.5f, 2.5f};
-constexpr BattlePoint kColumnPoint = {2.5f, 5.6f};
+// A column fills while the troop hangs less than 1.2 cells over the grid's top edge, so the
+// finger's tip rests on that edge: a release anywhere on the hand, down to its palm, is taken.
+constexpr BattlePoint kColumnPoint = {2.5f, 6};
 
 Vec2 getWorldCentre(const Node& node) {
     return node.convertToWorldSpace({node.getWidth() / 2, node.getHeight() / 2});
@@ -103,13 +105,19 @@ void FightGuideLayer::pointAtCard() {
 
     if (hint_ == FightHint::DropTroop) {
         controller_->setStep4(true, 1, 5);
-        addArrow("dragtroops", getWorldCentre(card), WarHelper::toScreen(kDropPoint));
+        addArrow("dragtroops", getWorldCentre(card),
+                 WarHelper::toScreen(getFingerTarget(FightHint::DropTroop)));
         addMascot(Place::TopLeft, "enter_moveunit");
     } else {
         controller_->setStep5(true, 4, 5);
-        addArrow("dragtroops", getWorldCentre(card), WarHelper::toScreen(kColumnPoint));
+        addArrow("dragtroops", getWorldCentre(card),
+                 WarHelper::toScreen(getFingerTarget(FightHint::FillColumn)));
         addMascot(Place::BottomRight, "enter_moveunit_2");
     }
+}
+
+BattlePoint FightGuideLayer::getFingerTarget(FightHint hint) {
+    return hint == FightHint::FillColumn ? kColumnPoint : kDropPoint;
 }
 
 void FightGuideLayer::lightCard(Node& card) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "assets/skeleton/skeleton_clip.h"
+#include "battle/battle_constants.h"
 #include "engine/scene/layer.h"
 #include "game/guide/widgets/guide_pumkin_spine.h"
 
@@ -18,6 +19,8 @@ public:
     bool init(GuideFightController& controller, FightHint hint);
 
     FightHint getHint() const { return hint_; }
+    /// Where the finger of a troop's hint comes to rest with its tip.
+    static BattlePoint getFingerTarget(FightHint hint);
     void update(float dt) override;
 
 private:
