@@ -38,7 +38,8 @@ strings({
 
     "barrack_Camp": "Barracks",
     "barrack_Camp_info": "%d soldiers are ready to march with you: %s.",
-    "barracks_map_tips": "Hired soldiers join you at once. The barracks need some time to train the next group.",
+    "barracks_map_tips": "Your hero leads only as many troops as his leadership allows. "
+                         "New soldiers take time to train.",
     "BarrackOnEnough": "The bunks are empty. New soldiers are in training.",
     "cost": "Cost",
     "need_wait": "Ready in",
