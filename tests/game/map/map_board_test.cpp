@@ -9,6 +9,7 @@
 #include "game/map/hero/map_hero.h"
 #include "game/map/markers/walk_markers.h"
 #include "game/map/model/map_data.h"
+#include "game/map/model/map_geo.h"
 #include "game/map/model/map_helper.h"
 #include "game/map/model/map_hero_data.h"
 #include "game/map/model/map_units_data.h"
@@ -233,6 +234,16 @@ TEST(MapBoard, EveryMapIsBuiltWithItsHeroAndTakesTouches) {
         EXPECT_TRUE(layer.isTouchEnabled());
         EXPECT_TRUE(MapHeroBase::_currentHero);
         EXPECT_FALSE(MapBoard::_currentGround->getItems().empty());
+
+        // He stops at a building's door, drawn in front of it rather than behind its roof.
+        for (const auto& item : ground().getItems()) {
+            const auto* building = dynamic_cast<const MapItemForHeroAction*>(item.get());
+            if (!building || building->getItemType() != MapItemType::barrack) continue;
+
+            const Vec2 stop = MapData::instance().getGeo()->bend(building->getStepPoint());
+            EXPECT_GT(ground().posy2ZOrder(stop.y - 2), ground().posy2ZOrder(building->getLandY()))
+                << "barrack " << building->getID();
+        }
     }
 }
 
