@@ -1,6 +1,7 @@
 // A configuration file, as a login's update replaces it: plain, or enciphered as the updates are
-// (bit 7 of the first byte). The rest of the first byte chooses the file, whose tables get the
-// input; every other file is the package's. Each input starts again from the package's tables.
+// (bit 7 of the first byte). The rest of the first byte chooses the file. Each input is a login's
+// load: the tables are emptied, and every file is received in its order, the chosen one from the
+// input and every other from the package.
 
 #include "assets/loading/configs_loader.h"
 #include "assets/records/resource_data.h"
@@ -39,7 +40,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string file = game->files().write("fuzz/update.conf", bytes);
     Json::Value document;
     ConfigsLoader::loadFile(file, document);
-    steps[index].receive(document);
-    steps[index].receive(originals[index]);
+    ConfigsLoader::hooks().release();
+    for (size_t step = 0; step < steps.size(); ++step) {
+        steps[step].receive(step == index ? document : originals[step]);
+    }
     return 0;
 }

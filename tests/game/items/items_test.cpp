@@ -71,6 +71,16 @@ TEST_F(Items, AGemRoundsItsValueByFamily) {
     EXPECT_EQ(badge->stuffCount, 8);
 }
 
+TEST_F(Items, AGemThatAnUpdateLeavesOutIsNoLongerKnown) {
+    ItemGemConfig& gems = ItemGemConfig::Instance();
+    gems.loadConfig(
+        json(R"({"gem_type": {"301": {"property_id": 1.5}, "401": {"property_id": 2}}})"));
+    gems.loadConfig(json(R"({"gem_type": {"401": {"property_id": 3}}})"));
+    EXPECT_EQ(gems.getGemTypes().size(), 1);
+    EXPECT_EQ(gems.getTypeProperty(301), 0.0f);
+    EXPECT_EQ(gems.getTypeProperty(401), 3.0f);
+}
+
 TEST_F(Items, RewardObjectsAndTriplesKnowDifferentCurrencies) {
     constexpr int kNothing = 0;
     struct Case {

@@ -101,5 +101,18 @@ TEST(LeagueConfig, PricesTheDailySpeedUp) {
     EXPECT_EQ(config.getTimeConsumeZeusSpeedUp(10), 50);
 }
 
+TEST(LeagueConfig, ASkillThatAnUpdateLeavesOutIsNoLongerOffered) {
+    LeagueConfig config;
+    config.loadConfig(
+        json(R"({"league": {"skill": {"0": {"level": {"1": {"c": 10}, "2": {"c": 20}}},
+        "2": {"level": {"1": {"c": 5}}}}}})"));
+    EXPECT_EQ(config.getLevelCount(LeagueSpellType::Leadership), 1);
+
+    config.loadConfig(json(R"({"league": {"skill": {"0": {"level": {"1": {"c": 12}}}}}})"));
+    EXPECT_EQ(config.getLevelCount(LeagueSpellType::MemberCount), 1);
+    EXPECT_EQ(config.getSpellCfg(LeagueSpellType::MemberCount, 1).cost, 12);
+    EXPECT_EQ(config.getLevelCount(LeagueSpellType::Leadership), 0);
+}
+
 }  // namespace
 }  // namespace vh::test

@@ -45,6 +45,8 @@ void ItemGemConfig::loadConfig(const Json::Value& document) {
         soldierGemGrade_[grade - 1] = readGrade(JsonUtil::at(document, "soldier_gem_grade", key));
     }
 
+    // An update may drop a gem: the table is the file's alone.
+    gemTypes_.clear();
     for (const auto& [typeId, entry] : numberedMembers(JsonUtil::member(document, "gem_type"))) {
         gemTypes_[typeId] = readGemType(entry);
     }

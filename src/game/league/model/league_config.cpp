@@ -44,6 +44,8 @@ void LeagueConfig::loadConfig(const Json::Value& document) {
 }
 
 void LeagueConfig::loadSkills(const Json::Value& skills) {
+    // An update may drop a skill: the table is the file's alone.
+    skills_.clear();
     for (const std::string& type : JsonUtil::memberNames(skills)) {
         auto& table = skills_[static_cast<LeagueSpellType>(std::atoi(type.c_str()))];
         table.clear();
