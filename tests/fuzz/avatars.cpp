@@ -4,6 +4,7 @@
 
 #include "core/services/http_image_manager.h"
 #include "engine/render/texture_cache.h"
+#include "engine/services/file_utils.h"
 #include "fuzz/fuzz_support.h"
 #include "support/game_driver.h"
 
@@ -17,9 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view input = vh::fuzz::textOf(data, size);
     const size_t cut = std::min(input.find('\n'), input.size());
 
-    // The manager asks once for each id in a run.
-    static int inputs = 0;
-    const std::string id = std::string(input.substr(0, cut)) + std::to_string(++inputs);
+    const std::string id(input.substr(0, cut));
     game.network().serveDownload("/picture", std::string(input.substr(std::min(cut + 1, size))));
 
     vh::HttpImageManager::instance()->questFBAvatar(id);
@@ -30,5 +29,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         engine::TextureCache::instance().removeTexture(*path);
         std::remove(path->c_str());
     }
+    // The manager asks once for each id in a run, and the files' lookups and the downloads on
+    // record are kept by name: an input's id is new, and each would grow by it.
+    vh::HttpImageManager::instance()->forgetRequests();
+    engine::FileUtils::instance().clearLookupCache();
+    game.network().forgetRequests();
     return 0;
 }

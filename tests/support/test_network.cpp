@@ -99,6 +99,7 @@ SentRequest TestNetwork::last(const std::string& name) const {
 
 void TestNetwork::forgetRequests() {
     requests_.clear();
+    downloads_.clear();
     for (Pending& pending : pending_) pending.recordIndex.reset();
 }
 

@@ -63,6 +63,7 @@ public:
 
     /// The latest of that name. Throws when there is none.
     SentRequest last(const std::string& name) const;
+    /// Forgets the requests and the downloads on record.
     void forgetRequests();
 
     // Downloads

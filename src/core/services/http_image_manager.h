@@ -21,6 +21,8 @@ public:
 
     /// Asks once in a run, even if that fails.
     void questFBAvatar(const std::string& id);
+    /// Asks again for every id, as a new run would.
+    void forgetRequests() { requested_.clear(); }
 
 private:
     HttpImageManager();
