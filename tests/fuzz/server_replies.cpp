@@ -14,6 +14,10 @@
 #include <utility>
 #include <vector>
 
+#include "assets/catalogue/catalogue.h"
+#include "assets/loading/configs_loader.h"
+#include "assets/records/resource_data.h"
+#include "config/configs_manager.h"
 #include "core/my_protocal.h"
 #include "core/net_params.h"
 #include "core/realtime/pvp_connector.h"
@@ -27,16 +31,27 @@
 #include "game/camp/fights/go_to_fight_dialog.h"
 #include "game/camp/ground/camp_page.h"
 #include "game/camp/hud/camp_ui.h"
+#include "game/camp/model/mine_data_manage.h"
 #include "game/camp/model/salary.h"
 #include "game/camp/model/unit_level_manager.h"
+#include "game/fight/league/league_fight_controller.h"
 #include "game/fight/map_fights.h"
+#include "game/fight/mine/mine_fight_controller.h"
 #include "game/fight/pvp/pvp_fight_controller.h"
 #include "game/fight/pvp/search_pvp_or_mine.h"
 #include "game/guide/model/tasks/daily_task_manager.h"
 #include "game/guide/model/tasks/growth_task_manager.h"
+#include "game/heroes/bag_steps.h"
+#include "game/heroes/blacksmith/choose_gem_message_box.h"
+#include "game/heroes/blacksmith/complete_boxes.h"
+#include "game/heroes/blacksmith/gem_operation_helper.h"
+#include "game/heroes/blacksmith/unidentifyed_grid.h"
+#include "game/heroes/blacksmith/unidentifyed_item.h"
 #include "game/heroes/equipment/hero_viewer_helper.h"
 #include "game/heroes/model/pets/pets_manager.h"
+#include "game/league/applicants/league_deal_ask_join_tab_item.h"
 #include "game/league/league_steps.h"
+#include "game/league/manage/league_manage_dialog.h"
 #include "game/league/model/league_assist_manager.h"
 #include "game/league/model/league_war_data_manage.h"
 #include "game/league/shop/league_shop_dialog.h"
@@ -45,24 +60,33 @@
 #include "game/map/model/card_data.h"
 #include "game/map/model/healer_manager.h"
 #include "game/map/model/map_data.h"
+#include "game/map/model/map_helper.h"
 #include "game/player/login/login_load_scene.h"
+#include "game/player/model/battle_layout.h"
 #include "game/player/model/data_manager.h"
 #include "game/player/model/facebook_manager.h"
 #include "game/player/model/last_pvp_info_data.h"
+#include "game/player/model/packs/equip_pack_data.h"
 #include "game/player/model/packs/lengend_pack_data.h"
 #include "game/player/settings/account_boxes.h"
+#include "game/player/settings/name_change_dailog.h"
 #include "game/player/settings/new_settings_dialog.h"
 #include "game/shop/model/goods/shop_purchases.h"
 #include "game/shop/model/slots/slots_manager.h"
+#include "game/shop/model/store/store_manager.h"
+#include "game/social/mail/treasure_message_box.h"
 #include "game/social/model/friends/friends_data.h"
 #include "game/social/model/mail/war_report_manager.h"
+#include "game/social/rankings/player_info_dialog.h"
 #include "support/game_driver.h"
 #include "support/map_screen.h"
 #include "support/player_login.h"
 #include "support/scene_stand_ins.h"
+#include "ui/dialogs/esc_helper.h"
 #include "ui/dialogs/my_message_box.h"
 #include "ui/dialogs/open_dialog.h"
 #include "ui/notices/loading_layer.h"
+#include "ui/widgets/my_toggle_tab.h"
 #include "ui/widgets/rect_text_button.h"
 #include "util/json_util.h"
 
@@ -73,9 +97,22 @@ using namespace vh;
 /// How long a handler has to do its work, in frames: boxes, toasts and scenes may follow.
 constexpr int kFrames = 20;
 
+/// The veteran's account, with what the questions below need besides: a pet to send to a mine,
+/// contribution to spend in the league's shop and a name tag.
+constexpr const char* kAccount = R"({"pets": [
+    {"id": 1, "pet_type": 1, "level": 12, "exp": 0, "equipped": true, "products": null,
+     "skills": [{"type": 1, "level": 1}, {"type": 16, "level": 1}]},
+    {"id": 2, "pet_type": 2, "level": 8, "exp": 0, "equipped": false, "products": null,
+     "skills": [{"type": 2, "level": 1}, {"type": 17, "level": 1}]}],
+    "items": {"bag": {"earned": {"item_type": 1907, "count": 300, "pos_index": 35},
+                      "rename": {"item_type": 226, "count": 3, "pos_index": 20}}}})";
+constexpr int kNameTag = 226;
+/// Who asks to join the league that the veteran leads.
+constexpr int kApplicants[] = {5, 6};
+
 /// Where a question is asked. `Fight` is the first round of a fight with another player, while
-/// its army is arranged.
-enum class Place { Stage, Camp, Map, Fight };
+/// its army is arranged; `ResumedFight` a later round of one, which the login brought back.
+enum class Place { Stage, Camp, Map, Fight, ResumedFight };
 
 struct Handler {
     const char* what;
@@ -130,6 +167,58 @@ void openSettings(const std::function<void()>& then) {
     openDialog<NewSettingsDialog>();
     driver().wait(0.5f);
     then();
+}
+
+/// The war of the leagues under way, and a fight for a camp of the other league, arranged.
+LeagueFightController& fightTheLeagueWar() {
+    constexpr int kOwnCamp = 500;
+    constexpr int kEnemyCamp = 520;
+    MapHelper::fightingID = MapHelper::kLeagueWarTag;
+    Json::Value war = JsonUtil::parse(R"({"league_battle": {"state": 3, "left_time": 3600,
+        "stars": 2, "opp_stars": 1, "player_fight_count": 0}, "is_map_valid": true})")
+                          .value();
+    war["map_enemy"][std::to_string(kOwnCamp)]["league_member"] =
+        JsonUtil::object({{"player_id", player().getPlayerId()}, {"name", "Aldric"}});
+    war["map_enemy"][std::to_string(kEnemyCamp)]["league_member"] =
+        JsonUtil::object({{"player_id", 3}, {"name", "Wren"}});
+    LeagueWarDataManage::sharedManager()->fromJson(war);
+
+    SharedMapManager& board = blackboard();
+    board.putValue(MyProtocal::kFightType, FightingType::League);
+    board.putValue(
+        MyProtocal::kFightLayout,
+        BattleLayouts{ConfigsManager::sharedInstance().getBattleLayoutByformationId(12)});
+    board.putValue(MyProtocal::kAttach,
+                   JsonUtil::toFastString(JsonUtil::object({{"CreepID", kEnemyCamp}})));
+    SceneManager::sharedManager()->runScene(SceneType::Fight, TransitionType::Common);
+    return test::awaitPreparation<LeagueFightController>(driver());
+}
+
+/// A townsman's mine, as the mines hand it over for an attack, arranged.
+MineFightController& attackAMine() {
+    MineDataManage& mines = *MineDataManage::sharedManager();
+    mines.setMineDataByJson(1, JsonUtil::parse(R"({"id": 9, "mine_type": 21, "left_time": 9000,
+        "taken_time": 4000, "product_count": 100, "defender_formation_base_id": 10,
+        "player": {"player_id": 4, "hero_id": 0, "hero_name": "Osric", "level": 21,
+        "hero_formation": [[10, 0, 5, 1], [20, 0, 3, 1], [500, 0, 6, 0]]}})")
+                                   .value());
+    const auto mine = mines.getMineDataByPage(1);
+
+    SharedMapManager& board = blackboard();
+    board.putValue(MyProtocal::kMineId, mine->id);
+    board.putValue(MyProtocal::kMineType, mine->mineType);
+    board.putValue(MyProtocal::kFightLayout, BattleLayouts{mine->layout});
+    board.putValue(MyProtocal::kFightType, FightingType::Mine);
+    SceneManager::sharedManager()->runScene(SceneType::Fight);
+    return test::awaitPreparation<MineFightController>(driver());
+}
+
+/// The league's dialog, open on its first tab and at rest.
+void openTheLeague() {
+    campHud().startLeagueManage(false);
+    test::waitForBox<LeagueManageDialog>(driver());
+    driver().waitForRequest("ShowLeagueInfo");
+    test::settle(driver());
 }
 
 /// Each asks the server what one handler handles. The reply is the input's body.
@@ -239,6 +328,89 @@ const std::vector<Handler>& handlers() {
          Place::Camp, "RefreshLeagueShop"},
         {"action points bought", [] { MapData::instance().purchasePower(BoxResult::Ok, false); },
          Place::Map},
+        {"a fight given up",
+         [] {
+             driver().wait(3);
+             driver().tap(pvpFight().getCloseButton());
+             driver().tap(driver().waitFor<MessageBoxBase>()->getButtonOk());
+             driver().waitForRequest("QuitPVP");
+         },
+         Place::ResumedFight, "QuitPVP"},
+        {"a league war's lock", [] { fightTheLeagueWar().requestStart(); }, Place::Stage,
+         "LBLockPlayerToBattle"},
+        {"a mine's lock", [] { attackAMine().requestStart(); }, Place::Stage, "LockMine"},
+        {"the applicants",
+         [] {
+             openTheLeague();
+             driver().tapKey("deal_ask_join");
+             driver().waitForRequest("ShowMemberAdmits");
+         },
+         Place::Camp, "ShowMemberAdmits"},
+        {"an applicant admitted",
+         [] {
+             openTheLeague();
+             driver().tapKey("deal_ask_join");
+             auto& applicants = *driver().waitFor<LeagueDealAskJoinTabItem>();
+             driver().waitUntil([&] { return !applicants.getApplicants().empty(); },
+                                "the applicants");
+             test::settle(driver());
+             driver().tapKey("accept", &applicants);
+             driver().waitForRequest("MemberAdmitYes");
+         },
+         Place::Camp, "MemberAdmitYes"},
+        {"the ranking",
+         [] {
+             campHud().startPlayerInfo();
+             driver().waitFor<PlayerInfoDialog>()->getTabs()->setActivatedIndex(2);
+             driver().waitForRequest("PvpRanking");
+         },
+         Place::Camp, "PvpRanking"},
+        {"a gem set",
+         [] {
+             const int ruby = 401;
+             GemOperationHelper::getInstance()->decorateEquip(
+                 player().getEquippackData()->getEquip(1), nullptr);
+             auto* chooser = driver().waitFor<ChooseGemMessageBox>();
+             driver().runFrames(10);
+             const ItemList& offered = chooser->getUnidentifiedGrid()->getData();
+             for (int index = 0; index < std::ssize(offered); ++index) {
+                 if (offered[index]->typeId == ruby) {
+                     driver().tap(chooser->getUnidentifiedGrid()->getCell(index));
+                 }
+             }
+             driver().tap(chooser->getButtonOk());
+             driver().tap(driver().waitFor<CompleteIdentifyMessageBox>()->getCloseBtn());
+             driver().waitForRequest("CommitBagOps");
+         },
+         Place::Stage, "CommitBagOps"},
+        {"a treasure opened in the bag",
+         [] {
+             BackpackDialog& bag = test::openBackpack(driver(), campHud());
+             const int chest = test::slotWhere(
+                 [](const ItemBase& item) { return ItemBase::isTreasure(item.typeId); });
+             test::act(driver(), bag, chest, "open");
+             driver().tap(driver().waitFor<TreasureMessageBox>(3)->getButtonOk());
+             bag.toFadeOut();
+             driver().waitForRequest("CommitBagOps");
+         },
+         Place::Camp, "CommitBagOps"},
+        {"an order's status",
+         [] {
+             StoreManager::SharedManager()->purchaseByTypeID(3);
+             driver().waitForRequest("OrderStatus");
+         },
+         Place::Stage, "OrderStatus"},
+        {"a new name",
+         [] {
+             const ItemPtr tag = test::bag().findItemByType(kNameTag);
+             if (!tag) throw std::runtime_error("no name tag in the bag");
+             openDialog(engine::create<NameChangeDailog>(tag, nullptr));
+             driver().waitUntil([] { return driver().waitFor<engine::EditBox>()->isEditing(); },
+                                "the keyboard");
+             driver().type("Aldwin\n");
+             test::settleRequests(driver());
+         },
+         Place::Stage, "ModifyName"},
         // Last, because a recording deletes the account on the server.
         {"an account deleted",
          [] {
@@ -298,6 +470,9 @@ void logOut() {
     if (!scripted.empty()) game->network().forgetReply(std::exchange(scripted, {}));
     game->java().forgetCalls();
     comeBackFromLogout();
+    // The stack of open dialogs that the back key closes is emptied by every switch of scenes in
+    // the game; the empty scene is shown past the switches, and would leave the dialogs held.
+    EscHelper::shareHelper()->reset();
     game->showEmptyScene();
     SceneManager::sharedManager()->releaseData();
 
@@ -314,6 +489,28 @@ void logOut() {
     }
 }
 
+/// The login's reply for that place: a resumed fight is a run of fights under way, which the
+/// server holds the stake of.
+Json::Value loginFor(Place place) {
+    Json::Value reply = loginReply;
+    if (place == Place::ResumedFight) {
+        reply["pvp"] = JsonUtil::parse(R"({"state": 1, "round": 1, "existing_money": 300,
+            "existing_zeus": 2, "enemy_id": 7, "enemy": {"name": "Mirela", "summon_fid": 12},
+            "result": {"win_money": 120, "win_medal": 6, "lose_medal": 3}})")
+                           .value();
+    }
+    return reply;
+}
+
+/// From the camp through the fights' chooser to the round that the login brought back.
+void resumeFight() {
+    blackboard().putValue(MyProtocal::kCampPage, CampPage::kArmy);
+    test::enterCamp(*game);
+    campHud().showGoToWarDialog();
+    game->tap(game->waitFor<GoToFightDialog>()->getNodeByName("pvp_node"));
+    test::awaitPreparation<PvpFightController>(*game);
+}
+
 /// From the login to that place; false if the game cannot get there.
 bool goTo(Place place) {
     try {
@@ -322,6 +519,7 @@ bool goTo(Place place) {
             case Place::Camp: test::enterCamp(*game); break;
             case Place::Map: test::openMap(*game); break;
             case Place::Fight: enterFight(); break;
+            case Place::ResumedFight: resumeFight(); break;
         }
     } catch (const std::runtime_error& error) {
         whyNot = error.what();
@@ -330,16 +528,36 @@ bool goTo(Place place) {
     return true;
 }
 
+/// The documents of the tables that a logout lets go of with their managers (the pets', the slot
+/// machine's), each with its step. Every login loads all tables again; these are the ones that
+/// change.
+std::vector<std::pair<const ConfigsLoader::Step*, Json::Value>> releasedTables;
+
+void reloadReleasedTables() {
+    if (releasedTables.empty()) {
+        for (const ConfigsLoader::Step& step : ConfigsLoader::hooks().steps) {
+            if (step.file != &conf_pet && step.file != &conf_slots) continue;
+            ConfigsLoader::loadFile(step.file->filePath(),
+                                    releasedTables.emplace_back(&step, Json::Value()).second);
+        }
+    }
+    for (const auto& [step, document] : releasedTables) step->receive(document);
+}
+
 /// Back to the veteran who has just logged in, with nothing on its way, in that place. False if the
 /// game cannot get there.
 bool startOver(Place place = Place::Stage) {
     logOut();
-    player().initiate(loginReply);
+    reloadReleasedTables();
+    player().initiate(loginFor(place));
     if (!goTo(place)) {
         // The server keeps what earlier inputs stored, and may then refuse what the old login's
         // reply leads to (the map's saves): a fresh login brings the two together again.
         logOut();
         loginReply = test::logInAgain(*game);
+        logOut();
+        reloadReleasedTables();
+        player().initiate(loginFor(place));
         if (!goTo(place)) return false;
     }
     game->network().forgetRequests();
@@ -378,11 +596,24 @@ void recordReplies(const std::string& folder) {
     }
 }
 
+/// The veteran, with `kAccount`, made the leader of the sample league, which takes members only
+/// once the leader admits them, and has applicants.
+Json::Value logInAsTheLeader() {
+    test::logIn(*game, {.patch = kAccount});
+    Json::Value league;
+    league["1"]["need_admit"] = 1;
+    for (const int applicant : kApplicants) league["1"]["admits"].append(applicant);
+    league["1"]["members"]["1"]["title"] = 1;
+    league["1"]["members"][std::to_string(player().getPlayerId())]["title"] = 2;
+    game->server().world("leagues", league);
+    return test::logInAgain(*game);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     game = new test::GameDriver;
-    loginReply = test::logIn(*game);
+    loginReply = logInAsTheLeader();
     if (const char* folder = std::getenv("VH_FUZZ_RECORD")) {
         recordReplies(folder);
         std::exit(0);
