@@ -1,3 +1,7 @@
+#include <numeric>
+#include <string>
+#include <vector>
+
 #include "engine/actions/actions.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/layer.h"
@@ -117,6 +121,46 @@ TEST_F(NodeTest, DrawsByZThenInsertion) {
     early->setZOrder(0);
     director.step(kFrame);
     EXPECT_EQ(takeLog(), "behind parent early a b");
+}
+
+/// Whole reversals take the full sort, a single move the quick one: both must draw the same order.
+TEST_F(NodeTest, DrawsByZHoweverFarTheChildrenHaveMoved) {
+    vh::test::useOffscreenGl();
+    Probe* parent = add<Probe>(log, "parent");
+    std::vector<Probe*> children;
+    for (int i = 0; i < 40; ++i) {
+        children.push_back(create<Probe>(log, std::to_string(i).c_str()));
+        parent->addChild(children.back(), 40 - i);
+    }
+    const auto drawn = [&](std::vector<int> order, size_t behind) {
+        std::string text;
+        for (size_t i = 0; i < order.size(); ++i) {
+            if (i == behind) text += "parent ";
+            text += std::to_string(order[i]) + " ";
+        }
+        if (behind == order.size()) text += "parent ";
+        text.pop_back();
+        return text;
+    };
+    takeLog();
+
+    std::vector<int> order(40);
+    std::iota(order.rbegin(), order.rend(), 0);
+    director.step(kFrame);
+    EXPECT_EQ(takeLog(), drawn(order, 0));
+
+    for (Probe* child : children) child->setZOrder(0);
+    std::iota(order.begin(), order.end(), 0);
+    director.step(kFrame);
+    EXPECT_EQ(takeLog(), drawn(order, 0));
+
+    children[5]->setZOrder(-1);
+    children[30]->setZOrder(-2);
+    order.erase(order.begin() + 30);
+    order.erase(order.begin() + 5);
+    order.insert(order.begin(), {30, 5});
+    director.step(kFrame);
+    EXPECT_EQ(takeLog(), drawn(order, 2));
 }
 
 TEST_F(NodeTest, ChildrenAddedOrRemovedDuringEntryEnterOnceOrNever) {

@@ -43,17 +43,31 @@ float areaOf(const Rect& rect) {
     return rect.size.width * rect.size.height;
 }
 
+bool covers(const Rect& outer, const Rect& inner) {
+    return outer.minX() <= inner.minX() && inner.maxX() <= outer.maxX() &&
+           outer.minY() <= inner.minY() && inner.maxY() <= outer.maxY();
+}
+
 /// When there are too many pieces, the new one joins the piece that it grows least, so that a
-/// batch of list rows keeps to its rows instead of covering the whole list.
+/// batch of list rows keeps to its rows instead of covering the whole list. A quad within a piece
+/// already there, as a skeleton's bones mostly are, changes nothing.
 void addPiece(DrawBatch& batch, const Rect& bounds) {
     batch.bounds = batch.pieceCount == 0 ? bounds : batch.bounds.united(bounds);
+    const auto pieces = std::span(batch.pieces).first(batch.pieceCount);
+    if (std::ranges::any_of(pieces, [&](const Rect& piece) { return covers(piece, bounds); })) {
+        return;
+    }
     if (batch.pieceCount < DrawBatch::kMaxPieces) {
         batch.pieces[batch.pieceCount++] = bounds;
         return;
     }
 
     const auto growth = [&bounds](const Rect& piece) {
-        return areaOf(piece.united(bounds)) - areaOf(piece);
+        const float width =
+            std::max(piece.maxX(), bounds.maxX()) - std::min(piece.minX(), bounds.minX());
+        const float height =
+            std::max(piece.maxY(), bounds.maxY()) - std::min(piece.minY(), bounds.minY());
+        return width * height - areaOf(piece);
     };
     Rect& nearest = *std::ranges::min_element(batch.pieces, {}, growth);
     nearest = nearest.united(bounds);
@@ -64,14 +78,17 @@ Rect boundsOf(std::span<const Quad> quads) {
     float right = left;
     float bottom = quads[0].topLeft.position.y;
     float top = bottom;
+    const auto take = [&](Vec2 corner) {
+        left = std::min(left, corner.x);
+        right = std::max(right, corner.x);
+        bottom = std::min(bottom, corner.y);
+        top = std::max(top, corner.y);
+    };
     for (const Quad& quad : quads) {
-        for (const Vertex* corner :
-             {&quad.topLeft, &quad.bottomLeft, &quad.topRight, &quad.bottomRight}) {
-            left = std::min(left, corner->position.x);
-            right = std::max(right, corner->position.x);
-            bottom = std::min(bottom, corner->position.y);
-            top = std::max(top, corner->position.y);
-        }
+        take(quad.topLeft.position);
+        take(quad.bottomLeft.position);
+        take(quad.topRight.position);
+        take(quad.bottomRight.position);
     }
     return {left, bottom, right - left, top - bottom};
 }

@@ -228,9 +228,24 @@ Node* Node::getChildByTag(int tag) const {
 void Node::sortChildren() {
     if (std::exchange(childrenSorted_, true)) return;
 
-    std::ranges::sort(children_, {}, [](const RefPtr<Node>& child) {
+    const auto order = [](const RefPtr<Node>& child) {
         return std::tuple(child->zOrder_, child->arrival_);
-    });
+    };
+    // Mostly a few walkers have changed their depth since the last frame, and an insertion sort
+    // puts them back in one pass; a list shuffled further than that gets the full sort.
+    if (children_.size() < 2) return;
+    const auto begin = children_.begin();
+    std::ptrdiff_t budget = 4 * std::ssize(children_) + 16;
+    for (auto next = begin + 1; next != children_.end(); ++next) {
+        if (!(order(*next) < order(*(next - 1)))) continue;
+        const auto place = std::ranges::upper_bound(begin, next, order(*next), {}, order);
+        budget -= next - place;
+        if (budget < 0) {
+            std::ranges::sort(children_, {}, order);
+            return;
+        }
+        std::rotate(place, next, next + 1);
+    }
 }
 
 // Life on stage

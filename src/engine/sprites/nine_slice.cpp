@@ -120,15 +120,20 @@ void NineSlice::draw(Renderer& renderer, const Affine& toWorld) {
     whole.setTexCoords(frame_->getRect(), frame_->getTexture()->getSize(), frame_->isRotated());
     whole.setColor(premultiplied(getDisplayedColor(), getDisplayedOpacity()));
 
+    // Handed over together, so that the renderer looks for their batch once rather than nine times.
+    std::array<Quad, 9> slices;
+    size_t count = 0;
     for (const Stripe& y : rows) {
         for (const Stripe& x : columns) {
             if (x.drawn.length() <= 0 || y.drawn.length() <= 0) continue;
 
-            Quad slice = whole.part({x.shown.from, y.shown.from}, {x.shown.to, y.shown.to});
+            Quad& slice = slices[count++];
+            slice = whole.part({x.shown.from, y.shown.from}, {x.shown.to, y.shown.to});
             slice.setPositions({x.drawn.from, y.drawn.from, x.drawn.length(), y.drawn.length()});
-            renderer.drawQuad({frame_->getTexture()}, slice, toWorld);
         }
     }
+    if (count > 0)
+        renderer.drawQuads({frame_->getTexture()}, std::span(slices).first(count), toWorld);
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/tilemap/tile_map.h"
 
 #include <algorithm>
+#include <array>
 
 #include "engine/render/renderer.h"
 #include "engine/render/texture_cache.h"
@@ -71,23 +72,38 @@ void TileLayer::draw(Renderer& renderer, const Affine& toWorld) {
     const int firstRow = layer_->rows - 1 - cellAt(view.maxY(), cell.height, layer_->rows);
     const int lastRow = layer_->rows - 1 - cellAt(bottom, cell.height, layer_->rows);
 
+    // Neighbours in a row that share a picture go to the renderer together, which then looks for
+    // their batch once; a gap or another picture ends the run, so that its bounds stay tight.
+    std::array<Quad, 64> run;
+    size_t count = 0;
+    Texture* runTexture = nullptr;
+    const auto flush = [&] {
+        if (count > 0) renderer.drawQuads({runTexture}, std::span(run).first(count), toWorld);
+        count = 0;
+    };
     for (int row = firstRow; row <= lastRow; ++row) {
         for (int column = firstColumn; column <= lastColumn; ++column) {
-            drawTile(renderer, column, row, toWorld);
+            Quad tile;
+            Texture* texture = makeTile(column, row, tile);
+            if (texture != runTexture || count == run.size()) {
+                flush();
+                runTexture = texture;
+            }
+            if (texture) run[count++] = tile;
         }
+        flush();
     }
 }
 
-void TileLayer::drawTile(Renderer& renderer, int column, int row, const Affine& toWorld) const {
+Texture* TileLayer::makeTile(int column, int row, Quad& quad) const {
     const uint32_t gid = layer_->gidAt(column, row);
     const TmxTileset* tileset = map_->tilesetForGid(gid);
-    if (!tileset) return;
+    if (!tileset) return nullptr;
 
     Texture* texture = textures_[tileset - map_->tilesets.data()];
     const Vec2 corner(column * map_->tileSize.width,
                       (layer_->rows - 1 - row) * map_->tileSize.height);
 
-    Quad quad;
     quad.setPositions({corner, tileset->tileSize});
     quad.setTexCoords(regionOf(gid, *tileset, *texture), texture->getSize());
     quad.setColor(premultiplied(getDisplayedColor(), getDisplayedOpacity()));
@@ -96,7 +112,7 @@ void TileLayer::drawTile(Renderer& renderer, int column, int row, const Affine& 
     if (stored & TmxLayer::kFlippedDiagonally) std::swap(quad.topRight.uv, quad.bottomLeft.uv);
     if (stored & TmxLayer::kFlippedX) quad.mirrorTexCoordsX();
     if (stored & TmxLayer::kFlippedY) quad.mirrorTexCoordsY();
-    renderer.drawQuad({texture}, quad, toWorld);
+    return texture;
 }
 
 bool TileMap::init(const std::string& tmxFile) {

@@ -11,6 +11,8 @@
 
 namespace engine {
 
+struct Quad;
+
 /// One tile layer of a `TileMap`. It draws only the tiles in view.
 class TileLayer : public Node {
 public:
@@ -23,7 +25,8 @@ public:
     void draw(Renderer& renderer, const Affine& toWorld) override;
 
 private:
-    void drawTile(Renderer& renderer, int column, int row, const Affine& toWorld) const;
+    /// Fills `quad` with the tile in that cell and returns its picture; null for an empty cell.
+    Texture* makeTile(int column, int row, Quad& quad) const;
 
     std::shared_ptr<const TmxInfo> map_;
     const TmxLayer* layer_ = nullptr;
