@@ -4,6 +4,8 @@
 #include "engine/sprites/sprite.h"
 #include "game/battle_ui/pvp/mult_pvp_continue_dialog.h"
 #include "game/camp/fights/go_to_fight_dialog.h"
+#include "game/camp/ground/camp_ground.h"
+#include "game/camp/ground/camp_page.h"
 #include "game/camp/hud/camp_top_row.h"
 #include "game/camp/hud/camp_ui.h"
 #include "game/camp/hud/page_toggle_button.h"
@@ -12,10 +14,14 @@
 #include "game/camp/scene/camp_scene.h"
 #include "game/fight/map_fights.h"
 #include "game/fight/model/war_info_data.h"
+#include "game/fight/purchase/purchase_fight_controller.h"
 #include "game/fight/pvp/pvp_fight_controller.h"
 #include "game/fight/task/task_fight_controller.h"
 #include "game/guide/achievements/achievement_info.h"
 #include "game/guide/achievements/achievement_notification.h"
+#include "game/guide/lessons/back_to_camp_lessons.h"
+#include "game/guide/lessons/finger_lessons.h"
+#include "game/guide/lessons/purchase_guide_mgr.h"
 #include "game/guide/model/achievement_manager.h"
 #include "game/guide/model/newbie_guide_mgr.h"
 #include "game/guide/model/tasks/daily_task_manager.h"
@@ -28,6 +34,12 @@
 #include "game/guide/widgets/guid_layer.h"
 #include "game/heroes/backpack/backpack_dialog.h"
 #include "game/heroes/backpack/pets_tab_item.h"
+#include "game/heroes/blacksmith/complete_boxes.h"
+#include "game/heroes/blacksmith/confirm_boxes.h"
+#include "game/heroes/blacksmith/identify_dialog.h"
+#include "game/heroes/blacksmith/unidentifyed_grid.h"
+#include "game/heroes/blacksmith/unidentifyed_item.h"
+#include "game/heroes/equipment/hero_equip_dialog.h"
 #include "game/heroes/model/pets/pets_manager.h"
 #include "game/heroes/spells/hero_spell_dialog.h"
 #include "game/heroes/spells/hero_spell_grid.h"
@@ -35,6 +47,7 @@
 #include "game/heroes/spells/select_spell_item.h"
 #include "game/hud/my_pop_view.h"
 #include "game/hud/pop_item.h"
+#include "game/items/equipment/item_equip.h"
 #include "game/items/item_ids.h"
 #include "game/map/board/map_ground.h"
 #include "game/map/entities/map_dialogs.h"
@@ -42,22 +55,27 @@
 #include "game/map/hero/map_hero_base.h"
 #include "game/map/map_walks.h"
 #include "game/map/model/map_data.h"
+#include "game/map/model/map_helper.h"
 #include "game/map/model/map_hero_data.h"
 #include "game/map/pickups/map_luck_box.h"
 #include "game/map/scene/map_layer.h"
 #include "game/map_ui/level/level_dialog.h"
+#include "game/map_ui/level/level_reward.h"
 #include "game/map_ui/menu/pve_map_menu.h"
 #include "game/map_ui/objects/pumpkin_task_dialog.h"
+#include "game/map_ui/story/dialog_layer.h"
 #include "game/map_ui/walk/map_power_boxes.h"
 #include "game/map_ui/walk/walk_panel.h"
 #include "game/player/model/data_manager.h"
 #include "game/player/model/packs/back_pack_data.h"
+#include "game/player/model/packs/equip_pack_data.h"
 #include "game/player/model/packs/spell_pack_data.h"
 #include "game/social/mail/treasure_message_box.h"
 #include "support/campaign_steps.h"
 #include "support/lesson_steps.h"
 #include "support/local_server.h"
 #include "support/map_screen.h"
+#include "support/node_search.h"
 #include "support/player_login.h"
 #include "support/scene_stand_ins.h"
 #include "support/screen_test.h"
@@ -500,6 +518,265 @@ void meetThePet(GameDriver& game) {
     EXPECT_TRUE(guide().isDone(GuideSlot::PetEquip));
 }
 
+/// The Black Forge: the finger leads through the map's bag to the bomb that map 5 left.
+void shootTheBomb(GameDriver& game) {
+    const GuideMap5UseSuperBombMgr& lesson = *GuideMap5UseSuperBombMgr::SharedManager();
+    ASSERT_EQ(lesson.getState(), MapToolLesson::State::OnBagButton) << "map 5's bomb";
+    game.wait(1);
+    game.screenshot("journey/lesson_bomb_bag");
+    game.tap(lesson.getFinger()->getPosition());
+    game.wait(0.5f);
+    ASSERT_EQ(lesson.getState(), MapToolLesson::State::OnTool);
+    game.screenshot("journey/lesson_bomb");
+    game.tap(lesson.getFinger()->getPosition());
+    game.wait(0.5f);
+    EXPECT_EQ(lesson.getState(), MapToolLesson::State::Finished);
+    EXPECT_TRUE(guide().isDone(GuideSlot::SuperBomb));
+}
+
+/// Walks there, beating whoever the bomb has left on the spot.
+void clear(GameDriver& game, Vec2 point) {
+    if (MapItemForHeroAction* enemy = board().hitTestEnemy(point)) {
+        fight(game, enemy->getID());
+    } else {
+        walk(game, point);
+    }
+}
+
+/// Along the foot of the forge and up to the Blacksmith, past his hero and the rest by the road.
+void walkTheBlackForge(GameDriver& game) {
+    // The bomb's victims bring level 8.
+    celebrateLevel(game);
+    EXPECT_EQ(player().getLevel(), 8);
+    expectTheLessonGone(game, "the bomb's lesson");
+    for (int column = 5; column <= 10; ++column) clear(game, tile(column, 2));
+    for (int row = 3; row <= 7; ++row) clear(game, tile(10, row));
+    fight(game, board().hitTestEnemy(tile(10, 8))->getID());
+    takeThePurse(game, tile(10, 7));
+    for (const Vec2 point : {tile(10, 9), tile(10, 10), tile(11, 10)}) walk(game, point);
+    walkTo(game, tile(12, 10));
+    game.waitFor<DialogLayer>();
+    skipStory(game);
+    walk(game, tile(13, 10));
+    ASSERT_NO_FATAL_FAILURE(battle(game, tile(14, 10), "map14"));
+}
+
+/// The camp leads through the fight chooser to the boss rush, flies to its first boss, has him
+/// beaten, and shows the way back through the atlas.
+void enterTheBossRush(GameDriver& game) {
+    arriveInCamp(game);
+    game.waitForKey("guide_enter_bossrush_1");
+    game.wait(1);
+    game.screenshot("journey/lesson_rush_talk");
+    game.tap(kAside);
+    game.wait(1);
+    game.screenshot("journey/lesson_rush_button");
+    game.tap(CampUI::current()->getFightButton());
+    auto& chooser = *game.waitFor<GoToFightDialog>();
+    game.wait(1);
+    game.screenshot("journey/lesson_rush_chooser");
+    game.tap(chooser.getNodeByName("boss_node"));
+
+    waitForScene(game, SceneType::Map);
+    game.waitForKey("guide_enter_bossrush_2", 40);
+    EXPECT_EQ(MapHelper::fightingID, MapHelper::kMapWorldBossTag);
+    game.wait(1);
+    game.screenshot("journey/lesson_rush_boss");
+    const Vec2 boss = at(503);
+    tapBoard(game, boss);
+    game.waitForKey("guide_enter_bossrush_3");
+    game.wait(1);
+    game.screenshot("journey/lesson_rush_boss_again");
+    tapBoard(game, boss);
+    ASSERT_NO_FATAL_FAILURE(winPreparedFight(game, "rush"));
+    // The boss brings level 10, whose lesson takes over from here: the rush's lesson ends.
+    EXPECT_TRUE(guide().isDone(GuideSlot::EnterBossRush));
+}
+
+/// The purchase lesson's story that begins with that line, told to its end.
+void hearTheStory(GameDriver& game, const char* firstLine, const std::string& picture) {
+    game.waitForKey(firstLine, 30);
+    game.wait(1);
+    game.screenshot("journey/" + picture);
+    skipStory(game);
+}
+
+/// Through the raiders' talk to a fight in the lent suit, won, and back onto the map.
+void winInTheLentSuit(GameDriver& game, const std::string& picture) {
+    waitForScene(game, SceneType::Fight);
+    game.waitUntil(
+        [&] {
+            const WarController* fight = WarController::getCurrentWarController();
+            if (fight && fight->getPrepareUI()) return true;
+            game.tap(kAside);
+            game.runFrames(10);
+            return false;
+        },
+        "the end of the raiders' talk", 60);
+    auto& fight = awaitPreparation<PurchaseFightController>(game);
+    game.screenshot("journey/" + picture);
+    startBattle(game, fight);
+    breakWall(game, fight.getEnemyArmy());
+    game.tap(awaitResult(game).getConfirmBtn());
+    waitForScene(game, SceneType::Map);
+}
+
+GuidLayer& awaitMask(GameDriver& game) {
+    game.waitUntil([&] { return game.find<GuidLayer>() != nullptr; }, "the lesson's mask", 30);
+    return *game.find<GuidLayer>();
+}
+
+/// Level 10: the hero is lent a legendary suit for two fights, is shown it in the bag, and gives
+/// it back in a puff of smoke. Its fights are told to no server.
+void tryTheLegendSuit(GameDriver& game) {
+    const PurchaseGuideMgr& lesson = *PurchaseGuideMgr::SharedManager();
+    game.waitFor<LevelDialog>();
+    EXPECT_TRUE(lesson.isActive());
+    while (game.find<LevelDialog>() || game.find<LevelReward>()) {
+        game.wait(1.5f);
+        game.tap(kAside);
+    }
+    hearTheStory(game, "purchase_map_1_0", "lesson_purchase_story");
+    winInTheLentSuit(game, "lesson_purchase_fight_1");
+    EXPECT_EQ(blackboard().getValue<int>(MyProtocal::kPurchaseGuideIndex), 1);
+
+    hearTheStory(game, "purchase_map_2_0", "lesson_purchase_bag_story");
+    awaitMask(game);
+    game.wait(1);
+    game.screenshot("journey/lesson_purchase_bag_button");
+    game.tap(PvEMapMenu::current()->getBackpackBtn());
+    BackpackDialog& bag = *game.waitFor<BackpackDialog>();
+    game.waitUntil([&] { return bag.getState() == MyWidgetLayer::State::Normal; }, "the bag");
+    game.wait(0.5f);
+    game.screenshot("journey/lesson_purchase_legend_tab");
+    game.tap(bag.getMyTab()->getMyTabBtnsArray()[BackpackDialog::kLegendTab].get());
+    game.waitUntil([&] { return lesson.getBagStep() == 3; }, "the pieces' reveal", 30);
+    game.wait(0.5f);
+    game.screenshot("journey/lesson_purchase_legend_pieces");
+    game.tap(bag.getCloseBtn());
+    game.waitUntilGone<BackpackDialog>();
+
+    hearTheStory(game, "purchase_map_3_0", "lesson_purchase_second_story");
+    winInTheLentSuit(game, "lesson_purchase_fight_2");
+    EXPECT_EQ(blackboard().getValue<int>(MyProtocal::kPurchaseGuideIndex), 2);
+    awaitMask(game);
+    game.wait(0.3f);
+    game.screenshot("journey/lesson_purchase_smoke");
+    hearTheStory(game, "purchase_map_4_0", "lesson_purchase_farewell");
+    game.waitUntil([&] { return !lesson.isActive(); }, "the lesson's end");
+    EXPECT_EQ(game.network().count("MapBattleResult"), 0) << "the lent suit's fights";
+}
+
+/// The gift of level 6, found in the bag at the camp: the blacksmith identifies it, the lesson
+/// hurries the work for nothing, and the helmet is picked up and put on.
+void identifyAndWearTheHelmet(GameDriver& game) {
+    const auto smithButton = [] { return CampUI::current()->getToggleButtons()->getButton(1); };
+    game.waitForKey("guide_11_1");
+    EXPECT_TRUE(guide().isDone(GuideSlot::Equip));
+    game.wait(1);
+    game.screenshot("journey/lesson_equip_found");
+    game.tap(kAside);
+    game.waitForKey("guide_11_2");
+    game.wait(0.5f);
+    game.screenshot("journey/lesson_equip_smith_button");
+    game.tap(smithButton());
+
+    auto& smithy = *game.waitFor<IdentifyDialog>();
+    game.waitForKey("guide_11_3");
+    game.wait(0.5f);
+    game.screenshot("journey/lesson_equip_piece");
+    game.tap(centreOf(smithy.getUnidentifiedGrid()->getActiveUI()));
+    auto& offer = *game.waitFor<PopItemBtns>();
+    game.wait(0.5f);
+    game.tap(offer.getButtons().front());
+    auto& question = *game.waitFor<IdentifyMessageBox>();
+    game.waitForKey("guide_11_3_2");
+    game.screenshot("journey/lesson_equip_identify");
+    game.tap(question.getButtonOk());
+
+    const int zeus = player().getZeus();
+    game.waitForKey("guide_11_4");
+    game.wait(0.5f);
+    game.screenshot("journey/lesson_equip_speedup");
+    game.tapKey("speedup");
+    EXPECT_EQ(player().getZeus(), zeus) << "the lesson's hurry is free";
+    game.waitForKey("guide_11_6");
+    game.wait(0.5f);
+    game.tapKey("pick_up");
+    auto& result = *game.waitFor<CompleteIdentifyMessageBox>();
+    game.wait(1);
+    game.screenshot("journey/lesson_equip_result");
+    game.tap(result.getCloseBtn());
+
+    game.waitForKey("guide_11_8");
+    game.wait(0.5f);
+    game.tap(kAside);
+    game.waitForKey("guide_11_9");
+    game.wait(0.5f);
+    game.screenshot("journey/lesson_equip_hero_button");
+    game.tap(smithButton());
+    auto& hero = *game.waitFor<HeroEquipDialog>();
+    game.waitForKey("guide_11_10");
+    game.wait(0.5f);
+    game.screenshot("journey/lesson_equip_cell");
+    game.tap(hero.getActiveItem());
+    auto& wear = *game.waitFor<PopItemBtns>();
+    game.wait(0.5f);
+    game.tap(wear.getButtons().front());
+    EXPECT_EQ(game.waitForRequest("RecordGuideStep").body["step"], 7);
+    const auto worn = player().getEquippackData()->getEquip(1);
+    ASSERT_TRUE(worn);
+    EXPECT_EQ(worn->typeId, 102);
+}
+
+/// From the map the finger leads home to the blacksmith, whose dialog is talked through, and whose
+/// two marked tabs are visited.
+void visitTheBlacksmith(GameDriver& game) {
+    using State = GuideIdentifyDialogMgr::State;
+    const GuideIdentifyDialogMgr& lesson = *GuideIdentifyDialogMgr::SharedManager();
+    game.waitUntil([&] { return lesson.getState() == State::OnBackButton; }, "the way home");
+    waitForScene(game, SceneType::Map);
+    game.wait(2);
+    game.screenshot("journey/lesson_smith_home");
+    game.tap(PvEMapMenu::current()->getBackTown());
+    arriveInCamp(game);
+    ASSERT_NO_FATAL_FAILURE(identifyAndWearTheHelmet(game));
+    game.tap(game.find<HeroEquipDialog>()->getCloseBtn());
+    game.waitUntilGone<HeroEquipDialog>();
+    // The helmet's lesson ended by the army: the blacksmith is the page before.
+    EXPECT_EQ(lesson.getState(), State::OnCampButton);
+    const CampGround& ground = *CampScene::current()->getCampGround();
+    ASSERT_EQ(ground.getCurPage(), CampPage::kArmy);
+    game.drag({200, 320}, {800, 320});
+    game.waitUntil([&] { return ground.getCurPage() == CampPage::kBlacksmith; }, "the smithy");
+    game.wait(1);
+    game.screenshot("journey/lesson_smith_button");
+    game.tap(CampUI::current()->getToggleButtons()->getButton(1));
+
+    IdentifyDialog& dialog = *game.waitFor<IdentifyDialog>();
+    for (int line = 0; line <= 3; ++line) {
+        game.waitForKey(HString::format("Guide_IDentifyDlg_%d", line));
+        game.wait(0.5f);
+        if (line == 0) game.screenshot("journey/lesson_smith_talk");
+        game.tap(kAside);
+    }
+    game.wait(1);
+    EXPECT_EQ(lesson.getState(), State::BothTips);
+    game.screenshot("journey/lesson_smith_tips");
+    const auto& tabs = dialog.getTabs()->getMyTabBtnsArray();
+    // The recycling tab, which was marked; and, once back from the other, a second time.
+    game.tap(tabs[IdentifyDialog::kRecycleTab].get());
+    game.runFrames(2);
+    EXPECT_EQ(lesson.getState(), State::SecondTip);
+    game.tap(tabs[IdentifyDialog::kIdentifyTab].get());
+    game.tap(tabs[IdentifyDialog::kRecycleTab].get());
+    game.runFrames(2);
+    EXPECT_EQ(lesson.getState(), State::Done);
+    game.tap(dialog.getCloseBtn());
+    game.waitUntilGone<IdentifyDialog>();
+    EXPECT_EQ(lesson.getState(), State::Idle);
+}
+
 TEST(Journey, RoadToLevelTenFromBarrowDowns) {
     GameDriver game;
     arriveAtBarrowDowns(game);
@@ -511,7 +788,28 @@ TEST(Journey, RoadToLevelTenFromBarrowDowns) {
     expectTheLessonGone(game, "the pet's lesson");
     game.tap(CampUI::current()->getLeaveButton());
     enterMap(game, 14);
-    // Next to add: the bomb and the boss of map 14, the boss rush, map 6 and level 10's lessons.
+    ASSERT_NO_FATAL_FAILURE(shootTheBomb(game));
+    ASSERT_NO_FATAL_FAILURE(walkTheBlackForge(game));
+    // The Blacksmith's defeat opens the boss rush, which the camp shows on the way on.
+    travelOn(game, 6);
+    ASSERT_NO_FATAL_FAILURE(enterTheBossRush(game));
+    game.network().forgetRequests();
+    ASSERT_NO_FATAL_FAILURE(tryTheLegendSuit(game));
+    EXPECT_FALSE(guide().isGuiding()) << "the rush's lesson has given way";
+    // The map goes on where the lesson took over: the troops of level 10 are tried out, and that
+    // fight sends the hero home to the blacksmith.
+    waitForScene(game, SceneType::Fight);
+    tryTheUnlockedClass(game);
+    ASSERT_NO_FATAL_FAILURE(visitTheBlacksmith(game));
+    expectTheLessonGone(game, "the blacksmith's lesson");
+    // Next to add: map 6, its gems and the shop page.
+
+    logInAfresh(game);
+    for (const GuideSlot slot :
+         {GuideSlot::PetEquip, GuideSlot::SuperBomb, GuideSlot::EnterBossRush, GuideSlot::Equip,
+          GuideSlot::BuyMovePoints}) {
+        EXPECT_TRUE(guide().isDone(slot)) << static_cast<int>(slot);
+    }
 }
 
 }  // namespace

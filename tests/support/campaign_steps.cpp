@@ -57,19 +57,6 @@ constexpr float kLongestBattle = 120;
 
 constexpr Vec2 kAnywhere(480, 600);
 
-/// Sends every troop into the fight that is being prepared, wins, and leaves the result.
-void winPreparedFight(GameDriver& game, const std::string& picture = {}) {
-    FightController& controller = awaitPreparation(game);
-    deploy(game, controller);
-    if (!picture.empty()) game.screenshot("journey/" + picture + "_prepare");
-    startBattle(game, controller);
-    WarResultDialog& result = awaitResult(game, kLongestBattle);
-    if (!picture.empty()) game.screenshot("journey/" + picture + "_won");
-    ASSERT_TRUE(result.getResult().win);
-    game.tap(result.getConfirmBtn());
-    waitForScene(game, SceneType::Map);
-}
-
 /// Turns the free card, takes what it gives, and leaves the rest.
 void playCards(GameDriver& game) {
     using Phase = CardDialog::Phase;
@@ -88,21 +75,6 @@ void playCards(GameDriver& game) {
     waitFor(Phase::Picking);
     game.tap(dialog->getCloseBtn());
     game.waitUntilGone<CardDialog>();
-}
-
-/// A class that the win has unlocked is tried out in a fight of its own, which the mascot talks
-/// the player through; then the map goes on.
-void tryTheUnlockedClass(GameDriver& game) {
-    TaskFightController& fight = awaitPreparation<TaskFightController>(game);
-    while (game.find<GuidLayer>()) {
-        game.tap(Vec2(480, 320));
-        game.wait(0.3f);
-    }
-    startBattle(game, fight);
-    // The lent troops may well win it alone before the wall is broken.
-    if (Unit* wall = fight.getEnemyArmy().getWall()) wall->deltaHp(-wall->getHp_Real());
-    game.tap(awaitResult(game, 120).getConfirmBtn());
-    waitForScene(game, SceneType::Map);
 }
 
 /// The mascot's words at levels 3 and 6, before their gift.
@@ -188,6 +160,40 @@ NewClearMap& finishMap(GameDriver& game) {
 }
 
 }  // namespace
+
+void tryTheUnlockedClass(GameDriver& game) {
+    TaskFightController& fight = awaitPreparation<TaskFightController>(game);
+    while (game.find<GuidLayer>()) {
+        game.tap(Vec2(480, 320));
+        game.wait(0.3f);
+    }
+    startBattle(game, fight);
+    // The lent troops may well win it alone before the wall is broken.
+    if (Unit* wall = fight.getEnemyArmy().getWall()) wall->deltaHp(-wall->getHp_Real());
+    game.tap(awaitResult(game, 120).getConfirmBtn());
+    waitForScene(game, SceneType::Map);
+}
+
+void winPreparedFight(GameDriver& game, const std::string& picture) {
+    for (int round = 1;; ++round) {
+        FightController& controller = awaitPreparation(game);
+        deploy(game, controller);
+        if (!picture.empty() && round == 1) game.screenshot("journey/" + picture + "_prepare");
+        startBattle(game, controller);
+        game.waitUntil(
+            [&] {
+                const WarController* next = WarController::getCurrentWarController();
+                return game.find<WarResultDialog>() || (next && next->getPrepareUI());
+            },
+            "the end of the round", kLongestBattle);
+        if (game.find<WarResultDialog>()) break;
+    }
+    WarResultDialog& result = awaitResult(game, kLongestBattle);
+    if (!picture.empty()) game.screenshot("journey/" + picture + "_won");
+    ASSERT_TRUE(result.getResult().win);
+    game.tap(result.getConfirmBtn());
+    waitForScene(game, SceneType::Map);
+}
 
 void celebrateLevel(GameDriver& game) {
     game.waitFor<LevelDialog>();

@@ -45,6 +45,15 @@ void celebrateLevel(GameDriver& game);
 /// Drags the troops from their cards onto the own half, one to a cell.
 void deploy(GameDriver& game, FightController& fight);
 
+/// Sends every troop into the fight that is being prepared, round after round, wins, and leaves
+/// the result. With a `picture`, the first round's preparation and the result are photographed
+/// under "journey/<picture>".
+void winPreparedFight(GameDriver& game, const std::string& picture = {});
+
+/// A class that a new level has unlocked is tried out in a fight of its own, which the mascot
+/// talks the player through; then the map goes on.
+void tryTheUnlockedClass(GameDriver& game);
+
 /// Attacks the enemy there with every troop, wins, and leaves the result. With a `picture`, the
 /// preparation and the result are photographed under "journey/<picture>".
 void battle(GameDriver& game, engine::Vec2 enemy, const std::string& picture = {});

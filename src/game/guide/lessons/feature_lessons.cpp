@@ -313,8 +313,11 @@ void SpecialMapLesson::step(int step) {
             }
             break;
         case 10:
-            if (!menuShown || !isRunning(map)) break;
+            // A fight that brings level 10 hands the map to that level's lesson, whose own fights
+            // replace this map: this lesson gives way at once rather than wait for a map that
+            // will not run again.
             if (PurchaseGuideMgr::SharedManager()->isActive()) return close();
+            if (!menuShown || !isRunning(map)) break;
             step_ = -1;
             nextStep_ = 11;
             mascotPage(map, {this, &SpecialMapLesson::listened}, feature_.afterFight);
