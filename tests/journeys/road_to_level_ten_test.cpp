@@ -561,8 +561,8 @@ void walkTheBlackForge(GameDriver& game) {
     ASSERT_NO_FATAL_FAILURE(battle(game, tile(14, 10), "map14"));
 }
 
-/// The camp leads through the fight chooser to the boss rush, flies to its first boss, has him
-/// beaten, and shows the way back through the atlas.
+/// The camp leads through the fight chooser to the boss rush, flies to its first boss, and has
+/// him beaten.
 void enterTheBossRush(GameDriver& game) {
     arriveInCamp(game);
     game.waitForKey("guide_enter_bossrush_1");
