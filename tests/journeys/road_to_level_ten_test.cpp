@@ -747,7 +747,8 @@ void visitTheBlacksmith(GameDriver& game) {
     EXPECT_EQ(lesson.getState(), State::OnCampButton);
     const CampGround& ground = *CampScene::current()->getCampGround();
     ASSERT_EQ(ground.getCurPage(), CampPage::kArmy);
-    game.drag({200, 320}, {800, 320});
+    // A swipe shorter than half of the narrowest window turns one page.
+    game.drag({300, 320}, {700, 320});
     game.waitUntil([&] { return ground.getCurPage() == CampPage::kBlacksmith; }, "the smithy");
     game.wait(1);
     game.screenshot("journey/lesson_smith_button");
