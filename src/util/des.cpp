@@ -2,6 +2,7 @@
 
 #include <nettle/cbc.h>
 #include <nettle/des.h>
+#include <cstring>
 
 #include "util/bytes.h"
 

@@ -1,5 +1,7 @@
 #include "ui/dialogs/esc_helper.h"
 
+#include <algorithm>
+
 #include "assets/strings/localized_string.h"
 #include "core/scene/scene_manager.h"
 #include "core/services/platform_callback_helper.h"

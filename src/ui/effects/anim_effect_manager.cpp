@@ -1,5 +1,7 @@
 #include "ui/effects/anim_effect_manager.h"
 
+#include <algorithm>
+
 #include "assets/skeleton/skeleton.h"
 #include "engine/base/scheduler.h"
 #include "engine/scene/director.h"

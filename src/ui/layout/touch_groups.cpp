@@ -1,5 +1,7 @@
 #include "ui/layout/touch_groups.h"
 
+#include <algorithm>
+
 #include "engine/widgets/menu_item.h"
 #include "ui/layout/ui_helper.h"
 #include "util/log.h"
