@@ -10,7 +10,7 @@ namespace vh {
 class HeroSpellPutOnView;
 class MyPopView;
 class PutonSpellItem;
-class SpellInfo;
+struct SpellInfo;
 enum class BoxResult;
 
 /// The spell page of the tidy dialog: the hero's worn slots, a chooser for a tapped one, and the

@@ -88,7 +88,7 @@ public:
     void equipTabCallback() { selectFilter(kEquipment); }
     void usedTabCallback() { selectFilter(kUsed); }
     /// Shows the current filter again, from the top.
-    void active() { selectFilter(filter_); }
+    void active() override { selectFilter(filter_); }
     void currentTabChanged();
     void refreshGrids() { reloadGridData(filter_); }
     void reloadGridData(TabType filter);

@@ -53,7 +53,7 @@ public:
     }
     bool init(BackpackDialog* dialog);
 
-    void active() {}
+    void active() override {}
     void update(float dt) override;
     bool onTouchBegan(const engine::Touch& touch) override;
 

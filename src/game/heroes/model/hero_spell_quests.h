@@ -4,7 +4,7 @@
 
 namespace vh {
 
-class SpellInfo;
+struct SpellInfo;
 
 /// The changes that the player makes to the hero's spells, wherever he makes them.
 enum class SpellQuest { Wear = 0, Learn = 1, LearnToTop = 2, UnlockSlot = 3 };

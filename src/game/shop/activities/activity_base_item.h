@@ -14,7 +14,7 @@ public:
     bool init(ActivityBase* activity, std::string_view document);
 
     /// Selects the activity.
-    virtual void active();
+    void active() override;
     /// Unselects it and leaves the dialog.
     virtual void deActive();
     /// Shows that the activity has ended.

@@ -22,7 +22,7 @@ public:
     ~ChatTabItem() override;
     virtual bool init(ChatDailog* dialog);
 
-    virtual void active() override {}
+    void active() override {}
     virtual void refresh();
     virtual void sendBtnCallback();
     virtual bool canChat() const;
