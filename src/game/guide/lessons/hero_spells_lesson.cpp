@@ -347,17 +347,7 @@ void HeroSpellsLesson::finish_guide9_step8(const Touch& touch) {
 }
 
 void HeroSpellsLesson::finish_guide9_step9(const Touch& touch) {
-    CampUI* hud = lessonCampHud();
-    RectNotifyButton* button = hud ? hud->getLeaveButton() : nullptr;
-    const bool leaving = button && hits(*button, touch.getLocation());
-
-    close_guide_9();
-    if (leaving) {
-        guide().props().releasePumkin();
-        hud->tomapBtnCallback();
-    } else {
-        sendMascotAway();
-    }
+    closeAtMapButton(touch, {this, &HeroSpellsLesson::close_guide_9});
 }
 
 void HeroSpellsLesson::close_guide_9() {

@@ -4,6 +4,7 @@
 #include "assets/skeleton/skeleton.h"
 #include "assets/sprites/resource_data_helper.h"
 #include "assets/strings/localized_string.h"
+#include "engine/input/touch.h"
 #include "engine/scene/director.h"
 #include "engine/scene/scene.h"
 #include "engine/sprites/color_layer.h"
@@ -18,6 +19,7 @@
 #include "ui/dialogs/message_box_base.h"
 #include "ui/layout/ui_helper.h"
 #include "ui/widgets/button_with_skeleton.h"
+#include "ui/widgets/rect_notify_button.h"
 
 namespace vh::lesson {
 namespace {
@@ -117,6 +119,21 @@ GuidePumkinSpine* sayAt(Node* scene, GuidePumkinSpine::Place place, std::string_
 
 void sendMascotAway() {
     if (GuidePumkinSpine* figure = mascot()) figure->goneIfVisible();
+}
+
+bool closeAtMapButton(const engine::Touch& touch, const Callback<void()>& close) {
+    CampUI* hud = lessonCampHud();
+    RectNotifyButton* button = hud ? hud->getLeaveButton() : nullptr;
+    const bool leaving = button && hits(*button, touch.getLocation());
+
+    close();
+    if (!leaving) {
+        sendMascotAway();
+        return false;
+    }
+    guide().props().releasePumkin();
+    hud->tomapBtnCallback();
+    return true;
 }
 
 Skeleton* finger() {

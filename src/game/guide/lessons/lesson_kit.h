@@ -65,6 +65,10 @@ engine::Vec2 placeOf(const engine::Node& node);
 /// Whether the window point lies on the node.
 bool hits(const engine::Node& node, engine::Vec2 windowPoint);
 
+/// Ends a lesson whose last step points at the camp's way to the map: `close` runs, then a tap on
+/// that button leaves for the map and any other tap sends the mascot away. True when it left.
+bool closeAtMapButton(const engine::Touch& touch, const Callback<void()>& close);
+
 /// How a control is lifted out of the dark: its parent, the holder, and the control itself come
 /// to the front, with a glow behind the control and a veil behind the glow, both in the holder.
 struct Spotlight {

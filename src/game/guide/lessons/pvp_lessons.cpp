@@ -254,18 +254,8 @@ void PvpToCampLesson::goOn(int step) {
 }
 
 void PvpToCampLesson::finish_guide10_3_step5(const Touch& touch) {
-    CampUI* ui = lessonCampHud();
-    RectNotifyButton* button = ui ? ui->getLeaveButton() : nullptr;
-    const bool leaving = button && hits(*button, touch.getLocation());
-
-    close_guide_10_3();
-    if (leaving) {
-        guide().props().releasePumkin();
-        ui->tomapBtnCallback();
-    } else {
-        sendMascotAway();
-        if (ui) ui->fadeIn();
-    }
+    if (closeAtMapButton(touch, {this, &PvpToCampLesson::close_guide_10_3})) return;
+    if (CampUI* ui = lessonCampHud()) ui->fadeIn();
 }
 
 void PvpToCampLesson::close_guide_10_3() {

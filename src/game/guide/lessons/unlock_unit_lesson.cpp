@@ -449,17 +449,7 @@ void UnlockUnitLesson::finish_guide42_step8004(const Touch& touch) {
 }
 
 void UnlockUnitLesson::finish_guide42_step5(const Touch& touch) {
-    CampUI* hud = lessonCampHud();
-    RectNotifyButton* button = hud ? hud->getLeaveButton() : nullptr;
-    const bool leaving = button && hits(*button, touch.getLocation());
-
-    close_guide_42();
-    if (leaving) {
-        guide().props().releasePumkin();
-        hud->tomapBtnCallback();
-    } else {
-        sendMascotAway();
-    }
+    closeAtMapButton(touch, {this, &UnlockUnitLesson::close_guide_42});
 }
 
 void UnlockUnitLesson::close_guide_42() {

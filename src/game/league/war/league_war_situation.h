@@ -1,6 +1,6 @@
 #pragma once
 
-#include <json/forwards.h>
+#include <json/value.h>
 
 #include "ui/builder/auto_ui_base_node.h"
 #include "ui/lists/item_grid.h"
