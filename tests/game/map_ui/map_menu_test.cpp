@@ -137,6 +137,34 @@ TEST(MapMenu, OnlyAPlayerWithACampGoesBackToIt) {
     EXPECT_FALSE(MapData::instance().isOutOfCamp());
 }
 
+TEST(MapMenu, GoingHomeCallsOffTheBlowAtAnEnemy) {
+    GameDriver game;
+    const engine::Vec2 road = standBesideRoad(game);
+    MapHelper::_mapconf.at(3).state = MapState::Cleared;
+    MapHero& hero = *MapLayer::_currentInstance->getMapHero();
+
+    // The pack on the road, three tiles further east, with the hero beside it.
+    const engine::Vec2 tile =
+        road - MapLayer::_currentInstance->mapPos2Win({3.5f * 128, 7.5f * 128});
+    const engine::Vec2 pack = road + tile * 3;
+    hero.changeToPosition({6.5f * 128, 7.5f * 128});
+    game.wait(0.5f);
+    game.tap(pack);
+    game.wait(0.5f);
+    if (!hero.isAttack()) game.tap(pack);
+    game.waitUntil([&] { return hero.isAttack(); }, "the hero's blow");
+
+    // As a finger on the button would, while the blow is struck.
+    menu().menuBacktownCallback();
+    EXPECT_TRUE(hero.isStand());
+    game.waitUntil(
+        [] { return SceneManager::sharedManager()->getCurrentSceneType() == SceneType::Camp; },
+        "the camp");
+    game.wait(1);
+    EXPECT_EQ(game.network().count("MapBattle"), 0);
+    EXPECT_EQ(SceneManager::sharedManager()->getCurrentSceneType(), SceneType::Camp);
+}
+
 SCREEN_TEST(MapMenu, TheLeagueWarShowsItsScoreAndHasNoTools) {
     MapLayer& layer = enterMap(game);
     MapHelper::fightingID = MapHelper::kLeagueWarTag;

@@ -423,6 +423,9 @@ void PvEMapMenu::menuTransferCallBack() {
     map.addOpList(Operation(MapOp::ReturnToCamp));
     map.sync();
 
+    // The hero leaves the map where he stands: a blow that he was about to strike would start a
+    // fight while the camp is on its way, on a map that the server has been told he left.
+    halt(*layer_->getMapHero());
     layer_->getMapGround()->getWarFog()->finishScopeSpread();
     play(MapSfx::GoHome);
     blackboard().putValue(MyProtocal::kGoHomeInfo, kArrivesFromMap);
