@@ -13,9 +13,6 @@
 #include <typeinfo>
 
 #include "assets/skeleton/skeleton.h"
-#include "battle/battle_manager.h"
-#include "battle/headless/headless_battle.h"
-#include "config/configs_manager.h"
 #include "core/scene/scene_manager.h"
 #include "engine/input/keyboard.h"
 #include "engine/input/touch_dispatcher.h"
@@ -32,10 +29,11 @@
 #include "game/fight/guide/fight_guide_desc_layer.h"
 #include "game/fight/guide/fight_guide_layer.h"
 #include "game/fight/guide/guide_fight_controller.h"
+#include "game/fight/raid.h"
 #include "game/map/entities/map_entity.h"
-#include "game/player/model/battle_layout.h"
 #include "game/player/model/data_manager.h"
 #include "support/local_server.h"
+#include "support/node_search.h"
 #include "support/second_player.h"
 #include "ui/dialogs/modal_layer.h"
 #include "ui/widgets/my_tab_btn.h"
@@ -58,7 +56,8 @@ constexpr int kStrayEvents = 3 * kDeadEndEvents;
 /// as a screen of its own, so one that nothing passes is still a dead end after `kDeadEndEvents`.
 constexpr int kFirstHomeEvents = 8 * kDeadEndEvents;
 
-/// VH_MONKEY_TRACE=1 prints every event as it is played.
+/// VH_MONKEY_TRACE=1 prints every event as it is played; VH_MONKEY_SHOT=N photographs the screen
+/// after event N (build/screens/monkey/shot_*.png) and prints its tree.
 const bool kTrace = std::getenv("VH_MONKEY_TRACE") != nullptr;
 
 bool isLogin(const std::string& screen) {
@@ -180,17 +179,7 @@ private:
 
     /// A won raid that steals a few coins, with the replay of a fight between two formations.
     void raid(std::ostringstream& line) {
-        if (replay_.isNull()) {
-            const auto army = [](int id) {
-                return ConfigsManager::sharedInstance()
-                    .getBattleLayoutByformationId(id)
-                    ->getArmyInfo();
-            };
-            HeadlessBattle fight;
-            fight.startFight(*army(5), *army(3));
-            while (!fight.getManager().isOver()) fight.runSteps(1);
-            replay_ = fight.getManager().getReplayJson();
-        }
+        if (replay_.isNull()) replay_ = replayOf(5, 3);
         Json::Value won = JsonUtil::object({{"result", 0}, {"star", 2}, {"steal_money", 40}});
         won["record"] = replay_;
         line << "raids the camp";
@@ -286,6 +275,10 @@ public:
             game_.wait(seconds);
         }
         remember(line.str());
+        if (const char* shot = std::getenv("VH_MONKEY_SHOT"); shot && events_ == std::atoi(shot)) {
+            game_.screenshot("monkey/shot");
+            std::cerr << describeTree() << "\n";
+        }
         watchForDeadEnds();
     }
 

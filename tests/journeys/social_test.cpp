@@ -2,20 +2,17 @@
 
 #include <algorithm>
 
-#include "battle/battle_manager.h"
-#include "battle/headless/headless_battle.h"
-#include "config/configs_manager.h"
 #include "core/my_protocal.h"
 #include "core/scene/scene_manager.h"
 #include "core/shared_map_manager.h"
 #include "engine/widgets/edit_box.h"
 #include "game/camp/camp_stage.h"
 #include "game/camp/hud/camp_ui.h"
+#include "game/fight/raid.h"
 #include "game/hud/my_item_ui.h"
 #include "game/league/model/league_manager.h"
 #include "game/map/model/map_data.h"
 #include "game/map/model/map_hero_data.h"
-#include "game/player/model/battle_layout.h"
 #include "game/player/model/data_manager.h"
 #include "game/player/model/play_info_data.h"
 #include "game/player/model/war_report_data.h"
@@ -232,17 +229,6 @@ void takeTheWelcomeGift(GameDriver& game) {
 
 // B raids A's camp
 
-/// The replay of B's raid.
-Json::Value recordedBattle() {
-    const auto army = [](int id) {
-        return ConfigsManager::sharedInstance().getBattleLayoutByformationId(id)->getArmyInfo();
-    };
-    HeadlessBattle fight;
-    fight.startFight(*army(5), *army(3));
-    while (!fight.getManager().isOver()) fight.runSteps(1);
-    return fight.getManager().getReplayJson();
-}
-
 /// B wins a raid on A's camp and steals 120 coins. The server leaves A the report and tells him;
 /// A's game fetches it and books the loss.
 int sufferARaid(GameDriver& game, SecondPlayer& b) {
@@ -250,7 +236,7 @@ int sufferARaid(GameDriver& game, SecondPlayer& b) {
     const int coins = purse.getMoney(), medals = purse.getMedal();
     game.network().forgetRequests();
     Json::Value won = JsonUtil::object({{"result", 0}, {"star", 2}, {"steal_money", 120}});
-    won["record"] = recordedBattle();
+    won["record"] = replayOf(5, 3);
     b.raid(player().getPlayerId(), won);
     game.waitForRequest("GetNewMail");
     settleRequests(game);

@@ -10,6 +10,17 @@
 
 namespace vh::test {
 
+/// The replay of a battle between two configured formations, fought to its end.
+inline Json::Value replayOf(int attackers, int defenders) {
+    const auto army = [](int id) {
+        return ConfigsManager::sharedInstance().getBattleLayoutByformationId(id)->getArmyInfo();
+    };
+    HeadlessBattle fight;
+    fight.startFight(*army(attackers), *army(defenders));
+    while (!fight.getManager().isOver()) fight.runSteps(1);
+    return fight.getManager().getReplayJson();
+}
+
 /// Files the report of a raid that has overrun the player's defence.
 inline void sufferRaid(int recordId) {
     ArmyInfo defenders;
