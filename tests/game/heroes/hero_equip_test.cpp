@@ -3,6 +3,7 @@
 #include "assets/strings/localized_string.h"
 #include "core/net_params.h"
 #include "game/camp/folk/camp_unit.h"
+#include "game/heroes/backpack/base_group_grid.h"
 #include "game/heroes/backpack/base_item_grid.h"
 #include "game/heroes/blacksmith/item_update_dlg.h"
 #include "game/heroes/equipment/equip_migration_dialog.h"
@@ -172,6 +173,29 @@ SCREEN_TEST(HeroEquip, TheHelmetDraggedToTheGridIsTakenOffAndARingGoesToTheFreeH
         }
     }
     EXPECT_THAT(ops, testing::ElementsAre(testing::Pair(1, -1), testing::Pair(0, 6)));
+}
+
+TEST(HeroEquip, ARingHeldAndDraggedOntoTheHeroIsWorn) {
+    GameDriver game;
+    logIn(game);
+    game.showEmptyScene();
+    auto* dialog = openDialog<HeroEquipDialog>();
+    game.wait(1);
+    dialog->getEquipTab()->setActivatedIndex(HeroEquipDialog::kRingTab);
+    game.wait(0.5f);
+    const int bagRing = static_cast<int>(HeroEquipDialog::getOwnedEquips(2).size()) - 1;
+    BaseItemGrid* ring = dialog->getGroupGrids()->ItemAtIndex(bagRing);
+    ASSERT_TRUE(ring && ring->getData());
+    const ItemPtr ringPiece = ring->getData();
+
+    // The drop takes the dragged copy off the dialog before the grid lets go of it.
+    game.press(centreOf(ring));
+    game.wait(1);
+    game.moveTo(centreOf(dialog->getPutonRegion()), 0.3f);
+    game.release();
+    game.wait(0.5f);
+    EXPECT_FALSE(dialog->getChildByTag(BaseGroupGrid::kDragTag));
+    EXPECT_EQ(worn().getEquip(EquipPackData::kSecondRingSlot), ringPiece);
 }
 
 }  // namespace

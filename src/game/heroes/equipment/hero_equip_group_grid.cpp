@@ -136,7 +136,8 @@ void HeroEquipGroupGrid::gridViewCellTouchUp(GridView*, GridViewCell* holder, co
     holding_ = false;
     HeroEquipDialog* owner = dialog();
     BaseItemGrid* cell = cellIn(holder);
-    BaseItemGrid* copy = getDragCopy();
+    // Held: a drop onto the hero takes the copy off the dialog.
+    const RefPtr<BaseItemGrid> copy(getDragCopy());
     if (owner && cell && getIsTouched() && !moving_ && !copy && !cell->getIsEmpty() &&
         !owner->isDetailShown()) {
         owner->showPopBtns(cell);
