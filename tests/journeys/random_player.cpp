@@ -429,7 +429,8 @@ int fromEnvironment(const char* name, int fallback) {
 void playMonkey(GameDriver& game, unsigned seed, int events, bool newPlayer,
                 SecondPlayer* neighbour) {
     std::optional<Neighbour> company;
-    if (neighbour) company.emplace(*neighbour, player().getPlayerId());
+    // A neighbour without a hero, on a server of new players, is nobody that could meet the player.
+    if (neighbour && neighbour->hasHero()) company.emplace(*neighbour, player().getPlayerId());
     RandomPlayer monkey(game, seed, newPlayer, std::move(company));
     for (int event = 0; event < events; ++event) {
         try {

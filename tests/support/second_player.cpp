@@ -92,6 +92,10 @@ SecondPlayer::~SecondPlayer() {
     if (client_) client_->destroy();
 }
 
+bool SecondPlayer::hasHero() const {
+    return JsonUtil::getInt(JsonUtil::member(login_, "hero"), "hero_id", -1) >= 0;
+}
+
 Json::Value SecondPlayer::send(const std::string& name, const Json::Value& members) {
     Json::Value reply = trySend(name, members);
     if (JsonUtil::getInt(reply, "ack_code") < 0) {

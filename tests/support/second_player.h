@@ -27,6 +27,8 @@ public:
     int playerId() const { return playerId_; }
     /// The login's reply.
     const Json::Value& login() const { return login_; }
+    /// Whether his account has a hero yet: on a server of new players, a device has none.
+    bool hasHero() const;
 
     /// A request of the game server with the player's token; its reply. A refusal throws.
     Json::Value send(const std::string& name, const Json::Value& members = Json::objectValue);
