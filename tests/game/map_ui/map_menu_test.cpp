@@ -4,6 +4,7 @@
 #include "assets/strings/localized_string.h"
 #include "core/my_protocal.h"
 #include "core/scene/scene_manager.h"
+#include "engine/input/touch_dispatcher.h"
 #include "engine/sprites/sprite.h"
 #include "game/hud/request_union_solider_dialog.h"
 #include "game/hud/resources_ui.h"
@@ -137,7 +138,7 @@ TEST(MapMenu, OnlyAPlayerWithACampGoesBackToIt) {
     EXPECT_FALSE(MapData::instance().isOutOfCamp());
 }
 
-TEST(MapMenu, GoingHomeCallsOffTheBlowAtAnEnemy) {
+TEST(MapMenu, GoingHomeCallsOffTheBlowAtAnEnemyAndTakesNoTouchesUntilTheCamp) {
     GameDriver game;
     const engine::Vec2 road = standBesideRoad(game);
     MapHelper::_mapconf.at(3).state = MapState::Cleared;
@@ -157,12 +158,15 @@ TEST(MapMenu, GoingHomeCallsOffTheBlowAtAnEnemy) {
     // As a finger on the button would, while the blow is struck.
     menu().menuBacktownCallback();
     EXPECT_TRUE(hero.isStand());
+    // Nor may the fight chooser, a map or a tool cross the way home.
+    EXPECT_FALSE(engine::TouchDispatcher::get().isDispatchEvents());
     game.waitUntil(
         [] { return SceneManager::sharedManager()->getCurrentSceneType() == SceneType::Camp; },
         "the camp");
     game.wait(1);
     EXPECT_EQ(game.network().count("MapBattle"), 0);
     EXPECT_EQ(SceneManager::sharedManager()->getCurrentSceneType(), SceneType::Camp);
+    EXPECT_TRUE(engine::TouchDispatcher::get().isDispatchEvents());
 }
 
 SCREEN_TEST(MapMenu, TheLeagueWarShowsItsScoreAndHasNoTools) {

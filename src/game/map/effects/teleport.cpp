@@ -85,7 +85,15 @@ private:
     Vec2 to_;
 };
 
-class GoHomeTeleport : public Teleport {
+/// Touches wait too: a fight or another map chosen while the camp is asked for would cross it.
+class GoHomeTeleport : public BlockingTeleport {
+public:
+    bool init(Vec2 point) {
+        TouchDispatcher::get().setDispatchEvents(false);
+        return Teleport::init(point);
+    }
+
+private:
     void onKeyPoint() override {
         hero().setVisible(false);
         SceneManager::sharedManager()->runScene(SceneType::Camp, TransitionType::Common);
