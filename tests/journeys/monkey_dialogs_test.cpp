@@ -224,6 +224,8 @@ struct DialogStart {
     /// Whether the start leads to a fight of a kind that nothing runs yet. The fight scene logs
     /// that, and turns back.
     bool reachesUnbuiltFights = false;
+    /// Whether the start is a new player's, whose next login may bring the tutorial back.
+    bool newPlayer = false;
 };
 
 void PrintTo(const DialogStart& start, std::ostream* out) {
@@ -257,7 +259,7 @@ const DialogStart kStarts[] = {
          walkUpTo(game, MapHelper::kMapWorldBossTag, MapItemType::information);
          game.waitFor<MapBossrushInfoDialog>();
      }},
-    {"MapTaskResult", winTheMap},
+    {"MapTaskResult", winTheMap, false, true},
     {"Blessing",
      [](GameDriver& game) {
          enterMap(game);
@@ -381,7 +383,7 @@ TEST_P(MonkeyInDialogs, LeavesTheGamePlayable) {
     start.open(game);
     SecondPlayer neighbour(game.server(), "second-veteran");
     neighbour.connect();
-    playMonkey(game, seed, events, false, &neighbour);
+    playMonkey(game, seed, events, start.newPlayer, &neighbour);
 }
 
 INSTANTIATE_TEST_SUITE_P(Journey, MonkeyInDialogs, testing::ValuesIn(kStarts),
