@@ -4,7 +4,7 @@ from kit.art import frames, image_files
 from kit.colors import BLACK, GOLD, RED, WHITE, alpha
 from kit.data import strings
 from kit.drawing import Box, Light, Oval, Shape, Stamp, drawing, stroke
-from kit.painters import sign
+from kit.painters import glow, sign
 from kit.rigs.effects import POP
 from kit.skeleton import Skeleton, move, skeletons
 
@@ -57,9 +57,11 @@ def footprint():
 
 
 def trail_arrow():
-    """Points up; the game turns it along the road."""
-    rig = Skeleton(28, 28).bone("bone", drawing(Shape("M0 -9 L12 3 L7 8 L0 1 L-7 8 L-12 3 Z", GOLD, 2)))
-    return rig.animate("animation", 0.9, bone=move((0, -3), (0, 4), (0, -3), smooth=True))
+    """Points up; the game turns it along the road. Large, outlined and lit from below, so that a
+    trail reads at a glance on a sandy road."""
+    chevron = Shape("M0 -16 L20 4 L12 13 L0 2 L-12 13 L-20 4 Z", GOLD, 3)
+    rig = Skeleton(48, 48).bone("bone", drawing(Stamp(glow(52, GOLD), 0, 0), chevron))
+    return rig.animate("animation", 0.9, bone=move((0, -5), (0, 5), (0, -5), smooth=True))
 
 
 skeletons({"map_path_point": footprint(), "map_guidearrow": trail_arrow()}, "war_map_spine")

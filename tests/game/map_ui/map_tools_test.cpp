@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/map/fog/war_fog.h"
+#include "game/map/markers/walk_markers.h"
 #include "game/map/model/map_local_data.h"
 #include "game/map/model/map_units_data.h"
 #include "game/map_ui/tools/map_bag_mgr.h"
@@ -167,6 +168,31 @@ TEST(MapTools, TheWayBackToTheTombNeedsATomb) {
     EXPECT_EQ(hero.getTomb(), nullptr);
     game.wait(2);
     expectStored(game, {{kTomb, 1}});
+}
+
+SCREEN_TEST(MapTools, TheWayfinderLaysATrailFromTheHeroToTheGoal) {
+    enterWithTools(game);
+    const Vec2 hero = ground().getMapHero()->getPosition();
+    game.tap(findTool(game, kNavigation));
+    game.wait(1);
+    game.screenshot("map_ui/wayfinder");
+
+    const std::vector<PathArrow*> trail = game.findAll<PathArrow>(&ground());
+    ASSERT_GE(trail.size(), 3u) << "a trail of arrows";
+    const auto nearestArrow = [&trail](Vec2 point) {
+        float nearest = 1e9f;
+        for (const PathArrow* arrow : trail) {
+            nearest = std::min(nearest, arrow->getPosition().distanceTo(point));
+        }
+        return nearest;
+    };
+    EXPECT_LT(nearestArrow(hero), 128) << "the trail starts at the hero";
+    float nearest = 1e9f;
+    for (const auto& goal : ground().getNavigationTargets()) {
+        nearest = std::min(nearest, nearestArrow(goal->getPosition()));
+    }
+    EXPECT_LT(nearest, 256) << "the trail ends at a goal";
+    expectStored(game, {{kNavigation, 1}});
 }
 
 TEST(MapTools, AnEmptyBagSaysSoAndClosesAgain) {
