@@ -110,7 +110,7 @@ def add_hero(race):
     if race == "orc":
         add_look(rig, first_type, STONE_LOOK, cast.STONE_ORC)
 
-    head = prop(face(bare, 96), idle=move((0, 0), (0, 2), (0, 0), smooth=True),
+    head = prop(face(cast.HERO_FACES[race], 96), idle=move((0, 0), (0, 2), (0, 0), smooth=True),
                 grounded=False)
     skeletons({f"war_hero_{race}": rig, f"ui_head_{race}": head}, "war_hero_head")
 
@@ -150,7 +150,7 @@ def add_pets():
 def add_portraits():
     troops = (cast.OGRES | cast.PIKEMEN | cast.SHOOTERS | cast.MASKS | cast.GOBLINS | cast.KNIGHTS
               | {f"{name}_none": cast.MONSTERS[name] for name in ("anubis", "skull", "zombie")}
-              | {f"hero_{race}_none": outfit for race, outfit in cast.HEROES.items()}
+              | {f"hero_{race}_none": outfit for race, outfit in cast.HERO_FACES.items()}
               | {"viking_none": cast.VIKING})
     frames({f"ui_button_{name}": portrait(outfit) for name, outfit in troops.items()})
     frames({f"ui_button_{name}_none": icon(char, 76, tint=tint) for name, char, tint in (
@@ -160,12 +160,12 @@ def add_portraits():
     frames({"ui_button_xboy": drawing(nobody, label("?", 44), size=(84, 84)),
             "ui_button_xx": portrait(cast.SAGE)})
 
-    for name, outfit in (cast.HEROES | {"pumpkin": cast.PUMPKIN}).items():
+    for name, outfit in (cast.HERO_FACES | {"pumpkin": cast.PUMPKIN}).items():
         frames({f"ui_enemyhead_{name}": face(outfit, 72),
                 f"ui_enemyhead_{name}_big": portrait(outfit, 128)})
-    frames({"ui_enemyhead_elf.png": face(cast.HEROES["elf"], 72),
-            "ui_enemyhead_orc_big.png": portrait(cast.HEROES["orc"], 128),
-            "ui_enemyhead_undead_big.png": portrait(cast.HEROES["undead"], 128)}, "ui_war")
+    frames({"ui_enemyhead_elf.png": face(cast.HERO_FACES["elf"], 72),
+            "ui_enemyhead_orc_big.png": portrait(cast.HERO_FACES["orc"], 128),
+            "ui_enemyhead_undead_big.png": portrait(cast.HERO_FACES["undead"], 128)}, "ui_war")
 
     orge, oneeye, medusa, deathknight = cast.BOSSES.values()
     for name, outfit in (("5", cast.SMITH), ("boss2", orge), ("boss3", oneeye), ("903", medusa)):

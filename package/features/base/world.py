@@ -139,7 +139,7 @@ frames({
     "teleportericontakenbig": medallion("🌀", GOLD, 52),
     "minimap_abattoir_color minimap_abattoir_color.png": icon("🏟", 96),
     "minimap_portal_color minimap_portal_color.png": medallion("👹", PURPLE, 96),
-    **{f"minimap_{word}{side}": medallion(face(cast.HEROES[race]), fill, 38)
+    **{f"minimap_{word}{side}": medallion(face(cast.HERO_FACES[race]), fill, 38)
        for word, race in (("orc", "orc"), ("ud", "undead"), ("elf", "elf"))
        for side, fill in (("", BLUE), ("red", RED))},
 })
