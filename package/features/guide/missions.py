@@ -47,7 +47,7 @@ def hurry(minutes):
 
 
 def walk_at_most(points):
-    return f"Walk for no more than {points} action points", {"type": 10, "count": points}
+    return f"Use at most {points} action points", {"type": 10, "count": points}
 
 
 def stay_sober():

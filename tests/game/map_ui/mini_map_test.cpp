@@ -28,6 +28,7 @@
 #include "game/map_ui/missions/map_task_panel.h"
 #include "game/map_ui/missions/map_task_result.h"
 #include "game/map_ui/missions/map_task_target_dialog.h"
+#include "game/map_ui/missions/mission_title_reward.h"
 #include "game/map_ui/objects/pickup_dialog.h"
 #include "game/map_ui/objects/pumpkin_task_dialog.h"
 #include "game/map_ui/overview/outline_content.h"
@@ -95,6 +96,33 @@ SCREEN_TEST(MiniMap, ShowsMissionsOrTheDrawingAndLeadsToAnotherMap) {
     game.screenshot("map_ui/mission_target");
     game.tap(Vec2(480, 320));
     game.waitUntil([] { return MapLayer::_currentInstance->isEntrySequenceOver(); }, "the map");
+}
+
+SCREEN_TEST(MiniMap, EveryMissionKeepsItsRewardsOnThePage) {
+    enterMap(game);
+    game.tap(menu().getMiniMapBtn());
+    MiniMap& atlas = waitUntilOpen(game);
+    MapTaskPanel& page = *atlas.getTaskPanel();
+    const engine::Rect pageBox = page.getWorldBoundingBox();
+
+    int widest = 0;
+    for (const auto& [mapId, map] : MapHelper::_mapconf) {
+        if (MapHelper::isSpecialMap(mapId)) continue;
+        page.setData(map);
+        game.runFrames(1);
+        for (MissionTitleReward* mission : game.findAll<MissionTitleReward>(&page)) {
+            const engine::Rect row = mission->getWorldBoundingBox();
+            for (const engine::Node* reward : game.findAll<MyWidgetLayer>(mission)) {
+                const engine::Rect box = reward->getWorldBoundingBox();
+                EXPECT_GE(box.minX(), row.minX() - 1) << "map " << mapId;
+                EXPECT_LE(box.maxX(), row.maxX() + 1) << "map " << mapId;
+                EXPECT_GE(box.minY(), pageBox.minY()) << "map " << mapId;
+            }
+            widest =
+                std::max(widest, static_cast<int>(game.findAll<MyWidgetLayer>(mission).size()));
+        }
+    }
+    EXPECT_GE(widest, 3) << "some mission has a long row";
 }
 
 SCREEN_TEST(MiniMap, ATeleportClosesItAndLeavesTheBackKeyFree) {
