@@ -4,6 +4,7 @@
 #include "core/my_protocal.h"
 #include "core/shared_map_manager.h"
 #include "game/camp/camp_stage.h"
+#include "game/camp/folk/camp_unit.h"
 #include "game/camp/hud/camp_notices.h"
 #include "game/camp/hud/camp_shortcuts.h"
 #include "game/camp/hud/camp_ui.h"
@@ -12,6 +13,7 @@
 #include "game/camp/info/camp_info_dialog.h"
 #include "game/camp/neighbours/camp_neighbor.h"
 #include "game/camp/neighbours/neighbor_unit.h"
+#include "game/camp/tents/camp_army.h"
 #include "game/hud/request_union_solider_dialog.h"
 #include "game/hud/unit_info_popup.h"
 #include "game/league/model/donate_soldier_manager.h"
@@ -333,6 +335,31 @@ TEST_F(CampHudTest, VisitorsSideBySideShowEveryName) {
     for (const auto& walker : walkers) {
         EXPECT_EQ(static_cast<NeighborUnit&>(*walker->getUnit()).getPlateLift(), 0);
     }
+}
+
+TEST_F(CampHudTest, AVisitorsNameKeepsClearOfTheSignsAndTheCoinsHeldUp) {
+    openCamp(game, CampPage::kArmy);
+    CampUnit& hero = *campLayer().getCampArmy()->getHeroUnit();
+    hero.setPickMoney(50);
+    const auto& walkers = campLayer().getCampNeighbor()->getWalkers();
+    ASSERT_FALSE(walkers.empty());
+    for (const auto& walker : walkers) walker->getUnit()->setVisible(false);
+    auto& visitor = static_cast<NeighborUnit&>(*walkers.front()->getUnit());
+    visitor.setVisible(true);
+    visitor.setPostion(hero.getPosition() + engine::Vec2(20, 0));
+    game.runFrames(1);
+    game.screenshot("camp/visitor_beside_coins");
+
+    const auto coins = hero.getCoinBubbleBox();
+    ASSERT_TRUE(coins);
+    std::vector<engine::Rect> signs = campGround().getSignBoxes();
+    ASSERT_FALSE(signs.empty()) << "the tents' head count";
+    signs.push_back(*coins);
+    for (const engine::Rect& sign : signs) {
+        const engine::Size shared = visitor.getPlateBox().intersection(sign).size;
+        EXPECT_TRUE(shared.width <= 0 || shared.height <= 0);
+    }
+    EXPECT_GT(visitor.getPlateLift(), 0);
 }
 
 SCREEN_TEST(CampHud, ATappedVisitorSaysHisSignatureAboveHisName) {

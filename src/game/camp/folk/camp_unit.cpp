@@ -125,6 +125,11 @@ void CampUnit::initCoinUp() {
     UIHelper::addNodeToCenter(coinBubble_, coin_);
 }
 
+std::optional<Rect> CampUnit::getCoinBubbleBox() const {
+    if (!coinBubble_ || !coinBubble_->isVisibleInTree()) return std::nullopt;
+    return coinBubble_->getWorldBoundingBox();
+}
+
 void CampUnit::setPickMoney(int amount) {
     if (amount <= 0 && pickMoney_ > 0) pickUpLeft_ = kPickUpSeconds;
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "ui/effects/anim_item.h"
 
 namespace engine {
@@ -54,6 +56,8 @@ public:
     bool isPlayingPickUpAnim() const { return pickUpLeft_ > 0; }
     /// Null for a figure without a bubble.
     engine::Node* getCoinSprite() const { return coin_; }
+    /// The coin bubble as drawn, in world coordinates; nothing while none shows.
+    std::optional<engine::Rect> getCoinBubbleBox() const;
     /// Where a bubble or a name floats, in the figure's own space.
     engine::Vec2 getOverheadPoint() const;
 

@@ -245,6 +245,18 @@ std::vector<CampUnit*> CampGround::getUnits() const {
     return units;
 }
 
+void CampGround::addSign(Node* sign) {
+    signs_.emplace_back(sign);
+}
+
+std::vector<Rect> CampGround::getSignBoxes() const {
+    std::vector<Rect> boxes;
+    for (const WeakPtr<Node>& sign : signs_) {
+        if (sign && sign->isVisibleInTree()) boxes.push_back(sign->getWorldBoundingBox());
+    }
+    return boxes;
+}
+
 void CampGround::addUnit(CampUnit* unit) {
     std::erase_if(units_, [](const WeakPtr<CampUnit>& each) { return !each; });
     units_.emplace_back(unit);

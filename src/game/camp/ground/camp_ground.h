@@ -61,6 +61,11 @@ public:
     void addUnit(CampUnit* unit);
     void removeUnit(CampUnit* unit);
 
+    /// A board that the visitors' names keep clear of. The ground does not own it.
+    void addSign(engine::Node* sign);
+    /// Where the signs that show are drawn, in world coordinates.
+    std::vector<engine::Rect> getSignBoxes() const;
+
     /// Puts up a building that plays `state`. The caller keeps and updates it.
     AnimItem* addItem(const ResourceData& record, engine::Vec2 position, const std::string& state);
     /// The flash, with its sound, in which things come and go.
@@ -90,6 +95,7 @@ private:
     std::optional<CampBack> back_;
     std::vector<CampPage> pages_;
     std::vector<WeakPtr<CampUnit>> units_;
+    std::vector<WeakPtr<engine::Node>> signs_;
 
     int curPage_ = 1;
     bool isMoving_ = false;

@@ -154,8 +154,12 @@ void CampNeighbor::stackNamePlates() {
     }
     std::ranges::sort(shown, {}, [](const NeighborUnit* unit) { return unit->getPosition().x; });
 
-    // A visitor who speaks keeps his plate where it is, for his bubble points at it.
-    std::vector<Rect> placed;
+    // Plates keep clear of each other, of the camp's signs and of the coins that soldiers hold up
+    // to be picked. A visitor who speaks keeps his plate where it is, for his bubble points at it.
+    std::vector<Rect> placed = ground_.getSignBoxes();
+    for (const CampUnit* unit : ground_.getUnits()) {
+        if (const auto bubble = unit->getCoinBubbleBox()) placed.push_back(*bubble);
+    }
     const auto speaks = [](const NeighborUnit* unit) {
         return UnitInfoPopup::isSpeaking(unit->getUniqueTag());
     };
@@ -168,7 +172,7 @@ void CampNeighbor::stackNamePlates() {
             return box.minX() < other.maxX() && other.minX() < box.maxX() &&
                    box.minY() < other.maxY() && other.minY() < box.maxY();
         };
-        // Each lift clears one plate at most, so this ends.
+        // The plate rises past everything placed, so this ends.
         for (int lift = 0;; ++lift) {
             unit->setPlateLift(lift);
             box = unit->getPlateBox();

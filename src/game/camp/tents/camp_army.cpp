@@ -103,6 +103,7 @@ void CampArmy::addCounter() {
     counter_->setColor(ccClorWhiteGray);
     counter_->setPosition(page_.getPosition() + centred(kCounterPosition));
     ground_.addChild(counter_, kCounterZOrder);
+    ground_.addSign(counter_);
     updateCounter();
 }
 
