@@ -56,6 +56,10 @@ SCREEN_TEST(Mailbox, TabsShowTheirReportsAndWhatCanBeDoneWithThem) {
     game.waitForKey("attack_report");
     game.wait(0.5f);  // the dialog's pop is over
     EXPECT_TRUE(game.showsKey("no_report_available")) << "no report at all";
+    EXPECT_NEAR(game.findKey("no_report_available")->getWorldBoundingBox().center().x,
+                dialog->getWorldBoundingBox().center().x, 20)
+        << "in the middle of the empty list";
+    EXPECT_TRUE(game.showsKey("bt_mail"));
 
     fill();
     dialog->showTab(Tab::Attack);

@@ -41,6 +41,10 @@ WarReportManager& mailbox() {
 
 }  // namespace
 
+std::string WarReportDialog::getTitleText() const {
+    return tr("bt_mail");
+}
+
 WidgetLayout* WarReportDialog::createRootWidget() {
     return loadLayout(json_ui_war_report);
 }
@@ -63,8 +67,9 @@ bool WarReportDialog::init() {
     empty_ = MyLabel::create(tr("no_report_available"), kEmptyTextSize, true, kEmptyTextBox.width,
                              TextAlignment::Center);
     empty_->setColor(ccClorWhiteGray);
-    empty_->setAnchorPoint(Anchor::kBottomLeft);
-    empty_->setPosition(kEmptyTextAt);
+    // The label is only as wide as its text, so it is centred on the box that it would fill.
+    empty_->setAnchorPoint(Anchor::kBottom);
+    empty_->setPosition(kEmptyTextAt + Vec2(kEmptyTextBox.width / 2, 0));
     empty_->setVisible(false);
     getRootWidget()->addChild(empty_, 10);
 

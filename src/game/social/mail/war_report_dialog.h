@@ -35,7 +35,7 @@ public:
 
 private:
     WidgetLayout* createRootWidget() override;
-    std::string getTitleText() const override { return ""; }
+    std::string getTitleText() const override;
 
     void attackTabCallback();
     void defenceTabCallback();
