@@ -21,9 +21,10 @@ shared(
     area("new_chat_message", ROW_WIDTH, 132,
          area("back", ROW_WIDTH, 132),
          area("icon", 64, 64).at("top-left", 8, -6),
-         area("name", 220, 30).at("top-left", 80, -6),
-         area("position", 90, 26).at("top-right", -104, -8),
-         area("time", 92, 26).at("top-right", -8, -8),
+         area("name", 190, 30).at("top-left", 80, -6),
+         # "28 min ago" needs the time's whole width; the title stands clear of it.
+         area("position", 90, 26).at("top-right", -140, -8),
+         area("time", 124, 26).at("top-right", -8, -8),
          area("message", 404, 30).at("top-left", 80, -42),
          area("donate", ROW_WIDTH, 56,
               row(area("popu", 220, 30), space(), area("button", 150, 50), pad=(0, 16, 0, 80)))
