@@ -1,7 +1,8 @@
 // Coming and going, badges and touches.
 
 #include "game/map_ui/menu/pve_map_menu.h"
-#include "game/map/model/map_ids.h"
+
+#include <algorithm>
 
 #include "engine/actions/actions.h"
 #include "game/battle_view/drag/drag_spell_effect.h"
@@ -16,6 +17,7 @@
 #include "game/map/entities/map_camp_base.h"
 #include "game/map/markers/map_instant_item_manager.h"
 #include "game/map/model/map_helper.h"
+#include "game/map/model/map_ids.h"
 #include "game/map/scene/map_layer.h"
 #include "game/map_ui/boxes/map_info_popup.h"
 #include "game/map_ui/menu/map_activity_buttons.h"

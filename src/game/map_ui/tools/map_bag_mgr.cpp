@@ -1,5 +1,7 @@
 #include "game/map_ui/tools/map_bag_mgr.h"
 
+#include <algorithm>
+
 #include "assets/catalogue/catalogue.h"
 #include "assets/skeleton/animation_player.h"
 #include "assets/skeleton/skeleton.h"
