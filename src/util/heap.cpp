@@ -1,5 +1,7 @@
 #include "util/heap.h"
 
+#include <cstdlib>  // names the C library, so that the test below can tell which one it is
+
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
