@@ -171,46 +171,17 @@ void openSettings(const std::function<void()>& then) {
 
 /// The war of the leagues under way, and a fight for a camp of the other league, arranged.
 LeagueFightController& fightTheLeagueWar() {
-    constexpr int kOwnCamp = 500;
-    constexpr int kEnemyCamp = 520;
-    MapHelper::fightingID = MapHelper::kLeagueWarTag;
-    Json::Value war = JsonUtil::parse(R"({"league_battle": {"state": 3, "left_time": 3600,
-        "stars": 2, "opp_stars": 1, "player_fight_count": 0}, "is_map_valid": true})")
-                          .value();
-    war["map_enemy"][std::to_string(kOwnCamp)]["league_member"] =
-        JsonUtil::object({{"player_id", player().getPlayerId()}, {"name", "Aldric"}});
-    war["map_enemy"][std::to_string(kEnemyCamp)]["league_member"] =
-        JsonUtil::object({{"player_id", 3}, {"name", "Wren"}});
-    LeagueWarDataManage::sharedManager()->fromJson(war);
-
-    SharedMapManager& board = blackboard();
-    board.putValue(MyProtocal::kFightType, FightingType::League);
-    board.putValue(
-        MyProtocal::kFightLayout,
-        BattleLayouts{ConfigsManager::sharedInstance().getBattleLayoutByformationId(12)});
-    board.putValue(MyProtocal::kAttach,
-                   JsonUtil::toFastString(JsonUtil::object({{"CreepID", kEnemyCamp}})));
-    SceneManager::sharedManager()->runScene(SceneType::Fight, TransitionType::Common);
+    test::goToLeagueWar();
     return test::awaitPreparation<LeagueFightController>(driver());
 }
 
 /// A townsman's mine, as the mines hand it over for an attack, arranged.
 MineFightController& attackAMine() {
-    MineDataManage& mines = *MineDataManage::sharedManager();
-    mines.setMineDataByJson(1, JsonUtil::parse(R"({"id": 9, "mine_type": 21, "left_time": 9000,
-        "taken_time": 4000, "product_count": 100, "defender_formation_base_id": 10,
-        "player": {"player_id": 4, "hero_id": 0, "hero_name": "Osric", "level": 21,
-        "hero_formation": [[10, 0, 5, 1], [20, 0, 3, 1], [500, 0, 6, 0]]}})")
-                                   .value());
-    const auto mine = mines.getMineDataByPage(1);
-
-    SharedMapManager& board = blackboard();
-    board.putValue(MyProtocal::kMineId, mine->id);
-    board.putValue(MyProtocal::kMineType, mine->mineType);
-    board.putValue(MyProtocal::kFightLayout, BattleLayouts{mine->layout});
-    board.putValue(MyProtocal::kFightType, FightingType::Mine);
-    SceneManager::sharedManager()->runScene(SceneType::Fight);
-    return test::awaitPreparation<MineFightController>(driver());
+    return test::attackTheMine(driver(), R"({"id": 9, "mine_type": 21,
+        "left_time": 9000, "taken_time": 4000, "product_count": 100,
+        "defender_formation_base_id": 10, "player": {"player_id": 4, "hero_id": 0,
+        "hero_name": "Osric", "level": 21,
+        "hero_formation": [[10, 0, 5, 1], [20, 0, 3, 1], [500, 0, 6, 0]]}})");
 }
 
 /// The league's dialog, open on its first tab and at rest.

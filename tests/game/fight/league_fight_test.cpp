@@ -20,31 +20,9 @@
 namespace vh::test {
 namespace {
 
-constexpr int kOwnCamp = 500;
-constexpr int kEnemyCamp = 520;
-constexpr int kDefender = 3;
-
-/// The war itself, the player on a camp of his league and a townsman on one of the other's.
-void goToWar(int camp = kEnemyCamp) {
-    MapHelper::fightingID = MapHelper::kLeagueWarTag;
-    Json::Value document = JsonUtil::parse(R"({"league_battle": {"state": 3, "left_time": 3600,
-        "stars": 2, "opp_stars": 1, "player_fight_count": 0}, "is_map_valid": true})")
-                               .value();
-    document["map_enemy"][std::to_string(kOwnCamp)]["league_member"] =
-        JsonUtil::object({{"player_id", player().getPlayerId()}, {"name", "Aldric"}});
-    document["map_enemy"][std::to_string(kEnemyCamp)]["league_member"] =
-        JsonUtil::object({{"player_id", kDefender}, {"name", "Wren"}});
-    LeagueWarDataManage::sharedManager()->fromJson(document);
-
-    SharedMapManager& board = blackboard();
-    board.putValue(MyProtocal::kFightType, FightingType::League);
-    board.putValue(
-        MyProtocal::kFightLayout,
-        BattleLayouts{ConfigsManager::sharedInstance().getBattleLayoutByformationId(12)});
-    board.putValue(MyProtocal::kAttach,
-                   JsonUtil::toFastString(JsonUtil::object({{"CreepID", camp}})));
-    SceneManager::sharedManager()->runScene(SceneType::Fight, TransitionType::Common);
-}
+constexpr int kOwnCamp = kLeagueWarOwnCamp;
+constexpr int kEnemyCamp = kLeagueWarEnemyCamp;
+constexpr int kDefender = kLeagueWarDefender;
 
 Json::Value lockAnswer(int code) {
     return JsonUtil::object({{"ack_code", 0}, {"data", JsonUtil::object({{"code", code}})}});
@@ -58,7 +36,7 @@ SCREEN_TEST(LeagueFight, TheLockStartsTheAttackAndItsStarsCountForTheLeague) {
         "league_battle": {"state": 3, "left_time": 3500, "stars": 5, "opp_stars": 1,
                           "player_fight_count": 1}})")
                              .value());
-    goToWar();
+    goToLeagueWar();
     auto& fight = awaitPreparation<LeagueFightController>(game);
     game.screenshot("fight/league_prepare");
 
@@ -79,7 +57,7 @@ SCREEN_TEST(LeagueFight, TheLockStartsTheAttackAndItsStarsCountForTheLeague) {
 TEST(LeagueFight, ACampUnderAttackOrABadLockStartsNothing) {
     GameDriver game;
     logIn(game);
-    goToWar();
+    goToLeagueWar();
     auto& fight = awaitPreparation<LeagueFightController>(game);
 
     game.network().reply("LBLockPlayerToBattle", lockAnswer(1));
@@ -99,7 +77,7 @@ TEST(LeagueFight, ACampThatIsNoLongerThereLeadsBackToTheMap) {
     logIn(game);
     // The map is entered without its state, whose ground this test does not load.
     ToleratedError unloadedGround("missing sprite frame ground");
-    goToWar(kEnemyCamp + 9);
+    goToLeagueWar(kEnemyCamp + 9);
     waitForScene(game, SceneType::Map, 40);
 }
 

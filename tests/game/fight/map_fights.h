@@ -2,16 +2,26 @@
 
 #include "battle/battle_manager.h"
 #include "battle/units/unit_army.h"
+#include "config/configs_manager.h"
+#include "core/my_protocal.h"
+#include "core/scene/scene_manager.h"
+#include "core/shared_map_manager.h"
 #include "game/battle_ui/prepare/prepare_ui.h"
 #include "game/battle_ui/result/war_result_dialog.h"
 #include "game/battle_view/war_helper.h"
+#include "game/camp/model/mine_data_manage.h"
 #include "game/fight/controllers/fight_controller.h"
+#include "game/fight/mine/mine_fight_controller.h"
 #include "game/fight/task/task_fight_controller.h"
 #include "game/league/model/league_war_data_manage.h"
 #include "game/map/map_walks.h"
+#include "game/map/model/map_helper.h"
+#include "game/player/model/battle_layout.h"
+#include "game/player/model/data_manager.h"
 #include "support/scene_stand_ins.h"
 #include "ui/dialogs/message_box_base.h"
 #include "ui/widgets/rect_button.h"
+#include "util/json_util.h"
 
 // Playing the fights of the world map.
 
@@ -29,6 +39,51 @@ Controller& awaitPreparation(GameDriver& game) {
     waitForScene(game, SceneType::Fight);
     game.wait(1);
     return dynamic_cast<Controller&>(*WarController::getCurrentWarController());
+}
+
+/// In the war that `goToLeagueWar` arranges: the player's camp, and a townsman's of the other
+/// league.
+constexpr int kLeagueWarOwnCamp = 500;
+constexpr int kLeagueWarEnemyCamp = 520;
+constexpr int kLeagueWarDefender = 3;
+
+/// The war of the leagues under way, the player on a camp of his league and a townsman on one of
+/// the other's, and a fight for `camp` started, as the war map starts it.
+inline void goToLeagueWar(int camp = kLeagueWarEnemyCamp) {
+    MapHelper::fightingID = MapHelper::kLeagueWarTag;
+    Json::Value document = JsonUtil::parse(R"({"league_battle": {"state": 3, "left_time": 3600,
+        "stars": 2, "opp_stars": 1, "player_fight_count": 0}, "is_map_valid": true})")
+                               .value();
+    document["map_enemy"][std::to_string(kLeagueWarOwnCamp)]["league_member"] =
+        JsonUtil::object({{"player_id", player().getPlayerId()}, {"name", "Aldric"}});
+    document["map_enemy"][std::to_string(kLeagueWarEnemyCamp)]["league_member"] =
+        JsonUtil::object({{"player_id", kLeagueWarDefender}, {"name", "Wren"}});
+    LeagueWarDataManage::sharedManager()->fromJson(document);
+
+    SharedMapManager& board = blackboard();
+    board.putValue(MyProtocal::kFightType, FightingType::League);
+    board.putValue(
+        MyProtocal::kFightLayout,
+        BattleLayouts{ConfigsManager::sharedInstance().getBattleLayoutByformationId(12)});
+    board.putValue(MyProtocal::kAttach,
+                   JsonUtil::toFastString(JsonUtil::object({{"CreepID", camp}})));
+    SceneManager::sharedManager()->runScene(SceneType::Fight, TransitionType::Common);
+}
+
+/// The attack on the mine that `mine` describes, as the mines hand it over, until the army can
+/// be arranged.
+inline MineFightController& attackTheMine(GameDriver& game, const char* mine) {
+    MineDataManage& mines = *MineDataManage::sharedManager();
+    mines.setMineDataByJson(1, JsonUtil::parse(mine).value());
+    const auto data = mines.getMineDataByPage(1);
+
+    SharedMapManager& board = blackboard();
+    board.putValue(MyProtocal::kMineId, data->id);
+    board.putValue(MyProtocal::kMineType, data->mineType);
+    board.putValue(MyProtocal::kFightLayout, BattleLayouts{data->layout});
+    board.putValue(MyProtocal::kFightType, FightingType::Mine);
+    SceneManager::sharedManager()->runScene(SceneType::Fight);
+    return awaitPreparation<MineFightController>(game);
 }
 
 inline void startBattle(GameDriver& game, FightController& fight) {

@@ -28,17 +28,7 @@ constexpr const char* kTownsmansMine = R"({"id": 9, "mine_type": 21, "left_time"
 
 /// The attack on a townsman's mine, as the mines hand it over.
 MineFightController& attack(GameDriver& game) {
-    MineDataManage& mines = *MineDataManage::sharedManager();
-    mines.setMineDataByJson(1, JsonUtil::parse(kTownsmansMine).value());
-    const auto mine = mines.getMineDataByPage(1);
-
-    SharedMapManager& board = blackboard();
-    board.putValue(MyProtocal::kMineId, mine->id);
-    board.putValue(MyProtocal::kMineType, mine->mineType);
-    board.putValue(MyProtocal::kFightLayout, BattleLayouts{mine->layout});
-    board.putValue(MyProtocal::kFightType, FightingType::Mine);
-    SceneManager::sharedManager()->runScene(SceneType::Fight);
-    return awaitPreparation<MineFightController>(game);
+    return attackTheMine(game, kTownsmansMine);
 }
 
 SCREEN_TEST(MineFight, AWonFightMakesTheMineThePlayersAndListsItsProducts) {

@@ -44,6 +44,15 @@ std::vector<std::string> captions(GameDriver& game) {
     return texts;
 }
 
+/// Shows the ring tab and the cell of the bag's ring: the legend rings come first, so it is the
+/// tab's last.
+BaseItemGrid* showTheBagsRing(GameDriver& game, HeroEquipDialog& dialog) {
+    dialog.getEquipTab()->setActivatedIndex(HeroEquipDialog::kRingTab);
+    game.wait(0.5f);
+    const int bagRing = static_cast<int>(HeroEquipDialog::getOwnedEquips(2).size()) - 1;
+    return dialog.getGroupGrids()->ItemAtIndex(bagRing);
+}
+
 SCREEN_TEST(HeroEquip, EachCellOffersWhatCanBeDoneWithItsPiece) {
     logIn(game);
     game.showEmptyScene();
@@ -151,11 +160,7 @@ SCREEN_TEST(HeroEquip, TheHelmetDraggedToTheGridIsTakenOffAndARingGoesToTheFreeH
     EXPECT_GE(player().getBackpackData()->findItemByGuid(helmet->guid), 0);
 
     // The armour tab shows the helmet now; the ring tab's first ring goes to the free right hand.
-    dialog->getEquipTab()->setActivatedIndex(HeroEquipDialog::kRingTab);
-    game.wait(0.5f);
-    // The legend rings come first; the bag's ring is the last of the tab.
-    const int bagRing = static_cast<int>(HeroEquipDialog::getOwnedEquips(2).size()) - 1;
-    BaseItemGrid* ring = dialog->getGroupGrids()->ItemAtIndex(bagRing);
+    BaseItemGrid* ring = showTheBagsRing(game, *dialog);
     ASSERT_TRUE(ring && ring->getData());
     const ItemPtr ringPiece = ring->getData();
     game.tap(ring);
@@ -181,10 +186,7 @@ TEST(HeroEquip, ARingHeldAndDraggedOntoTheHeroIsWorn) {
     game.showEmptyScene();
     auto* dialog = openDialog<HeroEquipDialog>();
     game.wait(1);
-    dialog->getEquipTab()->setActivatedIndex(HeroEquipDialog::kRingTab);
-    game.wait(0.5f);
-    const int bagRing = static_cast<int>(HeroEquipDialog::getOwnedEquips(2).size()) - 1;
-    BaseItemGrid* ring = dialog->getGroupGrids()->ItemAtIndex(bagRing);
+    BaseItemGrid* ring = showTheBagsRing(game, *dialog);
     ASSERT_TRUE(ring && ring->getData());
     const ItemPtr ringPiece = ring->getData();
 
