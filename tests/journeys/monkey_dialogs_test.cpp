@@ -7,6 +7,8 @@
 #include "battle/headless/headless_battle.h"
 #include "config/configs_manager.h"
 #include "core/my_protocal.h"
+#include "core/net_params.h"
+#include "core/realtime/pvp_connector.h"
 #include "core/scene/scene_manager.h"
 #include "core/shared_map_manager.h"
 #include "game/camp/camp_stage.h"
@@ -14,19 +16,40 @@
 #include "game/camp/hud/camp_ui.h"
 #include "game/fight/map_fights.h"
 #include "game/fight/pvp/pvp_fight_controller.h"
+#include "game/fight/raid.h"
 #include "game/guide/model/missions/map_task_manager.h"
 #include "game/guide/tasks/tasks_dialog.h"
 #include "game/heroes/backpack/backpack_dialog.h"
+#include "game/heroes/backpack/package_arrange.h"
+#include "game/heroes/bag_steps.h"
+#include "game/heroes/blacksmith/complete_boxes.h"
+#include "game/heroes/blacksmith/confirm_boxes.h"
 #include "game/heroes/blacksmith/identify_dialog.h"
+#include "game/heroes/blacksmith/identifying_grid.h"
+#include "game/heroes/blacksmith/identifying_item.h"
+#include "game/heroes/blacksmith/identifying_speedup_msg_box.h"
+#include "game/heroes/blacksmith/level_box_message_box.h"
+#include "game/heroes/blacksmith/unidentifyed_item.h"
 #include "game/heroes/equipment/hero_equip_dialog.h"
 #include "game/heroes/equipment/hero_viewer_dialog.h"
 #include "game/heroes/equipment/hero_viewer_helper.h"
 #include "game/heroes/spells/hero_spell_dialog.h"
 #include "game/hud/business_dialog.h"
+#include "game/hud/pop_item.h"
+#include "game/league/banner/change_banner_message_box.h"
+#include "game/league/banner/league_banner.h"
+#include "game/league/league_steps.h"
 #include "game/league/manage/league_manage_dialog.h"
+#include "game/league/manage/league_manage_tab_item.h"
+#include "game/league/model/league_manager.h"
+#include "game/league/model/league_war_data_manage.h"
 #include "game/league/shop/league_shop_dialog.h"
 #include "game/league/skills/league_spell_dialog.h"
+#include "game/league/skills/league_spell_item.h"
+#include "game/league/skills/league_spell_speedup_dialog.h"
+#include "game/league/war/league_war_dialog.h"
 #include "game/league/war/league_war_info.h"
+#include "game/league/war/league_war_tab_item.h"
 #include "game/map/cards/card_dialog.h"
 #include "game/map/cards/card_item.h"
 #include "game/map/cards/pickup_card_dialog.h"
@@ -42,21 +65,38 @@
 #include "game/map_ui/walk/map_power_boxes.h"
 #include "game/map_ui/walk/walk_panel.h"
 #include "game/player/model/battle_layout.h"
+#include "game/player/model/packs/back_pack_data.h"
 #include "game/player/model/play_info_data.h"
 #include "game/shop/activities/all_activities_dialog.h"
+#include "game/shop/activities/offer_pages.h"
 #include "game/shop/dialog/shop_dialog.h"
+#include "game/shop/limited/gift_pack_dialog.h"
+#include "game/shop/limited/limited_sales_dialogs.h"
+#include "game/shop/model/activities/activities_manager.h"
+#include "game/shop/model/gift_packs/gift_pack_data.h"
 #include "game/shop/refreshed/refreshed_shop_dialog.h"
 #include "game/shop/slots/slots_frame_dialog.h"
 #include "game/social/chat/chat_dailog.h"
+#include "game/social/donations/share_replay_message_box.h"
+#include "game/social/mail/mail_item.h"
+#include "game/social/mail/report_item.h"
+#include "game/social/mail/text_input_boxes.h"
 #include "game/social/mail/war_report_dialog.h"
 #include "game/social/rankings/player_info_dialog.h"
+#include "game/social/rankings/rank_lists.h"
+#include "game/social/rankings/rank_tab_item.h"
+#include "journeys/monkey_starts.h"
 #include "journeys/random_player.h"
 #include "support/expected_error.h"
 #include "support/local_server.h"
 #include "support/second_player.h"
 #include "ui/dialogs/message_box_base.h"
 #include "ui/dialogs/my_message_box.h"
+#include "ui/dialogs/notice_boxes.h"
+#include "ui/dialogs/slot_reward_message_box.h"
+#include "ui/dialogs/tips_boxes.h"
 #include "ui/widgets/my_toggle_tab.h"
+#include "ui/widgets/rect_text_button.h"
 
 // The monkey of random_player.h, let loose in the dialogs that it seldom finds by itself. Each
 // start opens one the way the game does, and the monkey goes on from there, while a neighbour
@@ -218,6 +258,251 @@ void takeOnATask(GameDriver& game) {
 
 const LoginOptions kAtWar = {.account = "at_war"};
 
+// Offers
+
+/// A sale that the events' dialog shows among the others, opened alone as its own screen.
+template <class Sale>
+void openASale(GameDriver& game, const std::string& key) {
+    inCamp(game);
+    openDialog(Sale::create(key));
+    game.waitFor<Sale>();
+}
+
+/// The first purchase's own dialog. No first purchase is ever on offer here, so its button never
+/// shows; the offer is made up, for a day, as a server that sold one would make it.
+void offerTheFirstPurchase(GameDriver& game) {
+    CampUI& hud = inCamp(game, {.patch = R"({"player_info": {"product_for_once_remain": 86400}})"});
+    ActivitiesManager::getInstance()->addActivity(ActivityType::FirstPurchase, "");
+    hud.firstPurchaseBtnCallback();
+    game.waitFor<FirstPurchaseDialog>();
+}
+
+// The blacksmith
+
+/// The blacksmith on one of his tabs, and the pop-up's one button on the first piece of it.
+IdentifyDialog& startWorkIn(GameDriver& game, IdentifyDialog::Tab tab, int piece = 0,
+                            const LoginOptions& options = {}) {
+    inCamp(game, options).startIdentify(tab);
+    IdentifyDialog& dialog = *game.waitFor<IdentifyDialog>();
+    game.wait(1);
+    UnidentifyedGrid* grids[] = {dialog.getUnidentifiedGrid(), dialog.getRecycleGrid(),
+                                 dialog.getComposeEquipGrid()};
+    game.tap(grids[tab]->getCell(piece));
+    game.tap(game.waitFor<PopItemBtns>()->getButtons().front());
+    return dialog;
+}
+
+/// A piece forged, hurried and handed over.
+void forgeAPiece(GameDriver& game) {
+    IdentifyDialog& dialog = startWorkIn(game, IdentifyDialog::kComposeTab, 1);
+    game.tap(waitForBox<ComposeEquipMessageBox>(game).getButtonOk());
+    game.waitForRequest(NetParams::kIdentifyOps);
+    game.tap(dialog.getIdentifyingGrid()->getGridItem(0)->getSpeedUpButton());
+    // A hurry may cost more than is spent without asking.
+    game.wait(1);
+    if (auto* ask = game.find<MessageBoxBase>()) game.tap(ask->getButtonOk());
+    game.waitForText(tr("pick_up"));
+    game.tap(dialog.getIdentifyingGrid()->getGridItem(0)->getSpeedUpButton());
+    game.waitFor<CompleteIdentifyMessageBox>();
+}
+
+/// A piece under the forge's hammer, and a purse too thin to hurry it: the question is then how,
+/// which a share may answer.
+void hurryAForging(GameDriver& game) {
+    IdentifyDialog& dialog = startWorkIn(game, IdentifyDialog::kComposeTab, 1,
+                                         {.patch = R"({"player_info": {"zeus": 1}})"});
+    game.tap(waitForBox<ComposeEquipMessageBox>(game).getButtonOk());
+    game.waitForRequest(NetParams::kIdentifyOps);
+    game.tap(dialog.getIdentifyingGrid()->getGridItem(0)->getSpeedUpButton());
+    game.waitFor<IdentifyingSpeedupMsgBox>();
+}
+
+/// A level box of level 10 in the bag, opened there.
+void openALevelBox(GameDriver& game) {
+    logIn(game, {.patch = R"({"items": {"bag": {
+        "box10": {"item_type": 1702, "count": 1, "pos_index": 35}}}})"});
+    enterCamp(game);
+    game.wait(1.5f);
+    BackpackDialog& dialog = openBackpack(game, *CampUI::current());
+    act(game, dialog, 35, "open");
+    game.waitFor<LevelBoxMessageBox>();
+}
+
+/// A full bag, and a piece of equipment to pick up on the map.
+void findNoRoom(GameDriver& game) {
+    logIn(game);
+    bag().setOpenCount(bag().getUsedBagCount());
+    walkUpToOnMap(game, 10, MapItemType::randompickup_tool);
+    game.waitFor<PackageArrange>();
+}
+
+// The league
+
+LeagueSpellDialog& leadToTheSkills(GameDriver& game) {
+    leadTheSampleLeague(game);
+    enterCamp(game);
+    game.wait(1.5f);
+    CampUI::current()->startLeagueSpell();
+    LeagueSpellDialog& dialog = waitForBox<LeagueSpellDialog>(game);
+    game.waitForRequest("ShowLeagueInfo");
+    settle(game);
+    return dialog;
+}
+
+/// The leader upgrades the Treasury and asks how to hurry it.
+void hurryASkill(GameDriver& game) {
+    LeagueSpellDialog& dialog = leadToTheSkills(game);
+    LeagueSpellItem* treasury =
+        dialog.getList()->viewAt(static_cast<int>(LeagueSpellType::DonatePopu));
+    game.tap(treasury->getUpgradeButton());
+    confirm(game);
+    game.waitUntil([] { return leagues().isSkillUpgrading(LeagueSpellType::DonatePopu); },
+                   "the upgrade");
+    game.runFrames(2);
+    game.tap(treasury->getSpeedupButton());
+    game.waitFor<LeagueSpellSpeedupDialog>();
+}
+
+void signUpForWar(GameDriver& game) {
+    leadTheSampleLeague(game);
+    enterCamp(game);
+    game.wait(1.5f);
+    CampUI::current()->gotoAllianceWarMapBtnCallback();
+    game.waitFor<LeagueWarDialog>();
+}
+
+/// The leader signs up, and before the war sends a fighter back for a reserve.
+void swapAFighter(GameDriver& game) {
+    signUpForWar(game);
+    waitForBox<LeagueWarDialog>(game);
+    game.tapKey("apply_for_war");
+    game.waitForRequest("LBApply");
+    logInAgain(game);
+    enterCamp(game);
+    game.wait(static_cast<float>(LeagueWarDataManage::sharedManager()->getLeftTime()) + 1);
+    game.waitUntil(
+        [] { return LeagueWarDataManage::sharedManager()->getState() == LeagueWarState::Prepare; },
+        "the preparation");
+    openDialog<LeagueWarInfo>({.parent = CampUI::current()}, LeagueWarInfo::Mode::Preparation);
+    auto& preparing = waitForBox<LeagueWarInfo>(game);
+    game.waitForRequest("LBMembers");
+    settle(game);
+    game.tapText("Mira", game.find<LeagueWarTabItem>(&preparing));
+    game.tapKey("change_war_memeber");
+    game.waitFor<ChangeMemMessageBox>();
+}
+
+void changeTheBanner(GameDriver& game) {
+    leadTheSampleLeague(game);
+    enterCamp(game);
+    game.wait(1.5f);
+    CampUI::current()->startLeagueManage(true);
+    waitForBox<LeagueManageDialog>(game);
+    game.waitForRequest("ShowLeagueInfo");
+    settle(game);
+    game.tap(game.find<LeagueManageTabItem>()->getBanner());
+    game.waitFor<ChangeBannerMessageBox>();
+}
+
+// Mail, rankings and the slots
+
+/// A letter from Mira and a notice of the server wait in the mailbox.
+const LoginOptions kLetters = {.patch = R"({"mail": {
+    "friend": [{"serial": 9001, "sent_at": 1767779000, "type": 1, "obj_id": 1,
+                "info": {"msg": "The bandits are back at the ford.", "dir": 0, "session": 0}}],
+    "common_notice": [{"serial": 9002, "sent_at": 1767779000, "title": "The bridge is mended",
+                       "content": "Carts may cross again from dawn."}]}})"};
+
+/// The mailbox's letters, and the button of a row.
+template <class Box>
+void answerTheLetters(GameDriver& game, const char* button) {
+    inCamp(game, kLetters);
+    CampUI::current()->startMailDialog(false);
+    auto& mailbox = waitForBox<WarReportDialog>(game);
+    mailbox.showTab(WarReportDialog::MainTabType::Announcement);
+    game.waitForRequest("LoadSystemMails");
+    game.wait(1);
+    game.tapKey(button, &mailbox);
+    game.waitFor<Box>();
+}
+
+/// The neighbour raids the camp, and the player shares the replay from his report.
+void shareARaid(GameDriver& game) {
+    inCamp(game);
+    // The notice of a raid comes over the chat's link.
+    game.waitUntil([] { return PvPconnector::SharedManager()->isConnected(); }, "the link", 60);
+    {
+        SecondPlayer raider(game.server(), "second-veteran");
+        Json::Value won = JsonUtil::object({{"result", 0}, {"star", 2}, {"steal_money", 40}});
+        won["record"] = replayOf(5, 3);
+        raider.raid(player().getPlayerId(), won);
+    }
+    // The notice of it comes within seconds, and the game then asks for its mail.
+    game.waitForRequest("GetNewMail", 40);
+    settleRequests(game);
+    CampUI::current()->startMailDialog(true);
+    auto& mailbox = waitForBox<WarReportDialog>(game);
+    mailbox.showTab(WarReportDialog::MainTabType::Defence);
+    game.waitUntil([&] { return !game.findAll<ReportItem>().empty(); }, "the report");
+    game.wait(0.5f);
+    game.findAll<ReportItem>().front()->shareBtnCallback();
+    game.waitFor<ShareReplayMessageBox>();
+}
+
+/// This week's players in a dialog of their own, as the ranking opens without a profile.
+void rankThePlayers(GameDriver& game) {
+    inCamp(game);
+    RankHelper ranking(nullptr);
+    ranking.viewRank(RankHelper::RankType::ThisWeek);
+    game.waitFor<PlayerRankDialog>();
+}
+
+/// Medals enough for the next cup, and the ranking that tells of it.
+void riseAStage(GameDriver& game) {
+    profileAt(game, 2);
+    game.waitForRequest(NetParams::kPvpRanking);
+    settle(game);
+    Json::Value medals;
+    medals["player_info"]["medal"] = player().getPlayInfoData()->getMedal() + 200;
+    game.server().patchAccount(player().getPlayerId(), medals);
+    game.find<RankTabItem>()->getHelper().viewRank(RankHelper::RankType::ThisWeek);
+    game.waitFor<RankStageMessageBox>();
+}
+
+void winAtTheSlots(GameDriver& game) {
+    fromCamp<SlotsFrameDialog>(game, [](CampUI& hud) { hud.startSlots(); });
+    auto& slots = *game.find<SlotsFrameDialog>();
+    game.waitUntil([&] { return slots.getState() == SlotsFrameDialog::MachineState::Ready; },
+                   "the machine");
+    const engine::Vec2 grip = slots.getLever()->convertToWorldSpace({0, 50});
+    game.press(grip);
+    game.moveTo({grip.x, SlotsFrameDialog::kReleaseBelow - 10});
+    game.release();
+    game.waitFor<SlotRewardMessageBox>(60);
+}
+
+// The map's boxes and the login's
+
+/// A player who has no healers yet today hears what they would cost.
+void askAboutHealers(GameDriver& game) {
+    enterMap(game, {.patch = R"({"healer": {"client_updated_at": ""}})"});
+    MapPowerHealthMsgBox::showMessage(12, 3, 0, tr("move_points"), {});
+    auto& offer = waitForBox<MapPowerHealthMsgBox>(game);
+    offer.healerBtnCallBack();
+    game.waitFor<MapHealerInsureMsgBox>();
+}
+
+/// A login that offers a newer version of the game, which may be put off.
+void offerAnUpdate(GameDriver& game) {
+    inCamp(game);
+    game.network().reply("GetUnixTimestamp",
+                         JsonUtil::object({{"need_update", true},
+                                           {"url", "https://store.example"},
+                                           {"release_notes", "Drakes can now be recruited."}}));
+    SceneManager::sharedManager()->runScene(SceneType::Login);
+    game.waitFor<UpdateMessageBox>(60);
+}
+
 struct DialogStart {
     const char* name;
     void (*open)(GameDriver& game);
@@ -365,6 +650,43 @@ const DialogStart kStarts[] = {
      }},
     {"Pvp", searchARival},
     {"TaskFight", takeOnATask},
+    // Offers
+    {"FirstPurchase", offerTheFirstPurchase},
+    {"SuitSale",
+     [](GameDriver& game) { openASale<LimitedSuitSalesDialog>(game, GiftPackData::kPvpAttack); }},
+    {"TroopSale",
+     [](GameDriver& game) { openASale<LimitedTroopSalesDialog>(game, GiftPackData::kLimit1); }},
+    {"GiftPack", offerAGemPack},
+    {"SlotReward", winAtTheSlots},
+    // The blacksmith's boxes
+    {"Compose",
+     [](GameDriver& game) {
+         startWorkIn(game, IdentifyDialog::kComposeTab, 1);
+         game.waitFor<ComposeEquipMessageBox>();
+     }},
+    {"Recycle",
+     [](GameDriver& game) {
+         startWorkIn(game, IdentifyDialog::kRecycleTab);
+         game.waitFor<RecycleMessageBox>();
+     }},
+    {"IdentifyComplete", forgeAPiece},
+    {"SpeedUp", hurryAForging},
+    {"LevelBox", openALevelBox},
+    {"PackageArrange", findNoRoom},
+    // The league's boxes
+    {"SkillSpeedUp", hurryASkill},
+    {"WarSignUp", signUpForWar},
+    {"MemberSwap", swapAFighter},
+    {"Banner", changeTheBanner},
+    // Mail and rankings
+    {"ShareReplay", shareARaid},
+    {"FriendChat", [](GameDriver& game) { answerTheLetters<FriendChatMessageBox>(game, "reply"); }},
+    {"ServerNotice", [](GameDriver& game) { answerTheLetters<ServerMessageBox>(game, "detail"); }},
+    {"PlayerRanks", rankThePlayers},
+    {"RankStage", riseAStage},
+    // The map's and the login's boxes
+    {"HealerInsurance", askAboutHealers},
+    {"Update", offerAnUpdate},
 };
 
 class MonkeyInDialogs : public testing::TestWithParam<DialogStart> {};
