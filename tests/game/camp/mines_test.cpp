@@ -56,6 +56,26 @@ TEST_F(Mines, TimeRunsOnlyForPlayers) {
     EXPECT_EQ(mines.getMineMainType(4), 0);
 }
 
+/// The board and the fight agree on it: the monsters grow with each loss, up to level 10.
+TEST_F(Mines, TheMonstersOfAMineGrowWithEachLossUpToALimit) {
+    mines.loadConfig(JsonUtil::parse(R"({"mine_conf": {"mines": [
+        {"type": 21, "creep_base_level": 3}, {"type": 31, "creep_base_level": 15}]}})")
+                         .value());
+    struct Case {
+        int mineType;
+        int robbedTimes;
+        int level;
+    };
+    const Case cases[] = {{21, 0, 3},  {21, 4, 7},  {21, 40, 10}, {21, -1, 3},
+                          {31, 0, 10}, {999, 0, 1}, {999, 5, 5}};
+    for (const Case& each : cases) {
+        mines.setMineDataByJson(0, JsonUtil::object({{"mine_type", each.mineType},
+                                                     {"robbed_times", each.robbedTimes}}));
+        EXPECT_EQ(mines.getCreepLevel(*mines.getMineDataByPage(0)), each.level)
+            << each.mineType << " robbed " << each.robbedTimes;
+    }
+}
+
 TEST_F(Mines, TheProductCheckFiresOnceForEachArming) {
     mines.update(1);
     int checks = 0;

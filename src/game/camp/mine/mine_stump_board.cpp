@@ -22,7 +22,6 @@ namespace {
 
 constexpr float kFontSize = 20;
 constexpr int kProductIconHeight = 35;
-constexpr int kHighestCreepLevel = 10;
 
 MineDataManage& mines() {
     return *MineDataManage::sharedManager();
@@ -88,7 +87,7 @@ void MineStumpBoard::setData() {
         productPair_->setVisible(true);
     } else if (owner == MineOwnerType::Creeps) {
         // The monsters grow stronger each time that they lose the mine.
-        level = std::min((type ? type->creepBaseLevel : 0) + mine->robbedTimes, kHighestCreepLevel);
+        level = mines().getCreepLevel(*mine);
     }
 
     const std::string name = mine->owner.heroName.empty() ? tr("creeps") : mine->owner.heroName;

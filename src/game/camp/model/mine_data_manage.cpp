@@ -88,6 +88,13 @@ int MineDataManage::typeValue(int page, int MineTypeConfig::*field) const {
     return type ? type->*field : -1;
 }
 
+int MineDataManage::getCreepLevel(const MineData& mine) const {
+    constexpr int kHighestCreepLevel = 10;
+    const MineTypeConfig* type = config_.queryMineConfigByType(mine.mineType);
+    const int level = (type ? type->creepBaseLevel : 0) + std::max(mine.robbedTimes, 0);
+    return std::clamp(level, 1, kHighestCreepLevel);
+}
+
 Price MineDataManage::calcuMineSearchZeusAndCoin() const {
     if (searchTimes_ <= config_.searchTimesMoney) {
         // Doubled for each search, and so halved before the first.

@@ -46,6 +46,9 @@ public:
     // -1 for a type that is not configured.
     int getMineMainType(int page) const { return typeValue(page, &MineTypeConfig::itemType); }
     int getMineSubType(int page) const { return typeValue(page, &MineTypeConfig::itemNum); }
+    /// The level of the monsters that hold a mine: they grow stronger each time that they lose
+    /// it, up to a limit.
+    int getCreepLevel(const MineData& mine) const;
 
     int getSearchTimes() const { return searchTimes_; }
     void countSearch() { ++searchTimes_; }

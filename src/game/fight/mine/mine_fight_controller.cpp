@@ -43,7 +43,6 @@ using namespace MyProtocal;
 
 namespace {
 
-constexpr int kHighestCreepLevel = 10;
 constexpr float kBoardShownScale = 0.5f;
 
 MineDataManage& mines() {
@@ -66,10 +65,8 @@ void MineFightController::initWarData(std::shared_ptr<WarInfoData> info) {
     const auto mine = mines().getMineDataByMineId(mineId_);
     ownerId_ = mine ? mine->owner.playerId : kNoOwner;
 
-    const MineTypeConfig* type = mines().getMineConfig().queryMineConfigByType(mineType_);
-    if (mine && mine->isNeturlOwnMine() && type) {
-        getMode().mineUnitLevel =
-            std::min(type->creepBaseLevel + std::max(mine->robbedTimes, 0), kHighestCreepLevel);
+    if (mine && mine->isNeturlOwnMine()) {
+        getMode().mineUnitLevel = mines().getCreepLevel(*mine);
     } else if (mine) {
         getMode().mineUnitLevel = std::max(mine->owner.level, 1);
     }
