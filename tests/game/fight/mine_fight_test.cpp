@@ -1,4 +1,7 @@
+#include <map>
+
 #include "battle/battle_manager.h"
+#include "battle/heroes/hero.h"
 #include "battle/units/unit_army.h"
 #include "core/my_protocal.h"
 #include "core/scene/scene_manager.h"
@@ -9,8 +12,11 @@
 #include "game/fight/model/war_info_data.h"
 #include "game/player/model/battle_layout.h"
 #include "game/player/model/data_manager.h"
+#include "support/campaign_steps.h"
 #include "support/player_login.h"
 #include "support/screen_test.h"
+#include "ui/dialogs/message_box_base.h"
+#include "ui/widgets/rect_button.h"
 
 namespace vh::test {
 namespace {
@@ -85,6 +91,61 @@ TEST(MineFight, AResultReplyWithoutTotalsKeepsThePurse) {
     awaitResult(game);
     EXPECT_EQ(player().getCoin(), coins);
     EXPECT_EQ(player().getZeus(), zeus);
+}
+
+/// An attack that is not won (here given up) takes every troop still standing with it, but never
+/// the hero: the server hears of the troops alone, the result lists them alone and offers no
+/// revival by source, and nothing of the mine is won.
+SCREEN_TEST(MineFight, AnAttackNotWonLosesTheTroopsStillStandingButNotTheHero) {
+    logIn(game, {.patch = kSecondPet});
+    game.network().reply("LockMine", JsonUtil::object({{"code", 0}}));
+    game.network().reply("RobMineBattle", JsonUtil::parse(R"({"code": 0,
+        "products": {"main": [{"type": 3, "money_type": 0, "num": 30}], "sub": []}})")
+                                              .value());
+
+    MineFightController& fight = attack(game);
+    deploy(game, fight);
+    startBattle(game, fight);
+    game.waitUntil(
+        [&fight] { return fight.getBattleManager()->getState() != BattleState::NotStarted; },
+        "the lock and the drum");
+    std::map<int, int> standing;
+    for (const Unit* unit : fight.getOwnArmy().getAliveUnits()) {
+        if (unit->isUnit()) ++standing[unit->getClassType()->id()];
+    }
+    ASSERT_FALSE(standing.empty());
+    ASSERT_TRUE(fight.getOwnArmy().getHero());
+    const int heroClass = fight.getOwnArmy().getHero()->getClassType()->id();
+
+    game.tap(fight.getCloseButton());
+    game.tap(game.waitFor<MessageBoxBase>()->getButtonOk());
+    WarResultDialog& result = awaitResult(game);
+
+    const Json::Value rob = game.network().last("RobMineBattle").body;
+    EXPECT_NE(rob["result"], 0);
+    std::map<int, int> told;
+    for (const char* source :
+         {"soldiers_killed", "league_killed", "gift_killed", "purchase_killed"}) {
+        for (const std::string& id : rob[source].getMemberNames()) {
+            told[std::stoi(id)] += rob[source][id].asInt();
+        }
+    }
+    EXPECT_EQ(told, standing);
+
+    std::map<int, int> shown;
+    for (const ClassType_CountData& loss : result.getResult().losses) {
+        shown[loss.getType()] = loss.getCount();
+    }
+    EXPECT_EQ(shown, standing);
+    EXPECT_FALSE(shown.contains(heroClass)) << "the hero is not among the fallen";
+    for (const auto& bySource : result.getResult().killTables) EXPECT_TRUE(bySource.empty());
+    game.screenshot("mines/fight_not_won");
+
+    for (const auto& reward : result.getResult().rewards) EXPECT_EQ(reward->getCount(), 0);
+    EXPECT_FALSE(blackboard().hasValue(MyProtocal::kFightMineSetLayoutFromGetProduct));
+    EXPECT_TRUE(blackboard().getValue<bool>(MyProtocal::kFightMineSetLayoutFromVictor));
+    game.tap(result.getConfirmBtn());
+    waitForScene(game, SceneType::Mine);
 }
 
 TEST(MineFight, NeedsAPetThatIsFreeToGo) {

@@ -38,6 +38,8 @@ namespace {
 
 constexpr int kCountdownSeconds = 180;
 constexpr int kReplyTimeout = 180;
+/// Class ids above this one are heroes and pets.
+constexpr int kLastTroopClass = 499;
 /// No death or effect holds up the end for longer.
 constexpr float kLongestEndWait = 3.5f;
 /// One for each `UnitSource` that a troop can have.
@@ -220,6 +222,20 @@ void FightController::clearDeadUnits() {
 void FightController::markSurvivorsDead() {
     const UnitList survivors = getOwnArmy().getAliveUnits();
     for (Unit* unit : survivors) getOwnArmy().addDead(*unit);
+}
+
+void FightController::killAllUnit() {
+    const UnitList survivors = getOwnArmy().getAliveUnits();
+    for (Unit* unit : survivors) {
+        if (!unit->isHero()) unit->toDead();
+    }
+}
+
+void FightController::tallyFallenTroops() {
+    for (const Unit* unit : getOwnArmy().getDeadUnits()) {
+        const int classId = unit->getClassType()->id();
+        if (classId <= kLastTroopClass) ++s_deadUnitMap[classId];
+    }
 }
 
 void FightController::tallyDeadUnits(bool won, bool bySource) {

@@ -84,8 +84,14 @@ protected:
 
     /// After a retreat.
     void markSurvivorsDead();
+    /// After an attack on a defence is lost every own troop still standing falls with it; the
+    /// hero does not.
+    void killAllUnit();
     /// Adds this round's fallen to the statics. The hero counts only if it will not rise again.
     void tallyDeadUnits(bool won, bool bySource = true);
+    /// Adds the own army's fallen troops, without hero or pet, to the fallen of the run, where
+    /// nothing is revived or recruited again by source.
+    void tallyFallenTroops();
     /// Takes the fallen out of the player's army.
     virtual void endWar();
     /// While it waits, the wait overlay is up and neither round nor result follows.

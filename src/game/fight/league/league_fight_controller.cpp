@@ -174,9 +174,9 @@ void LeagueFightController::onMsg_WarEnd() {
 
     stars_.fadeOut();
     setFightWait(true);
-    if (!getBattleManager()->isLeftWin()) killAllUnit(getOwnArmy());
+    if (!getBattleManager()->isLeftWin()) killAllUnit();
 
-    tallyFallenTroops(getOwnArmy());
+    tallyFallenTroops();
     endWar();
     c2s_league_fightend();
 }

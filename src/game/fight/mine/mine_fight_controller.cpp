@@ -152,9 +152,8 @@ void MineFightController::s2c_lockMineAck(const Reply& reply) {
 
 void MineFightController::onMsg_WarEnd() {
     setFightWait(true);
-    const bool won = getBattleManager()->isLeftWin();
-    if (!won) markSurvivorsDead();
-    tallyDeadUnits(won);
+    if (!getBattleManager()->isLeftWin()) killAllUnit();
+    tallyFallenTroops();
     endWar();
     c2s_mine_fightend();
 }

@@ -242,7 +242,7 @@ void PvpFightController::update(float dt) {
 
 void PvpFightController::onMsg_WarEnd() {
     if (player().standaloneMode) {
-        tallyFallenTroops(getOwnArmy());
+        tallyFallenTroops();
         return endWar();
     }
 
@@ -255,10 +255,10 @@ void PvpFightController::onMsg_WarEnd() {
 
     stars_.fadeOut();
     setFightWait(true);
-    if (!getBattleManager()->isLeftWin()) killAllUnit(getOwnArmy());
+    if (!getBattleManager()->isLeftWin()) killAllUnit();
 
     if (player().getLevel() > kLastLevelWithoutLosses) {
-        tallyFallenTroops(getOwnArmy());
+        tallyFallenTroops();
         endWar();
     }
     if (hasEnemies) c2s_pvp_fightend();

@@ -3,7 +3,6 @@
 #include "battle/units/unit_army.h"
 #include "game/battle_ui/boards/pvp_star_borad.h"
 #include "game/battle_view/units/render_hero.h"
-#include "game/fight/controllers/fight_controller.h"
 
 namespace vh {
 
@@ -11,8 +10,6 @@ namespace {
 
 constexpr float kEndDelaySeconds = 3;
 constexpr int kStarBoardZ = 1;
-/// Class ids above this one are heroes and pets.
-constexpr int kLastTroopClass = 499;
 
 }  // namespace
 
@@ -55,20 +52,6 @@ bool PvpStarShow::holdForOwnStar(RenderHero* ownHero) {
 
 void PvpStarShow::fadeOut() {
     if (board_) board_->fadeOut();
-}
-
-void killAllUnit(UnitArmy& ownArmy) {
-    const UnitList survivors = ownArmy.getAliveUnits();
-    for (Unit* unit : survivors) {
-        if (!unit->isHero()) unit->toDead();
-    }
-}
-
-void tallyFallenTroops(const UnitArmy& ownArmy) {
-    for (const Unit* unit : ownArmy.getDeadUnits()) {
-        const int classId = unit->getClassType()->id();
-        if (classId <= kLastTroopClass) ++FightController::s_deadUnitMap[classId];
-    }
 }
 
 }  // namespace vh

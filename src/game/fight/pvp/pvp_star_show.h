@@ -10,7 +10,6 @@ namespace vh {
 
 class PvpStarBorad;
 class RenderHero;
-class UnitArmy;
 
 /// What an attack on a player's defence shows of its stars, in a PvP run and in the league war
 /// alike: the board above the field that collects them, and the pause at the end in which the own
@@ -37,10 +36,5 @@ private:
     /// 0 until the pause starts, the seconds left during it, -1 after it.
     float endDelay_ = 0;
 };
-
-/// After a lost attack every own troop still standing falls with the defence; the hero does not.
-void killAllUnit(UnitArmy& ownArmy);
-/// Adds the own army's fallen troops, without hero or pet, to the fallen of the run.
-void tallyFallenTroops(const UnitArmy& ownArmy);
 
 }  // namespace vh
