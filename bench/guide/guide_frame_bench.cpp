@@ -1,12 +1,7 @@
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <ctime>
-
-#include "bench/budget.h"
+#include "bench/swipe_meter.h"
 #include "core/scene/scene_manager.h"
-#include "engine/render/renderer.h"
-#include "engine/scene/director.h"
 #include "game/camp/camp_stage.h"
 #include "game/camp/ground/camp_ground.h"
 #include "game/camp/ground/camp_page.h"
@@ -56,22 +51,7 @@ void guide_frame(benchmark::State& state) {
         return;
     }
 
-    int drawCalls = 0;
-    std::clock_t worst = 0;
-    const std::clock_t start = std::clock();
-    for (auto _ : state) {
-        const std::clock_t frameStart = std::clock();
-        game.runFrames();
-        drawCalls = std::max<int>(drawCalls, engine::Director::get().getRenderer().getDrawCalls());
-        worst = std::max(worst, std::clock() - frameStart);
-    }
-
-    state.counters["game_ms"] =
-        1000.0 * (std::clock() - start) / CLOCKS_PER_SEC / state.iterations();
-    state.counters["draw_calls"] = drawCalls;
-    state.counters["worst_ms"] = 1000.0 * worst / CLOCKS_PER_SEC;
-    requireAtMost(state, "game_ms", 2);
-    requireAtMost(state, "draw_calls", 60);
+    swipeAndMeasure(state, game, [](int) {});
 }
 
 BENCHMARK(guide_frame)->Unit(benchmark::kMillisecond)->Iterations(600);

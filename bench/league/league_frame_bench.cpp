@@ -1,12 +1,6 @@
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <cmath>
-#include <ctime>
-
-#include "bench/budget.h"
-#include "engine/render/renderer.h"
-#include "engine/scene/director.h"
+#include "bench/swipe_meter.h"
 #include "game/league/manage/league_manage_dialog.h"
 #include "game/league/manage/league_manage_tab_item.h"
 #include "game/league/manage/league_member_item.h"
@@ -57,27 +51,10 @@ void league_frame(benchmark::State& state) {
     GridView& list = *dialog->getMyLeagueTab()->getMemberList();
     const float top = list.minContainerOffset().y;
 
-    const std::clock_t start = std::clock();
-    std::clock_t worst = 0;
-    int drawCalls = 0;
-    int frame = 0;
-    for (auto _ : state) {
-        const std::clock_t frameStart = std::clock();
-        const float share =
-            std::abs(++frame % (2 * kFramesPerSweep) - kFramesPerSweep) / float(kFramesPerSweep);
-        list.setContentOffset({0, top * share});
-        game.runFrames();
-        drawCalls = std::max<int>(drawCalls, engine::Director::get().getRenderer().getDrawCalls());
-        worst = std::max(worst, std::clock() - frameStart);
-    }
-
-    state.counters["game_ms"] =
-        1000.0 * (std::clock() - start) / CLOCKS_PER_SEC / state.iterations();
-    state.counters["draw_calls"] = drawCalls;
-    state.counters["worst_ms"] = 1000.0 * worst / CLOCKS_PER_SEC;
+    swipeAndMeasure(state, game, [&](int frame) {
+        list.setContentOffset({0, top * sweepAt(frame, kFramesPerSweep)});
+    });
     state.counters["rows"] = static_cast<double>(leagues().getMyLeague().members.size());
-    requireAtMost(state, "game_ms", 2);
-    requireAtMost(state, "draw_calls", 60);
 }
 
 BENCHMARK(league_frame)->Unit(benchmark::kMillisecond)->Iterations(600);

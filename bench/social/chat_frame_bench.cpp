@@ -1,12 +1,6 @@
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <cmath>
-#include <ctime>
-
-#include "bench/budget.h"
-#include "engine/render/renderer.h"
-#include "engine/scene/director.h"
+#include "bench/swipe_meter.h"
 #include "game/items/equipment/item_equip.h"
 #include "game/player/model/data_manager.h"
 #include "game/player/model/local_server.h"
@@ -109,32 +103,15 @@ void chat_frame(benchmark::State& state) {
         rankSweep.top = rankSweep.list->minContainerOffset().y;
     }
 
-    const std::clock_t start = std::clock();
-    std::clock_t worst = 0;
-    int drawCalls = 0;
-    int frame = 0;
     const int half = static_cast<int>(state.max_iterations / 2);
-    for (auto _ : state) {
-        const bool ranking = frame >= half;
-        if (frame == half) profile->setVisible(true);
+    swipeAndMeasure(state, game, [&](int frame) {
+        // Frames count from 1: the ranking takes over after the first half.
+        const bool ranking = frame > half;
+        if (frame == half + 1) profile->setVisible(true);
         const Sweep& sweep = ranking ? rankSweep : chatSweep;
-        const float share =
-            std::abs(++frame % (2 * kFramesPerSweep) - kFramesPerSweep) / float(kFramesPerSweep);
-        sweep.list->setContentOffset({0, sweep.top * share});
-
-        const std::clock_t frameStart = std::clock();
-        game.runFrames();
-        drawCalls = std::max<int>(drawCalls, engine::Director::get().getRenderer().getDrawCalls());
-        worst = std::max(worst, std::clock() - frameStart);
-    }
-
-    state.counters["game_ms"] =
-        1000.0 * (std::clock() - start) / CLOCKS_PER_SEC / state.iterations();
-    state.counters["draw_calls"] = drawCalls;
-    state.counters["worst_ms"] = 1000.0 * worst / CLOCKS_PER_SEC;
+        sweep.list->setContentOffset({0, sweep.top * sweepAt(frame, kFramesPerSweep)});
+    });
     state.counters["lines"] = static_cast<double>(chat().getLeagueList().size());
-    requireAtMost(state, "game_ms", 2);
-    requireAtMost(state, "draw_calls", 60);
 }
 
 BENCHMARK(chat_frame)->Unit(benchmark::kMillisecond)->Iterations(600);
