@@ -15,8 +15,8 @@
 #include "engine/services/user_defaults.h"
 #include "engine/widgets/edit_box.h"
 #include "engine/widgets/menu_item.h"
-#include "game/battle_ui/setup/test_dialog.h"
 #include "game/battle_ui/setup/test_hero_dialog.h"
+#include "game/battle_ui/setup_steps.h"
 #include "game/fight/map_fights.h"
 #include "game/fight/pvp/pvp_fight_controller.h"
 #include "game/map/scene/rate_view.h"
@@ -96,45 +96,17 @@ TEST(Journey, DeveloperBattleNeedsNoServer) {
     EXPECT_EQ(player().getArmyData()->armyUnits.at(ClassType::pikeman_none), 5000);
 
     // The tidy button opens the developer's set-up: formation 1 takes the right side.
-    const auto openSetup = [&game, &fight] {
-        game.tap(fight.getPrepareUI()->getPreWarTidyButton());
-        auto* dialog = game.waitFor<TestDialog>();
-        game.waitUntil([dialog] { return dialog->getState() == MyWidgetLayer::State::Normal; });
-        return dialog;
-    };
-    // The boxes of the formations are the top row, left then right, each with its button after it.
-    const auto readingOrder = [](const engine::Node* a, const engine::Node* b) {
-        const engine::Vec2 pa = a->convertToWorldSpace({}), pb = b->convertToWorldSpace({});
-        return pa.y != pb.y ? pa.y > pb.y : pa.x < pb.x;
-    };
-    openSetup();
-    std::vector<engine::EditBox*> boxes = game.findAll<engine::EditBox>();
-    ASSERT_GE(boxes.size(), 2u);
-    std::ranges::sort(boxes, readingOrder);
-    game.tap(boxes[1]);
-    game.type("1\n");
-    game.tap(boxes[1]->convertToWorldSpace({boxes[1]->getWidth() + 60, 20}));
-    game.waitUntilGone<TestDialog>();
-    const auto cells = [](const ArmyInfo::Rows& rows) {
-        std::vector<std::array<int, 3>> found;
-        for (const auto& row : rows) found.push_back({row[0], row[2], row[3]});
-        std::ranges::sort(found);
-        return found;
-    };
+    openSetup(game, fight);
+    chooseFormation(game, Side::Right, 1);
     const auto formation = ConfigsManager::sharedInstance().getBattleLayoutByformationId(1);
     ASSERT_TRUE(formation);
-    EXPECT_EQ(cells(fight.getEnemyArmy().getArmyInfo()->getDataNowall()),
-              cells(formation->getArmyInfo()->getDataNowall()));
+    EXPECT_EQ(cellsOf(fight.getEnemyArmy().getArmyInfo()->getDataNowall()),
+              cellsOf(formation->getArmyInfo()->getDataNowall()));
 
     // A hero's attribute, set by hand: formation 1 on the left brings its hero onto the field.
-    openSetup();
-    boxes = game.findAll<engine::EditBox>();
-    std::ranges::sort(boxes, readingOrder);
-    game.tap(boxes[0]);
-    game.type("1\n");
-    game.tap(boxes[0]->convertToWorldSpace({boxes[0]->getWidth() + 60, 20}));
-    game.waitUntilGone<TestDialog>();
-    TestDialog* setup = openSetup();
+    openSetup(game, fight);
+    chooseFormation(game, Side::Left, 1);
+    TestDialog& setup = openSetup(game, fight);
     const auto heroes = fight.getOwnArmy().getAllUnits();
     const auto found =
         std::ranges::find_if(heroes, [](const Unit* unit) { return unit->isHero(); });
@@ -158,7 +130,7 @@ TEST(Journey, DeveloperBattleNeedsNoServer) {
     EXPECT_EQ(attributes.at(3), 50);
     game.tap(heroDialog->getCloseBtn());
     game.waitUntilGone<TestHeroDialog>();
-    game.tap(setup->getCloseBtn());
+    game.tap(setup.getCloseBtn());
     game.waitUntilGone<TestDialog>();
 
     // Won: a stand-alone fight counts as a later round of a run, so it pays the run's stake,

@@ -1,14 +1,14 @@
 #include <algorithm>
-#include "battle/heroes/hero.h"
 
+#include "battle/heroes/hero.h"
 #include "battle/records/army_info.h"
 #include "battle/records/hero_info.h"
 #include "battle/units/unit_army.h"
 #include "config/configs_manager.h"
 #include "config/table_util.h"
 #include "engine/widgets/edit_box.h"
-#include "game/battle_ui/setup/test_dialog.h"
 #include "game/battle_ui/setup/test_hero_dialog.h"
+#include "game/battle_ui/setup_steps.h"
 #include "game/battle_ui/skirmish.h"
 #include "game/player/model/battle_layout.h"
 #include "ui/widgets/rect_notify_button.h"
@@ -16,23 +16,6 @@
 
 namespace vh::test {
 namespace {
-
-/// Top row first, and left to right.
-std::vector<engine::EditBox*> sortedBoxes(GameDriver& game, engine::Node* within = nullptr) {
-    auto boxes = game.findAll<engine::EditBox>(within);
-    std::ranges::sort(boxes, [](const engine::Node* a, const engine::Node* b) {
-        const engine::Vec2 pa = a->convertToWorldSpace({}), pb = b->convertToWorldSpace({});
-        return pa.y != pb.y ? pa.y > pb.y : pa.x < pb.x;
-    });
-    return boxes;
-}
-
-TestDialog& openSetup(GameDriver& game, Skirmish& fight) {
-    game.tap(fight.getPrepareUI()->getPreWarTidyButton());
-    auto* dialog = game.waitFor<TestDialog>();
-    game.waitUntil([dialog] { return dialog->getState() == MyWidgetLayer::State::Normal; });
-    return *dialog;
-}
 
 SCREEN_TEST(TestDialogs, AStandAloneBattleTakesAnotherFormationAndEditsItsHero) {
     logIn(game);
@@ -42,22 +25,10 @@ SCREEN_TEST(TestDialogs, AStandAloneBattleTakesAnotherFormationAndEditsItsHero) 
     openSetup(game, fight);
     game.screenshot("battle/test_dialog");
 
-    // The box of the right formation is the second of the top row, and its button follows it.
-    const auto boxes = sortedBoxes(game);
-    ASSERT_GE(boxes.size(), 2u);
-    game.tap(boxes[1]);
-    game.type("20\n");
-    game.tap(boxes[1]->convertToWorldSpace({boxes[1]->getWidth() + 60, 20}));
-    game.waitUntilGone<TestDialog>();
-    const auto cells = [](const ArmyInfo::Rows& rows) {
-        std::vector<std::array<int, 3>> found;
-        for (const auto& row : rows) found.push_back({row[0], row[2], row[3]});
-        std::ranges::sort(found);
-        return found;
-    };
+    chooseFormation(game, Side::Right, 20);
     const auto formation = ConfigsManager::sharedInstance().getBattleLayoutByformationId(20);
-    EXPECT_EQ(cells(fight.getEnemyArmy().getArmyInfo()->getDataNowall()),
-              cells(formation->getArmyInfo()->getDataNowall()));
+    EXPECT_EQ(cellsOf(fight.getEnemyArmy().getArmyInfo()->getDataNowall()),
+              cellsOf(formation->getArmyInfo()->getDataNowall()));
 
     openSetup(game, fight);
     const Hero* hero = fight.getOwnArmy().getHero();

@@ -1,16 +1,13 @@
 #include <gmock/gmock.h>
 
 #include "battle/units/unit_army.h"
-#include "config/configs_manager.h"
 #include "core/my_protocal.h"
 #include "core/scene/scene_manager.h"
-#include "core/shared_map_manager.h"
 #include "game/battle_ui/result/war_result_dialog.h"
 #include "game/fight/league/league_fight_controller.h"
 #include "game/fight/map_fights.h"
 #include "game/league/model/league_war_data_manage.h"
 #include "game/map/model/map_helper.h"
-#include "game/player/model/battle_layout.h"
 #include "game/player/model/data_manager.h"
 #include "support/expected_error.h"
 #include "support/scene_stand_ins.h"
@@ -111,14 +108,7 @@ TEST(LeagueFight, TheServerSeedsAWarUnderWayThatTheVeteranFightsIn) {
     const int defender = openCampDefender(camp);
     ASSERT_GT(defender, 0);
     const int stars = war.getStars();
-    SharedMapManager& board = blackboard();
-    board.putValue(MyProtocal::kFightType, FightingType::League);
-    board.putValue(
-        MyProtocal::kFightLayout,
-        BattleLayouts{ConfigsManager::sharedInstance().getBattleLayoutByformationId(12)});
-    board.putValue(MyProtocal::kAttach,
-                   JsonUtil::toFastString(JsonUtil::object({{"CreepID", camp}})));
-    SceneManager::sharedManager()->runScene(SceneType::Fight, TransitionType::Common);
+    startLeagueFight(camp);
     auto& fight = awaitPreparation<LeagueFightController>(game);
     startBattle(game, fight);
     EXPECT_EQ(game.network().last("LBLockPlayerToBattle").body["opp_id"], defender);

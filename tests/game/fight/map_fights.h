@@ -47,8 +47,20 @@ constexpr int kLeagueWarOwnCamp = 500;
 constexpr int kLeagueWarEnemyCamp = 520;
 constexpr int kLeagueWarDefender = 3;
 
+/// A fight for that camp of the league war, as the war map starts it.
+inline void startLeagueFight(int camp) {
+    SharedMapManager& board = blackboard();
+    board.putValue(MyProtocal::kFightType, FightingType::League);
+    board.putValue(
+        MyProtocal::kFightLayout,
+        BattleLayouts{ConfigsManager::sharedInstance().getBattleLayoutByformationId(12)});
+    board.putValue(MyProtocal::kAttach,
+                   JsonUtil::toFastString(JsonUtil::object({{"CreepID", camp}})));
+    SceneManager::sharedManager()->runScene(SceneType::Fight, TransitionType::Common);
+}
+
 /// The war of the leagues under way, the player on a camp of his league and a townsman on one of
-/// the other's, and a fight for `camp` started, as the war map starts it.
+/// the other's, and a fight for `camp` started.
 inline void goToLeagueWar(int camp = kLeagueWarEnemyCamp) {
     MapHelper::fightingID = MapHelper::kLeagueWarTag;
     Json::Value document = JsonUtil::parse(R"({"league_battle": {"state": 3, "left_time": 3600,
@@ -59,15 +71,7 @@ inline void goToLeagueWar(int camp = kLeagueWarEnemyCamp) {
     document["map_enemy"][std::to_string(kLeagueWarEnemyCamp)]["league_member"] =
         JsonUtil::object({{"player_id", kLeagueWarDefender}, {"name", "Wren"}});
     LeagueWarDataManage::sharedManager()->fromJson(document);
-
-    SharedMapManager& board = blackboard();
-    board.putValue(MyProtocal::kFightType, FightingType::League);
-    board.putValue(
-        MyProtocal::kFightLayout,
-        BattleLayouts{ConfigsManager::sharedInstance().getBattleLayoutByformationId(12)});
-    board.putValue(MyProtocal::kAttach,
-                   JsonUtil::toFastString(JsonUtil::object({{"CreepID", camp}})));
-    SceneManager::sharedManager()->runScene(SceneType::Fight, TransitionType::Common);
+    startLeagueFight(camp);
 }
 
 /// The attack on the mine that `mine` describes, as the mines hand it over, until the army can
