@@ -255,13 +255,7 @@ void HeroSpellsLesson::updateLv3EnterCamp(float dt) {
             spellLessonStep_ = kWaiting;
             putMask(scene, {this, &HeroSpellsLesson::finish_guide9_step9});
             sayAt(scene, Place::BottomLeft, "guide_camp_12");
-            RectNotifyButton* button = lessonCampHud()->getLeaveButton();
-            if (Node* arrow = button ? guide().props().createArrTipSpine() : nullptr) {
-                arrow->setPosition(button->convertToWorldSpace({button->getWidth() / 2, 0}) +
-                                   Vec2(0, button->getHeight()));
-                scene->addChild(arrow, 101);
-                guide().props().arrowTipButton = button;
-            }
+            arrowAbove(scene, lessonCampHud()->getLeaveButton());
             break;
         }
         default: break;

@@ -151,6 +151,17 @@ Skeleton* pointAt(Node* parent, Vec2 point, int zOrder) {
     return skeleton;
 }
 
+void arrowAbove(Node* scene, Node* button) {
+    constexpr int kArrowZ = 101;
+    Node* arrow = button ? guide().props().createArrTipSpine() : nullptr;
+    if (!arrow) return;
+
+    arrow->setPosition(button->convertToWorldSpace({button->getWidth() / 2, 0}) +
+                       Vec2(0, button->getHeight()));
+    scene->addChild(arrow, kArrowZ);
+    guide().props().arrowTipButton = button;
+}
+
 Vec2 centreOf(const Node& node) {
     return node.convertToWorldSpace({node.getWidth() / 2, node.getHeight() / 2});
 }

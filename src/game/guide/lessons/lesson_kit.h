@@ -57,6 +57,9 @@ void sendMascotAway();
 /// The finger, made on first use, points at a point of its parent.
 Skeleton* pointAt(engine::Node* parent, engine::Vec2 point, int zOrder = 1);
 Skeleton* finger();
+/// The green arrow stands on top of a camp button, over the lesson's mask, and shows while the
+/// button does.
+void arrowAbove(engine::Node* scene, engine::Node* button);
 
 /// The middle of a node, in window points.
 engine::Vec2 centreOf(const engine::Node& node);

@@ -223,14 +223,7 @@ void PvpToCampLesson::updatePVP2Camp(float) {
                       .veil = {1.5f, 1.5f}},
                      {this, &PvpToCampLesson::finish_guide10_3_step5},
                      {Place::TopLeft, "guide_camp_10", Voice::IfOnStage});
-            if (!guideToMapButton) break;
-            if (Node* arrow = guide().props().createArrTipSpine()) {
-                const float middle = guideToMapButton->getWidth() / 2;
-                arrow->setPosition(guideToMapButton->convertToWorldSpace({middle, 0}) +
-                                   Vec2(0, guideToMapButton->getHeight()));
-                scene->addChild(arrow, 101);
-                guide().props().arrowTipButton = guideToMapButton;
-            }
+            arrowAbove(scene, guideToMapButton);
             break;
         }
         default: break;

@@ -312,13 +312,7 @@ void UnlockUnitLesson::updateUnlockUnitCamp(float) {
                       .veil = {0, 0}},
                      {this, &UnlockUnitLesson::finish_guide42_step5},
                      {Place::BottomLeft, "guide_camp_12"});
-            if (!button) break;
-            if (Node* arrow = guide().props().createArrTipSpine()) {
-                arrow->setPosition(button->convertToWorldSpace({button->getWidth() / 2, 0}) +
-                                   Vec2(0, button->getHeight()));
-                scene->addChild(arrow, 101);
-                guide().props().arrowTipButton = button;
-            }
+            arrowAbove(scene, button);
             break;
         }
         default: break;
