@@ -20,6 +20,7 @@
 #include "game/guide/model/missions/map_task_manager.h"
 #include "game/guide/tasks/tasks_dialog.h"
 #include "game/heroes/backpack/backpack_dialog.h"
+#include "game/heroes/backpack/bp_lengend_grid.h"
 #include "game/heroes/backpack/package_arrange.h"
 #include "game/heroes/bag_steps.h"
 #include "game/heroes/blacksmith/complete_boxes.h"
@@ -28,6 +29,7 @@
 #include "game/heroes/blacksmith/identifying_grid.h"
 #include "game/heroes/blacksmith/identifying_item.h"
 #include "game/heroes/blacksmith/identifying_speedup_msg_box.h"
+#include "game/heroes/blacksmith/legend_compose_message_box.h"
 #include "game/heroes/blacksmith/level_box_message_box.h"
 #include "game/heroes/blacksmith/unidentifyed_item.h"
 #include "game/heroes/equipment/hero_equip_dialog.h"
@@ -76,6 +78,7 @@
 #include "game/shop/model/gift_packs/gift_pack_data.h"
 #include "game/shop/refreshed/refreshed_shop_dialog.h"
 #include "game/shop/slots/slots_frame_dialog.h"
+#include "game/shop/value_sales/added_value_sales_dialog.h"
 #include "game/social/chat/chat_dailog.h"
 #include "game/social/donations/share_replay_message_box.h"
 #include "game/social/mail/mail_item.h"
@@ -306,6 +309,19 @@ void forgeAPiece(GameDriver& game) {
     game.waitFor<CompleteIdentifyMessageBox>();
 }
 
+/// A piece recycled, hurried and its materials picked up.
+void recycleAPiece(GameDriver& game) {
+    IdentifyDialog& dialog = startWorkIn(game, IdentifyDialog::kRecycleTab);
+    game.tap(waitForBox<RecycleMessageBox>(game).getButtonOk());
+    game.waitForRequest(NetParams::kIdentifyOps);
+    game.tap(dialog.getIdentifyingGrid()->getGridItem(0)->getSpeedUpButton());
+    game.wait(1);
+    if (auto* ask = game.find<MessageBoxBase>()) game.tap(ask->getButtonOk());
+    game.waitForText(tr("pick_up"));
+    game.tap(dialog.getIdentifyingGrid()->getGridItem(0)->getSpeedUpButton());
+    game.waitFor<RecycleCompleteMessageBox>();
+}
+
 /// A piece under the forge's hammer, and a purse too thin to hurry it: the question is then how,
 /// which a share may answer.
 void hurryAForging(GameDriver& game) {
@@ -326,6 +342,16 @@ void openALevelBox(GameDriver& game) {
     BackpackDialog& dialog = openBackpack(game, *CampUI::current());
     act(game, dialog, 35, "open");
     game.waitFor<LevelBoxMessageBox>();
+}
+
+/// The first suit's helmet, of whose fragments the veteran has more than enough, bought from them.
+void composeALegend(GameDriver& game) {
+    BackpackDialog& dialog = openBackpack(game, inCamp(game));
+    game.tap(dialog.getMyTab()->getMyTabBtnsArray()[BackpackDialog::kLegendTab]);
+    game.wait(0.5f);
+    game.tap(dialog.getLengendGrid()->rowOf(1)->getPart(1));
+    game.tapText(tr("purchase"), game.waitFor<PopItemBtns>());
+    game.waitFor<LegendComposeMessageBox>();
 }
 
 /// A full bag, and a piece of equipment to pick up on the map.
@@ -669,10 +695,18 @@ const DialogStart kStarts[] = {
          startWorkIn(game, IdentifyDialog::kRecycleTab);
          game.waitFor<RecycleMessageBox>();
      }},
+    {"Identify",
+     [](GameDriver& game) {
+         startWorkIn(game, IdentifyDialog::kIdentifyTab, 0,
+                     {.patch = R"({"inventory": {"evaluation_num": 3}})"});
+         game.waitFor<IdentifyMessageBox>();
+     }},
     {"IdentifyComplete", forgeAPiece},
+    {"RecycleComplete", recycleAPiece},
     {"SpeedUp", hurryAForging},
     {"LevelBox", openALevelBox},
     {"PackageArrange", findNoRoom},
+    {"LegendCompose", composeALegend},
     // The league's boxes
     {"SkillSpeedUp", hurryASkill},
     {"WarSignUp", signUpForWar},
@@ -686,6 +720,12 @@ const DialogStart kStarts[] = {
     {"RankStage", riseAStage},
     // The map's and the login's boxes
     {"HealerInsurance", askAboutHealers},
+    {"ValueSales",
+     [](GameDriver& game) {
+         enterMap(game);
+         menu().startSalesDialog();
+         game.waitFor<AddedValueSalesDialog>();
+     }},
     {"Update", offerAnUpdate},
 };
 
