@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "assets/skeleton/bone.h"
 #include "assets/skeleton/skeleton.h"
 #include "assets/strings/localized_string.h"
 #include "core/my_protocal.h"
@@ -203,6 +204,9 @@ void FirstFinishMapLesson::updateFirstFinishMap(float) {
             figure->setVisible(false);
             if (Skeleton* pointer = pointAt(layerMask, next->getWorldPosition())) {
                 pointer->setVisible(false);
+                // The overview has an arrow of its own over the next map, above its name: the
+                // finger's, below the name, would cover it.
+                if (Bone* arrow = pointer->findBone("bone3")) arrow->setEnable(false);
             }
             layerMask->setVisible(false);
             firstFinishMapStep_ = 2;
@@ -372,35 +376,56 @@ void FootprintsLesson::update(float) {
     footTipStep_ = -1;
     putMask(scene, {this, &FootprintsLesson::finish_guide18_step1});
 
-    // The board goes beside the first pick-up that the player can see, or the first of all.
-    const MapGround& ground = *layer->getMapGround();
-    const engine::Size window = engine::Director::get().getVisibleSize();
-    const engine::Rect inView(kTipBoard.height, kTipBoard.height, window.width - kTipBoard.width,
-                              window.height - 2 * kTipBoard.height);
-    const MapItemWithType* pickup = nullptr;
-    for (const auto& item : ground.getItems()) {
-        if (!dynamic_cast<const MapPickUpItem*>(item.get())) continue;
-        if (!pickup) pickup = item.get();
-        if (inView.contains(layer->mapPos2Win(item->getPosition())) &&
-            !ground.getWarFog()->isInFog(item->getPosition())) {
-            pickup = item.get();
-            break;
-        }
-    }
+    const MapItemWithType* pickup = tipPickUp(*layer);
     if (!pickup) return close_guide_18();
 
     auto* board = engine::create<SpeechBoard>(kTipBoard, kTipText);
     board->setText(tr("guide_18_1"));
-    board->pointTo(SpeechBoard::Side::Left);
-    board->setAnchorPoint({0, 0.5f});
+    const engine::Size window = engine::Director::get().getVisibleSize();
+    const Vec2 spot = layer->mapPos2Win(pickup->getPosition());
+    const float gap = 1.5f * board->getTriangle()->getHeight();
+    // Beside the pick-up, on its right; one in the right half of the window has the board on its
+    // left, clear of the map's buttons down that side.
+    const bool onTheLeft = spot.x > window.width / 2;
+    board->pointTo(onTheLeft ? SpeechBoard::Side::Right : SpeechBoard::Side::Left);
+    board->setAnchorPoint({onTheLeft ? 1.0f : 0.0f, 0.5f});
+    const Vec2 point = spot + Vec2(onTheLeft ? -gap : gap, 0);
     // Whole on screen, even beside a pick-up at the window's edge.
-    const float triangle = board->getTriangle()->getHeight();
-    const Vec2 point = layer->mapPos2Win(pickup->getPosition()) + Vec2(1.5f * triangle, 0);
+    const float left = onTheLeft ? kTipBoard.width : 0;
     board->setPosition(
-        std::clamp(point.x, 0.0f, window.width - kTipBoard.width),
+        std::clamp(point.x, left, window.width - kTipBoard.width + left),
         std::clamp(point.y, kTipBoard.height / 2, window.height - kTipBoard.height / 2));
     scene->addChild(board, kMaskOrder);
     footTipBoard_ = board;
+}
+
+const MapItemWithType* FootprintsLesson::tipPickUp(const MapLayer& layer) {
+    const MapGround& ground = *layer.getMapGround();
+    const WarFog& fog = *ground.getWarFog();
+    const engine::Size window = engine::Director::get().getVisibleSize();
+    const engine::Rect inWindow(0, 0, window.width, window.height);
+    const Vec2 hero = ground.getHeroPosition();
+
+    // The first of the map's pick-ups is the one explained, unless it lies out of sight; then the
+    // nearest that the hero can see, so that the board never explains a spot in the fog.
+    const MapItemWithType* first = nullptr;
+    const MapItemWithType* nearest = nullptr;
+    float nearestDistance = 0;
+    for (const auto& item : ground.getItems()) {
+        if (!dynamic_cast<const MapPickUpItem*>(item.get())) continue;
+        const Vec2 point = item->getPosition();
+        const bool seen = !fog.isInFog(point);
+        if (!first) {
+            first = item.get();
+            if (seen && inWindow.contains(layer.mapPos2Win(point))) return first;
+        }
+        const float distance = point.distanceTo(hero);
+        if (seen && (!nearest || distance < nearestDistance)) {
+            nearest = item.get();
+            nearestDistance = distance;
+        }
+    }
+    return nearest ? nearest : first;
 }
 
 void FootprintsLesson::finish_guide18_step1(const Touch&) {

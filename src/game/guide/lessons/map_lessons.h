@@ -9,6 +9,7 @@ class Touch;
 
 namespace vh {
 
+class MapItemWithType;
 class MapLayer;
 class OutlineItem;
 
@@ -87,6 +88,8 @@ public:
 private:
     void close_guide_18();
     void finish_guide18_step1(const engine::Touch& touch);
+    /// The pick-up that the board stands beside; none on a map without pick-ups.
+    static const MapItemWithType* tipPickUp(const MapLayer& layer);
 
     int footTipStep_ = 1;
     WeakPtr<engine::Node> footTipBoard_;
