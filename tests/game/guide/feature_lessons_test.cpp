@@ -6,10 +6,17 @@
 #include "game/camp/hud/page_toggle_button.h"
 #include "game/camp/hud/page_toggle_buttons.h"
 #include "game/guide/model/newbie_guide_mgr.h"
+#include "game/guide/widgets/guid_layer.h"
+#include "game/map/board/map_ground.h"
+#include "game/map/fog/war_fog.h"
 #include "game/map/model/map_helper.h"
 #include "game/map/model/map_ids.h"
+#include "game/map/scene/map_layer.h"
 #include "game/player/model/local_server.h"
+#include "support/campaign_steps.h"
+#include "support/map_screen.h"
 #include "support/player_login.h"
+#include "support/scene_stand_ins.h"
 #include "support/screen_test.h"
 #include "ui/widgets/rect_notify_button.h"
 
@@ -19,6 +26,8 @@ namespace {
 using enum GuideSlot;
 
 constexpr engine::Vec2 kAside(700, 300);
+constexpr int kArenaRival = 501;
+constexpr int kFirstBoss = 503;
 
 NewbieGuideMgr& guide() {
     return *NewbieGuideMgr::SharedManager();
@@ -95,6 +104,13 @@ SCREEN_TEST(FeatureLessons, TheArenaLessonLeadsToItsFirstRival) {
     game.wait(1);
     game.screenshot("guide/feature_arena_rival");
     EXPECT_EQ(MapHelper::fightingID, MapHelper::kMilitaryCompeTag);
+
+    // The first tap shows the rival's flag, where the finger points again without a word.
+    tapBoard(game, at(kArenaRival));
+    game.waitUntil([&] { return !game.showsKey("guide_enter_arena_2") && game.find<GuidLayer>(); },
+                   "the finger on the rival's flag");
+    game.wait(1);
+    game.screenshot("guide/feature_arena_rival_flag");
 }
 
 SCREEN_TEST(FeatureLessons, TheBossRushLessonLeadsToItsBoss) {
@@ -110,10 +126,29 @@ SCREEN_TEST(FeatureLessons, TheBossRushLessonLeadsToItsBoss) {
     game.screenshot("guide/feature_bossrush_chooser");
     game.tap(centreOf(*chooser->getNodeByName("boss_node")));
 
+    // The view flies to the boss and lifts the fog around him; meanwhile no touch gets through.
+    waitForScene(game, SceneType::Map);
+    game.waitUntil(
+        [] {
+            const MapLayer* layer = MapLayer::_currentInstance.get();
+            return layer && layer->getMapGround()->getWarFog()->isScopeActive();
+        },
+        "the fog lifting around the boss", 30);
+    game.wait(1);
+    game.screenshot("guide/feature_bossrush_reveal");
+    EXPECT_TRUE(game.find<GuidLayer>()) << "the reveal's mask";
+    game.tap(kAside);
+
     game.waitForKey("guide_enter_bossrush_2", 30);
     game.wait(1);
     game.screenshot("guide/feature_bossrush_boss");
     EXPECT_EQ(MapHelper::fightingID, MapHelper::kMapWorldBossTag);
+
+    tapBoard(game, at(kFirstBoss));
+    game.waitForKey("guide_enter_bossrush_3");
+    game.wait(1);
+    game.screenshot("guide/feature_bossrush_boss_flag");
+    EXPECT_TRUE(guide().isActive(EnterBossRush));
 }
 
 }  // namespace

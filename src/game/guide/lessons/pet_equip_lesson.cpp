@@ -53,36 +53,41 @@ bool PetEquipLesson::open(Node* scene) {
     guide().guideCampScene = scene;
     guide().setDone(PetEquip);
     guide().save(29, 0);
-    step_ = kUnfold;
+    petEquipStep_ = kUnfold;
     return true;
 }
 
+void PetEquipLesson::finish_guide_pet_equip_step00(const Touch& /*touch*/) {}
+
 void PetEquipLesson::block() {
-    if (GuidLayer* layerMask = mask()) layerMask->setCallback({});
+    if (GuidLayer* layerMask = mask()) {
+        layerMask->setCallback({this, &PetEquipLesson::finish_guide_pet_equip_step00});
+    }
 }
 
-void PetEquipLesson::update(float) {
+void PetEquipLesson::updatePetEquip(float) {
     if (!guide().isActive(PetEquip)) return;
     // A camp built anew is not the one that the lesson knows.
     if (SceneManager::sharedManager()->getCurrentSceneType() == SceneType::Camp &&
         engine::Director::get().getRunningScene() != guide().guideCampScene.get()) {
-        return close();
+        return close_guide_pet_equip();
     }
     CampScene* camp = lessonCamp();
     CampUI* hud = lessonCampHud();
     if (!camp || !hud) return;
 
-    switch (step_) {
+    switch (petEquipStep_) {
         case kUnfold:
-            putMask(camp, {});
+            putMask(camp, {this, &PetEquipLesson::finish_guide_pet_equip_step00});
             hud->spreadCallback();
-            step_ = kBagButton;
+            petEquipStep_ = kBagButton;
             break;
         case kBagButton: {
             RectNotifyButton* button = hud->getBackPackBtn();
             if (!button || !button->isEnabled()) break;
-            step_ = kWaiting;
-            GuidLayer* layerMask = putMask(camp, {this, &PetEquipLesson::tappedBag});
+            petEquipStep_ = kWaiting;
+            GuidLayer* layerMask =
+                putMask(camp, {this, &PetEquipLesson::finish_guide_pet_equip_step1});
             pointAt(layerMask, worldCentre(*button), 2);
             guide().props().releasePumkin();
             auto* figure = GuidePumkinSpine::create(Place::TopLeft);
@@ -96,19 +101,19 @@ void PetEquipLesson::update(float) {
             MyToggleTab* tabs = dialog ? dialog->getMyTab() : nullptr;
             if (!tabs) break;
             if (tabs->getMyTabBtnsArray().size() <= static_cast<size_t>(kPetsTabIndex)) {
-                return close();
+                return close_guide_pet_equip();
             }
-            Node* tab = tabs->getMyTabBtnsArray()[kPetsTabIndex].get();
-            petsTab_ = tab;
-            if (GuidLayer* layerMask = mask())
-                layerMask->setCallback({this, &PetEquipLesson::tappedPetsTab});
+            guidePetTabButton_ = tabs->getMyTabBtnsArray()[kPetsTabIndex].get();
+            if (GuidLayer* layerMask = mask()) {
+                layerMask->setCallback({this, &PetEquipLesson::finish_guide_pet_equip_step2});
+            }
             sayAt(camp, Place::PeekLeft, "guide_petequip_2");
-            step_ = kFollowTab;
+            petEquipStep_ = kFollowTab;
             [[fallthrough]];
         }
         case kFollowTab:
             // The tab bar may still be sliding in.
-            if (Node* tab = petsTab_.get()) {
+            if (Node* tab = guidePetTabButton_.get()) {
                 pointAt(mask(), worldCentre(*tab) + Vec2(0, tab->getHeight() / 2), 2);
             }
             break;
@@ -118,10 +123,10 @@ void PetEquipLesson::update(float) {
             PetsItem* cell =
                 pets && pets->getPetsGrid() ? pets->getPetsGrid()->getGridItem(0) : nullptr;
             if (!cell) break;
-            step_ = kWaiting;
-            petCell_ = cell;
+            petEquipStep_ = kWaiting;
+            guidePetCell_ = cell;
             if (GuidLayer* layerMask = mask()) {
-                layerMask->setCallback({this, &PetEquipLesson::tappedPet});
+                layerMask->setCallback({this, &PetEquipLesson::finish_guide_pet_equip_step3});
                 pointAt(layerMask, centreOf(*cell), 2);
             }
             sayAt(camp, Place::PeekLeft, "guide_petequip_3");
@@ -131,16 +136,16 @@ void PetEquipLesson::update(float) {
             PopItemBtns* pop = PopItemBtns::current();
             // A pet that goes with the hero already is offered nothing: the bag is closed next.
             if (!pop && ++framesWithoutOffer_ > kOfferFrames) {
-                step_ = kCloseButton;
+                petEquipStep_ = kCloseButton;
                 break;
             }
             if (!pop) break;
-            if (pop->getButtons().size() != 1) return close();
-            step_ = kWaiting;
+            if (pop->getButtons().size() != 1) return close_guide_pet_equip();
+            petEquipStep_ = kWaiting;
             Node* button = pop->getButtons().front().get();
-            equipButton_ = button;
+            guidePopButton_ = button;
             if (GuidLayer* layerMask = mask()) {
-                layerMask->setCallback({this, &PetEquipLesson::tappedEquip});
+                layerMask->setCallback({this, &PetEquipLesson::finish_guide_pet_equip_step4});
                 pointAt(layerMask, centreOf(*button), 2);
             }
             sayAt(camp, Place::PeekLeft, "guide_petequip_4");
@@ -149,10 +154,10 @@ void PetEquipLesson::update(float) {
         case kCloseButton: {
             BackpackDialog* dialog = bag();
             Node* button = dialog ? dialog->getCloseBtn() : nullptr;
-            if (!button) return close();
-            step_ = kWaiting;
+            if (!button) return close_guide_pet_equip();
+            petEquipStep_ = kWaiting;
             if (GuidLayer* layerMask = mask()) {
-                layerMask->setCallback({this, &PetEquipLesson::tappedClose});
+                layerMask->setCallback({this, &PetEquipLesson::finish_guide_pet_equip_step5});
                 pointAt(layerMask, worldCentre(*button), 2);
             }
             sayAt(camp, Place::PeekLeft, "guide_petequip_5");
@@ -162,66 +167,69 @@ void PetEquipLesson::update(float) {
     }
 }
 
-void PetEquipLesson::tappedBag(const Touch& touch) {
+void PetEquipLesson::finish_guide_pet_equip_step1(const Touch& touch) {
     CampUI* hud = lessonCampHud();
     RectNotifyButton* button = hud ? hud->getBackPackBtn() : nullptr;
     if (!button || !hits(*button, touch.getLocation())) return;
 
     hud->backpackBtnCallback();
     block();
-    step_ = kPetsTab;
+    petEquipStep_ = kPetsTab;
 }
 
-void PetEquipLesson::tappedPetsTab(const Touch& touch) {
+void PetEquipLesson::finish_guide_pet_equip_step2(const Touch& touch) {
     BackpackDialog* dialog = bag();
-    Node* tab = petsTab_.get();
-    if (!dialog || !tab) return close();
+    Node* tab = guidePetTabButton_.get();
+    if (!dialog || !tab) return close_guide_pet_equip();
     if (!hits(*tab, touch.getLocation())) return;
 
     dialog->getMyTab()->setActivatedIndex(kPetsTabIndex);
     block();
-    step_ = kPetCell;
+    petEquipStep_ = kPetCell;
 }
 
-void PetEquipLesson::tappedPet(const Touch& touch) {
+void PetEquipLesson::finish_guide_pet_equip_step3(const Touch& touch) {
     BackpackDialog* dialog = bag();
-    auto* cell = dynamic_cast<PetsItem*>(petCell_.get());
-    if (!dialog || !cell) return close();
+    auto* cell = dynamic_cast<PetsItem*>(guidePetCell_.get());
+    if (!dialog || !cell) return close_guide_pet_equip();
     if (!hits(*cell, touch.getLocation())) return;
 
     // The pop-up offers only the equipping while the first pet is not worn yet.
-    const PlayerPetPtr first = PetsManager::getPlayerPetWithType(kFirstPetType);
-    if (!first || first->equipped) dialog->getPetsTab()->setIsGuide(true);
+    const std::vector<PlayerPetPtr> owned = PetsManager::getAllPlayerPets();
+    if (!PetsManager::getPlayerPetWithType(kFirstPetType) ||
+        (!owned.empty() && owned.front()->equipped)) {
+        dialog->getPetsTab()->setIsGuide(true);
+    }
     dialog->getPetsTab()->showPetPopBtns(cell);
     block();
     framesWithoutOffer_ = 0;
-    step_ = kEquipButton;
+    petEquipStep_ = kEquipButton;
 }
 
-void PetEquipLesson::tappedEquip(const Touch& touch) {
+void PetEquipLesson::finish_guide_pet_equip_step4(const Touch& touch) {
     BackpackDialog* dialog = bag();
-    Node* button = equipButton_.get();
-    if (!dialog) return close();
+    Node* button = guidePopButton_.get();
+    if (!dialog) return close_guide_pet_equip();
     if (!button || !hits(*button, touch.getLocation())) return;
 
     dialog->getPetsTab()->equipPet();
     block();
-    step_ = kCloseButton;
+    petEquipStep_ = kCloseButton;
 }
 
-void PetEquipLesson::tappedClose(const Touch& touch) {
+void PetEquipLesson::finish_guide_pet_equip_step5(const Touch& touch) {
     BackpackDialog* dialog = bag();
     Node* button = dialog ? dialog->getCloseBtn() : nullptr;
-    if (!button) return close();
+    if (!button) return close_guide_pet_equip();
     if (!hits(*button, touch.getLocation())) return;
 
     sendMascotAway();
-    close();
+    close_guide_pet_equip();
     dialog->closeCallback();
 }
 
-void PetEquipLesson::close() {
-    step_ = kWaiting;
+void PetEquipLesson::close_guide_pet_equip() {
+    petEquipStep_ = kWaiting;
     guide().resetState();
     guide().props().release();
 }

@@ -15,9 +15,9 @@ namespace vh {
 class PetEquipLesson : public GuideLesson {
 public:
     bool open(engine::Node* scene) override;
-    void update(float dt) override;
-    void close() override;
-    void reset() override { step_ = kUnfold; }
+    void update(float dt) override { updatePetEquip(dt); }
+    void close() override { close_guide_pet_equip(); }
+    void reset() override { petEquipStep_ = kUnfold; }
 
 private:
     enum Step {
@@ -31,18 +31,22 @@ private:
         kFollowTab = 203,
     };
 
-    void tappedBag(const engine::Touch& touch);
-    void tappedPetsTab(const engine::Touch& touch);
-    void tappedPet(const engine::Touch& touch);
-    void tappedEquip(const engine::Touch& touch);
-    void tappedClose(const engine::Touch& touch);
+    void updatePetEquip(float dt);
+    void close_guide_pet_equip();
+    void finish_guide_pet_equip_step1(const engine::Touch& touch);
+    void finish_guide_pet_equip_step2(const engine::Touch& touch);
+    void finish_guide_pet_equip_step3(const engine::Touch& touch);
+    void finish_guide_pet_equip_step4(const engine::Touch& touch);
+    void finish_guide_pet_equip_step5(const engine::Touch& touch);
+    /// Between two steps the mask takes every touch and does nothing with it.
+    void finish_guide_pet_equip_step00(const engine::Touch& touch);
     void block();
 
-    int step_ = kUnfold;
+    int petEquipStep_ = kUnfold;
     int framesWithoutOffer_ = 0;
-    WeakPtr<engine::Node> petsTab_;
-    WeakPtr<engine::Node> petCell_;
-    WeakPtr<engine::Node> equipButton_;
+    WeakPtr<engine::Node> guidePetTabButton_;
+    WeakPtr<engine::Node> guidePetCell_;
+    WeakPtr<engine::Node> guidePopButton_;
 };
 
 }  // namespace vh

@@ -110,7 +110,7 @@ bool UnlockUnitLesson::open(Node* scene) {
 
 void UnlockUnitLesson::reset() {
     unlockUnitStep_ = kToArmy;
-    swipeStartPage_ = 0;
+    s_pre42 = 0;
 }
 
 void UnlockUnitLesson::go(int step) {
@@ -327,7 +327,7 @@ void UnlockUnitLesson::finish_guide42_step9000(const Touch&) {
 void UnlockUnitLesson::finish_guide42_step1001_begin(const Touch& touch) {
     CampScene* camp = lessonCamp();
     if (!camp) return;
-    swipeStartPage_ = camp->getCampGround()->getCurPage();
+    s_pre42 = camp->getCampGround()->getCurPage();
     camp->getCampGround()->onTouchBegan(touch);
 }
 
@@ -342,7 +342,7 @@ void UnlockUnitLesson::finish_guide42_step1001_end(const Touch& touch) {
     if (!camp) return;
     CampGround& ground = *camp->getCampGround();
     ground.onTouchEnded(touch);
-    if (ground.getCurPage() >= swipeStartPage_) return;
+    if (ground.getCurPage() >= s_pre42) return;
 
     go(kSwiped);
     sendMascotAway();
@@ -409,10 +409,12 @@ void UnlockUnitLesson::finish_guide42_step8001(const Touch& touch) {
     for (int recruit = 0; recruit < kRecruits; ++recruit) dialog->recruitUnit(type);
     guide().props().release();
     // The recruits go out at once, and the screen waits for them.
-    putMask(lessonCamp(), {}, true);
+    putMask(lessonCamp(), {this, &UnlockUnitLesson::finish_guide3_step3001}, true);
     AsynchManager::Instance()->flush();
     go(kRecruited);
 }
+
+void UnlockUnitLesson::finish_guide3_step3001(const Touch& /*touch*/) {}
 
 void UnlockUnitLesson::finish_guide42_step8002(const Touch&) {
     go(kFinishButton);

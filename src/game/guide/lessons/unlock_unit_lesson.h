@@ -57,10 +57,12 @@ private:
     void finish_guide42_step8003(const engine::Touch& touch);
     void finish_guide42_step8004(const engine::Touch& touch);
     void finish_guide42_step5(const engine::Touch& touch);
+    /// While the recruits go out the mask takes every touch and does nothing with it.
+    void finish_guide3_step3001(const engine::Touch& touch);
 
     int unlockUnitStep_ = kToArmy;
     /// The ground's page when the swipe began.
-    int swipeStartPage_ = 0;
+    inline static int s_pre42 = 0;
     // The dialogs and buttons that the steps point into are looked up afresh, never held: each may
     // close under the lesson. The copies above the mask, over the cards below it, and the swipe
     // hint are held.

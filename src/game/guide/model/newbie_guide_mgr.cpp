@@ -84,7 +84,7 @@ void NewbieGuideMgr::reset() {
     stepTime = 0;
     guideGemList.clear();
     transferClass = 0;
-    heldMapChange_.reset();
+    petUnlockPending_ = false;
     EventUtil::removeListener(this, MyProtocal::MsgPetUnlockFinish);
 
     for (const auto& lesson : lessons_) {

@@ -3,7 +3,6 @@
 #include <array>
 #include <bitset>
 #include <memory>
-#include <optional>
 #include <vector>
 
 #include "engine/base/geometry.h"
@@ -166,12 +165,11 @@ private:
     bool guideIsDecorate_ = false;
     bool guideIsCompose_ = false;
 
-    struct HeldMapChange {
-        int mapId = 0;
-        engine::Vec2 point;
-        bool flag = false;
-    };
-    std::optional<HeldMapChange> heldMapChange_;
+    /// A map change held back until the server has handed over an earned pet.
+    bool petUnlockPending_ = false;
+    int pendingMapId_ = 0;
+    engine::Vec2 pendingMapPoint_;
+    bool pendingMapFlag_ = false;
 
     std::unique_ptr<GuideProps> props_;
     WeakPtr<Node> createHeroScene_;

@@ -113,14 +113,17 @@ bool NewbieGuideMgr::isGuideForce2Camp() const {
 }
 
 bool NewbieGuideMgr::isCheckPetUnlock(int mapId, engine::Vec2 point, bool flag) {
-    if (!isWon(map_id::kMine) || isGuiding() || isDone(PetMine) || heldMapChange_) return false;
+    if (!isWon(map_id::kMine) || isGuiding() || isDone(PetMine) || petUnlockPending_) return false;
     // The second pet is what the mine lesson needs; asking for it is what holds the change.
     if (PetsManager::getPlayerPetWithType(kMinePetType) ||
         !PetsManager::getInstance()->checkPetsLockState()) {
         return false;
     }
 
-    heldMapChange_ = HeldMapChange{mapId, point, flag};
+    petUnlockPending_ = true;
+    pendingMapId_ = mapId;
+    pendingMapPoint_ = point;
+    pendingMapFlag_ = flag;
     EventUtil::addListener(this, &NewbieGuideMgr::onMsg_UnlockPet, MyProtocal::MsgPetUnlockFinish);
     loading_layer::sharedManager()->showLoading(nullptr, kPetUnlockTimeout);
     return true;
@@ -128,9 +131,10 @@ bool NewbieGuideMgr::isCheckPetUnlock(int mapId, engine::Vec2 point, bool flag) 
 
 void NewbieGuideMgr::onMsg_UnlockPet() {
     EventUtil::removeListener(this, MyProtocal::MsgPetUnlockFinish);
-    if (const std::optional<HeldMapChange> held = std::exchange(heldMapChange_, std::nullopt)) {
-        MapHelper::changeMap(held->mapId, held->point, held->flag);
-    }
+    if (!petUnlockPending_) return;
+    // Still pending during the change, which therefore goes through unheld.
+    MapHelper::changeMap(pendingMapId_, pendingMapPoint_, pendingMapFlag_);
+    petUnlockPending_ = false;
 }
 
 bool NewbieGuideMgr::can_pet_mine() const {
