@@ -1,12 +1,22 @@
 #include "fuzz/fuzz_support.h"
 
+#include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <thread>
 
 #include "engine/services/file_utils.h"
 #include "support/game_driver.h"
 #include "support/writable_directory.h"
 #include "util/log.h"
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define VH_FUZZ_HEAP_STATS 1
+#include <sanitizer/allocator_interface.h>
+#endif
+#endif
 
 namespace vh::fuzz {
 namespace {
@@ -17,6 +27,25 @@ namespace {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     return true;
 }();
+
+#ifdef VH_FUZZ_HEAP_STATS
+// With VH_FUZZ_HEAP=<seconds>, a line on the error stream every so often tells the heap that is
+// live apart from what the allocator holds besides (freed blocks in quarantine, caches): resident
+// memory that rises while the live heap stays flat is the sanitizer's, not a leak.
+[[maybe_unused]] const bool kHeapReport = [] {
+    const char* every = std::getenv("VH_FUZZ_HEAP");
+    if (!every || std::atoi(every) <= 0) return false;
+    std::thread([seconds = std::atoi(every)] {
+        for (;;) {
+            std::this_thread::sleep_for(std::chrono::seconds(seconds));
+            std::fprintf(stderr, "heap: live %zu MB, allocator %zu MB, free %zu MB\n",
+                         __sanitizer_get_current_allocated_bytes() >> 20,
+                         __sanitizer_get_heap_size() >> 20, __sanitizer_get_free_bytes() >> 20);
+        }
+    }).detach();
+    return true;
+}();
+#endif
 
 }  // namespace
 

@@ -19,6 +19,7 @@
 #include "assets/records/resource_data.h"
 #include "config/configs_manager.h"
 #include "core/my_protocal.h"
+#include "core/net/asynch_manager.h"
 #include "core/net_params.h"
 #include "core/realtime/pvp_connector.h"
 #include "core/scene/scene_manager.h"
@@ -26,7 +27,10 @@
 #include "engine/scene/director.h"
 #include "engine/widgets/edit_box.h"
 #include "fuzz/fuzz_support.h"
+#include "game/battle_ui/cards/drag_ui_manager.h"
+#include "game/battle_ui/cards/drag_warrior_ui.h"
 #include "game/battle_ui/pvp/mult_pvp_continue_dialog.h"
+#include "game/battle_view/war_helper.h"
 #include "game/camp/camp_stage.h"
 #include "game/camp/fights/go_to_fight_dialog.h"
 #include "game/camp/ground/camp_page.h"
@@ -35,6 +39,8 @@
 #include "game/camp/model/salary.h"
 #include "game/camp/model/unit_level_manager.h"
 #include "game/fight/league/league_fight_controller.h"
+#include "game/fight/map/map_boss_fight_controller.h"
+#include "game/fight/map/map_fight_controller.h"
 #include "game/fight/map_fights.h"
 #include "game/fight/mine/mine_fight_controller.h"
 #include "game/fight/pvp/pvp_fight_controller.h"
@@ -62,15 +68,19 @@
 #include "game/map/model/map_data.h"
 #include "game/map/model/map_helper.h"
 #include "game/player/login/login_load_scene.h"
+#include "game/player/model/army_data.h"
 #include "game/player/model/battle_layout.h"
 #include "game/player/model/data_manager.h"
 #include "game/player/model/facebook_manager.h"
 #include "game/player/model/last_pvp_info_data.h"
 #include "game/player/model/packs/equip_pack_data.h"
 #include "game/player/model/packs/lengend_pack_data.h"
+#include "game/player/model/play_info_data.h"
 #include "game/player/settings/account_boxes.h"
 #include "game/player/settings/name_change_dailog.h"
 #include "game/player/settings/new_settings_dialog.h"
+#include "game/shop/goods/shop_normal_grid.h"
+#include "game/shop/goods/shop_normal_item.h"
 #include "game/shop/model/goods/shop_purchases.h"
 #include "game/shop/model/slots/slots_manager.h"
 #include "game/shop/model/store/store_manager.h"
@@ -112,7 +122,9 @@ constexpr int kApplicants[] = {5, 6};
 
 /// Where a question is asked. `Fight` is the first round of a fight with another player, while
 /// its army is arranged; `ResumedFight` a later round of one, which the login brought back.
-enum class Place { Stage, Camp, Map, Fight, ResumedFight };
+/// `MapFight` is a fight against a creep of the world map and `BossRush` one against the first
+/// boss of the boss rush, each while the army is arranged.
+enum class Place { Stage, Camp, Map, Fight, ResumedFight, MapFight, BossRush };
 
 struct Handler {
     const char* what;
@@ -182,6 +194,41 @@ MineFightController& attackAMine() {
         "defender_formation_base_id": 10, "player": {"player_id": 4, "hero_id": 0,
         "hero_name": "Osric", "level": 21,
         "hero_formation": [[10, 0, 5, 1], [20, 0, 3, 1], [500, 0, 6, 0]]}})");
+}
+
+/// The world map whose creeps the veteran fights, and the boss rush's camp of its first boss.
+constexpr int kFightMap = 10;
+constexpr int kFirstBossCamp = 503;
+
+/// The troops that the veteran has one of in the fight against the creep, and buys more of.
+const ClassType* const kBoughtTroop = ClassType::Get("pikeman_none");
+
+/// Where the finger holds a troop over that cell of the own half.
+engine::Vec2 cellOnOwnHalf(int column, int row) {
+    return {WarHelper::leftGridToScreenCenterX(column, 1, true),
+            WarHelper::bottomGridToScreenCenterY(row - 1, 1)};
+}
+
+/// Drags the card's troops onto the cell; a troop that the army has none of is bought.
+void dropTroop(FightController& fight, const ClassType* type, int column, int row) {
+    DragWarriorUI* card = fight.getPrepareUI()->getDragUIManager()->getDragWarriorUI(type, 0);
+    if (!card) throw std::runtime_error("no card for the troop");
+    if (!card->isVisible()) {
+        driver().tap(fight.getPrepareUI()->getSwitchButton());
+        driver().wait(0.5f);
+    }
+    driver().drag(card->convertToWorldSpace({card->getWidth() / 2, card->getHeight() / 2}),
+                  cellOnOwnHalf(column, row));
+}
+
+/// Loses the fight against the creep and pays to fight on against its survivors.
+void fightOnForZeus() {
+    auto& fight = test::awaitPreparation<MapFightController>(driver());
+    test::startBattle(driver(), fight);
+    test::breakWall(driver(), fight.getOwnArmy());
+    driver().waitForKey("keepfight_content");
+    driver().tap(driver().find<MessageBoxBase>()->getButtonOk());
+    driver().waitForRequest("RepeatBattle");
 }
 
 /// The league's dialog, open on its first tab and at rest.
@@ -382,6 +429,44 @@ const std::vector<Handler>& handlers() {
              test::settleRequests(driver());
          },
          Place::Stage, "ModifyName"},
+        {"a troop bought in a fight",
+         [] {
+             // The army's one and one bought; the purchase is reported as the battle starts.
+             auto& fight = test::awaitPreparation<MapFightController>(driver());
+             test::leaveTheHeroAlone(driver(), fight);
+             player().getPlayInfoData()->setMoney(DragUIManager::unitCost(kBoughtTroop));
+             const int column = fight.getValidGridCols(kBoughtTroop).front();
+             dropTroop(fight, kBoughtTroop, column, 0);
+             dropTroop(fight, kBoughtTroop, column, 1);
+             test::startBattle(driver(), fight);
+             driver().waitForRequest("PurchaseSoldierInBattle");
+         },
+         Place::MapFight, "PurchaseSoldierInBattle"},
+        {"a lost fight fought on", fightOnForZeus, Place::MapFight, "RepeatBattle"},
+        {"a boss of the rush chosen",
+         [] {
+             auto& fight = test::awaitPreparation<MapBossFightController>(driver());
+             test::startBattle(driver(), fight);
+             test::breakWall(driver(), fight.getEnemyArmy());
+             driver().waitForRequest("ChooseBossInBossrush");
+         },
+         Place::BossRush, "ChooseBossInBossrush"},
+        {"goods bought in the league's shop",
+         [] {
+             campHud().startLeagueArmy();
+             auto& shop = test::waitForBox<LeagueShopDialog>(driver());
+             test::settle(driver());
+             ShopNormalItem* cell = shop.getGrid()->ItemAtIndex(0);
+             if (!cell || !cell->getItem()) throw std::runtime_error("the shop is empty");
+             driver().tap(cell);
+             driver().tap(cell);
+             driver().tapKey("purchase");
+             test::confirm(driver());
+             // In the camp the purchase waits in the commit queue for its batch.
+             AsynchManager::Instance()->flush();
+             driver().waitForRequest("CommitShopOps");
+         },
+         Place::Camp, "CommitShopOps"},
         // Last, because a recording deletes the account on the server.
         {"an account deleted",
          [] {
@@ -482,6 +567,22 @@ void resumeFight() {
     test::awaitPreparation<PvpFightController>(*game);
 }
 
+/// On the map with creeps, a fight against the first of them, with one troop of the kind that
+/// the veteran buys.
+void enterMapFight() {
+    test::travelTo(*game, kFightMap);
+    player().getArmyData()->armyUnits[kBoughtTroop] = 1;
+    MapHelper::switch2FightAt(test::entity(MapItemType::creep).getID(), {});
+    test::awaitPreparation<MapFightController>(*game);
+}
+
+/// On the boss rush's map, the fight against its first boss.
+void enterBossRush() {
+    test::travelTo(*game, MapHelper::kMapWorldBossTag);
+    MapHelper::switch2FightAt(kFirstBossCamp, {});
+    test::awaitPreparation<MapBossFightController>(*game);
+}
+
 /// From the login to that place; false if the game cannot get there.
 bool goTo(Place place) {
     try {
@@ -491,6 +592,8 @@ bool goTo(Place place) {
             case Place::Map: test::openMap(*game); break;
             case Place::Fight: enterFight(); break;
             case Place::ResumedFight: resumeFight(); break;
+            case Place::MapFight: enterMapFight(); break;
+            case Place::BossRush: enterBossRush(); break;
         }
     } catch (const std::runtime_error& error) {
         whyNot = error.what();
