@@ -186,6 +186,19 @@ TEST_F(RequestQueue, AUuidRegisteredAgainIsDeliveredOnceMore) {
     EXPECT_EQ(replies, 2);
 }
 
+TEST_F(RequestQueue, TheEndOfALoginForgetsWhichRepliesWereDeliveredOnce) {
+    http.setSecondMsgUUID("fight");
+    http.onHttpRequest({"result", "{}", count()}, "fight");
+    answer(0, "{}", "timestamp: 1\r\nuuid: fight\r\n");
+    http.clearData();
+
+    // The next login's request with the same uuid, as every request has when no fresh one can
+    // be made, is answered.
+    http.onHttpRequest({"ask", "{}", count()}, "fight");
+    answer(1, "{}", "timestamp: 1\r\nuuid: fight\r\n");
+    EXPECT_EQ(replies, 2);
+}
+
 TEST_F(RequestQueue, AReplyThatItsHandlerCannotReadEndsTheLogin) {
     const ExpectedError unreadable("unreadable reply");
     Request("Ask").send([](const Json::Value& reply) { reply["money"].asInt(); });

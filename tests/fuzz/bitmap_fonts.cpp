@@ -1,5 +1,6 @@
 // A bitmap font's description, beside a real page picture, and a line of text set in it.
 
+#include "engine/base/ref.h"
 #include "engine/render/image.h"
 #include "engine/render/texture_cache.h"
 #include "engine/services/file_utils.h"
@@ -22,7 +23,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         }
     }
     // The pages that it loaded, and the names of pictures that it looked for, are kept by name,
-    // and every input has new names (even for the one picture).
+    // and every input has new names (even for the one picture). A new page is held until the end
+    // of the frame, as every new object is, and no frame ends here.
+    engine::ReleasePool::drain();
     engine::TextureCache::instance().removeUnusedTextures();
     engine::FileUtils::instance().clearLookupCache();
     return 0;

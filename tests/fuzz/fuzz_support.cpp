@@ -38,8 +38,8 @@ namespace {
     std::thread([seconds = std::atoi(every)] {
         for (;;) {
             std::this_thread::sleep_for(std::chrono::seconds(seconds));
-            std::fprintf(stderr, "heap: live %zu MB, allocator %zu MB, free %zu MB\n",
-                         __sanitizer_get_current_allocated_bytes() >> 20,
+            std::fprintf(stderr, "heap: live %zu KB, allocator %zu MB, free %zu MB\n",
+                         __sanitizer_get_current_allocated_bytes() >> 10,
                          __sanitizer_get_heap_size() >> 20, __sanitizer_get_free_bytes() >> 20);
         }
     }).detach();

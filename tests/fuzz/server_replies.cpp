@@ -25,6 +25,7 @@
 #include "core/scene/scene_manager.h"
 #include "core/shared_map_manager.h"
 #include "engine/scene/director.h"
+#include "engine/services/audio_engine.h"
 #include "engine/widgets/edit_box.h"
 #include "fuzz/fuzz_support.h"
 #include "game/battle_ui/cards/drag_ui_manager.h"
@@ -687,6 +688,9 @@ Json::Value logInAsTheLeader() {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     game = new test::GameDriver;
+    // The driver's record of the sounds played would grow by every fight's, and nothing here
+    // reads it.
+    engine::AudioEngine::instance().setEffectObserver({});
     loginReply = logInAsTheLeader();
     if (const char* folder = std::getenv("VH_FUZZ_RECORD")) {
         recordReplies(folder);

@@ -87,6 +87,9 @@ void HttpManager::finishRequests(float seconds) {
 void HttpManager::clearData() {
     queue_.clear();
     inFlight_ = 0;
+    // A forgotten request is never answered, so none of its replies can come twice. Kept, the
+    // marks would grow by every fight's result for as long as the game runs.
+    delivered_.clear();
 }
 
 void HttpManager::showErrorMsg(const std::string& text, bool keep) {
