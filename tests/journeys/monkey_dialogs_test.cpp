@@ -69,6 +69,7 @@
 #include "game/player/model/battle_layout.h"
 #include "game/player/model/packs/back_pack_data.h"
 #include "game/player/model/play_info_data.h"
+#include "game/player/settings/name_change_dailog.h"
 #include "game/shop/activities/all_activities_dialog.h"
 #include "game/shop/activities/offer_pages.h"
 #include "game/shop/dialog/shop_dialog.h"
@@ -352,6 +353,18 @@ void composeALegend(GameDriver& game) {
     game.tap(dialog.getLengendGrid()->rowOf(1)->getPart(1));
     game.tapText(tr("purchase"), game.waitFor<PopItemBtns>());
     game.waitFor<LegendComposeMessageBox>();
+}
+
+/// A card that renames the hero, used from the bag.
+void renameTheHero(GameDriver& game) {
+    logIn(game, {.patch = R"({"items": {"bag": {
+        "rename": {"item_type": 226, "count": 1, "pos_index": 35}}}})"});
+    enterCamp(game);
+    game.wait(1.5f);
+    BackpackDialog& dialog = openBackpack(game, *CampUI::current());
+    act(game, dialog, 35, "use");
+    confirm(game);
+    game.waitFor<NameChangeDailog>();
 }
 
 /// A full bag, and a piece of equipment to pick up on the map.
@@ -707,6 +720,7 @@ const DialogStart kStarts[] = {
     {"LevelBox", openALevelBox},
     {"PackageArrange", findNoRoom},
     {"LegendCompose", composeALegend},
+    {"Rename", renameTheHero},
     // The league's boxes
     {"SkillSpeedUp", hurryASkill},
     {"WarSignUp", signUpForWar},
