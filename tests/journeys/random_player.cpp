@@ -113,24 +113,28 @@ bool isHome(const std::string& screen) {
            screen == std::to_string(static_cast<int>(SceneType::Map));
 }
 
-/// What a finger may aim at: buttons, tabs, list cells, edit boxes, and the figures and things of
-/// the camp, the map and the fight.
-std::vector<engine::Node*> controlsOf(const GameDriver& game) {
+/// What a finger may aim at: buttons, tabs, list cells and edit boxes; and the figures and things
+/// of the camp, the map and the fight, each of which answers a touch as well.
+struct Controls {
+    std::vector<engine::Node*> buttons;
+    std::vector<engine::Node*> figures;
+};
+
+Controls controlsOf(const GameDriver& game) {
     // What lies under the topmost dialog cannot be touched, so aim inside it.
     engine::Node* within = game.find<ModalLayer>();
-    std::vector<engine::Node*> controls;
+    const engine::Rect window = engine::Director::get().getVisibleRect();
+    Controls controls;
     for (engine::Node* node : game.findAll<engine::Node>(within)) {
+        if (!window.contains(node->getWorldBoundingBox().center())) continue;
         if (dynamic_cast<engine::MenuItem*>(node) || dynamic_cast<engine::ControlButton*>(node) ||
             dynamic_cast<engine::TableViewCell*>(node) || dynamic_cast<MyTabBtn*>(node) ||
-            dynamic_cast<engine::EditBox*>(node) || dynamic_cast<Skeleton*>(node) ||
-            dynamic_cast<MapEntity*>(node)) {
-            controls.push_back(node);
+            dynamic_cast<engine::EditBox*>(node)) {
+            controls.buttons.push_back(node);
+        } else if (dynamic_cast<Skeleton*>(node) || dynamic_cast<MapEntity*>(node)) {
+            controls.figures.push_back(node);
         }
     }
-    const engine::Rect window = engine::Director::get().getVisibleRect();
-    std::erase_if(controls, [&](const engine::Node* node) {
-        return !window.contains(node->getWorldBoundingBox().center());
-    });
     return controls;
 }
 
@@ -301,9 +305,14 @@ private:
                 between(window_.minY(), window_.maxY() - 1)};
     }
 
-    /// A point of a control, or anywhere when none shows.
+    /// A point of a control, or anywhere when none shows. A fight's dozens of figures would bury
+    /// its few buttons, the way out among them, so two aims in three go to a button.
     Vec2 aim() {
-        const std::vector<engine::Node*> controls = controlsOf(game_);
+        const Controls shown = controlsOf(game_);
+        const bool atButton =
+            !shown.buttons.empty() &&
+            (shown.figures.empty() || std::uniform_int_distribution(0, 2)(random_) > 0);
+        const std::vector<engine::Node*>& controls = atButton ? shown.buttons : shown.figures;
         if (controls.empty()) return anywhere();
 
         const engine::Node* control =
