@@ -73,6 +73,7 @@
 #include "game/shop/activities/all_activities_dialog.h"
 #include "game/shop/activities/offer_pages.h"
 #include "game/shop/dialog/shop_dialog.h"
+#include "game/shop/goods/shop_normal_item.h"
 #include "game/shop/limited/gift_pack_dialog.h"
 #include "game/shop/limited/limited_sales_dialogs.h"
 #include "game/shop/model/activities/activities_manager.h"
@@ -94,6 +95,7 @@
 #include "support/expected_error.h"
 #include "support/local_server.h"
 #include "support/second_player.h"
+#include "ui/dialogs/consume_boxes.h"
 #include "ui/dialogs/message_box_base.h"
 #include "ui/dialogs/my_message_box.h"
 #include "ui/dialogs/notice_boxes.h"
@@ -400,6 +402,21 @@ void hurryASkill(GameDriver& game) {
     game.runFrames(2);
     game.tap(treasury->getSpeedupButton());
     game.waitFor<LeagueSpellSpeedupDialog>();
+}
+
+/// The league's shop, with contribution enough to buy a piece, and the question of the price.
+void buyFromTheLeague(GameDriver& game) {
+    inCamp(game, {.patch = R"({"items": {"bag": {
+        "earned": {"item_type": 1907, "count": 300, "pos_index": 35}}}})"});
+    CampUI::current()->startLeagueArmy();
+    LeagueShopDialog& shop = waitForBox<LeagueShopDialog>(game);
+    game.waitForKey("free");
+    // A first tap chooses the goods, the second offers them.
+    ShopNormalItem* piece = shop.getGrid()->ItemAtIndex(3);
+    game.tap(piece);
+    game.tap(piece);
+    game.tapKey("purchase");
+    game.waitFor<ConsumeMessage3Box>();
 }
 
 void signUpForWar(GameDriver& game) {
@@ -722,6 +739,7 @@ const DialogStart kStarts[] = {
     {"LegendCompose", composeALegend},
     {"Rename", renameTheHero},
     // The league's boxes
+    {"LeaguePurchase", buyFromTheLeague},
     {"SkillSpeedUp", hurryASkill},
     {"WarSignUp", signUpForWar},
     {"MemberSwap", swapAFighter},
