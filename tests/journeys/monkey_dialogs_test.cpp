@@ -32,7 +32,10 @@
 #include "game/heroes/blacksmith/legend_compose_message_box.h"
 #include "game/heroes/blacksmith/level_box_message_box.h"
 #include "game/heroes/blacksmith/unidentifyed_item.h"
+#include "game/heroes/equipment/equip_migration_dialog.h"
 #include "game/heroes/equipment/hero_equip_dialog.h"
+#include "game/heroes/equipment/hero_equip_group_grid.h"
+#include "game/heroes/equipment/hero_put_on_view.h"
 #include "game/heroes/equipment/hero_viewer_dialog.h"
 #include "game/heroes/equipment/hero_viewer_helper.h"
 #include "game/heroes/spells/hero_spell_dialog.h"
@@ -68,6 +71,7 @@
 #include "game/map_ui/walk/walk_panel.h"
 #include "game/player/model/battle_layout.h"
 #include "game/player/model/packs/back_pack_data.h"
+#include "game/player/model/packs/equip_pack_data.h"
 #include "game/player/model/play_info_data.h"
 #include "game/player/settings/name_change_dailog.h"
 #include "game/shop/activities/all_activities_dialog.h"
@@ -355,6 +359,18 @@ void composeALegend(GameDriver& game) {
     game.tap(dialog.getLengendGrid()->rowOf(1)->getPart(1));
     game.tapText(tr("purchase"), game.waitFor<PopItemBtns>());
     game.waitFor<LegendComposeMessageBox>();
+}
+
+/// The weapon about to borrow the look of another piece, and the question of its price.
+void borrowALook(GameDriver& game) {
+    inCamp(game).startMigration();
+    auto& dialog = waitForBox<EquipMigrationDiallog>(game);
+    game.tap(dialog.getPutOnView()->getSlot(EquipPackData::kWeaponSlot));
+    game.tapText(tr("Migration"), game.waitFor<PopItemBtns>());
+    game.wait(0.5f);
+    game.tap(dialog.getGroupGrids()->ItemAtIndex(0));
+    game.tapText(tr("Migration"), game.waitFor<PopItemBtns>());
+    game.waitFor<MigrationPopupDlg>();
 }
 
 /// A card that renames the hero, used from the bag.
@@ -738,6 +754,7 @@ const DialogStart kStarts[] = {
     {"PackageArrange", findNoRoom},
     {"LegendCompose", composeALegend},
     {"Rename", renameTheHero},
+    {"Migration", borrowALook},
     // The league's boxes
     {"LeaguePurchase", buyFromTheLeague},
     {"SkillSpeedUp", hurryASkill},
