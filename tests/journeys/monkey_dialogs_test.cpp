@@ -443,6 +443,13 @@ void signUpForWar(GameDriver& game) {
     game.waitFor<LeagueWarDialog>();
 }
 
+/// The war's rules, from the sign-up.
+void readTheWarsRules(GameDriver& game) {
+    signUpForWar(game);
+    waitForBox<LeagueWarDialog>(game).infoCallBack();
+    game.waitFor<LeagueWarInfoNoFadeInFadeOut>();
+}
+
 /// The leader signs up, and before the war sends a fighter back for a reserve.
 void swapAFighter(GameDriver& game) {
     signUpForWar(game);
@@ -759,6 +766,7 @@ const DialogStart kStarts[] = {
     {"LeaguePurchase", buyFromTheLeague},
     {"SkillSpeedUp", hurryASkill},
     {"WarSignUp", signUpForWar},
+    {"WarRules", readTheWarsRules},
     {"MemberSwap", swapAFighter},
     {"Banner", changeTheBanner},
     // Mail and rankings
