@@ -30,6 +30,7 @@
 #include "game/heroes/model/identify_manager.h"
 #include "game/heroes/model/pets/pets_manager.h"
 #include "game/heroes/model/pets/player_pet.h"
+#include "game/heroes/spells/base_spell_item.h"
 #include "game/heroes/spells/hero_spell_dialog.h"
 #include "game/heroes/spells/hero_spell_grid.h"
 #include "game/heroes/spells/hero_spell_put_on_view.h"
@@ -188,6 +189,12 @@ SCREEN_TEST(HeroSpellsLesson, TheSecondSpellIsLearntWornAndTheMapShown) {
     game.wait(1);
     game.screenshot("guide/spells_spell");
     auto& dialog = *game.find<HeroSpellDialog>();
+    // The copy above the mask wobbles as the spell's own cell does, for a spell within reach.
+    const BaseSpellItem& spell = *dialog.getGrid()->ItemAtIndex(1);
+    const auto* lifted = game.find<BaseSpellItem>(game.find<GuidLayer>());
+    ASSERT_TRUE(lifted);
+    EXPECT_TRUE(spell.isWobbling());
+    EXPECT_TRUE(lifted->isWobbling());
     game.tap(centreOf(*dialog.getGrid()->ItemAtIndex(1)));
 
     game.waitForKey("guide_9_5");

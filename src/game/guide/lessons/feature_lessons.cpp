@@ -152,6 +152,13 @@ const SpecialMapLesson::Feature SpecialMapLesson::kArena{
     .atEnemyAgain = nullptr,
     .afterFight = nullptr,
     .atAtlas = "guide_enter_arena_3",
+    .afterIntro = &SpecialMapLesson::finish_enter_arena_guide_step_1,
+    .onFightButton = &SpecialMapLesson::finish_enter_arena_guide_step_2_brfore_1,
+    .onChooser = &SpecialMapLesson::finish_enter_arena_guide_step_2,
+    .atEnemyTouched = &SpecialMapLesson::finish_enter_arena_guide_step_3,
+    .atEnemyAgainTouched = &SpecialMapLesson::finish_enter_arena_guide_step_4,
+    .afterFightTouched = nullptr,
+    .atAtlasTouched = &SpecialMapLesson::finish_enter_arena_guide_step_6,
 };
 
 const SpecialMapLesson::Feature SpecialMapLesson::kBossRush{
@@ -167,6 +174,13 @@ const SpecialMapLesson::Feature SpecialMapLesson::kBossRush{
     .atEnemyAgain = "guide_enter_bossrush_3",
     .afterFight = "guide_enter_bossrush_4",
     .atAtlas = "guide_enter_bossrush_5",
+    .afterIntro = &SpecialMapLesson::finish_enter_bossrush_guide_step_1,
+    .onFightButton = &SpecialMapLesson::finish_enter_bossrush_guide_step_2_before_1,
+    .onChooser = &SpecialMapLesson::finish_enter_bossrush_guide_step_2,
+    .atEnemyTouched = &SpecialMapLesson::finish_enter_bossrush_guide_step_3,
+    .atEnemyAgainTouched = &SpecialMapLesson::finish_enter_bossrush_guide_step_4,
+    .afterFightTouched = &SpecialMapLesson::finish_enter_bossrush_guide_step_5,
+    .atAtlasTouched = &SpecialMapLesson::finish_enter_bossrush_guide_step_6,
 };
 
 bool SpecialMapLesson::open(Node* scene) {
@@ -209,14 +223,14 @@ void SpecialMapLesson::step(int step) {
         case 1:
             step_ = -1;
             nextStep_ = 100;
-            mascotPage(camp, {this, &SpecialMapLesson::listened}, feature_.intro);
+            mascotPage(camp, {this, feature_.afterIntro}, feature_.intro);
             break;
         case 100: {
             step_ = -1;
             CampUI* ui = lessonCampHud();
             Node* button = ui ? ui->getFightButton() : nullptr;
             if (!button) return close();
-            pointOut(camp, button, kHudButton, {this, &SpecialMapLesson::tappedFightButton});
+            pointOut(camp, button, kHudButton, {this, feature_.onFightButton});
             break;
         }
         case 2: {
@@ -228,7 +242,7 @@ void SpecialMapLesson::step(int step) {
             if (Node* choice = dialog->getNodeByName(feature_.chooserNode)) {
                 pointAt(camp, centreOf(*choice), 21);
             }
-            if (!mask()) putMask(camp, {this, &SpecialMapLesson::tappedChoice});
+            if (!mask()) putMask(camp, {this, feature_.onChooser});
             break;
         }
         case 3:
@@ -256,12 +270,13 @@ void SpecialMapLesson::step(int step) {
             }
 
             step_ = -1;
-            putMask(map, {this, [](const Touch&) {}})->setZOrder(kBlockingOrder);
+            putMask(map, {&guide(), &NewbieGuideMgr::chick_no_responses})
+                ->setZOrder(kBlockingOrder);
             menu->setVisible(false);
             MapGround& ground = *layer->getMapGround();
             ground.runAction(engine::sequence(
                 engine::moveBy(kPanSeconds, ground.getHeroPosition() - item->getPosition()),
-                engine::call({this, &SpecialMapLesson::flownToTarget})));
+                engine::call({this, &SpecialMapLesson::finish_enter_bossrush_guide_step_2_1})));
             break;
         }
         case 5: {
@@ -279,7 +294,8 @@ void SpecialMapLesson::step(int step) {
             // No touch reaches the map while the fog opens.
             if (!mask()) {
                 fog.scopeSpread(target, kRevealSeconds, kRevealRadius);
-                putMask(map, {this, [](const Touch&) {}})->setZOrder(kBlockingOrder);
+                putMask(map, {&guide(), &NewbieGuideMgr::chick_no_responses})
+                    ->setZOrder(kBlockingOrder);
             } else if (!fog.isScopeActive()) {
                 guide().props().release();
                 step_ = 6;
@@ -294,7 +310,8 @@ void SpecialMapLesson::step(int step) {
             step_ = -1;
             nextStep_ = step + 1;
             MapItemForHeroAction* item = layer->getMapGround()->findItemByID(feature_.targetId);
-            GuidLayer* layerMask = putMask(map, {this, &SpecialMapLesson::tappedEnemy});
+            GuidLayer* layerMask = putMask(
+                map, {this, step == 6 ? feature_.atEnemyTouched : feature_.atEnemyAgainTouched});
             pointAt(layerMask, layer->mapPos2Win(item->getPosition()));
             if (key) {
                 guide().props().releasePumkin();
@@ -320,12 +337,15 @@ void SpecialMapLesson::step(int step) {
             if (!menuShown || !isRunning(map)) break;
             step_ = -1;
             nextStep_ = 11;
-            mascotPage(map, {this, &SpecialMapLesson::listened}, feature_.afterFight);
+            // On the map the mascot speaks from below, over the map as it is.
+            guide().props().releasePumkin();
+            say(putMask(map, {this, feature_.afterFightTouched}), Place::BottomLeft,
+                feature_.afterFight);
             break;
         case 11: {
             if (!menuShown || !isRunning(map)) break;
             step_ = -1;
-            GuidLayer* layerMask = putMask(map, {this, &SpecialMapLesson::tappedAtlas});
+            GuidLayer* layerMask = putMask(map, {this, feature_.atAtlasTouched});
             pointAt(layerMask, centreOf(*menu->getMiniMapBtn()), 21);
             guide().props().releasePumkin();
             say(map, Place::BottomLeft, feature_.atAtlas);
@@ -371,6 +391,8 @@ void SpecialMapLesson::tappedEnemy(const Touch& touch) {
     if (!onMap()) return close();
 
     MapGround& ground = *layer->getMapGround();
+    // Taken where it lands, not moved onto the road first: a tap on the boss's head would leave
+    // his box.
     const Vec2 point = layer->winPos2Map(touch.getLocation());
     const bool hit = feature_.bossRush
                          ? ground.findItemByID(feature_.targetId)->getBoundingBox().contains(point)
@@ -385,7 +407,7 @@ void SpecialMapLesson::tappedEnemy(const Touch& touch) {
     ground.onClick(point);
 }
 
-void SpecialMapLesson::flownToTarget() {
+void SpecialMapLesson::finish_enter_bossrush_guide_step_2_1() {
     guide().props().release();
     if (PvEMapMenu* menu = PvEMapMenu::current()) menu->setVisible(true);
     step_ = 5;

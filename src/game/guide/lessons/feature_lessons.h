@@ -36,6 +36,8 @@ private:
 /// and back on the map to the atlas from which the map is entered again.
 class SpecialMapLesson : public GuideLesson {
 public:
+    using Answer = void (SpecialMapLesson::*)(const engine::Touch&);
+
     struct Feature {
         GuideSlot slot;
         /// What the next lesson to be saved is.
@@ -53,6 +55,15 @@ public:
         const char* atEnemyAgain;
         const char* afterFight;
         const char* atAtlas;
+        // How the lesson answers the touch of each step: in the camp, on the fight button, on the
+        // chooser, at the enemy, at the enemy again, back from the fight (or none), at the atlas.
+        Answer afterIntro;
+        Answer onFightButton;
+        Answer onChooser;
+        Answer atEnemyTouched;
+        Answer atEnemyAgainTouched;
+        Answer afterFightTouched;
+        Answer atAtlasTouched;
     };
 
     static const Feature kArena;
@@ -72,8 +83,30 @@ private:
     void tappedFightButton(const engine::Touch& touch);
     void tappedChoice(const engine::Touch& touch);
     void tappedEnemy(const engine::Touch& touch);
-    void flownToTarget();
     void tappedAtlas(const engine::Touch& touch);
+
+    // The arena's answers, step by step.
+    void finish_enter_arena_guide_step_1(const engine::Touch& touch) { listened(touch); }
+    void finish_enter_arena_guide_step_2_brfore_1(const engine::Touch& touch) {
+        tappedFightButton(touch);
+    }
+    void finish_enter_arena_guide_step_2(const engine::Touch& touch) { tappedChoice(touch); }
+    void finish_enter_arena_guide_step_3(const engine::Touch& touch) { tappedEnemy(touch); }
+    void finish_enter_arena_guide_step_4(const engine::Touch& touch) { tappedEnemy(touch); }
+    void finish_enter_arena_guide_step_6(const engine::Touch& touch) { tappedAtlas(touch); }
+
+    // The boss rush's.
+    void finish_enter_bossrush_guide_step_1(const engine::Touch& touch) { listened(touch); }
+    void finish_enter_bossrush_guide_step_2_before_1(const engine::Touch& touch) {
+        tappedFightButton(touch);
+    }
+    void finish_enter_bossrush_guide_step_2(const engine::Touch& touch) { tappedChoice(touch); }
+    /// The flight to the boss has ended.
+    void finish_enter_bossrush_guide_step_2_1();
+    void finish_enter_bossrush_guide_step_3(const engine::Touch& touch) { tappedEnemy(touch); }
+    void finish_enter_bossrush_guide_step_4(const engine::Touch& touch) { tappedEnemy(touch); }
+    void finish_enter_bossrush_guide_step_5(const engine::Touch& touch) { listened(touch); }
+    void finish_enter_bossrush_guide_step_6(const engine::Touch& touch) { tappedAtlas(touch); }
 
     const Feature& feature_;
     int step_ = 0;

@@ -34,7 +34,8 @@ public:
     /// A default entry for a class that has none.
     const GuidUnlockConfig& getUnlockConfig(int classId) const;
 
-    /// Whether a fight has started.
+    /// Whether a fight has started. The map asks only while no other lesson runs, and takes the
+    /// class off its board either way: a class unlocked during a lesson gets no fight of its own.
     bool unlockUnit(int classId);
     /// In the fight: the entry's lines, one a touch.
     void openGuide(int classId, engine::Node* warScene);

@@ -50,6 +50,7 @@ constexpr int kTaughtSpell = 1;
 constexpr int kTaughtSlot = 1;
 /// The army page's spell book button, third of the row.
 constexpr int kSpellsToggle = 2;
+/// Frames given to the camp, and then to the spell book as it pops in, before a step points.
 constexpr int kSettleFrames = 3;
 constexpr int kChooserFrames = 5;
 constexpr float kLearntSeconds = 1.5f;
@@ -172,6 +173,8 @@ void HeroSpellsLesson::updateLv3EnterCamp(float dt) {
             guideSpellGridItem_ = cell;
             dialog->getGrid()->setActiveUI(cell);
             auto* copy = BaseSpellItem::create();
+            // It wobbles as its cell does while the spell can be paid for.
+            copy->setCanWobble(cell->getCanWobble());
             copy->setData(cell->getData());
             liftCopy(*putMask(scene, {this, &HeroSpellsLesson::finish_guide9_step4}), *copy, *cell,
                      {.veil = kSpellVeil, .glowWidth = 140});
@@ -226,6 +229,7 @@ void HeroSpellsLesson::updateLv3EnterCamp(float dt) {
             guideSpellDialog_ = dialog;
             PutonSpellItem& slot = dialog->getPutOnView().slot(kTaughtSlot);
             auto* copy = BaseSpellItem::create();
+            copy->setCanWobble(slot.getCanWobble());
             copy->setData(slot.getData());
             liftCopy(*putMask(scene, {this, &HeroSpellsLesson::finish_guide9_step7}), *copy, slot,
                      {.veil = kSpellVeil, .glowWidth = 120});

@@ -11,7 +11,8 @@
 
 namespace engine {
 class Node;
-}
+class Touch;
+}  // namespace engine
 
 namespace vh {
 
@@ -127,6 +128,9 @@ public:
     static bool isOnHealerGuide() { return false; }
     static bool isOnHealerChangeAp() { return false; }
     static bool isHealerGuideFormMap4move() { return false; }
+
+    /// Swallows a touch: a mask with it lets nothing through while a lesson waits.
+    void chick_no_responses(const engine::Touch& /*touch*/) {}
 
     // What the lessons share
 
