@@ -99,7 +99,8 @@ void FirstEnterMapLesson::updateFirstEnterMap(float dt) {
     switch (firstEnterMapStep_) {
         case 1: {
             guide().stepFrames = 0;
-            // A map without its target has nothing to fly to: the view stays where it is.
+            // The flight centres the goal in whatever window the device has; a map without its
+            // goal has nothing to fly to, and the view stays where it is.
             const Node* target = ground.findItemByID(kTargetId);
             const engine::Size window = engine::Director::get().getVisibleSize();
             guideMapPan_ = target ? Vec2(window.width / 2, window.height / 2) -
