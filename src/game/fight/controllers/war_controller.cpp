@@ -304,7 +304,9 @@ WarResultDialog* WarController::openResultDialog(std::unique_ptr<WarResultData> 
     SoundManager::sharedManager()->playVictorOrLose(getBattleManager()->isLeftWin() && result->win);
 
     return openDialog<WarResultDialog>(
-        {.parent = this, .zOrder = kResultZ, .onFinish = {this, [onFinish] { onFinish(); }}},
+        {.parent = this,
+         .zOrder = kResultZ,
+         .onFinish = {this, [onFinish = std::move(onFinish)] { onFinish(); }}},
         std::move(result));
 }
 

@@ -182,6 +182,7 @@ void MapBossFightController::update(float dt) {
     if (mascot_) mascot_->updateAni(dt);
 
     if (intro_) {
+        // The intro drives its own switcher: the common flow (preparation, countdown) waits.
         WarController::update(dt);
 
         // Nobody walks in behind the transition.

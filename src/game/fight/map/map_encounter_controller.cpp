@@ -139,7 +139,7 @@ void MapEncounterController::s2c_map_keepFight() {
 void MapEncounterController::runKeepFight(std::shared_ptr<FightInfoData> next, int index,
                                           int count) {
     blackboard().putValue(kAttach, next->attach);
-    blackboard().putValue(kFightData, next);
+    blackboard().putValue(kFightData, std::move(next));
     blackboard().putValue(kIndex, index);
     blackboard().putValue(kCount, count);
     leaveFor(SceneType::Fight);
