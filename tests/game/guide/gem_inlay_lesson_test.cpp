@@ -133,6 +133,25 @@ SCREEN_TEST(GemInlayLesson, MapSixsVictoryHandsOverAGemAndShowsHowToSetIt) {
     settleRequests(game);
 }
 
+/// Each fight asks for its gem and its page only after it has taken its troops: all three are
+/// those of one set, heart first.
+TEST(GemInlayLesson, EachFightsGemAndPageAreThoseOfTheTroopsItWasLent) {
+    using Kind = GuideArmsInMap56::GemKind;
+    struct Fight {
+        int troops;
+        int gem;
+        Kind page;
+    };
+    GuideArmsInMap56 lesson;
+    EXPECT_EQ(lesson.getArmsGemKind(), Kind::Heart) << "before the first fight";
+    for (const Fight& fight : {Fight{10, 2407, Kind::Heart}, Fight{80, 2107, Kind::Bomb},
+                               Fight{50, 2207, Kind::Shield}, Fight{10, 2407, Kind::Heart}}) {
+        EXPECT_EQ(lesson.addMap6GuideArms().classId, fight.troops);
+        EXPECT_EQ(lesson.getArmsGemIDInMap6(), fight.gem) << fight.troops;
+        EXPECT_EQ(lesson.getArmsGemKind(), fight.page) << fight.troops;
+    }
+}
+
 TEST(GemInlayLesson, AFullBagLeavesTheGemWaitingAndTheVictoryGoesOn) {
     GameDriver game;
     visitMap(game, 6, {.account = "new", .patch = kBeforeMapSix});

@@ -60,15 +60,16 @@ const LentTroops& GuideArmsInMap56::addMap5GuideArms() {
 }
 
 const LentTroops& GuideArmsInMap56::addMap6GuideArms() {
+    map6Set_ = map6Counter_;
     return takeInTurn(kMap6Troops, map6Counter_);
 }
 
 int GuideArmsInMap56::getArmsGemIDInMap6() const {
-    return kMap6Gems[map6Counter_];
+    return kMap6Gems[map6Set_];
 }
 
 GemKind GuideArmsInMap56::getArmsGemKind() const {
-    return kMap6GemKinds[map6Counter_];
+    return kMap6GemKinds[map6Set_];
 }
 
 }  // namespace vh

@@ -35,6 +35,8 @@ public:
 
     static constexpr int getArmsLevelInMap5() { return 5; }
     static constexpr int getArmsLevelInMap6() { return 5; }
+    // The gem that map 6's troops carry, and the page that shows it: those of the set that the
+    // fight in hand has taken, which the fight asks for only after it has taken its troops.
     int getArmsGemIDInMap6() const;
     GemKind getArmsGemKind() const;
 
@@ -51,6 +53,8 @@ public:
 private:
     int map5Counter_ = 0;
     int map6Counter_ = 0;
+    /// The map 6 set of the fight in hand; before the first, the one it will take.
+    int map6Set_ = 0;
     int gemDialogPops_ = 0;
     bool pendingPop_ = false;
 };
