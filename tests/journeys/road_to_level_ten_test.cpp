@@ -71,6 +71,7 @@
 #include "game/player/model/packs/equip_pack_data.h"
 #include "game/player/model/packs/spell_pack_data.h"
 #include "game/social/mail/treasure_message_box.h"
+#include "journeys/road_steps.h"
 #include "support/campaign_steps.h"
 #include "support/lesson_steps.h"
 #include "support/local_server.h"
@@ -92,12 +93,6 @@ namespace vh::test {
 namespace {
 
 using engine::Vec2;
-
-void arriveInCamp(GameDriver& game) {
-    game.waitFor<CampLayer>(90);
-    waitForScene(game, SceneType::Camp);
-    game.wait(2);
-}
 
 /// Today's tasks as the server counts them: the first `count` finished.
 void finishDailyTasks(GameDriver& game, int count) {
@@ -175,20 +170,6 @@ void fightACampaignTask(GameDriver& game) {
     waitForScene(game, SceneType::Map);
 }
 
-NewbieGuideMgr& guide() {
-    return *NewbieGuideMgr::SharedManager();
-}
-
-/// The camp after a new login, from what the server has kept: nothing finished is taught again.
-void logInAfresh(GameDriver& game) {
-    logInAgain(game);
-    SceneManager::sharedManager()->runScene(SceneType::Camp);
-    arriveInCamp(game);
-    game.wait(3);
-    EXPECT_FALSE(guide().isGuiding());
-    EXPECT_FALSE(game.find<GuidLayer>());
-}
-
 /// Says yes to the gate there, hears out what is said on the other side, and gives where the gate
 /// has put the hero.
 engine::Vec2 passGate(GameDriver& game, int gate, const char* firstLine,
@@ -229,8 +210,6 @@ void walkLanternMarsh(GameDriver& game) {
     walk(game, tile(12, 10));
     ASSERT_NO_FATAL_FAILURE(battle(game, tile(13, 10), "map4"));
 }
-
-constexpr Vec2 kAside(700, 300);
 
 /// After map 4 the camp sends the player against a rival, and then tells of the camp's defence,
 /// on the way back to the map.
@@ -387,18 +366,6 @@ constexpr const char* kAtBarrowDowns = R"({
                   "special": [{"id": 35, "value": 5}]}}}},
     "save": {"guideTrigger": [3, 5, 7, 8, 12, 13, 14, 15, 19, 22, 23, 32], "SmithState": 1,
              "guideIsUnlockSkill": true}})";
-
-/// A map's missions, all of them but its first, hidden one done and rewarded: three stars.
-Json::Value won(int mapId) {
-    Json::Value missions(Json::arrayValue);
-    for (int index = 0; index < 4; ++index) {
-        missions.append(JsonUtil::object({{"name", HString::format("mission_%d_%d", mapId, index)},
-                                          {"completed", index > 0},
-                                          {"rewarded", index > 0},
-                                          {"progress", 0}}));
-    }
-    return JsonUtil::object({{"missions", missions}, {"star", 3}});
-}
 
 /// A hero who has walked four maps in a day has few action points left: the server gives what
 /// such a day leaves, so that they run out on this map as they would in play.
@@ -793,9 +760,86 @@ TEST(Journey, RoadToLevelTenFromBarrowDowns) {
     ASSERT_NO_FATAL_FAILURE(walkTheBlackForge(game));
     // The Blacksmith's defeat opens the boss rush, which the camp shows on the way on.
     travelOn(game, 6);
+    arriveInCamp(game);
+    game.waitForKey("guide_enter_bossrush_1");
+
+    // The road goes on from here in RoadToLevelTenFromTheBossRush. A lesson is given once it has
+    // begun: after a new login the camp shows the next one, the helmet's, and not the boss rush.
+    logInAgain(game);
+    SceneManager::sharedManager()->runScene(SceneType::Camp);
+    arriveInCamp(game);
+    game.waitForKey("guide_11_1");
+    EXPECT_FALSE(game.showsKey("guide_enter_bossrush_1"));
+    for (const GuideSlot slot : {GuideSlot::PetEquip, GuideSlot::SuperBomb,
+                                 GuideSlot::EnterBossRush, GuideSlot::BuyMovePoints}) {
+        EXPECT_TRUE(guide().isDone(slot)) << static_cast<int>(slot);
+    }
+}
+
+/// The player as the Black Forge leaves him at level 9: the Blacksmith beaten, the boss rush open,
+/// the pet along, and the helmet of level 6 still to identify.
+constexpr const char* kAtTheBossRush = R"({
+    "hero": {"level": 9, "exp": 388, "name": "Mira", "population": 424},
+    "player_info": {"money": 15419, "money_max": 49200, "zeus": 143},
+    "world": {"map_id": 6, "common_map_id": 6, "finished": [1, 2, 3, 4, 5, 14],
+              "action_points": 140},
+    "soldiers": {"10": {"num_in_camp": 0, "num_in_hero": 20},
+                 "20": {"num_in_camp": 0, "num_in_hero": 1},
+                 "30": {"num_in_camp": 0, "num_in_hero": 1}},
+    "soldiers_gift": {"10": {"num_in_camp": 0, "num_in_hero": 35},
+                      "20": {"num_in_camp": 0, "num_in_hero": 3},
+                      "21": {"num_in_camp": 0, "num_in_hero": 3},
+                      "40": {"num_in_camp": 0, "num_in_hero": 3}},
+    "soldier_levels": {"20": {"level": 1}, "30": {"level": 1}},
+    "spells": {"1200": {"defence_state": 0, "level": 1, "state": 0},
+               "1201": {"defence_state": -1, "level": 1, "state": 1},
+               "1204": {"defence_state": -1, "level": 1, "state": 3}},
+    "pets": [{"equipped": true, "exp": 7, "id": 1, "level": 4, "pet_type": 1, "products": null,
+              "skills": [{"level": 1, "type": 1}, {"level": 1, "type": 16}]}],
+    "items": {"bag": {
+        "helmet": {"item_type": 102, "level": 6, "init_level": 6, "color": 3, "look_id": 10,
+            "gem": 0, "operate_state": 0, "pos_index": 13,
+            "attrs": {"base": [{"id": 32, "value": 4}], "common": [{"id": 0, "value": 120}],
+                      "special": [{"id": 35, "value": 5}]}},
+        "helmet8": {"item_type": 102, "level": 8, "init_level": 8, "color": 0, "look_id": 10,
+            "gem": 0, "operate_state": 3, "pos_index": 2,
+            "attrs": {"base": [{"id": 32, "value": 4}], "common": [], "special": []}},
+        "boots": {"item_type": 106, "level": 7, "init_level": 7, "color": 1, "look_id": 10,
+            "gem": 0, "operate_state": 3, "pos_index": 3,
+            "attrs": {"base": [{"id": 31, "value": 24}], "common": [{"id": 0, "value": 120}],
+                      "special": []}},
+        "armour": {"item_type": 103, "level": 7, "init_level": 7, "color": 2, "look_id": 10,
+            "gem": 0, "operate_state": 3, "pos_index": 4,
+            "attrs": {"base": [{"id": 32, "value": 4}], "common": [{"id": 0, "value": 120}],
+                      "special": []}},
+        "souls": {"count": 7, "item_type": 1901, "pos_index": 5},
+        "sword": {"item_type": 101, "level": 9, "init_level": 9, "color": 2, "look_id": 10,
+            "gem": 0, "operate_state": 3, "pos_index": 6,
+            "attrs": {"base": [{"id": 31, "value": 24}], "common": [{"id": 0, "value": 120}],
+                      "special": []}},
+        "materials": {"count": 8, "item_type": 1902, "pos_index": 7}}},
+    "save": {"guideTrigger": [3, 5, 7, 8, 12, 13, 14, 15, 18, 19, 22, 23, 29, 31, 32],
+             "SmithState": 1, "guideIsUnlockSkill": true, "v18boss1": true,
+             "map_enters": {"14": true}}})";
+
+/// Arrives in the camp on the way to Amber Dunes, which shows the boss rush.
+void arriveAtTheBossRush(GameDriver& game) {
+    logIn(game, {.account = "new", .heroId = 2, .withLessons = true, .patch = kAtTheBossRush});
+    Json::Value missions;
+    for (const int mapId : {1, 2, 3, 4, 5, 14}) missions[std::to_string(mapId)] = won(mapId);
+    game.server().patchAccount(player().getPlayerId(), JsonUtil::object({{"missions", missions}}));
+    logInAgain(game);
+    SceneManager::sharedManager()->runScene(SceneType::Camp);
+}
+
+TEST(Journey, RoadToLevelTenFromTheBossRush) {
+    GameDriver game;
+    arriveAtTheBossRush(game);
     ASSERT_NO_FATAL_FAILURE(enterTheBossRush(game));
     game.network().forgetRequests();
     ASSERT_NO_FATAL_FAILURE(tryTheLegendSuit(game));
+    // The boss rush's lesson ends at level 10 without its last two pages: the design has it give
+    // way to the purchase lesson, whose fights replace the map it would wait for.
     EXPECT_FALSE(guide().isGuiding()) << "the rush's lesson has given way";
     // The map goes on where the lesson took over: the troops of level 10 are tried out, and that
     // fight sends the hero home to the blacksmith.
@@ -803,12 +847,10 @@ TEST(Journey, RoadToLevelTenFromBarrowDowns) {
     tryTheUnlockedClass(game);
     ASSERT_NO_FATAL_FAILURE(visitTheBlacksmith(game));
     expectTheLessonGone(game, "the blacksmith's lesson");
-    // Next to add: map 6, its gems and the shop page.
+    // The road goes on from here in RoadToLevelTenThroughAmberDunes.
 
     logInAfresh(game);
-    for (const GuideSlot slot :
-         {GuideSlot::PetEquip, GuideSlot::SuperBomb, GuideSlot::EnterBossRush, GuideSlot::Equip,
-          GuideSlot::BuyMovePoints}) {
+    for (const GuideSlot slot : {GuideSlot::EnterBossRush, GuideSlot::Equip}) {
         EXPECT_TRUE(guide().isDone(slot)) << static_cast<int>(slot);
     }
 }

@@ -86,8 +86,8 @@ bool isFighting() {
     return SceneManager::sharedManager()->getCurrentSceneType() == SceneType::Fight;
 }
 
-/// Back on the map after a fight, through whatever it brought: a new level, and the fight that
-/// tries out the troops that it unlocked.
+}  // namespace
+
 void returnFromFight(GameDriver& game, Vec2 enemy) {
     const auto onTheMap = [] {
         const MapLayer* layer = MapLayer::_currentInstance.get();
@@ -113,6 +113,8 @@ void returnFromFight(GameDriver& game, Vec2 enemy) {
     game.wait(2);
     EXPECT_EQ(board().hitTestEnemy(enemy), nullptr);
 }
+
+namespace {
 
 /// What follows a won map, up to the atlas.
 NewClearMap& finishMap(GameDriver& game) {

@@ -1,0 +1,45 @@
+#include "journeys/road_steps.h"
+
+#include <gtest/gtest.h>
+
+#include "core/scene/scene_manager.h"
+#include "game/camp/scene/camp_layer.h"
+#include "game/guide/model/newbie_guide_mgr.h"
+#include "game/guide/widgets/guid_layer.h"
+#include "support/player_login.h"
+#include "support/scene_stand_ins.h"
+#include "util/hstring.h"
+
+namespace vh::test {
+
+NewbieGuideMgr& guide() {
+    return *NewbieGuideMgr::SharedManager();
+}
+
+void arriveInCamp(GameDriver& game) {
+    game.waitFor<CampLayer>(90);
+    waitForScene(game, SceneType::Camp);
+    game.wait(2);
+}
+
+void logInAfresh(GameDriver& game) {
+    logInAgain(game);
+    SceneManager::sharedManager()->runScene(SceneType::Camp);
+    arriveInCamp(game);
+    game.wait(3);
+    EXPECT_FALSE(guide().isGuiding());
+    EXPECT_FALSE(game.find<GuidLayer>());
+}
+
+Json::Value won(int mapId) {
+    Json::Value missions(Json::arrayValue);
+    for (int index = 0; index < 4; ++index) {
+        missions.append(JsonUtil::object({{"name", HString::format("mission_%d_%d", mapId, index)},
+                                          {"completed", index > 0},
+                                          {"rewarded", index > 0},
+                                          {"progress", 0}}));
+    }
+    return JsonUtil::object({{"missions", missions}, {"star", 3}});
+}
+
+}  // namespace vh::test
