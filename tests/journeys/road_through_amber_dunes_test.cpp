@@ -1,0 +1,333 @@
+#include "core/scene/scene_manager.h"
+#include "game/camp/hud/camp_ui.h"
+#include "game/camp/hud/page_toggle_button.h"
+#include "game/camp/hud/page_toggle_buttons.h"
+#include "game/camp/model/unit_level_manager.h"
+#include "game/fight/map_fights.h"
+#include "game/fight/task/task_fight_controller.h"
+#include "game/guide/lessons/gem_inlay_lesson.h"
+#include "game/guide/model/lessons/guide_arms_in_map56.h"
+#include "game/guide/model/newbie_guide_mgr.h"
+#include "game/guide/widgets/guid_layer.h"
+#include "game/guide/widgets/new_bie_guide_soldier_gem.h"
+#include "game/heroes/blacksmith/choose_gem_message_box.h"
+#include "game/heroes/blacksmith/complete_boxes.h"
+#include "game/heroes/equipment/equipment_info.h"
+#include "game/heroes/equipment/hero_detailed_info_item.h"
+#include "game/hud/my_item_ui.h"
+#include "game/hud/pop_item.h"
+#include "game/hud/resources_ui.h"
+#include "game/map/cards/card_dialog.h"
+#include "game/map/model/map_helper.h"
+#include "game/map_ui/boards/enemy_board.h"
+#include "game/map_ui/level/level_dialog.h"
+#include "game/map_ui/menu/pve_map_menu.h"
+#include "game/map_ui/minimap/mini_map.h"
+#include "game/map_ui/missions/map_task_result.h"
+#include "game/map_ui/objects/pickup_dialog.h"
+#include "game/map_ui/objects/pumpkin_task_dialog.h"
+#include "game/map_ui/overview/outline_content.h"
+#include "game/map_ui/overview/outline_item.h"
+#include "game/map_ui/overview/outline_map.h"
+#include "game/map_ui/story/dialog_layer.h"
+#include "game/player/model/army_data.h"
+#include "game/player/model/data_manager.h"
+#include "game/shop/dialog/shop_dialog.h"
+#include "game/social/rankings/player_info_dialog.h"
+#include "journeys/road_steps.h"
+#include "support/campaign_steps.h"
+#include "support/local_server.h"
+#include "support/map_screen.h"
+#include "support/player_login.h"
+#include "support/scene_stand_ins.h"
+#include "support/screen_test.h"
+#include "ui/dialogs/esc_helper.h"
+#include "ui/widgets/rect_notify_button.h"
+#include "ui/widgets/rect_text_button.h"
+
+namespace vh::test {
+namespace {
+
+using engine::Vec2;
+
+/// The player as the blacksmith's lesson leaves him at level 10: home from the boss rush, the
+/// helmet of level 6 identified and worn, and Amber Dunes still to walk.
+constexpr const char* kAtAmberDunes = R"({
+    "hero": {"level": 10, "exp": 72, "name": "Mira", "population": 452},
+    "player_info": {"money": 16111, "money_max": 56000, "zeus": 148},
+    "world": {"map_id": 4000, "common_map_id": 6, "finished": [1, 2, 3, 4, 5, 14],
+              "action_points": 145},
+    "wboss": {"boss_info": {"900": {"level": 2}}, "is_map_valid": true,
+              "map_data": {"boss_id": 900, "buy_cost_base": 50, "buy_times": 0, "enter_times": 1,
+                           "limit_times": 2}},
+    "soldiers": {"10": {"num_in_camp": 0, "num_in_hero": 17},
+                 "20": {"num_in_camp": 0, "num_in_hero": 1},
+                 "30": {"num_in_camp": 0, "num_in_hero": 1}},
+    "soldiers_gift": {"10": {"num_in_camp": 0, "num_in_hero": 8},
+                      "20": {"num_in_camp": 0, "num_in_hero": 3},
+                      "31": {"num_in_camp": 0, "num_in_hero": 3}},
+    "soldier_levels": {"20": {"level": 1}, "30": {"level": 1}},
+    "spells": {"1200": {"defence_state": 0, "level": 1, "state": 0},
+               "1201": {"defence_state": -1, "level": 1, "state": 1},
+               "1204": {"defence_state": -1, "level": 1, "state": 3}},
+    "pets": [{"equipped": true, "exp": 323, "id": 1, "level": 4, "pet_type": 1, "products": null,
+              "skills": [{"level": 1, "type": 1}, {"level": 1, "type": 16}]}],
+    "items": {
+        "equip": {"helmet": {"item_type": 102, "level": 6, "init_level": 6, "color": 3,
+            "look_id": 10, "gem": 0, "operate_state": 3, "pos_index": 1,
+            "attrs": {"base": [{"id": 32, "value": 4}], "common": [{"id": 0, "value": 120}],
+                      "special": [{"id": 35, "value": 5}]}}},
+        "bag": {
+            "helmet8": {"item_type": 102, "level": 8, "init_level": 8, "color": 0, "look_id": 10,
+                "gem": 0, "operate_state": 3, "pos_index": 2,
+                "attrs": {"base": [{"id": 32, "value": 4}], "common": [], "special": []}},
+            "boots": {"item_type": 106, "level": 7, "init_level": 7, "color": 1, "look_id": 10,
+                "gem": 0, "operate_state": 3, "pos_index": 3,
+                "attrs": {"base": [{"id": 31, "value": 24}], "common": [{"id": 0, "value": 120}],
+                          "special": []}},
+            "armour": {"item_type": 103, "level": 7, "init_level": 7, "color": 2, "look_id": 10,
+                "gem": 0, "operate_state": 3, "pos_index": 4,
+                "attrs": {"base": [{"id": 32, "value": 4}], "common": [{"id": 0, "value": 120}],
+                          "special": []}},
+            "souls": {"count": 7, "item_type": 1901, "pos_index": 5},
+            "sword": {"item_type": 101, "level": 9, "init_level": 9, "color": 2, "look_id": 10,
+                "gem": 0, "operate_state": 3, "pos_index": 6,
+                "attrs": {"base": [{"id": 31, "value": 24}], "common": [{"id": 0, "value": 120}],
+                          "special": []}},
+            "materials": {"count": 8, "item_type": 1902, "pos_index": 7},
+            "chest": {"item_type": 1631, "pos_index": 8,
+                      "content": [{"money_type": 0, "num": 1400, "type": 3}]},
+            "gem": {"count": 1, "item_type": 401, "pos_index": 9},
+            "slot_coin": {"count": 1, "item_type": 1905, "pos_index": 10}}},
+    "guide_step": 7,
+    "save": {"guideTrigger": [3, 5, 7, 8, 12, 13, 14, 15, 16, 18, 19, 22, 23, 25, 29, 31, 32],
+             "SmithState": 1, "PumpkinState": 5, "guideIsIdentify": true,
+             "guideIsUnlockSkill": true, "v18boss1": true,
+             "map_enters": {"14": true, "4000": true, "6": true}}})";
+
+void arriveAtAmberDunes(GameDriver& game) {
+    logIn(game, {.account = "new", .heroId = 2, .withLessons = true, .patch = kAtAmberDunes});
+    const int id = player().getPlayerId();
+    Json::Value missions;
+    for (const int mapId : {1, 2, 3, 4, 5, 14}) missions[std::to_string(mapId)] = won(mapId);
+    game.server().patchAccount(id, JsonUtil::object({{"missions", missions}}));
+    logInAgain(game);
+    SceneManager::sharedManager()->runScene(SceneType::Camp);
+    arriveInCamp(game);
+    EXPECT_FALSE(guide().isGuiding()) << "every lesson of the camp so far is behind him";
+}
+
+/// Level 10's lesson took the place of the boss rush's last page, which shows the atlas: the way
+/// out of the camp leads back to the boss rush's hall, and the atlas on to Amber Dunes.
+void returnToAmberDunes(GameDriver& game) {
+    game.tap(CampUI::current()->getLeaveButton());
+    enterMap(game, MapHelper::kMapWorldBossTag);
+    game.tap(PvEMapMenu::current()->getMiniMapBtn());
+    MiniMap& atlas = *game.waitFor<MiniMap>();
+    game.waitUntil([&] { return atlas.getCloseButton()->isVisible(); }, "the open book");
+    OutlineItem& dunes = *atlas.getOutlineMap()->getContent().findItem(6);
+    // The special maps lie above the campaign's: the book is dragged down to the desert.
+    for (int drag = 0; drag < 8 && std::abs(dunes.getWorldPosition().y - 320) > 150; ++drag) {
+        const float by = std::clamp(320 - dunes.getWorldPosition().y, -300.0f, 300.0f);
+        game.drag({770, 320 - by / 2}, {770, 320 + by / 2}, 1);
+        game.wait(1.5f);
+    }
+    game.tap(dunes.getWorldPosition() + Vec2(0, 10));
+    game.wait(0.5f);
+    game.screenshot("journey/atlas_to_dunes");
+    // Away from the campaign, the book takes the hero back without asking.
+    game.tapKey("_attack");
+    EXPECT_EQ(game.waitForRequest("ChangeMap").body["map_id"], 6);
+    enterMap(game, 6);
+}
+
+using GemKind = GuideArmsInMap56::GemKind;
+
+/// Until Amber Dunes is won, its fights are fought by lent troops that carry gems, and the first
+/// round of each opens with a page on what their gem does: the gems take turns, heart first.
+void readTheGemPage(GameDriver& game, Vec2 enemy, GemKind gem) {
+    tapBoard(game, enemy);
+    game.waitFor<EnemyBoard>();
+    game.wait(0.5f);
+    tapBoard(game, enemy);
+    auto& page = *game.waitFor<NewBieGuideSoldierGem>(60);
+    EXPECT_EQ(GuideArmsInMap56::SharedManager()->getArmsGemKind(), gem);
+    game.wait(1);
+    constexpr const char* kNames[] = {"bomb", "shield", "heart"};
+    game.screenshot(std::string("journey/lesson_gem_page_") + kNames[static_cast<int>(gem)]);
+    game.tap(page.getCloseBtn());
+    game.waitUntilGone<NewBieGuideSoldierGem>();
+}
+
+void fightWithLentGems(GameDriver& game, int enemyId, GemKind gem) {
+    const Vec2 enemy = at(enemyId);
+    readTheGemPage(game, enemy, gem);
+    ASSERT_NO_FATAL_FAILURE(winPreparedFight(game));
+    returnFromFight(game, enemy);
+}
+
+/// The task post by the road gives a fight of the task campaign, which comes back to the map.
+void takeTheTask(GameDriver& game) {
+    walkTo(game, at(706));
+    game.waitFor<PumpkinTaskDialog>();
+    game.wait(1);
+    game.screenshot("journey/task_post");
+    // The fight scene takes the task's fighting type, and with it the task's controller.
+    TaskFightController& fight = startTheTask(game);
+    game.tap(winTheTask(game, fight).getConfirmBtn());
+    waitForScene(game, SceneType::Map);
+    game.wait(2);
+}
+
+void walkAmberDunes(GameDriver& game) {
+    walk(game, tile(3, 10));
+    walk(game, tile(5, 10));
+    walk(game, tile(6, 10));
+    fightWithLentGems(game, 702, GemKind::Heart);
+    for (const Vec2 point : {tile(8, 10), tile(9, 10), tile(10, 10), tile(10, 9), tile(10, 8)}) {
+        walk(game, point);
+    }
+    ASSERT_NO_FATAL_FAILURE(takeTheTask(game));
+    walk(game, tile(10, 7));
+    fightWithLentGems(game, 710, GemKind::Bomb);
+    for (const Vec2 point : {tile(10, 5), tile(10, 4), tile(12, 4)}) walk(game, point);
+    fightWithLentGems(game, 714, GemKind::Shield);
+    walk(game, tile(14, 4));
+    const Vec2 camp = at(715);
+    readTheGemPage(game, camp, GemKind::Heart);
+    ASSERT_NO_FATAL_FAILURE(winPreparedFight(game, "map6"));
+}
+
+GemInlayLesson& gemLesson() {
+    return *GemInlayLesson::SharedManager();
+}
+
+void awaitGemStep(GameDriver& game, int step) {
+    game.waitUntil([&] { return gemLesson().getStep() == step; }, "the lesson's next step", 30);
+    game.wait(0.5f);
+    ASSERT_TRUE(game.find<GuidLayer>());
+}
+
+/// The victory's story, told by the smith, and what the victory brings up to the gem.
+PickupDialog& awaitTheGem(GameDriver& game) {
+    bool toldStory = false;
+    while (!game.find<PickupDialog>()) {
+        game.waitUntil(
+            [&] {
+                return game.find<PickupDialog>() || game.find<DialogLayer>() ||
+                       game.find<LevelDialog>() || game.find<CardDialog>();
+            },
+            "the gem of the victory", 60);
+        skipCards(game);
+        if (game.find<LevelDialog>()) {
+            celebrateLevel(game);
+        } else if (game.find<DialogLayer>()) {
+            game.wait(1);
+            if (!std::exchange(toldStory, true)) {
+                // The smith's own ending speaks of the gems.
+                game.waitForKey("guide_gem_soldier_6");
+                game.screenshot("journey/lesson_gem_story");
+            }
+            skipStory(game);
+        }
+    }
+    EXPECT_TRUE(toldStory);
+    return *game.find<PickupDialog>();
+}
+
+/// A new player's first line is still locked: the lesson's troop is the first that he has.
+int firstUnlockedTroop() {
+    const AmyInfo::Rows rows = AmyInfo::ownRows();
+    for (int index = 0; index < std::ssize(rows); ++index) {
+        if (UnitLevelManager::getInstance()->isUnitUnlocked(rows[index]->classType->id())) {
+            return index;
+        }
+    }
+    throw std::runtime_error("the army has no troop");
+}
+
+/// The gem of the victory, set on a troop where the finger points: the top bar, the hero's
+/// troops, the decorate button, the gem chooser and the finished work.
+void setTheTroopsGem(GameDriver& game) {
+    PickupDialog& gem = awaitTheGem(game);
+    game.wait(1);
+    game.screenshot("journey/lesson_gem_given");
+    EXPECT_TRUE(game.showsKey("get_gem_in_guide"));
+    game.tap(gem.getCloseBtn());
+
+    awaitGemStep(game, 1);
+    game.screenshot("journey/lesson_gem_bar");
+    EXPECT_TRUE(EscHelper::shareHelper()->isGuide()) << "the back key is the lesson's";
+    const ResourcesUI& bar = *PvEMapMenu::current()->getResourcesUI();
+    game.tap(bar.convertToWorldSpace({bar.getHeight() / 2, bar.getHeight() / 2}));
+
+    awaitGemStep(game, 2);
+    game.screenshot("journey/lesson_gem_troop");
+    const int troopIndex = firstUnlockedTroop();
+    const PlayerInfoDialog& record = *game.find<PlayerInfoDialog>();
+    game.tap(record.getHeroDetailedInfoItem()->getSoldiersInfo()->ItemAtIndex(troopIndex));
+
+    awaitGemStep(game, 3);
+    game.screenshot("journey/lesson_gem_decorate");
+    game.tap(PopItemBtns::current()->getButtons().front().get());
+
+    awaitGemStep(game, 4);
+    game.screenshot("journey/lesson_gem_choose");
+    game.tap(ChooseGemMessageBox::s_current->getButtonOk());
+
+    awaitGemStep(game, 5);
+    game.screenshot("journey/lesson_gem_done");
+    game.tap(CompleteIdentifyMessageBox::s_instance->getCloseBtn());
+    game.waitUntilGone<PlayerInfoDialog>();
+    // The victory goes on where the gem took it over: the back key is the result's again.
+    game.waitFor<MapTaskResult>(20);
+    EXPECT_FALSE(gemLesson().isGuiding());
+    EXPECT_FALSE(EscHelper::shareHelper()->isGuide());
+    EXPECT_FALSE(game.find<GuidLayer>()) << "no mask is left";
+    const ClassType* troop = AmyInfo::ownRows().at(troopIndex)->classType;
+    EXPECT_NE(player().getArmyData()->getUnitAttachGemTypeByClassType(troop), 0);
+}
+
+/// Back in the camp after Amber Dunes, the mascot shows the shop on the salary page.
+void meetTheShop(GameDriver& game) {
+    arriveInCamp(game);
+    game.waitForKey("guide_enter_pumpkin_1");
+    game.wait(1);
+    game.screenshot("journey/lesson_shop_talk");
+    game.tap(kAside);
+    game.wait(1);
+    game.screenshot("journey/lesson_shop_button");
+    // Beside the button nothing answers.
+    game.tap(kAside);
+    game.wait(0.5f);
+    EXPECT_FALSE(game.find<ShopDialog>());
+    game.tap(CampUI::current()->getToggleButtons()->getButton(1));
+
+    game.waitForKey("guide_enter_pumpkin_2");
+    game.wait(1);
+    game.screenshot("journey/lesson_shop_page");
+    game.tap(kAside);
+    game.wait(0.5f);
+    EXPECT_TRUE(guide().isDone(GuideSlot::EnterPumpkin));
+    auto& shop = *game.waitFor<ShopDialog>();
+    game.tap(shop.getCloseBtn());
+    game.waitUntilGone<ShopDialog>();
+}
+
+TEST(Journey, RoadToLevelTenThroughAmberDunes) {
+    GameDriver game;
+    arriveAtAmberDunes(game);
+    returnToAmberDunes(game);
+    ASSERT_NO_FATAL_FAILURE(walkAmberDunes(game));
+    ASSERT_NO_FATAL_FAILURE(setTheTroopsGem(game));
+    // Amber Dunes' victory opens the shop, which the camp shows on the way on.
+    travelOn(game, 7);
+    ASSERT_NO_FATAL_FAILURE(meetTheShop(game));
+    expectTheLessonGone(game, "the shop's lesson");
+
+    logInAfresh(game);
+    EXPECT_TRUE(guide().isDone(GuideSlot::EnterPumpkin));
+}
+
+}  // namespace
+}  // namespace vh::test
