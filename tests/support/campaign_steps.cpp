@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/scene/scene_manager.h"
+#include "engine/scene/director.h"
 #include "engine/widgets/edit_box.h"
 #include "game/battle_ui/cards/drag_ui_creator.h"
 #include "game/battle_view/war_helper.h"
@@ -21,6 +22,7 @@
 #include "game/map/cards/card_dialog.h"
 #include "game/map/cards/card_item.h"
 #include "game/map/cards/pickup_card_dialog.h"
+#include "game/map/fog/war_fog.h"
 #include "game/map/map_walks.h"
 #include "game/map/model/barrack_offer.h"
 #include "game/map/model/map_helper.h"
@@ -82,6 +84,17 @@ bool isGivingAGift() {
     return LeaveProtectGuideMgr::SharedManager()->isTalking();
 }
 
+/// The mascot's two lines of the level, each taken by a tap, come before its gift.
+void hearTheLevelsGift(GameDriver& game) {
+    const std::string lines = "levelup_" + std::to_string(player().getLevel()) + "_";
+    for (const char* line : {"1", "2"}) {
+        game.waitForKey(lines + line);
+        game.wait(0.5f);
+        game.tap(Vec2(480, 320));
+    }
+    game.wait(0.5f);
+}
+
 bool isFighting() {
     return SceneManager::sharedManager()->getCurrentSceneType() == SceneType::Fight;
 }
@@ -130,8 +143,7 @@ NewClearMap& finishMap(GameDriver& game) {
         if (isFighting()) {
             tryTheUnlockedClass(game);
         } else if (isGivingAGift()) {
-            game.tap(Vec2(480, 320));
-            game.wait(0.5f);
+            hearTheLevelsGift(game);
         } else if (AllActivitiesDialog* offer = game.find<AllActivitiesDialog>()) {
             // Map 5's victory offers the stronger troops for money, which the walk declines.
             game.wait(1);
@@ -328,6 +340,12 @@ void fight(GameDriver& game, int enemyId) {
 /// fight they start. Every other tap meanwhile does nothing.
 void followFirstLessons(GameDriver& game) {
     game.waitForKey("guide_entermap_2");
+    // The view has flown to the meadow's camp, lifted the fog around it, and flown back.
+    const Vec2 camp = at(500);
+    EXPECT_FALSE(board().getWarFog()->isInFog(camp));
+    const Vec2 seen = MapLayer::_currentInstance->mapPos2Win(camp);
+    EXPECT_FALSE(engine::Rect({}, engine::Director::get().getVisibleSize()).contains(seen))
+        << "the view is back at the hero";
     game.wait(1);
     game.screenshot("journey/lesson_map1_target");
     game.tap(kAnywhere);
@@ -459,6 +477,8 @@ void walkTheFirstThreeMaps(GameDriver& game) {
     game.waitFor<LevelDialog>();
     EXPECT_EQ(player().getLevel(), 2);
     travelOn(game, 2);
+    // The overview's finger to map 2 closed the first map's lessons.
+    EXPECT_EQ(game.network().last("RecordGuideStep").body["step"], 4);
     EXPECT_EQ(game.network().count("GeneratePlayingCards"), 1);
 
     // Thistle Wood: past the stall, and the southern way round to the camp.
