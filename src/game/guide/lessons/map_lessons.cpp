@@ -408,7 +408,8 @@ const MapItemWithType* FootprintsLesson::tipPickUp(const MapLayer& layer) {
     const Vec2 hero = ground.getHeroPosition();
 
     // The first of the map's pick-ups is the one explained, unless it lies out of sight; then the
-    // nearest that the hero can see, so that the board never explains a spot in the fog.
+    // nearest that the hero can see, so that the board does not explain a spot in the fog. Only
+    // when the fog hides every pick-up does the board stay with the first.
     const MapItemWithType* first = nullptr;
     const MapItemWithType* nearest = nullptr;
     float nearestDistance = 0;
