@@ -11,6 +11,8 @@ FALLEN = {"soldiers_killed": _army.OWN, "league_killed": _army.LEAGUE, "gift_kil
           "purchase_killed": _army.BOUGHT}
 
 DOUBLE_EXPERIENCE, DOUBLE_COINS = 16, 17
+# Up to this level a fight pays its coins twice over; the result shows them as half the sum, times two.
+LAST_DOUBLE_COIN_LEVEL = 8
 
 # The gift that comes with a level that unlocks a class.
 STARTER_CLASSES, STARTER_GIFT, USUAL_GIFT = ("10", "20", "30"), 60, 3
@@ -54,6 +56,8 @@ def grant(call, *, exp=0, money=0, zeus=0, gvg_medal=0):
 
     old_level = _hero.level(call)
     _hero.gain_exp(call, exp)
+    # The result reads the level that the fight has brought, so the doubling does too.
+    money *= 2 if _hero.level(call) <= LAST_DOUBLE_COIN_LEVEL else 1
     _purse.gain(call, coins=money, zeus=zeus)
 
     return {"bonus_exp": exp, "bonus_money": money, "bonus_zeus": zeus, "bonus_gvg_medal": gvg_medal,

@@ -5,6 +5,8 @@
 #include "core/my_protocal.h"
 #include "core/scene/scene_manager.h"
 #include "core/shared_map_manager.h"
+#include "engine/sprites/sprite.h"
+#include "engine/sprites/sprite_frame_cache.h"
 #include "game/battle_ui/prepare/prepare_ui.h"
 #include "game/battle_view/render_army.h"
 #include "game/fight/map/boss_talk.h"
@@ -22,6 +24,7 @@
 #include "game/social/mail/treasure_message_box.h"
 #include "support/local_server.h"
 #include "ui/dialogs/my_message_box.h"
+#include "util/hstring.h"
 
 namespace vh::test {
 namespace {
@@ -147,6 +150,60 @@ TEST(MapFight, ABeginnerFightsAgainForFreeAndRisesALevel) {
     EXPECT_TRUE(MapHelper::isLevelup());
     EXPECT_EQ(storedAccount(game)["hero"]["level"], player().getLevel());
 }
+
+/// A hero up to level 8 is paid a map fight's coins twice, which the result shows as half the
+/// sum with a sign for two; from level 9 on, counted after the fight, the enemy's own sum.
+struct CoinsOfAFight {
+    const char* name;
+    int heroLevel;
+    bool risesALevel;
+    int factor;
+};
+
+void PrintTo(const CoinsOfAFight& fight, std::ostream* out) {
+    *out << fight.name;
+}
+
+class CoinsOfAFightAt : public testing::TestWithParam<CoinsOfAFight> {};
+
+TEST_P(CoinsOfAFightAt, AYoungHerosCoinsAreDoubledAsTheResultSays) {
+    const CoinsOfAFight& fight = GetParam();
+    GameDriver game;
+    visitMap(game, 1,
+             {.account = "new",
+              .patch = HString::format(R"({"hero": {"level": %d}})", fight.heroLevel)});
+    if (fight.risesALevel) {
+        const int almost = ItemConfigs::sharedConfigs().getMaxHeroXp(fight.heroLevel) - 1;
+        game.server().patchAccount(
+            player().getPlayerId(),
+            JsonUtil::object({{"hero", JsonUtil::object({{"exp", almost}})}}));
+    }
+    const int coins = player().getCoin();
+    const int creep = attack(MapItemType::creep);
+    const int money = MapData::instance().tables().getEnemyReward(creep).money;
+    ASSERT_GT(money, 0);
+
+    auto& battle = awaitPreparation(game);
+    startBattle(game, battle);
+    breakWall(game, battle.getEnemyArmy());
+    WarResultDialog& result = awaitResult(game);
+
+    EXPECT_EQ(player().getLevel(), fight.heroLevel + (fight.risesALevel ? 1 : 0));
+    EXPECT_EQ(player().getCoin(), coins + fight.factor * money);
+    EXPECT_EQ(storedAccount(game)["player_info"]["money"], player().getCoin());
+    EXPECT_TRUE(game.showsText(std::to_string(money), &result));
+    const engine::SpriteFrame* sign = engine::SpriteFrameCache::instance().find("icon_doubletimes");
+    EXPECT_EQ(std::ranges::count_if(
+                  game.findAll<engine::Sprite>(&result),
+                  [sign](engine::Sprite* each) { return each->getSpriteFrame() == sign; }),
+              fight.factor == 2 ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(MapFight, CoinsOfAFightAt,
+                         testing::Values(CoinsOfAFight{"LevelOne", 1, false, 2},
+                                         CoinsOfAFight{"LevelEight", 8, false, 2},
+                                         CoinsOfAFight{"LevelEightRisingToNine", 8, true, 1}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 /// What a map lends for its first fight until it is won.
 struct LentArmy {
