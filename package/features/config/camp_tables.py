@@ -11,9 +11,19 @@ def experience(level):
     return 20 + 14 * level + 6 * level ** 2
 
 
+# The camp holds and pays a little more at each level than it gained at the one before, so a new
+# level always brings a larger step than the last.
+def population_limit(level):
+    return 2 * lead_power(level) + (level - 1) * (level - 2)
+
+
+def daily_pay(level):
+    return 600 + 300 * level + 10 * level * (level - 1)
+
+
 def camp_level(level):
-    return {"heroLv": level, "exUp": experience(level), "popuLimit": 2 * lead_power(level),
-            "allyPopuLimit": 20 + 2 * level, "dailyPay": 600 + 300 * level,
+    return {"heroLv": level, "exUp": experience(level), "popuLimit": population_limit(level),
+            "allyPopuLimit": 20 + 2 * level, "dailyPay": daily_pay(level),
             "dailyZeus": 5 + level // 5, "coinLimit": 6000 + 3000 * level + 200 * level ** 2}
 
 

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <map>
+#include <set>
+
 #include "assets/strings/localized_string.h"
+#include "config/camp_records.h"
 #include "config/unit_records.h"
 #include "core/my_protocal.h"
 #include "core/shared_map_manager.h"
@@ -21,6 +25,7 @@
 #include "game/player/model/play_info_data.h"
 #include "menu_fixture.h"
 #include "ui/dialogs/my_message_box.h"
+#include "util/hstring.h"
 #include "util/json_util.h"
 
 namespace vh::test {
@@ -84,6 +89,48 @@ SCREEN_TEST(LevelDialog, NewTroopsArePresentedBeforeItFinishesOnce) {
     game.waitUntilGone<LevelReward>();
     game.wait(1);
     EXPECT_EQ(finished, 1);
+}
+
+/// What each growth row of a level-up board says, by its caption.
+std::map<std::string, std::string> growthRows(GameDriver& game, LevelDialog& dialog) {
+    std::map<std::string, std::string> rows;
+    for (int row = 1; row <= 4; ++row) {
+        const std::vector<std::string> caption =
+            game.texts(dialog.widget(HString::format("%d1", row)));
+        const std::vector<std::string> increase =
+            game.texts(dialog.widget(HString::format("%d3", row)));
+        if (caption.size() == 1 && increase.size() == 1) rows[caption[0]] = increase[0];
+    }
+    return rows;
+}
+
+SCREEN_TEST(LevelDialog, EachLevelTellsHowMuchMoreItsCampHolds) {
+    MapLayer& layer = enterMap(game);
+    std::set<std::string> populationSteps, paySteps;
+
+    for (const int level : {2, 3, 9}) {
+        player().getHeroData()->setHeroLevel(level);
+        auto* dialog = engine::create<LevelDialog>();
+        openDialog(dialog, {.parent = &layer});
+        game.wait(1);
+        if (level == 3) game.screenshot("map_ui/level_up_growth");
+
+        const CampLeveConfig& now = *player().getCampConfigByLevel(level);
+        const CampLeveConfig& before = *player().getCampConfigByLevel(level - 1);
+        const std::map<std::string, std::string> rows = growthRows(game, *dialog);
+        const std::string population = std::to_string(now.getPopupper() - before.getPopupper());
+        const std::string pay = std::to_string(now.getMoneyPerDay() - before.getMoneyPerDay());
+        EXPECT_EQ(rows.at(tr("populationUp")), population) << "level " << level;
+        EXPECT_EQ(rows.at(tr("salaryUp")), pay) << "level " << level;
+        populationSteps.insert(population);
+        paySteps.insert(pay);
+        dialog->removeFromParent();
+        game.runFrames(1);
+    }
+
+    // Each level holds and pays more than the last one added.
+    EXPECT_EQ(populationSteps.size(), 3u);
+    EXPECT_EQ(paySteps.size(), 3u);
 }
 
 TEST(LevelDialog, LevelThreeBringsAPassiveSpellOnce) {
