@@ -349,7 +349,7 @@ TEST(Journey, RoadToLevelTen) {
 /// still to identify) in the bag and the lent troops of map 4 beside his own.
 constexpr const char* kAtBarrowDowns = R"({
     "hero": {"level": 6, "exp": 138, "name": "Mira"},
-    "player_info": {"money": 7911, "zeus": 116},
+    "player_info": {"money": 11546, "money_max": 31200, "zeus": 116},
     "world": {"map_id": 5, "common_map_id": 5, "finished": [1, 2, 3, 4], "action_points": %d},
     "soldiers": {"10": {"num_in_camp": 0, "num_in_hero": 20},
                  "20": {"num_in_camp": 0, "num_in_hero": 1},
