@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "assets/strings/localized_string.h"
+#include "engine/sprites/sprite.h"
 #include "game/heroes/backpack/pets_spell_item.h"
 #include "game/heroes/model/pets/pets_manager.h"
 #include "game/heroes/model/pets/player_pet.h"
@@ -12,6 +13,8 @@ namespace {
 
 using namespace engine;
 using Action = BaseSpellItem::ActionState;
+
+constexpr float kPlateEnd = 4;
 
 SCREEN_TEST(PetsSpellItem, SaysWhatThePlayersPetCanDoWithEachSkill) {
     // The veteran's hound is of level 12, past its second grade: its first group of skills is
@@ -42,6 +45,17 @@ SCREEN_TEST(PetsSpellItem, SaysWhatThePlayersPetCanDoWithEachSkill) {
         cell->setData(pets.getBasePetWithType(petType), pets.getBasePetSkillWithID(skill));
         EXPECT_EQ(cell->getActionState(), action) << petType << "/" << skill;
         EXPECT_TRUE(game.showsKey(caption, cell)) << petType << "/" << skill;
+        // Each caption stays on its plate, the widest picture on the title's place, clear of the
+        // plate's rounded ends.
+        const Rect words = game.findKey(caption, cell)->getWorldBoundingBox();
+        Rect plate;
+        for (const Sprite* picture : game.findAll<Sprite>(cell->widget("title"))) {
+            const Rect box = picture->getWorldBoundingBox();
+            if (box.size.width > plate.size.width) plate = box;
+        }
+        EXPECT_TRUE(words.minX() >= plate.minX() + kPlateEnd &&
+                    words.maxX() <= plate.maxX() - kPlateEnd)
+            << caption;
         EXPECT_EQ(cell->getIsLocked(), action != Action::CanUpgrade) << petType << "/" << skill;
     }
 

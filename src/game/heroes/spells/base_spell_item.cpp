@@ -10,6 +10,7 @@
 #include "game/player/model/data_manager.h"
 #include "game/player/model/packs/back_pack_data.h"
 #include "ui/effects/anima_helper.h"
+#include "ui/layout/ui_helper.h"
 #include "ui/widgets/image_number_pair.h"
 #include "ui/widgets/my_label.h"
 
@@ -23,6 +24,7 @@ using Pictures = ResourceDataHelper;
 
 constexpr int kWobbleTag = 181;
 constexpr int kStandInSpellId = 1000;
+constexpr float kTitleInset = 6;
 
 bool canPayFor(const basicLevelConfig& step) {
     const DataManager& me = player();
@@ -181,14 +183,22 @@ void BaseSpellItem::setEmptyState() {
 
 void BaseSpellItem::setLockState(const std::string& text) {
     showOnly({icon_, titlePlate_, title_});
-    title_->setString(text);
+    setTitle(text);
     showLevelPlate(true);
     setIdelState();
 }
 
+// A longer caption is drawn smaller rather than past the ends of its plate.
+void BaseSpellItem::setTitle(const std::string& text) {
+    title_->setString(text);
+    title_->setScale(1);
+    const Size room = widget("title_label")->getContentSize();
+    UIHelper::shrinkToFit(title_, {room.width - kTitleInset, room.height});
+}
+
 void BaseSpellItem::setUpdateState(const std::string& text, const std::string& levelText) {
     showOnly({icon_, titlePlate_, title_});
-    title_->setString(text);
+    setTitle(text);
     level_->setString(levelText);
     showLevelPlate(false);
     setIdelState();

@@ -99,6 +99,7 @@ protected:
 private:
     void addTitleParts();
     void addLevelParts();
+    void setTitle(const std::string& text);
     /// Answers whether the player can pay for the next level.
     bool showProgress(const SpellConfig& config);
 
