@@ -17,6 +17,7 @@
 #include "ui/dialogs/open_dialog.h"
 #include "ui/effects/anim_item.h"
 #include "ui/lists/item_grid.h"
+#include "ui/widgets/image_number_pair.h"
 #include "ui/widgets/my_tab_btn.h"
 #include "ui/widgets/my_toggle_tab.h"
 #include "ui/widgets/rect_text_button.h"
@@ -54,6 +55,33 @@ bool badgeOn(const TasksDialog& dialog, Tab tab) {
     return dialog.getTabs()->getMyTabBtnsArray()[static_cast<int>(tab)]->isNotifyShown();
 }
 
+bool overlap(const engine::Rect& one, const engine::Rect& other) {
+    return one.minX() < other.maxX() && other.minX() < one.maxX() && one.minY() < other.maxY() &&
+           other.minY() < one.maxY();
+}
+
+/// On every card shown, "Earns:" and each reward keep apart, and inside the card.
+void expectRewardsApart(GameDriver& game) {
+    const auto cards = game.findAll<DailyTaskItem>();
+    ASSERT_FALSE(cards.empty());
+    for (DailyTaskItem* card : cards) {
+        std::vector<engine::Rect> parts = {game.findKey("_reward", card)->getWorldBoundingBox()};
+        for (const ImageNumberPair* pair :
+             game.findAll<ImageNumberPair>(card->widget("coin_pair"))) {
+            parts.push_back(pair->getWorldBoundingBox());
+        }
+        const engine::Rect inside = card->getWorldBoundingBox();
+        for (size_t i = 0; i < parts.size(); ++i) {
+            EXPECT_TRUE(parts[i].minX() >= inside.minX() && parts[i].maxX() <= inside.maxX())
+                << card->getTask().getName() << ", part " << i;
+            for (size_t j = i + 1; j < parts.size(); ++j) {
+                EXPECT_FALSE(overlap(parts[i], parts[j]))
+                    << card->getTask().getName() << ", parts " << i << " and " << j;
+            }
+        }
+    }
+}
+
 SCREEN_TEST(TasksDialog, TheListsWaitForTheServerAndTheBadgesShowWhatTheOtherTabsHold) {
     logIn(game);
     finishDailyTasks(game, 4);
@@ -77,6 +105,7 @@ SCREEN_TEST(TasksDialog, TheListsWaitForTheServerAndTheBadgesShowWhatTheOtherTab
     EXPECT_EQ(game.network().count("GetDailyTasks"), 1);
     EXPECT_EQ(game.network().count("GetCommonTasks"), 1);
     game.screenshot("guide/tasks_daily");
+    expectRewardsApart(game);
 
     // The veteran has a growth task done: its badge shows on the other tabs only.
     ASSERT_TRUE(growth().hasUnFetchedReward());
@@ -87,6 +116,7 @@ SCREEN_TEST(TasksDialog, TheListsWaitForTheServerAndTheBadgesShowWhatTheOtherTab
     EXPECT_FALSE(badgeOn(dialog, Tab::Growth));
     EXPECT_TRUE(badgeOn(dialog, Tab::Daily));
     game.screenshot("guide/tasks_growth");
+    expectRewardsApart(game);
 
     dialog.showTab(Tab::Achievement);
     game.runFrames(5);

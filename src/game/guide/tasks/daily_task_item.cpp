@@ -1,5 +1,7 @@
 #include "game/guide/tasks/daily_task_item.h"
 
+#include <algorithm>
+
 #include "assets/catalogue/catalogue.h"
 #include "assets/sound/sound_manager.h"
 #include "assets/sprites/resource_data_helper.h"
@@ -15,6 +17,7 @@
 #include "game/player/model/packs/place_result_toast.h"
 #include "ui/effects/anim_effect_manager.h"
 #include "ui/effects/fly_effect_helper.h"
+#include "ui/layout/ui_helper.h"
 #include "ui/style.h"
 #include "ui/widgets/image_number_pair.h"
 #include "ui/widgets/my_label.h"
@@ -31,8 +34,7 @@ namespace {
 constexpr Color3 kTextColor{125, 98, 87};
 constexpr float kTextSize = 20;
 constexpr int kIconHeight = 36;
-constexpr float kFirstPairAt = 0.25f;
-constexpr float kSecondPairAt = 0.75f;
+constexpr float kPairGap = 12;
 /// A card shows two of a task's rewards at the most.
 constexpr int kRewardsShown = 2;
 
@@ -82,7 +84,7 @@ bool DailyTaskItem::init() {
 
     coins_ = place("coin_pair", ImageNumberPair::create(&image_ui_item_coin, "0", kTextSize));
     zeus_ = place("coin_pair", ImageNumberPair::create(&image_ui_item_zeus, "0", kTextSize));
-    placePairs(false);
+    placePairs();
 
     rewardButton_ =
         addTextButton("reward_btn", tr("gain_achieve"), {this, [this] { rewardBtnCallback(); }});
@@ -125,14 +127,24 @@ void DailyTaskItem::showRewards() {
         pair->setVisible(true);
     }
 
-    placePairs(shown == 1);
+    placePairs();
 }
 
-void DailyTaskItem::placePairs(bool alone) {
-    // One reward stands in the middle, two share the room.
-    const float width = widget("coin_pair")->getWidth();
-    coins_->setPositionX(alone ? width / 2 : width * kFirstPairAt);
-    zeus_->setPositionX(width * kSecondPairAt);
+// The rewards stand side by side by their drawn widths, centred together, so a long sum pushes
+// its neighbour along rather than under it; a row that would not fit is drawn a little smaller.
+void DailyTaskItem::placePairs() {
+    UIHelper::Nodes shown;
+    for (ImageNumberPair* pair : {coins_.get(), zeus_.get()}) {
+        pair->setScale(1);
+        if (pair->isVisible()) shown.push_back(pair);
+    }
+
+    Node* room = widget("coin_pair");
+    float width = -kPairGap;
+    for (const Node* pair : shown) width += pair->getWidth() + kPairGap;
+    const float scale = std::min(1.0f, room->getWidth() / width);
+    for (Node* pair : shown) pair->setScale(scale);
+    UIHelper::setNodesPositionAlign(room, shown, false, UIHelper::Align::Center, kPairGap * scale);
 }
 
 void DailyTaskItem::showProgress(int progress, int target) {
@@ -207,6 +219,7 @@ void GrowthTaskItem::refresh() {
     zeus_->setString(std::to_string(task.getRewardZeus()));
     coins_->setVisible(true);
     zeus_->setVisible(true);
+    placePairs();
     description_->setString(task.getDescribe());
     showProgress(task.getPregress(), task.getTarget());
     rewarded_->setVisible(task.getRewarded());

@@ -35,7 +35,7 @@ protected:
     };
 
     void showProgress(int progress, int target);
-    void placePairs(bool alone);
+    void placePairs();
     /// The collect button, or the state text in its place.
     void showState(bool refreshing, bool done, bool rewarded);
     void playCollected(const std::vector<RewardShown>& rewards);
