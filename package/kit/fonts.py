@@ -27,19 +27,20 @@ def true_type(path, face):
     _faces[path] = face
 
 
-def bitmap_font(path, size, characters=ASCII, color=WHITE, language=None):
+def bitmap_font(path, size, characters=ASCII, color=WHITE, language=None, outline=1.0):
     """Adds or replaces a ".fnt" file and its picture: outlined letters on lines `size` high.
 
-    With a `language`, it also holds every character of that language's strings.
+    With a `language`, it also holds every character of that language's strings. `outline`
+    thickens the edge, for a colour that would otherwise melt into the boards behind it.
     """
-    _bitmap_fonts[path] = (size, characters, color, language)
+    _bitmap_fonts[path] = (size, characters, color, language, outline)
 
 
-def _draw_glyph(char, face, size, color):
+def _draw_glyph(char, face, size, color, outline):
     """Returns the image, its offset from the pen at the top of the line, and the advance."""
     from PIL import Image, ImageDraw
 
-    edge = round(size / 14)
+    edge = round(size * outline / 14)
     left, top, right, bottom = face.getbbox(char, anchor="ls", stroke_width=edge)
     image = Image.new("RGBA", (max(1, right - left), max(1, bottom - top)), OUTLINE + "00")
     ImageDraw.Draw(image).text((-left, -top), char, color, face, anchor="ls", stroke_width=edge,
@@ -48,20 +49,20 @@ def _draw_glyph(char, face, size, color):
                    top + round(size * 0.79)), round(face.getlength(char)) + edge // 2
 
 
-def _draw_glyphs(characters, size, color):
+def _draw_glyphs(characters, size, color, outline):
     from PIL import ImageFont
 
     game, wide = (ImageFont.truetype(str(face), round(size * _LETTER_SHARE))
                   for face in (GAME_FACE, WIDE_FACE))
     absent = bytes(game.getmask("\uffff"))
     return {char: _draw_glyph(char, wide if bytes(game.getmask(char)) == absent and char != " "
-                              else game, size, color) for char in characters}
+                              else game, size, color, outline) for char in characters}
 
 
-def _make_bitmap_font(picture_path, size, characters, color):
+def _make_bitmap_font(picture_path, size, characters, color, outline):
     from kit import render
 
-    glyphs = _draw_glyphs(characters, size, color)
+    glyphs = _draw_glyphs(characters, size, color, outline)
     layout = packing.pack({char: glyph[0].size for char, glyph in glyphs.items()})
     if not layout:
         raise SourceError(f"{picture_path} cannot hold {len(glyphs)} characters")
@@ -87,8 +88,8 @@ def _emit():
         key = cache.digest(str(face), face.stat().st_size)
         yield Job((path,), key, lambda face=face: (face.read_bytes(),), slow=False)
 
-    for path, (size, characters, color, language) in _bitmap_fonts.items():
+    for path, (size, characters, color, language, outline) in _bitmap_fonts.items():
         characters = sorted(set(characters) | (characters_of(language) if language else set()))
-        recipe = (path.replace(".fnt", ".png"), size, characters, color)
+        recipe = (path.replace(".fnt", ".png"), size, characters, color, outline)
         yield Job((path, recipe[0]), cache.digest(_CODE, image_cipher(), recipe),
                   partial(_make_bitmap_font, *recipe))

@@ -1,10 +1,11 @@
 """The faces and bitmap fonts of every language."""
 
-from kit.colors import CREAM, GREEN, WHITE
+from kit.colors import CREAM, WHITE
 from kit.fonts import ASCII, GAME_FACE, WIDE_FACE, bitmap_font, true_type
 
 TEXT_SIZE = 50
 NUMBER_SIZE = 40
+PALE_GREEN = "#b9f08a"
 
 LATIN = ASCII + "".join(map(chr, range(0xA1, 0x100))) + "–—‘’“”…•"
 CYRILLIC = "".join(map(chr, range(0x410, 0x450))) + "Ёё"
@@ -17,7 +18,10 @@ for language, characters in (("en", LATIN), ("vi", LATIN), ("ru", ASCII + CYRILL
                              ("cnt", ASCII), ("kr", ASCII)):
     bitmap_font(f"fonts/font_{language}_hd.fnt", TEXT_SIZE, characters, language=language)
 
-for name, color in (("num", CREAM), ("num_white", WHITE), ("num_green", GREEN[0]),
-                    ("test_font", CREAM),
+for name, color in (("num", CREAM), ("num_white", WHITE), ("test_font", CREAM),
                     ("fnt_minimap_hd", CREAM)):
     bitmap_font(f"fonts/{name}.fnt", NUMBER_SIZE, color=color)
+
+# The shop's bonus amounts stand on wooden cards, where the plain green and its thin edge fade into
+# the wood: a paler green, edged twice as thick, reads at a glance.
+bitmap_font("fonts/num_green.fnt", NUMBER_SIZE, color=PALE_GREEN, outline=2)
