@@ -22,6 +22,7 @@ constexpr Size kBoardSize{320, 80};
 constexpr Size kTextSize{310, 70};
 constexpr float kArrowY = -40;
 constexpr float kScreenMargin = 30;
+constexpr float kEndArrowX = 12;
 
 RefPtr<ButtonInfoPopup> instance;
 
@@ -82,16 +83,21 @@ void ButtonInfoPopup::show(const std::string& text, Node* node, Vec2 point,
 // Near a side of the screen the arrow moves to that end of the board, which shifts the board
 // inward.
 void ButtonInfoPopup::layoutArrrowBottom(Vec2 target) {
-    float x = kBoardSize.width / 2 - 6;
-    if (target.x + kBoardSize.width / 2 + kScreenMargin > UIHelper::getVisibleWidth()) {
-        x = kBoardSize.width - 60;
-    } else if (target.x - x - kScreenMargin < 0) {
-        x = 12;
-    }
-
-    // With no room above the button, the bubble hangs under it.
+    // With no room above the button, the bubble hangs under it. Hanging from a button of the top
+    // row it would lie over the signs that stand at the top of a scene, so it leans off to the
+    // button's right, along the row, wherever the screen has room for it.
     const bool hangs = target.y - kArrowY + kBoardSize.height > UIHelper::getVisibleHeight();
     const float y = hangs ? kBoardSize.height - kArrowY : kArrowY;
+
+    const float visibleWidth = UIHelper::getVisibleWidth();
+    float x = kBoardSize.width / 2 - 6;
+    if (target.x + kBoardSize.width / 2 + kScreenMargin > visibleWidth) {
+        x = kBoardSize.width - 60;
+    } else if (target.x - x - kScreenMargin < 0 ||
+               (hangs &&
+                target.x - kEndArrowX + kBoardSize.width + kScreenMargin <= visibleWidth)) {
+        x = kEndArrowX;
+    }
 
     arrow_->setScaleY(hangs ? -1 : 1);
     arrow_->setPosition(x, y);

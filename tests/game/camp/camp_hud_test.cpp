@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <functional>
 
 #include "core/event_util.h"
@@ -15,6 +16,7 @@
 #include "game/camp/neighbours/neighbor_unit.h"
 #include "game/camp/tents/camp_army.h"
 #include "game/hud/request_union_solider_dialog.h"
+#include "game/hud/resources_ui.h"
 #include "game/hud/unit_info_popup.h"
 #include "game/league/model/donate_soldier_manager.h"
 #include "game/league/model/league_war_data_manage.h"
@@ -27,6 +29,7 @@
 #include "ui/dialogs/message_box_base.h"
 #include "ui/dialogs/my_message_box.h"
 #include "ui/notices/loading_layer.h"
+#include "ui/widgets/button_info_popup.h"
 
 namespace vh::test {
 namespace {
@@ -308,7 +311,8 @@ TEST_F(CampHudTest, VisitorsTakeTurnsToGoOut) {
 TEST_F(CampHudTest, VisitorsSideBySideShowEveryName) {
     openCamp(game, CampPage::kArmy);
     const auto& walkers = campLayer().getCampNeighbor()->getWalkers();
-    const engine::Vec2 spot = campGround().getPage(CampPage::kArmy)->pointAt(0.5f, 0.3f);
+    // Low on the road, where the five plates stacked up stay under the top bar.
+    const engine::Vec2 spot = campGround().getPage(CampPage::kArmy)->pointAt(0.5f, 0.1f);
     for (size_t i = 0; i < walkers.size(); ++i) {
         walkers[i]->getUnit()->setVisible(true);
         walkers[i]->getUnit()->setPostion(spot + engine::Vec2(30.0f * i, 0));
@@ -317,7 +321,9 @@ TEST_F(CampHudTest, VisitorsSideBySideShowEveryName) {
 
     std::vector<engine::Rect> plates;
     for (const auto& walker : walkers) {
-        plates.push_back(static_cast<NeighborUnit&>(*walker->getUnit()).getPlateBox());
+        const auto& visitor = static_cast<NeighborUnit&>(*walker->getUnit());
+        EXPECT_TRUE(visitor.getNamePlate()->isVisible()) << visitor.getPlateLift();
+        plates.push_back(visitor.getPlateBox());
     }
     for (size_t i = 0; i < plates.size(); ++i) {
         for (size_t j = i + 1; j < plates.size(); ++j) {
@@ -355,11 +361,78 @@ TEST_F(CampHudTest, AVisitorsNameKeepsClearOfTheSignsAndTheCoinsHeldUp) {
     std::vector<engine::Rect> signs = campGround().getSignBoxes();
     ASSERT_FALSE(signs.empty()) << "the tents' head count";
     signs.push_back(*coins);
+    // Here the room over the coins ends at the head count, and above that is the top bar: the
+    // plate waits unseen rather than lie over either or slip under the bar.
+    if (visitor.getNamePlate()->isVisible()) {
+        for (const engine::Rect& sign : signs) {
+            const engine::Size shared = visitor.getPlateBox().intersection(sign).size;
+            EXPECT_TRUE(shared.width <= 0 || shared.height <= 0);
+        }
+        EXPECT_GT(visitor.getPlateLift(), 0);
+        EXPECT_LE(visitor.getPlateBox().maxY(),
+                  CampUI::current()->getResourcesUI()->getWorldBoundingBox().minY());
+    }
+}
+
+SCREEN_TEST(CampHud, TheNewMapsNoticeHangsBesideTheTentsHeadCount) {
+    logIn(game);
+    ASSERT_TRUE(MapHelper::hasNewSpecialMapCanEnter());
+    openCamp(game);
+    game.waitForText(MapHelper::getNewSpecialMapCanEnterContent(), 15);
+    game.wait(0.5f);
+    game.screenshot("camp/new_map_notice");
+
+    const engine::Rect notice = ButtonInfoPopup::getInstance()->getWorldBoundingBox();
+    const std::vector<engine::Rect> signs = campGround().getSignBoxes();
+    ASSERT_FALSE(signs.empty()) << "the tents' head count";
     for (const engine::Rect& sign : signs) {
-        const engine::Size shared = visitor.getPlateBox().intersection(sign).size;
+        const engine::Size shared = notice.intersection(sign).size;
         EXPECT_TRUE(shared.width <= 0 || shared.height <= 0);
     }
-    EXPECT_GT(visitor.getPlateLift(), 0);
+    EXPECT_LE(notice.maxX(), game.scene()->getContentSize().width);
+}
+
+SCREEN_TEST(CampHud, AVisitorsNameNeverRisesUnderTheTopBar) {
+    logIn(game);
+    openCamp(game, CampPage::kArmy);
+    const float width = game.scene()->getContentSize().width;
+    std::vector<engine::Rect> signs = campGround().getSignBoxes();
+    std::erase_if(
+        signs, [width](const engine::Rect& box) { return box.maxX() < 0 || box.minX() > width; });
+    ASSERT_FALSE(signs.empty());
+    const engine::Rect sign = *std::ranges::max_element(signs, {}, &engine::Rect::maxY);
+
+    // All of them crowd under the highest sign, the tents' head count, their plates just
+    // touching it from below.
+    const auto& walkers = campLayer().getCampNeighbor()->getWalkers();
+    ASSERT_GE(walkers.size(), 3u);
+    for (size_t i = 0; i < walkers.size(); ++i) {
+        auto& visitor = static_cast<NeighborUnit&>(*walkers[i]->getUnit());
+        visitor.setVisible(true);
+        visitor.setPlateLift(0);
+        const engine::Rect plate = visitor.getPlateBox();
+        const engine::Vec2 from = campGround().convertToNodeSpace({plate.center().x, plate.maxY()});
+        const engine::Vec2 to =
+            campGround().convertToNodeSpace({sign.center().x + 10.0f * i, sign.minY() + 4});
+        visitor.setPostion(visitor.getPosition() + (to - from));
+    }
+    game.runFrames(1);
+    game.screenshot("camp/visitors_under_the_bar");
+
+    const float bar = CampUI::current()->getResourcesUI()->getWorldBoundingBox().minY();
+    int waiting = 0;
+    for (const auto& walker : walkers) {
+        auto& visitor = static_cast<NeighborUnit&>(*walker->getUnit());
+        if (!visitor.getNamePlate()->isVisible()) {
+            ++waiting;
+            continue;
+        }
+        const engine::Rect plate = visitor.getPlateBox();
+        EXPECT_LE(plate.maxY(), bar) << "lifted " << visitor.getPlateLift();
+        const engine::Size shared = plate.intersection(sign).size;
+        EXPECT_TRUE(shared.width <= 0 || shared.height <= 0);
+    }
+    EXPECT_GT(waiting, 0) << "the crowd leaves room for all";
 }
 
 SCREEN_TEST(CampHud, ATappedVisitorSaysHisSignatureAboveHisName) {

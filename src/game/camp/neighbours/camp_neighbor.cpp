@@ -3,14 +3,17 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <ranges>
 
 #include "assets/skeleton/skeleton.h"
 #include "config/class_type.h"
 #include "game/camp/ground/camp_edge.h"
 #include "game/camp/ground/camp_ground.h"
+#include "game/camp/hud/camp_ui.h"
 #include "game/camp/neighbours/neighbor_unit.h"
 #include "game/camp/scene/camp_layer.h"
+#include "game/hud/resources_ui.h"
 #include "game/hud/unit_info_popup.h"
 #include "game/player/model/basic_data.h"
 #include "game/player/model/data_manager.h"
@@ -164,8 +167,12 @@ void CampNeighbor::stackNamePlates() {
         return UnitInfoPopup::isSpeaking(unit->getUniqueTag());
     };
     for (NeighborUnit* unit : shown | std::views::filter(speaks)) {
+        unit->getNamePlate()->setVisible(true);
         placed.push_back(unit->getPlateBox());
     }
+    // A plate that would have to rise under the top bar to find room waits, unseen, until its
+    // visitor walks on.
+    const float ceiling = topBarBottom();
     for (NeighborUnit* unit : shown | std::views::filter(std::not_fn(speaks))) {
         Rect box;
         const auto covers = [&box](const Rect& other) {
@@ -178,8 +185,22 @@ void CampNeighbor::stackNamePlates() {
             box = unit->getPlateBox();
             if (std::ranges::none_of(placed, covers)) break;
         }
-        placed.push_back(box);
+        const bool fits = box.maxY() <= ceiling;
+        unit->getNamePlate()->setVisible(fits);
+        if (fits) {
+            placed.push_back(box);
+        } else {
+            // Should he speak meanwhile, his bubble points at the plate over his head.
+            unit->setPlateLift(0);
+        }
     }
+}
+
+float CampNeighbor::topBarBottom() {
+    const CampUI* hud = CampUI::current();
+    const ResourcesUI* bar = hud ? hud->getResourcesUI() : nullptr;
+    return bar && bar->isVisibleInTree() ? bar->getWorldBoundingBox().minY()
+                                         : std::numeric_limits<float>::max();
 }
 
 void CampNeighbor::chooseNeighborOut(const NeighborDelegate* back) {

@@ -64,6 +64,8 @@ private:
     void chooseNeighborOut(const NeighborDelegate* back);
     /// Raises the name plates that would cover each other, those further right higher.
     void stackNamePlates();
+    /// In world coordinates; no limit where the camp shows no top bar.
+    static float topBarBottom();
 
     CampGround& ground_;
     Walkers walkers_;
