@@ -779,8 +779,8 @@ TEST(Journey, RoadToLevelTenFromBarrowDowns) {
 /// The player as the Black Forge leaves him at level 9: the Blacksmith beaten, the boss rush open,
 /// the pet along, and the helmet of level 6 still to identify.
 constexpr const char* kAtTheBossRush = R"({
-    "hero": {"level": 9, "exp": 388, "name": "Mira", "population": 424},
-    "player_info": {"money": 15419, "money_max": 49200, "zeus": 143},
+    "hero": {"level": 9, "exp": 388, "name": "Mira", "population": 480},
+    "player_info": {"money": 21492, "money_max": 49200, "zeus": 143},
     "world": {"map_id": 6, "common_map_id": 6, "finished": [1, 2, 3, 4, 5, 14],
               "action_points": 140},
     "soldiers": {"10": {"num_in_camp": 0, "num_in_hero": 20},
