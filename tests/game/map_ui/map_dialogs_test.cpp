@@ -11,11 +11,13 @@
 #include "game/camp/fights/go_to_map_message_box.h"
 #include "game/heroes/backpack/package_arrange.h"
 #include "game/heroes/model/level_gift_spell.h"
+#include "game/map/entities/map_dialogs.h"
 #include "game/map/model/map_helper.h"
 #include "game/map/model/map_operations.h"
 #include "game/map_ui/boxes/map_buff_message_box.h"
 #include "game/map_ui/level/level_dialog.h"
 #include "game/map_ui/level/level_reward.h"
+#include "game/map_ui/objects/pumpkin_task_dialog.h"
 #include "game/map_ui/story/dialog_layer.h"
 #include "game/map_ui/walk/map_power_boxes.h"
 #include "game/player/model/hero_data.h"
@@ -212,6 +214,27 @@ SCREEN_TEST(PackageArrange, OffersRoomOrASaleAndOnlyASaleAtAnItemsLimit) {
     game.tap(box->getCloseBtn());
 
     EXPECT_EQ(answers, (std::vector{true, true}));
+}
+
+SCREEN_TEST(PumpkinTask, OnlyAnItemLeadingTheRewardsShowsALevel) {
+    enterMap(game);
+
+    // "Uninvited Guests" leads with a level 7 helmet.
+    openOverMap(PumpkinTaskDialog::create(TaskCategory::Tutorial, 2), MenuMeanwhile::Stays);
+    auto* withItem = game.waitFor<PumpkinTaskDialog>();
+    game.wait(0.5f);
+    EXPECT_TRUE(game.showsText("7", withItem));
+    game.backKey();
+    game.waitUntilGone<PumpkinTaskDialog>();
+
+    // "Cellar Spiders" pays experience and coins only: the experience leads, with its amount
+    // where an item's level would be.
+    openOverMap(PumpkinTaskDialog::create(TaskCategory::Exercise, 1), MenuMeanwhile::Stays);
+    auto* withoutItem = game.waitFor<PumpkinTaskDialog>();
+    game.wait(0.5f);
+    game.screenshot("map_ui/task_post");
+    EXPECT_FALSE(game.showsText("-1", withoutItem));
+    EXPECT_TRUE(game.showsText("144", withoutItem));
 }
 
 }  // namespace

@@ -87,6 +87,13 @@ void PumpkinTaskDialog::showMainReward(const Reward& reward) {
     place("icon", ResourceDataHelper::createSpirte(
                       pictureOf(reward), nullptr, kMainPictureSize.width, kMainPictureSize.height));
 
+    // Experience leads the list when a task gives no item: it has no level, so its amount stands
+    // in the level's place.
+    if (reward.level < 0) {
+        place("level", ImageNumberPair::create(static_cast<const ImageData*>(nullptr),
+                                               std::to_string(reward.getCount())));
+        return;
+    }
     place("level", ImageNumberPair::create(&image_spell_spelllv, std::to_string(reward.level)));
 }
 
