@@ -7,6 +7,7 @@
 #include <ctime>
 
 #include "bench/budget.h"
+#include "bench/instruction_count.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/director.h"
 #include "support/game_driver.h"
@@ -29,6 +30,7 @@ void swipeAndMeasure(benchmark::State& state, GameDriver& game, Swipe swipe) {
     std::clock_t worst = 0;
 
     const std::clock_t start = std::clock();
+    startCountingInstructions();
     for (auto _ : state) {
         const std::clock_t frameStart = std::clock();
         swipe(++frame);
@@ -36,6 +38,7 @@ void swipeAndMeasure(benchmark::State& state, GameDriver& game, Swipe swipe) {
         drawCalls = std::max<int>(drawCalls, engine::Director::get().getRenderer().getDrawCalls());
         worst = std::max(worst, std::clock() - frameStart);
     }
+    stopCountingInstructions();
 
     state.counters["game_ms"] =
         1000.0 * (std::clock() - start) / CLOCKS_PER_SEC / state.iterations();

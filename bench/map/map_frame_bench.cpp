@@ -3,6 +3,7 @@
 #include <ctime>
 
 #include "bench/budget.h"
+#include "bench/instruction_count.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/director.h"
 #include "game/map/board/map_ground.h"
@@ -50,6 +51,7 @@ void map_frame(benchmark::State& state) {
     int drawCalls = 0;
     std::clock_t worst = 0;
     const std::clock_t start = std::clock();
+    test::startCountingInstructions();
     for (auto _ : state) {
         const std::clock_t frameStart = std::clock();
         if (!ground.getMapHero()->isWalk()) wander(ground);
@@ -58,6 +60,7 @@ void map_frame(benchmark::State& state) {
         drawCalls = std::max(drawCalls, engine::Director::get().getRenderer().getDrawCalls());
         worst = std::max(worst, std::clock() - frameStart);
     }
+    test::stopCountingInstructions();
 
     state.counters["game_ms"] =
         1000.0 * (std::clock() - start) / CLOCKS_PER_SEC / state.iterations();
