@@ -12,6 +12,20 @@
 
 namespace engine {
 
+/// A rectangle that keeps its far edges too, since the batching compares them many times for each
+/// quad. They are the rectangle's own `maxX()` and `maxY()`, so every test comes out the same.
+struct Box {
+    Box() = default;
+    explicit Box(const Rect& rect) : rect(rect), maxX(rect.maxX()), maxY(rect.maxY()) {}
+
+    float minX() const { return rect.origin.x; }
+    float minY() const { return rect.origin.y; }
+
+    Rect rect;
+    float maxX = 0;
+    float maxY = 0;
+};
+
 /// A run of quads that is drawn in one call.
 struct DrawBatch {
     /// As many as 16-bit indices reach.
@@ -24,11 +38,11 @@ struct DrawBatch {
     size_t quadCount = 0;
 
     /// Around all of its quads, in world coordinates.
-    Rect bounds;
+    Box bounds;
     /// Together around all of its quads, but leaving out much of the space between the pieces that
     /// were drawn into it, so that more can be moved forward past them.
     static constexpr size_t kMaxPieces = 8;
-    std::array<Rect, kMaxPieces> pieces;
+    std::array<Box, kMaxPieces> pieces;
     size_t pieceCount = 0;
 };
 

@@ -27,34 +27,41 @@ bool hasMaterial(const DrawBatch& batch, const Material& material,
 }
 
 /// Touching edges share no pixel.
-bool overlaps(const Rect& a, const Rect& b) {
-    return a.minX() < b.maxX() && b.minX() < a.maxX() && a.minY() < b.maxY() && b.minY() < a.maxY();
+bool overlaps(const Box& a, const Box& b) {
+    return a.minX() < b.maxX && b.minX() < a.maxX && a.minY() < b.maxY && b.minY() < a.maxY;
 }
 
 /// Whether a quad within `bounds` would lie over one of the batch's own.
-bool liesUnder(const DrawBatch& batch, const Rect& bounds) {
+bool liesUnder(const DrawBatch& batch, const Box& bounds) {
     if (!overlaps(batch.bounds, bounds)) return false;
 
     const auto pieces = std::span(batch.pieces).first(batch.pieceCount);
-    return std::ranges::any_of(pieces, [&](const Rect& piece) { return overlaps(piece, bounds); });
+    return std::ranges::any_of(pieces, [&](const Box& piece) { return overlaps(piece, bounds); });
 }
 
 float areaOf(const Rect& rect) {
     return rect.size.width * rect.size.height;
 }
 
-bool covers(const Rect& outer, const Rect& inner) {
-    return outer.minX() <= inner.minX() && inner.maxX() <= outer.maxX() &&
-           outer.minY() <= inner.minY() && inner.maxY() <= outer.maxY();
+bool covers(const Box& outer, const Box& inner) {
+    return outer.minX() <= inner.minX() && inner.maxX <= outer.maxX &&
+           outer.minY() <= inner.minY() && inner.maxY <= outer.maxY;
+}
+
+/// `Rect::united`, from the edges already worked out.
+Box united(const Box& a, const Box& b) {
+    const Vec2 low(std::min(a.minX(), b.minX()), std::min(a.minY(), b.minY()));
+    const Vec2 high(std::max(a.maxX, b.maxX), std::max(a.maxY, b.maxY));
+    return Box({low, {std::max(0.0f, high.x - low.x), std::max(0.0f, high.y - low.y)}});
 }
 
 /// When there are too many pieces, the new one joins the piece that it grows least, so that a
 /// batch of list rows keeps to its rows instead of covering the whole list. A quad within a piece
 /// already there, as a skeleton's bones mostly are, changes nothing.
-void addPiece(DrawBatch& batch, const Rect& bounds) {
-    batch.bounds = batch.pieceCount == 0 ? bounds : batch.bounds.united(bounds);
+void addPiece(DrawBatch& batch, const Box& bounds) {
+    batch.bounds = batch.pieceCount == 0 ? bounds : united(batch.bounds, bounds);
     const auto pieces = std::span(batch.pieces).first(batch.pieceCount);
-    if (std::ranges::any_of(pieces, [&](const Rect& piece) { return covers(piece, bounds); })) {
+    if (std::ranges::any_of(pieces, [&](const Box& piece) { return covers(piece, bounds); })) {
         return;
     }
     if (batch.pieceCount < DrawBatch::kMaxPieces) {
@@ -62,18 +69,29 @@ void addPiece(DrawBatch& batch, const Rect& bounds) {
         return;
     }
 
-    const auto growth = [&bounds](const Rect& piece) {
+    const auto growth = [&bounds](const Box& piece) {
         const float width =
-            std::max(piece.maxX(), bounds.maxX()) - std::min(piece.minX(), bounds.minX());
+            std::max(piece.maxX, bounds.maxX) - std::min(piece.minX(), bounds.minX());
         const float height =
-            std::max(piece.maxY(), bounds.maxY()) - std::min(piece.minY(), bounds.minY());
-        return width * height - areaOf(piece);
+            std::max(piece.maxY, bounds.maxY) - std::min(piece.minY(), bounds.minY());
+        return width * height - areaOf(piece.rect);
     };
-    Rect& nearest = *std::ranges::min_element(batch.pieces, {}, growth);
-    nearest = nearest.united(bounds);
+    Box& nearest = *std::ranges::min_element(batch.pieces, {}, growth);
+    nearest = united(nearest, bounds);
 }
 
-Rect boundsOf(std::span<const Quad> quads) {
+bool isIdentity(const Affine& affine) {
+    return affine.a == 1 && affine.b == 0 && affine.c == 0 && affine.d == 1 && affine.tx == 0 &&
+           affine.ty == 0;
+}
+
+/// Carries the quads into the world, and gives the rectangle around them. Quads that come in world
+/// coordinates already, as those gathered by a batching figure do, are left as they are.
+Rect placeInWorld(std::span<Quad> quads, const Affine& toWorld) {
+    if (!isIdentity(toWorld)) {
+        for (Quad& quad : quads) quad.transform(toWorld);
+    }
+
     float left = quads[0].topLeft.position.x;
     float right = left;
     float bottom = quads[0].topLeft.position.y;
@@ -100,8 +118,8 @@ Rect boundsOf(std::span<const Quad> quads) {
 /// The earliest rather than the latest: in a list whose rows each draw a board, a frame, an icon
 /// and a label, the next row's board would otherwise join the batch of this row's label, which
 /// then lies under the next row's frame and icon and cuts them off from their own batches.
-DrawBatch* findBatch(DrawPass& pass, const Material& material, const Rect& bounds, size_t count) {
-    const std::optional<Rect> clip = currentClip(pass);
+DrawBatch* findBatch(DrawPass& pass, const Material& material, const std::optional<Rect>& clip,
+                     const Box& bounds, size_t count) {
     const size_t oldest =
         pass.batches.size() > kBatchesLookedBack ? pass.batches.size() - kBatchesLookedBack : 0;
 
@@ -148,19 +166,20 @@ void Renderer::endFrame() {
 void Renderer::drawQuads(const Material& material, std::span<const Quad> quads,
                          const Affine& toWorld) {
     DrawPass& pass = passes_.back();
+    const std::optional<Rect> clip = currentClip(pass);
     while (!quads.empty()) {
         const size_t count = std::min(quads.size(), DrawBatch::kMaxQuads);
         const size_t first = pass.quads.size();
-        for (const Quad& quad : quads.first(count))
-            pass.quads.emplace_back(quad).transform(toWorld);
+        pass.quads.insert(pass.quads.end(), quads.begin(), quads.begin() + count);
+        Rect placed = placeInWorld(std::span(pass.quads).subspan(first), toWorld);
         // What a clip hides cannot lie over anything.
-        Rect bounds = boundsOf(std::span(pass.quads).subspan(first));
-        if (const std::optional<Rect> clip = currentClip(pass)) bounds = bounds.intersection(*clip);
+        if (clip) placed = placed.intersection(*clip);
+        const Box bounds(placed);
 
-        DrawBatch* batch = findBatch(pass, material, bounds, count);
+        DrawBatch* batch = findBatch(pass, material, clip, bounds, count);
         if (!batch) {
-            batch = &pass.batches.emplace_back(material.texture, material.shader, material.blend,
-                                               currentClip(pass));
+            batch =
+                &pass.batches.emplace_back(material.texture, material.shader, material.blend, clip);
             ++drawCalls_;
         }
         addPiece(*batch, bounds);

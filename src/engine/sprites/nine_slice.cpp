@@ -82,6 +82,7 @@ bool NineSlice::init() {
 bool NineSlice::init(SpriteFrame* frame, const Rect& capInsets) {
     frame_ = frame;
     capInsets_ = capInsets;
+    slicesStale_ = true;
     setContentSize(getOriginalSize());
     return frame != nullptr;
 }
@@ -97,7 +98,13 @@ bool NineSlice::init(const std::string& file, const Rect& rect, const Rect& capI
 
 void NineSlice::setSpriteFrame(SpriteFrame* frame) {
     frame_ = frame;
+    slicesStale_ = true;
     if (Node::getContentSize() == Size()) setContentSize(getOriginalSize());
+}
+
+void NineSlice::setCapInsets(const Rect& capInsets) {
+    capInsets_ = capInsets;
+    slicesStale_ = true;
 }
 
 Size NineSlice::getOriginalSize() const {
@@ -108,6 +115,15 @@ void NineSlice::draw(Renderer& renderer, const Affine& toWorld) {
     if (!frame_) return;
 
     const Size size = Node::getContentSize();
+    const Color4 color = premultiplied(getDisplayedColor(), getDisplayedOpacity());
+    if (slicesStale_ || size != slicedSize_ || color != slicedColor_) slice(size, color);
+
+    // Handed over together, so that the renderer looks for their batch once rather than nine times.
+    if (sliceCount_ > 0)
+        renderer.drawQuads({frame_->getTexture()}, std::span(slices_).first(sliceCount_), toWorld);
+}
+
+void NineSlice::slice(Size size, Color4 color) {
     const Size original = frame_->getOriginalSize();
     const Rect middle = stretchingMiddle(capInsets_, original);
     const Rect content = frame_->getGeometry().contentRect();
@@ -118,22 +134,21 @@ void NineSlice::draw(Renderer& renderer, const Affine& toWorld) {
 
     Quad whole;
     whole.setTexCoords(frame_->getRect(), frame_->getTexture()->getSize(), frame_->isRotated());
-    whole.setColor(premultiplied(getDisplayedColor(), getDisplayedOpacity()));
+    whole.setColor(color);
 
-    // Handed over together, so that the renderer looks for their batch once rather than nine times.
-    std::array<Quad, 9> slices;
-    size_t count = 0;
+    sliceCount_ = 0;
     for (const Stripe& y : rows) {
         for (const Stripe& x : columns) {
             if (x.drawn.length() <= 0 || y.drawn.length() <= 0) continue;
 
-            Quad& slice = slices[count++];
+            Quad& slice = slices_[sliceCount_++];
             slice = whole.part({x.shown.from, y.shown.from}, {x.shown.to, y.shown.to});
             slice.setPositions({x.drawn.from, y.drawn.from, x.drawn.length(), y.drawn.length()});
         }
     }
-    if (count > 0)
-        renderer.drawQuads({frame_->getTexture()}, std::span(slices).first(count), toWorld);
+    slicesStale_ = false;
+    slicedSize_ = size;
+    slicedColor_ = color;
 }
 
 }  // namespace engine

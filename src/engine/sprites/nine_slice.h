@@ -1,8 +1,10 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 
+#include "engine/render/quad.h"
 #include "engine/scene/node.h"
 #include "engine/sprites/sprite_frame.h"
 
@@ -31,14 +33,26 @@ public:
     SpriteFrame* getSpriteFrame() const { return frame_.get(); }
     Size getOriginalSize() const;
 
-    void setCapInsets(const Rect& capInsets) { capInsets_ = capInsets; }
+    void setCapInsets(const Rect& capInsets);
     const Rect& getCapInsets() const { return capInsets_; }
 
     void draw(Renderer& renderer, const Affine& toWorld) override;
 
 private:
+    /// Cuts the picture for `size`, tinted `color`.
+    void slice(Size size, Color4 color);
+
     RefPtr<SpriteFrame> frame_;
     Rect capInsets_;
+
+    // The slices as last cut, in the node's own points. Boards are mostly drawn frame after frame
+    // at one size, so they are cut again only when the size, the tint, the picture or the insets
+    // change.
+    std::array<Quad, 9> slices_;
+    size_t sliceCount_ = 0;
+    bool slicesStale_ = true;
+    Size slicedSize_;
+    Color4 slicedColor_;
 };
 
 }  // namespace engine

@@ -74,6 +74,7 @@ void TileLayer::draw(Renderer& renderer, const Affine& toWorld) {
 
     // Neighbours in a row that share a picture go to the renderer together, which then looks for
     // their batch once; a gap or another picture ends the run, so that its bounds stay tight.
+    const Color4 color = premultiplied(getDisplayedColor(), getDisplayedOpacity());
     std::array<Quad, 64> run;
     size_t count = 0;
     Texture* runTexture = nullptr;
@@ -84,7 +85,7 @@ void TileLayer::draw(Renderer& renderer, const Affine& toWorld) {
     for (int row = firstRow; row <= lastRow; ++row) {
         for (int column = firstColumn; column <= lastColumn; ++column) {
             Quad tile;
-            Texture* texture = makeTile(column, row, tile);
+            Texture* texture = makeTile(column, row, color, tile);
             if (texture != runTexture || count == run.size()) {
                 flush();
                 runTexture = texture;
@@ -95,7 +96,7 @@ void TileLayer::draw(Renderer& renderer, const Affine& toWorld) {
     }
 }
 
-Texture* TileLayer::makeTile(int column, int row, Quad& quad) const {
+Texture* TileLayer::makeTile(int column, int row, Color4 color, Quad& quad) const {
     const uint32_t gid = layer_->gidAt(column, row);
     const TmxTileset* tileset = map_->tilesetForGid(gid);
     if (!tileset) return nullptr;
@@ -106,7 +107,7 @@ Texture* TileLayer::makeTile(int column, int row, Quad& quad) const {
 
     quad.setPositions({corner, tileset->tileSize});
     quad.setTexCoords(regionOf(gid, *tileset, *texture), texture->getSize());
-    quad.setColor(premultiplied(getDisplayedColor(), getDisplayedOpacity()));
+    quad.setColor(color);
 
     const uint32_t stored = layer_->tiles[row * layer_->columns + column];
     if (stored & TmxLayer::kFlippedDiagonally) std::swap(quad.topRight.uv, quad.bottomLeft.uv);

@@ -25,8 +25,9 @@ public:
     void draw(Renderer& renderer, const Affine& toWorld) override;
 
 private:
-    /// Fills `quad` with the tile in that cell and returns its picture; null for an empty cell.
-    Texture* makeTile(int column, int row, Quad& quad) const;
+    /// Fills `quad` with the tile in that cell, tinted `color`, and returns its picture; null for
+    /// an empty cell.
+    Texture* makeTile(int column, int row, Color4 color, Quad& quad) const;
 
     std::shared_ptr<const TmxInfo> map_;
     const TmxLayer* layer_ = nullptr;

@@ -99,6 +99,29 @@ TEST_F(SpriteTest, NineSliceStretchesItsMiddleCleanlyAndSqueezesItsCorners) {
     EXPECT_EQ(look(4, 4), (Sketch{"RGB.", "Y...", "YBB.", "YBB."}));
 }
 
+TEST_F(SpriteTest, NineSliceIsCutAgainWhenItsInsetsPictureOrTintChange) {
+    auto* board = place(create<NineSlice>(
+        create<SpriteFrame>(sharpTexture({"RGB", "YWB", "RGB"}), Rect(0, 0, 3, 3)),
+        Rect(1, 1, 1, 1)));
+    board->setContentSize({5, 3});
+    EXPECT_EQ(look(5, 3), (Sketch{"RGGGB", "YWWWB", "RGGGB"}));
+
+    board->setCapInsets({0, 0, 1, 3});
+    EXPECT_EQ(look(5, 3), (Sketch{"RRRGB", "YYYWB", "RRRGB"}));
+
+    board->setColor({255, 0, 0});
+    EXPECT_EQ(look(5, 3), (Sketch{"RRR..", "RRRR.", "RRR.."}));
+
+    board->setColor({255, 255, 255});
+    board->setSpriteFrame(
+        create<SpriteFrame>(sharpTexture({"BWW", "BWW", "BWW"}), Rect(0, 0, 3, 3)));
+    EXPECT_EQ(look(5, 3), (Sketch{"BBBWW", "BBBWW", "BBBWW"}));
+
+    stage->setCascadeOpacityEnabled(true);
+    stage->setOpacity(0);
+    EXPECT_EQ(look(5, 3), (Sketch{".....", ".....", "....."}));
+}
+
 TEST_F(SpriteTest, NineSliceMeasuresItsInsetsInTheUntrimmedPicture) {
     loadSheet();
     place(NineSlice::createWithFrameName("flag", {2, 1, 1, 1}))->setContentSize({6, 4});

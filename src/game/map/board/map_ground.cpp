@@ -35,7 +35,10 @@ bool isTeleporter(const MapItemWithType& item) {
 }
 
 Rect spriteBounds(const Node& sprite) {
-    return {sprite.getPosition() - sprite.getAnchorPointInPoints(), sprite.getContentSize()};
+    // The anchor in points by hand: hundreds of sprites are held against the window each frame.
+    const Size size = sprite.getContentSize();
+    const Vec2 anchor = sprite.getAnchorPoint();
+    return {sprite.getPosition() - Vec2(anchor.x * size.width, anchor.y * size.height), size};
 }
 
 Rect skeletonBounds(const Skeleton& skeleton) {
