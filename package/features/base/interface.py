@@ -62,7 +62,9 @@ frames({
     "ui_maperoundboard": disc(84, WOOD),
     "ui_tinyboard": disc(56, RED),
     "ui_enemylevelboard ui_unitlevel": disc(36, NIGHT),
-    "ui_arrowup_bg": disc(44, GREEN),
+    # The groove that the blacksmith's work slots hang in: stretched along its length, and
+    # turned upright.
+    "ui_arrowup_bg": plate(5, 112, alpha(WELL[1], 0.2), radius=0),
     "ui_eventredboard": ribbon(120, 44, RED),
     "ui_sales_bg": star(130, RED, 12, 0.8),
     "ui_roundconner": disc(38, WELL),

@@ -2,6 +2,7 @@
 
 #include "assets/strings/localized_string.h"
 #include "core/net_params.h"
+#include "engine/sprites/nine_slice.h"
 #include "engine/widgets/menu_item.h"
 #include "game/heroes/blacksmith/complete_boxes.h"
 #include "game/heroes/blacksmith/confirm_boxes.h"
@@ -69,6 +70,35 @@ SCREEN_TEST(BlacksmithDialog, StartsIdentifyingAndRecyclingAndCountsDown) {
 
     game.wait(3);
     game.screenshot("heroes/blacksmith_busy");
+}
+
+}  // namespace
+}  // namespace vh::test
+
+namespace vh::test {
+namespace {
+
+// A board whose picture is smaller than the middle it is told to stretch draws smeared pieces of
+// the picture instead: the work slots' groove once showed a green blob and a dark stripe.
+TEST(BlacksmithDialog, EveryBoardStretchesAMiddleInsideItsPicture) {
+    GameDriver game;
+    logIn(game);
+    game.showEmptyScene();
+    IdentifyDialog* dialog = openDialog<IdentifyDialog>(0);
+    game.wait(1);
+
+    const auto boards = game.findAll<engine::NineSlice>(dialog);
+    ASSERT_FALSE(boards.empty());
+    for (const engine::NineSlice* board : boards) {
+        const engine::Rect middle = board->getCapInsets();
+        if (middle.size.width <= 0 || middle.size.height <= 0) continue;
+
+        const engine::Size picture = board->getOriginalSize();
+        EXPECT_TRUE(middle.maxX() <= picture.width && middle.maxY() <= picture.height)
+            << "a middle of " << middle.size.width << " x " << middle.size.height << " at ("
+            << middle.minX() << ", " << middle.minY() << ") in a picture of " << picture.width
+            << " x " << picture.height;
+    }
 }
 
 }  // namespace
