@@ -227,6 +227,31 @@ SCREEN_TEST(MapBoards, ATappedBuildingSaysWhatItIsFor) {
     EXPECT_TRUE(game.showsKey("md_pumpkin_store_dis"));
 }
 
+// Walking to a building first clears the old board and calls the menu back; the new board then
+// sends it away again while its buttons have only begun to grow.
+TEST(MapBoards, TheMenuStaysAwayWhileOneBuildingsBoardGivesWayToAnothers) {
+    GameDriver game;
+    visitMap(game, MapHelper::kMapWorldBossTag);
+    const PvEMapMenu& menu = *PvEMapMenu::current();
+    const auto buttonsInSight = [&menu] {
+        return std::ranges::count_if(menu.getChildren(),
+                                     [](const auto& child) { return child->getScaleX() > 0; });
+    };
+
+    tapBoard(game, entity(MapItemType::restzone).getPosition());
+    game.waitForKey("md_restzone_dis");
+    game.wait(1);
+    ASSERT_EQ(menu.getState(), PvEMapMenu::State::Hidden);
+    const auto hidden = buttonsInSight();
+
+    // The menu's buttons would stand over the new board's title.
+    tapBoard(game, entity(MapItemType::information).getPosition());
+    game.waitForKey("md_information_dis");
+    game.wait(1);
+    EXPECT_EQ(menu.getState(), PvEMapMenu::State::Hidden);
+    EXPECT_EQ(buttonsInSight(), hidden);
+}
+
 SCREEN_TEST(MapBoards, AWarCampShowsItsRecordAndAnUnknownOneNothing) {
     logIn(game);
     LeagueWarDataManage& war = *LeagueWarDataManage::sharedManager();

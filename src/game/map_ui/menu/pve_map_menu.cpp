@@ -106,7 +106,9 @@ void PvEMapMenu::shrinkChildren(bool withBag) {
     const bool sparesBar = keepsResourceBar_ && !layer_->isLocked();
     for (const auto& child : getChildren()) {
         const bool stays = (sparesBar && child == resources_) || (!withBag && belongsToBag(*child));
-        if (!stays && child->getScaleX() > 0) runFade(*child, popTo(0), kFadeOutAction);
+        // One that has only begun to grow goes too, or it would finish growing under a board.
+        const bool inSight = child->getScaleX() > 0 || child->getActionByTag(kFadeInAction);
+        if (!stays && inSight) runFade(*child, popTo(0), kFadeOutAction);
     }
 
     state_ = State::FadingOut;
