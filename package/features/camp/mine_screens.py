@@ -2,18 +2,20 @@
 
 from kit.art import frames
 from kit.builder import backed, document, text
-from kit.colors import WOOD
+from kit.colors import PARCHMENT, WOOD
 from kit.data import strings
 from kit.layout import area, column, dialog, row, shared
 from kit.painters import board
 
-frames({"ui_mine_stump": board(61, 41, WOOD, 14)})
+frames({"ui_mine_stump": board(61, 41, WOOD, 14),
+        # The defenders' counts are written in brown, as on every sheet of parchment.
+        "ui_mine_defenders_sheet": board(41, 41, PARCHMENT, 14)})
 
 # The bubble over a heap: what the site holds, or who defends it and what a robber would win.
 document("auto_datas/dialog/dg_mine_res_pop.json", backed(
     None, "ui_boardnew", 420, 200,
     area("text_view", 380, 160, text("text", size=22)),
-    column(area("army_panel", 380, 116),
+    column(backed(None, "ui_mine_defenders_sheet", 380, 116, area("army_panel", 380, 116)),
            row(area("reward_panel", 380, 36, area("reward_panel2", 190, 36).at("left")), height=36),
            name="enemy_view", width=380, height=160, gap=4)))
 
