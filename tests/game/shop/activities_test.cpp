@@ -16,6 +16,7 @@
 #include "support/player_login.h"
 #include "support/screen_test.h"
 #include "ui/widgets/scale_button.h"
+#include "util/hstring.h"
 
 namespace vh::test {
 namespace {
@@ -103,6 +104,41 @@ SCREEN_TEST(Activities, TheFirstWeeksGiftIsTakenOnce) {
     settleRequests(game);
     logInAgain(game);
     EXPECT_EQ(player().getOwnData()->getDailyRewardData()->getRewarded(), 1);
+}
+
+engine::Rect worldBox(const engine::Node& node) {
+    const engine::Rect box = node.getBoundingBox();
+    const engine::Vec2 low = node.getParent()->convertToWorldSpace(box.origin);
+    const engine::Vec2 high = node.getParent()->convertToWorldSpace(
+        box.origin + engine::Vec2{box.size.width, box.size.height});
+    return {low, {high.x - low.x, high.y - low.y}};
+}
+
+// The first day gives 2000 coins: picture and count together were wider than the day's cell,
+// and ran into the next day's.
+TEST(Activities, EachDaysGiftStaysInsideItsPlace) {
+    GameDriver game;
+    logIn(game);
+    auto* dialog = openDialog<AllActivitiesDialog>();
+    showActivity(game, *dialog, ActivityType::DailyReward);
+    auto* page = game.waitFor<FirstWeekDailyRewardItem>();
+
+    int gifts = 0;
+    for (int day = 1; day <= 7; ++day) {
+        for (int slot = 1; slot <= 2; ++slot) {
+            const auto* holder = page->member(HString::format("imageCount%d%d", day, slot));
+            const engine::Rect place = worldBox(*holder);
+            for (const auto& gift : holder->getChildren()) {
+                const engine::Rect drawn = worldBox(*gift);
+                EXPECT_TRUE(drawn.minX() >= place.minX() - 0.5f &&
+                            drawn.maxX() <= place.maxX() + 0.5f)
+                    << "day " << day << ": " << drawn.minX() << " to " << drawn.maxX()
+                    << " in a place from " << place.minX() << " to " << place.maxX();
+                ++gifts;
+            }
+        }
+    }
+    EXPECT_GE(gifts, 7);
 }
 
 SCREEN_TEST(Activities, ALevelRewardGoesToTheBag) {

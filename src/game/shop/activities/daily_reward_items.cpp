@@ -116,7 +116,10 @@ void FirstWeekDailyRewardItem::fillDay(int day) {
             DailyRewardConfig::getRewardItemImage(reward),
             HString::format("%d", DailyRewardConfig::getRewardItemCount(reward)), 20);
         pair->setIconScaleByHeight(36);
-        place(HString::format("imageCount%d%d", day, slot + 1), pair, Anchor::kCenter);
+        const std::string holder = HString::format("imageCount%d%d", day, slot + 1);
+        place(holder, pair, Anchor::kCenter);
+        // A count of four figures beside its picture is wider than a day's cell.
+        UIHelper::shrinkToFit(pair, member(holder)->getContentSize());
     }
 }
 
