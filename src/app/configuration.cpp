@@ -150,7 +150,7 @@ void installConfigurationHooks() {
         {&conf_giftpack, receiveGiftPacks},
         {&conf_daily_giftpack, receiveDailyGiftPacks},
     };
-    ConfigsLoader::setHooks({releaseTables, std::move(steps), returnToLogin});
+    ConfigsLoader::setHooks({releaseTables, std::move(steps), returnToLogin, &conf_test_layout});
 
     ItemHost::install(std::make_unique<PlayerItemHost>());
 }

@@ -48,6 +48,15 @@ void ConfigsLoader::load() {
     prefetched().clear();
 }
 
+void ConfigsLoader::loadFormation() {
+    for (const Step& step : installedHooks.steps) {
+        if (step.file != installedHooks.formations) continue;
+        Json::Value document;
+        loadFile(step.file->filePath(), document);
+        step.receive(document);
+    }
+}
+
 void ConfigsLoader::prefetch() {
     constexpr int kThreads = 2;
     const engine::FileUtils& files = engine::FileUtils::instance();

@@ -27,6 +27,8 @@ public:
         std::vector<Step> steps;
         /// Is given the full path of a file that cannot be read.
         std::function<void(const std::string& path)> reportFailure;
+        /// The formations' file, which `loadFormation` reads alone.
+        const ResourceData* formations = nullptr;
     };
 
     static void setHooks(Hooks hooks);
@@ -35,6 +37,9 @@ public:
     /// Replaces all tables. A file that cannot be read is reported, its receiver gets an empty
     /// document, and the load goes on.
     static void load();
+    /// Reads the formations again and nothing else, so that a battle being set up keeps the
+    /// tables that its fighters point into.
+    static void loadFormation();
     /// Starts reading and parsing the files on other threads, so that `load` finds them parsed,
     /// unless they were written again in the meantime.
     static void prefetch();

@@ -7,6 +7,7 @@
 #include "config/configs_manager.h"
 #include "config/table_util.h"
 #include "engine/widgets/edit_box.h"
+#include "game/battle_ui/fighting/fighting_ui.h"
 #include "game/battle_ui/setup/test_hero_dialog.h"
 #include "game/battle_ui/setup_steps.h"
 #include "game/battle_ui/skirmish.h"
@@ -16,6 +17,26 @@
 
 namespace vh::test {
 namespace {
+
+TEST(TestDialogs, FreshReadsTheFormationsAgainUnderALiveBattle) {
+    GameDriver game;
+    logIn(game);
+    Skirmish& fight = Skirmish::open(game);
+    player().standaloneMode = true;
+    const auto before = ConfigsManager::sharedInstance().getBattleLayoutByformationId(20);
+
+    openSetup(game, fight);
+    game.tapText("fresh");
+    EXPECT_NE(ConfigsManager::sharedInstance().getBattleLayoutByformationId(20), before);
+
+    // The fighters' spells and classes still point into the tables that they were made from.
+    game.backKey();
+    game.waitUntilGone<TestDialog>();
+    game.tap(fight.getPrepareUI()->getAiLayoutButton());
+    game.tap(fight.getPrepareUI()->getConfirmLayout());
+    game.waitFor<FightingUI>();
+    game.wait(1.5f);
+}
 
 SCREEN_TEST(TestDialogs, AStandAloneBattleTakesAnotherFormationAndEditsItsHero) {
     logIn(game);

@@ -78,7 +78,7 @@ void TestDialog::loadFormation(bool isLeft) {
 }
 
 void TestDialog::refreshFormation() {
-    ConfigsLoader::load();
+    ConfigsLoader::loadFormation();
 }
 
 void TestDialog::setWall(bool isLeft) {
