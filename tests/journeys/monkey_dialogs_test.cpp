@@ -302,10 +302,10 @@ IdentifyDialog& startWorkIn(GameDriver& game, IdentifyDialog::Tab tab, int piece
     return dialog;
 }
 
-/// A piece forged, hurried and handed over.
-void forgeAPiece(GameDriver& game) {
-    IdentifyDialog& dialog = startWorkIn(game, IdentifyDialog::kComposeTab, 1);
-    game.tap(waitForBox<ComposeEquipMessageBox>(game).getButtonOk());
+/// The work begun in the open box, hurried, and what it made picked up.
+template <class Box, class Done>
+void finishTheWork(GameDriver& game, IdentifyDialog& dialog) {
+    game.tap(waitForBox<Box>(game).getButtonOk());
     game.waitForRequest(NetParams::kIdentifyOps);
     game.tap(dialog.getIdentifyingGrid()->getGridItem(0)->getSpeedUpButton());
     // A hurry may cost more than is spent without asking.
@@ -313,20 +313,19 @@ void forgeAPiece(GameDriver& game) {
     if (auto* ask = game.find<MessageBoxBase>()) game.tap(ask->getButtonOk());
     game.waitForText(tr("pick_up"));
     game.tap(dialog.getIdentifyingGrid()->getGridItem(0)->getSpeedUpButton());
-    game.waitFor<CompleteIdentifyMessageBox>();
+    game.waitFor<Done>();
+}
+
+/// A piece forged, hurried and handed over.
+void forgeAPiece(GameDriver& game) {
+    IdentifyDialog& dialog = startWorkIn(game, IdentifyDialog::kComposeTab, 1);
+    finishTheWork<ComposeEquipMessageBox, CompleteIdentifyMessageBox>(game, dialog);
 }
 
 /// A piece recycled, hurried and its materials picked up.
 void recycleAPiece(GameDriver& game) {
     IdentifyDialog& dialog = startWorkIn(game, IdentifyDialog::kRecycleTab);
-    game.tap(waitForBox<RecycleMessageBox>(game).getButtonOk());
-    game.waitForRequest(NetParams::kIdentifyOps);
-    game.tap(dialog.getIdentifyingGrid()->getGridItem(0)->getSpeedUpButton());
-    game.wait(1);
-    if (auto* ask = game.find<MessageBoxBase>()) game.tap(ask->getButtonOk());
-    game.waitForText(tr("pick_up"));
-    game.tap(dialog.getIdentifyingGrid()->getGridItem(0)->getSpeedUpButton());
-    game.waitFor<RecycleCompleteMessageBox>();
+    finishTheWork<RecycleMessageBox, RecycleCompleteMessageBox>(game, dialog);
 }
 
 /// A piece under the forge's hammer, and a purse too thin to hurry it: the question is then how,
