@@ -2,38 +2,26 @@
 #include "game/camp/hud/camp_ui.h"
 #include "game/camp/hud/page_toggle_button.h"
 #include "game/camp/hud/page_toggle_buttons.h"
-#include "game/camp/model/unit_level_manager.h"
 #include "game/fight/map_fights.h"
 #include "game/fight/task/task_fight_controller.h"
-#include "game/guide/lessons/gem_inlay_lesson.h"
+#include "game/guide/gem_inlay_steps.h"
 #include "game/guide/model/lessons/guide_arms_in_map56.h"
 #include "game/guide/model/newbie_guide_mgr.h"
-#include "game/guide/widgets/guid_layer.h"
 #include "game/guide/widgets/new_bie_guide_soldier_gem.h"
-#include "game/heroes/blacksmith/choose_gem_message_box.h"
-#include "game/heroes/blacksmith/complete_boxes.h"
-#include "game/heroes/equipment/equipment_info.h"
-#include "game/heroes/equipment/hero_detailed_info_item.h"
-#include "game/hud/my_item_ui.h"
-#include "game/hud/pop_item.h"
-#include "game/hud/resources_ui.h"
 #include "game/map/cards/card_dialog.h"
 #include "game/map/model/map_helper.h"
 #include "game/map_ui/boards/enemy_board.h"
 #include "game/map_ui/level/level_dialog.h"
 #include "game/map_ui/menu/pve_map_menu.h"
 #include "game/map_ui/minimap/mini_map.h"
-#include "game/map_ui/missions/map_task_result.h"
 #include "game/map_ui/objects/pickup_dialog.h"
 #include "game/map_ui/objects/pumpkin_task_dialog.h"
 #include "game/map_ui/overview/outline_content.h"
 #include "game/map_ui/overview/outline_item.h"
 #include "game/map_ui/overview/outline_map.h"
 #include "game/map_ui/story/dialog_layer.h"
-#include "game/player/model/army_data.h"
 #include "game/player/model/data_manager.h"
 #include "game/shop/dialog/shop_dialog.h"
-#include "game/social/rankings/player_info_dialog.h"
 #include "journeys/road_steps.h"
 #include "support/campaign_steps.h"
 #include "support/local_server.h"
@@ -41,7 +29,6 @@
 #include "support/player_login.h"
 #include "support/scene_stand_ins.h"
 #include "support/screen_test.h"
-#include "ui/dialogs/esc_helper.h"
 #include "ui/widgets/rect_notify_button.h"
 #include "ui/widgets/rect_text_button.h"
 
@@ -198,16 +185,6 @@ void walkAmberDunes(GameDriver& game) {
     ASSERT_NO_FATAL_FAILURE(winPreparedFight(game, "map6"));
 }
 
-GemInlayLesson& gemLesson() {
-    return *GemInlayLesson::SharedManager();
-}
-
-void awaitGemStep(GameDriver& game, int step) {
-    game.waitUntil([&] { return gemLesson().getStep() == step; }, "the lesson's next step", 30);
-    game.wait(0.5f);
-    ASSERT_TRUE(game.find<GuidLayer>());
-}
-
 /// The victory's story, told by the smith, and what the victory brings up to the gem.
 PickupDialog& awaitTheGem(GameDriver& game) {
     bool toldStory = false;
@@ -233,59 +210,6 @@ PickupDialog& awaitTheGem(GameDriver& game) {
     }
     EXPECT_TRUE(toldStory);
     return *game.find<PickupDialog>();
-}
-
-/// A new player's first line is still locked: the lesson's troop is the first that he has.
-int firstUnlockedTroop() {
-    const AmyInfo::Rows rows = AmyInfo::ownRows();
-    for (int index = 0; index < std::ssize(rows); ++index) {
-        if (UnitLevelManager::getInstance()->isUnitUnlocked(rows[index]->classType->id())) {
-            return index;
-        }
-    }
-    throw std::runtime_error("the army has no troop");
-}
-
-/// The gem of the victory, set on a troop where the finger points: the top bar, the hero's
-/// troops, the decorate button, the gem chooser and the finished work.
-void setTheTroopsGem(GameDriver& game) {
-    PickupDialog& gem = awaitTheGem(game);
-    game.wait(1);
-    game.screenshot("journey/lesson_gem_given");
-    EXPECT_TRUE(game.showsKey("get_gem_in_guide"));
-    game.tap(gem.getCloseBtn());
-
-    awaitGemStep(game, 1);
-    game.screenshot("journey/lesson_gem_bar");
-    EXPECT_TRUE(EscHelper::shareHelper()->isGuide()) << "the back key is the lesson's";
-    const ResourcesUI& bar = *PvEMapMenu::current()->getResourcesUI();
-    game.tap(bar.convertToWorldSpace({bar.getHeight() / 2, bar.getHeight() / 2}));
-
-    awaitGemStep(game, 2);
-    game.screenshot("journey/lesson_gem_troop");
-    const int troopIndex = firstUnlockedTroop();
-    const PlayerInfoDialog& record = *game.find<PlayerInfoDialog>();
-    game.tap(record.getHeroDetailedInfoItem()->getSoldiersInfo()->ItemAtIndex(troopIndex));
-
-    awaitGemStep(game, 3);
-    game.screenshot("journey/lesson_gem_decorate");
-    game.tap(PopItemBtns::current()->getButtons().front().get());
-
-    awaitGemStep(game, 4);
-    game.screenshot("journey/lesson_gem_choose");
-    game.tap(ChooseGemMessageBox::s_current->getButtonOk());
-
-    awaitGemStep(game, 5);
-    game.screenshot("journey/lesson_gem_done");
-    game.tap(CompleteIdentifyMessageBox::s_instance->getCloseBtn());
-    game.waitUntilGone<PlayerInfoDialog>();
-    // The victory goes on where the gem took it over: the back key is the result's again.
-    game.waitFor<MapTaskResult>(20);
-    EXPECT_FALSE(gemLesson().isGuiding());
-    EXPECT_FALSE(EscHelper::shareHelper()->isGuide());
-    EXPECT_FALSE(game.find<GuidLayer>()) << "no mask is left";
-    const ClassType* troop = AmyInfo::ownRows().at(troopIndex)->classType;
-    EXPECT_NE(player().getArmyData()->getUnitAttachGemTypeByClassType(troop), 0);
 }
 
 /// Back in the camp after Amber Dunes, the mascot shows the shop on the salary page.
@@ -319,7 +243,7 @@ TEST(Journey, RoadToLevelTenThroughAmberDunes) {
     arriveAtAmberDunes(game);
     returnToAmberDunes(game);
     ASSERT_NO_FATAL_FAILURE(walkAmberDunes(game));
-    ASSERT_NO_FATAL_FAILURE(setTheTroopsGem(game));
+    ASSERT_NO_FATAL_FAILURE(setTheVictorysGem(game, awaitTheGem(game), "journey/lesson_gem"));
     // Amber Dunes' victory opens the shop, which the camp shows on the way on.
     travelOn(game, 7);
     ASSERT_NO_FATAL_FAILURE(meetTheShop(game));

@@ -14,6 +14,7 @@
 #include "game/fight/task/task_fight_controller.h"
 #include "game/guide/lessons/finger_lessons.h"
 #include "game/guide/lessons/leave_protect_guide_mgr.h"
+#include "game/guide/model/missions/map_task_manager.h"
 #include "game/guide/model/newbie_guide_mgr.h"
 #include "game/guide/widgets/guid_layer.h"
 #include "game/guide/widgets/guide_pumkin_spine.h"
@@ -44,6 +45,7 @@
 #include "game/player/model/army_data.h"
 #include "game/shop/activities/all_activities_dialog.h"
 #include "support/local_server.h"
+#include "support/map_screen.h"
 #include "support/new_player.h"
 #include "support/scene_stand_ins.h"
 #include "ui/dialogs/esc_helper.h"
@@ -441,6 +443,16 @@ void expectTheLessonGone(GameDriver& game, const char* lesson) {
     game.waitForKey("are_you_want_to_exit");
     game.backKey();
     game.waitUntil([&] { return !game.showsKey("are_you_want_to_exit"); }, "the question gone");
+}
+
+NewClearMap& winMapOne(GameDriver& game) {
+    MapLayer& layer = showMap(game);
+    MapTaskManager::getInstance()->addValue(1, MapTaskType::FinishMap, 1);
+    layer.showWin();
+    MapTaskResult& result = *game.waitFor<MapTaskResult>();
+    game.waitUntil([&] { return result.isClosable(); }, "the rewards");
+    game.tap(result.getCloseBtn());
+    return *game.waitFor<NewClearMap>();
 }
 
 /// From the atlas of a won map to the next.

@@ -7,7 +7,8 @@
 
 namespace vh {
 class FightController;
-}
+class NewClearMap;
+}  // namespace vh
 
 namespace vh::test {
 
@@ -79,6 +80,10 @@ void wearTheFirstPiece(GameDriver& game);
 /// whether to leave the game and a second press that takes the question away. In the camp its
 /// touch is on and its ground follows the finger to another page.
 void expectTheLessonGone(GameDriver& game, const char* lesson);
+
+/// Shows map 1 and wins it where the hero stands: the rewards are taken, and the atlas of the won
+/// map opens.
+NewClearMap& winMapOne(GameDriver& game);
 
 /// From the atlas of a won map to the next.
 void travelOn(GameDriver& game, int nextMap);

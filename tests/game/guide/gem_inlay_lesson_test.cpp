@@ -1,25 +1,13 @@
 #include "game/guide/lessons/gem_inlay_lesson.h"
-#include "game/camp/model/unit_level_manager.h"
 #include "game/fight/map_fights.h"
+#include "game/guide/gem_inlay_steps.h"
 #include "game/guide/model/lessons/guide_arms_in_map56.h"
-#include "game/guide/widgets/guid_layer.h"
 #include "game/guide/widgets/new_bie_guide_soldier_gem.h"
-#include "game/heroes/blacksmith/choose_gem_message_box.h"
-#include "game/heroes/blacksmith/complete_boxes.h"
-#include "game/heroes/equipment/equipment_info.h"
-#include "game/heroes/equipment/hero_detailed_info_item.h"
-#include "game/hud/my_item_ui.h"
-#include "game/hud/pop_item.h"
-#include "game/hud/resources_ui.h"
 #include "game/map/map_walks.h"
 #include "game/map/model/map_helper.h"
-#include "game/map_ui/menu/pve_map_menu.h"
 #include "game/map_ui/missions/map_task_result.h"
 #include "game/map_ui/objects/pickup_dialog.h"
-#include "game/player/model/army_data.h"
-#include "game/social/rankings/player_info_dialog.h"
-#include "ui/dialogs/esc_helper.h"
-#include "ui/widgets/rect_text_button.h"
+#include "game/player/model/packs/back_pack_data.h"
 
 namespace vh::test {
 namespace {
@@ -67,69 +55,12 @@ Dialog& awaitVictory(GameDriver& game) {
     return *game.find<Dialog>();
 }
 
-GuidLayer& awaitStep(GameDriver& game, int stage) {
-    game.waitUntil([&] { return lesson().getStep() == stage; }, "the lesson's next step", 30);
-    game.wait(0.5f);
-    return *game.find<GuidLayer>();
-}
-
-/// A new player's first line is still locked: the lesson's is the first that he has.
-int firstUnlockedTroop() {
-    const AmyInfo::Rows rows = AmyInfo::ownRows();
-    for (int index = 0; index < std::ssize(rows); ++index) {
-        if (UnitLevelManager::getInstance()->isUnitUnlocked(rows[index]->classType->id())) {
-            return index;
-        }
-    }
-    throw std::runtime_error("the army has no troop");
-}
-
-MyItemUI& troopCell(GameDriver& game) {
-    auto* dialog = game.waitFor<PlayerInfoDialog>();
-    return *dialog->getHeroDetailedInfoItem()->getSoldiersInfo()->ItemAtIndex(firstUnlockedTroop());
-}
-
 SCREEN_TEST(GemInlayLesson, MapSixsVictoryHandsOverAGemAndShowsHowToSetIt) {
     visitMap(game, 6, {.account = "new", .patch = kBeforeMapSix});
     ASSERT_TRUE(GuideArmsInMap56::SharedManager()->isMatchMap6Condition());
-    const ClassType* troop = AmyInfo::ownRows().at(firstUnlockedTroop())->classType;
-    ASSERT_EQ(player().getArmyData()->getUnitAttachGemTypeByClassType(troop), 0);
     winMapSix(game);
 
-    PickupDialog& gem = awaitVictory<PickupDialog>(game);
-    game.wait(1);
-    game.screenshot("guide/gem_given");
-    EXPECT_TRUE(game.showsKey("get_gem_in_guide"));
-    game.tap(gem.getCloseBtn());
-
-    awaitStep(game, 1);
-    game.screenshot("guide/gem_banner");
-    EXPECT_TRUE(EscHelper::shareHelper()->isGuide()) << "the back key is the lesson's";
-    const ResourcesUI& bar = *PvEMapMenu::current()->getResourcesUI();
-    game.tap(bar.convertToWorldSpace({bar.getHeight() / 2, bar.getHeight() / 2}));
-
-    awaitStep(game, 2);
-    game.screenshot("guide/gem_troop");
-    game.tap(&troopCell(game));
-
-    awaitStep(game, 3);
-    game.screenshot("guide/gem_decorate");
-    game.tap(PopItemBtns::current()->getButtons().front().get());
-
-    awaitStep(game, 4);
-    game.screenshot("guide/gem_choose");
-    game.tap(ChooseGemMessageBox::s_current->getButtonOk());
-
-    awaitStep(game, 5);
-    game.screenshot("guide/gem_done");
-    game.tap(CompleteIdentifyMessageBox::s_instance->getCloseBtn());
-
-    // The victory goes on where the gem took it over.
-    game.waitFor<MapTaskResult>(20);
-    EXPECT_FALSE(lesson().isGuiding());
-    EXPECT_FALSE(game.find<GuidLayer>()) << "no mask is left";
-    game.waitUntilGone<PlayerInfoDialog>();
-    EXPECT_NE(player().getArmyData()->getUnitAttachGemTypeByClassType(troop), 0);
+    ASSERT_NO_FATAL_FAILURE(setTheVictorysGem(game, awaitVictory<PickupDialog>(game), "guide/gem"));
     settleRequests(game);
 }
 

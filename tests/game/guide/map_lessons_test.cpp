@@ -5,7 +5,6 @@
 
 #include "core/scene/scene_manager.h"
 #include "engine/scene/director.h"
-#include "game/guide/model/missions/map_task_manager.h"
 #include "game/guide/model/newbie_guide_mgr.h"
 #include "game/guide/widgets/guid_layer.h"
 #include "game/guide/widgets/speech_board.h"
@@ -15,7 +14,6 @@
 #include "game/map/pickups/map_pick_up_item.h"
 #include "game/map/scene/map_layer.h"
 #include "game/map_ui/minimap/new_clear_map.h"
-#include "game/map_ui/missions/map_task_result.h"
 #include "game/map_ui/missions/map_task_target_dialog.h"
 #include "game/map_ui/overview/outline_content.h"
 #include "game/map_ui/overview/outline_item.h"
@@ -87,14 +85,7 @@ SCREEN_TEST(MapLessons, MapOneShowsItsTargetAndLeadsToTheFirstEnemy) {
 SCREEN_TEST(MapLessons, MapOnesWinPointsTheOverviewAtMapTwo) {
     logIn(game, {.account = "new", .withLessons = true});
     for (const GuideSlot slot : {FirstEnterMap, HitEnemy}) guide().setDone(slot);
-    MapLayer& layer = showMap(game);
-    MapTaskManager::getInstance()->addValue(1, MapTaskType::FinishMap, 1);
-    layer.showWin();
-
-    MapTaskResult& result = *game.waitFor<MapTaskResult>();
-    game.waitUntil([&] { return result.isClosable(); }, "the rewards");
-    game.tap(result.getCloseBtn());
-    NewClearMap& atlas = *game.waitFor<NewClearMap>();
+    NewClearMap& atlas = winMapOne(game);
     awaitStep(game, "enter_finishMap", "map1_overview");
     EXPECT_TRUE(guide().isActive(FirstFinishMap));
     game.waitUntil([&] { return !atlas.isPlaying(); }, "the end of the celebration");

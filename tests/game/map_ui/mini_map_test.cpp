@@ -35,6 +35,7 @@
 #include "game/map_ui/overview/outline_item.h"
 #include "game/map_ui/overview/outline_map.h"
 #include "menu_fixture.h"
+#include "support/campaign_steps.h"
 #include "ui/dialogs/my_message_box.h"
 #include "ui/widgets/image_number_pair.h"
 #include "ui/widgets/scale_button.h"
@@ -207,14 +208,7 @@ SCREEN_TEST(MiniMap, AWinPaysItsStarsAndOpensTheNextMap) {
 
 SCREEN_TEST(MiniMap, TheBackKeyStepsFromAWonMapsAtlasBackOntoTheMap) {
     logIn(game, {.account = "new"});
-    MapLayer& layer = showMap(game);
-    MapTaskManager::getInstance()->addValue(1, MapTaskType::FinishMap, 1);
-    layer.showWin();
-
-    MapTaskResult& result = *game.waitFor<MapTaskResult>();
-    game.waitUntil([&] { return result.isClosable(); }, "the rewards");
-    game.tap(result.getCloseBtn());
-    NewClearMap& atlas = *game.waitFor<NewClearMap>();
+    NewClearMap& atlas = winMapOne(game);
     // Until the win is recorded the key leaves the atlas as it is.
     game.backKey();
     game.waitUntil([&] { return MapHelper::isWinforID(1) && !atlas.isPlaying(); },
