@@ -160,6 +160,13 @@ void collectTheTasks(GameDriver& game, DailyTaskType& collectedDaily) {
     game.waitUntilGone<TasksDialog>();
 }
 
+/// Level 6's gift is in the bag: a helmet still to identify, for the blacksmith's lesson.
+bool holdsTheHelmetOfLevelSix() {
+    return std::ranges::any_of(
+        player().getBackpackData()->getIdentifyArray(),
+        [](const ItemPtr& item) { return item->typeId == item_id::kHelmet && item->level == 6; });
+}
+
 /// A task of the campaign from the map: the fight, its result, and back to the map.
 void fightACampaignTask(GameDriver& game) {
     showMap(game);
@@ -320,7 +327,10 @@ TEST(Journey, RoadToLevelTen) {
     EXPECT_EQ(player().getLevel(), 5);
 
     ASSERT_NO_FATAL_FAILURE(walkLanternMarsh(game));
+    // Lantern Marsh's camp brings level 6, whose gift the mascot hands over at the victory.
     travelOn(game, 5);
+    EXPECT_EQ(player().getLevel(), 6);
+    EXPECT_TRUE(holdsTheHelmetOfLevelSix());
     ASSERT_NO_FATAL_FAILURE(fightTheFirstRival(game));
     enterMap(game, 5);
     expectTheLessonGone(game, "the defence lesson");
@@ -340,50 +350,90 @@ TEST(Journey, RoadToLevelTen) {
     ASSERT_NE(daily.getDailyTaskData(collected), nullptr);
     EXPECT_TRUE(daily.getDailyTaskData(collected)->getRewarded());
     EXPECT_TRUE(daily.getGradeRewards()[0].getRewarded());
+    EXPECT_TRUE(holdsTheHelmetOfLevelSix()) << "the server keeps level 6's gift";
 }
 
 // The rest of the road, from where the first part leaves the player.
 
 /// The player as the first part of the road leaves him, as the server keeps it: on Barrow Downs
 /// at level 6, with its lessons given and the first maps' stars won, the gift of level 6 (a helmet
-/// still to identify) in the bag and the lent troops of map 4 beside his own.
+/// still to identify) in the bag beside what the first maps have left there, and the lent troops
+/// of map 4 beside his own. Level 2's gift is still kept for him: no lesson hands it over.
 constexpr const char* kAtBarrowDowns = R"({
-    "hero": {"level": 6, "exp": 138, "name": "Mira"},
-    "player_info": {"money": 11546, "money_max": 31200, "zeus": 116},
+    "hero": {"level": 6, "exp": 138, "name": "Mira", "population": 360},
+    "player_info": {"money": 11512, "money_max": 31200, "zeus": 116, "medal": 6, "task0": [1]},
     "world": {"map_id": 5, "common_map_id": 5, "finished": [1, 2, 3, 4], "action_points": %d},
     "soldiers": {"10": {"num_in_camp": 0, "num_in_hero": 20},
                  "20": {"num_in_camp": 0, "num_in_hero": 1},
                  "30": {"num_in_camp": 0, "num_in_hero": 1}},
-    "soldiers_gift": {"10": {"num_in_camp": 0, "num_in_hero": 59},
+    "soldiers_gift": {"10": {"num_in_camp": 0, "num_in_hero": 60},
                       "20": {"num_in_camp": 0, "num_in_hero": 6},
-                      "30": {"num_in_camp": 0, "num_in_hero": 4}},
+                      "30": {"num_in_camp": 0, "num_in_hero": 3}},
+    "soldier_levels": {"10": {"level": 1}, "20": {"level": 1}, "30": {"level": 1}},
     "spells": {"1200": {"defence_state": 0, "level": 1, "state": 0},
                "1201": {"defence_state": -1, "level": 1, "state": 1},
                "1204": {"defence_state": -1, "level": 1, "state": 3}},
-    "items": {"bag": {"helmet": {"item_type": 102, "level": 6, "init_level": 6, "color": 3,
-        "look_id": 10, "gem": 0, "operate_state": 0, "pos_index": 13,
+    "items": {
+        "equip": {"sword1": {"item_type": 101, "level": 1, "init_level": 1, "color": 0,
+            "look_id": 10, "gem": 0, "operate_state": 3, "pos_index": 0,
+            "attrs": {"base": [{"id": 31, "value": 24}], "common": [], "special": []}}},
+        "bag": {
+            "health": {"count": 5, "item_type": 201, "pos_index": 0},
+            "mana": {"count": 9, "item_type": 202, "pos_index": 1},
+            "chest3": {"item_type": 103, "level": 3, "init_level": 3, "color": 0, "look_id": 10,
+                "gem": 0, "operate_state": 3, "pos_index": 2,
+                "attrs": {"base": [{"id": 32, "value": 4}], "common": [], "special": []}},
+            "first_sword": {"item_type": 101, "level": 1, "init_level": 1, "color": 0,
+                "look_id": 2, "gem": 0, "operate_state": 3, "pos_index": 3,
+                "attrs": {"base": [{"id": 31, "value": 24}], "common": [], "special": []}},
+            "sword1": {"item_type": 101, "level": 1, "init_level": 1, "color": 0, "look_id": 10,
+                "gem": 0, "operate_state": 3, "pos_index": 4,
+                "attrs": {"base": [{"id": 31, "value": 24}], "common": [], "special": []}},
+            "spyglass": {"count": 1, "item_type": 203, "pos_index": 5},
+            "slot_coins": {"count": 9, "item_type": 1905, "pos_index": 6},
+            "sword3": {"item_type": 101, "level": 3, "init_level": 3, "color": 1, "look_id": 10,
+                "gem": 0, "operate_state": 3, "pos_index": 7,
+                "attrs": {"base": [{"id": 31, "value": 24}], "common": [{"id": 0, "value": 120}],
+                          "special": []}},
+            "souls": {"count": 4, "item_type": 1901, "pos_index": 8},
+            "helmet3": {"item_type": 102, "level": 3, "init_level": 3, "color": 0, "look_id": 10,
+                "gem": 0, "operate_state": 3, "pos_index": 9,
+                "attrs": {"base": [{"id": 32, "value": 4}], "common": [], "special": []}},
+            "materials": {"count": 5, "item_type": 1902, "pos_index": 10},
+            "legs4": {"item_type": 105, "level": 4, "init_level": 4, "color": 0, "look_id": 10,
+                "gem": 0, "operate_state": 3, "pos_index": 11,
+                "attrs": {"base": [{"id": 32, "value": 4}], "common": [], "special": []}},
+            "helmet": {"item_type": 102, "level": 6, "init_level": 6, "color": 3, "look_id": 10,
+                "gem": 0, "operate_state": 0, "pos_index": 12,
+                "attrs": {"base": [{"id": 32, "value": 4}], "common": [{"id": 0, "value": 120}],
+                          "special": [{"id": 35, "value": 5}]}},
+            "hammer": {"count": 1, "item_type": 216, "pos_index": 13}}},
+    "level_bonuses": {"2": {"chest2": {"item_type": 103, "level": 2, "init_level": 2, "color": 1,
+        "look_id": 2, "gem": 0, "operate_state": 3,
         "attrs": {"base": [{"id": 32, "value": 4}], "common": [{"id": 0, "value": 120}],
-                  "special": [{"id": 35, "value": 5}]}}}},
+                  "special": []}}}},
+    "guide_step": 6,
     "save": {"guideTrigger": [3, 5, 7, 8, 12, 13, 14, 15, 19, 22, 23, 32], "SmithState": 1,
-             "guideIsUnlockSkill": true}})";
+             "guideIsUnlockSkill": true, "recruit_notify": {"10": 1},
+             "map_enters": {"2": true, "3": true, "4": true, "5": true}}})";
 
 /// A hero who has walked four maps in a day has few action points left: the server gives what
-/// such a day leaves, so that they run out on this map as they would in play.
+/// such a day leaves, so that they run out on this map as they would in play. (The first part of
+/// the road leaves more: it walks its maps in a quarter of an hour of the game's clock.)
 constexpr int kPointsLeft = 4;
 
 void arriveAtBarrowDowns(GameDriver& game) {
-    logIn(game, {.account = "new",
-                 .heroId = 2,
-                 .withLessons = true,
-                 .patch = HString::format(kAtBarrowDowns, kPointsLeft)});
+    logIn(game, {.account = "new", .heroId = 2, .withLessons = true});
     const int id = player().getPlayerId();
+    // What the first maps have given replaces a new hero's belongings and levels' gifts.
+    game.server().patchAccount(id, JsonUtil::parse(R"({"items": {"bag": 0, "equip": 0},
+                                                       "level_bonuses": 0})")
+                                       .value());
+    game.server().patchAccount(
+        id, JsonUtil::parse(HString::format(kAtBarrowDowns, kPointsLeft)).value());
     Json::Value missions;
     for (int mapId = 1; mapId <= 4; ++mapId) missions[std::to_string(mapId)] = won(mapId);
     game.server().patchAccount(id, JsonUtil::object({{"missions", missions}}));
-    // The gifts of the levels passed have been handed over.
-    game.server().patchAccount(id, JsonUtil::object({{"level_bonuses", 0}}));
-    game.server().patchAccount(
-        id, JsonUtil::object({{"level_bonuses", Json::Value(Json::objectValue)}}));
     logInAgain(game);
     SceneManager::sharedManager()->runScene(SceneType::Map);
     enterMap(game, 5);

@@ -43,6 +43,7 @@
 #include "game/map_ui/story/dialog_layer.h"
 #include "game/player/create_hero/race_hero.h"
 #include "game/player/model/army_data.h"
+#include "game/player/model/packs/back_pack_data.h"
 #include "game/shop/activities/all_activities_dialog.h"
 #include "support/local_server.h"
 #include "support/map_screen.h"
@@ -86,15 +87,24 @@ bool isGivingAGift() {
     return LeaveProtectGuideMgr::SharedManager()->isTalking();
 }
 
-/// The mascot's two lines of the level, each taken by a tap, come before its gift.
+/// The mascot's two lines of the level, each taken by a tap, and then its gift, which goes into
+/// the bag.
 void hearTheLevelsGift(GameDriver& game) {
-    const std::string lines = "levelup_" + std::to_string(player().getLevel()) + "_";
+    const std::string level = std::to_string(player().getLevel());
+    const BackPackData& bag = *player().getBackpackData();
+    const int used = bag.getUsedBagCount();
     for (const char* line : {"1", "2"}) {
-        game.waitForKey(lines + line);
+        game.waitForKey("levelup_" + level + "_" + line);
         game.wait(0.5f);
+        if (*line == '1') game.screenshot("journey/level_" + level + "_gift_talk");
         game.tap(Vec2(480, 320));
     }
-    game.wait(0.5f);
+    PickupDialog& gift = *game.waitFor<PickupDialog>(10);
+    game.wait(1);
+    game.screenshot("journey/level_" + level + "_gift");
+    EXPECT_EQ(bag.getUsedBagCount(), used + 1) << "level " << level << "'s gift is in the bag";
+    game.tap(gift.getCloseBtn());
+    game.waitUntilGone<PickupDialog>();
 }
 
 bool isFighting() {
@@ -111,12 +121,14 @@ void returnFromFight(GameDriver& game, Vec2 enemy) {
     while (!onTheMap()) {
         game.waitUntil(
             [&] {
-                return onTheMap() || game.find<LevelDialog>() || isFighting() ||
+                return onTheMap() || game.find<LevelDialog>() || isFighting() || isGivingAGift() ||
                        game.find<DialogLayer>() || game.find<MapTaskTargetDialog>();
             },
             "the map after the fight");
         if (isFighting()) {
             tryTheUnlockedClass(game);
+        } else if (isGivingAGift()) {
+            hearTheLevelsGift(game);
         } else if (game.find<LevelDialog>()) {
             celebrateLevel(game);
         } else {

@@ -59,8 +59,8 @@ void tryTheUnlockedClass(GameDriver& game);
 /// preparation and the result are photographed under "journey/<picture>".
 void battle(GameDriver& game, engine::Vec2 enemy, const std::string& picture = {});
 
-/// Back on the map after a fight, through whatever it brought: a new level, and the fight that
-/// tries out the troops that it unlocked. No enemy is left there.
+/// Back on the map after a fight, through whatever it brought: a new level, its gift, and the
+/// fight that tries out the troops that it unlocked. No enemy is left there.
 void returnFromFight(GameDriver& game, engine::Vec2 enemy);
 
 /// Beats the enemy with that id, and comes back to the map through whatever the win brought.
