@@ -6,6 +6,8 @@
 #include "game/camp/scene/camp_layer.h"
 #include "game/guide/model/newbie_guide_mgr.h"
 #include "game/guide/widgets/guid_layer.h"
+#include "game/player/model/data_manager.h"
+#include "support/local_server.h"
 #include "support/player_login.h"
 #include "support/scene_stand_ins.h"
 #include "util/hstring.h"
@@ -40,6 +42,20 @@ Json::Value won(int mapId) {
                                           {"progress", 0}}));
     }
     return JsonUtil::object({{"missions", missions}, {"star", 3}});
+}
+
+void logInAs(GameDriver& game, const std::string& account, std::initializer_list<int> wonMaps) {
+    logIn(game, {.account = "new", .heroId = 2, .withLessons = true});
+    const int id = player().getPlayerId();
+    LocalGameServer& server = game.server();
+    server.patchAccount(
+        id, JsonUtil::object(
+                {{"items", JsonUtil::object({{"bag", 0}, {"equip", 0}})}, {"level_bonuses", 0}}));
+    server.patchAccount(id, JsonUtil::parse(account).value());
+    Json::Value missions;
+    for (const int mapId : wonMaps) missions[std::to_string(mapId)] = won(mapId);
+    server.patchAccount(id, JsonUtil::object({{"missions", missions}}));
+    logInAgain(game);
 }
 
 }  // namespace vh::test

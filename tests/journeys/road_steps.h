@@ -1,5 +1,8 @@
 #pragma once
 
+#include <initializer_list>
+#include <string>
+
 #include "engine/base/geometry.h"
 #include "support/game_driver.h"
 #include "util/json_util.h"
@@ -26,5 +29,9 @@ void logInAfresh(GameDriver& game);
 
 /// A map's missions, all of them but its first, hidden one done and rewarded: three stars.
 Json::Value won(int mapId);
+
+/// A new elf, whom the server then keeps as `account` describes him in place of a new hero's
+/// belongings and levels' gifts, with three stars on each of `wonMaps`, logged in again from there.
+void logInAs(GameDriver& game, const std::string& account, std::initializer_list<int> wonMaps);
 
 }  // namespace vh::test

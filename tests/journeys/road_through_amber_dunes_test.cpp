@@ -38,67 +38,98 @@ namespace {
 using engine::Vec2;
 
 /// The player as the blacksmith's lesson leaves him at level 10: home from the boss rush, the
-/// helmet of level 6 identified and worn, and Amber Dunes still to walk.
+/// helmet of level 6 identified and worn, Amber Dunes still to walk, and level 2's gift still kept.
 constexpr const char* kAtAmberDunes = R"({
-    "hero": {"level": 10, "exp": 72, "name": "Mira", "population": 452},
-    "player_info": {"money": 16111, "money_max": 56000, "zeus": 148},
+    "hero": {"level": 10, "exp": 72, "name": "Mira", "population": 524},
+    "player_info": {"money": 22150, "money_max": 56000, "zeus": 148, "medal": 6, "task0": [1]},
     "world": {"map_id": 4000, "common_map_id": 6, "finished": [1, 2, 3, 4, 5, 14],
               "action_points": 145},
-    "wboss": {"boss_info": {"900": {"level": 2}}, "is_map_valid": true,
-              "map_data": {"boss_id": 900, "buy_cost_base": 50, "buy_times": 0, "enter_times": 1,
-                           "limit_times": 2}},
-    "soldiers": {"10": {"num_in_camp": 0, "num_in_hero": 17},
+    "soldiers": {"10": {"num_in_camp": 0, "num_in_hero": 20},
                  "20": {"num_in_camp": 0, "num_in_hero": 1},
                  "30": {"num_in_camp": 0, "num_in_hero": 1}},
-    "soldiers_gift": {"10": {"num_in_camp": 0, "num_in_hero": 8},
-                      "20": {"num_in_camp": 0, "num_in_hero": 3},
-                      "31": {"num_in_camp": 0, "num_in_hero": 3}},
-    "soldier_levels": {"20": {"level": 1}, "30": {"level": 1}},
+    "soldiers_gift": {"10": {"num_in_camp": 0, "num_in_hero": 13},
+                      "20": {"num_in_camp": 0, "num_in_hero": 1},
+                      "21": {"num_in_camp": 0, "num_in_hero": 0},
+                      "30": {"num_in_camp": 0, "num_in_hero": 0},
+                      "31": {"num_in_camp": 0, "num_in_hero": 3},
+                      "40": {"num_in_camp": 0, "num_in_hero": 0}},
+    "soldier_levels": {"10": {"level": 1}, "20": {"level": 1}, "30": {"level": 1}},
     "spells": {"1200": {"defence_state": 0, "level": 1, "state": 0},
                "1201": {"defence_state": -1, "level": 1, "state": 1},
                "1204": {"defence_state": -1, "level": 1, "state": 3}},
+    "wboss": {"boss_info": {"900": {"level": 2}}, "is_map_valid": true, "map_data": {"boss_id": 900,
+              "buy_cost_base": 50, "buy_times": 0, "enter_times": 1, "limit_times": 2}},
     "pets": [{"equipped": true, "exp": 323, "id": 1, "level": 4, "pet_type": 1, "products": null,
               "skills": [{"level": 1, "type": 1}, {"level": 1, "type": 16}]}],
     "items": {
-        "equip": {"helmet": {"item_type": 102, "level": 6, "init_level": 6, "color": 3,
-            "look_id": 10, "gem": 0, "operate_state": 3, "pos_index": 1,
-            "attrs": {"base": [{"id": 32, "value": 4}], "common": [{"id": 0, "value": 120}],
-                      "special": [{"id": 35, "value": 5}]}}},
+        "equip": {
+            "sword1": {"item_type": 101, "level": 1, "init_level": 1, "color": 0, "look_id": 10,
+                "gem": 0, "operate_state": 3, "pos_index": 0,
+                "attrs": {"base": [{"id": 31, "value": 24}], "common": [], "special": []}},
+            "helmet6": {"item_type": 102, "level": 6, "init_level": 6, "color": 3, "look_id": 10,
+                "gem": 0, "operate_state": 3, "pos_index": 1,
+                "attrs": {"base": [{"id": 32, "value": 4}], "common": [{"id": 0, "value": 120}],
+                          "special": [{"id": 35, "value": 5}]}}
+        },
         "bag": {
-            "helmet8": {"item_type": 102, "level": 8, "init_level": 8, "color": 0, "look_id": 10,
+            "health": {"item_type": 201, "count": 6, "pos_index": 0},
+            "mana": {"item_type": 202, "count": 12, "pos_index": 1},
+            "chest3": {"item_type": 103, "level": 3, "init_level": 3, "color": 0, "look_id": 10,
                 "gem": 0, "operate_state": 3, "pos_index": 2,
                 "attrs": {"base": [{"id": 32, "value": 4}], "common": [], "special": []}},
-            "boots": {"item_type": 106, "level": 7, "init_level": 7, "color": 1, "look_id": 10,
+            "sword1": {"item_type": 101, "level": 1, "init_level": 1, "color": 0, "look_id": 2,
                 "gem": 0, "operate_state": 3, "pos_index": 3,
+                "attrs": {"base": [{"id": 31, "value": 24}], "common": [], "special": []}},
+            "sword1_2": {"item_type": 101, "level": 1, "init_level": 1, "color": 0, "look_id": 10,
+                "gem": 0, "operate_state": 3, "pos_index": 4,
+                "attrs": {"base": [{"id": 31, "value": 24}], "common": [], "special": []}},
+            "spyglass": {"item_type": 203, "count": 1, "pos_index": 5},
+            "slot_coins": {"item_type": 1905, "count": 10, "pos_index": 6},
+            "sword3": {"item_type": 101, "level": 3, "init_level": 3, "color": 1, "look_id": 10,
+                "gem": 0, "operate_state": 3, "pos_index": 7,
                 "attrs": {"base": [{"id": 31, "value": 24}], "common": [{"id": 0, "value": 120}],
                           "special": []}},
-            "armour": {"item_type": 103, "level": 7, "init_level": 7, "color": 2, "look_id": 10,
-                "gem": 0, "operate_state": 3, "pos_index": 4,
+            "souls": {"item_type": 1901, "count": 11, "pos_index": 8},
+            "helmet3": {"item_type": 102, "level": 3, "init_level": 3, "color": 0, "look_id": 10,
+                "gem": 0, "operate_state": 3, "pos_index": 9,
+                "attrs": {"base": [{"id": 32, "value": 4}], "common": [], "special": []}},
+            "materials": {"item_type": 1902, "count": 13, "pos_index": 10},
+            "legs4": {"item_type": 105, "level": 4, "init_level": 4, "color": 0, "look_id": 10,
+                "gem": 0, "operate_state": 3, "pos_index": 11,
+                "attrs": {"base": [{"id": 32, "value": 4}], "common": [], "special": []}},
+            "hammer": {"item_type": 216, "count": 1, "pos_index": 13},
+            "helmet8": {"item_type": 102, "level": 8, "init_level": 8, "color": 0, "look_id": 10,
+                "gem": 0, "operate_state": 3, "pos_index": 14,
+                "attrs": {"base": [{"id": 32, "value": 4}], "common": [], "special": []}},
+            "ring7": {"item_type": 106, "level": 7, "init_level": 7, "color": 1, "look_id": 10,
+                "gem": 0, "operate_state": 3, "pos_index": 15,
+                "attrs": {"base": [{"id": 31, "value": 24}], "common": [{"id": 0, "value": 120}],
+                          "special": []}},
+            "helmet7": {"item_type": 102, "level": 7, "init_level": 7, "color": 2, "look_id": 10,
+                "gem": 0, "operate_state": 3, "pos_index": 16,
                 "attrs": {"base": [{"id": 32, "value": 4}], "common": [{"id": 0, "value": 120}],
                           "special": []}},
-            "souls": {"count": 7, "item_type": 1901, "pos_index": 5},
-            "sword": {"item_type": 101, "level": 9, "init_level": 9, "color": 2, "look_id": 10,
-                "gem": 0, "operate_state": 3, "pos_index": 6,
+            "sword9": {"item_type": 101, "level": 9, "init_level": 9, "color": 2, "look_id": 10,
+                "gem": 0, "operate_state": 3, "pos_index": 17,
                 "attrs": {"base": [{"id": 31, "value": 24}], "common": [{"id": 0, "value": 120}],
                           "special": []}},
-            "materials": {"count": 8, "item_type": 1902, "pos_index": 7},
-            "chest": {"item_type": 1631, "pos_index": 8,
-                      "content": [{"money_type": 0, "num": 1400, "type": 3}]},
-            "gem": {"count": 1, "item_type": 401, "pos_index": 9},
-            "slot_coin": {"count": 1, "item_type": 1905, "pos_index": 10}}},
+            "box": {"item_type": 1631, "pos_index": 18, "content": [{"money_type": 0, "num": 1400,
+                "type": 3}]},
+            "gem": {"item_type": 401, "count": 1, "pos_index": 19}
+        }},
+    "level_bonuses": {"2": {"chest2": {"item_type": 103, "level": 2, "init_level": 2, "color": 1,
+        "look_id": 2, "gem": 0, "operate_state": 3,
+        "attrs": {"base": [{"id": 32, "value": 4}], "common": [{"id": 0, "value": 120}],
+                  "special": []}}}},
     "guide_step": 7,
     "save": {"guideTrigger": [3, 5, 7, 8, 12, 13, 14, 15, 16, 18, 19, 22, 23, 25, 29, 31, 32],
              "SmithState": 1, "PumpkinState": 5, "guideIsIdentify": true,
-             "guideIsUnlockSkill": true, "v18boss1": true,
-             "map_enters": {"14": true, "4000": true, "6": true}}})";
+             "guideIsUnlockSkill": true, "v18boss1": true, "recruit_notify": {"10": 1},
+             "map_enters": {"2": true, "3": true, "4": true, "5": true, "6": true, "14": true,
+             "4000": true}}})";
 
 void arriveAtAmberDunes(GameDriver& game) {
-    logIn(game, {.account = "new", .heroId = 2, .withLessons = true, .patch = kAtAmberDunes});
-    const int id = player().getPlayerId();
-    Json::Value missions;
-    for (const int mapId : {1, 2, 3, 4, 5, 14}) missions[std::to_string(mapId)] = won(mapId);
-    game.server().patchAccount(id, JsonUtil::object({{"missions", missions}}));
-    logInAgain(game);
+    logInAs(game, kAtAmberDunes, {1, 2, 3, 4, 5, 14});
     SceneManager::sharedManager()->runScene(SceneType::Camp);
     arriveInCamp(game);
     EXPECT_FALSE(guide().isGuiding()) << "every lesson of the camp so far is behind him";

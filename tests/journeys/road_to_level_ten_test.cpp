@@ -423,18 +423,7 @@ constexpr const char* kAtBarrowDowns = R"({
 constexpr int kPointsLeft = 4;
 
 void arriveAtBarrowDowns(GameDriver& game) {
-    logIn(game, {.account = "new", .heroId = 2, .withLessons = true});
-    const int id = player().getPlayerId();
-    // What the first maps have given replaces a new hero's belongings and levels' gifts.
-    game.server().patchAccount(id, JsonUtil::parse(R"({"items": {"bag": 0, "equip": 0},
-                                                       "level_bonuses": 0})")
-                                       .value());
-    game.server().patchAccount(
-        id, JsonUtil::parse(HString::format(kAtBarrowDowns, kPointsLeft)).value());
-    Json::Value missions;
-    for (int mapId = 1; mapId <= 4; ++mapId) missions[std::to_string(mapId)] = won(mapId);
-    game.server().patchAccount(id, JsonUtil::object({{"missions", missions}}));
-    logInAgain(game);
+    logInAs(game, HString::format(kAtBarrowDowns, kPointsLeft), {1, 2, 3, 4});
     SceneManager::sharedManager()->runScene(SceneType::Map);
     enterMap(game, 5);
 }
@@ -827,58 +816,93 @@ TEST(Journey, RoadToLevelTenFromBarrowDowns) {
 }
 
 /// The player as the Black Forge leaves him at level 9: the Blacksmith beaten, the boss rush open,
-/// the pet along, and the helmet of level 6 still to identify.
+/// the pet along, the helmet of level 6 still to identify among the spoils of the way, and level
+/// 2's gift still kept.
 constexpr const char* kAtTheBossRush = R"({
     "hero": {"level": 9, "exp": 388, "name": "Mira", "population": 480},
-    "player_info": {"money": 21492, "money_max": 49200, "zeus": 143},
+    "player_info": {"money": 21458, "money_max": 49200, "zeus": 143, "medal": 6, "task0": [1]},
     "world": {"map_id": 6, "common_map_id": 6, "finished": [1, 2, 3, 4, 5, 14],
               "action_points": 140},
     "soldiers": {"10": {"num_in_camp": 0, "num_in_hero": 20},
                  "20": {"num_in_camp": 0, "num_in_hero": 1},
                  "30": {"num_in_camp": 0, "num_in_hero": 1}},
-    "soldiers_gift": {"10": {"num_in_camp": 0, "num_in_hero": 35},
+    "soldiers_gift": {"10": {"num_in_camp": 0, "num_in_hero": 33},
                       "20": {"num_in_camp": 0, "num_in_hero": 3},
                       "21": {"num_in_camp": 0, "num_in_hero": 3},
-                      "40": {"num_in_camp": 0, "num_in_hero": 3}},
-    "soldier_levels": {"20": {"level": 1}, "30": {"level": 1}},
+                      "30": {"num_in_camp": 0, "num_in_hero": 0},
+                      "40": {"num_in_camp": 0, "num_in_hero": 2}},
+    "soldier_levels": {"10": {"level": 1}, "20": {"level": 1}, "30": {"level": 1}},
     "spells": {"1200": {"defence_state": 0, "level": 1, "state": 0},
                "1201": {"defence_state": -1, "level": 1, "state": 1},
                "1204": {"defence_state": -1, "level": 1, "state": 3}},
     "pets": [{"equipped": true, "exp": 7, "id": 1, "level": 4, "pet_type": 1, "products": null,
               "skills": [{"level": 1, "type": 1}, {"level": 1, "type": 16}]}],
-    "items": {"bag": {
-        "helmet": {"item_type": 102, "level": 6, "init_level": 6, "color": 3, "look_id": 10,
-            "gem": 0, "operate_state": 0, "pos_index": 13,
-            "attrs": {"base": [{"id": 32, "value": 4}], "common": [{"id": 0, "value": 120}],
-                      "special": [{"id": 35, "value": 5}]}},
-        "helmet8": {"item_type": 102, "level": 8, "init_level": 8, "color": 0, "look_id": 10,
-            "gem": 0, "operate_state": 3, "pos_index": 2,
-            "attrs": {"base": [{"id": 32, "value": 4}], "common": [], "special": []}},
-        "boots": {"item_type": 106, "level": 7, "init_level": 7, "color": 1, "look_id": 10,
-            "gem": 0, "operate_state": 3, "pos_index": 3,
-            "attrs": {"base": [{"id": 31, "value": 24}], "common": [{"id": 0, "value": 120}],
-                      "special": []}},
-        "armour": {"item_type": 103, "level": 7, "init_level": 7, "color": 2, "look_id": 10,
-            "gem": 0, "operate_state": 3, "pos_index": 4,
-            "attrs": {"base": [{"id": 32, "value": 4}], "common": [{"id": 0, "value": 120}],
-                      "special": []}},
-        "souls": {"count": 7, "item_type": 1901, "pos_index": 5},
-        "sword": {"item_type": 101, "level": 9, "init_level": 9, "color": 2, "look_id": 10,
-            "gem": 0, "operate_state": 3, "pos_index": 6,
-            "attrs": {"base": [{"id": 31, "value": 24}], "common": [{"id": 0, "value": 120}],
-                      "special": []}},
-        "materials": {"count": 8, "item_type": 1902, "pos_index": 7}}},
+    "items": {
+        "equip": {
+            "sword1": {"item_type": 101, "level": 1, "init_level": 1, "color": 0, "look_id": 10,
+                "gem": 0, "operate_state": 3, "pos_index": 0,
+                "attrs": {"base": [{"id": 31, "value": 24}], "common": [], "special": []}}
+        },
+        "bag": {
+            "health": {"item_type": 201, "count": 6, "pos_index": 0},
+            "mana": {"item_type": 202, "count": 12, "pos_index": 1},
+            "chest3": {"item_type": 103, "level": 3, "init_level": 3, "color": 0, "look_id": 10,
+                "gem": 0, "operate_state": 3, "pos_index": 2,
+                "attrs": {"base": [{"id": 32, "value": 4}], "common": [], "special": []}},
+            "sword1": {"item_type": 101, "level": 1, "init_level": 1, "color": 0, "look_id": 2,
+                "gem": 0, "operate_state": 3, "pos_index": 3,
+                "attrs": {"base": [{"id": 31, "value": 24}], "common": [], "special": []}},
+            "sword1_2": {"item_type": 101, "level": 1, "init_level": 1, "color": 0, "look_id": 10,
+                "gem": 0, "operate_state": 3, "pos_index": 4,
+                "attrs": {"base": [{"id": 31, "value": 24}], "common": [], "special": []}},
+            "spyglass": {"item_type": 203, "count": 1, "pos_index": 5},
+            "slot_coins": {"item_type": 1905, "count": 9, "pos_index": 6},
+            "sword3": {"item_type": 101, "level": 3, "init_level": 3, "color": 1, "look_id": 10,
+                "gem": 0, "operate_state": 3, "pos_index": 7,
+                "attrs": {"base": [{"id": 31, "value": 24}], "common": [{"id": 0, "value": 120}],
+                          "special": []}},
+            "souls": {"item_type": 1901, "count": 11, "pos_index": 8},
+            "helmet3": {"item_type": 102, "level": 3, "init_level": 3, "color": 0, "look_id": 10,
+                "gem": 0, "operate_state": 3, "pos_index": 9,
+                "attrs": {"base": [{"id": 32, "value": 4}], "common": [], "special": []}},
+            "materials": {"item_type": 1902, "count": 13, "pos_index": 10},
+            "legs4": {"item_type": 105, "level": 4, "init_level": 4, "color": 0, "look_id": 10,
+                "gem": 0, "operate_state": 3, "pos_index": 11,
+                "attrs": {"base": [{"id": 32, "value": 4}], "common": [], "special": []}},
+            "helmet6": {"item_type": 102, "level": 6, "init_level": 6, "color": 3, "look_id": 10,
+                "gem": 0, "operate_state": 0, "pos_index": 12,
+                "attrs": {"base": [{"id": 32, "value": 4}], "common": [{"id": 0, "value": 120}],
+                          "special": [{"id": 35, "value": 5}]}},
+            "hammer": {"item_type": 216, "count": 1, "pos_index": 13},
+            "helmet8": {"item_type": 102, "level": 8, "init_level": 8, "color": 0, "look_id": 10,
+                "gem": 0, "operate_state": 3, "pos_index": 14,
+                "attrs": {"base": [{"id": 32, "value": 4}], "common": [], "special": []}},
+            "ring7": {"item_type": 106, "level": 7, "init_level": 7, "color": 1, "look_id": 10,
+                "gem": 0, "operate_state": 3, "pos_index": 15,
+                "attrs": {"base": [{"id": 31, "value": 24}], "common": [{"id": 0, "value": 120}],
+                          "special": []}},
+            "helmet7": {"item_type": 102, "level": 7, "init_level": 7, "color": 2, "look_id": 10,
+                "gem": 0, "operate_state": 3, "pos_index": 16,
+                "attrs": {"base": [{"id": 32, "value": 4}], "common": [{"id": 0, "value": 120}],
+                          "special": []}},
+            "sword9": {"item_type": 101, "level": 9, "init_level": 9, "color": 2, "look_id": 10,
+                "gem": 0, "operate_state": 3, "pos_index": 17,
+                "attrs": {"base": [{"id": 31, "value": 24}], "common": [{"id": 0, "value": 120}],
+                          "special": []}}
+        }},
+    "level_bonuses": {"2": {"chest2": {"item_type": 103, "level": 2, "init_level": 2, "color": 1,
+        "look_id": 2, "gem": 0, "operate_state": 3,
+        "attrs": {"base": [{"id": 32, "value": 4}], "common": [{"id": 0, "value": 120}],
+                  "special": []}}}},
+    "guide_step": 6,
     "save": {"guideTrigger": [3, 5, 7, 8, 12, 13, 14, 15, 18, 19, 22, 23, 29, 31, 32],
              "SmithState": 1, "guideIsUnlockSkill": true, "v18boss1": true,
-             "map_enters": {"14": true}}})";
+             "recruit_notify": {"10": 1}, "map_enters": {"2": true, "3": true, "4": true, "5": true,
+             "6": true, "14": true}}})";
 
 /// Arrives in the camp on the way to Amber Dunes, which shows the boss rush.
 void arriveAtTheBossRush(GameDriver& game) {
-    logIn(game, {.account = "new", .heroId = 2, .withLessons = true, .patch = kAtTheBossRush});
-    Json::Value missions;
-    for (const int mapId : {1, 2, 3, 4, 5, 14}) missions[std::to_string(mapId)] = won(mapId);
-    game.server().patchAccount(player().getPlayerId(), JsonUtil::object({{"missions", missions}}));
-    logInAgain(game);
+    logInAs(game, kAtTheBossRush, {1, 2, 3, 4, 5, 14});
     SceneManager::sharedManager()->runScene(SceneType::Camp);
 }
 
