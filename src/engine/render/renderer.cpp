@@ -1,6 +1,9 @@
 #include "engine/render/renderer.h"
 
 #include <algorithm>
+#include <limits>
+#include <tuple>
+#include <utility>
 
 #include "engine/render/draw_pass.h"
 #include "engine/render/gl_device.h"
@@ -20,23 +23,29 @@ std::optional<Rect> currentClip(const DrawPass& pass) {
 /// How far back a quad looks for a batch of its material.
 constexpr size_t kBatchesLookedBack = 48;
 
+/// Every part is compared, with no early way out: the batches that a quad passes on its way back
+/// are of every kind, in no order that a branch could foresee.
 bool hasMaterial(const DrawBatch& batch, const Material& material,
                  const std::optional<Rect>& clip) {
-    return batch.texture == material.texture && batch.shader == material.shader &&
-           batch.blend == material.blend && batch.clip == clip;
+    return (batch.texture == material.texture) & (batch.shader == material.shader) &
+           (batch.blend == material.blend) & (batch.clip == clip);
 }
 
-/// Touching edges share no pixel.
+/// Touching edges share no pixel. All four edges are compared, with no early way out either: the
+/// batches miss a quad on any side.
 bool overlaps(const Box& a, const Box& b) {
-    return a.minX() < b.maxX && b.minX() < a.maxX && a.minY() < b.maxY && b.minY() < a.maxY;
+    return (a.minX() < b.maxX) & (b.minX() < a.maxX) & (a.minY() < b.maxY) & (b.minY() < a.maxY);
 }
 
 /// Whether a quad within `bounds` would lie over one of the batch's own.
 bool liesUnder(const DrawBatch& batch, const Box& bounds) {
     if (!overlaps(batch.bounds, bounds)) return false;
 
-    const auto pieces = std::span(batch.pieces).first(batch.pieceCount);
-    return std::ranges::any_of(pieces, [&](const Box& piece) { return overlaps(piece, bounds); });
+    bool under = false;
+    for (const Box& piece : std::span(batch.pieces).first(batch.pieceCount)) {
+        under |= overlaps(piece, bounds);
+    }
+    return under;
 }
 
 float areaOf(const Rect& rect) {
@@ -44,8 +53,8 @@ float areaOf(const Rect& rect) {
 }
 
 bool covers(const Box& outer, const Box& inner) {
-    return outer.minX() <= inner.minX() && inner.maxX <= outer.maxX &&
-           outer.minY() <= inner.minY() && inner.maxY <= outer.maxY;
+    return (outer.minX() <= inner.minX()) & (inner.maxX <= outer.maxX) &
+           (outer.minY() <= inner.minY()) & (inner.maxY <= outer.maxY);
 }
 
 /// `Rect::united`, from the edges already worked out.
@@ -76,8 +85,14 @@ void addPiece(DrawBatch& batch, const Box& bounds) {
             std::max(piece.maxY, bounds.maxY) - std::min(piece.minY(), bounds.minY());
         return width * height - areaOf(piece.rect);
     };
-    Box& nearest = *std::ranges::min_element(batch.pieces, {}, growth);
-    nearest = united(nearest, bounds);
+    // The first of the least grown, each growth worked out once.
+    size_t nearest = 0;
+    float least = growth(batch.pieces[0]);
+    for (size_t piece = 1; piece < DrawBatch::kMaxPieces; ++piece) {
+        const float grown = growth(batch.pieces[piece]);
+        if (grown < least) std::tie(nearest, least) = std::tuple(piece, grown);
+    }
+    batch.pieces[nearest] = united(batch.pieces[nearest], bounds);
 }
 
 bool isIdentity(const Affine& affine) {
@@ -85,30 +100,53 @@ bool isIdentity(const Affine& affine) {
            affine.ty == 0;
 }
 
-/// Carries the quads into the world, and gives the rectangle around them. Quads that come in world
-/// coordinates already, as those gathered by a batching figure do, are left as they are.
-Rect placeInWorld(std::span<Quad> quads, const Affine& toWorld) {
-    if (!isIdentity(toWorld)) {
-        for (Quad& quad : quads) quad.transform(toWorld);
-    }
+/// The lowest and highest of four coordinates. The two pairs are compared side by side, so that
+/// a long run of quads does not wait on one comparison after the other.
+std::pair<float, float> rangeOf(float p, float q, float r, float s) {
+    return {std::min(std::min(p, q), std::min(r, s)), std::max(std::max(p, q), std::max(r, s))};
+}
 
-    float left = quads[0].topLeft.position.x;
-    float right = left;
-    float bottom = quads[0].topLeft.position.y;
-    float top = bottom;
-    const auto take = [&](Vec2 corner) {
-        left = std::min(left, corner.x);
-        right = std::max(right, corner.x);
-        bottom = std::min(bottom, corner.y);
-        top = std::max(top, corner.y);
-    };
+/// Copies the quads to the end of `into`, carried into the world, and gives the rectangle around
+/// them. Quads that come in world coordinates already, as those gathered by a batching figure do,
+/// are copied as they are. The corners are read from the caller's quads, not from the copies just
+/// written, and the rectangle is taken from them in the same pass.
+template <bool kMoves>
+Rect placeInWorld(std::vector<Quad>& into, std::span<const Quad> quads, const Affine& toWorld) {
+    const size_t first = into.size();
+    into.insert(into.end(), quads.begin(), quads.end());
+    Quad* placed = into.data() + first;
+
+    constexpr float kFar = std::numeric_limits<float>::infinity();
+    float left = kFar;
+    float right = -kFar;
+    float bottom = kFar;
+    float top = -kFar;
     for (const Quad& quad : quads) {
-        take(quad.topLeft.position);
-        take(quad.bottomLeft.position);
-        take(quad.topRight.position);
-        take(quad.bottomRight.position);
+        Vec2 topLeft = quad.topLeft.position;
+        Vec2 bottomLeft = quad.bottomLeft.position;
+        Vec2 topRight = quad.topRight.position;
+        Vec2 bottomRight = quad.bottomRight.position;
+        if constexpr (kMoves) {
+            topLeft = placed->topLeft.position = toWorld.apply(topLeft);
+            bottomLeft = placed->bottomLeft.position = toWorld.apply(bottomLeft);
+            topRight = placed->topRight.position = toWorld.apply(topRight);
+            bottomRight = placed->bottomRight.position = toWorld.apply(bottomRight);
+        }
+        ++placed;
+
+        const auto [lowX, highX] = rangeOf(topLeft.x, bottomLeft.x, topRight.x, bottomRight.x);
+        const auto [lowY, highY] = rangeOf(topLeft.y, bottomLeft.y, topRight.y, bottomRight.y);
+        left = std::min(left, lowX);
+        right = std::max(right, highX);
+        bottom = std::min(bottom, lowY);
+        top = std::max(top, highY);
     }
     return {left, bottom, right - left, top - bottom};
+}
+
+Rect placeInWorld(std::vector<Quad>& into, std::span<const Quad> quads, const Affine& toWorld) {
+    return isIdentity(toWorld) ? placeInWorld<false>(into, quads, toWorld)
+                               : placeInWorld<true>(into, quads, toWorld);
 }
 
 /// The batch that can take `count` more quads of this material within `bounds`: the earliest one
@@ -169,9 +207,7 @@ void Renderer::drawQuads(const Material& material, std::span<const Quad> quads,
     const std::optional<Rect> clip = currentClip(pass);
     while (!quads.empty()) {
         const size_t count = std::min(quads.size(), DrawBatch::kMaxQuads);
-        const size_t first = pass.quads.size();
-        pass.quads.insert(pass.quads.end(), quads.begin(), quads.begin() + count);
-        Rect placed = placeInWorld(std::span(pass.quads).subspan(first), toWorld);
+        Rect placed = placeInWorld(pass.quads, quads.first(count), toWorld);
         // What a clip hides cannot lie over anything.
         if (clip) placed = placed.intersection(*clip);
         const Box bounds(placed);
