@@ -27,15 +27,19 @@ _PETS = {MIRA: (3, 24), TOBIN: (2, 15), WREN: (1, 12), OSRIC: (2, 20), ISOLDE: (
 
 
 def defence(call, player_id):
-    """A townsman's army as the client reads another player's: "hero_formation" and his pet."""
-    name, hero_id, level, _ = TOWNSFOLK[player_id]
-    front, back = _TROOPS[player_id - 1]
+    """A townsman's army as the client reads another player's: "hero_formation" and his pet. The
+    people of the other leagues keep one too, for the league war, with no pet."""
+    name, hero_id, level, _ = TOWNSFOLK.get(player_id) or CROWD[player_id]
+    front, back = _TROOPS[(player_id - 1) % len(_TROOPS)]
     rows = [[front, 0, 5, row] for row in range(1, 5)] + [[back, 0, 3, row] for row in (1, 2, 3)]
     rows.append([_hero.HERO_CLASSES[hero_id], 0, 6, 0])
-    pet_type, pet_level = _PETS[player_id]
-    pet = {"id": 100 * player_id + pet_type, "pet_type": pet_type, "level": pet_level, "exp": 0}
+    pet = None
+    if player_id in _PETS:
+        pet_type, pet_level = _PETS[player_id]
+        pet = {"id": 100 * player_id + pet_type, "pet_type": pet_type, "level": pet_level, "exp": 0}
     return {"player_id": player_id, "hero_id": hero_id, "hero_name": name, "level": level,
-            "country": "", "hero_formation": rows, "hero_pet": {"equippedPet": pet}, "pet": pet}
+            "country": "", "hero_formation": rows, "hero_pet": {"equippedPet": pet} if pet else {},
+            "pet": pet}
 
 
 def everybody(call):

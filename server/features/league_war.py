@@ -57,7 +57,10 @@ def document(call, league):
     for first, roster, side in ((FIRST_OWN_CAMP, war["roster"], league),
                                 (FIRST_OPPONENT_CAMP, war["opp_roster"], opponent)):
         for index, player_id in enumerate(roster):
-            camps[str(first + index)] = {"league_member": _fighter(call, side, war, player_id, index)}
+            fighter = _fighter(call, side, war, player_id, index)
+            defence, levels = _defence(call, player_id)
+            camps[str(first + index)] = {"league_member": {**fighter, "soldier_info": {"levels": levels}},
+                                         **defence}
     reply["map_enemy"] = camps
     return reply
 
@@ -256,6 +259,20 @@ def _fighter(call, league, war, player_id, index):
             "defend": {"star": min(taken, 3), "defend_count": len(defences),
                        "enemy_name": _enemy_name(last, player_id) if last else "",
                        "record_id": last["record_id"] if last else 0}}
+
+
+def _defence(call, player_id):
+    """The army that the camp's holder left in it, as the client builds a layout from a player's,
+    and the levels of its troops."""
+    who = _people.describe(call, player_id)
+    if player_id in _people.TOWNSFOLK or player_id in _people.CROWD:
+        formation = _people.defence(call, player_id)["hero_formation"]
+        levels = {str(row[0]): max(1, who["level"] // 4) for row in formation}
+    else:
+        formation = _people.account(call, player_id)["hero"].get("formation", [])
+        levels = {}
+    return {"hero_id": who["hero_id"], "hero_name": who["name"], "country": who["country"],
+            "level": who["level"], "hero_formation": formation}, levels
 
 
 def _enemy_name(fight, player_id):

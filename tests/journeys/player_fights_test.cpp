@@ -266,6 +266,10 @@ TEST(Journey, PlayerFightsInTheLeagueWar) {
     const int stars = war.getStars();
     approach(game, campOnBoard(open[0]));
     auto* fight = &awaitPreparation<LeagueFightController>(game);
+    // The camp's holder defends it with his hero and the troops that he left there.
+    const UnitArmy& defenders = fight->getEnemyArmy();
+    EXPECT_NE(defenders.getHero(), nullptr);
+    EXPECT_TRUE(std::ranges::any_of(defenders.getAllUnits(), &Unit::isUnit));
     startBattle(game, *fight);
     EXPECT_EQ(game.network().last("LBLockPlayerToBattle").body["opp_id"], defender);
     breakWall(game, fight->getEnemyArmy());
