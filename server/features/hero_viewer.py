@@ -13,13 +13,13 @@ LEARNT, SCROLL = 0, 1
 @request("ViewPlayerInfo", ack=VIEWED)
 def view_player(call):
     player_id = call.body.int("obj_id")
-    if player_id in _people.TOWNSFOLK:
+    if player_id in _people.TOWNSFOLK or player_id in _people.CROWD:
         return townsman(call, player_id)
     try:
         account = _people.account(call, player_id)
     except Refusal:
         raise Refusal(f"player {player_id} cannot be viewed", code=NOT_VIEWABLE) from None
-    if player_id in _people.CROWD or "hero" not in account:
+    if "hero" not in account:
         raise Refusal(f"player {player_id} has no hero to show", code=NOT_VIEWABLE)
     return player(account)
 
@@ -44,7 +44,8 @@ def player(account):
 
 
 def townsman(call, player_id):
-    """A townsman shows the army that defends his camp, and wears nothing."""
+    """A townsman, or one of the people of the other leagues, shows the army that defends his camp,
+    and wears nothing."""
     defence = _people.defence(call, player_id)
     troops = {}
     for class_id, _, _, _ in defence["hero_formation"][:-1]:

@@ -6,6 +6,7 @@
 #include "engine/text/label.h"
 #include "game/camp/camp_stage.h"
 #include "game/camp/hud/camp_ui.h"
+#include "game/heroes/equipment/hero_viewer_dialog.h"
 #include "game/league/league_steps.h"
 #include "game/league/model/league_manager.h"
 #include "game/league/model/league_war_data_manage.h"
@@ -110,6 +111,17 @@ SCREEN_TEST(LeagueWarScreens, TheLeaderSignsUpSwapsAFighterAndFollowsTheFights) 
     game.waitForText(war().getOppLeague()["name"].asString());
     settle(game);
     game.screenshot("league/war_opponent");
+
+    // Their first fighter's hero, from the row's pop-up.
+    auto* theirs = game.find<LeagueWarTabItem>(&preparing);
+    ASSERT_TRUE(theirs);
+    game.tap(theirs->getList()->viewAt(0));
+    game.tapKey("hero_info");
+    const SentRequest viewed = game.waitForRequest("ViewPlayerInfo");
+    EXPECT_EQ(viewed.body["obj_id"], war().getRoster(true)[0]->playerId);
+    EXPECT_EQ(viewed.reply["ack_code"], 48);
+    waitForBox<HeroViewerDialog>(game).closeCallback();
+    game.waitUntilGone<HeroViewerDialog>();
 
     // The rules tell of each phase in turn.
     game.tapKey("_outline", preparing.getTabs());
