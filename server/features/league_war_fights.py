@@ -45,11 +45,13 @@ def take_attack(call):
     if won:
         _fights.count_kills(call)
 
+    # The replay is kept for the league to watch, as a raid's is in its reports.
+    record = call.body.object("record", {})
     war["fights"].append({
         "record_id": 9100 + len(war["fights"]), "is_win": int(won), "is_attack": 1,
         "star": star if won else 0, "player_name": _people.describe(call, me)["name"],
         "opp_player_name": _people.describe(call, defender)["name"],
-        "own_id": me, "attacker_id": me, "defender_id": defender})
+        "own_id": me, "attacker_id": me, "defender_id": defender, **({"record": record} if record else {})})
     war["locks"].pop(str(defender))
 
     level = _hero.level(call)

@@ -278,6 +278,11 @@ TEST(Journey, PlayerFightsInTheLeagueWar) {
     EXPECT_EQ(result["enemy_id"], defender);
     EXPECT_GE(result["star"].asInt(), 1);
     EXPECT_EQ(result["round"], 1);
+    // The league can watch it again.
+    const Json::Value fights =
+        game.server().world("leagues")[std::to_string(leagues().getMyLeagueId())]["war"]["fights"];
+    ASSERT_TRUE(fights.isArray() && !fights.empty());
+    EXPECT_EQ(fights[fights.size() - 1]["record"], result["record"]);
 
     // Back on the war map the board counts the stars and the attack.
     awaitMap(game);
