@@ -14,6 +14,10 @@
 #include "game/league/war/league_war_info.h"
 #include "game/league/war/league_war_situation.h"
 #include "game/league/war/league_war_tab_item.h"
+#include "game/map/board/map_ground.h"
+#include "game/map/buildings/map_camp.h"
+#include "game/map/entities/map_item_trimmings.h"
+#include "game/map_ui/boards/league_war_boards.h"
 #include "game/map_ui/menu/pve_map_menu.h"
 #include "game/player/model/data_manager.h"
 #include "support/local_server.h"
@@ -197,6 +201,28 @@ TEST(LeagueWarScreens, TheWarMapsButtonShowsTheWarUnderWay) {
     EXPECT_EQ(game.waitForRequest("LBStat").reply["ack_code"], 0);
     settle(game);
     EXPECT_GT(game.find<LeagueWarTabSituation>(&info)->getRowCount(), 0);
+}
+
+// The arrow's tip rests at its position and bobs up from there.
+TEST(LeagueWarScreens, AnEnemyCampsArrowStaysOverItsHoldersName) {
+    GameDriver game;
+    logIn(game, {.account = "at_war"});
+    showMap(game, 0);
+
+    int held = 0;
+    for (const auto& item : MapBoard::_currentGround->getItems()) {
+        auto* camp = dynamic_cast<MapCamp*>(item.get());
+        if (!camp || !camp->getArrow()) continue;
+
+        for (const auto& child : camp->getChildren()) {
+            if (!dynamic_cast<LeagueWarBriefBoard*>(child.get())) continue;
+
+            EXPECT_GE(camp->getArrow()->getPosition().y, child->getBoundingBox().maxY())
+                << "camp " << camp->getID();
+            ++held;
+        }
+    }
+    EXPECT_GT(held, 0) << "the other league holds camps";
 }
 
 }  // namespace

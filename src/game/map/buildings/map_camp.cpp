@@ -1,5 +1,7 @@
 #include "game/map/buildings/map_camp.h"
 
+#include <algorithm>
+
 #include "assets/catalogue/catalogue.h"
 #include "assets/loading/tmx_objects.h"
 #include "assets/skeleton/skeleton.h"
@@ -49,6 +51,8 @@ constexpr int kBoardOrder = 3;
 constexpr float kArrowHeight = 150;
 /// Clear of his sign.
 constexpr float kArrowHeightOverBoss = 260;
+/// Between a board and the arrow's tip over it.
+constexpr float kArrowGap = 4;
 constexpr float kLockScale = 0.7f;
 constexpr Size kTipCell(63, 58);
 
@@ -318,7 +322,13 @@ void MapCamp::initLockCamp() {
 void MapCamp::showLeagueWarBriefBoard() {
     if (isLockedInLeagueWar(getID())) return;
 
-    addBoard(create<LeagueWarBriefBoard>(getID()));
+    auto* board = create<LeagueWarBriefBoard>(getID());
+    addBoard(board);
+    // At its usual height the arrow would cover the holder's name, as it would a boss's sign.
+    if (arrow_ && board) {
+        const float overBoard = getHeight() + board->getContentSize().height + kArrowGap;
+        arrow_->setPosition({getWidth() / 2, std::max(kArrowHeight, overBoard)});
+    }
 }
 
 bool MapCamp::canFightThisPlayerInLeagueWar() {

@@ -34,6 +34,8 @@ public:
     /// Null for a camp without one.
     const ClassType* getBossType() const { return bossType_; }
     bool isLockBoss() const override { return isBossLocked_; }
+    /// The red arrow over an enemy's camp; null over the player's own.
+    const MapItemArrow* getArrow() const { return arrow_.get(); }
     bool canFightThisBossInBossRush() const override;
     void parseJson(Json::Value& army) const override;
     /// Replaces both texts with those of a boss who is still locked.

@@ -93,6 +93,10 @@ void MapItemArrow::setVisible(bool visible) {
     if (arrow_.skeleton) arrow_.skeleton->setVisible(visible);
 }
 
+Vec2 MapItemArrow::getPosition() const {
+    return arrow_.skeleton ? arrow_.skeleton->getPosition() : Vec2();
+}
+
 void MapItemArrow::setPosition(Vec2 point) {
     if (arrow_.skeleton) arrow_.skeleton->setPosition(point);
 }

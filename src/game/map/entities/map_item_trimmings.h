@@ -34,6 +34,8 @@ public:
 
     bool getVisible() const;
     void setVisible(bool visible);
+    /// Where its tip rests, in its node; it bobs up from there.
+    engine::Vec2 getPosition() const;
     void setPosition(engine::Vec2 point);
     void changeRed();
 
