@@ -23,18 +23,22 @@ std::optional<Rect> currentClip(const DrawPass& pass) {
 /// How far back a quad looks for a batch of its material.
 constexpr size_t kBatchesLookedBack = 48;
 
-/// Every part is compared, with no early way out: the batches that a quad passes on its way back
-/// are of every kind, in no order that a branch could foresee.
+/// Picture, shader and blending are counted rather than tested in turn: the batches that a quad
+/// passes on its way back are of every kind, in no order that a branch could foresee. The clip,
+/// mostly absent, is compared only for a batch of the same material.
 bool hasMaterial(const DrawBatch& batch, const Material& material,
                  const std::optional<Rect>& clip) {
-    return (batch.texture == material.texture) & (batch.shader == material.shader) &
-           (batch.blend == material.blend) & (batch.clip == clip);
+    const int same = int(batch.texture == material.texture) + int(batch.shader == material.shader) +
+                     int(batch.blend == material.blend);
+    return same == 3 && batch.clip == clip;
 }
 
-/// Touching edges share no pixel. All four edges are compared, with no early way out either: the
-/// batches miss a quad on any side.
+/// Touching edges share no pixel. The edges are counted too, for the same reason: the batches miss
+/// a quad on any side.
 bool overlaps(const Box& a, const Box& b) {
-    return (a.minX() < b.maxX) & (b.minX() < a.maxX) & (a.minY() < b.maxY) & (b.minY() < a.maxY);
+    const int edges = int(a.minX() < b.maxX) + int(b.minX() < a.maxX) + int(a.minY() < b.maxY) +
+                      int(b.minY() < a.maxY);
+    return edges == 4;
 }
 
 /// Whether a quad within `bounds` would lie over one of the batch's own.
@@ -53,8 +57,9 @@ float areaOf(const Rect& rect) {
 }
 
 bool covers(const Box& outer, const Box& inner) {
-    return (outer.minX() <= inner.minX()) & (inner.maxX <= outer.maxX) &
-           (outer.minY() <= inner.minY()) & (inner.maxY <= outer.maxY);
+    const int edges = int(outer.minX() <= inner.minX()) + int(inner.maxX <= outer.maxX) +
+                      int(outer.minY() <= inner.minY()) + int(inner.maxY <= outer.maxY);
+    return edges == 4;
 }
 
 /// `Rect::united`, from the edges already worked out.
