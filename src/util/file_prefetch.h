@@ -11,11 +11,13 @@
 #include <unordered_map>
 #include <vector>
 
+#include "util/files.h"
+
 namespace vh {
 
 /// Reads files and works them into a `Result`, such as a parsed document, on a few threads of its
 /// own, ahead of the code that needs them, which then takes each result instead of doing the work
-/// itself. A result is handed over only for the very bytes that it was made from, so a file that
+/// itself. A result is handed over only for the very file that it was made from, so a file that
 /// was written in between is simply worked on again. A file that no thread has started on by the
 /// time it is needed is left to the caller.
 template <class Result>
@@ -25,17 +27,22 @@ public:
     /// Runs on the threads, so it must touch nothing shared.
     using Work =
         std::function<std::optional<Result>(const std::string& path, std::string_view bytes)>;
+    /// The stamp of the file that `Read` reads under that name, or nothing.
+    using Stamp = std::function<std::optional<FileStamp>(const std::string& path)>;
 
     FilePrefetch() = default;
     FilePrefetch(const FilePrefetch&) = delete;
     FilePrefetch& operator=(const FilePrefetch&) = delete;
     ~FilePrefetch() { clear(); }
 
-    /// Forgets what was not taken, and starts on these files in their order.
-    void start(std::vector<std::string> paths, Read read, Work work, int threads) {
+    /// Forgets what was not taken, and starts on these files in their order. Without `stamp`, every
+    /// file is read a second time when it is taken, to compare.
+    void start(std::vector<std::string> paths, Read read, Work work, int threads,
+               Stamp stamp = {}) {
         clear();
         read_ = std::move(read);
         work_ = std::move(work);
+        stamp_ = std::move(stamp);
         for (std::string& path : paths) {
             auto file = std::make_unique<File>();
             file->path = std::move(path);
@@ -47,9 +54,11 @@ public:
         }
     }
 
-    /// The result for `path` if it was made from `bytes`, waiting for it if it is under way.
-    /// Each is handed over once.
-    std::optional<Result> take(const std::string& path, std::string_view bytes) {
+    /// The result for `path` if its file is still the one that it was made from, waiting for it if
+    /// it is under way. A file that had been left alone for a while when it was read is known by
+    /// its stamp; one written just before, or one without a stamp, is read again and compared byte
+    /// for byte. Each is handed over once.
+    std::optional<Result> take(const std::string& path) {
         const auto found = byPath_.find(path);
         if (found == byPath_.end()) return std::nullopt;
 
@@ -60,10 +69,14 @@ public:
 
         file.state.wait(Working);
         if (file.state.exchange(Taken) != Done) return std::nullopt;
-        const bool isSame = file.result && file.bytes == bytes;
-        file.bytes.reset();
+        std::optional<Result> result = std::exchange(file.result, std::nullopt);
+        const std::optional<std::string> bytes = std::exchange(file.bytes, std::nullopt);
+        if (!result) return std::nullopt;
+
+        // Without the bytes, the stamp vouched for them.
+        const bool isSame = bytes ? read_(path) == bytes : stamp_(path) == file.stamp;
         if (!isSame) return std::nullopt;
-        return std::move(file.result);
+        return result;
     }
 
     /// Whether every one of these files is among those started on, so that starting on them again
@@ -90,6 +103,9 @@ private:
     struct File {
         std::string path;
         std::atomic<int> state = Waiting;
+        /// Taken before the bytes are read, so that a write while they are makes it differ.
+        std::optional<FileStamp> stamp;
+        /// Kept to compare with, unless the stamp is enough.
         std::optional<std::string> bytes;
         std::optional<Result> result;
     };
@@ -100,8 +116,11 @@ private:
             int waiting = Waiting;
             if (!file.state.compare_exchange_strong(waiting, Working)) continue;
 
+            const std::int64_t readAt = wallClockNanoseconds();
+            if (stamp_) file.stamp = stamp_(file.path);
             file.bytes = read_(file.path);
             if (file.bytes) file.result = work_(file.path, *file.bytes);
+            if (file.stamp && file.stamp->isSettledBefore(readAt)) file.bytes.reset();
             file.state = Done;
             file.state.notify_all();
         }
@@ -111,6 +130,7 @@ private:
     std::unordered_map<std::string, File*> byPath_;
     Read read_;
     Work work_;
+    Stamp stamp_;
     std::atomic<std::size_t> next_ = 0;
     std::atomic<bool> stopping_ = false;
     std::vector<std::future<void>> threads_;

@@ -1,8 +1,10 @@
 #include "util/files.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -32,6 +34,31 @@ std::optional<std::string> readWholeFile(const std::string& path) {
     std::ostringstream bytes;
     bytes << file.rdbuf();
     return std::move(bytes).str();
+}
+
+bool FileStamp::isSettledBefore(std::int64_t moment) const {
+    // Far more than the file system's tick, and than a read takes.
+    constexpr std::int64_t kSettled = 2'000'000'000;
+    return writtenAt < moment - kSettled && changedAt < moment - kSettled;
+}
+
+std::optional<FileStamp> stampOf(const std::string& path) {
+    struct stat status {};
+    if (::stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
+
+    const auto nanoseconds = [](const timespec& time) {
+        return static_cast<std::int64_t>(time.tv_sec) * 1'000'000'000 + time.tv_nsec;
+    };
+    return FileStamp{.device = status.st_dev,
+                     .inode = status.st_ino,
+                     .size = status.st_size,
+                     .writtenAt = nanoseconds(status.st_mtim),
+                     .changedAt = nanoseconds(status.st_ctim)};
+}
+
+std::int64_t wallClockNanoseconds() {
+    using namespace std::chrono;
+    return duration_cast<nanoseconds>(system_clock::now().time_since_epoch()).count();
 }
 
 bool writeFileAtomically(const std::string& path, std::string_view bytes) {

@@ -69,17 +69,18 @@ void ConfigsLoader::prefetch() {
     prefetched().start(
         std::move(paths),
         [](const std::string& path) { return engine::FileUtils::instance().readFile(path); },
-        parseConfiguration, kThreads);
+        parseConfiguration, kThreads,
+        [](const std::string& path) { return engine::FileUtils::instance().stampFile(path); });
 }
 
 void ConfigsLoader::loadFile(const std::string& path, Json::Value& value) {
     const engine::FileUtils& files = engine::FileUtils::instance();
     const std::string fullPath = files.fullPathForFilename(path);
-    const std::string bytes = files.readFile(fullPath).value_or("");
-    if (std::optional<Json::Value> parsed = prefetched().take(fullPath, bytes)) {
+    if (std::optional<Json::Value> parsed = prefetched().take(fullPath)) {
         value = std::move(*parsed);
         return;
     }
+    const std::string bytes = files.readFile(fullPath).value_or("");
     if (FileCipher::parseJson(bytes, value)) return;
 
     value = Json::Value();

@@ -49,12 +49,13 @@ void ResourceGroup::readAhead() {
     std::vector<std::string> sheets;
     for (const Entry& entry : units_) {
         std::string picture = entry.unit->getPictureFile();
-        if (picture.empty() || engine::TextureCache::instance().find(picture)) continue;
+        if (picture.empty()) continue;
 
-        pictures.push_back(std::move(picture));
+        // A sheet whose picture another group loaded already is still read again by its unit.
         if (std::string sheet = entry.unit->getSheetFile(); !sheet.empty()) {
             sheets.push_back(std::move(sheet));
         }
+        if (!engine::TextureCache::instance().find(picture)) pictures.push_back(std::move(picture));
     }
     engine::TextureCache::instance().prefetch(std::move(pictures));
     engine::prefetchPlistFiles(std::move(sheets));

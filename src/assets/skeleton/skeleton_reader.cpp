@@ -196,12 +196,13 @@ FilePrefetch<std::unique_ptr<SkeletonData>>& prefetched() {
 }  // namespace
 
 std::unique_ptr<SkeletonData> SkeletonReader::load(const std::string& path) {
+    if (auto built = prefetched().take(path)) return std::move(*built);
+
     const auto text = engine::FileUtils::instance().readFile(path);
     if (!text) {
         logError("Skeleton %s cannot be read", path.c_str());
         return nullptr;
     }
-    if (auto built = prefetched().take(path, *text)) return std::move(*built);
     return parse(*text, path);
 }
 
@@ -223,7 +224,8 @@ void SkeletonReader::prefetch(std::vector<std::string> paths) {
         [](const std::string& path, std::string_view text) {
             return std::optional(parse(text, path));
         },
-        kThreads);
+        kThreads,
+        [](const std::string& path) { return engine::FileUtils::instance().stampFile(path); });
 }
 
 void SkeletonReader::dropPrefetched() {

@@ -1,11 +1,21 @@
 #include "engine/render/texture_cache.h"
 
 #include <chrono>
+#include <string_view>
 
 #include "engine/services/file_utils.h"
 #include "util/log.h"
 
 namespace engine {
+namespace {
+
+/// A file that begins so is a PNG file or a damaged one, never a JPEG.
+bool hasPngSignature(std::string_view bytes) {
+    using namespace std::string_view_literals;
+    return bytes.starts_with("\x89PNG\r\n\x1a\n"sv);
+}
+
+}  // namespace
 
 TextureCache& TextureCache::instance() {
     static TextureCache cache;
@@ -15,19 +25,26 @@ TextureCache& TextureCache::instance() {
 Texture* TextureCache::addImage(const std::string& file) {
     if (Texture* cached = find(file)) return cached;
 
-    std::optional<std::string> bytes = FileUtils::instance().readFile(file);
-    if (!bytes) {
-        vh::logError("missing image %s", file.c_str());
-        return nullptr;
+    std::optional<std::string> bytes;
+    if (std::optional<Preloaded> preloaded = preloaded_.take(file)) {
+        if (preloaded->decoded) return store(file, std::move(*preloaded->decoded));
+        bytes = std::move(preloaded->bytes);
+    } else {
+        bytes = prefetched_.take(file);
     }
-    if (std::optional<std::string> plain = prefetched_.take(file, *bytes)) {
-        bytes = std::move(plain);
-    } else if (decipher_) {
-        decipher_(*bytes);
+    if (!bytes) {
+        bytes = FileUtils::instance().readFile(file);
+        if (!bytes) {
+            vh::logError("missing image %s", file.c_str());
+            return nullptr;
+        }
+        if (decipher_) decipher_(*bytes);
     }
 
-    if (decodingDeferred_) {
-        if (auto* packed = create<Texture>(*bytes)) return store(file, packed);
+    // A PNG file that its texture refuses would not decode either.
+    if (decodingDeferred_ && hasPngSignature(*bytes)) {
+        if (auto* packed = create<Texture>(std::move(*bytes))) return store(file, packed);
+        return store(file, std::nullopt);
     }
     return store(file, Image::decode(*bytes));
 }
@@ -59,13 +76,12 @@ void TextureCache::deliverLoaded() {
 void TextureCache::startDecoding(Request& request) {
     if (decodingDeferred_ || find(request.file)) return;
 
-    std::optional<std::string> bytes = FileUtils::instance().readFile(request.file);
-    if (!bytes) return;
-
-    DecipherHook decipher = decipher_;
-    if (std::optional<std::string> plain = prefetched_.take(request.file, *bytes)) {
-        bytes = std::move(plain);
-        decipher = nullptr;
+    DecipherHook decipher;
+    std::optional<std::string> bytes = prefetched_.take(request.file);
+    if (!bytes) {
+        bytes = FileUtils::instance().readFile(request.file);
+        if (!bytes) return;
+        decipher = decipher_;
     }
     auto decode = [decipher = std::move(decipher), bytes = std::move(*bytes)]() mutable {
         if (decipher) decipher(bytes);
@@ -107,6 +123,7 @@ void TextureCache::removeUnusedTextures() {
 
 void TextureCache::clear() {
     prefetched_.clear();
+    preloaded_.clear();
     requests_.clear();
     textures_.clear();
 }
@@ -123,7 +140,24 @@ void TextureCache::prefetch(std::vector<std::string> files) {
             if (decipher) decipher(plain);
             return std::optional(std::move(plain));
         },
-        kThreads);
+        kThreads, [](const std::string& file) { return FileUtils::instance().stampFile(file); });
+}
+
+void TextureCache::preload(const std::string& file) {
+    if (find(file)) return;
+
+    preloaded_.start(
+        {file}, [](const std::string& name) { return FileUtils::instance().readFile(name); },
+        [decipher = decipher_, deferred = decodingDeferred_](const std::string&,
+                                                             std::string_view bytes) {
+            Preloaded preloaded{.bytes = std::string(bytes)};
+            if (decipher) decipher(preloaded.bytes);
+            if (!deferred || !hasPngSignature(preloaded.bytes)) {
+                preloaded.decoded = Image::decode(preloaded.bytes);
+            }
+            return std::optional(std::move(preloaded));
+        },
+        1, [](const std::string& name) { return FileUtils::instance().stampFile(name); });
 }
 
 }  // namespace engine

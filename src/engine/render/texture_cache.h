@@ -51,11 +51,22 @@ public:
     /// that goes on as it is; an empty list stops it.
     void prefetch(std::vector<std::string> files);
 
+    /// Reads, deciphers and decodes a picture that is needed in a moment on another thread, so
+    /// that `addImage` finds it done, or waits for the rest. It stays apart from what `prefetch`
+    /// reads ahead.
+    void preload(const std::string& file);
+
     /// For runs that rarely rasterise: PNG files are checked but stay packed until they are, and
     /// asynchronous loads use no thread, so that each takes exactly one frame.
     void setDecodingDeferred(bool deferred) { decodingDeferred_ = deferred; }
 
 private:
+    /// A preloaded file: its plain bytes and, unless they stay packed, its pixels.
+    struct Preloaded {
+        std::string bytes;
+        std::optional<std::optional<Image>> decoded;
+    };
+
     struct Request {
         std::string file;
         LoadedCallback onLoaded;
@@ -69,6 +80,7 @@ private:
 
     /// The deciphered bytes of files read ahead.
     vh::FilePrefetch<std::string> prefetched_;
+    vh::FilePrefetch<Preloaded> preloaded_;
     std::map<std::string, RefPtr<Texture>> textures_;
     std::deque<Request> requests_;
     DecipherHook decipher_;

@@ -92,6 +92,11 @@ std::optional<std::string> FileUtils::readFile(const std::string& name) const {
     return bytes;
 }
 
+std::optional<vh::FileStamp> FileUtils::stampFile(const std::string& name) const {
+    const auto path = find(name);
+    return path ? vh::stampOf(*path) : std::nullopt;
+}
+
 void FileUtils::clearLookupCache() {
     std::lock_guard lock(mutex_);
     lookups_.clear();

@@ -6,6 +6,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "util/files.h"
+
 namespace engine {
 
 /// Finds files by their package-relative name: through the search paths, then in the package.
@@ -33,6 +35,9 @@ public:
 
     /// The bytes of a file found as above. Says nothing on failure: the caller knows if it matters.
     std::optional<std::string> readFile(const std::string& name) const;
+
+    /// The stamp of the file that `readFile` reads under that name, or nothing.
+    std::optional<vh::FileStamp> stampFile(const std::string& name) const;
 
     /// Needed after a file appears in, or leaves, a directory that shadows another.
     void clearLookupCache();

@@ -74,12 +74,13 @@ Json::Value parsePlist(std::string_view text) {
 }
 
 Json::Value readPlistFile(const std::string& name) {
+    if (std::optional<Json::Value> value = prefetched().take(name)) return std::move(*value);
+
     const auto text = FileUtils::instance().readFile(name);
     if (!text) {
         vh::logError("missing property list %s", name.c_str());
         return {};
     }
-    if (std::optional<Json::Value> value = prefetched().take(name, *text)) return std::move(*value);
     return parse(*text, name);
 }
 
@@ -90,7 +91,8 @@ void prefetchPlistFiles(std::vector<std::string> names) {
     prefetched().start(
         std::move(names),
         [](const std::string& name) { return FileUtils::instance().readFile(name); },
-        [](const std::string&, std::string_view text) { return tryParse(text); }, kThreads);
+        [](const std::string&, std::string_view text) { return tryParse(text); }, kThreads,
+        [](const std::string& name) { return FileUtils::instance().stampFile(name); });
 }
 
 }  // namespace engine

@@ -47,6 +47,30 @@ TEST_P(TextureCacheTest, LoadsPngAndJpegThroughTheDecipherHook) {
     EXPECT_EQ(look(3, 2), (Sketch{"GRR", "BYR"}));
 }
 
+TEST_P(TextureCacheTest, PreloadsAPictureAndShowsTheFileAsItIsWhenItIsAskedFor) {
+    for (auto [name, bytes] : {std::pair("a.png", writePng("a.png", {"G "})),
+                               std::pair("b.jpg", writeRedJpeg("b.jpg"))}) {
+        std::ranges::reverse(bytes);
+        files.write(name, bytes);
+    }
+    cache.setDecipherHook([](std::string& bytes) { std::ranges::reverse(bytes); });
+
+    cache.preload("b.jpg");
+    place(create<Sprite>("b.jpg"));
+
+    // Written again while, or before, the other thread reads it.
+    cache.preload("a.png");
+    std::string again = writePng("a.png", {" B"});
+    std::ranges::reverse(again);
+    files.write("a.png", again);
+    place(create<Sprite>("a.png"));
+    EXPECT_EQ(look(2, 1), (Sketch{"RB"}));
+
+    cache.preload("missing.png");
+    const ExpectedError missing("missing image");
+    EXPECT_EQ(cache.addImage("missing.png"), nullptr);
+}
+
 TEST_P(TextureCacheTest, PremultipliesAlpha) {
     Image(1, 1, {100, 50, 0, 100}).savePng(files.write("glass.png", ""));
 

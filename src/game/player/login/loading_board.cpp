@@ -6,6 +6,7 @@
 #include "assets/catalogue/catalogue.h"
 #include "assets/sprites/resource_data_helper.h"
 #include "assets/strings/localized_string.h"
+#include "engine/render/texture_cache.h"
 #include "engine/sprites/sprite.h"
 #include "game/player/model/data_manager.h"
 #include "ui/bars/switch_progress.h"
@@ -78,16 +79,22 @@ TtfLabel* createLoadingTip() {
 }
 
 LoadingBoard* LoadingBoard::addWithOpeningPicture(Node* scene) {
+    // Made first, while the picture may still be on its way.
+    auto* board = create<LoadingBoard>();
+
     // On a wide screen it grows to the sides' edges, and loses some of its foreground.
     Sprite* picture = ResourceDataHelper::createSpirte(image_ui_openning_ma);
     if (picture->getWidth() < scene->getWidth()) UIHelper::setScaleAsWidagetWidth(scene, picture);
     UIHelper::addNodeAt(scene, picture, Anchor::kTop);
 
-    auto* board = create<LoadingBoard>();
     board->setPosition((scene->getWidth() - board->getWidth()) / 2, board->progress_->getHeight());
     board->progress_->setVisible(true);
     scene->addChild(board);
     return board;
+}
+
+void LoadingBoard::preloadOpeningPicture() {
+    engine::TextureCache::instance().preload(image_ui_openning_ma.filePath());
 }
 
 bool LoadingBoard::init() {

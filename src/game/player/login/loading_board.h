@@ -18,6 +18,8 @@ class LoadingBoard : public MyWidgetLayer {
 public:
     /// Fills the scene with the title picture, and gives the board that it puts at its foot.
     static LoadingBoard* addWithOpeningPicture(engine::Node* scene);
+    /// Starts on the title picture on another thread, for the scene that is about to show it.
+    static void preloadOpeningPicture();
 
     bool init();
 

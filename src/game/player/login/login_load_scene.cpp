@@ -79,7 +79,9 @@ void startMapAssets() {
 }  // namespace
 
 void LoginLoadScene::onEnter() {
-    // Other threads read the skeletons and the tables while this one waits for the server.
+    // Other threads read the title picture, the skeletons and the tables while this one builds
+    // the screen and then waits for the server.
+    LoadingBoard::preloadOpeningPicture();
     SkeletonFactory::sharedManager()->prefetchAll();
     ConfigsLoader::prefetch();
     ProviderHelper::getInstance()->init();
