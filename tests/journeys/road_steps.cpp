@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "core/scene/scene_manager.h"
 #include "game/camp/scene/camp_layer.h"
 #include "game/guide/model/newbie_guide_mgr.h"
@@ -44,14 +46,32 @@ Json::Value won(int mapId) {
     return JsonUtil::object({{"missions", missions}, {"star", 3}});
 }
 
+namespace {
+
+/// The server names every item it hands out anew, so that an account written down from a real one
+/// never holds two pieces under one name, worn or not.
+void expectItemsNamedOnce(const Json::Value& account) {
+    std::set<std::string> names;
+    for (const char* pack : {"bag", "equip"}) {
+        for (const std::string& name :
+             JsonUtil::memberNames(JsonUtil::at(account, "items", pack))) {
+            EXPECT_TRUE(names.insert(name).second) << "two items are named " << name;
+        }
+    }
+}
+
+}  // namespace
+
 void logInAs(GameDriver& game, const std::string& account, std::initializer_list<int> wonMaps) {
+    const Json::Value belongings = JsonUtil::parse(account).value();
+    expectItemsNamedOnce(belongings);
     logIn(game, {.account = "new", .heroId = 2, .withLessons = true});
     const int id = player().getPlayerId();
     LocalGameServer& server = game.server();
     server.patchAccount(
         id, JsonUtil::object(
                 {{"items", JsonUtil::object({{"bag", 0}, {"equip", 0}})}, {"level_bonuses", 0}}));
-    server.patchAccount(id, JsonUtil::parse(account).value());
+    server.patchAccount(id, belongings);
     Json::Value missions;
     for (const int mapId : wonMaps) missions[std::to_string(mapId)] = won(mapId);
     server.patchAccount(id, JsonUtil::object({{"missions", missions}}));

@@ -63,7 +63,7 @@ constexpr const char* kAtAmberDunes = R"({
               "skills": [{"level": 1, "type": 1}, {"level": 1, "type": 16}]}],
     "items": {
         "equip": {
-            "sword1": {"item_type": 101, "level": 1, "init_level": 1, "color": 0, "look_id": 10,
+            "worn_sword": {"item_type": 101, "level": 1, "init_level": 1, "color": 0, "look_id": 10,
                 "gem": 0, "operate_state": 3, "pos_index": 0,
                 "attrs": {"base": [{"id": 31, "value": 24}], "common": [], "special": []}},
             "helmet6": {"item_type": 102, "level": 6, "init_level": 6, "color": 3, "look_id": 10,

@@ -374,7 +374,7 @@ constexpr const char* kAtBarrowDowns = R"({
                "1201": {"defence_state": -1, "level": 1, "state": 1},
                "1204": {"defence_state": -1, "level": 1, "state": 3}},
     "items": {
-        "equip": {"sword1": {"item_type": 101, "level": 1, "init_level": 1, "color": 0,
+        "equip": {"worn_sword": {"item_type": 101, "level": 1, "init_level": 1, "color": 0,
             "look_id": 10, "gem": 0, "operate_state": 3, "pos_index": 0,
             "attrs": {"base": [{"id": 31, "value": 24}], "common": [], "special": []}}},
         "bag": {
@@ -839,7 +839,7 @@ constexpr const char* kAtTheBossRush = R"({
               "skills": [{"level": 1, "type": 1}, {"level": 1, "type": 16}]}],
     "items": {
         "equip": {
-            "sword1": {"item_type": 101, "level": 1, "init_level": 1, "color": 0, "look_id": 10,
+            "worn_sword": {"item_type": 101, "level": 1, "init_level": 1, "color": 0, "look_id": 10,
                 "gem": 0, "operate_state": 3, "pos_index": 0,
                 "attrs": {"base": [{"id": 31, "value": 24}], "common": [], "special": []}}
         },
