@@ -42,6 +42,9 @@ bool LeaveProtectGuideMgr::openGuide(engine::Node* mapScene, HandOver handOver) 
     const ItemList& gifts = player().getBackpackData()->getLevelBonusItems();
     if (index >= std::ssize(gifts) || !gifts[index]) return false;
 
+    // The gift stays on the bag's list of levels' gifts, which is how the bag tells the server
+    // which level's gift it places, now or later from the list of what waits for room; that it
+    // has been offered is remembered here instead.
     gift_ = gifts[index];
     level_ = level;
     given_.insert(level);
