@@ -208,6 +208,74 @@ TEST(PvpFight, TurningBackBeforeAResumedRoundPutsTheStakeThatTheServerPaysInTheP
     EXPECT_EQ(player().getZeus(), zeus + 2);
 }
 
+// A search that the server refuses, or never answers, sends the player back to the login; the
+// fight scene that the airship was loading is shown on the way: a first round with nobody in it.
+struct LostSearch {
+    const char* name;
+    bool refused;
+    /// The search for another opponent, from the preparation against the first.
+    bool isAChange = false;
+};
+
+void PrintTo(const LostSearch& search, std::ostream* out) {
+    *out << search.name;
+}
+
+class PvpFightAfter : public testing::TestWithParam<LostSearch> {};
+
+TEST_P(PvpFightAfter, ALostSearchOffersNoRunAndUsesNoAttempt) {
+    GameDriver game;
+    logIn(game);
+    const int attempts = player().getPvpInfoData()->remainPlayTimes;
+    ASSERT_GT(attempts, 0);
+    blackboard().putValue(MyProtocal::kCampPage, CampPage::kArmy);
+    enterCamp(game);
+    game.wait(1.5f);
+
+    if (GetParam().isAChange) searchFromCamp(game);
+    game.network().forgetRequests();
+    if (GetParam().refused) {
+        game.network().reply("GetPVP", JsonUtil::object({{"ack_code", -1}}));
+    } else {
+        game.network().setHeld(true);
+    }
+    if (GetParam().isAChange) {
+        game.tap(game.find<ChangePlayerButton>());
+        if (auto* price = game.find<MessageBoxBase>()) game.tap(price->getButtonOk());
+    } else {
+        CampUI::current()->showGoToWarDialog();
+        game.tap(game.waitFor<GoToFightDialog>()->getNodeByName("pvp_node"));
+    }
+    game.waitForRequest("GetPVP");
+    // The login releases the player's data, so the attempts are counted while the fight shows.
+    bool passedTheFight = false;
+    bool offered = false;
+    bool fought = false;
+    int attemptsLeft = attempts;
+    game.waitUntil(
+        [&] {
+            if (PvpFightController::current()) {
+                passedTheFight = true;
+                attemptsLeft = player().getPvpInfoData()->remainPlayTimes;
+            }
+            offered = offered || game.find<MultPVPContinueDialog>() != nullptr;
+            fought = fought || game.find<WarResultDialog>() != nullptr;
+            return SceneManager::sharedManager()->getCurrentSceneType() == SceneType::Login;
+        },
+        "the login", 90);
+    game.network().setHeld(false);
+    EXPECT_TRUE(passedTheFight);
+    EXPECT_FALSE(offered);
+    EXPECT_FALSE(fought);
+    EXPECT_EQ(attemptsLeft, attempts);
+}
+
+INSTANTIATE_TEST_SUITE_P(PvpFight, PvpFightAfter,
+                         testing::Values(LostSearch{"Unanswered", false},
+                                         LostSearch{"Refused", true},
+                                         LostSearch{"RefusedForAnotherOpponent", true, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST(PvpFight, AContinueThatIsNotGrantedStartsNoRound) {
     GameDriver game;
     logIn(game);

@@ -75,10 +75,13 @@ void PvpFightController::initWarData(std::shared_ptr<WarInfoData> info) {
 
     FightController::initWarData(std::move(info));
 
-    // A run that is resumed at its decision has nobody left to fight in this round.
+    // A run that is resumed at its decision has nobody left to fight in this round. A fresh run
+    // without an opponent has nothing to resume: its search went unanswered, and the scene is
+    // only passed through on the way to the login.
     if (fightData_->enemyLayouts.empty()) {
         noEnemyLayout_ = true;
-        continueFlag_ = isRetry_ ? 0 : 1;
+        isUnmatched_ = round_ == 0;
+        continueFlag_ = isRetry_ || isUnmatched_ ? 0 : 1;
     }
 }
 
@@ -263,7 +266,9 @@ void PvpFightController::onMsg_WarEnd() {
     }
     if (hasEnemies) c2s_pvp_fightend();
 
-    if (getFightingType() != FightingType::PvpRevenge && round_ == 0 && !isRetryOfLast_) {
+    // An attempt goes with a fight that is reported; the server counts it with the result.
+    if (hasEnemies && getFightingType() != FightingType::PvpRevenge && round_ == 0 &&
+        !isRetryOfLast_) {
         player().getPvpInfoData()->usePvpTime();
     }
 }
@@ -311,6 +316,11 @@ void PvpFightController::restartPvp() {
 // The result
 
 void PvpFightController::showWarResultDialog() {
+    if (isUnmatched_) {
+        // Nothing was fought, won or lost. The scene that is on its way replaces this one.
+        if (!SceneManager::sharedManager()->hasPendingSwitch()) goToCampOrMap();
+        return;
+    }
     if (continueFlag_ == 1) return showContinueDialog();
 
     listStake();

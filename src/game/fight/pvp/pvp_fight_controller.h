@@ -113,6 +113,8 @@ private:
     int bonusRatio_ = 0;
 
     bool noEnemyLayout_ = false;
+    /// The first round of a fresh run came without an opponent.
+    bool isUnmatched_ = false;
     bool isRetry_ = false;
     /// A retry of the fight that the last-PvP state holds.
     bool isRetryOfLast_ = false;
