@@ -1,10 +1,12 @@
 #include <gmock/gmock.h>
 
 #include "assets/strings/localized_string.h"
+#include "core/realtime/pvp_connector.h"
 #include "game/camp/camp_stage.h"
 #include "game/camp/hud/camp_ui.h"
 #include "game/heroes/model/identify_manager.h"
 #include "game/hud/my_item_ui.h"
+#include "game/hud/pop_item.h"
 #include "game/items/equipment/item_equip.h"
 #include "game/items/kinds/item_gem.h"
 #include "game/league/model/donate_soldier_manager.h"
@@ -86,9 +88,9 @@ void stageEveryKind() {
 }
 
 template <class Record>
-Record* findRecord(const std::vector<ChatRecordPtr>& list) {
+std::shared_ptr<Record> findRecord(const std::vector<ChatRecordPtr>& list) {
     for (const ChatRecordPtr& each : list) {
-        if (auto* record = dynamic_cast<Record*>(each.get())) return record;
+        if (auto record = std::dynamic_pointer_cast<Record>(each)) return record;
     }
     return nullptr;
 }
@@ -173,7 +175,7 @@ TEST_F(ChatScreens, ARequestsBarAndDonateButtonFollowTheRequest) {
     chat().addMessageByJson(
         line(901, 2, R"({"serial": 4, "apply_popu": 1, "apply_max_popu": 20})"));
     game.runFrames(2);
-    auto* request = findRecord<ChatRequest>(chat().getLeagueList());
+    const auto request = findRecord<ChatRequest>(chat().getLeagueList());
     ASSERT_TRUE(request);
 
     RefPtr<ChatMessageItem> row = ChatMessageItem::create(nullptr);
@@ -199,6 +201,29 @@ TEST_F(ChatScreens, ARequestsBarAndDonateButtonFollowTheRequest) {
             << given.given << "/" << given.asked;
         EXPECT_EQ(row->getDonateButton()->isEnabled(), given.open) << given.donations;
     }
+}
+
+// The league's history comes again with every new link, and replaces each record of the list.
+// The grid recycles its rows, and one that a finger rests on may wait in its pool meanwhile: when
+// the finger lifts, the row still answers for the line that it showed.
+TEST_F(ChatScreens, ARowKeepsItsLineWhileTheHistoryComesAgain) {
+    ChatDailog* dialog = open();
+    chat().addMessageByJson(line(950, 0, "{}", kLeague, "Who rides to the marsh?"));
+    game.runFrames(2);
+    RefPtr<ChatMessageItem> row = ChatMessageItem::create(dialog);
+    dialog->addChild(row);
+    row->setData(chat().findChatDataById(950));
+
+    PvPconnector::SharedManager()->destoryClient();
+    game.runFrames(2);
+    chat().connectNow();
+    game.waitUntil([] { return !chat().findChatDataById(950); }, "the history anew");
+    ASSERT_FALSE(chat().isLeagueChatDataValid(row->getData()));
+
+    row->update(0.1f);
+    row->showPopBtns(row->getMessage()->convertToWorldSpace({4, 4}));
+    EXPECT_EQ(row->getData()->content, "Who rides to the marsh?");
+    EXPECT_TRUE(game.find<PopItemBtns>());
 }
 
 TEST_F(ChatScreens, RowsTakeTheHeightOfTheirText) {
@@ -551,7 +576,7 @@ TEST_F(ChatScreens, ATapOnALeagueSkillsCallOpensOneSpeedUp) {
     game.findAll<LeagueSpellSpeedupDialog>().front()->toFadeOut();
     game.waitUntilGone<LeagueSpellSpeedupDialog>();
     leagues().getMyLeague().canBoostSkill = false;
-    call->setData(findRecord<ChatLeagueSpellSpeedupData>(chat().getLeagueList()));
+    call->setData(findRecord<ChatLeagueSpellSpeedupData>(chat().getLeagueList()).get());
     game.tap(call->getButton());
     game.waitForKey("speedup_once_every_day");
     EXPECT_TRUE(game.findAll<LeagueSpellSpeedupDialog>().empty());

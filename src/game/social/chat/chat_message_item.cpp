@@ -212,9 +212,14 @@ ChatMessageItem::Growth ChatMessageItem::growthOf(const ChatDataBase& record, fl
     }
 }
 
-void ChatMessageItem::setData(ChatDataBase* record) {
-    data_ = record;
-    if (!record) return;
+void ChatMessageItem::setData(std::shared_ptr<ChatDataBase> shown) {
+    data_ = std::move(shown);
+    ChatDataBase* record = data_.get();
+    if (!record) {
+        // The spell's row counts down by itself.
+        leagueSpell_->setData(nullptr);
+        return;
+    }
 
     const RowMeasures& m = measures();
     const Type type = record->getType();
@@ -317,7 +322,7 @@ void ChatMessageItem::showRequestBars(const ChatRequest& request) {
 }
 
 ChatRequest* ChatMessageItem::getRequest() const {
-    return dynamic_cast<ChatRequest*>(data_);
+    return dynamic_cast<ChatRequest*>(data_.get());
 }
 
 std::shared_ptr<DonateSoldierData> ChatMessageItem::getDonateData() const {
@@ -345,7 +350,8 @@ void ChatMessageItem::enableDonateButton(bool on) {
 }
 
 bool ChatMessageItem::isShown() const {
-    return data_ && (chat().isLeagueChatDataValid(data_) || chat().isWorldChatDataValid(data_));
+    return data_ &&
+           (chat().isLeagueChatDataValid(data_.get()) || chat().isWorldChatDataValid(data_.get()));
 }
 
 void ChatMessageItem::update(float dt) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "ui/layout/my_widget_layer.h"
 
 namespace vh {
@@ -19,7 +21,8 @@ class SpeedUpItem;
 /// One line of the league chat: the sender with his hero, title and the age of the line, and under
 /// the text whatever the line carries: a request for soldiers with its bar and donate button, or
 /// the row of a call for help or of a shared replay. The grid recycles rows, so each `setData`
-/// replaces all that the last record left.
+/// replaces all that the last record left. A row shares its record: the chat may replace its lines
+/// while a finger still rests on one.
 class ChatMessageItem : public MyWidgetLayer {
 public:
     static ChatMessageItem* create(ChatDailog* dialog) {
@@ -30,8 +33,8 @@ public:
     /// The size that a record's row takes, measured by laying its text out.
     static engine::Size getItemSize(const ChatDataBase* record);
 
-    virtual void setData(ChatDataBase* record);
-    ChatDataBase* getData() const { return data_; }
+    virtual void setData(std::shared_ptr<ChatDataBase> shown);
+    ChatDataBase* getData() const { return data_.get(); }
     ChatDailog* getContext() const;
 
     void update(float dt) override;
@@ -77,7 +80,7 @@ private:
     bool isShown() const;
 
     WeakPtr<ChatDailog> dialog_;
-    ChatDataBase* data_ = nullptr;
+    std::shared_ptr<ChatDataBase> data_;
 
     RefPtr<MyLabel> message_, split_, time_, title_;
     RefPtr<PlayerName> name_;

@@ -79,7 +79,7 @@ void ChatMessageList::updateGridViewCellAtIndex(GridView*, GridViewCell* cell, i
 
     const auto& list = records();
     const bool shown = index >= 0 && index < std::ssize(list);
-    row->setData(shown ? list[index].get() : nullptr);
+    row->setData(shown ? list[index] : nullptr);
     row->setVisible(shown);
     // The cell is centred on its row, whose height is the record's.
     if (shown) row->setPosition(0, 0);
