@@ -13,6 +13,7 @@
 #include "game/fight/map_fights.h"
 #include "game/fight/pvp/pvp_fight_controller.h"
 #include "game/heroes/equipment/hero_viewer_dialog.h"
+#include "game/map_ui/menu_fixture.h"
 #include "game/player/model/data_manager.h"
 #include "game/player/model/last_pvp_info_data.h"
 #include "game/player/model/play_info_data.h"
@@ -275,6 +276,24 @@ INSTANTIATE_TEST_SUITE_P(PvpFight, PvpFightAfter,
                                          LostSearch{"Refused", true},
                                          LostSearch{"RefusedForAnotherOpponent", true, true}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The server counts the day's searches, which raise the price of the next one.
+TEST(PvpFight, AnotherOpponentAfterASearchFromTheMapCostsWhatTheServerAsks) {
+    GameDriver game;
+    enterMap(game);
+    menu().showGoToWarDialog();
+    game.tap(game.waitFor<GoToFightDialog>()->getNodeByName("pvp_node"));
+    awaitPreparation<PvpFightController>(game);
+    const int first = game.network().last("GetPVP").body["cost_money"].asInt();
+    game.network().forgetRequests();
+
+    game.tap(game.find<ChangePlayerButton>());
+    if (auto* price = game.find<MessageBoxBase>()) game.tap(price->getButtonOk());
+    const SentRequest second = game.waitForRequest("GetPVP");
+    EXPECT_EQ(second.reply["ack_code"], 0);
+    EXPECT_GT(second.body["cost_money"].asInt(), first);
+    awaitPreparation<PvpFightController>(game);
+}
 
 TEST(PvpFight, AContinueThatIsNotGrantedStartsNoRound) {
     GameDriver game;

@@ -79,9 +79,9 @@ void LastPvpInfoData::resetForNewDay() {
 }
 
 void LastPvpInfoData::release() {
+    // The day's count of searches stays: the server keeps it too, and prices the next search by it.
     state = State::Idle;
     enemy = {};
-    changeTimes = 0;
 }
 
 // Attempts
