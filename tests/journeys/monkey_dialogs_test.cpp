@@ -5,20 +5,27 @@
 
 #include "assets/strings/localized_string.h"
 #include "battle/headless/headless_battle.h"
+#include "battle/heroes/hero.h"
 #include "config/configs_manager.h"
 #include "core/my_protocal.h"
 #include "core/net_params.h"
 #include "core/realtime/pvp_connector.h"
 #include "core/scene/scene_manager.h"
 #include "core/shared_map_manager.h"
+#include "game/battle_ui/setup/test_hero_dialog.h"
+#include "game/battle_ui/setup_steps.h"
 #include "game/camp/camp_stage.h"
 #include "game/camp/fights/go_to_fight_dialog.h"
 #include "game/camp/hud/camp_ui.h"
+#include "game/camp/hud/page_toggle_buttons.h"
+#include "game/camp/mine/pet_treasure_message_box.h"
+#include "game/camp/model/mine_data_manage.h"
 #include "game/fight/map_fights.h"
 #include "game/fight/pvp/pvp_fight_controller.h"
 #include "game/fight/raid.h"
 #include "game/guide/model/missions/map_task_manager.h"
 #include "game/guide/tasks/tasks_dialog.h"
+#include "game/guide/widgets/new_bie_guide_soldier_gem.h"
 #include "game/heroes/backpack/backpack_dialog.h"
 #include "game/heroes/backpack/bp_lengend_grid.h"
 #include "game/heroes/backpack/package_arrange.h"
@@ -31,6 +38,7 @@
 #include "game/heroes/blacksmith/identifying_speedup_msg_box.h"
 #include "game/heroes/blacksmith/legend_compose_message_box.h"
 #include "game/heroes/blacksmith/level_box_message_box.h"
+#include "game/heroes/blacksmith/reset_boxes.h"
 #include "game/heroes/blacksmith/unidentifyed_item.h"
 #include "game/heroes/equipment/equip_migration_dialog.h"
 #include "game/heroes/equipment/hero_equip_dialog.h"
@@ -67,6 +75,7 @@
 #include "game/map_ui/menu_fixture.h"
 #include "game/map_ui/missions/map_task_result.h"
 #include "game/map_ui/objects/pumpkin_task_dialog.h"
+#include "game/map_ui/shop/map_shop.h"
 #include "game/map_ui/walk/map_power_boxes.h"
 #include "game/map_ui/walk/walk_panel.h"
 #include "game/player/model/battle_layout.h"
@@ -76,6 +85,7 @@
 #include "game/player/settings/name_change_dailog.h"
 #include "game/shop/activities/all_activities_dialog.h"
 #include "game/shop/activities/offer_pages.h"
+#include "game/shop/boxes/buy_nums_message_box.h"
 #include "game/shop/dialog/shop_dialog.h"
 #include "game/shop/goods/shop_normal_item.h"
 #include "game/shop/limited/gift_pack_dialog.h"
@@ -215,6 +225,20 @@ void loadAlone(GameDriver& game) {
     waitForScene(game, SceneType::StandAloneLoad);
 }
 
+/// The developer's set-up of that fight: the own side takes a formation led by a hero, whose
+/// sheet the set-up then opens.
+void editTheHero(GameDriver& game) {
+    loadAlone(game);
+    FightController& fight = awaitPreparation(game);
+    openSetup(game, fight);
+    chooseFormation(game, Side::Left, 12);
+    openSetup(game, fight);
+    const Hero& hero = *fight.getOwnArmy().getHero();
+    game.tapText(std::to_string(hero.getClassType()->id()) + " " +
+                 std::to_string(hero.getInfo().left) + " " + std::to_string(hero.getInfo().bottom));
+    game.waitFor<TestHeroDialog>();
+}
+
 /// The veteran in his camp, who opens a dialog of the HUD there.
 CampUI& inCamp(GameDriver& game, const LoginOptions& options = {}) {
     logIn(game, options);
@@ -258,6 +282,26 @@ void searchARival(GameDriver& game) {
                    "the search or its question");
     if (auto* question = game.find<MessageBoxBase>()) game.tap(question->getButtonOk());
     awaitPreparation<PvpFightController>(game);
+}
+
+/// The first search of the mines finds a townsman's, whose products the player asks about.
+void eyeATownsmansMine(GameDriver& game) {
+    choose(game, "mine_node");
+    waitForScene(game, SceneType::Mine);
+    game.wait(1.5f);
+    const auto pressToggle = [&](int index) {
+        waitForGround(game);
+        const engine::Node& button = *CampUI::current()->getToggleButtons()->getButton(index);
+        game.tap(button.convertToWorldSpace({button.getWidth() / 2, button.getHeight() / 2}));
+    };
+    const int page = campGround().getCurPage();
+    pressToggle(1);
+    if (auto* question = game.find<MessageBoxBase>()) game.tap(question->getButtonOk());
+    game.waitUntil([&] { return MineDataManage::sharedManager()->isOtherPlayerMine(page); },
+                   "a townsman's mine");
+    settle(game);
+    pressToggle(2);
+    game.waitFor<PetTreasureMessageBox>();
 }
 
 void takeOnATask(GameDriver& game) {
@@ -384,6 +428,27 @@ void renameTheHero(GameDriver& game) {
     game.waitFor<NameChangeDailog>();
 }
 
+/// A sword in the bag, raised two levels above the 10 that it came with, and the question of what
+/// its reset gives back.
+void resetAWeapon(GameDriver& game) {
+    logIn(game, {.patch = R"({"items": {"bag": {"raised": {
+        "item_type": 101, "color": 2, "look_id": 20, "level": 12, "init_level": 10, "gem": 0,
+        "operate_state": 3, "pos_index": 35, "attrs": {"base": [{"id": 31, "value": 24}],
+        "common": [{"id": 0, "value": 120}], "special": []}}}}})"});
+    enterCamp(game);
+    game.wait(1.5f);
+    BackpackDialog& dialog = openBackpack(game, *CampUI::current());
+    act(game, dialog, 35, "reset_equip");
+    game.waitFor<ResetEquipMessageBox>();
+}
+
+/// The reset made, and what came back shown.
+void finishAReset(GameDriver& game) {
+    resetAWeapon(game);
+    game.tap(waitForBox<ResetEquipMessageBox>(game).getButtonOk());
+    game.waitFor<CompleteResetMessageBox>();
+}
+
 /// A full bag, and a piece of equipment to pick up on the map.
 void findNoRoom(GameDriver& game) {
     logIn(game);
@@ -432,6 +497,20 @@ void buyFromTheLeague(GameDriver& game) {
     game.tap(piece);
     game.tapKey("purchase");
     game.waitFor<ConsumeMessage3Box>();
+}
+
+/// Five potions on offer in the league's shop: the question is how many, paid in contribution.
+void buyPotionsFromTheLeague(GameDriver& game) {
+    inCamp(game, {.patch = R"({"items": {"bag": {
+        "earned": {"item_type": 1907, "count": 300, "pos_index": 35}}}})"});
+    CampUI::current()->startLeagueArmy();
+    LeagueShopDialog& shop = waitForBox<LeagueShopDialog>(game);
+    game.waitForKey("free");
+    ShopNormalItem* potions = shop.getGrid()->ItemAtIndex(0);
+    game.tap(potions);
+    game.tap(potions);
+    game.tapKey("purchase");
+    game.waitFor<BuyNumsMessageBoxWithContribution>();
 }
 
 void signUpForWar(GameDriver& game) {
@@ -561,6 +640,15 @@ void winAtTheSlots(GameDriver& game) {
 
 // The map's boxes and the login's
 
+/// Until Amber Dunes is won, its fights lend troops with gems, and the first round opens with a
+/// page on what their gem does. The veteran won it long ago; the map is open again for him.
+void readAGemPage(GameDriver& game) {
+    visitMap(game, 6);
+    MapHelper::_mapconf[6].state = MapState::Open;
+    MapHelper::switch2FightAt(entity(MapItemType::creep).getID(), {});
+    game.waitFor<NewBieGuideSoldierGem>(60);
+}
+
 /// A player who has no healers yet today hears what they would cost.
 void askAboutHealers(GameDriver& game) {
     enterMap(game, {.patch = R"({"healer": {"client_updated_at": ""}})"});
@@ -636,6 +724,7 @@ const DialogStart kStarts[] = {
     {"PowerRefill", askForPoints},
     {"Replay", watchAReplay},
     {"StandAloneLoading", loadAlone, true},
+    {"DeveloperHero", editTheHero, true},
     // The hero and his things
     {"Bag",
      [](GameDriver& game) {
@@ -726,6 +815,7 @@ const DialogStart kStarts[] = {
          choose(game, "mine_node");
          waitForScene(game, SceneType::Mine);
      }},
+    {"MineLoot", eyeATownsmansMine},
     {"Pvp", searchARival},
     {"TaskFight", takeOnATask},
     // Offers
@@ -758,11 +848,14 @@ const DialogStart kStarts[] = {
     {"SpeedUp", hurryAForging},
     {"LevelBox", openALevelBox},
     {"PackageArrange", findNoRoom},
+    {"Reset", resetAWeapon},
+    {"ResetComplete", finishAReset},
     {"LegendCompose", composeALegend},
     {"Rename", renameTheHero},
     {"Migration", borrowALook},
     // The league's boxes
     {"LeaguePurchase", buyFromTheLeague},
+    {"LeagueQuantity", buyPotionsFromTheLeague},
     {"SkillSpeedUp", hurryASkill},
     {"WarSignUp", signUpForWar},
     {"WarRules", readTheWarsRules},
@@ -783,6 +876,12 @@ const DialogStart kStarts[] = {
          game.waitFor<AddedValueSalesDialog>();
      }},
     {"Update", offerAnUpdate},
+    {"GemLesson", readAGemPage},
+    {"MapShop",
+     [](GameDriver& game) {
+         walkUpTo(game, 2, MapItemType::pumpkin_store);
+         game.waitFor<mapShop>();
+     }},
 };
 
 class MonkeyInDialogs : public testing::TestWithParam<DialogStart> {};
