@@ -1,6 +1,7 @@
 """What the result of any fight does to the account."""
 
-from features import _achievements, _army, _daily, _goods, _hero, _purse, _spells, pets
+from features import (_achievements, _army, _daily, _goods, _hero, _purse, _spells, double_experience,
+                      pets)
 from features._achievements import Achievement
 from features._daily import Daily
 from features._items import HP_POTION, MP_POTION, Bag
@@ -51,7 +52,10 @@ def count_kills(call):
 
 def grant(call, *, exp=0, money=0, zeus=0, gvg_medal=0):
     """Returns the members that tell the client."""
-    exp *= 2 if _goods.current_operation(call, DOUBLE_EXPERIENCE) is not None else 1
+    # The event and a tome each double it, as the result shows, and together they double it once.
+    doubled = double_experience.seconds_left(call) > 0 or \
+        _goods.current_operation(call, DOUBLE_EXPERIENCE) is not None
+    exp *= 2 if doubled else 1
     money *= 2 if _goods.current_operation(call, DOUBLE_COINS) is not None else 1
 
     old_level = _hero.level(call)

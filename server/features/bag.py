@@ -1,7 +1,7 @@
 """The bag: what the login says of the player's items, and housekeeping."""
 
 from base import Refusal, login_members, operation, seed
-from features import _achievements
+from features import _achievements, double_experience
 from features._items import GRID_LIMIT, Bag
 from features._maps import max_action_points, set_action_points
 
@@ -65,19 +65,24 @@ def open_grids(call, op):
 
 
 # Consumables used from the bag. Their effects run on the client, which keeps the timers in the
-# state that it uploads; the bag gives up one of them.
-USED_TYPES = {9: range(207, 210), 10: range(210, 213), 12: range(213, 216), 13: range(219, 222),
-              14: range(1800, 1900)}
+# state that it uploads; the bag gives up one of them. The tome's time is kept here too, since the
+# fights that it doubles are paid here.
+DOUBLE_EXPERIENCE = 9
+USED_TYPES = {DOUBLE_EXPERIENCE: range(207, 210), 10: range(210, 213), 12: range(213, 216),
+              13: range(219, 222), 14: range(1800, 1900)}
 
 
 @operation(OPS, *USED_TYPES)
 def use_item(call, op):
     bag = Bag(call)
     guid = op.text("item_guid")
-    if bag.get(guid)["item_type"] not in USED_TYPES[op["op"]]:
+    item_type = bag.get(guid)["item_type"]
+    if item_type not in USED_TYPES[op["op"]]:
         raise Refusal(f"that item cannot be used by op {op['op']}")
     bag.remove(guid, 1)
-    if op["op"] == 13:
+    if op["op"] == DOUBLE_EXPERIENCE:
+        double_experience.lengthen(call, item_type)
+    elif op["op"] == 13:
         set_action_points(call, min(op.int("action_point", low=0), max_action_points(call)))
     elif op["op"] == 14:
         op.int("formation_id")

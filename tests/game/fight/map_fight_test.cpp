@@ -15,6 +15,7 @@
 #include "game/fight/map/map_fight_controller.h"
 #include "game/fight/map_fights.h"
 #include "game/guide/widgets/new_bie_guide_soldier_gem.h"
+#include "game/heroes/bag_steps.h"
 #include "game/items/tables/item_configs.h"
 #include "game/map/model/map_helper.h"
 #include "game/map/model/map_units_data.h"
@@ -153,6 +154,14 @@ TEST(MapFight, ABeginnerFightsAgainForFreeAndRisesALevel) {
 
 /// A hero up to level 8 is paid a map fight's coins twice, which the result shows as half the
 /// sum with a sign for two; from level 9 on, counted after the fight, the enemy's own sum.
+/// How many of the result's rewards read as half their sum with the sign for two.
+long signsForTwo(GameDriver& game, WarResultDialog& result) {
+    const engine::SpriteFrame* sign = engine::SpriteFrameCache::instance().find("icon_doubletimes");
+    return std::ranges::count_if(
+        game.findAll<engine::Sprite>(&result),
+        [sign](engine::Sprite* each) { return each->getSpriteFrame() == sign; });
+}
+
 struct CoinsOfAFight {
     const char* name;
     int heroLevel;
@@ -192,17 +201,71 @@ TEST_P(CoinsOfAFightAt, AYoungHerosCoinsAreDoubledAsTheResultSays) {
     EXPECT_EQ(player().getCoin(), coins + fight.factor * money);
     EXPECT_EQ(storedAccount(game)["player_info"]["money"], player().getCoin());
     EXPECT_TRUE(game.showsText(std::to_string(money), &result));
-    const engine::SpriteFrame* sign = engine::SpriteFrameCache::instance().find("icon_doubletimes");
-    EXPECT_EQ(std::ranges::count_if(
-                  game.findAll<engine::Sprite>(&result),
-                  [sign](engine::Sprite* each) { return each->getSpriteFrame() == sign; }),
-              fight.factor == 2 ? 1 : 0);
+    EXPECT_EQ(signsForTwo(game, result), fight.factor == 2 ? 1 : 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(MapFight, CoinsOfAFightAt,
                          testing::Values(CoinsOfAFight{"LevelOne", 1, false, 2},
                                          CoinsOfAFight{"LevelEight", 8, false, 2},
                                          CoinsOfAFight{"LevelEightRisingToNine", 8, true, 1}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+/// A tome of double experience is read in the bag; the server keeps its hour, which the next login
+/// counts down from, and pays each fight in it twice the enemy's experience, as the result shows.
+/// The hero is past the young's doubled coins, so that only the experience reads "x2".
+struct TomeFight {
+    const char* name;
+    bool timeIsUp;
+};
+
+void PrintTo(const TomeFight& fight, std::ostream* out) {
+    *out << fight.name;
+}
+
+class ExperienceOfAFight : public testing::TestWithParam<TomeFight> {};
+
+TEST_P(ExperienceOfAFight, IsDoubledAsTheResultSaysWhileATomesTimeRuns) {
+    constexpr int kSmallTome = 207;
+    const TomeFight& fight = GetParam();
+    GameDriver game;
+    logIn(game, {.account = "new", .patch = R"({"hero": {"level": 9}, "items": {"bag": {
+                     "tome": {"item_type": 207, "count": 1, "pos_index": 0}}}})"});
+    game.showEmptyScene();
+    auto* bag = openDialog<BackpackDialog>(false);
+    game.wait(1);
+    act(game, *bag, 0, "use");
+    game.tap(game.waitFor<MyMessageBoxBig>()->getButtonOk());
+    game.waitUntilGone<MyMessageBoxBig>();
+    settleRequests(game);
+
+    const int hour = ItemConfigs::sharedConfigs().itemCdPrices.at(kSmallTome).cd;
+    ASSERT_GT(hour, 60);
+    const int later = fight.timeIsUp ? hour : 60;
+    game.server().advanceClock(later);
+    logInAgain(game);
+    EXPECT_NEAR(player().expDoubleRemain, static_cast<float>(hour - later), 1);
+
+    travelTo(game, 1);
+    const int before = player().getXp();
+    const int creep = attack(MapItemType::creep);
+    const int exp = MapData::instance().tables().getEnemyReward(creep).exp;
+    ASSERT_GT(exp, 0);
+
+    auto& battle = awaitPreparation(game);
+    startBattle(game, battle);
+    breakWall(game, battle.getEnemyArmy());
+    WarResultDialog& result = awaitResult(game);
+
+    EXPECT_EQ(player().getLevel(), 9);
+    EXPECT_EQ(player().getXp(), before + (fight.timeIsUp ? 1 : 2) * exp);
+    EXPECT_EQ(storedAccount(game)["hero"]["exp"], player().getXp());
+    EXPECT_TRUE(game.showsText(std::to_string(exp), &result));
+    EXPECT_EQ(signsForTwo(game, result), fight.timeIsUp ? 0 : 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(MapFight, ExperienceOfAFight,
+                         testing::Values(TomeFight{"AMinuteAfterReadingATome", false},
+                                         TomeFight{"WhenItsTimeIsUp", true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 /// What a map lends for its first fight until it is won.

@@ -1,0 +1,23 @@
+"""The tomes of double experience: the server keeps their time, so that a fight pays what its
+result shows, and a new login counts down from what is left."""
+
+from base import login_members
+from features import _purse
+
+FIRST_TOME, LAST_TOME = 207, 209
+
+
+def lengthen(call, item_type):
+    """A tome read now adds its hours to what is left of the last one."""
+    tomes = _purse.camp_table(call)["other"]["item_exp_double"]
+    seconds = tomes.get(str(item_type), {}).get("cd", 0)
+    call.account["exp_double_until"] = max(call.account.get("exp_double_until", 0), call.now) + seconds
+
+
+def seconds_left(call):
+    return max(call.account.get("exp_double_until", 0) - call.now, 0)
+
+
+@login_members
+def time_left(call):
+    return {"exp_double_cd": seconds_left(call)}
