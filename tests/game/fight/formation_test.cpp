@@ -17,6 +17,7 @@
 #include "game/camp/defence/camp_formation.h"
 #include "game/camp/hud/camp_ui.h"
 #include "game/camp/mine/pet_treasure_message_box.h"
+#include "game/camp/model/mine_data.h"
 #include "game/camp/model/mine_data_manage.h"
 #include "game/fight/formation/set_layout_controller.h"
 #include "game/fight/model/defence.h"
@@ -177,13 +178,16 @@ struct MineStandIn : StandInScene {
     bool init() { return true; }
 };
 
-/// The editor of the first mine, which the player holds.
-const SetLayoutController& openMineDefence(GameDriver& game) {
+/// The editor of the first mine, which the player holds; `arrange` may change what the game knows
+/// of that mine first.
+const SetLayoutController& openMineDefence(
+    GameDriver& game, const std::function<void(MineData& mine)>& arrange = nullptr) {
     logIn(game);
     Json::Value mines = game.server().account(player().getPlayerId())["mine_data"];
     mines["mines"][0]["player"]["player_id"] = player().getPlayerId();
     game.server().patchAccount(player().getPlayerId(), JsonUtil::object({{"mine_data", mines}}));
     logInAgain(game);
+    if (arrange) arrange(*MineDataManage::sharedManager()->getMineDataByPage(0));
 
     SceneHooks& hooks = SceneManager::sharedManager()->hooks();
     hooks.makeScene = [make = hooks.makeScene](SceneType type) {
@@ -205,6 +209,27 @@ SCREEN_TEST(Defence, OfAMineStartsFromItsBaseFormationAndIsSavedOnClosing) {
     game.tap(editor.getCloseButton());
     EXPECT_EQ(game.waitForRequest("UpdateMine").reply["mine"]["formation"].size(), guards);
     waitForScene(game, SceneType::Mine);
+}
+
+TEST(Defence, OfAMineOfAnUnknownTypeHasItsMonstersAtTheLevelThatIsFought) {
+    GameDriver game;
+    const SetLayoutController& editor = openMineDefence(game, [](MineData& mine) {
+        mine.mineType = 999;
+        mine.robbedTimes = 3;
+        // Held by no one yet: guarded by the monsters that its creeps' formation has.
+        mine.layout.reset();
+        mine.defenderFormationBaseId = mine.creepFormationId;
+    });
+    const MineData& mine = *MineDataManage::sharedManager()->getMineDataByPage(0);
+    const int fought = MineDataManage::sharedManager()->getCreepLevel(mine);
+
+    int monsters = 0;
+    for (const Unit* unit : editor.getOwnArmy().getAllUnits()) {
+        if (!unit->getClassType()->isMonster()) continue;
+        ++monsters;
+        EXPECT_EQ(unit->getInfo().level, fought) << unit->getClassType()->name();
+    }
+    EXPECT_GT(monsters, 0);
 }
 
 /// Closes the editor after `meanwhile` has changed the mines on the server; the reply's code.

@@ -84,12 +84,11 @@ void letSpeak(const RenderUnit& guard) {
     }
 }
 
-/// A mine's monsters grow with every robbery.
+/// A mine's monsters grow with every robbery, by the one rule that the mine's board and its fight
+/// follow too, so that the defence is edited at the level that is fought.
 int getMonsterLevel(const MineData& mine, const ClassType* monster) {
-    const MineTypeConfig* config =
-        MineDataManage::sharedManager()->getMineConfig().queryMineConfigByType(mine.mineType);
-    const int level = (config ? config->creepBaseLevel : 1) + mine.robbedTimes;
-    return std::min(level, BattleConfigs::sharedConfigs().getClassMaxLevel(monster));
+    return std::min(MineDataManage::sharedManager()->getCreepLevel(mine),
+                    BattleConfigs::sharedConfigs().getClassMaxLevel(monster));
 }
 
 }  // namespace
