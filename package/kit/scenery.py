@@ -128,8 +128,10 @@ def flag(height, fill):
     return drawing(Stamp(pennant(fill, height * 0.5), 1, 6 - height), pole(height))
 
 
-def tent(width, fill):
-    shape = drawing(Stamp(flag(26, fill), 0, -66),
+def tent(width, fill, ridge_flag=True):
+    """`ridge_flag` flies a small flag from the ridge, for a tent without a banner of its own."""
+    tip = [Stamp(flag(26, fill), 0, -66)] if ridge_flag else []
+    shape = drawing(*tip,
                     Shape("M-44 -32 L44 -32 L50 0 Q0 7 -50 0 Z", (CREAM, "#dcc48e")),
                     Shape("M0 -32 Q-4 -10 -17 3 L17 3 Q4 -10 0 -32 Z", WELL),
                     Shape("M0 -70 Q-20 -44 -50 -32 Q0 -20 50 -32 Q20 -44 0 -70 Z", fill),

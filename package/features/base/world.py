@@ -158,7 +158,10 @@ def gain():
 
 def camp():
     """The enemy's colours come first."""
-    rig = prop(scenery.tent(130, STONE)).bone("pole", scenery.pole(120), at=(58, 6), z=-1)
+    # The banner is the camp's flag, so the tent's ridge flies none: the tent stays low enough to
+    # stand clear of the map's top row of buttons on a first view.
+    rig = prop(scenery.tent(130, STONE, ridge_flag=False)).bone("pole", scenery.pole(120), at=(58, 6),
+                                                            z=-1)
     rig.bone("flag", scenery.pennant(RED, 52), scenery.pennant(BLUE, 52), at=(59, 116), z=-1)
     rig.bone("symble", icon("💀", 18), icon("⚜", 18), parent="flag", at=(20, -16))
     return add_motion(rig, "animation stand", flag=grow(1, (0.88, 1), 1, smooth=True))

@@ -166,6 +166,15 @@ Vec2 ResourcesUI::getBuffRowEndWorldPos() const {
     return widget("buffs")->convertToWorldSpace({buffs_->getViewSize().width, 0});
 }
 
+float ResourcesUI::getBuffBandHeight() const {
+    return widget("buffs")->getHeight();
+}
+
+void ResourcesUI::moveBuffRow(const Node& space, Vec2 nearEnd) {
+    WidgetLayout* band = widget("buffs");
+    band->setPosition(band->getParent()->convertToNodeSpace(space.convertToWorldSpace(nearEnd)));
+}
+
 // Following the player
 
 void ResourcesUI::syncData(bool animated) {

@@ -38,6 +38,10 @@ public:
     engine::Vec2 getZeusIconWorldPos() const { return zeusIconWorldPos_; }
     engine::Vec2 getXpIconWorldPos() const { return xpIconWorldPos_; }
     engine::Vec2 getBuffRowEndWorldPos() const;
+    /// The band under the board that the buffs stand in; an owner that needs the room takes it
+    /// and stands the buffs elsewhere, with their near end at `nearEnd` of its own space.
+    float getBuffBandHeight() const;
+    void moveBuffRow(const engine::Node& space, engine::Vec2 nearEnd);
     void calcZeusCoinIconWorldPos();
     /// Rolls the numbers, as the first reward lands.
     void startStuffFlyAnima();

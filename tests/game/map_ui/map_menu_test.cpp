@@ -1,15 +1,20 @@
 #include <gtest/gtest.h>
 
 #include "app/native_entries.h"
+#include "assets/skeleton/skeleton.h"
 #include "assets/strings/localized_string.h"
 #include "core/my_protocal.h"
 #include "core/scene/scene_manager.h"
 #include "engine/input/touch_dispatcher.h"
 #include "engine/sprites/sprite.h"
+#include "game/hud/buff_list.h"
+#include "game/hud/pop_item.h"
 #include "game/hud/request_union_solider_dialog.h"
 #include "game/hud/resources_ui.h"
 #include "game/league/model/donate_soldier_manager.h"
 #include "game/league/model/league_war_data_manage.h"
+#include "game/map/buildings/map_camp.h"
+#include "game/map/map_walks.h"
 #include "game/map/model/map_helper.h"
 #include "game/map_ui/boxes/map_info_popup.h"
 #include "game/map_ui/menu/league_war_vs_board.h"
@@ -22,6 +27,8 @@
 #include "platform/java/java_bridge.h"
 #include "support/test_java.h"
 #include "ui/dialogs/tips_boxes.h"
+#include "ui/layout/ui_helper.h"
+#include "util/hstring.h"
 #include "util/json_util.h"
 
 namespace vh::test {
@@ -120,6 +127,98 @@ TEST(MapMenu, ThePanelsKeepTheirTapsFromTheRoadBeneathThem) {
         }
         game.wait(0.5f);
     }
+}
+
+/// Where a figure of the map is drawn in the window: its box stands on its feet.
+engine::Rect figureInWindow(const Skeleton& figure) {
+    const engine::Size size = figure.getSize();
+    const engine::Vec2 feet = figure.getPosition();
+    const engine::Node& board = *figure.getParent();
+    const engine::Vec2 low = board.convertToWorldSpace({feet.x - size.width / 2, feet.y});
+    const engine::Vec2 high =
+        board.convertToWorldSpace({feet.x + size.width / 2, feet.y + size.height});
+    return {low.x, low.y, high.x - low.x, high.y - low.y};
+}
+
+std::string describe(const engine::Rect& box) {
+    return HString::format("(%.0f, %.0f) to (%.0f, %.0f)", box.minX(), box.minY(), box.maxX(),
+                           box.maxY());
+}
+
+bool overlap(const engine::Rect& one, const engine::Rect& other) {
+    const engine::Size shared = one.intersection(other).size;
+    return shared.width > 0 && shared.height > 0;
+}
+
+// The first map opens on the start tent, which stands in the window's top-left quarter, under the
+// top bar and the row of buttons that hangs from it.
+SCREEN_TEST(MapMenu, TheTopButtonsKeepClearOfTheStartTentOnTheFirstMap) {
+    enterMap(game, {.account = "new"});
+    ASSERT_EQ(MapHelper::fightingID, 1);
+    auto* camp = dynamic_cast<MapItemForHeroAction*>(board().getCamp());
+    ASSERT_TRUE(camp);
+    menu().checkNotify();
+    game.runFrames(2);
+    game.screenshot("map_ui/first_map_menu");
+
+    std::vector<std::pair<std::string, engine::Rect>> camps = {
+        {"the tent", figureInWindow(*camp->getSkeleton())}};
+    if (const engine::Node* tip = camp->getChildByTag(MapCamp::kTipTag);
+        tip && tip->isVisibleInTree()) {
+        camps.emplace_back("its news", tip->getWorldBoundingBox());
+    }
+    ResourcesUI& bar = *menu().getResourcesUI();
+    std::vector<std::pair<std::string, const engine::Node*>> menuParts = {
+        {"the bar's board", bar.widget("resourceInfo")},
+        {"the bar's hero", bar.widget("heroIcon")}};
+    for (const engine::Node* child : menu().getChildren()) {
+        if (dynamic_cast<const RectButton*>(child) && child->isVisibleInTree()) {
+            menuParts.emplace_back("the button of tag " + std::to_string(child->getTag()), child);
+        }
+    }
+    for (const auto& [what, part] : menuParts) {
+        for (const auto& [thing, box] : camps) {
+            EXPECT_FALSE(overlap(part->getWorldBoundingBox(), box))
+                << what << " at " << describe(part->getWorldBoundingBox()) << " covers " << thing
+                << " at " << describe(box);
+        }
+    }
+}
+
+// The row of buttons has risen into the bar's band, so the buffs stand at its far end, clear of
+// the buttons and of the panel in the other corner, and still answer a tap.
+SCREEN_TEST(MapMenu, TheBuffsStandAtTheEndOfTheTopRow) {
+    enterMap(game);
+    player().protectRemain = 7300;
+    player().expDoubleRemain = 600;
+    player().recruitBoostRemain = 900;
+    game.runFrames(2);
+    game.screenshot("map_ui/buffs");
+
+    ResourcesUI& bar = *menu().getResourcesUI();
+    std::vector<BuffItem*> buffs = game.findAll<BuffItem>(&bar);
+    ASSERT_EQ(buffs.size(), 3u);
+    std::vector<const engine::Node*> others = {menu().getWalkPanel(), bar.widget("resourceInfo")};
+    for (const engine::Node* child : menu().getChildren()) {
+        if (dynamic_cast<const RectButton*>(child) && child->isVisibleInTree()) {
+            others.push_back(child);
+        }
+    }
+    for (const BuffItem* buff : buffs) {
+        const engine::Rect box = buff->getWorldBoundingBox();
+        const engine::Rect window(0, 0, static_cast<float>(UIHelper::getVisibleWidth()),
+                                  static_cast<float>(UIHelper::getVisibleHeight()));
+        EXPECT_TRUE(window.contains(box.origin) && window.contains({box.maxX(), box.maxY()}))
+            << describe(box);
+        for (const engine::Node* other : others) {
+            EXPECT_FALSE(overlap(box, other->getWorldBoundingBox()))
+                << "a buff at " << describe(box) << " covers "
+                << describe(other->getWorldBoundingBox());
+        }
+    }
+
+    game.tap(buffs.front());
+    EXPECT_TRUE(game.waitFor<PopItemDesc>());
 }
 
 TEST(MapMenu, OnlyAPlayerWithACampGoesBackToIt) {

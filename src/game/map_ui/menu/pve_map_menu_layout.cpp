@@ -163,10 +163,15 @@ void PvEMapMenu::addPanels() {
     }
 }
 
+// The bar keeps a band under its board for the buffs, empty more often than not. A row hung below
+// that reaches the middle of the window, where a map's first view has the start tent (the view is
+// centred on the tent, and held at the map's edge), so the row rises into the band and the buffs
+// stand at its far end.
 void PvEMapMenu::addTopButtons() {
     miniMap_ = addButton(smallButton(image_mini_map_new),
                          {this, &PvEMapMenu::menuMiniMapSwitchCallBack}, kMiniMapTag, "bt_minimap");
     putInColumn(Corner::LeftTop, 5, 2, {resources_, miniMap_});
+    UIHelper::moveNode(miniMap_, {0, resources_->getBuffBandHeight()});
     if (MapHelper::hasNewSpecialMapCanEnter()) {
         miniMap_->showInfo(MapHelper::getNewSpecialMapCanEnterContent(), kSpecialMapNoteTime);
     }
@@ -189,6 +194,10 @@ void PvEMapMenu::addTopButtons() {
     purchaseZeus_ = append(smallButton(*zeus), {this, &PvEMapMenu::menuStartShopCallback});
     purchaseZeus_->getCenterImage()->setScale(0.8f);
     UIHelper::moveNode(purchaseZeus_->getCenterImage(), {0, 10});
+
+    const Rect end = last->getBoundingBox();
+    resources_->moveBuffRow(
+        *this, {end.maxX() + kTopRowGap, end.center().y - resources_->getBuffBandHeight() / 2});
 }
 
 void PvEMapMenu::addSpreadButtons() {
