@@ -99,14 +99,14 @@ strings({
     "guide_11_5": "Pay the gems, and the work is done at once.",
     "guide_11_6": "Finished! Collect the piece.",
     "guide_11_7": "Here it is. Close this to take it along.",
-    "guide_11_8": "Now let your hero wear it. Let us go and see him.",
+    "guide_11_8": "Now let your hero wear it. Let us go and see how it looks.",
     "guide_11_9": "Tap the equipment button.",
     "guide_11_10": "Tap the new piece, and put it on.",
 })
 
 # The first gem set in a worn piece, on the way out of map 6
 strings({
-    "guide_inlay_5": "Tap your hero's portrait to see what he wears.",
+    "guide_inlay_5": "Tap your hero's portrait to see all that your hero wears.",
     "guide_inlay_6_1": "Your weapon has room for a gem. Tap it.",
     "guide_inlay_6_2": "This piece has room for a gem. Tap it.",
     "guide_inlay_7": "Set a gem in it.",

@@ -38,7 +38,7 @@ strings({
 
     "barrack_Camp": "Barracks",
     "barrack_Camp_info": "%d soldiers are ready to march with you: %s.",
-    "barracks_map_tips": "Your hero leads only as many troops as his leadership allows. "
+    "barracks_map_tips": "Your hero's leadership sets how many troops can march along. "
                          "New soldiers take time to train.",
     "BarrackOnEnough": "The bunks are empty. New soldiers are in training.",
     "cost": "Cost",
