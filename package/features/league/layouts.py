@@ -22,12 +22,12 @@ shared(area("my_league", *TAB, column(
     gap=8)))
 
 shared(area("my_league_item", ROW, 64, row(
-    area("rank", 56, 48), area("split", 3, 48), area("icon", 60, 60), area("name", 150, 40),
-    area("position", 84, 40), area("medal", 100, 40), area("give", 96, 40), area("give_label", 64, 40),
-    area("get", 96, 40), area("get_label", 64, 40), gap=4, pad=(2, 8))))
+    area("rank", 56, 48), area("split", 3, 48), area("icon", 70, 64), area("name", 150, 40),
+    area("position", 84, 40), area("medal", 100, 40), area("give", 91, 40), area("give_label", 64, 40),
+    area("get", 92, 40), area("get_label", 64, 40), gap=4, pad=(2, 8))))
 
 shared(area("view_league_member_item", ROW, 64, row(
-    area("rank", 56, 48), area("split", 3, 48), area("icon", 60, 60), area("name", 180, 40),
+    area("rank", 56, 48), area("split", 3, 48), area("icon", 70, 64), area("name", 180, 40),
     area("league", 170, 40), area("position", 110, 40), area("medal", 130, 40), gap=6, pad=(2, 8))))
 
 # Finding and founding

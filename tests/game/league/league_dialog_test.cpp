@@ -5,6 +5,7 @@
 #include "game/camp/camp_stage.h"
 #include "game/camp/hud/camp_ui.h"
 #include "game/heroes/equipment/hero_viewer_dialog.h"
+#include "game/hud/rank_icon.h"
 #include "game/league/applicants/league_deal_ask_join_tab_item.h"
 #include "game/league/army/league_army_tab_item.h"
 #include "game/league/banner/change_banner_message_box.h"
@@ -15,6 +16,7 @@
 #include "game/league/league_steps.h"
 #include "game/league/manage/league_manage_dialog.h"
 #include "game/league/manage/league_manage_tab_item.h"
+#include "game/league/manage/league_member_item.h"
 #include "game/league/model/league_manager.h"
 #include "game/league/viewer/league_viewer_dialog.h"
 #include "game/player/model/data_manager.h"
@@ -38,6 +40,19 @@ constexpr const char* kNewcomer =
 LeagueManageDialog& openLeagueDialog(GameDriver& game) {
     CampUI::current()->startLeagueManage(true);
     return waitForBox<LeagueManageDialog>(game);
+}
+
+/// A member's badge, crown and all, stands inside the member's row, where its list cannot cut it.
+template <class Row>
+void expectBadgesInsideTheirRows(GameDriver& game) {
+    const std::vector<Row*> rows = game.findAll<Row>();
+    ASSERT_FALSE(rows.empty());
+    for (Row* row : rows) {
+        const engine::Rect room = row->getWorldBoundingBox();
+        const engine::Rect badge = game.find<RankIcon>(row)->getWorldBoundingBox();
+        EXPECT_TRUE(room.contains(badge.origin) && room.contains({badge.maxX(), badge.maxY()}))
+            << "a badge " << badge.size.height << " high in a row " << room.size.height << " high";
+    }
 }
 
 void viewLeague(GameDriver& game, const std::string& name) {
@@ -90,6 +105,7 @@ SCREEN_TEST(LeagueDialogTest, ANewcomerLooksJoinsLeavesAndFounds) {
 
     viewLeague(game, "Iron Oath");
     game.screenshot("league/viewer");
+    expectBadgesInsideTheirRows<LeagueViewerMemberItem>(game);
     EXPECT_EQ(join(game), 91);
     game.waitForKey("applicant_send_success");
     EXPECT_FALSE(leagues().isInLeague());
@@ -158,6 +174,7 @@ SCREEN_TEST(LeagueDialogTest, AFounderPaysChoosesABannerAndTakesApplicants) {
     game.waitForKey("deal_ask_join");
     settle(game);
     game.screenshot("league/my_league");
+    expectBadgesInsideTheirRows<LeagueMemberItem>(game);
 
     game.tapKey("deal_ask_join");
     EXPECT_EQ(game.waitForRequest("ShowMemberAdmits").reply["ack_code"], 92);

@@ -40,7 +40,9 @@ bool LeagueMemberItem::init() {
 
     placeBoard_ = place("rank", Sprite::createWithFrameName(kPlain.place));
     place_ = addNumber("rank", "1", 20);
+    // The badge, crown and all, is taller than the row, whose list would cut it.
     badge_ = place("icon", RankIcon::create());
+    UIHelper::shrinkToFit(badge_, widget("icon")->getContentSize());
     medal_ = place("medal", ImageNumberPair::create(&image_ui_item_medal, "0"), Anchor::kLeft);
     name_ = place("name", PlayerName::create("", {.fontSize = 20}), Anchor::kLeft);
     title_ = addLabel("position", "", 20);

@@ -62,7 +62,9 @@ bool LeagueViewerMemberItem::init() {
 
     addImage("rank", image_rank_bg);
     place_ = addLabel("rank", "10", 20);
+    // The badge, crown and all, is taller than the row, whose list would cut it.
     badge_ = place("icon", RankIcon::create());
+    UIHelper::shrinkToFit(badge_, widget("icon")->getContentSize());
     name_ = place("name", PlayerName::create("", {.fontSize = 20}), Anchor::kLeft);
     league_ = addLabel("league", "", 20, Anchor::kLeft);
     title_ = addLabel("position", "", 20, Anchor::kLeft);
