@@ -17,7 +17,7 @@ strings({
     "bt_backpack": "Backpack", "bt_petbtn": "Pets", "bt_mail": "Mail", "bt_setting": "Settings",
     "bt_goto_map": "World map", "bt_goto_camp": "Back to camp", "bt_goto_war": "Fight",
     "bt_goto_alliance_war": "League war",
-    "view_formation": "View the defenders", "edit_formation": "Arrange the defenders",
+    "view_formation": "Defenders", "edit_formation": "Arrange the defenders",
 
     "backpack": "Backpack",
     "no_signature": "Just passing through!",

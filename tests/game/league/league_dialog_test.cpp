@@ -5,6 +5,7 @@
 #include "game/camp/camp_stage.h"
 #include "game/camp/hud/camp_ui.h"
 #include "game/heroes/equipment/hero_viewer_dialog.h"
+#include "game/hud/pop_item.h"
 #include "game/hud/rank_icon.h"
 #include "game/league/applicants/league_deal_ask_join_tab_item.h"
 #include "game/league/army/league_army_tab_item.h"
@@ -25,6 +26,7 @@
 #include "ui/dialogs/message_box_base.h"
 #include "ui/dialogs/my_message_box.h"
 #include "ui/notices/loading_layer.h"
+#include "ui/widgets/my_label.h"
 #include "ui/widgets/rect_button.h"
 #include "ui/widgets/rect_text_button.h"
 #include "ui/widgets/toggle_buttons.h"
@@ -131,8 +133,15 @@ SCREEN_TEST(LeagueDialogTest, ANewcomerLooksJoinsLeavesAndFounds) {
     game.waitForText("Mira");
     settle(game);
 
-    // A member's row leads to the member's hero.
+    // A member's row leads to the member's hero, among other things, each of which is named in
+    // a caption as large as the others.
     game.tapText("Mira", game.find<LeagueManageTabItem>());
+    std::vector<float> heights;
+    for (const RectTextButton* button : game.findAll<RectTextButton>(game.find<PopItemBtns>())) {
+        heights.push_back(button->getMyText()->getWorldBoundingBox().size.height);
+    }
+    ASSERT_GE(heights.size(), 3u);
+    EXPECT_GE(std::ranges::min(heights), 0.85f * std::ranges::max(heights));
     game.tapKey("hero_info");
     EXPECT_EQ(game.waitForRequest("ViewPlayerInfo").body["obj_id"], 1);
     waitForBox<HeroViewerDialog>(game).closeCallback();
