@@ -18,9 +18,12 @@ for language, characters in (("en", LATIN), ("vi", LATIN), ("ru", ASCII + CYRILL
                              ("cnt", ASCII), ("kr", ASCII)):
     bitmap_font(f"fonts/font_{language}_hd.fnt", TEXT_SIZE, characters, language=language)
 
-for name, color in (("num", CREAM), ("num_white", WHITE), ("test_font", CREAM),
-                    ("fnt_minimap_hd", CREAM)):
+for name, color in (("num", CREAM), ("num_white", WHITE), ("test_font", CREAM)):
     bitmap_font(f"fonts/{name}.fnt", NUMBER_SIZE, color=color)
+
+# The atlas's captions scale this face by their size over 50, so its lines are 50 high: on lines
+# of 40 every caption came out a fifth smaller than asked.
+bitmap_font("fonts/fnt_minimap_hd.fnt", TEXT_SIZE, color=CREAM)
 
 # The shop's bonus amounts stand on wooden cards, where the plain green and its thin edge fade into
 # the wood: a paler green, edged twice as thick, reads at a glance.

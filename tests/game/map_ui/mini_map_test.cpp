@@ -60,6 +60,18 @@ void tapEntry(GameDriver& game, MiniMap& atlas, int mapId) {
     game.wait(0.3f);
 }
 
+// A caption is scaled by its size over 50, so the atlas's face has lines 50 high: the caption is
+// as tall as it was asked to be.
+TEST(MiniMapLabel, IsAsTallAsItsSize) {
+    GameDriver game;
+    game.showEmptyScene();
+    for (const float size : {18.0f, 20.0f, 50.0f}) {
+        const MiniMapLabel* caption = MiniMapLabel::create(
+            "Hall of Tyrants", size, MiniMapLabel::kNoWrap, TextAlignment::Center);
+        EXPECT_NEAR(caption->getContentSize().height, size, size / 10) << size;
+    }
+}
+
 SCREEN_TEST(MiniMap, ShowsMissionsOrTheDrawingAndLeadsToAnotherMap) {
     enterMap(game);
     game.tap(menu().getMiniMapBtn());

@@ -37,6 +37,8 @@ constexpr int kHintOrder = 10000;
 constexpr int kFirstBoss = 900;
 constexpr float kReachSquared = 5046;
 constexpr float kSelectedScale = 1.15f;
+// A special map's island bears its name and no stars, in letters as large as the atlas's titles.
+constexpr float kSpecialCaptionSize = 20;
 
 /// Until it opens, the player is told to take the maps in their order.
 constexpr int kFirstFreeMap = 6;
@@ -213,8 +215,8 @@ void OutlineItem::addCaption() {
     if (!icon_ || label_ || stars_) return;
 
     if (MapHelper::isSpecialMap(id_)) {
-        label_ = MiniMapLabel::create(englishName(name_), 18, MiniMapLabel::kNoWrap,
-                                      TextAlignment::Center);
+        label_ = MiniMapLabel::create(englishName(name_), kSpecialCaptionSize,
+                                      MiniMapLabel::kNoWrap, TextAlignment::Center);
         attachNode(label_, Anchor::kTop, 0);
     } else {
         stars_ = MiniMapStars::create();
