@@ -21,7 +21,7 @@ shared(camp_dialog("league_spell", 920, 620,
 shared(area("league_spell_item", 250, 418, column(
     area("title", None, 34),
     area("icon", 110, 96, area("level_bg", 40, 36, z=2).at("top-left", 0, 0)),
-    area("desc", None, 96, pad=(0, 6)),
+    area("desc", None, 96, column(area("desc_text"), pad=(6, 14))),
     area("upgrade_label", None, 30),
     area("honor", None, 30),
     row(area("progress", 120, 24), area("time", 90, 28), height=30, gap=6),

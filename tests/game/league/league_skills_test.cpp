@@ -1,4 +1,5 @@
 #include "core/login_state.h"
+#include "engine/text/ttf_label.h"
 #include "game/camp/camp_stage.h"
 #include "game/camp/hud/camp_ui.h"
 #include "game/items/item_ids.h"
@@ -122,6 +123,15 @@ SCREEN_TEST(LeagueSkills, TheLeaderUpgradesOneSkillAndSpeedsItUpOnce) {
     enterCamp(game);
     LeagueSpellDialog& dialog = openSkills(game);
     game.screenshot("league/skills");
+
+    // What a skill does is written inside its bubble's rounded edges.
+    for (LeagueSpellItem* skill : game.findAll<LeagueSpellItem>()) {
+        const engine::Rect bubble = skill->widget("desc")->getWorldBoundingBox();
+        const engine::Rect text =
+            game.find<engine::TtfLabel>(skill->widget("desc"))->getWorldBoundingBox();
+        EXPECT_GE(text.minX() - bubble.minX(), 10);
+        EXPECT_GE(bubble.maxX() - text.maxX(), 10);
+    }
 
     // The league can afford its Treasury's second level.
     LeagueSpellItem* treasury =

@@ -43,7 +43,8 @@ bool LeagueSpellItem::init() {
     icon_ = place("icon", engine::create<Sprite>());
     name_ = addLabel("title", "", 24);
     level_ = addLabel("level_bg", "0", 22);
-    description_ = addText("desc", "", 20);
+    // Inside the bubble's rounded edges.
+    description_ = addText("desc_text", "", 20);
     description_->setColor(ccClorGray);
     status_ = addLabel("upgrade_label", "", 24);
     cost_ = place("honor", ImageNumberPair::create(&image_league_contribution_little, "0"));
