@@ -35,8 +35,9 @@ public:
     FilePrefetch& operator=(const FilePrefetch&) = delete;
     ~FilePrefetch() { clear(); }
 
-    /// Forgets what was not taken, and starts on these files in their order. Without `stamp`, every
-    /// file is read a second time when it is taken, to compare.
+    /// Forgets what was not taken, and starts on these files in their order, with no more threads
+    /// than files: a start with none only stops the one before. Without `stamp`, every file is read
+    /// a second time when it is taken, to compare.
     void start(std::vector<std::string> paths, Read read, Work work, int threads,
                Stamp stamp = {}) {
         clear();
@@ -49,7 +50,9 @@ public:
             byPath_.try_emplace(file->path, file.get());
             files_.push_back(std::move(file));
         }
-        for (int count = 0; count < threads; ++count) {
+        const std::size_t count =
+            std::min(static_cast<std::size_t>(std::max(threads, 0)), files_.size());
+        for (std::size_t started = 0; started < count; ++started) {
             threads_.push_back(std::async(std::launch::async, [this] { run(); }));
         }
     }
