@@ -17,6 +17,7 @@
 #include "assets/catalogue/catalogue.h"
 #include "assets/loading/configs_loader.h"
 #include "assets/records/resource_data.h"
+#include "assets/skeleton/skeleton_factory.h"
 #include "config/configs_manager.h"
 #include "core/my_protocal.h"
 #include "core/net/asynch_manager.h"
@@ -24,8 +25,10 @@
 #include "core/realtime/pvp_connector.h"
 #include "core/scene/scene_manager.h"
 #include "core/shared_map_manager.h"
+#include "engine/render/texture_cache.h"
 #include "engine/scene/director.h"
 #include "engine/services/audio_engine.h"
+#include "engine/services/plist.h"
 #include "engine/widgets/edit_box.h"
 #include "fuzz/fuzz_support.h"
 #include "game/battle_ui/cards/drag_ui_manager.h"
@@ -516,6 +519,20 @@ void comeBackFromLogout() {
     loginReply = test::logInAgain(*game);
 }
 
+/// A loading that the input's end cut short (the login scene's tables and skeletons, a scene's
+/// pictures and sheets) would go on reading ahead on threads of its own: they are stopped and
+/// joined, for nothing of an input may outlive it, nor run beside the leak check that follows it.
+/// LeakSanitizer finds a thread's frames by the thread's kernel id, and its books keep the ids of
+/// threads long ended: once the kernel hands one of those ids to a new thread, which it does within
+/// minutes on a busy machine, the new thread's frames are never scanned, and what it holds there
+/// alone (a picture half deciphered) is reported as leaked.
+void stopReadingAhead() {
+    engine::TextureCache::instance().prefetch({});
+    engine::prefetchPlistFiles({});
+    SkeletonFactory::sharedManager()->dropPrefetched();
+    ConfigsLoader::dropPrefetched();
+}
+
 /// Why the last `startOver` failed.
 std::string whyNot;
 
@@ -532,6 +549,7 @@ void logOut() {
     EscHelper::shareHelper()->reset();
     game->showEmptyScene();
     SceneManager::sharedManager()->releaseData();
+    stopReadingAhead();
 
     // A link that was on its way has given up; its thread ends in a moment.
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);

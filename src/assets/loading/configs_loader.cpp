@@ -73,6 +73,10 @@ void ConfigsLoader::prefetch() {
         [](const std::string& path) { return engine::FileUtils::instance().stampFile(path); });
 }
 
+void ConfigsLoader::dropPrefetched() {
+    prefetched().clear();
+}
+
 void ConfigsLoader::loadFile(const std::string& path, Json::Value& value) {
     const engine::FileUtils& files = engine::FileUtils::instance();
     const std::string fullPath = files.fullPathForFilename(path);

@@ -43,6 +43,8 @@ public:
     /// Starts reading and parsing the files on other threads, so that `load` finds them parsed,
     /// unless they were written again in the meantime.
     static void prefetch();
+    /// Stops those threads and forgets what `load` did not take.
+    static void dropPrefetched();
 
     /// Reads a JSON file, plain or enciphered. Otherwise `value` is null and the failure is
     /// reported, which sends the player back to the login scene.
