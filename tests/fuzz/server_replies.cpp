@@ -132,6 +132,8 @@ enum class Place { Stage, Camp, Map, Fight, ResumedFight, MapFight, BossRush };
 
 struct Handler {
     const char* what;
+    /// Holds what it waited for across frames rather than pointing at it: the game may close any
+    /// box at any frame (a refused request sends it back to the login scene).
     std::function<void()> ask;
     Place place = Place::Stage;
     /// The one request that the body answers; the local server answers the rest. With none, the
@@ -163,7 +165,7 @@ void answerTheOffer(const char* button) {
         "existing_money": 120, "existing_zeus": 2, "existing_soul": 4, "bonus_ratio": 20}})")
                                               .value());
     winTheRound();
-    auto* offer = driver().waitFor<MultPVPContinueDialog>();
+    const engine::RefPtr<MultPVPContinueDialog> offer = driver().waitFor<MultPVPContinueDialog>();
     driver().network().forgetReply("PVPResult");
     driver().wait(1.5f);
     driver().tap(offer->widget(button));
@@ -372,11 +374,12 @@ const std::vector<Handler>& handlers() {
          [] {
              openTheLeague();
              driver().tapKey("deal_ask_join");
-             auto& applicants = *driver().waitFor<LeagueDealAskJoinTabItem>();
-             driver().waitUntil([&] { return !applicants.getApplicants().empty(); },
+             const engine::RefPtr<LeagueDealAskJoinTabItem> applicants =
+                 driver().waitFor<LeagueDealAskJoinTabItem>();
+             driver().waitUntil([&] { return !applicants->getApplicants().empty(); },
                                 "the applicants");
              test::settle(driver());
-             driver().tapKey("accept", &applicants);
+             driver().tapKey("accept", applicants);
              driver().waitForRequest("MemberAdmitYes");
          },
          Place::Camp, "MemberAdmitYes"},
@@ -392,7 +395,8 @@ const std::vector<Handler>& handlers() {
              const int ruby = 401;
              GemOperationHelper::getInstance()->decorateEquip(
                  player().getEquippackData()->getEquip(1), nullptr);
-             auto* chooser = driver().waitFor<ChooseGemMessageBox>();
+             const engine::RefPtr<ChooseGemMessageBox> chooser =
+                 driver().waitFor<ChooseGemMessageBox>();
              driver().runFrames(10);
              const ItemList& offered = chooser->getUnidentifiedGrid()->getData();
              for (int index = 0; index < std::ssize(offered); ++index) {
