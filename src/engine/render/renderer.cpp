@@ -23,33 +23,23 @@ std::optional<Rect> currentClip(const DrawPass& pass) {
 /// How far back a quad looks for a batch of its material.
 constexpr size_t kBatchesLookedBack = 48;
 
-/// Picture, shader and blending are counted rather than tested in turn: the batches that a quad
-/// passes on its way back are of every kind, in no order that a branch could foresee. The clip,
-/// mostly absent, is compared only for a batch of the same material.
 bool hasMaterial(const DrawBatch& batch, const Material& material,
                  const std::optional<Rect>& clip) {
-    const int same = int(batch.texture == material.texture) + int(batch.shader == material.shader) +
-                     int(batch.blend == material.blend);
-    return same == 3 && batch.clip == clip;
+    return batch.texture == material.texture && batch.shader == material.shader &&
+           batch.blend == material.blend && batch.clip == clip;
 }
 
-/// Touching edges share no pixel. The edges are counted too, for the same reason: the batches miss
-/// a quad on any side.
+/// Touching edges share no pixel.
 bool overlaps(const Box& a, const Box& b) {
-    const int edges = int(a.minX() < b.maxX) + int(b.minX() < a.maxX) + int(a.minY() < b.maxY) +
-                      int(b.minY() < a.maxY);
-    return edges == 4;
+    return a.minX() < b.maxX && b.minX() < a.maxX && a.minY() < b.maxY && b.minY() < a.maxY;
 }
 
 /// Whether a quad within `bounds` would lie over one of the batch's own.
 bool liesUnder(const DrawBatch& batch, const Box& bounds) {
     if (!overlaps(batch.bounds, bounds)) return false;
 
-    bool under = false;
-    for (const Box& piece : std::span(batch.pieces).first(batch.pieceCount)) {
-        under |= overlaps(piece, bounds);
-    }
-    return under;
+    const auto pieces = std::span(batch.pieces).first(batch.pieceCount);
+    return std::ranges::any_of(pieces, [&](const Box& piece) { return overlaps(piece, bounds); });
 }
 
 float areaOf(const Rect& rect) {
@@ -57,9 +47,8 @@ float areaOf(const Rect& rect) {
 }
 
 bool covers(const Box& outer, const Box& inner) {
-    const int edges = int(outer.minX() <= inner.minX()) + int(inner.maxX <= outer.maxX) +
-                      int(outer.minY() <= inner.minY()) + int(inner.maxY <= outer.maxY);
-    return edges == 4;
+    return outer.minX() <= inner.minX() && inner.maxX <= outer.maxX &&
+           outer.minY() <= inner.minY() && inner.maxY <= outer.maxY;
 }
 
 /// `Rect::united`, from the edges already worked out.
@@ -111,16 +100,12 @@ std::pair<float, float> rangeOf(float p, float q, float r, float s) {
     return {std::min(std::min(p, q), std::min(r, s)), std::max(std::max(p, q), std::max(r, s))};
 }
 
-/// Copies the quads to the end of `into`, carried into the world, and gives the rectangle around
-/// them. Quads that come in world coordinates already, as those gathered by a batching figure do,
-/// are copied as they are. The corners are read from the caller's quads, not from the copies just
-/// written, and the rectangle is taken from them in the same pass.
+/// Carries the copies of the caller's quads at `placed` into the world, and gives the rectangle
+/// around them. Quads that come in world coordinates already, as those gathered by a batching
+/// figure do, are left as they are. The corners are read from the caller's quads, not from the
+/// copies just written, and the rectangle is taken from them in the same pass.
 template <bool kMoves>
-Rect placeInWorld(std::vector<Quad>& into, std::span<const Quad> quads, const Affine& toWorld) {
-    const size_t first = into.size();
-    into.insert(into.end(), quads.begin(), quads.end());
-    Quad* placed = into.data() + first;
-
+Rect placeInWorld(std::span<const Quad> quads, const Affine& toWorld, Quad* placed) {
     constexpr float kFar = std::numeric_limits<float>::infinity();
     float left = kFar;
     float right = -kFar;
@@ -149,9 +134,9 @@ Rect placeInWorld(std::vector<Quad>& into, std::span<const Quad> quads, const Af
     return {left, bottom, right - left, top - bottom};
 }
 
-Rect placeInWorld(std::vector<Quad>& into, std::span<const Quad> quads, const Affine& toWorld) {
-    return isIdentity(toWorld) ? placeInWorld<false>(into, quads, toWorld)
-                               : placeInWorld<true>(into, quads, toWorld);
+Rect placeInWorld(std::span<const Quad> quads, const Affine& toWorld, Quad* placed) {
+    return isIdentity(toWorld) ? placeInWorld<false>(quads, toWorld, placed)
+                               : placeInWorld<true>(quads, toWorld, placed);
 }
 
 /// The batch that can take `count` more quads of this material within `bounds`: the earliest one
@@ -212,7 +197,9 @@ void Renderer::drawQuads(const Material& material, std::span<const Quad> quads,
     const std::optional<Rect> clip = currentClip(pass);
     while (!quads.empty()) {
         const size_t count = std::min(quads.size(), DrawBatch::kMaxQuads);
-        Rect placed = placeInWorld(pass.quads, quads.first(count), toWorld);
+        const size_t first = pass.quads.size();
+        pass.quads.insert(pass.quads.end(), quads.begin(), quads.begin() + count);
+        Rect placed = placeInWorld(quads.first(count), toWorld, pass.quads.data() + first);
         // What a clip hides cannot lie over anything.
         if (clip) placed = placed.intersection(*clip);
         const Box bounds(placed);
