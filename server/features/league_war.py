@@ -82,7 +82,9 @@ def war_under_way(call):
 
 @login_members
 def war_at_login(call):
-    return {"league_battle": document(call, _leagues.of(call))}
+    """A member of a league is offered its wars: the camp's war button and the atlas's war map."""
+    league = _leagues.of(call)
+    return {"league_battle": document(call, league), "has_league_war": int(league is not None)}
 
 
 @_maps.map_members

@@ -25,6 +25,7 @@
 #include "support/screen_test.h"
 #include "ui/notices/loading_layer.h"
 #include "ui/widgets/my_toggle_tab.h"
+#include "ui/widgets/rect_notify_button.h"
 #include "util/hstring.h"
 
 namespace vh::test {
@@ -56,7 +57,8 @@ SCREEN_TEST(LeagueWarScreens, TheLeaderSignsUpSwapsAFighterAndFollowsTheFights) 
     leadTheSampleLeague(game);
     enterCamp(game);
 
-    CampUI::current()->gotoAllianceWarMapBtnCallback();
+    // A member of a league finds its wars behind the camp's war button.
+    game.tap(CampUI::current()->getActionButton());
     waitForBox<LeagueWarDialog>(game);
     game.screenshot("league/war_signup");
     game.tapKey("apply_for_war");
