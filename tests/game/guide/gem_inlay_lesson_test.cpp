@@ -5,6 +5,7 @@
 #include "game/guide/widgets/new_bie_guide_soldier_gem.h"
 #include "game/map/map_walks.h"
 #include "game/map/model/map_helper.h"
+#include "game/map_ui/minimap/new_clear_map.h"
 #include "game/map_ui/missions/map_task_result.h"
 #include "game/map_ui/objects/pickup_dialog.h"
 #include "game/player/model/packs/back_pack_data.h"
@@ -94,6 +95,47 @@ TEST(GemInlayLesson, AFullBagLeavesTheGemWaitingAndTheVictoryGoesOn) {
     EXPECT_FALSE(game.find<PickupDialog>());
     EXPECT_FALSE(lesson().isGuiding());
     EXPECT_TRUE(bag.hasRemainItems()) << "the gem waits for room";
+}
+
+/// The lesson belongs to the map: it lets the camp be, and the map takes it up again from the top
+/// bar, as its widgets went with the map that was left.
+TEST(GemInlayLesson, LeavingTheMapPausesTheLessonAndTheMapTakesItUpAgain) {
+    GameDriver game;
+    // Past level 10, so that the victory brings no level's lesson with it.
+    visitMap(game, 6,
+             {.account = "new",
+              .patch = R"({"world": {"finished": [1, 2, 3, 4, 5, 14]}, "hero": {"level": 12}})"});
+    winMapSix(game);
+    game.tap(awaitVictory<PickupDialog>(game).getCloseBtn());
+    ASSERT_NO_FATAL_FAILURE(awaitGemStep(game, 1));
+    const ResourcesUI& bar = *PvEMapMenu::current()->getResourcesUI();
+    game.tap(bar.convertToWorldSpace({bar.getHeight() / 2, bar.getHeight() / 2}));
+    ASSERT_NO_FATAL_FAILURE(awaitGemStep(game, 2));
+
+    SceneManager::sharedManager()->runScene(SceneType::Camp);
+    waitForScene(game, SceneType::Camp);
+    game.wait(1);
+    EXPECT_FALSE(lesson().isGuiding()) << "the camp's back key is its own";
+    EXPECT_FALSE(EscHelper::shareHelper()->isGuide());
+    EXPECT_FALSE(game.find<GuidLayer>());
+
+    // The map entered anew shows its victory first; the lesson waits for it.
+    openMap(game);
+    MapTaskResult& result = *game.waitFor<MapTaskResult>(20);
+    EXPECT_FALSE(game.find<GuidLayer>()) << "the victory's rewards come first";
+    game.waitUntil([&] { return result.isClosable(); }, "the rewards");
+    game.tap(result.getCloseBtn());
+    // The player steps back from the atlas onto the map he has won.
+    const NewClearMap& atlas = *game.waitFor<NewClearMap>();
+    game.waitUntil([&] { return !atlas.isCelebrating(); }, "the recorded win");
+    EXPECT_FALSE(EscHelper::shareHelper()->isGuide()) << "the atlas's back key is its own";
+    game.backKey();
+    ASSERT_NO_FATAL_FAILURE(setTheGemFromTheBar(game, ""));
+    game.wait(1);
+    EXPECT_FALSE(lesson().isGuiding());
+    EXPECT_FALSE(game.find<GuidLayer>()) << "no mask is left";
+    const ClassType* troop = AmyInfo::ownRows().at(firstUnlockedTroop())->classType;
+    EXPECT_NE(player().getArmyData()->getUnitAttachGemTypeByClassType(troop), 0);
 }
 
 }  // namespace

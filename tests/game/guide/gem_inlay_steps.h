@@ -47,6 +47,38 @@ inline void awaitGemStep(GameDriver& game, int step) {
     ASSERT_TRUE(game.find<GuidLayer>());
 }
 
+/// The inlay's steps by touches, from the top bar to the closed finished work, each photographed as
+/// "<screens>_<step>" unless `screens` is empty.
+inline void setTheGemFromTheBar(GameDriver& game, const std::string& screens) {
+    const int troopIndex = firstUnlockedTroop();
+    const auto shoot = [&](const char* step) {
+        if (!screens.empty()) game.screenshot(screens + step);
+    };
+    ASSERT_NO_FATAL_FAILURE(awaitGemStep(game, 1));
+    shoot("_bar");
+    EXPECT_TRUE(EscHelper::shareHelper()->isGuide()) << "the back key is the lesson's";
+    const ResourcesUI& bar = *PvEMapMenu::current()->getResourcesUI();
+    game.tap(bar.convertToWorldSpace({bar.getHeight() / 2, bar.getHeight() / 2}));
+
+    ASSERT_NO_FATAL_FAILURE(awaitGemStep(game, 2));
+    shoot("_troop");
+    const PlayerInfoDialog& record = *game.waitFor<PlayerInfoDialog>();
+    game.tap(record.getHeroDetailedInfoItem()->getSoldiersInfo()->ItemAtIndex(troopIndex));
+
+    ASSERT_NO_FATAL_FAILURE(awaitGemStep(game, 3));
+    shoot("_decorate");
+    game.tap(PopItemBtns::current()->getButtons().front().get());
+
+    ASSERT_NO_FATAL_FAILURE(awaitGemStep(game, 4));
+    shoot("_choose");
+    game.tap(ChooseGemMessageBox::s_current->getButtonOk());
+
+    ASSERT_NO_FATAL_FAILURE(awaitGemStep(game, 5));
+    shoot("_done");
+    game.tap(CompleteIdentifyMessageBox::s_instance->getCloseBtn());
+    game.waitUntilGone<PlayerInfoDialog>();
+}
+
 /// From the dialog that hands the gem over to the troop that carries it, where the finger points:
 /// the top bar, the hero's troops, the decorate button, the gem chooser and the finished work.
 /// Each step is photographed as "<screens>_<step>". Ends when the victory's result is back, with
@@ -62,29 +94,7 @@ inline void setTheVictorysGem(GameDriver& game, PickupDialog& gem, const std::st
     EXPECT_TRUE(game.showsKey("get_gem_in_guide"));
     game.tap(gem.getCloseBtn());
 
-    ASSERT_NO_FATAL_FAILURE(awaitGemStep(game, 1));
-    game.screenshot(screens + "_bar");
-    EXPECT_TRUE(EscHelper::shareHelper()->isGuide()) << "the back key is the lesson's";
-    const ResourcesUI& bar = *PvEMapMenu::current()->getResourcesUI();
-    game.tap(bar.convertToWorldSpace({bar.getHeight() / 2, bar.getHeight() / 2}));
-
-    ASSERT_NO_FATAL_FAILURE(awaitGemStep(game, 2));
-    game.screenshot(screens + "_troop");
-    const PlayerInfoDialog& record = *game.waitFor<PlayerInfoDialog>();
-    game.tap(record.getHeroDetailedInfoItem()->getSoldiersInfo()->ItemAtIndex(troopIndex));
-
-    ASSERT_NO_FATAL_FAILURE(awaitGemStep(game, 3));
-    game.screenshot(screens + "_decorate");
-    game.tap(PopItemBtns::current()->getButtons().front().get());
-
-    ASSERT_NO_FATAL_FAILURE(awaitGemStep(game, 4));
-    game.screenshot(screens + "_choose");
-    game.tap(ChooseGemMessageBox::s_current->getButtonOk());
-
-    ASSERT_NO_FATAL_FAILURE(awaitGemStep(game, 5));
-    game.screenshot(screens + "_done");
-    game.tap(CompleteIdentifyMessageBox::s_instance->getCloseBtn());
-    game.waitUntilGone<PlayerInfoDialog>();
+    ASSERT_NO_FATAL_FAILURE(setTheGemFromTheBar(game, screens));
 
     // The victory goes on where the gem took it over: the back key is the result's again.
     game.waitFor<MapTaskResult>(20);

@@ -1,5 +1,7 @@
 #include "game/guide/lessons/gem_inlay_lesson.h"
 
+#include <utility>
+
 #include "assets/catalogue/catalogue.h"
 #include "assets/skeleton/animation_player.h"
 #include "assets/skeleton/skeleton.h"
@@ -73,6 +75,10 @@ MapLayer* map() {
 
 PvEMapMenu* menu() {
     return PvEMapMenu::current();
+}
+
+bool isMapRunning() {
+    return SceneManager::sharedManager()->getCurrentSceneType() == SceneType::Map && map();
 }
 
 PlayerInfoDialog* playerInfo() {
@@ -150,6 +156,7 @@ bool GemInlayLesson::openGuideInMap6GetGem() {
         ItemBase::getImageData(given->typeId, given->lookId), tr("get_gem_in_guide"),
         bagButton ? bagButton->getPosition() : Vec2(), given->color, given->typeId);
     bar->fadeOut();
+    victory_ = layer;
     openDialog(dialog, {.parent = layer,
                         .zOrder = MapLayer::kDialogOrder,
                         .onFinish = {this, &GemInlayLesson::closeGetGem}});
@@ -159,10 +166,19 @@ bool GemInlayLesson::openGuideInMap6GetGem() {
     return true;
 }
 
+bool GemInlayLesson::isGuiding() const {
+    return guiding_ && isMapRunning() && !isAwaitingTheMap();
+}
+
+bool GemInlayLesson::isAwaitingTheMap() const {
+    return stage_ != kIdle && !mask_;
+}
+
 void GemInlayLesson::closeGetGem() {
     guiding_ = false;
     if (canSetAGem()) return open_guide_gem1();
-    if (MapLayer* layer = map()) layer->showWin();
+    if (MapLayer* layer = victory_.get()) layer->showWin();
+    victory_.reset();
 }
 
 void GemInlayLesson::open_guide_gem1() {
@@ -191,11 +207,35 @@ void GemInlayLesson::releasHitGuide() {
     pointed_.reset();
 }
 
+bool GemInlayLesson::isCalm() {
+    // A map entered anew has its own story, victory, atlas and targets to show first, one after
+    // the other: it is calm once its menu has stayed in sight for a while.
+    const PvEMapMenu* bar = menu();
+    const bool inSight = bar && bar->getState() == PvEMapMenu::State::Shown && !map()->isLocked();
+    calmFrames_ = inSight ? calmFrames_ + 1 : 0;
+    return calmFrames_ > kPatienceFrames;
+}
+
+void GemInlayLesson::resumeOnThisMap() {
+    calmFrames_ = 0;
+    if (!canSetAGem()) return endLesson();
+    step_ = kResourceBar;
+    stage_ = kIdle;
+    finger_.reset();
+    fingerPlayer_.reset();
+    mascot_.reset();
+    pointed_.reset();
+}
+
 // The steps
 
 void GemInlayLesson::update(float dt) {
-    if (SceneManager::sharedManager()->getCurrentSceneType() != SceneType::Map || !map()) {
-        return releasHitGuide();
+    // The lesson is the map's: elsewhere it waits for the map to come back.
+    if (!isMapRunning()) return;
+    if (isAwaitingTheMap()) {
+        if (!isCalm()) return;
+        resumeOnThisMap();
+        if (!guiding_) return;
     }
 
     switch (step_) {
@@ -361,7 +401,8 @@ void GemInlayLesson::finish_step5(const Touch& touch) {
 void GemInlayLesson::endLesson() {
     releasHitGuide();
     if (PlayerInfoDialog* dialog = playerInfo()) dialog->closeCallback();
-    MapLayer* layer = map();
+    // A map entered anew has no victory to go on with.
+    MapLayer* layer = std::exchange(victory_, nullptr).get();
     if (!layer) return;
     layer->fadeMenuOut();
     layer->showWin();

@@ -14,6 +14,7 @@ namespace vh {
 class AnimationPlayer;
 class GuidePumkinSpine;
 class ItemBase;
+class MapLayer;
 class Skeleton;
 
 /// Map 6 is won with a gem for a troop: its victory hands the gem over and walks the player through
@@ -27,12 +28,16 @@ public:
 
     /// At the map's victory: whether it hands the gem over, and so takes the victory on.
     bool openGuideInMap6GetGem();
-    bool isGuiding() const { return guiding_; }
+    /// Whether the lesson holds the touches and the back key: not while it waits off the map.
+    bool isGuiding() const;
     /// The step that waits, or `kIdle`.
     int getStep() const { return stage_; }
     void releasHitGuide();
     /// At a logout.
-    void reset() { releasHitGuide(); }
+    void reset() {
+        releasHitGuide();
+        victory_.reset();
+    }
 
     static constexpr int kIdle = -1;
 
@@ -43,6 +48,12 @@ private:
     void closeGetGem();
     void open_guide_gem1();
     void update(float dt);
+    /// The lesson's widgets went with the map that was left, and it waits for a calm map.
+    bool isAwaitingTheMap() const;
+    /// Whether the map entered since has shown what it shows on entering.
+    bool isCalm();
+    /// The lesson's widgets went with the map that was left: this one shows the steps from the top.
+    void resumeOnThisMap();
 
     void showResourceBar();
     void showFirstTroop();
@@ -70,7 +81,10 @@ private:
     int stage_ = kIdle;
     int waitedFrames_ = 0;
     int patience_ = 0;
+    int calmFrames_ = 0;
     bool guiding_ = false;
+    /// The map whose victory the lesson holds back.
+    WeakPtr<MapLayer> victory_;
     WeakPtr<GuidLayer> mask_;
     WeakPtr<GuidePumkinSpine> mascot_;
     WeakPtr<Skeleton> finger_;
