@@ -311,11 +311,12 @@ void GuideMap2WearEquip::followIntoBag() {
     }
     if (!cell) return hideFinger();
 
-    const Vec2 centre = centreOf(*cell);
+    // The cell's own place, not its centre, decides whether it is scrolled out of view.
+    const float cellY = placeOf(*cell).y;
     const float bottom = dialog->convertToWorldSpace({0, 0}).y;
-    const bool inFrame = centre.y > bottom + kCellsBottom &&
-                         centre.y < bottom + dialog->getHeight() - kCellsTopMargin;
-    inFrame ? pointAt(centre) : hideFinger();
+    const bool inFrame =
+        cellY > bottom + kCellsBottom && cellY < bottom + dialog->getHeight() - kCellsTopMargin;
+    inFrame ? pointAt(centreOf(*cell)) : hideFinger();
 }
 
 void GuideMap2WearEquip::followToWearButton() {
