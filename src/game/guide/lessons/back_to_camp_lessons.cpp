@@ -132,6 +132,7 @@ void CampCallLesson::pointAtBackTown(Node& scene) {
 
     finger_ = GuideProps::createLessonFinger();
     if (!finger_.skeleton) return;
+    // On the button itself: its parent is the whole map menu, whose origin is the screen's corner.
     finger_.skeleton->setPosition(placeOf(*button));
     scene.addChild(finger_.skeleton.get(), kLessonOrder);
 }
@@ -284,7 +285,7 @@ void GuideMapUnitNotEnoughMgr::updateInCamp(Node& scene) {
     switch (state_) {
         case State::OnRecruit: return pointAtCampButton(kRecruitButton, CampPage::kBarracks);
         case State::Talking:
-            say(scene, Place::BottomRight, "guide_createunit_camp");
+            if (!hasMascot()) say(scene, Place::BottomRight, "guide_createunit_camp");
             if (!hasMask()) putMask(scene, {this, &GuideMapUnitNotEnoughMgr::clickInRecruitDlg});
             break;
         default: break;
