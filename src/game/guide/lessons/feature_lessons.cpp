@@ -260,6 +260,7 @@ void SpecialMapLesson::step(int step) {
                     layer->getChildByTag(MapTaskTargetDialog::kTag))) {
                 target->toFadeOut();
             }
+            // The map's own entry goes first: its story and pop-ups would wait under the mask.
             if (!menuShown || !layer->isEntrySequenceOver()) break;
 
             MapItemForHeroAction* item = layer->getMapGround()->findItemByID(feature_.targetId);
@@ -380,9 +381,9 @@ void SpecialMapLesson::tappedChoice(const Touch& touch) {
     Node* choice = dialog->getNodeByName(feature_.chooserNode);
     if (!choice || !hits(*choice, touch.getLocation())) return;
 
-    guide().props().release();
     step_ = 3;
     (dialog->*feature_.enter)(BoxResult::Ok);
+    guide().props().release();
     update(0);
 }
 
