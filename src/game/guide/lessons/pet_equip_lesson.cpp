@@ -146,6 +146,7 @@ void PetEquipLesson::updatePetEquip(float) {
             guidePopButton_ = button;
             if (GuidLayer* layerMask = mask()) {
                 layerMask->setCallback({this, &PetEquipLesson::finish_guide_pet_equip_step4});
+                // Our finger's tip is its origin: it points at the button's centre, as everywhere.
                 pointAt(layerMask, centreOf(*button), 2);
             }
             sayAt(camp, Place::PeekLeft, "guide_petequip_4");

@@ -75,6 +75,7 @@ void PetMineLesson::updatePetMine(float) {
             pointAt(camp, centreOf(*choice), kChooserFingerZ);
             GuidLayer* layerMask = mask() ? mask() : putMask(camp, {});
             layerMask->setCallback({this, &PetMineLesson::finish_guide_pet_mine_step1_1});
+            // Above the mask's finger, at the kit's order, as the mascot of every lesson stands.
             if (!mascot()) say(layerMask, Place::TopLeft, "guide_petmine_1");
             break;
         }
