@@ -189,12 +189,25 @@ SCREEN_TEST(HeroSpellsLesson, TheSecondSpellIsLearntWornAndTheMapShown) {
     game.wait(1);
     game.screenshot("guide/spells_spell");
     auto& dialog = *game.find<HeroSpellDialog>();
-    // The copy above the mask wobbles as the spell's own cell does, for a spell within reach.
+    // The copy above the mask wobbles in step with the spell's own cell, for a spell within
+    // reach, a little larger than the cell and over its middle.
     const BaseSpellItem& spell = *dialog.getGrid()->ItemAtIndex(1);
     const auto* lifted = game.find<BaseSpellItem>(game.find<GuidLayer>());
     ASSERT_TRUE(lifted);
     EXPECT_TRUE(spell.isWobbling());
     EXPECT_TRUE(lifted->isWobbling());
+    game.waitUntil([&] { return spell.getRotation() != 0; }, "the cell's wobble", 5);
+    for (int beat = 0; beat < 8; ++beat) {
+        EXPECT_FLOAT_EQ(lifted->getRotation(), spell.getRotation()) << "beat " << beat;
+        game.wait(0.05f);
+    }
+    const auto worldWidth = [](const engine::Node& node) {
+        return node.convertToWorldSpace({node.getWidth(), 0}).x - node.convertToWorldSpace({}).x;
+    };
+    EXPECT_NEAR(worldWidth(*lifted), worldWidth(spell) * 1.15f, 0.5f);
+    game.waitUntil([&] { return spell.getRotation() == 0; }, "the wobble's rest", 5);
+    EXPECT_NEAR(centreOf(*lifted).x, centreOf(spell).x, 2);
+    EXPECT_NEAR(centreOf(*lifted).y, centreOf(spell).y, 2);
     game.tap(centreOf(*dialog.getGrid()->ItemAtIndex(1)));
 
     game.waitForKey("guide_9_5");

@@ -56,6 +56,8 @@ constexpr int kChooserFrames = 5;
 constexpr float kLearntSeconds = 1.5f;
 /// Under a spell cell lifted above the mask, in windows.
 constexpr engine::Size kSpellVeil{2.5f, 1};
+/// The spell to learn is lifted a little larger than its cell.
+constexpr float kLiftedSpellScale = 1.15f;
 
 SpellPackData& book() {
     return *player().getSpellData();
@@ -173,11 +175,12 @@ void HeroSpellsLesson::updateLv3EnterCamp(float dt) {
             guideSpellGridItem_ = cell;
             dialog->getGrid()->setActiveUI(cell);
             auto* copy = BaseSpellItem::create();
-            // It wobbles as its cell does while the spell can be paid for.
+            // It wobbles with its cell while the spell can be paid for.
             copy->setCanWobble(cell->getCanWobble());
             copy->setData(cell->getData());
             liftCopy(*putMask(scene, {this, &HeroSpellsLesson::finish_guide9_step4}), *copy, *cell,
-                     {.veil = kSpellVeil, .glowWidth = 140});
+                     {.veil = kSpellVeil, .glowWidth = 140, .scale = kLiftedSpellScale});
+            copy->wobbleInStepWith(*cell);
             guideSpellItem_ = copy;
             // Below, where the board hides none of the spells.
             sayAt(scene, Place::BottomLeft, "guide_9_4");
@@ -233,6 +236,7 @@ void HeroSpellsLesson::updateLv3EnterCamp(float dt) {
             copy->setData(slot.getData());
             liftCopy(*putMask(scene, {this, &HeroSpellsLesson::finish_guide9_step7}), *copy, slot,
                      {.veil = kSpellVeil, .glowWidth = 120});
+            copy->wobbleInStepWith(slot);
             guideSpellItem_ = copy;
             sayAt(scene, Place::TopLeft, "guide_9_7");
             break;

@@ -223,9 +223,11 @@ void liftCopy(GuidLayer& layerMask, Node& copy, const Node& cell, const Lift& st
     layerMask.addChild(createVeil(style.veil), 1);
 
     const Vec2 corner = cell.convertToWorldSpace({});
+    const float scale = cell.convertToWorldSpace({1, 0}).x - corner.x;
+    const Vec2 growth = Vec2(cell.getWidth(), cell.getHeight()) * (scale * (style.scale - 1) / 2);
     copy.setAnchorPoint({0, 0});
-    copy.setPosition(corner);
-    copy.setScale(cell.convertToWorldSpace({1, 0}).x - corner.x);
+    copy.setPosition(corner - growth);
+    copy.setScale(scale * style.scale);
     layerMask.addChild(&copy, 3);
 
     const Vec2 centre = centreOf(cell);

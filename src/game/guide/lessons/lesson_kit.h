@@ -100,6 +100,8 @@ struct Lift {
     float glowWidth = 0;
     /// The finger from the copy's corner; at its middle when none.
     std::optional<engine::Vec2> finger;
+    /// The copy grows by this about the cell's middle.
+    float scale = 1;
 };
 
 /// The copy in the mask over the cell, with the finger on it.

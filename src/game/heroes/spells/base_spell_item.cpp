@@ -6,6 +6,7 @@
 #include "assets/sprites/resource_data_helper.h"
 #include "assets/strings/localized_string.h"
 #include "config/battle_configs.h"
+#include "engine/actions/action.h"
 #include "engine/sprites/sprite.h"
 #include "game/player/model/data_manager.h"
 #include "game/player/model/packs/back_pack_data.h"
@@ -263,6 +264,13 @@ void BaseSpellItem::startWobble() {
 
     if (!isWobbling()) AnimaHelper::doWobbleAnima(this, kWobbleTag);
     showNotify(true);
+}
+
+void BaseSpellItem::wobbleInStepWith(const BaseSpellItem& source) {
+    const engine::Action* beat = source.getActionByTag(kWobbleTag);
+    if (engine::Action* own = getActionByTag(kWobbleTag); beat && own) {
+        own->advanceTo(*this, beat->getElapsed());
+    }
 }
 
 void BaseSpellItem::stopWobble() {

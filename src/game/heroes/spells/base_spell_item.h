@@ -68,6 +68,8 @@ public:
     void startWobble();
     void stopWobble();
     bool isWobbling() const;
+    /// A copy that stands in for `source` wobbles in step with it.
+    void wobbleInStepWith(const BaseSpellItem& source);
 
     void cleanup() override;
 
