@@ -484,32 +484,29 @@ void hurryASkill(GameDriver& game) {
     game.waitFor<LeagueSpellSpeedupDialog>();
 }
 
-/// The league's shop, with contribution enough to buy a piece, and the question of the price.
-void buyFromTheLeague(GameDriver& game) {
+/// The league's shop, with contribution enough to buy a piece, and its goods at `index` offered:
+/// a first tap chooses them, the second offers them.
+void offerFromTheLeague(GameDriver& game, int index) {
     inCamp(game, {.patch = R"({"items": {"bag": {
         "earned": {"item_type": 1907, "count": 300, "pos_index": 35}}}})"});
     CampUI::current()->startLeagueArmy();
     LeagueShopDialog& shop = waitForBox<LeagueShopDialog>(game);
     game.waitForKey("free");
-    // A first tap chooses the goods, the second offers them.
-    ShopNormalItem* piece = shop.getGrid()->ItemAtIndex(3);
-    game.tap(piece);
-    game.tap(piece);
+    ShopNormalItem* goods = shop.getGrid()->ItemAtIndex(index);
+    game.tap(goods);
+    game.tap(goods);
     game.tapKey("purchase");
+}
+
+/// A piece from the league's shop, and the question of the price.
+void buyFromTheLeague(GameDriver& game) {
+    offerFromTheLeague(game, 3);
     game.waitFor<ConsumeMessage3Box>();
 }
 
 /// Five potions on offer in the league's shop: the question is how many, paid in contribution.
 void buyPotionsFromTheLeague(GameDriver& game) {
-    inCamp(game, {.patch = R"({"items": {"bag": {
-        "earned": {"item_type": 1907, "count": 300, "pos_index": 35}}}})"});
-    CampUI::current()->startLeagueArmy();
-    LeagueShopDialog& shop = waitForBox<LeagueShopDialog>(game);
-    game.waitForKey("free");
-    ShopNormalItem* potions = shop.getGrid()->ItemAtIndex(0);
-    game.tap(potions);
-    game.tap(potions);
-    game.tapKey("purchase");
+    offerFromTheLeague(game, 0);
     game.waitFor<BuyNumsMessageBoxWithContribution>();
 }
 

@@ -192,10 +192,7 @@ TEST_P(CoinsOfAFightAt, AYoungHerosCoinsAreDoubledAsTheResultSays) {
     const int money = MapData::instance().tables().getEnemyReward(creep).money;
     ASSERT_GT(money, 0);
 
-    auto& battle = awaitPreparation(game);
-    startBattle(game, battle);
-    breakWall(game, battle.getEnemyArmy());
-    WarResultDialog& result = awaitResult(game);
+    WarResultDialog& result = winByTheWall(game);
 
     EXPECT_EQ(player().getLevel(), fight.heroLevel + (fight.risesALevel ? 1 : 0));
     EXPECT_EQ(player().getCoin(), coins + fight.factor * money);
@@ -251,10 +248,7 @@ TEST_P(ExperienceOfAFight, IsDoubledAsTheResultSaysWhileATomesTimeRuns) {
     const int exp = MapData::instance().tables().getEnemyReward(creep).exp;
     ASSERT_GT(exp, 0);
 
-    auto& battle = awaitPreparation(game);
-    startBattle(game, battle);
-    breakWall(game, battle.getEnemyArmy());
-    WarResultDialog& result = awaitResult(game);
+    WarResultDialog& result = winByTheWall(game);
 
     EXPECT_EQ(player().getLevel(), 9);
     EXPECT_EQ(player().getXp(), before + (fight.timeIsUp ? 1 : 2) * exp);

@@ -131,6 +131,15 @@ inline void awaitMap(GameDriver& game) {
     game.waitUntil(isPlayable, "the end of the entry sequence");
 }
 
+/// Wins the map fight whose preparation is coming by breaking the enemy's wall, and waits for its
+/// result.
+inline WarResultDialog& winByTheWall(GameDriver& game) {
+    FightController& battle = awaitPreparation(game);
+    startBattle(game, battle);
+    breakWall(game, battle.getEnemyArmy());
+    return awaitResult(game);
+}
+
 /// Travels to a map, and walks up to the first entity of that kind.
 inline void walkUpToOnMap(GameDriver& game, int mapId, const MapItemType* kind) {
     travelTo(game, mapId);
