@@ -2,6 +2,7 @@
 #include "core/scene/scene_manager.h"
 #include "engine/input/touch.h"
 #include "game/camp/camp_stage.h"
+#include "game/camp/hud/camp_ui.h"
 #include "game/camp/mine/mine_pop_dialog.h"
 #include "game/camp/mine/mine_resource.h"
 #include "game/camp/mine/mine_units.h"
@@ -9,8 +10,11 @@
 #include "game/camp/model/mine_data_manage.h"
 #include "game/items/kinds/item_treasure.h"
 #include "game/player/model/data_manager.h"
+#include "game/social/chat/chat_dailog.h"
 #include "support/player_login.h"
+#include "support/scene_stand_ins.h"
 #include "support/screen_test.h"
+#include "ui/widgets/rect_notify_button.h"
 #include "util/hstring.h"
 
 namespace vh::test {
@@ -179,6 +183,21 @@ TEST(MineScene, ATouchThatMovedIsNoTap) {
     site(layer).onTouchMoved(cancelled);
     tapHeap(game, layer);
     game.waitFor<MinePopDialog>();
+}
+
+TEST(MineScene, TheHudComesBackWhenTheChatClosesSoThePlayerCanLeave) {
+    GameDriver game;
+    logIn(game);
+    enterMines(game);
+    CampUI& hud = *CampUI::current();
+    hud.chatBtnCallback();
+    game.waitFor<ChatDailog>();
+
+    game.backKey();
+    game.waitUntilGone<ChatDailog>();
+    game.wait(1);
+    game.tap(hud.getLeaveButton());
+    waitForScene(game, SceneType::Camp);
 }
 
 SCREEN_TEST(MineScene, TheRewardBoxListsMainAndSubProducts) {

@@ -133,13 +133,15 @@ void ChatDailog::toFadeOut() {
 
     s_instance = nullptr;
     CloseButtonDialog::toFadeOut();
+    // Cleared before the HUD is asked back, which it refuses while a chat is open: the mines hear
+    // no chat-close of their own, and this is all that brings their HUD and its way home back.
+    s_chatOpened = false;
     EventUtil::postEvent(MyProtocal::Msg_CampFadeInUI);
     if (leagueTab_ && lastTab_ == 0) {
         chat().markAllMessageRead();
     } else {
         chat().markAllWorldMessageRead();
     }
-    s_chatOpened = false;
     if (inCamp()) EventUtil::postEvent(MyProtocal::kDialogSynData);
 }
 
