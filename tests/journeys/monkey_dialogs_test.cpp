@@ -12,6 +12,7 @@
 #include "core/realtime/pvp_connector.h"
 #include "core/scene/scene_manager.h"
 #include "core/shared_map_manager.h"
+#include "game/battle_ui/pvp/mult_pvp_continue_dialog.h"
 #include "game/battle_ui/setup/test_hero_dialog.h"
 #include "game/battle_ui/setup_steps.h"
 #include "game/camp/camp_stage.h"
@@ -282,6 +283,16 @@ void searchARival(GameDriver& game) {
                    "the search or its question");
     if (auto* question = game.find<MessageBoxBase>()) game.tap(question->getButtonOk());
     awaitPreparation<PvpFightController>(game);
+}
+
+/// A first round won, by the enemy's wall: the server offers the next round for a bonus, or the
+/// stake now.
+void winARound(GameDriver& game) {
+    searchARival(game);
+    PvpFightController& fight = *PvpFightController::current();
+    startBattle(game, fight);
+    breakWall(game, fight.getEnemyArmy());
+    game.waitFor<MultPVPContinueDialog>(20);
 }
 
 /// The first search of the mines finds a townsman's, whose products the player asks about.
@@ -814,6 +825,7 @@ const DialogStart kStarts[] = {
      }},
     {"MineLoot", eyeATownsmansMine},
     {"Pvp", searchARival},
+    {"PvpContinue", winARound},
     {"TaskFight", takeOnATask},
     // Offers
     {"FirstPurchase", offerTheFirstPurchase},
