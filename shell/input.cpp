@@ -57,6 +57,7 @@ void Input::handle(const SDL_Event& event) {
 }
 
 void Input::press(Vec2 pixel) {
+    liftPinch();
     pointer_ = pixel;
     fingerDown_ = true;
     sendFinger(TouchPhase::Began, pixel);
@@ -73,16 +74,30 @@ void Input::release(Vec2 pixel) {
     fingerDown_ = false;
 }
 
+// A phone's map zooms while two fingers spread and springs back when they lift, so the wheel
+// keeps its fingers down: up spreads them a notch further, down lifts them.
 void Input::pinch(int notches) {
     if (fingerDown_ || notches == 0) return;
+    if (notches < 0) return liftPinch();
 
-    const float zoom =
-        std::pow(kZoomPerNotch, float(std::clamp(notches, -kMostNotches, kMostNotches)));
-    sendTwoFingers(TouchPhase::Began, pointer_, kPinchReach);
-    sendTwoFingers(TouchPhase::Moved, pointer_, kPinchReach * zoom);
+    if (pinchReach_ == 0) {
+        pinchCentre_ = pointer_;
+        pinchReach_ = kPinchReach;
+        sendTwoFingers(TouchPhase::Began, pinchCentre_, pinchReach_);
+    }
+    pinchReach_ *= std::pow(kZoomPerNotch, float(std::min(notches, kMostNotches)));
+    sendTwoFingers(TouchPhase::Moved, pinchCentre_, pinchReach_);
+}
 
-    // Cancelled, not lifted: a finger that happened to land on a button must not press it.
-    sendTwoFingers(TouchPhase::Cancelled, pointer_, kPinchReach * zoom);
+// A finger that landed on a button must not press it, so both leave the window together before
+// they lift: a button lets go of a finger that slides off it, and the board sees no spread.
+void Input::liftPinch() {
+    if (pinchReach_ == 0) return;
+
+    pinchReach_ = 0;
+    const Vec2 away{-kPinchReach, -kPinchReach};
+    sendTwoFingers(TouchPhase::Moved, away, 0);
+    sendTwoFingers(TouchPhase::Ended, away, 0);
 }
 
 void Input::pressKey(int keyCode, bool repeated) {
@@ -98,6 +113,7 @@ void Input::setInBackground(bool inBackground) {
 
     inBackground_ = inBackground;
     fingerDown_ = false;
+    pinchReach_ = 0;  // The pause cancels every finger.
     inBackground ? native::pause() : native::resume();
 }
 

@@ -20,10 +20,13 @@ private:
     void move(engine::Vec2 pixel);
     void release(engine::Vec2 pixel);
     void pinch(int notches);
+    void liftPinch();
     void pressKey(int keyCode, bool repeated);
     void setInBackground(bool inBackground);
 
     engine::Vec2 pointer_;
+    engine::Vec2 pinchCentre_;
+    float pinchReach_ = 0;  ///< While the wheel's two fingers are down.
     bool fingerDown_ = false;
     bool inBackground_ = false;
     bool closeRequested_ = false;

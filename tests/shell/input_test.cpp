@@ -6,7 +6,10 @@
 #include "core/services/platform_callback_helper.h"
 #include "engine/scene/director.h"
 #include "engine/widgets/edit_box.h"
+#include "game/map/scene/map_layer.h"
 #include "support/game_driver.h"
+#include "support/map_screen.h"
+#include "support/player_login.h"
 #include "util/hstring.h"
 
 namespace vh::shell {
@@ -63,12 +66,32 @@ TEST_F(DesktopInput, TheLeftButtonIsAFingerThatNeitherHoversNorMovesOnTheSpot) {
     EXPECT_THAT(seen, ElementsAre("began 100,600", "moved 110,600", "ended 110,600"));
 }
 
-TEST_F(DesktopInput, TheWheelIsAPinchAroundThePointerThatPressesNothing) {
-    motion(500, 340);
-    input.handle({.wheel = {.type = SDL_MOUSEWHEEL, .y = 1}});
+void wheel(Input& input, int notches) {
+    input.handle({.wheel = {.type = SDL_MOUSEWHEEL, .y = notches}});
+}
 
-    EXPECT_THAT(seen, ElementsAre("began 440,300 560,300", "moved 433,300 567,300",
-                                  "cancelled 433,300 567,300"));
+TEST_F(DesktopInput, TheWheelHoldsAPinchAroundThePointerAndLiftsItAwayFromEveryButton) {
+    motion(500, 340);
+    wheel(input, 1);
+    motion(20, 20);
+    wheel(input, 1);
+    wheel(input, -1);
+    wheel(input, -1);
+
+    EXPECT_THAT(
+        seen, ElementsAre("began 440,300 560,300", "moved 433,300 567,300", "moved 425,300 575,300",
+                          "moved -60,700 -60,700", "ended -60,700 -60,700"));
+}
+
+TEST_F(DesktopInput, ThePinchLiftsBeforeTheButtonPresses) {
+    motion(500, 340);
+    wheel(input, 1);
+    button(SDL_MOUSEBUTTONDOWN, 100, 40);
+    button(SDL_MOUSEBUTTONUP, 100, 40);
+
+    EXPECT_THAT(
+        seen, ElementsAre("began 440,300 560,300", "moved 433,300 567,300", "moved -60,700 -60,700",
+                          "ended -60,700 -60,700", "began 100,600", "ended 100,600"));
 }
 
 TEST_F(DesktopInput, EscapeClosesTheKeyboardFirstAndIsThenTheBackKey) {
@@ -102,6 +125,33 @@ TEST_F(DesktopInput, MinimisingIsTheBackgroundAndCancelsTheFinger) {
 
     window(SDL_WINDOWEVENT_RESTORED);
     EXPECT_TRUE(Director::get().isAnimating());
+}
+
+// The board zooms only while two fingers spread, and goes back to its own scale when they lift.
+TEST(DesktopInputOnTheMap, TheWheelZoomsTheMapInAndBackOutWithoutTouchingAButton) {
+    test::GameDriver game;
+    test::logIn(game);
+    MapLayer& map = test::showMap(game);
+    const auto scale = [&map] {
+        return (map.mapPos2Win({100, 0}) - map.mapPos2Win({0, 0})).x / 100;
+    };
+    const float own = scale();
+
+    // Over the map's tool box, whose buttons lie under the fingers.
+    const engine::Size window = Director::get().getVisibleSize();
+    Input input;
+    input.handle(
+        {.motion = {
+             .type = SDL_MOUSEMOTION, .x = int(window.width) - 60, .y = int(window.height) - 60}});
+    const std::vector<std::string> before = game.texts();
+    wheel(input, 2);
+    game.runFrames();
+    EXPECT_GT(scale(), own * 1.1f);
+
+    wheel(input, -1);
+    game.wait(1);
+    EXPECT_FLOAT_EQ(scale(), own);
+    EXPECT_EQ(game.texts(), before) << "no dialog or tool came up";
 }
 
 }  // namespace
