@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <functional>
 
 #include "assets/strings/localized_string.h"
 #include "config/class_type.h"
@@ -12,10 +13,12 @@
 #include "game/league/model/league_map_item_data.h"
 #include "game/league/model/league_war_data_manage.h"
 #include "game/map/map_walks.h"
+#include "game/map/markers/map_instant_item_manager.h"
 #include "game/map/model/map_helper.h"
 #include "game/map/model/map_local_data.h"
 #include "game/map/scene/map_layer.h"
 #include "game/map_ui/barrack/barrack_dialog.h"
+#include "game/map_ui/boards/enemy_board.h"
 #include "game/map_ui/boards/league_war_boards.h"
 #include "game/map_ui/boards/map_item_desc_board.h"
 #include "game/map_ui/boss_rush/map_bossrush_info_dialog.h"
@@ -225,6 +228,44 @@ SCREEN_TEST(MapBoards, ATappedBuildingSaysWhatItIsFor) {
     game.waitFor<MapItemDescBoard>();
     game.screenshot("map_ui/object_board");
     EXPECT_TRUE(game.showsKey("md_pumpkin_store_dis"));
+}
+
+// The hero stands a tile to the left of a task post and of a creep, on the sixth map's roads.
+SCREEN_TEST(MapBoards, ABoardOverSomethingBesideTheHeroLeavesHimInSight) {
+    visitMap(game, 6);
+    const MapGeo& geo = *MapData::instance().getGeo();
+    const float tile = geo.getTileSize().width;
+    struct Case {
+        const MapItemType* kind;
+        std::function<engine::Node*()> board;
+        const char* screen;
+    };
+    const Case cases[] = {
+        {MapItemType::pumpkin_task, [&] { return game.find<MapItemDescBoard>(); }, "task_post"},
+        {MapItemType::creep, [&] { return game.find<EnemyBoard>(); }, "creep"},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.kind->name());
+        const engine::Vec2 at = geo.getTileCenter(entity(each.kind).getPosition());
+        board().getMapHero()->changeToPosition(at - engine::Vec2(tile, 0));
+        game.wait(0.5f);
+        tapBoard(game, entity(each.kind).getPosition());
+        game.waitUntil([&] { return each.board() != nullptr; }, "the board");
+        game.wait(1);
+
+        const engine::Node* shown = each.board()->getParent();
+        // His crown reaches a little above his rectangle.
+        const engine::Rect feet = board().getMapHero()->getBoundRect();
+        const engine::Rect hero(feet.origin, {feet.size.width, feet.size.height + 4});
+        const engine::Rect box = shown->getBoundingBox();
+        EXPECT_FALSE(box.intersects(hero))
+            << "board from " << box.minX() << "," << box.minY() << " to " << box.maxX() << ","
+            << box.maxY() << "; hero from " << hero.minX() << "," << hero.minY() << " to "
+            << hero.maxX() << "," << hero.maxY();
+        game.screenshot(std::string("map_ui/board_beside_the_hero_") + each.screen);
+        board().getInstantItemManager()->clearFootPath();
+        game.wait(0.5f);
+    }
 }
 
 // Walking to a building first clears the old board and calls the menu back; the new board then

@@ -7,6 +7,7 @@
 #include "core/shared_map_manager.h"
 #include "game/league/model/league_war_data_manage.h"
 #include "game/map/board/map_board.h"
+#include "game/map/hero/map_hero_base.h"
 #include "game/map/markers/board_items.h"
 #include "game/map/markers/pick_up_item_effect.h"
 #include "game/map/markers/tool_effects.h"
@@ -50,6 +51,32 @@ void keepInside(Node& item, const Rect& window) {
         item.getPosition() +
         Vec2{shiftInto(box.minX(), box.size.width, window.minX(), window.size.width),
              shiftInto(box.minY(), box.size.height, window.minY(), window.size.height)});
+}
+
+/// A board over something that the hero stands beside would hide him, so it rises above his head,
+/// or hangs below his feet where the window has no room above, or else steps aside.
+void keepClearOf(Node& item, const Rect& hero, const Rect& window) {
+    // His crown and weapon reach a little out of his rectangle.
+    constexpr float kGap = 8;
+    const Rect figure(hero.minX() - kGap, hero.minY() - kGap, hero.size.width + 2 * kGap,
+                      hero.size.height + 2 * kGap);
+    const Rect box = item.getBoundingBox();
+    if (!box.intersects(figure)) return;
+
+    const float above = figure.maxY() - box.minY();
+    const float below = figure.minY() - box.maxY();
+    if (box.maxY() + above <= window.maxY()) return item.setPositionY(item.getPositionY() + above);
+    if (box.minY() + below >= window.minY()) return item.setPositionY(item.getPositionY() + below);
+
+    const float toTheRight = figure.maxX() - box.minX();
+    const float toTheLeft = figure.minX() - box.maxX();
+    const bool rightFits = box.maxX() + toTheRight <= window.maxX();
+    const bool leftFits = box.minX() + toTheLeft >= window.minX();
+    if (rightFits && (!leftFits || toTheRight < -toTheLeft)) {
+        item.setPositionX(item.getPositionX() + toTheRight);
+    } else if (leftFits) {
+        item.setPositionX(item.getPositionX() + toTheLeft);
+    }
 }
 
 }  // namespace
@@ -135,6 +162,9 @@ void MapInstantItemManager::showBoard(WeakPtr<MapInstantItem>& slot, MapInstantI
     fadeOutAndForget(slot);
     slot = show(board, point);
     if (slot) keepInside(*slot, board_->getWinRect());
+    if (slot && MapHeroBase::_currentHero) {
+        keepClearOf(*slot, MapHeroBase::_currentHero->getBoundRect(), board_->getWinRect());
+    }
     if (slot && MapMenu::_currentMapMenu) MapMenu::_currentMapMenu->fadeOut();
 }
 
