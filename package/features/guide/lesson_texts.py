@@ -5,7 +5,7 @@ from kit.data import strings
 
 # The first two maps
 strings({
-    "guide_entermap_2": "That tower across the meadow is our goal. Clear the road and take it!",
+    "guide_entermap_2": "The raiders' tent across the meadow is our goal. Clear the road and take it!",
     "enter_finishMap": "Meadow won! Tap the next land to march on.",
     "guide_17_1": "Enemies bar the road. Beat them to get through.",
     "guide_17_2": "Tap the enemy to see who they are.",
