@@ -134,6 +134,56 @@ SCREEN_TEST(MapBoard, TheWindowWalksWithTheHeroOutOfTheMenusWay) {
     game.screenshot("map/walk_followed");
 }
 
+// Past the end of his walk the road goes on to the next creep and turns down the right-hand
+// side, where the menu's buttons stand.
+SCREEN_TEST(MapBoard, TheWindowKeepsWhatLiesAheadOfTheHeroInSight) {
+    MapLayer& layer = startOut(game);
+    test::clearFog();
+    for (const auto& item : ground().getItems()) {
+        auto* enemy = dynamic_cast<MapItemForHeroAction*>(item.get());
+        if (enemy && enemy->isEnemyOrCreep()) enemy->setIsEnable(false);
+    }
+    heroData().setPower(50);
+    const engine::Size window = ScreenLayout::getVisibleRect().size;
+
+    const Vec2 nearTheEdge(window.width - 110, layer.mapPos2Win(hero().getPosition()).y);
+    game.tap(nearTheEdge);
+    game.wait(0.5f);
+    game.tap(nearTheEdge);
+    game.waitUntil([] { return hero().isStand(); });
+    game.wait(1.5f);
+
+    const Vec2 seen = layer.mapPos2Win(hero().getPosition());
+    EXPECT_LE(seen.x, 0.5f * window.width) << "more of the window lies ahead of him";
+    std::vector<engine::Rect> buttons;
+    for (const auto& child : PvEMapMenu::current()->getChildren()) {
+        if (child->isVisible() && child->getScaleX() > 0) {
+            buttons.push_back(child->getWorldBoundingBox());
+        }
+    }
+    // What he may walk to next: a creep, a pick-up or a building within a few tiles.
+    const auto ahead = [&](const MapItemWithType& item) {
+        const Vec2 at = layer.mapPos2Win(item.getPosition());
+        return dynamic_cast<const MapItemForHeroAction*>(&item) && at.x > seen.x + 64 &&
+               at.x < seen.x + 3 * 128 && std::abs(at.y - seen.y) < 3 * 128;
+    };
+    int checked = 0;
+    for (const auto& item : ground().getItems()) {
+        if (item.get() == &hero() || !ahead(*item)) continue;
+
+        ++checked;
+        const Vec2 at = layer.mapPos2Win(item->getPosition());
+        EXPECT_TRUE(engine::Rect(0, 0, window.width, window.height).contains(at))
+            << item->getItemTypeName() << " at " << at.x << ", " << at.y;
+        for (const engine::Rect& button : buttons) {
+            EXPECT_FALSE(button.contains(at)) << "a button covers the " << item->getItemTypeName()
+                                              << " at " << at.x << ", " << at.y;
+        }
+    }
+    EXPECT_GT(checked, 0);
+    game.screenshot("map/walk_looks_ahead");
+}
+
 TEST(MapBoard, AWalkEndsWhereThePointsDo) {
     GameDriver game;
     startOut(game);

@@ -1,6 +1,8 @@
 #include "game/map/board/map_board.h"
 
 #include <algorithm>
+#include <cmath>
+#include <utility>
 
 #include "core/app_config.h"
 #include "ui/layout/screen_layout.h"
@@ -46,24 +48,58 @@ Vec2 MapBoard::pullTowardsTarget(const Rect& window) const {
             pull(window.minY(), window.size.height, target.y, slack.height)};
 }
 
+namespace {
+
+/// Which way the followed node last went along one axis: -1, 0 or 1.
+int headingOf(float step, int before) {
+    constexpr float kStill = 0.01f;
+    return step > kStill ? 1 : step < -kStill ? -1 : before;
+}
+
+/// The span of the window, in fractions from its low edge, where the node may stand while it
+/// heads that way: more of the window lies ahead of it than behind.
+std::pair<float, float> bandFor(int heading, std::pair<float, float> still, float lead) {
+    if (heading > 0) return {still.first, still.first + lead};
+    if (heading < 0) return {still.second - lead, still.second};
+    return still;
+}
+
+}  // namespace
+
 void MapBoard::keepTargetInView() {
-    // The menu's buttons fill the screen's sides, its top left and its bottom, and the hero's
-    // position is at his feet.
-    constexpr float kSideMargin = 0.3f;
-    constexpr float kLowestFeet = 0.3f;
-    constexpr float kHighestFeet = 0.5f;
+    // The menu's buttons fill the screen's sides, its top left and its bottom right, and the
+    // hero's position is at his feet. Whatever he walks towards next lies a few tiles ahead, where
+    // the buttons at the edges would cover it if he walked on to the band's far end.
+    constexpr std::pair kAcross{0.3f, 0.7f};
+    constexpr std::pair kFeet{0.3f, 0.5f};
+    constexpr float kAcrossLead = 0.15f;
+    constexpr float kFeetLead = 0.1f;
+    // The window catches up with a new heading at twice his pace, and never jumps.
+    constexpr float kCatchUp = 2;
+    constexpr float kLongestStep = 32;
     if (!followTarget_ || isMoving()) return;
 
     const Rect window = getWinRect();
     const Vec2 target = followTarget_->getPosition();
-    const auto shift = [](float to, float low, float high) {
-        return to < low ? to - low : to > high ? to - high : 0;
+    const Vec2 step = target - std::exchange(lastFollowed_, target);
+    const float pace = step.length();
+    // A longer step is a jump, after which the window follows at once, as it always did.
+    const bool walked = pace < kLongestStep;
+    if (walked) heading_ = {headingOf(step.x, heading_.first), headingOf(step.y, heading_.second)};
+
+    const auto shift = [walked, pace](float to, float low, float length,
+                                      std::pair<float, float> band) {
+        const float from = low + band.first * length;
+        const float until = low + band.second * length;
+        const float wanted = to < from ? to - from : to > until ? to - until : 0;
+        const float most = walked ? kCatchUp * pace : std::abs(wanted);
+        return std::clamp(wanted, -most, most);
     };
-    const Vec2 origin =
-        window.origin + Vec2(shift(target.x, window.minX() + kSideMargin * window.size.width,
-                                   window.maxX() - kSideMargin * window.size.width),
-                             shift(target.y, window.minY() + kLowestFeet * window.size.height,
-                                   window.minY() + kHighestFeet * window.size.height));
+    const auto [across, feet] = heading_;
+    const Vec2 origin = window.origin + Vec2(shift(target.x, window.minX(), window.size.width,
+                                                   bandFor(across, kAcross, kAcrossLead)),
+                                             shift(target.y, window.minY(), window.size.height,
+                                                   bandFor(feet, kFeet, kFeetLead)));
     if (origin == window.origin) return;
 
     placeWindow(origin);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/tilemap/tile_map.h"
@@ -97,6 +98,9 @@ private:
     MapCampBase* camp_ = nullptr;
     engine::Vec2 enemyCampPos_;
     Node* followTarget_ = nullptr;
+    engine::Vec2 lastFollowed_;
+    /// Which way the followed node last walked, across and up: -1, 0 or 1 each.
+    std::pair<int, int> heading_;
     std::vector<RefPtr<Node>> pendingRemovals_;
     std::vector<RefPtr<Node>> pendingAdditions_;
 };
