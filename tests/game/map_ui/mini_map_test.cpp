@@ -249,6 +249,30 @@ TEST(MapProgress, WinningAMapAgainLeavesItsClearedChildCleared) {
     EXPECT_EQ(MapHelper::getMapUnit(11).state, MapState::Open);
 }
 
+TEST(CampMiniMap, ASpecialMapsBadgeStandsClearOfItsCaption) {
+    GameDriver game;
+    logIn(game);
+    CampLayer& camp = enterCamp(game);
+    camp.getCampUI()->miniBtnCallback();
+    MiniMap& atlas = waitUntilOpen(game);
+
+    int badges = 0;
+    for (const int mapId :
+         {MapHelper::kMilitaryCompeTag, MapHelper::kMapWorldBossTag, MapHelper::kMapGroupBossTag}) {
+        const OutlineItem* item = atlas.getOutlineMap()->getContent().findItem(mapId);
+        const engine::Node* icon = item ? item->getChildByTag(OutlineItem::kIconTag) : nullptr;
+        const engine::Node* badge = icon ? icon->getChildByTag(OutlineItem::kBadgeTag) : nullptr;
+        const auto captions = game.findAll<MiniMapLabel>(const_cast<engine::Node*>(icon));
+        if (!badge || captions.empty()) continue;
+
+        ++badges;
+        const engine::Rect own = badge->getWorldBoundingBox();
+        const engine::Rect caption = captions.front()->getWorldBoundingBox();
+        EXPECT_LT(own.maxX() + 2, caption.minX()) << "map " << mapId;
+    }
+    EXPECT_GE(badges, 2);
+}
+
 SCREEN_TEST(CampMiniMap, SpecialMapsSayWhyNotAndAJumpTravelsByItself) {
     logIn(game);
     MapHelper::_mapconf[9].state = MapState::Open;

@@ -218,6 +218,7 @@ void OutlineItem::addCaption() {
         label_ = MiniMapLabel::create(englishName(name_), kSpecialCaptionSize,
                                       MiniMapLabel::kNoWrap, TextAlignment::Center);
         attachNode(label_, Anchor::kTop, 0);
+        keepBadgeClearOfCaption();
     } else {
         stars_ = MiniMapStars::create();
         stars_->setData(0, englishName(name_));
@@ -242,7 +243,23 @@ float OutlineItem::getCaptionTop() const {
 }
 
 void OutlineItem::setCaptionSuffix(const std::string& suffix) {
-    if (label_) label_->setString(englishName(name_) + suffix);
+    if (!label_) return;
+
+    label_->setString(englishName(name_) + suffix);
+    keepBadgeClearOfCaption();
+}
+
+// Our captions run wider than the frames under them, and would reach the badge at its corner, so
+// the badge stands just left of its caption wherever the caption would touch it.
+void OutlineItem::keepBadgeClearOfCaption() {
+    constexpr float kBadgeGap = 4;
+    const auto special = std::ranges::find(kSpecialLooks, id_, &SpecialLook::mapId);
+    Node* badge = icon_ ? icon_->getChildByTag(kBadgeTag) : nullptr;
+    if (!badge || !label_ || special == std::end(kSpecialLooks)) return;
+
+    const float besideTheCaption =
+        label_->getBoundingBox().minX() - kBadgeGap - badge->getBoundingBox().size.width / 2;
+    badge->setPositionX(std::min(icon_->getWidth() + special->badge.x, besideTheCaption));
 }
 
 void OutlineItem::setTaskStarsData() {

@@ -91,6 +91,7 @@ private:
     void showCapture();
     void attachNode(Node* caption, engine::Vec2 anchor, float gap);
     void setTaskStarsData();
+    void keepBadgeClearOfCaption();
 
     bool needsNextMapHint() const;
     void showNextMapHint();
