@@ -19,7 +19,7 @@ frames(icons(40, {
     "special_used_1901_little": "👻", "special_used_1905_little": "🔮",
     "image_fragment_little": "🧱", "image_fragment_adv_little": "💠", "ui_dogfood_little": "🍖",
     "league_contribution_little": "🔱", "member_contribution_little": "🍺",
-    "healer_icon healer_icon.png": "💗", "ui_shoe": "👢", "crown": "👑", "rank_bg": "🏆",
+    "healer_icon healer_icon.png": "💗", "ui_shoe": "👢", "rank_bg": "🏆",
     "sandclock_tiny": "⏳", "campinfo_union_tiny": "🛡", "ui_petworking": "⛏", "ui_locker": "🔒",
     "rookie_shield": "🔰", "ui_smallpumpkin": "🎃", "ui_write": "✏",
 }))
@@ -67,6 +67,7 @@ frames(icons(62, {
     "ui_campfirebutton_skill ui_tab_skill": "📖", "ui_payspell": "📖 💎", "fantasized_armor": "🛡 ✨",
     "ui_tab_heroweapon ui_tab_heroweapon.png ui_cloth_knife": "🗡", "ui_tab_bag": "🎒",
     "ui_tab_heroring ui_tab_heroring.png": "💍", "ui_backpack_tab3": "🧪", "ui_red_king": "👑",
+    "crown": "👑",
     "ui_barrackbutton_training": "🎯", "ui_barrackbutton_unlock": "🔓",
     "ui_barrackbutton_transfer": "🎓", "ui_button_save": "💾", "icon_aicontrol": "🪄",
     "ui_adjust": "🧰", "pvp_rank achievement_icon": "🏆", "ui_button_random": "🎲",

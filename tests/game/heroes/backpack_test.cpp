@@ -25,6 +25,7 @@
 #include "ui/dialogs/consume_boxes.h"
 #include "ui/dialogs/my_message_box.h"
 #include "ui/notices/loading_layer.h"
+#include "ui/widgets/my_tab_btn.h"
 #include "ui/widgets/my_toggle_tab.h"
 #include "ui/widgets/rect_text_button.h"
 #include "util/json_util.h"
@@ -156,6 +157,26 @@ SCREEN_TEST(Backpack, FiltersAndThePackTab) {
     EXPECT_EQ(dialog->getCurrentTab(), BackpackDialog::kPacksTab);
     EXPECT_TRUE(dialog->getSellButton()->isVisible());
     game.screenshot("heroes/backpack_packs");
+}
+
+TEST(Backpack, EveryTabHeadsPictureIsOfOneSize) {
+    GameDriver game;
+    logIn(game);
+    game.showEmptyScene();
+    auto* dialog = openDialog<BackpackDialog>(false);
+    game.wait(1);
+
+    const auto& heads = dialog->getMyTab()->getMyTabBtnsArray();
+    const float bag = heads.front()->getIcon()->getContentSize().height;
+    int seen = 0;
+    for (const auto& head : heads) {
+        if (!head->isVisible() || head->getScale() == 0) continue;
+        ++seen;
+        const float height = head->getIcon()->getContentSize().height;
+        EXPECT_GE(height, 0.85f * bag) << "tab " << seen;
+        EXPECT_LE(height, 1.2f * bag) << "tab " << seen;
+    }
+    EXPECT_EQ(seen, 4) << "the bag, the legends, the pets and the packs";
 }
 
 }  // namespace
