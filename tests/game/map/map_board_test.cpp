@@ -184,6 +184,23 @@ SCREEN_TEST(MapBoard, TheWindowKeepsWhatLiesAheadOfTheHeroInSight) {
     game.screenshot("map/walk_looks_ahead");
 }
 
+TEST(MapBoard, ActionPointsComeBackWhileTheHeroStandsAsTheServerCountsThem) {
+    GameDriver game;
+    startOut(game);
+    heroData().setPower(10);
+    MapData::instance().sync();
+    test::settleRequests(game);
+
+    const float interval = MapHelper::getPowerRestoreInterval();
+    ASSERT_GT(interval, 0);
+    game.wait(6 * interval + 1);
+    const int shown = heroData().getPower();
+    EXPECT_NEAR(shown, 16, 1);
+
+    test::logInAgain(game);
+    EXPECT_NEAR(heroData().getPower(), shown, 1) << "what the server kept";
+}
+
 TEST(MapBoard, AWalkEndsWhereThePointsDo) {
     GameDriver game;
     startOut(game);

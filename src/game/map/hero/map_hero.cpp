@@ -190,11 +190,12 @@ void MapHero::update(float dt) {
     if (sleep_) sleep_->update(dt);
     updateLevelUp(dt);
 
+    const float frameTime = dt;
     if (getAccelerate()) dt *= 2;
     const float walkingTime = dt * kWalkingPace;
     MapHeroBase::update(dt);
     walk(walkingTime);
-    restorePower();
+    restorePower(frameTime);
     animate(dt, walkingTime);
 
     if (dust_) dust_->update(dt);
@@ -205,13 +206,14 @@ void MapHero::update(float dt) {
     getHalo()->setVisible(!suit || suit->getSuitType() != kCloudSuit);
 }
 
-void MapHero::restorePower() {
-    const int now = player().getOrginTime();
-    if (!restoreMark_) restoreMark_ = now;
-    if (now - *restoreMark_ <= kRestoreSeconds) return;
+void MapHero::restorePower(float dt) {
+    // Timed by the frames: the game clock stands still between the server's replies and leaps on
+    // coming back from the background, whose time the hero data has restored already.
+    restoreClock_ += dt;
+    if (restoreClock_ < kRestoreSeconds) return;
 
+    restoreClock_ -= kRestoreSeconds;
     data_->updatePower(MapHelper::getPowerRestoreRate() * kRestoreSeconds * (sleep_ ? 2 : 1));
-    *restoreMark_ += kRestoreSeconds;
 }
 
 void MapHero::animate(float dt, float walkingTime) {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <optional>
 
 #include "game/map/hero/map_hero_base.h"
 #include "game/player/model/packs/equip_pack_data.h"
@@ -104,7 +103,7 @@ private:
     void layArrows(engine::Vec2 from, engine::Vec2 to, int skipped);
     const MapItemWithType* findNearestGoal(bool amongGates) const;
 
-    void restorePower();
+    void restorePower(float dt);
     void animate(float dt, float walkingTime);
     void soundFootsteps();
     void updateLevelUp(float dt);
@@ -121,8 +120,8 @@ private:
     bool facesLeft_ = true;
     float speed_ = kSpeed;
     bool footstepSounded_ = false;
-    /// The game clock's second up to which action points have been restored.
-    std::optional<int> restoreMark_;
+    /// Seconds on the board since action points were last restored.
+    float restoreClock_ = 0;
 
     AnimationPlayer* standPlayer_ = nullptr;
     AnimationPlayer* runPlayer_ = nullptr;
