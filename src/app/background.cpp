@@ -35,6 +35,7 @@ void catchUp(int elapsedSeconds) {
     IdentifyManager::getInstance()->appEnterForeground(elapsedSeconds);
     RecruitingManager::getInstance()->appEnterForeground(elapsedSeconds);
     UnitLevelManager::getInstance()->appEnterForeground(elapsedSeconds);
+    player().appEnterForeground(elapsedSeconds);
 }
 
 void markBackInFront() {

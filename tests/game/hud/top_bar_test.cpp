@@ -1,4 +1,8 @@
+#include <algorithm>
+#include <array>
+
 #include "assets/strings/localized_string.h"
+#include "game/hud/buff_data.h"
 #include "game/hud/buff_list.h"
 #include "game/hud/pop_item.h"
 #include "game/hud/resources_ui.h"
@@ -83,6 +87,37 @@ TEST(TopBar, TheBuffStripTicksWithoutNewCellsAndIsAsWideAsItsBuffs) {
     game.drag(centre, centre - Vec2(0, 150));
     EXPECT_FALSE(game.find<PopItemDesc>());
     EXPECT_EQ(shield->getScale(), 1);
+}
+
+TEST(TopBar, TimedBuffsRunOnWhileTheGameIsInTheBackground) {
+    GameDriver game;
+    logIn(game);
+    player().protectRemain = 7300;
+    player().expDoubleRemain = 600;
+    showTopBar(game);
+    // Whether the strip shows the double experience's time, give or take the second in which the
+    // bar last drew.
+    const auto showsTheTimeLeft = [&game] {
+        const float left = player().expDoubleRemain;
+        return std::ranges::any_of(std::array{left - 1, left, left + 1}, [&game](float time) {
+            return game.showsText(
+                BuffData{.type = BuffType::DoubleExp, .remainTime = time}.getLabel());
+        });
+    };
+    EXPECT_TRUE(showsTheTimeLeft());
+
+    game.leaveFor(250);
+    EXPECT_NEAR(player().expDoubleRemain, 350, 1);
+    EXPECT_NEAR(player().protectRemain, 7050, 1);
+    EXPECT_TRUE(showsTheTimeLeft());
+
+    // Pauses as long as what is left end the buff, and it leaves the strip.
+    game.leaveFor(290);
+    game.leaveFor(90);
+    EXPECT_EQ(player().expDoubleRemain, 0);
+    EXPECT_TRUE(std::ranges::none_of(BuffData::collect(), [](const BuffData& buff) {
+        return buff.type == BuffType::DoubleExp;
+    }));
 }
 
 TEST(TopBar, FlyingRewardsRollItsNumbersWhenTheFirstLands) {

@@ -329,6 +329,10 @@ void DataManager::setBackFrontState() {
     backFrontLeft_ = kBackFrontSeconds;
 }
 
+void DataManager::appEnterForeground(int elapsedSeconds) {
+    if (elapsedSeconds > 0) tickCountdowns(static_cast<float>(elapsedSeconds));
+}
+
 void DataManager::setBecomeActive() {
     LoginState::instance().setBecomeActive();
 }

@@ -219,6 +219,8 @@ public:
 
     /// For five seconds after a return from the background, the login scene shows no network error.
     void setBackFrontState();
+    /// The countdowns run on while the game is away, as they do on the server.
+    void appEnterForeground(int elapsedSeconds);
     bool getBackFrontState() const { return backFrontLeft_ > 0; }
     void clearBackFrontState() { backFrontLeft_ = 0; }
     void setBecomeActive();
