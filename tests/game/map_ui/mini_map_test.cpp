@@ -38,6 +38,7 @@
 #include "support/campaign_steps.h"
 #include "ui/dialogs/my_message_box.h"
 #include "ui/widgets/image_number_pair.h"
+#include "ui/widgets/my_label.h"
 #include "ui/widgets/scale_button.h"
 
 namespace vh::test {
@@ -58,6 +59,21 @@ OutlineItem& entry(MiniMap& atlas, int mapId) {
 void tapEntry(GameDriver& game, MiniMap& atlas, int mapId) {
     game.tap(entry(atlas, mapId).getWorldPosition() + Vec2(0, 10));
     game.wait(0.3f);
+}
+
+/// The tick of each reward already taken leaves its amount readable.
+void expectTicksClearOfTheirAmounts(GameDriver& game, engine::Node& rewards) {
+    int ticks = 0;
+    for (const ImageNumberPair* reward : game.findAll<ImageNumberPair>(&rewards)) {
+        for (const engine::Node* child : reward->getChildren()) {
+            if (child == reward->getIcon() || child == reward->getNumber()) continue;
+            ++ticks;
+            EXPECT_FALSE(child->getWorldBoundingBox().intersects(
+                reward->getNumber()->getLabel()->getWorldBoundingBox()))
+                << "the tick over " << reward->getNumber()->getString();
+        }
+    }
+    EXPECT_GT(ticks, 0);
 }
 
 // A caption is scaled by its size over 50, so the atlas's face has lines 50 high: the caption is
@@ -189,6 +205,7 @@ SCREEN_TEST(MiniMap, AWinPaysItsStarsAndOpensTheNextMap) {
     EXPECT_TRUE(missions.getMapTasks(1)->missions[1]->getRewarded());
     game.wait(2);
     game.screenshot("map_ui/map_result");
+    expectTicksClearOfTheirAmounts(game, result);
     game.tap(game.findAll<ImageNumberPair>(&result).front());
     game.waitFor<PopItemDesc>();
     game.tap(result.getCloseBtn());

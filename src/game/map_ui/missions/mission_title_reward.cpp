@@ -105,6 +105,22 @@ MyWidgetLayer* createEquipment(const Reward& reward) {
     return cell;
 }
 
+/// The mark of a reward already taken.
+void addTick(MyWidgetLayer& view) {
+    Sprite* tick = ResourceDataHelper::createSpirte(image_ui_smallhook);
+    tick->setScale(0.5f);
+    const auto* counted = dynamic_cast<ImageNumberPair*>(&view);
+    if (!counted || !counted->getIcon())
+        return UIHelper::addNodeAt(&view, tick, Anchor::kBottom, 1000);
+
+    // Our tick is as wide as a digit, so under the middle of a counted reward it would hide the
+    // number's first digit: it sits in the corner of the picture instead.
+    const engine::Rect picture = counted->getIcon()->getBoundingBox();
+    tick->setAnchorPoint(Anchor::kBottomRight);
+    tick->setPosition(picture.maxX(), picture.minY());
+    view.addChild(tick, 1000);
+}
+
 /// Null for a kind of reward that is not shown.
 MyWidgetLayer* createRewardView(const Reward& reward) {
     if (reward.isSpell()) {
@@ -182,11 +198,7 @@ void MissionTitleReward::addReward(const Reward& reward, bool taken) {
     view->setAnchorPoint(Anchor::kCenter);
     rewards_->addChild(view);
 
-    if (taken) {
-        Sprite* tick = ResourceDataHelper::createSpirte(image_ui_smallhook);
-        tick->setScale(0.5f);
-        UIHelper::addNodeAt(view, tick, Anchor::kBottom, 1000);
-    }
+    if (taken) addTick(*view);
     if (mode_ != Mode::RewardOnly) return;
 
     getMyPopItemGroup()->addPopItem(view);
