@@ -9,6 +9,7 @@
 #include "game/guide/tasks/daily_task_tab_item.h"
 #include "game/guide/tasks/growth_task_tab_item.h"
 #include "game/guide/tasks/tasks_dialog.h"
+#include "game/hud/resources_bar.h"
 #include "game/player/model/data_manager.h"
 #include "game/player/model/play_info_data.h"
 #include "support/local_server.h"
@@ -177,6 +178,11 @@ TEST(TasksDialog, CardsCollectOnceAndTheServerKeepsIt) {
     settleRequests(game);
     EXPECT_EQ(game.network().count("RewardCommonTask"), 1);
     EXPECT_EQ(player().getCoin(), coins + reward);
+    // The dialog's own purse rolls to what was collected.
+    ResourcesBarNew* purse = dialog.getResourceBar();
+    game.waitUntil([&] { return game.showsText(std::to_string(player().getCoin()), purse); },
+                   "the dialog's coins", 8);
+    EXPECT_TRUE(game.showsText(std::to_string(player().getZeus()), purse));
 
     // Daily: a card goes into the bag with the bag's own operation.
     dialog.showTab(Tab::Daily);

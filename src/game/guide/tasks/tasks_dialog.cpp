@@ -3,6 +3,8 @@
 #include "assets/catalogue/catalogue.h"
 #include "assets/sound/sound_manager.h"
 #include "assets/strings/localized_string.h"
+#include "core/event_util.h"
+#include "core/my_protocal.h"
 #include "game/guide/achievements/achievement_info.h"
 #include "game/guide/model/tasks/daily_task_manager.h"
 #include "game/guide/model/tasks/growth_task_manager.h"
@@ -62,6 +64,8 @@ bool TasksDialog::init() {
     }
 
     tabs_->setActivatedIndex(static_cast<int>(Tab::Growth));
+    // What a card or a chest pays is in the purse at once, and the dialog's own bar shows it.
+    EventUtil::addListener(this, &TasksDialog::syncData, MyProtocal::Msg_SyncData);
     scheduleUpdate();
     return true;
 }
