@@ -228,6 +228,9 @@ SCREEN_TEST(HeroSpellsLesson, TheSecondSpellIsLearntWornAndTheMapShown) {
     game.tap(centreOf(*dialog.getPopView()->getSelectGrid()->viewAt(1)));
 
     game.waitForKey("guide_camp_12");
+    game.wait(1);
+    game.screenshot("guide/spells_to_map");
+    EXPECT_FALSE(game.find<MyPopView>()) << "the chooser goes with the dialog";
     const SpellInfo* worn = book.getSpellSlots().at(1);
     ASSERT_TRUE(worn);
     EXPECT_EQ(worn->id, taught);

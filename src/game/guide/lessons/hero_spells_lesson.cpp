@@ -343,6 +343,9 @@ void HeroSpellsLesson::finish_guide9_step8(const Touch& touch) {
     guide().props().release();
     guideFollowSpellItem_.reset();
     dialog->swapItem(chosen);
+    // The touch was the mask's, so the chooser closes here as it does at a choice of its own; it
+    // stands on the scene beside the dialog and would stay over the camp.
+    if (MyPopView* chooser = dialog->getPopView()) chooser->toFadeOut();
     go(kToMap);
     updateLv3EnterCamp(0);
     dialog->toFadeOut();
