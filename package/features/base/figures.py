@@ -175,7 +175,7 @@ def add_portraits():
 
     # Story speakers, by number.
     speakers = {
-        2: cast.PUMPKIN, 3: cast.SAGE, 4: cast.PIKEMEN["pikeman_royal"], 5: cast.SMITH,
+        2: cast.PUMPKIN, 3: cast.SMITH, 4: cast.PIKEMEN["pikeman_royal"], 5: cast.SMITH,
         6: cast.GOBLINS["goblin_none"], 7: orge, 8: cast.MONSTERS["skull"],
         9: cast.MASKS["mask_master"],
         10: cast.SHOOTERS["shooter_arrow"], 11: cast.MONSTERS["anubis"], 12: oneeye,
