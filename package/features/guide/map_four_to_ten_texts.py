@@ -28,8 +28,8 @@ strings({
 strings({
     "purchase_map_1_0": "Two riders block the road, and they do not look friendly.",
     "purchase_map_1_1": "The raider brothers. My escort goes with you: take them on together!",
-    "purchase_map_2_0": "They were too strong for us.",
-    "purchase_map_2_1": "Not for a hero in proper armour. I have left something in your bag.",
+    "purchase_map_2_0": "They nearly had us.",
+    "purchase_map_2_1": "They would not, with a hero in proper armour. I have left something in your bag.",
     "purchase_map_2_2": "For me?",
     "purchase_map_2_3": "For a while. Open your bag and have a look.",
     "purchase_map_3_0": "In this suit I could take on their elder brother himself!",
