@@ -14,6 +14,8 @@
 #include "game/league/model/league_war_data_manage.h"
 #include "game/map/map_walks.h"
 #include "game/map/markers/map_instant_item_manager.h"
+#include "game/map/markers/walk_markers.h"
+#include "game/map/model/map_geo.h"
 #include "game/map/model/map_helper.h"
 #include "game/map/model/map_local_data.h"
 #include "game/map/scene/map_layer.h"
@@ -116,6 +118,25 @@ TEST(MapShop, RestocksByTheHourAndSkipsUnknownGoods) {
     const MapShopStock crowded(kShopId);
     EXPECT_FALSE(crowded.at(9)->item->isEquip());
     EXPECT_TRUE(!crowded.at(10) || crowded.at(10)->item->isEquip());
+}
+
+// Map 1's second barrack stands where the road from the north meets the road along the bottom, and
+// its roof covers the end of the road behind it.
+TEST(MapBarrack, ATapOnItsRoofIsATapOnIt) {
+    GameDriver game;
+    visitMap(game, 1);
+    const auto& barrack = entity<MapItemForHeroAction>(MapItemType::barrack, 1);
+    const float tile = MapData::instance().getGeo()->getTileSize().width;
+    board().getMapHero()->changeToPosition(barrack.getPosition() - engine::Vec2(tile, 0));
+    game.wait(0.5f);
+
+    tapBoard(game, barrack.getPosition() + engine::Vec2(0, 0.7f * tile));
+    game.wait(0.5f);
+    const auto* flag = game.find<InteractiveFlag>();
+    ASSERT_TRUE(flag) << "the roof's tap chose the barrack";
+    tapBoard(game, flag->getPosition());
+    game.waitFor<BarrackDialog>();
+    EXPECT_EQ(board().getMapHero()->getPosition(), barrack.getStepPoint());
 }
 
 SCREEN_TEST(MapBarrack, HiresOnceAndThenTrainsNewSoldiers) {

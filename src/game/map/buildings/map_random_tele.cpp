@@ -35,7 +35,10 @@ Vec2 takeLessonGate(int gateId) {
 }  // namespace
 
 bool MapRandomTele::init(const Rect& rect) {
-    return MapBuilding::init(MapItemType::random_gate, rect, spine_map_randomTele);
+    if (!MapBuilding::init(MapItemType::random_gate, rect, spine_map_randomTele)) return false;
+
+    setCentred();
+    return true;
 }
 
 void MapRandomTele::onHeroStop() {

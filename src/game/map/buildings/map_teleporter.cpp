@@ -25,6 +25,7 @@ bool MapTeleporter::init(const Rect& rect) {
     if (!MapBuilding::init(MapItemType::teleporter, rect, spine_map_teleporter, "stand")) {
         return false;
     }
+    setCentred();
 
     bornPlayer_ = skeleton_->createAnimationPlayer(SkeletonFactory::kBornAni);
     touchedPlayer_ = skeleton_->createAnimationPlayer(SkeletonFactory::kTouchedAni, true);

@@ -34,7 +34,7 @@ public:
     bool hitTest(engine::Vec2 point) override;
 
     /// Where a tap selects it: the bound rectangle less the margin.
-    engine::Rect getSelectRect() const;
+    virtual engine::Rect getSelectRect() const;
     float getSelectMarginScale() const { return selectMarginScale_; }
     void setSelectMarginScale(float margin) { selectMarginScale_ = margin; }
 
