@@ -54,7 +54,8 @@ void keepInside(Node& item, const Rect& window) {
 }
 
 /// A board over something that the hero stands beside would hide him, so it rises above his head,
-/// or hangs below his feet where the window has no room above, or else steps aside.
+/// or else steps aside. It never hangs lower, where it would hide the thing itself and the flag
+/// that is tapped next; with no room either way it stays where it was put.
 void keepClearOf(Node& item, const Rect& hero, const Rect& window) {
     // His crown and weapon reach a little out of his rectangle.
     constexpr float kGap = 8;
@@ -64,9 +65,7 @@ void keepClearOf(Node& item, const Rect& hero, const Rect& window) {
     if (!box.intersects(figure)) return;
 
     const float above = figure.maxY() - box.minY();
-    const float below = figure.minY() - box.maxY();
     if (box.maxY() + above <= window.maxY()) return item.setPositionY(item.getPositionY() + above);
-    if (box.minY() + below >= window.minY()) return item.setPositionY(item.getPositionY() + below);
 
     const float toTheRight = figure.maxX() - box.minX();
     const float toTheLeft = figure.minX() - box.maxX();
