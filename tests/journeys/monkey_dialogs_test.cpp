@@ -21,6 +21,7 @@
 #include "game/camp/hud/page_toggle_buttons.h"
 #include "game/camp/mine/pet_treasure_message_box.h"
 #include "game/camp/model/mine_data_manage.h"
+#include "game/camp/sources/fodder_info_message_box.h"
 #include "game/fight/map_fights.h"
 #include "game/fight/pvp/pvp_fight_controller.h"
 #include "game/fight/raid.h"
@@ -98,6 +99,7 @@
 #include "game/shop/value_sales/added_value_sales_dialog.h"
 #include "game/social/chat/chat_dailog.h"
 #include "game/social/donations/share_replay_message_box.h"
+#include "game/social/mail/mail_content_message_box.h"
 #include "game/social/mail/mail_item.h"
 #include "game/social/mail/report_item.h"
 #include "game/social/mail/text_input_boxes.h"
@@ -116,6 +118,7 @@
 #include "ui/dialogs/notice_boxes.h"
 #include "ui/dialogs/slot_reward_message_box.h"
 #include "ui/dialogs/tips_boxes.h"
+#include "ui/widgets/my_label.h"
 #include "ui/widgets/my_toggle_tab.h"
 #include "ui/widgets/rect_text_button.h"
 
@@ -578,17 +581,32 @@ const LoginOptions kLetters = {.patch = R"({"mail": {
     "common_notice": [{"serial": 9002, "sent_at": 1767779000, "title": "The bridge is mended",
                        "content": "Carts may cross again from dawn."}]}})"};
 
-/// The mailbox's letters, and the button of a row.
-template <class Box>
-void answerTheLetters(GameDriver& game, const char* button) {
+WarReportDialog& openTheLetters(GameDriver& game) {
     inCamp(game, kLetters);
     CampUI::current()->startMailDialog(false);
     auto& mailbox = waitForBox<WarReportDialog>(game);
     mailbox.showTab(WarReportDialog::MainTabType::Announcement);
     game.waitForRequest("LoadSystemMails");
     game.wait(1);
-    game.tapKey(button, &mailbox);
+    return mailbox;
+}
+
+/// The mailbox's letters, and the button of a row.
+template <class Box>
+void answerTheLetters(GameDriver& game, const char* button) {
+    game.tapKey(button, &openTheLetters(game));
     game.waitFor<Box>();
+}
+
+/// Mira's letter, which its row shows cut short, read whole.
+void readALetter(GameDriver& game) {
+    WarReportDialog& mailbox = openTheLetters(game);
+    for (MailItem* row : game.findAll<MailItem>(&mailbox)) {
+        if (row->getData()->mailType == MailData::Type::FriendMessage) {
+            game.tap(row->findWidget("2_content"));
+        }
+    }
+    game.waitFor<MailContentMessageBox>();
 }
 
 /// The neighbour raids the camp, and the player shares the replay from his report.
@@ -874,6 +892,7 @@ const DialogStart kStarts[] = {
     {"ShareReplay", shareARaid},
     {"FriendChat", [](GameDriver& game) { answerTheLetters<FriendChatMessageBox>(game, "reply"); }},
     {"ServerNotice", [](GameDriver& game) { answerTheLetters<ServerMessageBox>(game, "detail"); }},
+    {"WholeLetter", readALetter},
     {"PlayerRanks", rankThePlayers},
     {"RankStage", riseAStage},
     // The map's and the login's boxes
@@ -885,6 +904,13 @@ const DialogStart kStarts[] = {
          game.waitFor<AddedValueSalesDialog>();
      }},
     {"Update", offerAnUpdate},
+    // As a troop's unlock and the blacksmith's upgrades tell where their fodder comes from.
+    {"FodderInfo",
+     [](GameDriver& game) {
+         inCamp(game);
+         FodderInfoMessageBox::showMessage(FodderKind::SoldierSouls);
+         game.waitFor<FodderInfoMessageBox>();
+     }},
     {"GemLesson", readAGemPage},
     {"MapShop",
      [](GameDriver& game) {

@@ -36,6 +36,7 @@
 #include "support/node_search.h"
 #include "support/second_player.h"
 #include "ui/dialogs/modal_layer.h"
+#include "ui/layout/my_node_protocol.h"
 #include "ui/widgets/my_tab_btn.h"
 
 namespace vh::test {
@@ -113,8 +114,17 @@ bool isHome(const std::string& screen) {
            screen == std::to_string(static_cast<int>(SceneType::Map));
 }
 
-/// What a finger may aim at: buttons, tabs, list cells and edit boxes; and the figures and things
-/// of the camp, the map and the fight, each of which answers a touch as well.
+/// Whether a panel has been given something to do when it is tapped: a class of its own may name
+/// the member.
+struct TapOfAPanel : MyNodeProtocol {
+    static bool isSet(const MyNodeProtocol& panel) {
+        return static_cast<bool>(panel.*(&TapOfAPanel::onTap_));
+    }
+};
+
+/// What a finger may aim at: buttons, tabs, list cells, edit boxes and the panels that answer a tap
+/// as a whole (a resource, a stat, a choice of the fight chooser); and the figures and things of
+/// the camp, the map and the fight, each of which answers a touch as well.
 struct Controls {
     std::vector<engine::Node*> buttons;
     std::vector<engine::Node*> figures;
@@ -130,6 +140,9 @@ Controls controlsOf(const GameDriver& game) {
         if (dynamic_cast<engine::MenuItem*>(node) || dynamic_cast<engine::ControlButton*>(node) ||
             dynamic_cast<engine::TableViewCell*>(node) || dynamic_cast<MyTabBtn*>(node) ||
             dynamic_cast<engine::EditBox*>(node)) {
+            controls.buttons.push_back(node);
+        } else if (const auto* panel = dynamic_cast<MyNodeProtocol*>(node);
+                   panel && TapOfAPanel::isSet(*panel)) {
             controls.buttons.push_back(node);
         } else if (dynamic_cast<Skeleton*>(node) || dynamic_cast<MapEntity*>(node)) {
             controls.figures.push_back(node);
