@@ -25,6 +25,9 @@
 #include "game/fight/map_fights.h"
 #include "game/fight/pvp/pvp_fight_controller.h"
 #include "game/fight/raid.h"
+#include "game/guide/achievements/achievement_info.h"
+#include "game/guide/achievements/achievement_notification.h"
+#include "game/guide/model/achievement_manager.h"
 #include "game/guide/model/missions/map_task_manager.h"
 #include "game/guide/tasks/tasks_dialog.h"
 #include "game/guide/widgets/new_bie_guide_soldier_gem.h"
@@ -99,6 +102,8 @@
 #include "game/shop/value_sales/added_value_sales_dialog.h"
 #include "game/social/chat/chat_dailog.h"
 #include "game/social/donations/share_replay_message_box.h"
+#include "game/social/friends/friend_items.h"
+#include "game/social/friends/friend_tab_item.h"
 #include "game/social/mail/mail_content_message_box.h"
 #include "game/social/mail/mail_item.h"
 #include "game/social/mail/report_item.h"
@@ -118,6 +123,8 @@
 #include "ui/dialogs/notice_boxes.h"
 #include "ui/dialogs/slot_reward_message_box.h"
 #include "ui/dialogs/tips_boxes.h"
+#include "ui/notices/friend_tip_pop.h"
+#include "ui/notices/loading_layer.h"
 #include "ui/widgets/my_label.h"
 #include "ui/widgets/my_toggle_tab.h"
 #include "ui/widgets/rect_text_button.h"
@@ -263,6 +270,46 @@ void viewTheNeighbour(GameDriver& game) {
     const int neighbour = SecondPlayer(game.server(), "second-veteran").playerId();
     HeroViewerHelper::getInstance()->viewPlayer(neighbour);
     game.waitFor<HeroViewerDialog>();
+}
+
+/// A friend's gift taken from the gifts' page of the friends, and the word of what it was.
+void takeAGift(GameDriver& game) {
+    fromCamp<PlayerInfoDialog>(game, [](CampUI& hud) { hud.startPlayerInfo(); });
+    game.wait(1);
+    PlayerInfoDialog& profile = *game.find<PlayerInfoDialog>();
+    profile.turnToFriendTab();
+    FriendTabItem& tab = *profile.getFriendTab();
+    const auto settleTab = [&] {
+        game.waitUntil(
+            [&] {
+                return tab.getPending() == FriendTabItem::Pending::None &&
+                       !loading_layer::sharedManager()->getIsShow();
+            },
+            "the friends' answer");
+        game.wait(0.5f);
+    };
+    settleTab();
+    game.tap(tab.getPageButton(1));
+    settleTab();
+    game.tap(game.waitFor<FriendContactItem>()->getReceiveButton());
+    game.waitFor<FriendTipPop>();
+}
+
+/// The hero's first level achievement collected by a player signed in to the platform's games
+/// service, which then announces it.
+void collectAnAchievement(GameDriver& game) {
+    fromCamp<TasksDialog>(game, [](CampUI& hud) { hud.startTasks(); });
+    player().gameCenterSignedIn = true;
+    TasksDialog& dialog = *game.find<TasksDialog>();
+    dialog.showTab(TasksDialog::Tab::Achievement);
+    game.runFrames(2);
+    AchieveItem* card = nullptr;
+    for (int index = 0; !card || card->getType() != AchieveType::HeroLevel; ++index) {
+        card = dialog.getAchievementTab()->getList()->viewAt(index);
+    }
+    game.tap(card->getRewardButton());
+    game.tap(card->getRewardButton());
+    game.waitFor<AchievementNotification>();
 }
 
 /// The profile, turned to one of its tabs.
@@ -831,10 +878,12 @@ const DialogStart kStarts[] = {
          game.wait(1);
          game.find<PlayerInfoDialog>()->turnToFriendTab();
      }},
+    {"FriendsGift", takeAGift},
     {"Rankings", [](GameDriver& game) { profileAt(game, 2); }},
     {"LeagueRankings", [](GameDriver& game) { profileAt(game, 3); }},
     {"Tasks",
      [](GameDriver& game) { fromCamp<TasksDialog>(game, [](CampUI& hud) { hud.startTasks(); }); }},
+    {"Achievement", collectAnAchievement},
     // Fights against others
     {"Mines",
      [](GameDriver& game) {
