@@ -645,6 +645,24 @@ void answerTheLetters(GameDriver& game, const char* button) {
     game.waitFor<Box>();
 }
 
+/// A server that runs events lists one in the mailbox, whose details the player reads. Ours runs
+/// none, so its list is told here.
+void readAnEvent(GameDriver& game) {
+    inCamp(game);
+    game.network().reply("LoadSystemMails", JsonUtil::parse(R"({"ack_code": 69, "activity": [
+        {"id": "3", "type": "0", "title": "Harvest fair", "elapsed": 600,
+         "content": "Every pumpkin sold at the fair pays twice.",
+         "start_dt": "2026-01-07 08:00:00", "end_dt": "2026-01-14 08:00:00"}]})")
+                                                .value());
+    CampUI::current()->startMailDialog(false);
+    auto& mailbox = waitForBox<WarReportDialog>(game);
+    mailbox.showTab(WarReportDialog::MainTabType::Announcement);
+    game.waitForRequest("LoadSystemMails");
+    game.wait(1);
+    game.tapKey("detail", &mailbox);
+    game.waitFor<ActivityMessageBox>();
+}
+
 /// Mira's letter, which its row shows cut short, read whole.
 void readALetter(GameDriver& game) {
     WarReportDialog& mailbox = openTheLetters(game);
@@ -942,6 +960,7 @@ const DialogStart kStarts[] = {
     {"FriendChat", [](GameDriver& game) { answerTheLetters<FriendChatMessageBox>(game, "reply"); }},
     {"ServerNotice", [](GameDriver& game) { answerTheLetters<ServerMessageBox>(game, "detail"); }},
     {"WholeLetter", readALetter},
+    {"EventNotice", readAnEvent},
     {"PlayerRanks", rankThePlayers},
     {"RankStage", riseAStage},
     // The map's and the login's boxes
