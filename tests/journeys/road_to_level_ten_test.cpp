@@ -433,6 +433,13 @@ void arriveAtBarrowDowns(GameDriver& game) {
 void runOutOfActionPoints(GameDriver& game) {
     walk(game, tile(5, 2));
     walkTo(game, tile(5, 3));
+    // They come back as he walks and stands, one each five seconds, and the raised dead bar the way
+    // on: he paces below them until the last is spent.
+    const MapHeroData& hero = *MapData::instance().getHeroData();
+    for (int trip = 0; hero.getPower() >= 1; ++trip) {
+        ASSERT_LT(trip, 20) << "the action points never run out";
+        walkTo(game, trip % 2 == 0 ? tile(5, 2) : tile(5, 3));
+    }
     game.waitForKey("guide_13_1");
     game.wait(1);
     game.screenshot("journey/lesson_points_out");
