@@ -17,6 +17,8 @@
 #include "game/camp/unlock/unit_unlock_dialog.h"
 #include "game/camp/unlock/unit_unlock_update_dialog.h"
 #include "game/camp/unlock/unlock_update_item.h"
+#include "game/guide/model/guide_props.h"
+#include "game/guide/model/newbie_guide_mgr.h"
 #include "ui/dialogs/message_box_base.h"
 #include "ui/widgets/rect_notify_button.h"
 
@@ -79,6 +81,11 @@ void playUnlockUnitLesson(GameDriver& game, const std::string& screens) {
     tapOk(game);
 
     awaitLine(game, "guide_camp_2", screens, "recruit_button");
+    // The finger stands on the button that the line names, where the bar has grown back in.
+    const engine::Node* finger = NewbieGuideMgr::SharedManager()->props().finger.skeleton.get();
+    ASSERT_NE(finger, nullptr);
+    const engine::Node& recruit = *CampUI::current()->getToggleButtons()->getButton(kRecruitButton);
+    EXPECT_LT(finger->convertToWorldSpace({}).distanceTo(centreOf(recruit)), 1);
     game.tap(toggleButton(kRecruitButton));
 
     awaitLine(game, "guide_camp_3", screens, "recruit_card");

@@ -89,6 +89,15 @@ RecruitDialog* recruitDialog() {
     return currentDialog<RecruitDialog>();
 }
 
+/// Whether the button, and the bar that it stands in, have grown back in. While the bar is shrunk
+/// to nothing under a dialog, a finger placed in it would land far off the screen.
+bool isShown(const Node& button) {
+    for (const Node* node = &button; node; node = node->getParent()) {
+        if (node->getScaleX() < kShownScale) return false;
+    }
+    return button.isVisible();
+}
+
 }  // namespace
 
 bool UnlockUnitLesson::open(Node* scene) {
@@ -182,10 +191,7 @@ void UnlockUnitLesson::updateUnlockUnitCamp(float) {
             return;
         case kUnlockButton: {
             PageToggleButton* button = toggleButton(kUnlockToggle);
-            if (ground.getIsMoving() || !button || !button->isVisible() ||
-                button->getScaleX() < kShownScale) {
-                break;
-            }
+            if (ground.getIsMoving() || !button || !isShown(*button)) break;
             unlockUnitStep_ = kWaiting;
             pointOut(scene, button, kHudButton, {this, &UnlockUnitLesson::finish_guide42_step1},
                      {Place::TopLeft, "guide_42_1"});
@@ -240,10 +246,11 @@ void UnlockUnitLesson::updateUnlockUnitCamp(float) {
             for (CloseButtonDialog* dialog :
                  {static_cast<CloseButtonDialog*>(UnitUnlockDialog::s_instance.get()),
                   static_cast<CloseButtonDialog*>(UnitUnlockUpdateDialog::s_instance.get())}) {
-                if (dialog) dialog->closeCallback();
+                if (dialog && !dialog->isClosing()) dialog->closeCallback();
             }
             PageToggleButton* button = toggleButton(kRecruitToggle);
             if (!button) return close_guide_42();
+            if (!isShown(*button)) break;
             unlockUnitStep_ = kWaiting;
             guide().props().release();
             pointOut(scene, button, hudButtonLight(200, {1.5f, 1}),
