@@ -19,6 +19,7 @@
 #include "game/camp/unlock/unlock_update_item.h"
 #include "game/guide/model/guide_props.h"
 #include "game/guide/model/newbie_guide_mgr.h"
+#include "support/node_search.h"
 #include "ui/dialogs/message_box_base.h"
 #include "ui/widgets/rect_notify_button.h"
 
@@ -99,6 +100,12 @@ void playUnlockUnitLesson(GameDriver& game, const std::string& screens) {
     awaitLine(game, "guide_camp_11", screens, "recruited");
     game.tap(kAside);
     awaitLine(game, "guide_camp_4", screens, "finish");
+    // The lifted button keeps its caption over it.
+    const std::vector<engine::Node*> drawn = visibleNodes();
+    const auto order = [&](const engine::Node* node) {
+        return std::ranges::find(drawn, node) - drawn.begin();
+    };
+    EXPECT_GT(order(game.findKey("recruit_finish")), order(recruits->getFinishCallingBtn()));
     game.tap(centreOf(*recruits->getFinishCallingBtn()));
     game.wait(0.5f);
     // A price too high to pay unasked is confirmed.

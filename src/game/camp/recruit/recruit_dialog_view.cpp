@@ -30,6 +30,9 @@ constexpr const char* kTabIcons[] = {"ui_barrackbutton_training", "ui_recruit_so
                                      "ui_recruit_solider_purple"};
 constexpr int kLockTag = 99;
 constexpr int kSymbolHeight = 30;
+/// The finish button's caption and price lie over the button, and stay over it when a lesson
+/// lifts the button's rectangle (to 100) above its veil.
+constexpr int kOverFinishButton = 101;
 
 /// The clock, or the item that is speeding the queues up.
 const ImageData* timeSymbol() {
@@ -110,6 +113,10 @@ void RecruitDialog::addQueueControls() {
     finishPrice_->setIconScaleByHeight(kSymbolHeight);
     freeLabel_ = place("finishPrice", Sprite::createWithFrameName("ui_freezeus"));
     UIHelper::startAnimation(freeLabel_, 0.9f);
+
+    for (const char* over : {"finishedCallLabel", "finishPrice"}) {
+        widget(over)->setZOrder(kOverFinishButton);
+    }
 
     ClipNode* finger =
         place("finishPrice", ClipNode::create(spine_ui_guide_finger, true), Anchor::kRight);
