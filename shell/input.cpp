@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "app/native_entries.h"
 
@@ -74,8 +75,8 @@ void Input::release(Vec2 pixel) {
     fingerDown_ = false;
 }
 
-// A phone's map zooms while two fingers spread and springs back when they lift, so the wheel
-// keeps its fingers down: up spreads them a notch further, down lifts them.
+// A phone's map zooms while two fingers spread, and springs back when they leave, so the wheel
+// keeps its fingers down: up spreads them a notch further, down takes them away.
 void Input::pinch(int notches) {
     if (fingerDown_ || notches == 0) return;
     if (notches < 0) return liftPinch();
@@ -89,15 +90,12 @@ void Input::pinch(int notches) {
     sendTwoFingers(TouchPhase::Moved, pinchCentre_, pinchReach_);
 }
 
-// A finger that landed on a button must not press it, so both leave the window together before
-// they lift: a button lets go of a finger that slides off it, and the board sees no spread.
+// Cancelled, not lifted: a finger that happened to land on a button must not press it, nor one on
+// a list fling it.
 void Input::liftPinch() {
     if (pinchReach_ == 0) return;
 
-    pinchReach_ = 0;
-    const Vec2 away{-kPinchReach, -kPinchReach};
-    sendTwoFingers(TouchPhase::Moved, away, 0);
-    sendTwoFingers(TouchPhase::Ended, away, 0);
+    sendTwoFingers(TouchPhase::Cancelled, pinchCentre_, std::exchange(pinchReach_, 0.0f));
 }
 
 void Input::pressKey(int keyCode, bool repeated) {

@@ -70,7 +70,7 @@ void wheel(Input& input, int notches) {
     input.handle({.wheel = {.type = SDL_MOUSEWHEEL, .y = notches}});
 }
 
-TEST_F(DesktopInput, TheWheelHoldsAPinchAroundThePointerAndLiftsItAwayFromEveryButton) {
+TEST_F(DesktopInput, TheWheelHoldsAPinchAroundThePointerThatPressesNothing) {
     motion(500, 340);
     wheel(input, 1);
     motion(20, 20);
@@ -78,20 +78,18 @@ TEST_F(DesktopInput, TheWheelHoldsAPinchAroundThePointerAndLiftsItAwayFromEveryB
     wheel(input, -1);
     wheel(input, -1);
 
-    EXPECT_THAT(
-        seen, ElementsAre("began 440,300 560,300", "moved 433,300 567,300", "moved 425,300 575,300",
-                          "moved -60,700 -60,700", "ended -60,700 -60,700"));
+    EXPECT_THAT(seen, ElementsAre("began 440,300 560,300", "moved 433,300 567,300",
+                                  "moved 425,300 575,300", "cancelled 425,300 575,300"));
 }
 
-TEST_F(DesktopInput, ThePinchLiftsBeforeTheButtonPresses) {
+TEST_F(DesktopInput, ThePinchEndsBeforeTheButtonPresses) {
     motion(500, 340);
     wheel(input, 1);
     button(SDL_MOUSEBUTTONDOWN, 100, 40);
     button(SDL_MOUSEBUTTONUP, 100, 40);
 
-    EXPECT_THAT(
-        seen, ElementsAre("began 440,300 560,300", "moved 433,300 567,300", "moved -60,700 -60,700",
-                          "ended -60,700 -60,700", "began 100,600", "ended 100,600"));
+    EXPECT_THAT(seen, ElementsAre("began 440,300 560,300", "moved 433,300 567,300",
+                                  "cancelled 433,300 567,300", "began 100,600", "ended 100,600"));
 }
 
 TEST_F(DesktopInput, EscapeClosesTheKeyboardFirstAndIsThenTheBackKey) {
@@ -127,7 +125,7 @@ TEST_F(DesktopInput, MinimisingIsTheBackgroundAndCancelsTheFinger) {
     EXPECT_TRUE(Director::get().isAnimating());
 }
 
-// The board zooms only while two fingers spread, and goes back to its own scale when they lift.
+// The board zooms only while two fingers spread, and goes back to its own scale when they leave.
 TEST(DesktopInputOnTheMap, TheWheelZoomsTheMapInAndBackOutWithoutTouchingAButton) {
     test::GameDriver game;
     test::logIn(game);

@@ -163,6 +163,9 @@ void BoardLayer::onTouchesEnded(const Touches& touches) {
 
 void BoardLayer::onTouchesCancelled(const Touches&) {
     endLongPress();
+    // A pinch cut short springs back as a lifted one does: closing the fingers never zooms out,
+    // so the board would otherwise stay zoomed in until the next pinch.
+    if (pinched_) springBack();
     onGestureCancelled();
     resetDragForce();
 }
