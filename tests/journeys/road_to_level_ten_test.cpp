@@ -418,10 +418,9 @@ constexpr const char* kAtBarrowDowns = R"({
              "map_enters": {"2": true, "3": true, "4": true, "5": true}}})";
 
 /// A hero who has walked four maps in a day has few action points left: the server gives what
-/// such a day leaves, so that they run out on this map as they would in play, one coming back on
-/// the way. (The first part of the road leaves more: it walks its maps in a quarter of an hour of
-/// the game's clock.)
-constexpr int kPointsLeft = 3;
+/// such a day leaves, so that they run out on this map as they would in play. (The first part of
+/// the road leaves more: it walks its maps in a quarter of an hour of the game's clock.)
+constexpr int kPointsLeft = 4;
 
 void arriveAtBarrowDowns(GameDriver& game) {
     logInAs(game, HString::format(kAtBarrowDowns, kPointsLeft), {1, 2, 3, 4});
