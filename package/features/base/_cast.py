@@ -98,10 +98,12 @@ HEROES = {
     "elf": Outfit(FAIR, head(FAIR, eyes("#2a7a55"), SMILE, ears=14), hair("#ffd970", long=True),
                   staff(CYAN), None, GOLD, GREEN),
 }
-# How portraits show the heroes. A hero's looks put their own headgear in place of his hood or
-# crest, so a portrait leaves those off and shows the face that every look of his shares; the elf
-# keeps her hair, which she would hardly be recognised without.
-HERO_FACES = {race: outfit if race == "elf" else outfit._replace(hat=None)
+# How portraits show the heroes. A hero's looks put their own headgear and arms in place of his
+# hood or crest and his weapon, so a portrait leaves those off and shows the face that every look of
+# his shares (the elf's bare staff beside the bow she fights with was one of them); the elf keeps
+# her hair, which she would hardly be recognised without.
+HERO_FACES = {race: outfit._replace(weapon=None, shield=None,
+                                    **({} if race == "elf" else {"hat": None}))
               for race, outfit in HEROES.items()}
 
 STONE_ORC = Outfit(STONE, head(STONE, eyes("#ff9a2f", fierce=True), TUSKS), armor=STONE,
