@@ -36,6 +36,8 @@
 #include "game/heroes/spells/hero_spell_put_on_view.h"
 #include "game/heroes/spells/puton_spell_item.h"
 #include "game/heroes/spells/select_spell_item.h"
+#include "game/heroes/stats/hero_info_item.h"
+#include "game/heroes/stats/hero_info_panel.h"
 #include "game/hud/my_pop_view.h"
 #include "game/hud/pop_item.h"
 #include "game/items/equipment/item_equip.h"
@@ -49,6 +51,7 @@
 #include "support/player_login.h"
 #include "support/screen_test.h"
 #include "ui/dialogs/message_box_base.h"
+#include "ui/widgets/my_label.h"
 #include "ui/widgets/my_tab_btn.h"
 #include "ui/widgets/my_toggle_tab.h"
 #include "ui/widgets/rect_notify_button.h"
@@ -312,19 +315,23 @@ SCREEN_TEST(PetEquipLesson, TheBagShowsTheFirstPetAndIsClosedAgain) {
     EXPECT_FALSE(game.find<GuidLayer>());
 }
 
-/// A new player back from map 3 with two helmets found on the way, still unidentified. A busy
-/// blacksmith is at work on one of them already.
+/// A new player back from map 3 with two helmets found on the way, still unidentified, and a
+/// sturdy mail ahead of them in the bag. A busy blacksmith is at work on one of them already.
 void enterCampWithFinds(GameDriver& game, bool busySmith = false) {
     constexpr const char* kHelmet = R"({"item_type": 102, "level": 3, "init_level": 3,
         "color": 3, "look_id": 10, "gem": 0, "operate_state": 0, "pos_index": %d,
         "attrs": {"base": [{"id": 32, "value": 4}], "common": [], "special": []}})";
+    constexpr const char* kMail = R"({"item_type": 103, "level": 3, "init_level": 3, "color": 0,
+        "look_id": 10, "gem": 0, "operate_state": 3, "pos_index": 0,
+        "attrs": {"base": [{"id": 32, "value": 4}], "common": [{"id": 0, "value": 120}],
+                  "special": []}})";
     logIn(game, {.account = "new",
                  .withLessons = true,
                  .patch = HString::format(R"({"hero": {"level": 4}, "save": {"SmithState": 2},
                               "player_info": {"money": 50000, "zeus": 400},
-                              "items": {"bag": {"found": %s, "another": %s}}})",
+                              "items": {"bag": {"found": %s, "another": %s, "mail": %s}}})",
                                           HString::format(kHelmet, 5).c_str(),
-                                          HString::format(kHelmet, 6).c_str())});
+                                          HString::format(kHelmet, 6).c_str(), kMail)});
     for (int map = 1; map <= 3; ++map) MapHelper::_mapconf[map].state = MapState::Cleared;
     for (const GuideSlot slot : {LostFight, UnlockUnitCamp}) guide().setDone(slot);
     if (busySmith) {
@@ -401,6 +408,10 @@ SCREEN_TEST(EquipLesson, TheFoundPieceIsIdentifiedHurriedPickedUpAndWorn) {
     game.waitForKey("guide_11_10");
     game.wait(0.5f);
     game.screenshot("guide/equip_cell");
+    // The stats preview the piece that the lesson holds up, not the mail in the tab's first cell.
+    const HeroInfoPanel& stats = *hero.getInfoPanel();
+    EXPECT_EQ(stats.getRow(HeroInfoPanel::Row::Hp)->getPreviewLabel()->getString(), "");
+    EXPECT_NE(stats.getRow(HeroInfoPanel::Row::Defence)->getPreviewLabel()->getString(), "");
     game.tap(centreOf(*hero.getActiveItem()));
     auto& wear = *game.waitFor<PopItemBtns>();
     game.wait(0.5f);

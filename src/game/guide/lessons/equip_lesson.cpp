@@ -347,6 +347,8 @@ void EquipLesson::updateEquip(float) {
             guideHeroEquipDialog = dialog;
             guideEquipCell = cell;
             dialog->getGroupGrids()->setActiveUI(cell);
+            // The lifted copy takes the touch that would preview the cell: the stats show it now.
+            dialog->getGroupGrids()->showEquipPreView(cell->getData());
             auto* copy = BaseItemGrid::create();
             copy->setData(cell->getData());
             copy->setFocusState();
