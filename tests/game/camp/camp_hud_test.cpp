@@ -374,6 +374,34 @@ TEST_F(CampHudTest, AVisitorsNameKeepsClearOfTheSignsAndTheCoinsHeldUp) {
     }
 }
 
+TEST_F(CampHudTest, AVisitorsNameKeepsClearOfThePageShortcuts) {
+    CampUI& hud = openCamp(game, CampPage::kArmy);
+    std::vector<engine::Rect> shortcuts;
+    for (const auto& button : hud.getShortcuts()->getButtons()) {
+        if (button->isVisibleInTree()) shortcuts.push_back(button->getWorldBoundingBox());
+    }
+    ASSERT_FALSE(shortcuts.empty());
+
+    // A visitor walks by under the shortcut, his plate where its picture is.
+    const auto& walkers = campLayer().getCampNeighbor()->getWalkers();
+    ASSERT_FALSE(walkers.empty());
+    for (const auto& walker : walkers) walker->getUnit()->setVisible(false);
+    auto& visitor = static_cast<NeighborUnit&>(*walkers.front()->getUnit());
+    visitor.setVisible(true);
+    visitor.setPlateLift(0);
+    const engine::Vec2 from = campGround().convertToNodeSpace(visitor.getPlateBox().center());
+    const engine::Vec2 to = campGround().convertToNodeSpace(shortcuts.front().center());
+    visitor.setPostion(visitor.getPosition() + (to - from));
+    game.runFrames(1);
+    game.screenshot("camp/visitor_under_a_shortcut");
+
+    ASSERT_TRUE(visitor.getNamePlate()->isVisible());
+    for (const engine::Rect& shortcut : shortcuts) {
+        const engine::Size shared = visitor.getPlateBox().intersection(shortcut).size;
+        EXPECT_TRUE(shared.width <= 0 || shared.height <= 0);
+    }
+}
+
 SCREEN_TEST(CampHud, TheNewMapsNoticeHangsBesideTheTentsHeadCount) {
     logIn(game);
     ASSERT_TRUE(MapHelper::hasNewSpecialMapCanEnter());
