@@ -251,26 +251,47 @@ SCREEN_TEST(MapBoards, ATappedBuildingSaysWhatItIsFor) {
     EXPECT_TRUE(game.showsKey("md_pumpkin_store_dis"));
 }
 
-// The hero stands a tile to the left of a task post and of a creep, on the sixth map's roads.
-SCREEN_TEST(MapBoards, ABoardOverSomethingBesideTheHeroLeavesHimInSight) {
+/// The first of a kind with a road on the given side of its tile.
+const MapItemWithType& withRoadTowards(const MapItemType* kind, WalkDirection side) {
+    const MapGeo& geo = *MapData::instance().getGeo();
+    for (int skipped = 0;; ++skipped) {
+        const MapItemWithType& item = entity(kind, skipped);
+        if (geo.getPathFlagAt(item.getPosition()).leads(side)) return item;
+    }
+}
+
+// On the sixth map's roads: the hero a tile to the left of a task post and of a creep, and a tile
+// below a creep near the window's top, where the board would rather hang below the creep.
+SCREEN_TEST(MapBoards, ABoardOverSomethingBesideTheHeroLeavesHimAndItInSight) {
+    using enum WalkDirection;
     visitMap(game, 6);
     const MapGeo& geo = *MapData::instance().getGeo();
     const float tile = geo.getTileSize().width;
     struct Case {
         const MapItemType* kind;
+        WalkDirection heroSide;
+        bool nearTheTop;
         std::function<engine::Node*()> board;
         const char* screen;
     };
     const Case cases[] = {
-        {MapItemType::pumpkin_task, [&] { return game.find<MapItemDescBoard>(); }, "task_post"},
-        {MapItemType::creep, [&] { return game.find<EnemyBoard>(); }, "creep"},
+        {MapItemType::pumpkin_task, Left, false, [&] { return game.find<MapItemDescBoard>(); },
+         "task_post"},
+        {MapItemType::creep, Left, false, [&] { return game.find<EnemyBoard>(); }, "creep"},
+        {MapItemType::creep, Down, true, [&] { return game.find<EnemyBoard>(); }, "creep_above"},
     };
     for (const Case& each : cases) {
-        SCOPED_TRACE(each.kind->name());
-        const engine::Vec2 at = geo.getTileCenter(entity(each.kind).getPosition());
-        board().getMapHero()->changeToPosition(at - engine::Vec2(tile, 0));
+        SCOPED_TRACE(each.screen);
+        const MapItemWithType& thing = withRoadTowards(each.kind, each.heroSide);
+        const engine::Vec2 at = geo.getTileCenter(thing.getPosition());
+        board().getMapHero()->changeToPosition(at + unitVector(each.heroSide) * tile);
         game.wait(0.5f);
-        tapBoard(game, entity(each.kind).getPosition());
+        if (each.nearTheTop) {
+            board().setWinCenter(at - engine::Vec2(0, board().getWinRect().size.height / 2 - 90));
+            game.tap(MapLayer::_currentInstance->mapPos2Win(thing.getPosition()));
+        } else {
+            tapBoard(game, thing.getPosition());
+        }
         game.waitUntil([&] { return each.board() != nullptr; }, "the board");
         game.wait(1);
 
@@ -283,6 +304,7 @@ SCREEN_TEST(MapBoards, ABoardOverSomethingBesideTheHeroLeavesHimInSight) {
             << "board from " << box.minX() << "," << box.minY() << " to " << box.maxX() << ","
             << box.maxY() << "; hero from " << hero.minX() << "," << hero.minY() << " to "
             << hero.maxX() << "," << hero.maxY();
+        EXPECT_FALSE(box.contains(thing.getPosition())) << "the board hides what it describes";
         game.screenshot(std::string("map_ui/board_beside_the_hero_") + each.screen);
         board().getInstantItemManager()->clearFootPath();
         game.wait(0.5f);
