@@ -19,7 +19,7 @@ strings({f"dis_use_{hero}": "Your hero casts the spells. Keep it behind the troo
 
 # One for arranging the army and one for the fight, in turn by the enemy's formation.
 ADVICE = (
-    ("Drag troops from their cards onto your half.", "Tap a spell as soon as it glows."),
+    ("Drag troops from their cards onto your half.", "Tap a glowing spell; drag one with an arrow onto its target."),
     ("Hold a troop above the grid to fill a column.", "Tap the orbs that the fallen leave behind."),
     ("Tap an enemy to learn what beats it.", "A red potion heals your hero."),
     ("Put shooters behind those who fight up close.", "A blue potion restores your hero's mana."),
