@@ -63,7 +63,7 @@ for number, (category, tasks) in enumerate(CAMPAIGN.items(), 1):
 
 # The class, the enemy's formation, the lent troops, the mascot's lines.
 INTRODUCTIONS = (
-    (10, PACK + 2, {10: 6, 30: 3}, ("Ogres have joined you! They are slow, but they take a beating.",
+    (10, PACK + 2, {10: 6, 30: 3}, ("Ogres have joined you! They are cheap, and they take a beating.",
                                     "Put them in front, and let your archers work in peace.")),
     (40, PACK + 6, {20: 6, 40: 3, 30: 4}, ("The masked ones fight with magic, and armour is no help against it.",
                                            "They are frail, so keep them behind the line.")),
