@@ -10,7 +10,7 @@ strings({
     "guide_17_1": "Enemies bar the road. Beat them to get through.",
     "guide_17_2": "Tap the enemy to see who they are.",
     "guide_17_3": "Now tap the flag, and your hero marches to battle.",
-    "guide_18_1": "Footprints mark the way. Walk there to pick up what lies on it.",
+    "guide_18_1": "Finds lie along the roads. Walk onto one to take it.",
 })
 
 # Fights against other players
