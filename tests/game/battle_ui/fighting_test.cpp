@@ -144,6 +144,18 @@ SCREEN_TEST(Result, AWinListsItsRewardsAndRevivesTheFallen) {
     EXPECT_EQ(player().getReviveZeus(), 2);
 }
 
+SCREEN_TEST(Result, AWinThatBringsNothingSaysSo) {
+    logIn(game);
+    Skirmish::open(game).getPrepareUI()->toNoshow();
+    const auto result = std::make_shared<WarResultData>();
+    result->win = true;
+
+    showResult(game, result);
+    EXPECT_TRUE(game.showsKey("no_war_lose"));
+    EXPECT_TRUE(game.showsKey("war_no_solider_lose"));
+    game.screenshot("battle_ui/result_won_nothing");
+}
+
 SCREEN_TEST(Result, ADefeatAdvisesAndDonatedTroopsCannotBeRecruited) {
     logIn(game);
     Skirmish::open(game).getPrepareUI()->toNoshow();

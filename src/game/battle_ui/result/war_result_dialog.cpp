@@ -135,6 +135,13 @@ void WarResultDialog::addRewards() {
 }
 
 void WarResultDialog::addRewardList() {
+    // A win may bring nothing, as a lesson's fight does: the panel says so instead of standing
+    // empty.
+    if (rewards_.empty()) {
+        addLabel("rewardlist", tr("no_war_lose"), 24);
+        return;
+    }
+
     const auto fill = [this](WarResultItem& item, int index) { item.setData(rewards_[index]); };
     auto* list = ItemGrid<WarResultItem>::addTo(*this, "rewardlist", {this, fill}, kStrip);
 
