@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "assets/skeleton/skeleton.h"
 #include "core/my_protocal.h"
 #include "core/net_params.h"
 #include "core/scene/scene_manager.h"
@@ -73,6 +74,22 @@ engine::Vec2 centreOf(const engine::Node& node) {
 
 NewbieGuideMgr& guide() {
     return *NewbieGuideMgr::SharedManager();
+}
+
+/// The green arrow that sends the player to the map points at the to-map button from beside it,
+/// and not at the fight button above it: its picture reaches up from its foot.
+void expectTheArrowBesideTheMapButton() {
+    const Skeleton* arrow = guide().props().arrowTip.skeleton.get();
+    ASSERT_TRUE(arrow);
+    const engine::Rect fight = CampUI::current()->getFightButton()->getWorldBoundingBox();
+    const engine::Rect leave = CampUI::current()->getLeaveButton()->getWorldBoundingBox();
+    for (float reach = 10; reach <= 40; reach += 10) {
+        const engine::Vec2 point = arrow->convertToWorldSpace({0, reach});
+        EXPECT_FALSE(fight.contains(point)) << reach;
+        EXPECT_LT(point.x, leave.minX()) << reach;
+        EXPECT_GT(point.y, leave.minY()) << reach;
+        EXPECT_LT(point.y, leave.maxY()) << reach;
+    }
 }
 
 /// A new player back from map 3, with the coins and gems that the lesson spends.
@@ -219,6 +236,7 @@ SCREEN_TEST(HeroSpellsLesson, TheSecondSpellIsLearntWornAndTheMapShown) {
     game.tap(centreOf(*PopItemBtns::current()->getButtons().front()));
     game.waitForKey("guide_9_6");
     game.wait(0.5f);
+    game.screenshot("guide/spells_confirm");
     game.tap(centreOf(*game.find<MessageBoxBase>()->getButtonOk()));
 
     game.waitForKey("guide_9_7");
@@ -234,6 +252,7 @@ SCREEN_TEST(HeroSpellsLesson, TheSecondSpellIsLearntWornAndTheMapShown) {
     game.wait(1);
     game.screenshot("guide/spells_to_map");
     EXPECT_FALSE(game.find<MyPopView>()) << "the chooser goes with the dialog";
+    expectTheArrowBesideTheMapButton();
     const SpellInfo* worn = book.getSpellSlots().at(1);
     ASSERT_TRUE(worn);
     EXPECT_EQ(worn->id, taught);

@@ -263,7 +263,7 @@ void HeroSpellsLesson::updateLv3EnterCamp(float dt) {
             spellLessonStep_ = kWaiting;
             putMask(scene, {this, &HeroSpellsLesson::finish_guide9_step9});
             sayAt(scene, Place::BottomLeft, "guide_camp_12");
-            arrowAbove(scene, lessonCampHud()->getLeaveButton());
+            arrowBesideToMap(scene, lessonCampHud()->getLeaveButton());
             break;
         }
         default: break;

@@ -151,15 +151,36 @@ Skeleton* pointAt(Node* parent, Vec2 point, int zOrder) {
     return skeleton;
 }
 
-void arrowAbove(Node* scene, Node* button) {
+namespace {
+
+void addArrow(Node* scene, Node* button, Vec2 place, float rotation) {
     constexpr int kArrowZ = 101;
     Node* arrow = button ? guide().props().createArrTipSpine() : nullptr;
     if (!arrow) return;
 
-    arrow->setPosition(button->convertToWorldSpace({button->getWidth() / 2, 0}) +
-                       Vec2(0, button->getHeight()));
+    arrow->setPosition(place);
+    arrow->setRotation(rotation);
     scene->addChild(arrow, kArrowZ);
     guide().props().arrowTipButton = button;
+}
+
+}  // namespace
+
+void arrowAbove(Node* scene, Node* button) {
+    if (!button) return;
+    addArrow(
+        scene, button,
+        button->convertToWorldSpace({button->getWidth() / 2, 0}) + Vec2(0, button->getHeight()), 0);
+}
+
+void arrowBesideToMap(Node* scene, Node* button) {
+    // The arrow's picture points down; a quarter turn back points it to the right.
+    constexpr float kPointingRight = -90;
+    if (!button) return;
+    // From where the button stands, not from its box: the camp's buttons may still be growing in.
+    const Vec2 anchor = button->getAnchorPointInPoints();
+    const Vec2 leftMiddle = placeOf(*button) - anchor + Vec2(0, button->getHeight() / 2);
+    addArrow(scene, button, leftMiddle, kPointingRight);
 }
 
 Vec2 centreOf(const Node& node) {

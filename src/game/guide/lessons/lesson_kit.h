@@ -60,6 +60,9 @@ Skeleton* finger();
 /// The green arrow stands on top of a camp button, over the lesson's mask, and shows while the
 /// button does.
 void arrowAbove(engine::Node* scene, engine::Node* button);
+/// The same arrow at the camp's to-map button, pointing at it from the left: the camp's fight
+/// button stands right above it, where the arrow above would seem to mean that one.
+void arrowBesideToMap(engine::Node* scene, engine::Node* button);
 
 /// The middle of a node, in window points.
 engine::Vec2 centreOf(const engine::Node& node);

@@ -319,7 +319,7 @@ void UnlockUnitLesson::updateUnlockUnitCamp(float) {
                       .veil = {0, 0}},
                      {this, &UnlockUnitLesson::finish_guide42_step5},
                      {Place::BottomLeft, "guide_camp_12"});
-            arrowAbove(scene, button);
+            arrowBesideToMap(scene, button);
             break;
         }
         default: break;
