@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "assets/catalogue/catalogue.h"
+#include "assets/skeleton/skeleton.h"
 #include "assets/strings/localized_string.h"
 #include "config/battle_configs.h"
 #include "engine/sprites/nine_slice.h"
@@ -97,6 +98,27 @@ SCREEN_TEST(ItemIcon, ShowsEquipmentTroopsAndPetsAndForgetsWhatItShowedBefore) {
     icon->refreshWithEquipOrArmy();
     EXPECT_FALSE(icon->getEquipData());
     EXPECT_EQ(&slotSilhouette(9), &image_ui_item_empty);
+}
+
+SCREEN_TEST(ItemIcon, ATroopsGemLeavesItsLevelInSight) {
+    logIn(game);
+    Shelf shelf(game);
+    MyItemUI* icon = shelf.add(MyItemUI::create());
+    icon->setDataWithArmyData(
+        std::make_shared<ArmyUnitInfo>(ClassType::knight_none, 10, 3, 403, 0));
+    game.wait(0.5f);
+    game.screenshot("hud/troop_with_gem");
+
+    Node* level = game.findText("3", icon);
+    auto* charm = game.find<Skeleton>(icon);
+    ASSERT_TRUE(level && charm);
+    const Bone* rune = charm->findBone("rune");
+    ASSERT_TRUE(rune);
+    const Node& space = charm->isOwnDraw() ? *charm : *charm->getParent();
+    const Vec2 gem = space.convertToWorldSpace(rune->getWorldPosition());
+    const Rect badge = level->getParent()->getWorldBoundingBox();
+    EXPECT_GT(gem.x, badge.maxX() + 10) << "the gem lies on the troop's level";
+    EXPECT_TRUE(icon->getWorldBoundingBox().contains(gem));
 }
 
 SCREEN_TEST(ItemCell, ShowsTheNumberThatMattersToEachKindOfItem) {
