@@ -15,6 +15,7 @@
 #include "game/map/model/map_helper.h"
 #include "game/map/model/map_units_data.h"
 #include "game/map/model/tile_path_flag.h"
+#include "game/map_ui/menu/pve_map_menu.h"
 #include "ui/dialogs/my_message_box.h"
 
 namespace vh::test {
@@ -172,7 +173,10 @@ SCREEN_TEST(MapEntities, TheGateAsksFirstAndTheLighthouseShines) {
     EXPECT_TRUE(lighthouse.isLit());
     EXPECT_TRUE(board().getWarFog()->isScopeActive());
     game.waitUntil([&] { return !board().getWarFog()->isScopeActive(); }, "the light to spread");
+    game.wait(1);
     game.screenshot("map/lighthouse");
+    EXPECT_EQ(PvEMapMenu::current()->getState(), PvEMapMenu::State::Shown)
+        << "the menu comes back once the light has spread";
 }
 
 TEST(MapEntities, AGateWithNowhereToSendTheHeroLeavesHimWhereHeIs) {

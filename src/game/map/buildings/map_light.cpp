@@ -20,6 +20,12 @@ void setMenuTouchEnabled(bool enabled) {
     if (MapMenu::_currentMapMenu) MapMenu::_currentMapMenu->setTouchEnabled(enabled);
 }
 
+/// The hero stopped here with a goal, which kept the menu away; with nothing left to show, it
+/// comes back as after a walk that had none.
+void bringMenuBack() {
+    if (MapMenu::_currentMapMenu) MapMenu::_currentMapMenu->heroStand();
+}
+
 }  // namespace
 
 bool MapLight::init(const Rect& rect) {
@@ -45,6 +51,7 @@ void MapLight::checkFogSpread() {
     if (ground && ground->getWarFog()->isScopeActive()) return;
 
     setMenuTouchEnabled(true);
+    bringMenuBack();
     stopAllActions();
 }
 
