@@ -101,9 +101,11 @@ def workbench(name, tool, *gems):
 
 
 def charm():
-    rig = Skeleton(76, 76).bone("rune", "gem_icon_400", at=(-26, 26))
-    rig.bone("star_3", "ui_button_spelllv", at=(-12, 16), scale=0.55)
-    rig.bone("number", *(f"ui_number_{digit}" for digit in range(10)), at=(-12, 16), scale=0.4)
+    """Centred on a cell, the rune lands on the cell's gem corner at the top right: the top left
+    holds a troop's level circle."""
+    rig = Skeleton(76, 76).bone("rune", "gem_icon_400", at=(34, 34))
+    rig.bone("star_3", "ui_button_spelllv", at=(46, 24), scale=0.55)
+    rig.bone("number", *(f"ui_number_{digit}" for digit in range(10)), at=(46, 24), scale=0.4)
     return rig.animate("animation", 1.6, rune=grow(1, 1.12, 1, smooth=True))
 
 

@@ -31,9 +31,8 @@ using Side = ImageNumberPair::Side;
 constexpr int kFocusZ = 50;
 constexpr int kIconZ = 100;
 constexpr int kBadgeZ = 101;
-/// The charm's gem stands this far left of the middle; as far to the right it leaves a troop's
-/// level in sight.
-constexpr float kTroopCharmShift = 2 * 26;
+/// The charm draws its gem this far right of the middle, on a cell's gem corner.
+constexpr float kCharmRuneX = 34;
 constexpr int kLevelZ = 1000;
 constexpr int kNotifyZ = 2000;
 constexpr float kPortraitScale = 0.6f;
@@ -233,8 +232,9 @@ void MyItemUI::refreshWeaponEffect() {
 
     effect_ = EquipEffect::create(this);
     effect_->setData(glowing);
-    // A troop's level holds the top-left corner, where the charm shows the gem: it moves across.
-    if (army_) effect_->setPositionX(effect_->getPositionX() + kTroopCharmShift);
+    // A troop keeps its level at the top left; a piece, with its upgrade mark at the top right,
+    // has the top left free and shows the gem there.
+    if (!army_) effect_->setPositionX(effect_->getPositionX() - 2 * kCharmRuneX);
 }
 
 // Focus and marks

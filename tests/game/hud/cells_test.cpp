@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <cmath>
+
 #include "assets/catalogue/catalogue.h"
+#include "assets/skeleton/bone.h"
 #include "assets/skeleton/skeleton.h"
 #include "assets/strings/localized_string.h"
 #include "config/battle_configs.h"
@@ -23,6 +26,7 @@
 #include "support/player_login.h"
 #include "support/screen_test.h"
 #include "ui/widgets/image_label_ttf_pair.h"
+#include "ui/widgets/image_number_pair.h"
 #include "ui/widgets/my_label.h"
 
 namespace vh::test {
@@ -119,6 +123,49 @@ SCREEN_TEST(ItemIcon, ATroopsGemLeavesItsLevelInSight) {
     const Rect badge = level->getParent()->getWorldBoundingBox();
     EXPECT_GT(gem.x, badge.maxX() + 10) << "the gem lies on the troop's level";
     EXPECT_TRUE(icon->getWorldBoundingBox().contains(gem));
+}
+
+/// Where a cell's gem charm draws its rune, in the window.
+Vec2 runeOf(GameDriver& game, Node* cell) {
+    Skeleton* charm = nullptr;
+    for (Skeleton* figure : game.findAll<Skeleton>(cell)) {
+        if (figure->findBone("rune")) charm = figure;
+    }
+    if (!charm) throw std::runtime_error("the cell shows no gem charm");
+    // Drawn quads are in the window's space.
+    const Quad& quad = charm->findBone("rune")->getQuad();
+    return (quad.bottomLeft.position + quad.topRight.position) * 0.5f;
+}
+
+SCREEN_TEST(ItemCell, AGemCharmLiesOnTheCellsOwnGemMarkAndAPieceKeepsItsFreeCorner) {
+    logIn(game);
+    Shelf shelf(game);
+    const auto weapon = player().getEquippackData()->getEquip(0);
+    weapon->gem = 403;
+    weapon->color = 2;  // no glow: the charm is the only effect, so it shows
+
+    UnidentifyedItem* piece = shelf.add(UnidentifyedItem::create());
+    piece->setData(weapon);
+    UnidentifyedItem* troop = shelf.add(UnidentifyedItem::create());
+    const auto attach = ItemUnitAttach::createItemUnitAttachByType(ClassType::orge_none);
+    attach->gem = 403;
+    troop->setData(attach);
+    troop->setGemType(attach->gem);
+    MyItemUI* worn = shelf.add(MyItemUI::create());
+    worn->setDataWithEquipData(weapon, 0);
+    game.wait(0.1f);
+    game.screenshot("hud/gem_charms");
+
+    // One gem, not two: the charm plays over the mark that the cell shows of its own.
+    for (UnidentifyedItem* cell : {piece, troop}) {
+        const Rect mark = cell->widget("gem")->getWorldBoundingBox();
+        const Vec2 offMark = runeOf(game, cell) - mark.center();
+        EXPECT_LT(std::hypot(offMark.x, offMark.y), 8) << offMark.x << ", " << offMark.y;
+    }
+    // A worn piece has no mark of its own; its top right is for the shaking upgrade mark.
+    const Rect icon = worn->getWorldBoundingBox();
+    EXPECT_LT(runeOf(game, worn).x, icon.center().x);
+    EXPECT_GT(runeOf(game, worn).y, icon.center().y);
 }
 
 SCREEN_TEST(ItemCell, ShowsTheNumberThatMattersToEachKindOfItem) {

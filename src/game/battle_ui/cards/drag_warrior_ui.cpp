@@ -32,6 +32,9 @@ constexpr float kSpentShade = 160.0f / 255;
 /// Of the troops that are lent to show off a class that has just been unlocked.
 constexpr int kShowcaseLevel = 5;
 
+/// Where the charm skeleton draws its rune, from the skeleton's middle.
+constexpr engine::Vec2 kRuneOffset{34, 34};
+
 const ImageData& getCountBoard(int source) {
     switch (source) {
         case UnitSource::kDonated: return image_ui_number_smallboard_green;
@@ -122,7 +125,10 @@ void DragWarriorUI::addGemCharm() {
 
     gemCharm_.player->setLoop(true);
     gemCharm_.player->restart();
+    // The charm's rune sits up and right of its middle, where a cell keeps its gem: on the card
+    // the rune goes onto the gem corner itself.
     UIHelper::addNodeToCenter(widget("gem"), gemCharm_.skeleton);
+    UIHelper::moveNode(gemCharm_.skeleton, -kRuneOffset);
 }
 
 // Its count
