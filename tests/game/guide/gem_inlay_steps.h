@@ -92,6 +92,7 @@ inline void setTheVictorysGem(GameDriver& game, PickupDialog& gem, const std::st
     game.wait(1);
     game.screenshot(screens + "_given");
     EXPECT_TRUE(game.showsKey("get_gem_in_guide"));
+    EXPECT_TRUE(game.showsKey("gettool_title")) << "a gem is no equipment";
     game.tap(gem.getCloseBtn());
 
     ASSERT_NO_FATAL_FAILURE(setTheGemFromTheBar(game, screens));

@@ -154,7 +154,7 @@ bool GemInlayLesson::openGuideInMap6GetGem() {
     const Node* bagButton = bar->getChildByTag(PvEMapMenu::kBackpackTag);
     auto* dialog = PickupDialog::create(
         ItemBase::getImageData(given->typeId, given->lookId), tr("get_gem_in_guide"),
-        bagButton ? bagButton->getPosition() : Vec2(), given->color, given->typeId);
+        bagButton ? bagButton->getPosition() : Vec2(), PickupDialog::kTool, given->typeId);
     bar->fadeOut();
     victory_ = layer;
     openDialog(dialog, {.parent = layer,
