@@ -1,3 +1,7 @@
+#include <cmath>
+
+#include "assets/skeleton/bone.h"
+#include "assets/skeleton/skeleton.h"
 #include "battle/units/unit_helper.h"
 #include "game/battle_ui/formations/layout_item.h"
 #include "game/battle_ui/formations/layout_name_board.h"
@@ -6,6 +10,7 @@
 #include "game/battle_ui/skirmish.h"
 #include "game/battle_view/render_army.h"
 #include "game/battle_view/units/render_war_pet.h"
+#include "game/items/equipment/item_unit_attach.h"
 #include "game/player/model/local_server.h"
 #include "game/player/model/play_info_data.h"
 #include "game/player/model/saved_slots.h"
@@ -80,6 +85,31 @@ SCREEN_TEST(Prepare, TroopsAreDroppedSwappedMovedAndRemoved) {
 
     game.wait(1);
     game.screenshot("battle_ui/prepare");
+}
+
+SCREEN_TEST(Prepare, ATroopsGemShowsOnItsCardsGemCorner) {
+    logIn(game);
+    ArmyData& army = *player().getArmyData();
+    const auto attach = army.getUnitAttachByClassType(kPikeman);
+    ASSERT_TRUE(attach);
+    attach->gem = 403;
+    army.armyUnits = {{kPikeman, 8}};
+    army.donatedUnits = army.giftUnits = army.buyedUnits = {};
+    Skirmish& fight = Skirmish::open(game);
+    game.wait(0.3f);
+    game.screenshot("battle_ui/card_gem");
+
+    DragWarriorUI* card = fight.card(kPikeman);
+    Skeleton* charm = nullptr;
+    for (Skeleton* figure : game.findAll<Skeleton>(card)) {
+        if (figure->findBone("rune")) charm = figure;
+    }
+    ASSERT_TRUE(charm);
+    // Drawn quads are in the window's space.
+    const engine::Quad& rune = charm->findBone("rune")->getQuad();
+    const engine::Vec2 off = (rune.bottomLeft.position + rune.topRight.position) * 0.5f -
+                             card->widget("gem")->getWorldBoundingBox().center();
+    EXPECT_LT(std::hypot(off.x, off.y), 8) << off.x << ", " << off.y;
 }
 
 SCREEN_TEST(Prepare, LeadPowerLimitsDropsAndTheAutomaticLayout) {
