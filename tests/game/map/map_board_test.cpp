@@ -5,6 +5,7 @@
 #include "game/map/board/map_ground.h"
 #include "game/map/cards/card_dialog.h"
 #include "game/map/effects/teleport.h"
+#include "game/map/enemies/map_npc.h"
 #include "game/map/fog/war_fog.h"
 #include "game/map/hero/map_hero.h"
 #include "game/map/markers/walk_markers.h"
@@ -23,6 +24,7 @@
 #include "support/map_screen.h"
 #include "support/player_login.h"
 #include "support/screen_test.h"
+#include "ui/badges/player_name.h"
 #include "ui/layout/screen_layout.h"
 
 namespace vh {
@@ -182,6 +184,38 @@ SCREEN_TEST(MapBoard, TheWindowKeepsWhatLiesAheadOfTheHeroInSight) {
     }
     EXPECT_GT(checked, 0);
     game.screenshot("map/walk_looks_ahead");
+}
+
+// On the third map the teleporter lets the hero out four tiles short of the enemy hero, and the
+// story about him stops a new player's walk towards him two tiles short: the veteran walks there.
+SCREEN_TEST(MapBoard, TheEnemyHeroTwoTilesAheadOfTheHeroStandsInSight) {
+    test::logIn(game);
+    MapLayer& layer = test::showMap(game, 3);
+    test::clearFog();
+    heroData().setPower(50);
+    MapNPC* enemy = nullptr;
+    for (const auto& item : ground().getItems()) {
+        if (auto* npc = dynamic_cast<MapNPC*>(item.get())) enemy = npc;
+    }
+    ASSERT_TRUE(enemy);
+    const Vec2 at = MapData::instance().getGeo()->getTileCenter(enemy->getPosition());
+    hero().changeToPosition(at - Vec2(4 * 128, 0));
+    ground().setWinCenter(hero().getPosition());
+    game.runFrames(2);
+
+    const Vec2 stop = at - Vec2(2 * 128, 0);
+    game.tap(layer.mapPos2Win(stop));
+    game.wait(0.5f);
+    game.tap(layer.mapPos2Win(stop));
+    game.waitUntil([] { return hero().isStand(); });
+    ASSERT_NEAR(hero().getPositionX(), stop.x, 64) << "he walked to the tap";
+    game.wait(1);
+
+    const float width = ScreenLayout::getVisibleRect().size.width;
+    const engine::Rect plate = game.find<PlayerName>(enemy)->getWorldBoundingBox();
+    EXPECT_GE(plate.minX(), 0);
+    EXPECT_LE(plate.maxX(), width);
+    game.screenshot("map/enemy_hero_ahead");
 }
 
 TEST(MapBoard, ActionPointsComeBackWhileTheHeroStandsAsTheServerCountsThem) {
