@@ -67,6 +67,18 @@ MapLayer& startOut(GameDriver& game) {
     return layer;
 }
 
+/// The same, with the fog lifted, no enemy or creep to stop a walk and points for a long one.
+MapLayer& startOutOnAClearRoad(GameDriver& game) {
+    MapLayer& layer = startOut(game);
+    test::clearFog();
+    for (const auto& item : ground().getItems()) {
+        auto* enemy = dynamic_cast<MapItemForHeroAction*>(item.get());
+        if (enemy && enemy->isEnemyOrCreep()) enemy->setIsEnable(false);
+    }
+    heroData().setPower(50);
+    return layer;
+}
+
 /// Stands on the road and counts the blows that it takes.
 class Scarecrow : public MapItemForHeroAction {
 public:
@@ -111,13 +123,7 @@ SCREEN_TEST(MapBoard, TwoTapsWalkClearFogAndSpendPointsAndAllOfItIsKept) {
 }
 
 SCREEN_TEST(MapBoard, TheWindowWalksWithTheHeroOutOfTheMenusWay) {
-    MapLayer& layer = startOut(game);
-    test::clearFog();
-    for (const auto& item : ground().getItems()) {
-        auto* enemy = dynamic_cast<MapItemForHeroAction*>(item.get());
-        if (enemy && enemy->isEnemyOrCreep()) enemy->setIsEnable(false);
-    }
-    heroData().setPower(50);
+    MapLayer& layer = startOutOnAClearRoad(game);
     const float width = ScreenLayout::getVisibleRect().size.width;
 
     // On the road, just left of the buttons down the right-hand side.
@@ -139,13 +145,7 @@ SCREEN_TEST(MapBoard, TheWindowWalksWithTheHeroOutOfTheMenusWay) {
 // Past the end of his walk the road goes on to the next creep and turns down the right-hand
 // side, where the menu's buttons stand.
 SCREEN_TEST(MapBoard, TheWindowKeepsWhatLiesAheadOfTheHeroInSight) {
-    MapLayer& layer = startOut(game);
-    test::clearFog();
-    for (const auto& item : ground().getItems()) {
-        auto* enemy = dynamic_cast<MapItemForHeroAction*>(item.get());
-        if (enemy && enemy->isEnemyOrCreep()) enemy->setIsEnable(false);
-    }
-    heroData().setPower(50);
+    MapLayer& layer = startOutOnAClearRoad(game);
     const engine::Size window = ScreenLayout::getVisibleRect().size;
 
     const Vec2 nearTheEdge(window.width - 110, layer.mapPos2Win(hero().getPosition()).y);
