@@ -54,9 +54,11 @@ void keepInside(Node& item, const Rect& window) {
 }
 
 /// A board over something that the hero stands beside would hide him, so it rises above his head,
-/// or else steps aside. It never moves onto the thing itself and the flag that is tapped next;
-/// with no room either way it stays where it was put.
-void keepClearOf(Node& item, Vec2 thing, const Rect& hero, const Rect& window) {
+/// or else steps aside. It never hangs lower, where it would hide the thing itself and the flag
+/// that is tapped next (rising cannot reach them: the board stands above its point, and one that
+/// the window's top pushed down has no room to rise); with no room either way it stays where it
+/// was put.
+void keepClearOf(Node& item, const Rect& hero, const Rect& window) {
     // His crown and weapon reach a little out of his rectangle.
     constexpr float kGap = 8;
     const Rect figure(hero.minX() - kGap, hero.minY() - kGap, hero.size.width + 2 * kGap,
@@ -65,10 +67,7 @@ void keepClearOf(Node& item, Vec2 thing, const Rect& hero, const Rect& window) {
     if (!box.intersects(figure)) return;
 
     const float above = figure.maxY() - box.minY();
-    const Rect raised(box.minX(), box.minY() + above, box.size.width, box.size.height);
-    if (raised.maxY() <= window.maxY() && !raised.contains(thing)) {
-        return item.setPositionY(item.getPositionY() + above);
-    }
+    if (box.maxY() + above <= window.maxY()) return item.setPositionY(item.getPositionY() + above);
 
     const float toTheRight = figure.maxX() - box.minX();
     const float toTheLeft = figure.minX() - box.maxX();
@@ -165,7 +164,7 @@ void MapInstantItemManager::showBoard(WeakPtr<MapInstantItem>& slot, MapInstantI
     slot = show(board, point);
     if (slot) keepInside(*slot, board_->getWinRect());
     if (slot && MapHeroBase::_currentHero) {
-        keepClearOf(*slot, point, MapHeroBase::_currentHero->getBoundRect(), board_->getWinRect());
+        keepClearOf(*slot, MapHeroBase::_currentHero->getBoundRect(), board_->getWinRect());
     }
     if (slot && MapMenu::_currentMapMenu) MapMenu::_currentMapMenu->fadeOut();
 }
