@@ -17,8 +17,9 @@ namespace {
 class TiledMap : public AssetTest {
 protected:
     TiledMap() {
-        for (const char* name : {"vale.tmx", "vale.tsx", "endless.tmx", "plain.tmx",
-                                 "plain_resaved.tmx", "plain_resaved_zstd.tmx"}) {
+        for (const char* name :
+             {"vale.tmx", "vale.tsx", "endless.tmx", "plain.tmx", "plain_resaved.tmx",
+              "plain_resaved_zstd.tmx", "grouped.tmx", "templated.tmx", "creep.tx"}) {
             files.write(std::string("maps/") + name,
                         readWholeFile(sourceDir() + "/tests/assets/tiled/" + name).value());
         }
@@ -110,9 +111,16 @@ TEST_F(TiledMap, AMirroredCreepFacesTheOtherWay) {
     EXPECT_FALSE(objects[2].flippedX);
 }
 
-TEST_F(TiledMap, AnInfiniteMapIsRefusedAsSuch) {
-    const ExpectedError error("maps/endless.tmx: infinite maps are not supported");
-    EXPECT_EQ(engine::TmxInfo::load("maps/endless.tmx"), nullptr);
+TEST_F(TiledMap, WhatNoBoardHereCouldShowIsRefusedAsSuch) {
+    for (const auto& [file, complaint] :
+         {std::pair{"maps/endless.tmx", "infinite maps are not supported"},
+          // Its path layer inside a group: left out, it would fail later as a missing layer.
+          std::pair{"maps/grouped.tmx", "group layers are not supported"},
+          // A creep placed from a template, whose picture and size are in the template's file.
+          std::pair{"maps/templated.tmx", "object templates are not supported"}}) {
+        const ExpectedError error(std::string(file) + ": " + complaint);
+        EXPECT_EQ(engine::TmxInfo::load(file), nullptr) << file;
+    }
 }
 
 }  // namespace

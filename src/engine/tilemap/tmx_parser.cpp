@@ -205,6 +205,8 @@ void readTileset(const XMLElement& element, const std::string& mapFile, TmxInfo&
 }
 
 TmxObject readObject(const XMLElement& element, float mapHeight) {
+    // Such an object keeps most of what it is in a file of its own, which nothing here reads.
+    require(!element.Attribute("template"), "object templates are not supported");
     const auto pixels = [&](const char* name) {
         return static_cast<float>(element.IntAttribute(name));
     };
@@ -234,6 +236,8 @@ TmxInfo readMap(const XMLElement& root, const std::string& file) {
             "it is not orthogonal");
     // Their layers are chunks round the origin, which no board here could place.
     require(!root.BoolAttribute("infinite"), "infinite maps are not supported");
+    // Only the map's own layers are read, and a layer inside a group would be left out.
+    require(!root.FirstChildElement("group"), "group layers are not supported");
 
     TmxInfo map{.mapId = textOf(root, "id"),
                 .columns = sideOf(root, "width"),
