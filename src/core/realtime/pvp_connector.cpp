@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "platform/realtime/pomelo_client.h"
+#include "util/log.h"
 
 namespace vh {
 namespace {
@@ -60,6 +61,11 @@ PvPconnector::Address PvPconnector::connectGate(const PvPLogin& login, int epoch
     gate->request(kGateRoute, nullptr, [&](const json_t* reply) {
         const json_t* error = json_object_get(reply, "err");
         const json_t* data = json_object_get(reply, "data");
+        if (reply && !data) {
+            constexpr size_t kLongestAnswer = 200;
+            logInfo("The real-time gate's answer has no \"data\": %s",
+                    janssonText(reply).substr(0, kLongestAnswer).c_str());
+        }
         const char* host = json_string_value(json_object_get(data, "host"));
         const double port = json_number_value(json_object_get(data, "port"));
 

@@ -178,8 +178,12 @@ bool PomeloConnection::onPackage(const Package& package) {
 
 bool PomeloConnection::onHandshake(const std::string& body) {
     const JanssonValue answer = parseJansson(body);
-    if (json_integer_value(json_object_get(answer.get(), "code")) != kHandshakeAccepted)
+    const json_t* code = json_object_get(answer.get(), "code");
+    if (json_integer_value(code) != kHandshakeAccepted) {
+        logInfo("The real-time server refused the handshake with code %s",
+                code ? janssonText(code).c_str() : "none");
         return false;
+    }
 
     const json_t* sys = json_object_get(answer.get(), "sys");
     routeCodes_ = readRouteCodes(json_object_get(sys, "dict"));

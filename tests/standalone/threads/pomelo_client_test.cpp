@@ -5,7 +5,6 @@
 #include <future>
 
 #include "pomelo_peer.h"
-#include "util/log.h"
 
 namespace vh::test {
 namespace {
@@ -84,17 +83,6 @@ TEST(PomeloClient, GarbageOrAKickClosesAndFailsThePendingRequests) {
     }
 }
 
-/// The lines that the client logs while it lives. The log calls its sink under a lock.
-struct LogRecord {
-    LogRecord()
-        : previous(
-              setLogSink([this](LogKind, std::string_view line) { lines.emplace_back(line); })) {}
-    ~LogRecord() { setLogSink(previous); }
-
-    std::vector<std::string> lines;
-    LogSink previous;
-};
-
 TEST(PomeloClient, AMessageThatIsNotJsonIsLoggedAndDroppedWithoutTheLink) {
     LogRecord log;
     Link link;
@@ -133,10 +121,16 @@ TEST(PomeloClient, AKickIsLoggedWithItsReason) {
 }
 
 TEST(PomeloClient, RefusedOrUnansweredHandshakeCloses) {
-    Link refused;
-    refused.peer.write(encodePackage(PackageType::Handshake, R"({"code":501})"));
-    refused.client.join();
-    EXPECT_THAT(refused.heard, ElementsAre("disconnect"));
+    for (const auto& [answer, line] :
+         {std::pair{R"({"code":501})"s, "refused the handshake with code 501"},
+          std::pair{"busy"s, "refused the handshake with code none"}}) {
+        LogRecord log;
+        Link refused;
+        refused.peer.write(encodePackage(PackageType::Handshake, answer));
+        refused.client.join();
+        EXPECT_THAT(refused.heard, ElementsAre("disconnect"));
+        EXPECT_THAT(log.lines, testing::Contains(testing::HasSubstr(line)));
+    }
 
     Link ignored({.handshake = 1ms});
     ignored.client.join();

@@ -1,9 +1,24 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "platform/realtime/pomelo_protocol.h"
 #include "support/tcp_peer.h"
+#include "util/log.h"
 
 namespace vh::test {
+
+/// The lines that the client logs while it lives. The log calls its sink under a lock.
+struct LogRecord {
+    LogRecord()
+        : previous(
+              setLogSink([this](LogKind, std::string_view line) { lines.emplace_back(line); })) {}
+    ~LogRecord() { setLogSink(previous); }
+
+    std::vector<std::string> lines;
+    LogSink previous;
+};
 
 /// A real-time server whose every move the test makes.
 class PomeloPeer : public TcpPeer {

@@ -1,6 +1,6 @@
 #include "core/realtime/pvp_connector.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "platform/realtime/pomelo_client.h"
 #include "pomelo_peer.h"
@@ -61,11 +61,21 @@ TEST_F(PvPconnectorTest, AsksTheGateThenEntersWithTheToken) {
 }
 
 TEST_F(PvPconnectorTest, FailedAttemptsTellNobody) {
+    LogRecord log;
     connector.addListener(&observer);
 
     connector.connectInBackground(login);
     ASSERT_TRUE(gate.accept() && gate.answerFirstRequest(gateAnswer(R"("full")")));
     waitForAttempt();
+
+    // A gate that gives the address at the top of its answer.
+    const std::string flat =
+        R"({"code":200,"host":"127.0.0.1","port":)" + std::to_string(server.port()) + "}";
+    connector.connectInBackground(login);
+    ASSERT_TRUE(gate.accept() && gate.answerFirstRequest(flat));
+    waitForAttempt();
+    EXPECT_THAT(log.lines,
+                testing::Contains(testing::HasSubstr("gate's answer has no \"data\": " + flat)));
 
     connector.connectInBackground(login);
     ASSERT_TRUE(gate.accept() && gate.answerFirstRequest(gateAnswer()));
