@@ -576,10 +576,88 @@ TEST_F(ChatScreens, ATapOnALeagueSkillsCallOpensOneSpeedUp) {
     game.findAll<LeagueSpellSpeedupDialog>().front()->toFadeOut();
     game.waitUntilGone<LeagueSpellSpeedupDialog>();
     leagues().getMyLeague().canBoostSkill = false;
-    call->setData(findRecord<ChatLeagueSpellSpeedupData>(chat().getLeagueList()).get());
+    call->setData(findRecord<ChatLeagueSpellSpeedupData>(chat().getLeagueList()));
     game.tap(call->getButton());
     game.waitForKey("speedup_once_every_day");
     EXPECT_TRUE(game.findAll<LeagueSpellSpeedupDialog>().empty());
+}
+
+// The box of a league skill's call may stay up while the call leaves the chat under newer lines,
+// or comes again as a new record with a new link's history, and while the grid hands the row that
+// opened it another line. Its answer is for the call that the chat has then, or for none.
+TEST_F(ChatScreens, ASpeedUpBoxHelpsTheCallThatTheChatHasWhenItIsAnswered) {
+    open();
+    leagues().getMyLeague().canBoostSkill = true;
+    constexpr const char* kCall = R"({"skill_id": 1, "skill_level": 2,
+        "info": {"total_time": 600, "remain_time": 500}})";
+    const auto askForHelp = [this] {
+        game.runFrames(3);
+        ChatLeagueSpellSpeedupItem* call = nullptr;
+        for (ChatLeagueSpellSpeedupItem* row : game.findAll<ChatLeagueSpellSpeedupItem>()) {
+            if (row->isVisibleInTree()) call = row;
+        }
+        if (!call) throw std::runtime_error("no call in sight");
+        game.tap(call->getButton());
+        return game.waitFor<LeagueSpellSpeedupDialog>();
+    };
+    const auto answer = [this](LeagueSpellSpeedupDialog* box) {
+        ASSERT_TRUE(box->choosesZeus());
+        game.tapKey("ok", box);
+        game.waitUntilGone<LeagueSpellSpeedupDialog>();
+        game.runFrames(3);
+    };
+
+    // Pushed out of the chat by 101 newer lines: nothing is paid, nothing is sent.
+    chat().addMessageByJson(line(995, 5, kCall));
+    LeagueSpellSpeedupDialog* box = askForHelp();
+    for (int seq = 1000; seq <= 1100; ++seq) {
+        chat().addMessageByJson(line(seq, 0, "{}", kLeague, "Onwards, to the marsh!"));
+    }
+    game.runFrames(3);
+    ASSERT_FALSE(chat().findChatDataById(995));
+    const int zeus = player().getZeus();
+    answer(box);
+    EXPECT_EQ(game.network().count("BoostLeagueSkill"), 0);
+    EXPECT_EQ(player().getZeus(), zeus);
+    EXPECT_TRUE(leagues().getMyLeague().canBoostSkill);
+
+    // The server keeps the call among its league's lines, and each new link brings its newest 20.
+    const auto keepLines = [this, kCall](int last) {
+        Json::Value lines(Json::arrayValue);
+        for (int seq = 31; seq <= last; ++seq) {
+            lines.append(seq == 50 ? line(seq, 5, kCall)
+                                   : line(seq, 0, "{}", kLeague, "Who rides to the marsh?"));
+        }
+        Json::Value chats;
+        chats[std::to_string(leagues().getMyLeagueId())] = lines;
+        game.server().world("chat", chats);
+    };
+    const auto relink = [this] {
+        const ChatRecordPtr before = chat().findChatDataById(50);
+        PvPconnector::SharedManager()->destoryClient();
+        game.runFrames(2);
+        chat().connectNow();
+        game.waitUntil(
+            [&before] {
+                const ChatRecordPtr now = chat().findChatDataById(50);
+                return now && now != before;
+            },
+            "the history anew");
+    };
+    keepLines(50);
+    relink();
+    box = askForHelp();
+
+    // Five lines later the call stands lower in the new history, and in another row.
+    keepLines(55);
+    relink();
+    const auto call =
+        std::dynamic_pointer_cast<ChatLeagueSpellSpeedupData>(chat().findChatDataById(50));
+    ASSERT_TRUE(call);
+    answer(box);
+    EXPECT_EQ(game.waitForRequest("BoostLeagueSkill").reply["ack_code"], 0);
+    EXPECT_EQ(call->helperCount, 1);
+    EXPECT_FALSE(leagues().getMyLeague().canBoostSkill);
 }
 
 }  // namespace

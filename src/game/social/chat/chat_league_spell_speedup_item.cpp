@@ -70,8 +70,9 @@ Size ChatLeagueSpellSpeedupItem::getItemContentSize() {
     return kSize;
 }
 
-void ChatLeagueSpellSpeedupItem::setData(ChatLeagueSpellSpeedupData* record) {
-    record_ = record;
+void ChatLeagueSpellSpeedupItem::setData(std::shared_ptr<ChatLeagueSpellSpeedupData> shown) {
+    record_ = std::move(shown);
+    const ChatLeagueSpellSpeedupData* record = record_.get();
     if (!record) return;
 
     scheduleUpdate();
@@ -124,16 +125,27 @@ void ChatLeagueSpellSpeedupItem::speedupBtnCallback() {
     if (!canHelpToday()) {
         return Toast::showToast(tr("speedup_once_every_day"), Toast::kUsualStep, kRefusalColor);
     }
-    LeagueSpellSpeedupDialog::showDialog(
-        {this, &ChatLeagueSpellSpeedupItem::speedupDialogCallback});
+    if (!record_) return;
+
+    // The box asks for the call by its id: while it is up, the grid may hand this row another
+    // line, and the chat may drop the call or bring it again as a new record.
+    const int msgId = record_->msgId;
+    LeagueSpellSpeedupDialog::showDialog({this, [this, msgId](BoxResult result, bool useZeus) {
+                                              speedupDialogCallback(msgId, result, useZeus);
+                                          }});
 }
 
-void ChatLeagueSpellSpeedupItem::speedupDialogCallback(BoxResult result, bool useZeus) {
-    if (result != BoxResult::Ok || !record_) return;
+void ChatLeagueSpellSpeedupItem::speedupDialogCallback(int msgId, BoxResult result, bool useZeus) {
+    if (result != BoxResult::Ok) return;
+    // A call that has left the chat is not helped: its work may be over.
+    const auto call =
+        std::dynamic_pointer_cast<ChatLeagueSpellSpeedupData>(chat().findChatDataById(msgId));
+    if (!call) return;
 
     LeagueSpellDialog::c2s_spellSpeedup(useZeus);
-    ++record_->helperCount;
-    refreshHelpers();
+    ++call->helperCount;
+    chat().setDataChanged();
+    if (call == record_) refreshHelpers();
 }
 
 }  // namespace vh

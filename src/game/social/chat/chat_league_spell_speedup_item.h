@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "ui/builder/auto_ui_base_node.h"
 #include "ui/dialogs/box_result.h"
 
@@ -11,7 +13,8 @@ class MyProgress;
 class ScaleButton;
 
 /// A member's call to speed the upgrade of a league skill up: the skill, its level, the time
-/// left, how many have helped, and the button that helps once a day.
+/// left, how many have helped, and the button that helps once a day. It shares its record with the
+/// chat, which may drop or replace it while the row still shows it.
 class ChatLeagueSpellSpeedupItem : public AutoUiBaseNode {
 public:
     static ChatLeagueSpellSpeedupItem* create() {
@@ -22,7 +25,7 @@ public:
     /// Every such row is as large as the first.
     static engine::Size getItemContentSize();
 
-    void setData(ChatLeagueSpellSpeedupData* record);
+    void setData(std::shared_ptr<ChatLeagueSpellSpeedupData> record);
     void update(float dt) override;
     /// The tap is the row's own, whatever it hit.
     bool isTouchOnButtons(engine::Vec2 point);
@@ -33,9 +36,9 @@ public:
 private:
     void refreshHelpers();
     void speedupBtnCallback();
-    void speedupDialogCallback(BoxResult result, bool useZeus);
+    void speedupDialogCallback(int msgId, BoxResult result, bool useZeus);
 
-    ChatLeagueSpellSpeedupData* record_ = nullptr;
+    std::shared_ptr<ChatLeagueSpellSpeedupData> record_;
     RefPtr<ScaleButton> button_;
     RefPtr<MyLabel> helpers_;
     RefPtr<MyProgress> progress_;

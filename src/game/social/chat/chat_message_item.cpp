@@ -286,13 +286,14 @@ void ChatMessageItem::showCarried(ChatDataBase& record) {
     shareHealer_->setVisible(type == Type::Healer);
     leagueSpell_->setVisible(type == Type::LeagueSpellSpeedup);
     widget("donate")->setVisible(type == Type::Request);
+    if (type != Type::LeagueSpellSpeedup) leagueSpell_->setData(nullptr);
 
     switch (type) {
         case Type::SpeedUp: speedUp_->setData(dynamic_cast<ChatSpeedUpData*>(&record)); break;
         case Type::ShareWarReport: shareReport_->setData(&record); break;
         case Type::Healer: shareHealer_->setData(&record); break;
         case Type::LeagueSpellSpeedup:
-            leagueSpell_->setData(dynamic_cast<ChatLeagueSpellSpeedupData*>(&record));
+            leagueSpell_->setData(std::dynamic_pointer_cast<ChatLeagueSpellSpeedupData>(data_));
             leagueSpell_->setPosition(0, 0);
             break;
         case Type::Request:
