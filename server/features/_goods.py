@@ -39,13 +39,14 @@ def as_reward(triple):
     return {"type": kind, member: which, "num": amount}
 
 
-def give(call, triples):
-    """Credits rewards, and returns the "item_ops" and "remain_items" of those for the bag."""
+def give(call, triples, *, gain=_purse.gain):
+    """Credits rewards, and returns the "item_ops" and "remain_items" of those for the bag. `gain`
+    pays the coins and zeus among them."""
     items = []
     for triple in triples:
         kind, which, amount = triple["t0"], triple["t1"], triple["t2"]
         if kind == Kind.CURRENCY:
-            _purse.gain(call, **{"coins" if which == COINS else "zeus": amount})
+            gain(call, **{"coins" if which == COINS else "zeus": amount})
         elif kind == Kind.SCROLL:
             add_scrolls(call, which, amount)
         elif kind == Kind.SOLDIER:

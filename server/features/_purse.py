@@ -2,6 +2,7 @@
 
 from base import Refusal
 from features import _achievements, _daily
+from features.session import before_login
 
 CAMP_TABLE = "configs/camp.conf"
 
@@ -28,6 +29,21 @@ def gain(call, *, coins=0, zeus=0):
     if coins:
         _set_coins(call, min(info["money"] + coins, coin_limit(call)))
     info["zeus"] += zeus
+
+
+def gain_at_next_login(call, *, coins=0, zeus=0):
+    """For a reward that the client neither adds itself nor hears of in a reply. Until it logs in
+    again, the totals that it reports know nothing of the reward and would take it back, so the
+    reward waits for that login, whose reply tells the client."""
+    due = call.account.setdefault("due_at_login", {"coins": 0, "zeus": 0})
+    due["coins"] += coins
+    due["zeus"] += zeus
+
+
+@before_login
+def pay_what_is_due(call):
+    if due := call.account.pop("due_at_login", None):
+        gain(call, coins=due["coins"], zeus=due["zeus"])
 
 
 def pay(call, *, coins=0, zeus=0):

@@ -1,7 +1,7 @@
 """The rewards of the activities: the login calendar, levels, maps and the sums bought or spent."""
 
 from base import Refusal, before_request, operation, request
-from features import _goods, _hero
+from features import _goods, _hero, _purse
 from features._rewards import offer, take_rewards
 from features.offers import DAYS_IN_A_WEEK, FIRST_WEEK, LATER_WEEKS
 from features.store import bought_today
@@ -90,7 +90,7 @@ def _accept_sum(call, type_id, stored, levels):
     if rewards is None or stored["sum"] < key or key in stored["accepted"]:
         raise Refusal(f"sum {key} is not reached")
     stored["accepted"].append(key)
-    _goods.give(call, rewards)
+    _give_claimed(call, rewards)
 
 
 @request("AcceptPurchaseAccum")
@@ -114,4 +114,10 @@ def accept_daily_sum(call):
         raise Refusal(f"today's sum {key} is not reached")
     # As the client does, the level and the one below it are recorded.
     today["accum_list"] += [key, key - 1]
-    _goods.give(call, rewards)
+    _give_claimed(call, rewards)
+
+
+def _give_claimed(call, rewards):
+    """The client adds nothing for a claimed sum and awaits no reply: it hears of the reward when it
+    next logs in."""
+    _goods.give(call, rewards, gain=_purse.gain_at_next_login)

@@ -6,6 +6,7 @@
 #include "game/camp/camp_stage.h"
 #include "game/camp/scene/camp_scene.h"
 #include "game/hud/resources_bar.h"
+#include "game/items/item_ids.h"
 #include "game/player/model/basic_data.h"
 #include "game/player/model/data_manager.h"
 #include "game/player/model/packs/back_pack_data.h"
@@ -321,6 +322,58 @@ TEST(Journey, Shop) {
     EXPECT_TRUE(BasicData::findValueInVector(player().getOwnData()->activity24Accepted, 5));
     EXPECT_EQ(player().getOwnData()->giftpackDaily, std::vector<std::string>{"daily_gem"});
     EXPECT_EQ(LimitedSalesManager::getInstance()->getFightFailCount(), 0);
+}
+
+// The sums spent and bought pay their rewards on the server, and the client hears of them at its
+// next login: the totals that it reports until then know nothing of them and must not take them
+// back.
+TEST(Journey, EventRewardsReachThePurseAtTheNextLogin) {
+    GameDriver game;
+    game.java().store().setOutcome(shell::PretendStore::Outcome::Pay);
+    logIn(game, {.patch = R"({"player_info": {"money": 1000},
+                             "consume_accum": {"sum": 150, "accepted": []}})"});
+    enterCamp(game);
+
+    // 1000 diamonds bought reach the day's sum of 200.
+    StoreManager::SharedManager()->purchaseByTypeID(2, 0, nullptr, "");
+    game.waitFor<BuySuccessMessageBox>(30);
+    game.wait(1);
+    game.backKey();
+    game.waitUntilGone<BuySuccessMessageBox>();
+    const BackPackData& bag = *player().getBackpackData();
+    const int coins = player().getCoin();
+    const int zeus = player().getZeus();
+    const int potions = bag.querryCountByType(item_id::kHpPotion);
+    const int tickets = bag.getSpecialUsedCount(item_id::kSlotCoin);
+
+    // "Spend 100" (5000 coins, 2 potions), "Buy 200" (5000 coins, a ticket), then the level 5
+    // reward, whose report carries the client's totals (5000 coins, 20 diamonds).
+    struct Claim {
+        ActivityType page;
+        const char* toast;
+    };
+    for (const Claim& claim : {Claim{ActivityType::ConsumeAccum, "had_got_reward"},
+                               Claim{ActivityType::DailyAccum, "had_got_reward"},
+                               Claim{ActivityType::UpgradeLevel, "had_send_to_bag"}}) {
+        auto* page = showActivity<PurchaseAccumWidget>(game, claim.page);
+        game.tap(page->getList()->viewAt(0)->member<ScaleButton>("gainBtn"));
+        game.waitForKey(claim.toast);
+    }
+    closeDialogs(game);
+    settleRequests(game);
+    EXPECT_EQ(game.network().last("AcceptConsumeAccum").body["accum_id"].asInt(), 100);
+    EXPECT_EQ(game.network().last("AcceptPurchaseAccumDay").body["accum_id"].asInt(), 200);
+    EXPECT_EQ(game.network().last("CommitBagOps").body["operations"][0]["level"].asInt(), 5);
+
+    logInAgain(game);
+    EXPECT_EQ(player().getCoin(), coins + 15000);
+    EXPECT_EQ(player().getZeus(), zeus + 20);
+    EXPECT_EQ(player().getBackpackData()->querryCountByType(item_id::kHpPotion), potions + 2);
+    EXPECT_EQ(player().getBackpackData()->getSpecialUsedCount(item_id::kSlotCoin), tickets + 1);
+
+    // And once only: a second login brings nothing more.
+    logInAgain(game);
+    EXPECT_EQ(player().getCoin(), coins + 15000);
 }
 
 }  // namespace
