@@ -376,6 +376,67 @@ TEST_F(ChatScreens, ATapOnAClassGivesOneSoldierOfIt) {
     EXPECT_EQ(player().getArmyData()->getAvailableCampUnits().at(given), before - 1);
 }
 
+// A new link's history brings the request again, as a new record, while the pop-up is up: the
+// pop-up and the request's lit bar stay with it.
+TEST_F(ChatScreens, TheDonationPopUpGivesToItsRequestAfterTheHistoryComesAgain) {
+    const ClassType* given = nullptr;
+    for (const auto& [type, count] : player().getArmyData()->getAvailableCampUnits()) {
+        if (count > 0 && !given) given = type;
+    }
+    ASSERT_TRUE(given);
+    Json::Value listed = json(R"({"ack_code": 46, "apply_list": [{"player_id": 3, "apply_serial": 4,
+        "apply_max_popu": 20, "apply_popu": 0, "times": 0, "cd_time": 3000}]})");
+    listed["apply_list"][0]["candidate"].append(given->id());
+    game.network().reply("ShowApplySoldierInfo", listed);
+    Json::Value chats;
+    chats[std::to_string(leagues().getMyLeagueId())].append(
+        line(990, 2, R"({"serial": 4, "apply_popu": 0, "apply_max_popu": 20})"));
+    game.server().world("chat", chats);
+
+    ChatDailog* dialog = open();
+    game.runFrames(3);
+    const ChatRecordPtr first = chat().findChatDataById(990);
+    ASSERT_TRUE(first);
+    const auto rowOf = [&](const ChatDataBase* record) {
+        for (ChatMessageItem* each : game.findAll<ChatMessageItem>()) {
+            if (each->getData() == record) return each;
+        }
+        throw std::runtime_error("no row for the request");
+    };
+    dialog->donate(*rowOf(first.get()));
+    DonatePopView* popup = dialog->getPopView();
+    game.waitUntil([&] { return popup->getPopState() == DonatePopBase::PopState::Shown; },
+                   "the donation pop-up");
+    game.waitUntil([] { return !loading_layer::sharedManager()->getIsShow(); },
+                   "the end of the wait");
+
+    PvPconnector::SharedManager()->destoryClient();
+    game.runFrames(2);
+    chat().connectNow();
+    game.waitUntil(
+        [&first] {
+            const ChatRecordPtr now = chat().findChatDataById(990);
+            return now && now != first;
+        },
+        "the history anew");
+    game.runFrames(2);
+    auto* again = dynamic_cast<ChatRequest*>(chat().findChatDataById(990).get());
+    ASSERT_TRUE(again);
+    EXPECT_EQ(dialog->getSelectedRequest(), again);
+    EXPECT_TRUE(rowOf(again)->getSelectedBar()->getParent()->isVisible());
+
+    const auto& icons = popup->getIcons();
+    const auto donatable = std::ranges::find_if(icons, [&](const RefPtr<MyItemUI>& icon) {
+        return icon->isVisible() && icon->getArmyData() == given;
+    });
+    ASSERT_NE(donatable, icons.end());
+    game.tap(donatable->get());
+    EXPECT_EQ(popup->getProgressLabel()->getString(), "1/5");
+    settleRequests(game);
+    EXPECT_EQ(game.network().last("DonateSoldier").body["obj_id"].asInt(), 3);
+    EXPECT_GT(again->applyPopu, 0);
+}
+
 TEST_F(ChatScreens, TheDonationPopUpIsAsHighAsItsRowsOfClasses) {
     DonatePopView& popup = *open()->getPopView();
     const auto gapAboveTheIcons = [&] {

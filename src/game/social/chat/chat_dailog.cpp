@@ -179,6 +179,15 @@ void ChatDailog::onTouchEnded(const Touch& touch) {
 
 // Donations
 
+ChatRequest* ChatDailog::getSelectedRequest() const {
+    if (!selectedRequestId_) return nullptr;
+    return dynamic_cast<ChatRequest*>(chat().findChatDataById(*selectedRequestId_).get());
+}
+
+void ChatDailog::setSelectedRequest(ChatRequest* request) {
+    selectedRequestId_ = request ? std::optional(request->msgId) : std::nullopt;
+}
+
 ChatMessageItem* ChatDailog::getSelectedItem() const {
     return selectedItem_.get();
 }
@@ -204,7 +213,8 @@ void ChatDailog::donate(ChatMessageItem& row) {
 
 void ChatDailog::onDonationAnswer(WeakPtr<ChatMessageItem> target, const char* refusalKey) {
     ChatMessageItem* row = target.get();
-    if (!row || row->getRequest() != selectedRequest_) return;
+    const ChatRequest* shown = row ? row->getRequest() : nullptr;
+    if (!shown || shown != getSelectedRequest()) return;
 
     if (refusalKey) return showNoDonatePopView(row, tr(refusalKey));
     showPopView(row);

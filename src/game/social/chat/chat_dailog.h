@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "ui/dialogs/close_button_dialog.h"
@@ -37,8 +38,9 @@ public:
     virtual void showPopView(ChatMessageItem* row);
     void showNoDonatePopView(ChatMessageItem* row, const std::string& message);
 
-    virtual ChatRequest* getSelectedRequest() const { return selectedRequest_; }
-    virtual void setSelectedRequest(ChatRequest* request) { selectedRequest_ = request; }
+    /// The request of the league's chat that the player gives to, if it is still there.
+    virtual ChatRequest* getSelectedRequest() const;
+    virtual void setSelectedRequest(ChatRequest* request);
     virtual ChatMessageItem* getSelectedItem() const;
     virtual void setSelectedItem(ChatMessageItem* row);
     virtual DonatePopView* getPopView() const { return popView_; }
@@ -71,7 +73,8 @@ private:
     RefPtr<ChatTabItem> leagueTab_;
     RefPtr<ChatTabWorldItem> worldTab_;
     int lastTab_ = 0;
-    ChatRequest* selectedRequest_ = nullptr;
+    /// By its id: the chat may replace its records while the player gives.
+    std::optional<int> selectedRequestId_;
     WeakPtr<ChatMessageItem> selectedItem_;
     RefPtr<DonatePopView> popView_;
     RefPtr<NoDonatePopView> noPopView_;

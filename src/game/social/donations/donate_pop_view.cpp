@@ -136,8 +136,8 @@ bool DonatePopView::init(ChatDailog* dialog) {
 void DonatePopView::setData(const DonateUnitPack& units, ChatMessageItem* row) {
     units_ = units;
     if (std::ssize(units_) > kMaxIcons) units_.resize(kMaxIcons);
-    // The list may give the row another line at its next reload; the request stays.
-    request_ = row ? row->getRequest() : nullptr;
+    const ChatRequest* request = row ? row->getRequest() : nullptr;
+    requestId_ = request ? std::optional(request->msgId) : std::nullopt;
     selected_ = -1;
 
     const int slots = static_cast<int>(std::ceil(std::ssize(units_) * 0.25)) * kColumns;
@@ -190,7 +190,8 @@ void DonatePopView::fitRows(int rows, float rowHeight) {
 }
 
 ChatRequest* DonatePopView::request() const {
-    return request_ && chat().isLeagueChatDataValid(request_) ? request_ : nullptr;
+    if (!requestId_) return nullptr;
+    return dynamic_cast<ChatRequest*>(chat().findChatDataById(*requestId_).get());
 }
 
 void DonatePopView::showProgress() {

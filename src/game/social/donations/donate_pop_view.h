@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -87,8 +88,9 @@ private:
     /// The rectangles at the board's top, with where the layout puts them.
     std::vector<std::pair<engine::Node*, float>> tops_;
     DonateUnitPack units_;
-    /// Checked against the league's chat before each use.
-    ChatRequest* request_ = nullptr;
+    /// Looked up in the league's chat at each use: the chat may replace its records while the
+    /// pop-up is up, and the list may give the row another line.
+    std::optional<int> requestId_;
     int selected_ = -1;
 };
 
