@@ -1,13 +1,17 @@
+#include "core/net_params.h"
 #include "game/battle_ui/skirmish.h"
 #include "game/battle_ui/tidy/change_spell_item.h"
 #include "game/battle_ui/tidy/war_pre_tidy_dialog.h"
 #include "game/battle_view/render_army.h"
 #include "game/battle_view/units/render_hero.h"
+#include "game/camp/transfer/transfer_info_dialog.h"
+#include "game/heroes/model/hero_spell_quests.h"
 #include "game/heroes/spells/hero_spell_grid.h"
 #include "game/heroes/spells/hero_spell_put_on_view.h"
 #include "game/heroes/spells/select_spell_item.h"
 #include "game/hud/my_pop_view.h"
 #include "game/player/model/packs/spell_pack_data.h"
+#include "support/scene_stand_ins.h"
 #include "ui/widgets/my_toggle_tab.h"
 #include "ui/widgets/rect_notify_button.h"
 
@@ -66,6 +70,55 @@ SCREEN_TEST(Tidy, ASpellWornBeforeTheFightGoesOutOnceAsTheDialogCloses) {
     EXPECT_EQ(game.network().count("CommitSpellOps"), 1);
     EXPECT_FALSE(WarPreTidyDialog::isOpened());
     EXPECT_NE(fight.getRenderArmy()->getSelfHero(), heroBefore);
+}
+
+SCREEN_TEST(Tidy, TheSpellTabOpensWhileTheTransferPanelIsUp) {
+    logIn(game);
+    Skirmish& fight = Skirmish::open(game);
+    WarPreTidyDialog& dialog = openTidy(game, fight);
+    MyToggleTab& tabs = *dialog.getTabs();
+    game.tap(tabs.getMyTabBtnsArray()[1]);
+    game.wait(0.5f);
+
+    TransferUnitItem& page = *dialog.getTransferPage();
+    TransferCost* family = nullptr;
+    for (int index = 0; index < page.getCostGrid()->getCount() && !family; ++index) {
+        TransferCost* cell = page.getCostGrid()->ItemAtIndex(index);
+        if (cell && cell->getConfig() && !cell->getIsLocked()) family = cell;
+    }
+    ASSERT_TRUE(family);
+    game.tap(family);
+    TransferInfoDialog& panel = *page.getTransferInfoDialog();
+    game.waitUntil(
+        [&] { return panel.isVisible() && panel.getState() == MyWidgetLayer::State::Normal; },
+        "the transfer panel");
+
+    game.tap(tabs.getMyTabBtnsArray()[0]);
+    game.wait(0.5f);
+    EXPECT_EQ(tabs.getActivatedIndex(), 0);
+    EXPECT_TRUE(dialog.getSpellPage()->isVisibleInTree());
+    EXPECT_FALSE(page.isVisibleInTree());
+}
+
+SCREEN_TEST(Tidy, ClosingSendsWhatTheCampLeftInTheQueue) {
+    logIn(game);
+    // A spell worn in the camp waits there with the camp's other changes.
+    const RefPtr<MyScene> camp(new StandInScene(SceneType::Camp));
+    game.show(camp.get());
+    const SpellInfo* spell = nullptr;
+    for (const SpellInfo* each : player().getSpellData()->getSpellNoLock(true, false)) {
+        if (!player().getSpellData()->isActivedSpell(*each) && !spell) spell = each;
+    }
+    ASSERT_TRUE(spell);
+    ASSERT_TRUE(postSpellQuest(SpellQuest::Wear, spell, freeActiveSlot()));
+
+    Skirmish& fight = Skirmish::open(game);
+    WarPreTidyDialog& dialog = openTidy(game, fight);
+    EXPECT_EQ(game.network().count(NetParams::kCommitSpellOps), 0);
+    dialog.closeCallback();
+    game.wait(1);
+    EXPECT_EQ(game.network().count(NetParams::kCommitSpellOps), 1)
+        << "the tidy dialog does not wait for the camp's batch";
 }
 
 }  // namespace

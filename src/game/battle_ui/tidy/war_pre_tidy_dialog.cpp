@@ -71,6 +71,8 @@ bool WarPreTidyDialog::init() {
     tabs_->setActiveScale(kActiveScale);
     tabs_->setInActiveScale(kInactiveScale);
     place("content", tabs_);
+    // Asked before the pages, so that a head is tapped even while the transfer panel holds them.
+    addInput(tabs_);
 
     spells_ = ChangeSpellItem::create();
     anchorAtCentre(spells_);
@@ -82,7 +84,6 @@ bool WarPreTidyDialog::init() {
         tabs_->addTab(image_ui_barrackbutton_transfer, {}, transfer_);
         tabs_->addInputLayerSet({addInput(transfer_)});
     }
-    addInput(tabs_);
     tabs_->setActivatedIndex(0);
     return true;
 }
