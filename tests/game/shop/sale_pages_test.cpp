@@ -108,6 +108,7 @@ SCREEN_TEST(SalePages, ADailyGemPackIsBoughtForZeusOnceADay) {
     EXPECT_EQ(sent.body["gift_id"].asString(), "daily_gem");
     EXPECT_EQ(sent.body["zeus"].asInt(), 60);
     EXPECT_EQ(sent.body["player_zeus"].asInt(), 440);
+    EXPECT_FALSE(sent.body.isMember("player_money")) << "the coins are not the pack's to report";
     EXPECT_EQ(sent.body["item"], JsonUtil::object({{"t0", 4}, {"t1", 703}, {"t2", 1}}));
 
     // The next login knows that it was bought today.

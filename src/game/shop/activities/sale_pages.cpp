@@ -9,6 +9,7 @@
 #include "assets/strings/localized_string.h"
 #include "config/class_type.h"
 #include "core/net/request.h"
+#include "core/net_params.h"
 #include "engine/sprites/sprite.h"
 #include "game/heroes/blacksmith/choose_gem_message_box.h"
 #include "game/heroes/blacksmith/legend_hero_bg.h"
@@ -249,7 +250,9 @@ void GiftPackPage::zeusPurchaseConfirmCallback(BoxResult result) {
     logInfo("orZeus,%d", zeus);
     Purse().payZeus(zeusPrice_).store();
     Request request("GiftpackDaily");
-    request.with(addTotals).set("zeus", zeusPrice_).set("gift_id", sale->getSubType());
+    request.set(NetParams::kPlayerZeus, player().getZeus())
+        .set("zeus", zeusPrice_)
+        .set("gift_id", sale->getSubType());
     if (const Json::Value item = chosenItem(); !item.isNull()) request.set("item", item);
     logInfo("end zeus:%d,%d", player().getZeus(), zeusPrice_);
     request.commit();
