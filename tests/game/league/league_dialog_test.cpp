@@ -1,6 +1,9 @@
 #include <algorithm>
 
+#include "assets/strings/localized_string.h"
 #include "config/class_type.h"
+#include "engine/sprites/nine_slice.h"
+#include "engine/sprites/sprite_frame_cache.h"
 #include "engine/widgets/edit_box.h"
 #include "game/camp/camp_stage.h"
 #include "game/camp/hud/camp_ui.h"
@@ -288,6 +291,48 @@ TEST_F(LeagueLeader, HandsTheLeagueOver) {
     EXPECT_EQ(league.leaderName, "Mira");
     EXPECT_EQ(league.getMemberTitle(player().getPlayerId()), LeagueMemberData::MemberType::Elder);
     EXPECT_TRUE(tab.getLeaveButton()->isVisible());
+}
+
+TEST_F(LeagueLeader, EachMembersRowShowsItsPlaceAndTitleAndOnlyThePlayersIsLit) {
+    const auto isLit = [](const LeagueMemberItem& row) {
+        const char* const frames[] = {"ui_board1012", "rank_split1012", "dark_area_1012",
+                                      "dark_area_1012"};
+        for (std::size_t i = 0; i < row.getBoards().size(); ++i) {
+            const engine::SpriteFrame* lit = engine::SpriteFrameCache::instance().find(frames[i]);
+            if (row.getBoards()[i]->getSpriteFrame() != lit) return false;
+        }
+        return true;
+    };
+    const std::vector<LeagueMemberData>& members = leagues().getMyLeague().members;
+    ASSERT_GE(members.size(), 3u);
+
+    LeagueMemberItem* own = nullptr;
+    for (LeagueMemberItem* row : game.findAll<LeagueMemberItem>(game.find<LeagueManageTabItem>())) {
+        const auto member =
+            std::ranges::find(members, row->getPlayerId(), &LeagueMemberData::playerId);
+        ASSERT_NE(member, members.end());
+        const int place = static_cast<int>(member - members.begin()) + 1;
+        EXPECT_EQ(row->getPlace()->getString(), std::to_string(place)) << member->name;
+        EXPECT_EQ(row->getTitle()->getString(), LeagueMemberData::getTitleStr(member->title))
+            << member->name;
+        const bool isOwn = member->playerId == player().getPlayerId();
+        EXPECT_EQ(isLit(*row), isOwn) << member->name;
+        if (isOwn) own = row;
+    }
+    ASSERT_TRUE(own);
+    EXPECT_EQ(own->getTitle()->getString(), tr("league_leader"));
+
+    // A row that the list gives to another member goes dark, and lights again for the player,
+    // without piling boards on boards.
+    const LeagueMemberData mine = own->getMember();
+    const LeagueMemberData& other = *std::ranges::find_if(
+        members, [&](const LeagueMemberData& member) { return member.playerId != mine.playerId; });
+    const std::size_t nodes = own->getRootWidget()->getChildrenCount();
+    own->setData(other);
+    EXPECT_FALSE(isLit(*own));
+    own->setData(mine);
+    EXPECT_TRUE(isLit(*own));
+    EXPECT_EQ(own->getRootWidget()->getChildrenCount(), nodes);
 }
 
 SCREEN_TEST(LeagueDialogTest, TheTroopsReceivedShowEachClassHeld) {

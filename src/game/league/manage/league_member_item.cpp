@@ -2,7 +2,9 @@
 
 #include "assets/catalogue/catalogue.h"
 #include "assets/strings/localized_string.h"
+#include "engine/sprites/nine_slice.h"
 #include "engine/sprites/sprite.h"
+#include "engine/sprites/sprite_frame_cache.h"
 #include "game/hud/rank_icon.h"
 #include "game/player/model/data_manager.h"
 #include "ui/badges/player_name.h"
@@ -33,10 +35,10 @@ constexpr Look kOwn{"ui_board1012", "rank_split1012", "dark_area_1012", "rank_bg
 bool LeagueMemberItem::init() {
     if (!MyWidgetLayer::init()) return false;
     setRootLayout("my_league_item");
-    UIHelper::setBackground(getRootWidget(), kPlain.board, kBoardInsets);
-    UIHelper::setBackground(widget("split"), kPlain.split, kSplitInsets);
-    UIHelper::setBackground(widget("give_label"), kPlain.well, kWellInsets);
-    UIHelper::setBackground(widget("get_label"), kPlain.well, kWellInsets);
+    boards_ = {UIHelper::setBackground(getRootWidget(), kPlain.board, kBoardInsets),
+               UIHelper::setBackground(widget("split"), kPlain.split, kSplitInsets),
+               UIHelper::setBackground(widget("give_label"), kPlain.well, kWellInsets),
+               UIHelper::setBackground(widget("get_label"), kPlain.well, kWellInsets)};
 
     placeBoard_ = place("rank", Sprite::createWithFrameName(kPlain.place));
     place_ = addNumber("rank", "1", 20);
@@ -72,10 +74,10 @@ void LeagueMemberItem::setData(const LeagueMemberData& member) {
 void LeagueMemberItem::setHighlighted(bool highlighted) {
     highlighted_ = highlighted;
     const Look& look = highlighted ? kOwn : kPlain;
-    UIHelper::setBackground(getRootWidget(), look.board, kBoardInsets);
-    UIHelper::setBackground(widget("split"), look.split, kSplitInsets);
-    UIHelper::setBackground(widget("give_label"), look.well, kWellInsets);
-    UIHelper::setBackground(widget("get_label"), look.well, kWellInsets);
+    const char* const frames[] = {look.board, look.split, look.well, look.well};
+    for (std::size_t i = 0; i < boards_.size(); ++i) {
+        boards_[i]->setSpriteFrame(SpriteFrameCache::instance().require(frames[i]));
+    }
     placeBoard_->setSpriteFrame(look.place);
 }
 

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <array>
+
 #include "game/league/model/league_member_data.h"
 #include "ui/layout/my_widget_layer.h"
 
 namespace engine {
+class NineSlice;
 class Sprite;
-}
+}  // namespace engine
 
 namespace vh {
 
@@ -25,11 +28,16 @@ public:
     int getPlayerId() const { return member_.playerId; }
     const LeagueMemberData& getMember() const { return member_; }
     bool isHighlighted() const { return highlighted_; }
+    const MyNumber* getPlace() const { return place_; }
+    const MyLabel* getTitle() const { return title_; }
+    /// The row's board, its split line and the wells of the two numbers.
+    const std::array<engine::NineSlice*, 4>& getBoards() const { return boards_; }
 
 private:
     void setHighlighted(bool highlighted);
 
     LeagueMemberData member_;
+    std::array<engine::NineSlice*, 4> boards_{};
     engine::Sprite* placeBoard_ = nullptr;
     MyNumber* place_ = nullptr;
     RankIcon* badge_ = nullptr;
