@@ -88,8 +88,10 @@ bool LeagueManageTabItem::init(LeagueManageDialog* dialog) {
     frame->setContentSize(
         Size(bottom->getWidth() - 2 * kListMargin, bottom->getHeight() - 2 * kListMargin));
     UIHelper::addNodeAt(bottom, frame, Anchor::kCenter);
+    // The rows stand 4 points apart, about the twentieth of their height.
     members_ = ItemGrid<LeagueMemberItem>::addTo(*this, frame,
                                                  {this, &LeagueManageTabItem::fillRow}, {.gap = 4});
+    // A tap, unless the list moved 8 points in all, as in every list: by steps, a slow drag taps.
     members_->onTap({this, &LeagueManageTabItem::showPopView});
 
     leaveButton_ =
@@ -137,7 +139,7 @@ void LeagueManageTabItem::refresh() {
                      TextBF1TTF2Panel::ALIGNMENT::AfterCaption);
     banner_->setData(league.banner);
 
-    // The leader types over the notice; the others read it.
+    // The leader's notice stays in its edit box, framed as the place to type; the others read it.
     noticeBox_->setVisible(leads);
     noticeBox_->setText(league.notice);
     notice_->setVisible(!leads);
