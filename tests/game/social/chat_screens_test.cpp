@@ -226,6 +226,35 @@ TEST_F(ChatScreens, ARowKeepsItsLineWhileTheHistoryComesAgain) {
     EXPECT_TRUE(game.find<PopItemBtns>());
 }
 
+// With a hundred lines kept, each new one pushes every row's line one row on, also under the
+// sender's menu that a tap opened.
+TEST_F(ChatScreens, TheSendersMenuIsForTheLineThatWasTapped) {
+    open();
+    for (int seq = 2000; seq < 2100; ++seq) {
+        Json::Value said = line(seq, 0, "{}", kLeague, "Who rides to the marsh?");
+        said["from"] = seq % 2 ? kMira : kWren;
+        chat().addMessageByJson(said);
+    }
+    game.runFrames(3);
+    ChatMessageItem* tapped = nullptr;
+    for (ChatMessageItem* row : game.findAll<ChatMessageItem>()) {
+        if (row->getData() && row->getData()->senderId == kWren) tapped = row;
+    }
+    ASSERT_TRUE(tapped);
+    const RefPtr<ChatMessageItem> keep = tapped;
+    game.tap(tapped->getMessage());
+    game.waitFor<PopItemBtns>();
+
+    Json::Value said = line(2100, 0, "{}", kLeague, "Onwards!");
+    said["from"] = kMira;
+    chat().addMessageByJson(said);
+    game.runFrames(3);
+    ASSERT_EQ(tapped->getData()->senderId, kMira) << "the row shows the next line now";
+
+    game.tapKey("hero_info");
+    EXPECT_EQ(game.waitForRequest("ViewPlayerInfo").body["obj_id"], kWren);
+}
+
 TEST_F(ChatScreens, RowsTakeTheHeightOfTheirText) {
     connect();
     chat().addMessageByJson(line(901, 0, "{}", kLeague, "short"));

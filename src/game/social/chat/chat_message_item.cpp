@@ -395,6 +395,7 @@ void ChatMessageItem::showPopBtns(Vec2 location) {
     }
     if (type == static_cast<Type>(5)) return;
 
+    popped_ = data_;
     PopItemBtns::showBtnsPop(
         this, {{tr("hero_info"), {this, &ChatMessageItem::viewHeroBtnCallback}},
                {tr("view_formation"), {this, &ChatMessageItem::viewFormationBtnCallback}},
@@ -404,16 +405,16 @@ void ChatMessageItem::showPopBtns(Vec2 location) {
 void ChatMessageItem::viewHeroBtnCallback() {
     PopItemBtns::fadeOut();
     SoundManager::sharedManager()->playCampSfx(CampSfx::Press);
-    if (data_) HeroViewerHelper::getInstance()->viewPlayer(data_->senderId);
+    if (popped_) HeroViewerHelper::getInstance()->viewPlayer(popped_->senderId);
 }
 
 void ChatMessageItem::viewFormationBtnCallback() {
     PopItemBtns::fadeOut();
-    if (data_) HeroViewerHelper::getInstance()->viewPlayerFormation(data_->senderId);
+    if (popped_) HeroViewerHelper::getInstance()->viewPlayerFormation(popped_->senderId);
 }
 
 void ChatMessageItem::addFriendBtnCallback() {
-    if (data_) RankItem::addFriendDilaog(data_->senderId);
+    if (popped_) RankItem::addFriendDilaog(popped_->senderId);
 }
 
 }  // namespace vh

@@ -81,6 +81,8 @@ private:
 
     WeakPtr<ChatDailog> dialog_;
     std::shared_ptr<ChatDataBase> data_;
+    /// The line whose sender's menu is up: the grid may give the row another line meanwhile.
+    std::shared_ptr<ChatDataBase> popped_;
 
     RefPtr<MyLabel> message_, split_, time_, title_;
     RefPtr<PlayerName> name_;
