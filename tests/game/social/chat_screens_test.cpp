@@ -405,8 +405,8 @@ TEST_F(ChatScreens, ATapOnAClassGivesOneSoldierOfIt) {
     EXPECT_EQ(player().getArmyData()->getAvailableCampUnits().at(given), before - 1);
 }
 
-// A new link's history brings the request again, as a new record, while the pop-up is up: the
-// pop-up and the request's lit bar stay with it.
+// A new link's history brings a request again, as a new record, while the league is asked about
+// it and while its pop-up is up: the answer, the pop-up and the request's lit bar stay with it.
 TEST_F(ChatScreens, TheDonationPopUpGivesToItsRequestAfterTheHistoryComesAgain) {
     const ClassType* given = nullptr;
     for (const auto& [type, count] : player().getArmyData()->getAvailableCampUnits()) {
@@ -424,31 +424,36 @@ TEST_F(ChatScreens, TheDonationPopUpGivesToItsRequestAfterTheHistoryComesAgain) 
 
     ChatDailog* dialog = open();
     game.runFrames(3);
-    const ChatRecordPtr first = chat().findChatDataById(990);
-    ASSERT_TRUE(first);
     const auto rowOf = [&](const ChatDataBase* record) {
         for (ChatMessageItem* each : game.findAll<ChatMessageItem>()) {
             if (each->getData() == record) return each;
         }
         throw std::runtime_error("no row for the request");
     };
-    dialog->donate(*rowOf(first.get()));
+    const auto relink = [this] {
+        const ChatRecordPtr before = chat().findChatDataById(990);
+        PvPconnector::SharedManager()->destoryClient();
+        game.runFrames(2);
+        chat().connectNow();
+        game.waitUntil(
+            [&before] {
+                const ChatRecordPtr now = chat().findChatDataById(990);
+                return now && now != before;
+            },
+            "the history anew");
+        game.runFrames(2);
+    };
+    game.network().setHeld(true);
+    dialog->donate(*rowOf(chat().findChatDataById(990).get()));
+    relink();
+    game.network().setHeld(false);
     DonatePopView* popup = dialog->getPopView();
     game.waitUntil([&] { return popup->getPopState() == DonatePopBase::PopState::Shown; },
                    "the donation pop-up");
     game.waitUntil([] { return !loading_layer::sharedManager()->getIsShow(); },
                    "the end of the wait");
 
-    PvPconnector::SharedManager()->destoryClient();
-    game.runFrames(2);
-    chat().connectNow();
-    game.waitUntil(
-        [&first] {
-            const ChatRecordPtr now = chat().findChatDataById(990);
-            return now && now != first;
-        },
-        "the history anew");
-    game.runFrames(2);
+    relink();
     auto* again = dynamic_cast<ChatRequest*>(chat().findChatDataById(990).get());
     ASSERT_TRUE(again);
     EXPECT_EQ(dialog->getSelectedRequest(), again);

@@ -106,13 +106,17 @@ void DonateHelper::onRequestCompleted(const Reply& reply) {
 }
 
 const char* DonateHelper::findRefusal() const {
-    // One that the league no longer has was closed by `refreshDonateStatus`.
-    const auto data =
-        chat().isLeagueChatDataValid(request_.get()) ? request_->getDonateData() : nullptr;
+    // The request as the league's chat has it now: a new link brings the history again while the
+    // league is asked, as new records. One that the league no longer has was closed by
+    // `refreshDonateStatus`.
+    const auto listed =
+        request_ ? std::dynamic_pointer_cast<ChatRequest>(chat().findChatDataById(request_->msgId))
+                 : nullptr;
+    const auto data = listed ? listed->getDonateData() : nullptr;
     if (!data) return "no_donate_request";
     if (data->canDonate()) return nullptr;
 
-    markExhausted(*request_, *data);
+    markExhausted(*listed, *data);
     return "can_not_donate";
 }
 
