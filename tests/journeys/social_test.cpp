@@ -9,6 +9,7 @@
 #include "game/camp/camp_stage.h"
 #include "game/camp/hud/camp_ui.h"
 #include "game/fight/raid.h"
+#include "game/fight/replay/replay_controller.h"
 #include "game/hud/my_item_ui.h"
 #include "game/league/model/league_manager.h"
 #include "game/map/model/map_data.h"
@@ -274,6 +275,8 @@ void watchAndShareTheRaid(GameDriver& game, int raid) {
     raidRow(game, raid).replayBtnCallback();
     EXPECT_TRUE(blackboard().getValue<bool>(MyProtocal::kFightReplayRevert))
         << "a defence is watched from the defender's side";
+    EXPECT_EQ(ReplayController::s_coin, -120) << "its result shows the coins lost";
+    EXPECT_EQ(ReplayController::s_medal, -3);
     game.waitUntil(
         [] { return SceneManager::sharedManager()->getCurrentSceneType() == SceneType::Replay; },
         "the replay");

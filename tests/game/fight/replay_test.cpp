@@ -8,15 +8,18 @@
 #include "core/shared_map_manager.h"
 #include "game/battle_ui/result/war_result_dialog.h"
 #include "game/battle_view/render_army.h"
+#include "game/fight/model/player_battle_host.h"
 #include "game/fight/model/war_info_data.h"
 #include "game/fight/replay/replay_controller.h"
 #include "game/player/model/battle_layout.h"
 #include "game/player/model/war_result_data.h"
+#include "game/social/mail/replay_viewer_helper.h"
 #include "support/expected_error.h"
 #include "support/player_login.h"
 #include "support/scene_stand_ins.h"
 #include "support/screen_test.h"
 #include "ui/widgets/rect_button.h"
+#include "util/hstring.h"
 
 namespace vh::test {
 namespace {
@@ -133,6 +136,58 @@ TEST(HandOver, OneThatCannotBeShownLeadsBackToTheCamp) {
     blackboard().putValue(MyProtocal::kFightType, FightingType::Guide);
     blackboard().putValue(MyProtocal::kFightLayout, BattleLayouts{nullptr});
     expectReturnFrom(SceneType::Fight);
+}
+
+TEST(HandOver, AFetchedBattleIsWonOrLostAsTheServerSaysAndADefenceIsSeenByTheDefender) {
+    GameDriver game;
+    logIn(game);
+    const Json::Value document = record(5, 3).document;
+
+    const struct {
+        const char* request;
+        int recordType;
+        int stars;
+        bool won;
+        bool defence;
+    } cases[] = {
+        {"GetPVPRecordInfo", 1, 2, true, false}, {"GetPVPRecordInfo", 1, 0, false, false},
+        {"GetPVPRecordInfo", 2, 0, true, true},  {"GetPVPRecordInfo", 2, 3, false, true},
+        {"LBRecord", 1, 0, false, false},        {"LBRecord", 1, 2, true, false},
+    };
+    for (const auto& each : cases) {
+        const std::string what = HString::format("%s of type %d with %d stars", each.request,
+                                                 each.recordType, each.stars);
+        const bool shared = std::string_view(each.request) == "GetPVPRecordInfo";
+        Json::Value battle = JsonUtil::object({{"star", each.stars}, {"record", document}});
+        if (shared) {
+            battle["money"] = 20;
+            battle["medal"] = 3;
+        }
+        Json::Value reply = JsonUtil::object({{"ack_code", 0}});
+        reply["data"] = JsonUtil::object({{"code", 0}, {"record_type", each.recordType}});
+        reply["data"]["record_data"] = battle;
+        game.network().reply(each.request, reply);
+
+        if (shared) {
+            ReplayViewerHelper::getInstance()->viewReplay(5, 3);
+        } else {
+            ReplayViewerHelper::getInstance()->viewLeagueReplay(5);
+        }
+        game.waitForRequest(each.request);
+        waitForScene(game, SceneType::Replay);
+        auto* replay = game.find<ReplayController>();
+        ASSERT_TRUE(replay) << what;
+        const auto info = std::dynamic_pointer_cast<ReplayInfoData>(replay->getWarInfoData());
+        ASSERT_TRUE(info) << what;
+        EXPECT_EQ(info->win, each.won) << what;
+        EXPECT_EQ(info->rate, each.stars) << what;
+        EXPECT_EQ(replay->getMode().isReplayReverted, each.defence) << what;
+        if (shared) {
+            EXPECT_EQ(ReplayController::s_coin, 20) << what;
+            EXPECT_EQ(ReplayController::s_medal, 3) << what;
+        }
+        game.network().forgetRequests();
+    }
 }
 
 }  // namespace

@@ -97,7 +97,7 @@ const ImageData* pictureOf(const ItemBase& item) {
 
 int amountOf(const RewardList& rewards, int kind) {
     for (const auto& reward : rewards) {
-        if (reward && reward->getType() == kind) return reward->getCount();
+        if (reward && reward->itemTypeId == kind) return reward->getCount();
     }
     return 0;
 }
