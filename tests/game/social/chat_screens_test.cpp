@@ -652,6 +652,60 @@ TEST_F(ChatScreens, ACallForHelpRunsOnItsOwnTimesAndAComposedGemShowsDone) {
     EXPECT_EQ(gem->state, ItemGem::GemState::ComposeDone);
 }
 
+TEST_F(ChatScreens, ALikeAndAHelpGoOutOnceAndTwoHelpersHurryTheWorkByATenth) {
+    enterCamp();
+    // The server knows neither line.
+    game.network().reply("LikePVPRecord");
+    game.network().reply("HelpMember");
+
+    // Wren's shared battle, liked once: the second tap only tells so.
+    ChatShareWarReportData share(line(930, 133, R"({"record_id": 5, "liked_count": 0})"));
+    RefPtr<ShareWarReportItem> shared = ShareWarReportItem::create();
+    game.show(shared.get());
+    shared->setData(&share);
+    game.tap(shared->getButton());
+    settleRequests(game);
+    const auto& liked = game.network().last("LikePVPRecord").body;
+    EXPECT_EQ(liked["record_id"].asInt(), 5);
+    EXPECT_EQ(liked["sender_id"].asInt(), 3);
+    EXPECT_EQ(liked["share_type"].asInt(), 1);
+    EXPECT_EQ(liked["msg_seq"].asInt(), 930);
+    EXPECT_EQ(share.likedCount, 1);
+    game.tap(shared->getButton());
+    game.waitForKey("you_had_favorited");
+    settleRequests(game);
+    shared->setData(&share);  // As the list does, which hears of the change.
+    EXPECT_THAT(shared->getLabel()->getString(), testing::HasSubstr(player().getUserName()));
+    EXPECT_FALSE(shared->getButton()->isEnabled());
+    EXPECT_EQ(game.network().count("LikePVPRecord"), 1);
+
+    // Wren's gem at the smithy, which two have helped: it runs 1.1 seconds a second, and 1.15
+    // once the player has helped too.
+    constexpr const char* kGem = R"({"type": 2, "guid": "g7", "info": {"item_type": 301,
+        "total_time": 600, "remain_time": 500, "start_timestamp": %d},
+        "helpers": [{"player_id": 101, "name": "Mira"}, {"player_id": 102, "name": "Tobin"}]})";
+    ChatSpeedUpData call(line(931, 4, HString::format(kGem, player().getLoginTime())));
+    RefPtr<SpeedUpItem> row = SpeedUpItem::create();
+    game.show(row.get());
+    row->setData(&call);
+    row->update(10);
+    EXPECT_NEAR(call.remainTime, 500 - 11, 0.01);
+
+    game.tap(row->getCell()->getSpeedUpButton());
+    settleRequests(game);
+    const auto& helped = game.network().last("HelpMember").body;
+    EXPECT_EQ(helped["obj_id"].asInt(), 3);
+    EXPECT_EQ(helped["guid"].asString(), "g7");
+    EXPECT_TRUE(call.helpers.contains(player().getPlayerId()));
+    const float before = call.remainTime;
+    row->update(10);
+    EXPECT_NEAR(call.remainTime, before - 11.5f, 0.01);
+    game.tap(row->getCell()->getSpeedUpButton());
+    game.waitForKey("you_had_speeded_up");
+    settleRequests(game);
+    EXPECT_EQ(game.network().count("HelpMember"), 1);
+}
+
 TEST_F(ChatScreens, ATapOnALeagueSkillsCallOpensOneSpeedUp) {
     open();
     leagues().getMyLeague().canBoostSkill = true;
