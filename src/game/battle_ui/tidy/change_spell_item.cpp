@@ -85,6 +85,7 @@ void ChangeSpellItem::showPopView(PutonSpellItem& slot) {
     MyPopView* pop = MyPopView::create({this, &ChangeSpellItem::swapItem});
     if (!pop) return;
 
+    // As on the spell screen, the chooser is a dialog over all, hanging from the slot's foot.
     pop->setHintsAtFreeSlots(true);
     pop->setData(listSpellsFor(slot));
     const Vec2 centre = slot.convertToWorldSpace({slot.getWidth() / 2, 0});

@@ -67,6 +67,7 @@ void LeagueWarSituationItem::replayCallBack() {
 
 bool LeagueWarTabSituation::init(LeagueWarInfo* /*dialog*/) {
     if (!initWithDocument("wg_league_war_situation")) return false;
+    // The fights scroll under the counters, 5 points apart, with half a gap at either end.
     list_ = ItemGrid<LeagueWarSituationItem>::addTo(
         *this, "records", {this, &LeagueWarTabSituation::fillRow}, {.gap = 5});
     return true;

@@ -95,6 +95,7 @@ void ShareWarReportItem::layOut(const std::string& text, int lines) {
     const Measures& m = measures();
     label_->setString(text);
     widget("symbols")->setPositionY(static_cast<float>(lines * m.labelHeight + 10));
+    // The text stands 10 points off the row's foot, as the buttons stand 10 off its top.
     label_->setPositionY(static_cast<float>(lines * m.labelHeight / 2) + 10);
     setContentSize(sizeFor(lines));
     getRootWidget()->setContentSize(getContentSize());

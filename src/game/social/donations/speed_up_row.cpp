@@ -75,6 +75,7 @@ bool ChatIdentifyingItem::init() {
     status_->setVisible(false);
     place("speedup", status_.get());
 
+    // The help button keeps the cell's place for it: 150 points on, it would leave the cell.
     RectTextButton* help = getSpeedUpButton();
     help->setCallback({this, &ChatIdentifyingItem::helpBtnCallback});
     help->setString(tr("speedup"));
