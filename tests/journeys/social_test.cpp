@@ -11,6 +11,7 @@
 #include "game/fight/raid.h"
 #include "game/fight/replay/replay_controller.h"
 #include "game/hud/my_item_ui.h"
+#include "game/hud/resources_bar.h"
 #include "game/league/model/league_manager.h"
 #include "game/map/model/map_data.h"
 #include "game/map/model/map_hero_data.h"
@@ -223,6 +224,10 @@ void takeTheWelcomeGift(GameDriver& game) {
     EXPECT_TRUE(taken.body["operations"][0].isMember("mail_serial"));
     game.waitForKey("already_picked");
     EXPECT_EQ(player().getZeus(), zeus + 20);
+    // The mailbox's own purse rolls to it.
+    game.waitUntil(
+        [&] { return game.showsText(std::to_string(zeus + 20), mailbox.getResourceBar()); },
+        "the mailbox's diamonds", 8);
 
     mailbox.closeCallback();
     game.waitUntilGone<WarReportDialog>();

@@ -100,6 +100,8 @@ bool WarReportDialog::init() {
 
     scheduleUpdate();
     EventUtil::addListener(this, &WarReportDialog::toFadeOut, MyProtocal::Msg_PurchaseSuccess);
+    // What a mail's gift brings is in the purse at once, and the dialog's own bar shows it.
+    EventUtil::addListener(this, &WarReportDialog::syncData, MyProtocal::Msg_SyncData);
     return true;
 }
 
