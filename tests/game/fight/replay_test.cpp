@@ -182,10 +182,9 @@ TEST(HandOver, AFetchedBattleIsWonOrLostAsTheServerSaysAndADefenceIsSeenByTheDef
         EXPECT_EQ(info->win, each.won) << what;
         EXPECT_EQ(info->rate, each.stars) << what;
         EXPECT_EQ(replay->getMode().isReplayReverted, each.defence) << what;
-        if (shared) {
-            EXPECT_EQ(ReplayController::s_coin, 20) << what;
-            EXPECT_EQ(ReplayController::s_medal, 3) << what;
-        }
+        // A battle of the league war has no report, and keeps nothing of the replay before.
+        EXPECT_EQ(ReplayController::s_coin, shared ? 20 : ReplayController::kNoBonus) << what;
+        EXPECT_EQ(ReplayController::s_medal, shared ? 3 : ReplayController::kNoBonus) << what;
         game.network().forgetRequests();
     }
 }

@@ -114,6 +114,8 @@ void ReplayViewerHelper::onLeagueRequestCompleted(const Reply& reply) {
     board.putValue(kFightWinOrLost, stars > 0);
     board.putValue(kFightReplayFromMap, true);
     board.putValue(kFightShare, true);
+
+    ReplayController::clearBonus();
     play();
 }
 
