@@ -122,8 +122,9 @@ def wings():
 
 
 def lever():
-    rig = Skeleton(60, 150).bone("lever", drawing(rod("M0 0 L0 -110", middle(IRON), 9),
-                                                  Stamp(orb(46, RED), 0, -116)))
+    # The machine takes hold of the lever in its lowest 100 points: the knob is drawn within them.
+    rig = Skeleton(60, 100).bone("lever", drawing(rod("M0 0 L0 -70", middle(IRON), 9),
+                                                  Stamp(orb(46, RED), 0, -76)))
     return rig.animate("handle animation", 0.6, lever=grow(1, (1, -0.6), 1, smooth=True))
 
 

@@ -30,9 +30,12 @@ SlotsFrameDialog* openMachine(GameDriver& game) {
     return slots;
 }
 
-/// Pulls the lever down and lets it go at that height.
+/// Pulls the lever down by its knob, which crowns its drawing, and lets it go at that height.
 void pull(GameDriver& game, SlotsFrameDialog& slots, float releaseAt) {
-    const engine::Vec2 grip = slots.getLever()->convertToWorldSpace({0, 50});
+    const auto* lever = dynamic_cast<const Skeleton*>(slots.getLever());
+    ASSERT_TRUE(lever);
+    const float knob = static_cast<float>(lever->getData().height) - 5;
+    const engine::Vec2 grip = slots.getLever()->convertToWorldSpace({0, knob});
     game.press(grip);
     game.moveTo({grip.x, releaseAt});
     game.release();
