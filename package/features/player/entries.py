@@ -15,7 +15,7 @@ strings({
     "biwu_buyenter_ok": "Enter",
     "bossrush_buyenter_title": "Boss Rush Entry",
     "bossrush_buyenter_content": "Buy another boss rush? The bosses start again at level 1.",
-    "bossrush_buyenter_ok": "Enter",
+    "bossrush_buyenter_ok": "Buy",
     "pvptimes_buyenter_title": "More Attacks",
     "pvptimes_buyenter_content": "You have used all of today's attacks. Buy a full set?",
     "pvptimes_buyenter_ok": "Buy",

@@ -42,15 +42,27 @@ def zeus_button():
 
 def gift_page(path, *extras):
     # The code lifts the crate by 15, the title by 4 and the words by 64 once the crate is in.
+    # A pack of the day shows the second style alone: its dollar prices go with the first, so
+    # that it shows only its price in diamonds.
+    dollars = column(caption("sale_str", "", 30, 300, 40),
+                     row(caption(None, "original_price", 20, 120, 28),
+                         caption("orig_price", "", 22, 120, 28)),
+                     row(caption(None, "current_price", 22, 120, 30),
+                         caption("cur_price", "", 26, 120, 30)), gap=6, width=300, height=110)
     document(path, area(
         None, 640, 480,
         caption("title", "", 28, 300, 36).at("top-left", 10, -10),
         area("image", 300, 170).at("top-left", 10, -50),
         text("dis", "", 18, 300, 70).at("top-left", 10, -294),
         *(extra.at("top-left", 10, -300) for extra in extras),
-        prices().at("top-right", -10, -6),
-        area("style1", 640, 84, text_button("pruchaseBtn", "purchase", 200, 64)).at("bottom"),
-        area("style2", 640, 84, zeus_button()).at("bottom")))
+        column(area("time", 220, 30),
+               backed(None, "ui_boardnew", 300, 170, area("items", 290, 160)), gap=6, width=300,
+               height=206).at("top-right", -10, -122),
+        area("style1", 640, 480, dollars.at("top-right", -10, -6),
+             text_button("pruchaseBtn", "purchase", 200, 64).at("bottom", 0, 10)),
+        area("style2", 640, 480,
+             caption(None, "purchase_daily_gift_title", 30, 300, 40).at("top-right", -10, -40),
+             zeus_button().at("bottom", 0, 10))))
 
 
 gift_page("auto_datas/widget/wg_gem_purchase.json",
@@ -94,8 +106,9 @@ strings({f"{key}_name": f"Your {noun}" for key, noun in GEMS.items()})
 strings({f"select_{key}": "Choose" for key in GEMS})
 
 STUFF = [key for key in RESOURCES if key not in GEMS]
+OVER = {1: "", 2: ", twice over", 3: ", three times over"}
 for key in STUFF:
     name = RESOURCES[key][0]
     for suffix, size in SIZES.items():
         strings({f"title_{key}{suffix}": name, f"title_daily_{key}{suffix}": name,
-                 f"dis_{key}{suffix}": f"More {name.lower()} than the shop sells for the price, {size} times over."})
+                 f"dis_{key}{suffix}": f"Worth more than the shop asks for it{OVER[size]}."})
