@@ -53,7 +53,7 @@ strings({
     "unit_decorate": "Set in troops",
     "sell_bags_item": "Sell %s?",
     "_value": "It fetches",
-    "unlock_space_need_coin": "Open %d more bag slots?",
+    "unlock_space_need_coin": "Open up your bag? Slots to open: %d",
     "idengifying_item_cant_sell": "The blacksmith is working on it: it cannot be sold now.",
     "reset_equip_sell": "Reset this piece before you sell it.",
     "first_purchase_title": "Your first purchase brings a gift.",

@@ -38,7 +38,7 @@ strings({
     "identify_cancel": "Stop the work",
     "notify_for_cancel_identify": "Stop this work? What it cost comes back to you.",
     "no_slot_for_cancel": "Your bag is full. Make room first.",
-    "unlocker": "A new work slot",
+    "unlocker": "More room",
     "unlock_identify_grid_need_zeus": "Open %d more work slot for %d diamonds?",
     "no_slot_available_for_identify": "Every work slot is busy.",
     "no_empty_slot_for_identify": "Every work slot is busy. Buy another below the last.",
