@@ -55,7 +55,7 @@ strings({
     "legend_compose_gettip": "Find fragments",
     "legend_compose_change": "Spare fragments become these materials.",
     "legend_compose_notenough": "You need more fragments to make this piece.",
-    "legend_compose_success": "You have the fragments for this piece.",
+    "legend_compose_success": "Forged! The piece is yours now.",
 })
 
 # The mark of what the hero wears, on the cells of legend parts and of pets.

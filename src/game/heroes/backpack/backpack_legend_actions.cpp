@@ -60,6 +60,7 @@ void BackpackDialog::showLegendPopBtns(LengendItemGrid* cell) {
         buttons.push_back({tr(caption), {this, handler}});
     };
     if (piece->isLock()) {
+        // A piece with a diamond price offers "Purchase", though fragments forge it instead.
         if (piece->getPriceZeus() > 0) {
             add("purchase", &BackpackDialog::unlockLegendItem);
         } else if (piece->suitId == 1) {
