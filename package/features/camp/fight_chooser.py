@@ -46,7 +46,8 @@ strings({
     "pvp_info_title": "Rival camps",
     "pvp_info_descr": "Sail to another commander's camp and break its defence. Each win brings coins "
                       "and medals, and you may fight on against the next rival for a growing "
-                      "bonus, or stop and take the spoils home.",
+                      "bonus, or stop and take the spoils home. Each search for a rival costs "
+                      "coins, more as your hero grows and for each new rival of the day.",
     "arena_info_title": "Arena",
     "arena_info_descr": "Fight a ladder of champions, one stronger than the last. Entries are free "
                         "a few times a day.",

@@ -346,6 +346,7 @@ void PvpFightController::showWarResultDialog() {
 }
 
 void PvpFightController::listStake() {
+    // The coins stolen in the battle are not among these: its report sends them on their own.
     const bool won = getBattleManager()->isLeftWin();
     int coins = coinsToWin_;
     int zeus = zeusWon_;

@@ -230,6 +230,7 @@ void PurchaseDialogHelper::lengendBuy(int coin, int zeus, BoxCallback callback) 
 }
 
 void PurchaseDialogHelper::pvpFindEnemy(BoxCallback callback) {
+    // A search that the player can pay for asks nothing: its price is paid as it starts.
     payOrTopUp({player().getPvpChangePlayerCost(), 0}, kPayInZeus, std::move(callback));
 }
 
