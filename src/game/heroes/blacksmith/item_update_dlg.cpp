@@ -464,6 +464,7 @@ void ItemUpdateDlg::confirmToUpgradeCallback(BoxResult result) {
 }
 
 void ItemUpdateDlg::freshList() {
+    // At the top it stays open, now and next at one level, until OK or the close button shuts it.
     if (param_.kind == Kind::Spell || param_.kind == Kind::PetSkill) {
         // One step short of the top, the next step is the last: the dialog says so.
         if (param_.kind == Kind::PetSkill) {

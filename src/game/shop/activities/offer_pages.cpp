@@ -43,6 +43,7 @@ public:
             icon->setScale(40 / std::max(icon->getHeight(), 1.0f));
         }
         setShown("num", false);
+        // The count follows the name with no space between them: "Soldier Soul40".
         setText("str", line.count > 1 ? HString::format("%s%d", line.text.c_str(), line.count)
                                       : line.text);
     }

@@ -271,6 +271,7 @@ void MailItem::showWholeText(Vec2 point) {
         default: return;
     }
 
+    // A text cut short opens whole from a tap on the text itself, not on the rest of its row.
     if (!text.empty() && target->containsWorldPoint(point)) {
         MailContentMessageBox::showMessage(text, title);
     }
