@@ -2,7 +2,7 @@
 through matching, preparation and the war itself on the server's clock."""
 
 from base import Refusal, login_members, request, seed
-from features import _leagues, _maps, _people
+from features import _hero, _leagues, _maps, _people
 from features._leagues import ELDER, LEADER, MEMBER
 from features._map_tables import LEAGUE_WAR
 
@@ -15,6 +15,10 @@ ATTACKS_PER_FIGHTER = 2
 FIRST_OWN_CAMP, FIRST_OPPONENT_CAMP = 500, 520
 SWAPPED, NO_PRIVILEGE, ALREADY_CHANGED = range(3)
 NOT_NOW, TOO_FEW = 1, 2
+# How a battle's record is written: its version, the wall's class and column, the fall of a fighter
+# who stands to the end, and the steps (fifty a second) at which the fallen fall.
+REPLAY_VERSION, WALL_CLASS, WALL_COLUMN, STANDS = 5, 600, 7, -1
+FIRST_FALL, FALL_GAP = 200, 75
 
 
 def phase(call, league):
@@ -190,12 +194,67 @@ def _fight(call, league, war):
         attacked = round_ % 2 == 0
         won = round_ != 1
         star = 3 - round_ % 3 if won else 1
-        war["fights"].append({
+        fight = {
             "record_id": 9000 + round_, "is_win": int(won), "is_attack": int(attacked), "star": star,
             "player_name": _people.describe(call, own)["name"], "opp_player_name": _people.describe(call, other)["name"],
-            "own_id": own, "attacker_id": own if attacked else other, "defender_id": other if attacked else own})
+            "own_id": own, "attacker_id": own if attacked else other, "defender_id": other if attacked else own}
+        fight["record"] = _record(call, fight, attacker_won=won == attacked)
+        war["fights"].append(fight)
         if round_ == 2:
             break
+
+
+def _record(call, fight, attacker_won):
+    """The replay of a fight that the townsfolk fought by themselves: the attacker's army against
+    the defender's behind its wall, and the moments at which the fallen fell. A replay takes its
+    deaths from its record, so it ends as the fight did, with the stars that it took: the
+    attacker's hero stands for one of them, the defender's hero and his troops for the other two."""
+    attackers, defenders = _army(call, fight["attacker_id"]), _army(call, fight["defender_id"])
+    wall_level = _people.describe(call, fight["defender_id"])["level"]
+    defenders.append([WALL_CLASS, _wall_hp(call, wall_level)])
+    stars = fight["star"] if attacker_won else 0
+
+    falling = {id(row): False for row in attackers + defenders}
+    if not attacker_won:
+        falling.update({id(row): True for row in attackers})
+    else:
+        falling[id(defenders[-1])] = True
+        if stars >= 2:
+            falling.update({id(row): True for row in defenders})
+        if stars < 3:
+            falling[id(attackers[-1])] = stars == 2
+    # Troops fall first, then the heroes, then the wall; one every second and a half.
+    order = [row for row in (*attackers[:-1], *defenders[:-2], attackers[-1], *defenders[-2:]) if falling[id(row)]]
+    frames = {id(row): FIRST_FALL + FALL_GAP * index for index, row in enumerate(order)}
+
+    def side(rows):
+        fell = [frames.get(id(row), STANDS) for row in rows]
+        places = [(row[2], row[3]) if len(row) > 3 else (WALL_COLUMN, 0) for row in rows]
+        return rows, [[*place, frame] for place, frame in zip(places, fell)], \
+            [{str(frame): 0} if frame != STANDS else {} for frame in fell]
+
+    (la, lad, lads), (ra, rad, rads) = side(attackers), side(defenders)
+    return {"sd": fight["record_id"], "v": REPLAY_VERSION, "la": la, "lad": lad, "lads": lads, "lh": {},
+            "ra": ra, "rad": rad, "rads": rads, "rh": {}, "input": []}
+
+
+def _army(call, player_id):
+    """A camp holder's army as a battle's record writes it, the hero last."""
+    defence, levels = _defence(call, player_id)
+    hero_level = defence["level"]
+    troops, heroes = [], []
+    for row in defence["hero_formation"]:
+        class_id, column, line = row[0], row[2], row[3]
+        if class_id in _hero.HERO_CLASSES:
+            heroes.append([class_id, hero_level, column, line, 1, 0])
+        else:
+            troops.append([class_id, 0, column, line, levels.get(str(class_id), 1), 0])
+    return troops + heroes[:1]
+
+
+def _wall_hp(call, level):
+    walls = call.package.table("configs/camp.conf")["camp"]["deWall"]
+    return next((each["hp"] for each in walls if each["campLv"] == level), walls[-1]["hp"])
 
 
 def _end(call, league, war):

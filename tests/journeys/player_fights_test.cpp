@@ -20,6 +20,7 @@
 #include "game/fight/league/league_fight_controller.h"
 #include "game/fight/map_fights.h"
 #include "game/fight/pvp/pvp_fight_controller.h"
+#include "game/fight/replay/replay_controller.h"
 #include "game/heroes/spells/hero_spell_grid.h"
 #include "game/heroes/spells/hero_spell_put_on_view.h"
 #include "game/heroes/spells/select_spell_item.h"
@@ -27,8 +28,11 @@
 #include "game/hud/my_pop_view.h"
 #include "game/league/model/league_manager.h"
 #include "game/league/model/league_war_data_manage.h"
+#include "game/league/war/league_war_info.h"
+#include "game/league/war/league_war_situation.h"
 #include "game/map/model/map_helper.h"
 #include "game/map_ui/menu/league_war_vs_board.h"
+#include "game/map_ui/menu/pve_map_menu.h"
 #include "game/map_ui/objects/pumpkin_task_dialog.h"
 #include "game/player/model/data_manager.h"
 #include "game/player/model/last_pvp_info_data.h"
@@ -36,6 +40,7 @@
 #include "support/local_server.h"
 #include "support/scene_stand_ins.h"
 #include "ui/dialogs/message_box_base.h"
+#include "ui/notices/loading_layer.h"
 #include "ui/widgets/rect_button.h"
 #include "ui/widgets/rect_notify_button.h"
 #include "util/hstring.h"
@@ -297,6 +302,49 @@ TEST(Journey, PlayerFightsInTheLeagueWar) {
     game.tap(fight->getPrepareUI()->getConfirmLayout());
     game.waitForKey("league_war_lockByOther");
     EXPECT_EQ(fight->getBattleManager()->getState(), BattleState::NotStarted);
+}
+
+// The fights of the league war that the townsfolk fought before the player came each play from
+// the war's fights, and end as the row says: the attacker wins when he took a star.
+TEST(Journey, EveryFightOfTheLeagueWarReplays) {
+    GameDriver game;
+    logIn(game, {.account = "at_war"});
+    travelTo(game, MapHelper::kLeagueWarTag);
+    awaitMap(game);
+
+    for (int row = 0;; ++row) {
+        auto* menu = dynamic_cast<PvEMapMenu*>(MapMenu::_currentMapMenu.get());
+        ASSERT_TRUE(menu);
+        game.tap(menu->getGoToWarBtn());
+        auto* info = game.waitFor<LeagueWarInfo>();
+        const Json::Value records = game.waitForRequest("LBStat").reply["data"]["records"];
+        ASSERT_GE(records.size(), 3u);
+        game.waitUntil([info] { return info->getState() == MyWidgetLayer::State::Normal; });
+        game.waitUntil([] { return !loading_layer::sharedManager()->getIsShow(); }, "the overlay");
+        auto* situation = game.find<LeagueWarTabSituation>(info);
+        ASSERT_TRUE(situation);
+        LeagueWarSituationItem* fight = situation->getList()->viewAt(row);
+        ASSERT_TRUE(fight);
+
+        game.network().forgetRequests();
+        game.tapKey("replay", fight);
+        const Json::Value reply = game.waitForRequest("LBRecord").reply;
+        EXPECT_EQ(reply["data"]["code"], 0) << "row " << row;
+        waitForScene(game, SceneType::Replay);
+        game.tap(game.find<RectButton>());
+        if (row == 0) {
+            game.wait(6);
+            game.screenshot("league/war_replay");
+        }
+        WarResultDialog& replayed = awaitResult(game, 120);
+        game.screenshot(HString::format("league/war_replayed_%d", row));
+        EXPECT_EQ(game.find<ReplayController>()->getBattleManager()->isLeftWin(),
+                  records[row]["star"].asInt() > 0)
+            << "row " << row;
+        game.tap(replayed.getConfirmBtn());
+        awaitMap(game);
+        if (row + 1 == static_cast<int>(records.size())) break;
+    }
 }
 
 }  // namespace
