@@ -6,6 +6,8 @@
 #include "game/battle_ui/result/war_result_dialog.h"
 #include "game/fight/league/league_fight_controller.h"
 #include "game/fight/map_fights.h"
+#include "game/heroes/equipment/hero_viewer_dialog.h"
+#include "game/heroes/equipment/hero_viewer_helper.h"
 #include "game/league/model/league_war_data_manage.h"
 #include "game/map/model/map_helper.h"
 #include "game/player/model/data_manager.h"
@@ -67,6 +69,20 @@ TEST(LeagueFight, ACampUnderAttackOrABadLockStartsNothing) {
                    "the second lock");
     game.wait(1);
     EXPECT_EQ(fight.getBattleManager()->getState(), BattleState::NotStarted);
+}
+
+// A hero asked for during the fight, as the defender's, opens over it.
+TEST(LeagueFight, AHeroLookedAtDuringTheFightShowsOverIt) {
+    GameDriver game;
+    logIn(game);
+    goToLeagueWar();
+    awaitPreparation<LeagueFightController>(game);
+
+    HeroViewerHelper::getInstance()->viewPlayer(kDefender);
+    EXPECT_EQ(game.waitForRequest("ViewPlayerInfo").reply["ack_code"], 48);
+    auto* viewer = game.waitFor<HeroViewerDialog>();
+    viewer->closeCallback();
+    game.waitUntilGone<HeroViewerDialog>();
 }
 
 TEST(LeagueFight, ACampThatIsNoLongerThereLeadsBackToTheMap) {

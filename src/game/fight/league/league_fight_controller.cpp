@@ -16,6 +16,8 @@
 #include "game/fight/model/fight_gains.h"
 #include "game/fight/model/fight_report.h"
 #include "game/fight/model/player_battle_host.h"
+#include "game/heroes/equipment/hero_viewer_dialog.h"
+#include "game/heroes/equipment/hero_viewer_helper.h"
 #include "game/league/model/league_config.h"
 #include "game/league/model/league_manager.h"
 #include "game/league/model/league_map_item_data.h"
@@ -25,10 +27,12 @@
 #include "game/map/model/map_hero_data.h"
 #include "game/player/model/basic_data.h"
 #include "game/player/model/data_manager.h"
+#include "game/player/model/hero_info_data.h"
 #include "game/player/model/local_server.h"
 #include "game/player/model/play_info_data.h"
 #include "ui/dialogs/box_result.h"
 #include "ui/dialogs/my_message_box.h"
+#include "ui/dialogs/open_dialog.h"
 #include "ui/notices/toast.h"
 #include "util/json_util.h"
 
@@ -158,6 +162,15 @@ void LeagueFightController::on_rate_change(Unit& unit) {
 int LeagueFightController::getPvpRate() const {
     // A result always carries a star.
     return std::max(stars_.count(), 1);
+}
+
+void LeagueFightController::startHeroViewer(HeroInfoData* hero) {
+    shownHero_ = hero;
+    if (!hero) return;
+    // The viewer shares what the helper asked for; a hero of another source is copied.
+    std::shared_ptr<HeroInfoData> shown = HeroViewerHelper::getInstance()->getViewedData();
+    if (shown.get() != hero) shown = std::make_shared<HeroInfoData>(*hero);
+    openDialog(HeroViewerDialog::create(std::move(shown)));
 }
 
 void LeagueFightController::update(float dt) {

@@ -25,6 +25,8 @@ public:
     bool isLook() const;
     int getPvpRate() const;
     void on_rate_change(Unit& unit);
+    /// Shows a player's hero over the fight, as one asked for from it.
+    void startHeroViewer(HeroInfoData* hero) override;
 
 private:
     void c2s_lockLeague();
@@ -44,6 +46,7 @@ private:
 
     int mapItemId_ = 0;
     int opponentId_ = 0;
+    HeroInfoData* shownHero_ = nullptr;
     PvpStarShow stars_;
 };
 
