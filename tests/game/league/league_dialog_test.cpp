@@ -10,6 +10,7 @@
 #include "game/heroes/equipment/hero_viewer_dialog.h"
 #include "game/hud/pop_item.h"
 #include "game/hud/rank_icon.h"
+#include "game/hud/resources_bar.h"
 #include "game/league/applicants/league_deal_ask_join_tab_item.h"
 #include "game/league/army/league_army_tab_item.h"
 #include "game/league/banner/change_banner_message_box.h"
@@ -181,6 +182,9 @@ SCREEN_TEST(LeagueDialogTest, AFounderPaysChoosesABannerAndTakesApplicants) {
     EXPECT_EQ(created.body["league_name"], " Oakhaven ");
     EXPECT_EQ(created.reply["ack_code"], 30);
     EXPECT_EQ(player().getCoin(), 45000 - 20000);
+    // The dialog's own purse rolls to what the founding cost.
+    game.waitUntil([&] { return game.showsText("25000", dialog.getResourceBar()); },
+                   "the dialog's coins", 8);
     game.waitUntil([&] { return dialog.getCurrentTab() == Tab::MyLeague; }, "the new league");
     game.waitForRequest("ShowLeagueInfo");
     game.waitForKey("deal_ask_join");

@@ -2,6 +2,7 @@
 #include "engine/text/ttf_label.h"
 #include "game/camp/camp_stage.h"
 #include "game/camp/hud/camp_ui.h"
+#include "game/hud/resources_bar.h"
 #include "game/items/item_ids.h"
 #include "game/items/tables/item_configs.h"
 #include "game/league/league_steps.h"
@@ -50,7 +51,7 @@ protected:
 };
 
 TEST_F(LeagueDonations, AMemberDonatesCoinsInSteps) {
-    openSkills(game);
+    LeagueSpellDialog& dialog = openSkills(game);
     const int coins = player().getCoin();
     const int contribution = leagues().getMyLeague().contribution;
 
@@ -68,6 +69,10 @@ TEST_F(LeagueDonations, AMemberDonatesCoinsInSteps) {
     EXPECT_EQ(player().getCoin(), coins - 1000);
     EXPECT_EQ(leagues().getMyLeague().contribution, contribution + 10);
     EXPECT_EQ(ownContribution(), 10);
+    // The dialog's own purse rolls to what was given.
+    game.waitUntil(
+        [&] { return game.showsText(std::to_string(coins - 1000), dialog.getResourceBar()); },
+        "the dialog's coins", 8);
 }
 
 TEST_F(LeagueDonations, ARefusedDonationGivesBackTheContribution) {

@@ -2,6 +2,8 @@
 
 #include "assets/catalogue/catalogue.h"
 #include "assets/strings/localized_string.h"
+#include "core/event_util.h"
+#include "core/my_protocal.h"
 #include "game/league/applicants/league_deal_ask_join_tab_item.h"
 #include "game/league/army/league_army_tab_item.h"
 #include "game/league/create/league_create_tab_item.h"
@@ -35,6 +37,8 @@ bool LeagueManageDialog::init() {
     addTabs();
     setCurrentTab(Tab::MyLeague);
     refreshTabState();
+    // What the founding of a league costs is in the purse, and the dialog's own bar shows it.
+    EventUtil::addListener(this, &LeagueManageDialog::syncData, MyProtocal::Msg_SyncData);
     return true;
 }
 

@@ -112,6 +112,8 @@ bool LeagueSpellDialog::init() {
     addChild(outsideLabel_, 5);
 
     active();
+    // What a donation or a speed-up pays is in the purse, and the dialog's own bar shows it.
+    EventUtil::addListener(this, &LeagueSpellDialog::syncData, MyProtocal::Msg_SyncData);
     scheduleUpdate();
     return true;
 }
