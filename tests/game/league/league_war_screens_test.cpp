@@ -17,6 +17,12 @@
 #include "game/map/board/map_ground.h"
 #include "game/map/buildings/map_camp.h"
 #include "game/map/entities/map_item_trimmings.h"
+#include "game/map/hero/map_hero.h"
+#include "game/map/markers/map_instant_item_manager.h"
+#include "game/map/markers/walk_markers.h"
+#include "game/map/model/map_data.h"
+#include "game/map/model/map_geo.h"
+#include "game/map/scene/map_layer.h"
 #include "game/map_ui/boards/league_war_boards.h"
 #include "game/map_ui/menu/pve_map_menu.h"
 #include "game/player/model/data_manager.h"
@@ -225,6 +231,62 @@ TEST(LeagueWarScreens, AnEnemyCampsArrowStaysOverItsHoldersName) {
         }
     }
     EXPECT_GT(held, 0) << "the other league holds camps";
+}
+
+// An enemy camp at the window's bottom edge, tapped on its tent, whether the tap makes it the
+// walk's target or only selects it: its holder's board stands inside the window with its buttons,
+// and the flag that starts the attack is drawn over the board.
+SCREEN_TEST(LeagueWarScreens, AnEnemyCampsBoardStandsInTheWindowUnderItsFlag) {
+    logIn(game, {.account = "at_war"});
+    showMap(game, 0);
+    MapGround& ground = *MapBoard::_currentGround;
+    const float tile = MapData::instance().getGeo()->getTileSize().width;
+
+    MapCamp* camp = nullptr;
+    for (const auto& item : ground.getItems()) {
+        auto* each = dynamic_cast<MapCamp*>(item.get());
+        if (each && each->isEnemyOrCreep() && !each->getLeagueWarLock() && each->getIsEnable()) {
+            camp = each;
+            break;
+        }
+    }
+    ASSERT_TRUE(camp);
+    // The hero stands on the camp's road, three tiles towards the middle of the map.
+    const engine::Vec2 at = camp->getPosition();
+    const float inwards = at.x < ground.getWidth() / 2 ? 1.0f : -1.0f;
+    ground.getMapHero()->changeToPosition(at + engine::Vec2(inwards * 3 * tile, 0));
+    game.wait(0.5f);
+
+    for (const char* screen : {"war_camp_board", "war_camp_board_again"}) {
+        SCOPED_TRACE(screen);
+        ground.setWinCenter(at + engine::Vec2(0, 20 + ground.getWinRect().size.height / 2));
+        game.tap(MapLayer::_currentInstance->mapPos2Win(at + engine::Vec2(0, 40)));
+        game.waitUntil([&] { return game.find<LeagueWarPlayerBoard>() != nullptr; }, "the board");
+        game.wait(1);
+
+        const engine::Node* board = game.find<LeagueWarPlayerBoard>()->getParent();
+        const engine::Rect window = ground.getWinRect();
+        const engine::Rect box = board->getBoundingBox();
+        EXPECT_TRUE(window.contains(box.origin) && window.contains({box.maxX(), box.maxY()}))
+            << "board from " << box.minX() << "," << box.minY() << " to " << box.maxX() << ","
+            << box.maxY() << "; window from " << window.minX() << "," << window.minY() << " to "
+            << window.maxX() << "," << window.maxY();
+
+        const auto* flag = game.find<InteractiveFlag>();
+        ASSERT_TRUE(flag);
+        const auto& children = ground.getChildren();
+        const auto indexOf = [&children](const engine::Node* node) {
+            return std::ranges::find_if(children,
+                                        [node](const auto& child) { return child.get() == node; }) -
+                   children.begin();
+        };
+        EXPECT_EQ(flag->getZOrder(), board->getZOrder());
+        EXPECT_GT(indexOf(flag), indexOf(board)) << "the flag is drawn over the board";
+        game.screenshot(std::string("league/") + screen);
+
+        ground.getInstantItemManager()->clearFootPath();
+        game.wait(0.5f);
+    }
 }
 
 }  // namespace

@@ -200,8 +200,6 @@ void WalkPreview::showSelectedItem(MapItemForHeroAction& item) {
     if (item.getItemType() == MapItemType::hero_follower) return;
 
     const Vec2 point = item.getPosition();
-    marks_.showInteractiveFlag(point, item.isEnemyOrCreep());
-
     if (MapHelper::isLeagueWarMap() && asCamp(&item)) {
         marks_.showLeagueWarPlayerBoard(point, item.getID());
     } else if (item.isEnemyOrCreep()) {
@@ -209,6 +207,8 @@ void WalkPreview::showSelectedItem(MapItemForHeroAction& item) {
     } else {
         marks_.showMapItemDescri(point, &item);
     }
+    // After the board, so that the flag that is tapped next is drawn over it.
+    marks_.showInteractiveFlag(point, item.isEnemyOrCreep());
 }
 
 void WalkPreview::showFlagAtDestination() {

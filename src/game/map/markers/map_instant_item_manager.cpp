@@ -162,11 +162,15 @@ void MapInstantItemManager::showBoard(WeakPtr<MapInstantItem>& slot, MapInstantI
                                       Vec2 point) {
     fadeOutAndForget(slot);
     slot = show(board, point);
-    if (slot) keepInside(*slot, board_->getWinRect());
-    if (slot && MapHeroBase::_currentHero) {
-        keepClearOf(*slot, MapHeroBase::_currentHero->getBoundRect(), board_->getWinRect());
-    }
+    if (slot) placeBoard(*slot);
     if (slot && MapMenu::_currentMapMenu) MapMenu::_currentMapMenu->fadeOut();
+}
+
+void MapInstantItemManager::placeBoard(MapInstantItem& board) const {
+    keepInside(board, board_->getWinRect());
+    if (MapHeroBase::_currentHero) {
+        keepClearOf(board, MapHeroBase::_currentHero->getBoundRect(), board_->getWinRect());
+    }
 }
 
 void MapInstantItemManager::showEnemyBoard(Vec2 point, const Json::Value& tip) {
@@ -187,6 +191,7 @@ bool MapInstantItemManager::showLeagueWarPlayerBoard(Vec2 point, int campId) {
 
     leagueWarPlayerBoard_ = show(create<LeagueWarPlayerBoardItem>(campId), point);
     if (!leagueWarPlayerBoard_) return false;
+    placeBoard(*leagueWarPlayerBoard_);
 
     EventUtil::postEvent(MyProtocal::Msg_CampFadeOutUI);
     blackboard().putValue(MyProtocal::kNoFadeIn, true);

@@ -93,6 +93,8 @@ public:
 private:
     MapInstantItem* show(MapInstantItem* item, Vec2 point, bool async = false);
     void showBoard(WeakPtr<MapInstantItem>& slot, MapInstantItem* board, Vec2 point);
+    /// Inside the window, and clear of the hero.
+    void placeBoard(MapInstantItem& board) const;
 
     MapBoard* board_ = nullptr;
     // Grows as needed: a fixed array would leave whatever comes past its end on the board for good.
