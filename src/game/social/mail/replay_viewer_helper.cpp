@@ -39,7 +39,7 @@ int amountOf(const RewardList& rewards, int kind) {
 /// Whether the reply holds a battle; if not, the player hears so.
 bool holdsBattle(const Reply& reply) {
     if (reply.code() == 0 && reply.get<int>("data", "code") == 0) return true;
-    // Nor does a reply of any other code, and the player hears so rather than nothing.
+    // One of any other code holds none either, and the player hears so rather than nothing.
 
     Toast::showWarning(tr("replay_not_exist"));
     return false;
