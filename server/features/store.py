@@ -7,7 +7,7 @@ the game's directory instead: a line of the order's id and the seconds that the 
 import uuid
 
 from base import Refusal, login_members, request, seed
-from features import _goods, _hero, _mail, _purse
+from features import _goods, _hero, _mail, _purse, pets
 from features._rewards import Kind
 from features.offers import pack_records, pack_state
 from features.session import before_login
@@ -16,6 +16,7 @@ LEDGER = "pretend_payments.txt"
 UNPAID, PAID = 0, 1
 REFUSED = 1
 BUNDLE_MAIL = 7
+PET_MAIL = 14
 
 PREFIX = "com.brisven.vhlw."
 ZEUS_PACKS = {f"{PREFIX}rd{zeus}": zeus for zeus in (200, 400, 1000, 2000, 3000, 6000, 10000, 18000)}
@@ -109,6 +110,7 @@ def _payment_delay(call, order_id):
 
 def _deliver(call, order):
     product = order["product"]
+    first = product not in call.account["purchased_product"]
     call.account["purchased_product"][product] = 1
 
     if product == SEASON:
@@ -117,10 +119,25 @@ def _deliver(call, order):
         _purse.gain(call, zeus=ZEUS_PACKS[product])
         for accumulation in (call.account["purchase_accum"], bought_today(call)):
             accumulation["sum"] += ZEUS_PACKS[product]
+        if first:
+            return _gift_pet(call)
     else:
         pack_state(call, order["pack"])["buy_count"] += 1
         return _deliver_pack(call, _contents(call, _gift_record(call, order["pack"])))
     return {}
+
+
+def _gift_pet(call):
+    """The first purchase of each diamond pack brings a pet, one that the player has not had or been
+    sent yet while there is such a kind. The reply cannot carry a pet, so it comes by mail."""
+    kinds = range(1, len(call.package.table(pets.PET_TABLE)["pet_conf"]["pets"]) + 1)
+    waiting = {reward["pet_type"] for rewards in call.account["reward_offers"].values()
+               for reward in rewards if reward["type"] == Kind.PET}
+    kind = next((kind for kind in kinds if kind not in waiting and not pets.find(call, pet_type=kind)),
+                kinds[-1])
+    _mail.send_gift(call, [{"type": Kind.PET, "num": 1, "pet_type": kind, "pet_id": kind}],
+                    occasion=PET_MAIL)
+    return {"mail": 1}
 
 
 def _deliver_pack(call, goods):

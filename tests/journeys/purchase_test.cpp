@@ -10,13 +10,21 @@
 #include <optional>
 #include <string>
 
+#include "assets/strings/localized_string.h"
 #include "core/scene/scene_manager.h"
+#include "game/camp/camp_stage.h"
+#include "game/camp/hud/camp_ui.h"
 #include "game/camp/scene/camp_layer.h"
+#include "game/heroes/model/pets/pets_manager.h"
 #include "game/player/model/basic_data.h"
 #include "game/player/model/data_manager.h"
 #include "game/player/model/packs/back_pack_data.h"
 #include "game/shop/model/gift_packs/gift_pack_data.h"
 #include "game/shop/model/store/store_manager.h"
+#include "game/social/mail/mail_item.h"
+#include "game/social/mail/treasure_message_box.h"
+#include "game/social/mail/war_report_dialog.h"
+#include "game/social/model/mail/mail_data.h"
 #include "support/local_server.h"
 #include "support/paths.h"
 #include "support/player_login.h"
@@ -51,6 +59,12 @@ void closeBox(GameDriver& game) {
     game.waitUntilGone<Box>();
 }
 
+/// What a diamond pack's first purchase brings besides its diamonds, a pet, comes by mail.
+void closeTheMailNotice(GameDriver& game) {
+    game.waitForKey("items_mlm_sended_to_mail");
+    closeBox<MyMessageBox>(game);
+}
+
 TEST(Journey, Purchase) {
     GameDriver game;
     logIn(game);
@@ -61,11 +75,13 @@ TEST(Journey, Purchase) {
     EXPECT_TRUE(game.showsText("+1000"));
     game.screenshot("shop/buy_success");
     closeBox<BuySuccessMessageBox>(game);
+    closeTheMailNotice(game);
     EXPECT_EQ(game.network().count("OrderStatus"), 1);
 
     // The server hears of it after 7 seconds, which is at the fourth poll.
     buy(game, Outcome::PayLate, 0);
     closeBox<BuySuccessMessageBox>(game);
+    closeTheMailNotice(game);
     game.wait(7);
     EXPECT_EQ(game.network().count("OrderStatus"), 4);
 
@@ -120,6 +136,54 @@ TEST(Journey, PurchaseIsCreditedOnceWhenPollsOverlap) {
     EXPECT_EQ(souls(), before + 30);
 }
 
+MailItem* giftRow(GameDriver& game, const std::string& title) {
+    for (MailItem* row : game.findAll<MailItem>()) {
+        const MailData* mail = row->getData().get();
+        if (mail && mail->notice && mail->notice->noticeTitle == title) return row;
+    }
+    return nullptr;
+}
+
+TEST(Journey, TheFirstPurchaseOfADiamondPackBringsAPetByMail) {
+    GameDriver game;
+    logIn(game);
+    enterCamp(game);
+    constexpr int kNewPet = 2;
+    ASSERT_TRUE(PetsManager::isPetOwned(1));
+    ASSERT_FALSE(PetsManager::isPetOwned(kNewPet));
+    ASSERT_TRUE(player().shouldGiftPetWhenPurchase(0));
+
+    buy(game, Outcome::Pay, 0);
+    closeBox<BuySuccessMessageBox>(game);
+    closeTheMailNotice(game);
+    EXPECT_FALSE(player().shouldGiftPetWhenPurchase(0));
+
+    CampUI::current()->startMailDialog(false);
+    WarReportDialog& mailbox = *game.waitFor<WarReportDialog>();
+    mailbox.showTab(WarReportDialog::MainTabType::Announcement);
+    game.waitUntil([&] { return giftRow(game, tr("gift_pet_title")); }, "the pet's mail");
+    waitForOverlayToGo(game);
+    game.tapKey("pick", giftRow(game, tr("gift_pet_title")));
+    game.tap(game.waitFor<TreasureMessageBox>()->getButtonOk());
+    game.waitForRequest("CommitBagOps");
+    settleRequests(game);
+    EXPECT_TRUE(PetsManager::isPetOwned(kNewPet));
+    mailbox.closeCallback();
+    game.waitUntilGone<WarReportDialog>();
+
+    logInAgain(game);
+    EXPECT_TRUE(PetsManager::isPetOwned(kNewPet));
+    EXPECT_FALSE(player().shouldGiftPetWhenPurchase(0));
+    EXPECT_TRUE(player().shouldGiftPetWhenPurchase(1));
+
+    // Bought again, the pack brings its diamonds alone.
+    buy(game, Outcome::Pay, 0);
+    closeBox<BuySuccessMessageBox>(game);
+    game.wait(1);
+    EXPECT_FALSE(game.find<MyMessageBox>());
+    EXPECT_EQ(game.network().last("OrderStatus").reply.isMember("mail"), false);
+}
+
 /// A store whose payments reach the server after `delay` seconds, or never; it tells the game of
 /// success only if asked to, as one that is killed first would not.
 class LedgerStore {
@@ -171,6 +235,7 @@ TEST(Journey, PaidExactlyOnce) {
         game.wait(20);
         game.network().setHeld(false);
         closeBox<BuySuccessMessageBox>(game);
+        closeTheMailNotice(game);
         zeus += kZeus;
         expectZeus(zeus, "after a slow payment");
     }

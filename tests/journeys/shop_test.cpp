@@ -37,6 +37,7 @@
 #include "ui/dialogs/consume_boxes.h"
 #include "ui/dialogs/message_box_base.h"
 #include "ui/dialogs/modal_layer.h"
+#include "ui/dialogs/my_message_box.h"
 #include "ui/dialogs/slot_reward_message_box.h"
 #include "ui/notices/loading_layer.h"
 #include "ui/widgets/rect_text_button.h"
@@ -160,6 +161,10 @@ TEST(Journey, Shop) {
     ASSERT_GE(heard.events.size(), 3u);
     EXPECT_EQ(std::vector(heard.events.begin(), heard.events.begin() + 3), inOrder);
     EXPECT_EQ(player().getZeus(), zeus + kPackZeus);
+    // The pack's first purchase also brings a pet, by mail.
+    game.waitForKey("items_mlm_sended_to_mail");
+    game.backKey();
+    game.waitUntilGone<MyMessageBox>();
 
     // The season pass, which runs for 30 days and is not sold twice meanwhile.
     buyPack(game, *shop, 0);
@@ -340,6 +345,10 @@ TEST(Journey, EventRewardsReachThePurseAtTheNextLogin) {
     game.wait(1);
     game.backKey();
     game.waitUntilGone<BuySuccessMessageBox>();
+    // The pack's first purchase also brings a pet, by mail.
+    game.waitForKey("items_mlm_sended_to_mail");
+    game.backKey();
+    game.waitUntilGone<MyMessageBox>();
     const BackPackData& bag = *player().getBackpackData();
     const int coins = player().getCoin();
     const int zeus = player().getZeus();

@@ -51,6 +51,7 @@ strings({
     "first_purchase_reward_desc": " Your first purchase of it brings a pet.",
     "season_purchase_remain": "%d days left",
     "first_purchase_reward": "Bonus!",
+    "first_purchase_pet": "+ a pet",
     "material_pack_name": "Forge Supplies",
     "material_pack_dis": "Fifty pieces of material for the smith.",
     "material_core_pack_name": "Core Supplies",

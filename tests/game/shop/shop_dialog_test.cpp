@@ -94,6 +94,11 @@ SCREEN_TEST(Shop, PremiumPacksAndCoins) {
     game.screenshot("shop/premium");
     EXPECT_EQ(shop->getPackGrid()->getData().size(), 13u);
     EXPECT_EQ(shop->getPackGrid()->getData().front()->typeId, 8);
+    // What a diamond pack's first purchase adds is a pet, not as many diamonds again.
+    ShopZeusItem* smallest = shop->getPackGrid()->cardAt(1);
+    EXPECT_TRUE(game.showsText("200", smallest));
+    EXPECT_TRUE(game.showsText("+ a pet", smallest));
+    EXPECT_FALSE(game.showsText("+200", smallest));
 
     shop->setZeusTabOffsetToIndex(9);
     game.wait(1);

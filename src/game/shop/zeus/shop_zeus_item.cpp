@@ -165,6 +165,9 @@ void ShopZeusItem::updateGiftPetLogic() {
     UIHelper::setNodeToCenter(widget("title"), amount_);
     if (!player().shouldGiftPetWhenPurchase(index)) return;
 
+    // What the first purchase adds is a pet: a "+200" under the 200 told of diamonds that never
+    // come.
+    bonusAmount_->setString(tr("first_purchase_pet"));
     bonusAmount_->setVisible(true);
     UIHelper::setNodeToCenter(widget("title"), bonusAmount_);
     UIHelper::moveNode(amount_, {-35, 10});
