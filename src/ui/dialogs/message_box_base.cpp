@@ -50,6 +50,7 @@ RectButton* MessageBoxBase::addOkButton() {
 
 Node* MessageBoxBase::addIconTitle(std::string_view where) {
     auto* pair = place(where, ImageMyLabelPair::create(&image_ui_notify, title_, 40));
+    // A long title shrinks into its place rather than running over the board's edge.
     UIHelper::shrinkToFit(pair, pair->getParent()->getContentSize());
     return pair;
 }

@@ -70,6 +70,8 @@ std::vector<NewReward> listRewards(const WarResultData& result) {
 
     for (const auto& spoil : result.spoils) {
         list.push_back(shownAs(getSpoilKind(*spoil), *spoil));
+        // The piece found goes with its equipment cell, whose effect shows it; a counted cell has
+        // no use for it.
         if (list.back().kind != Kind::Equipment) continue;
 
         list.back().equip =

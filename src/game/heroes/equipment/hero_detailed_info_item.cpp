@@ -405,6 +405,8 @@ void HeroDetailedInfoItem::showPopBtns(MyItemUI* icon) {
             buttons.push_back({tr("update"), {this, [this] { upgradeEquip(false); }}});
             buttons.push_back({tr("update_top_lvl"), {this, [this] { upgradeEquip(true); }}});
         }
+        // As in the bag and the equipment dialog: a reset is offered once the piece is past
+        // level 10.
         if (equip->level > equip->initLevel && equip->isLevelUp()) {
             add("reset_equip", &HeroDetailedInfoItem::resetEquipCallBack);
         }
@@ -531,6 +533,7 @@ void HeroDetailedInfoItem::updateSpell(bool toTop) {
         return;
     }
     ItemUpdateDlg::showMessage({.title = tr("update"),
+                                // The row shows the new level at once, not at the next opening.
                                 .onRaised = {this, &HeroDetailedInfoItem::refreshSpells},
                                 .spellId = cell->getData()->id,
                                 .kind = ItemsUpdateParam::Kind::Spell,

@@ -60,6 +60,8 @@ int DataManager::getLevel() const {
 
 int DataManager::getLeadPower() const {
     if (standaloneMode) return kStandaloneLeadPower;
+    // The first fight comes before the hero exists, so it leads 600 at each of its steps, not only
+    // where a troop is dropped: its board never reads a leadership of 100.
     if (ShownBattle::type == FightingType::Guide) return kTutorialLeadPower;
 
     const HeroClassConfig* hero =
