@@ -3,6 +3,7 @@
 #include "engine/sprites/sprite.h"
 #include "engine/widgets/edit_box.h"
 #include "game/hud/pop_item.h"
+#include "game/hud/resources_bar.h"
 #include "game/map/model/map_data.h"
 #include "game/map/model/map_hero_data.h"
 #include "game/player/model/local_server.h"
@@ -179,6 +180,10 @@ TEST_F(SocialTest, GiftsAreTakenAndThankedForAndTheBadgeGoesWithTheLast) {
     game.tap(mira->getReceiveButton());
     waitForAnswer(game, tab);
     EXPECT_EQ(player().getZeus(), zeus + 2);
+    // The profile's own purse rolls to the gems that came.
+    ResourcesBarNew* purse = game.findAll<PlayerInfoDialog>().front()->getResourceBar();
+    game.waitUntil([&] { return game.showsText(std::to_string(zeus + 2), purse); },
+                   "the profile's gems", 8);
     EXPECT_FALSE(tab.getPageButton(1)->isNotifyShown());
     EXPECT_FALSE(mira->getReceiveButton()->isEnabled());
 

@@ -14,6 +14,7 @@
 #include "engine/sprites/sprite.h"
 #include "engine/widgets/edit_box.h"
 #include "game/guide/model/achievement_manager.h"
+#include "game/hud/my_camp_dialog.h"
 #include "game/map_ui/menu/pve_map_menu.h"
 #include "game/player/model/data_manager.h"
 #include "game/social/friends/friend_lists.h"
@@ -422,6 +423,8 @@ void FriendTabItem::reloadGifts(bool keepsPlace) {
 }
 
 void FriendTabItem::refreshPurse(const char* campEvent) {
+    // The profile's own purse, which stands over the camp's or the map's, shows it too.
+    if (auto* profile = dynamic_cast<MyCampDialog*>(owner_.get())) profile->syncData();
     switch (SceneManager::sharedManager()->getCurrentSceneType()) {
         case SceneType::Map:
             if (PvEMapMenu* menu = PvEMapMenu::current()) menu->updateResource();
