@@ -8,7 +8,7 @@ import uuid
 
 from base import Refusal, login_members, request, seed
 from features import _goods, _hero, _mail, _purse, pets
-from features._rewards import Kind
+from features._rewards import ZEUS, Kind
 from features.offers import pack_records, pack_state
 from features.session import before_login
 
@@ -17,12 +17,15 @@ UNPAID, PAID = 0, 1
 REFUSED = 1
 BUNDLE_MAIL = 7
 PET_MAIL = 14
+SEASON_FIRST_DAY_MAIL, SEASON_DAY_MAIL = 12, 13
+SEASON_DAYS = 30
+SEASON_DAY_ZEUS = 100
 
 PREFIX = "com.brisven.vhlw."
 ZEUS_PACKS = {f"{PREFIX}rd{zeus}": zeus for zeus in (200, 400, 1000, 2000, 3000, 6000, 10000, 18000)}
 SEASON = f"{PREFIX}gift"
 GIFT_PRODUCTS = {f"{PREFIX}vp{number}": 8 + number for number in range(1, 8)}
-SEASON_TIME = 30 * _goods.DAY
+SEASON_TIME = SEASON_DAYS * _goods.DAY
 
 
 @seed("new")
@@ -92,6 +95,24 @@ def credit_paid_orders(call):
             order["delivery"] = _deliver(call, order)
 
 
+@before_login
+def season_days(call):
+    """Each day of a season pass brings its diamonds by mail, those that the player was away for
+    too, at the next login."""
+    pass_days = call.account.get("season_days")
+    if not pass_days:
+        return
+    first, last_given = pass_days
+    for day in range(last_given + 1, min(_goods.today(call), first + SEASON_DAYS - 1) + 1):
+        _send_season_day(call, SEASON_DAY_MAIL)
+        pass_days[1] = day
+
+
+def _send_season_day(call, occasion):
+    _mail.send_gift(call, [{"type": Kind.CURRENCY, "money_type": ZEUS, "num": SEASON_DAY_ZEUS}],
+                    occasion=occasion)
+
+
 def _is_paid(call, order_id, order):
     if order["paid_at"] is None and (delay := _payment_delay(call, order_id)) is not None:
         order["paid_at"] = call.now + delay
@@ -115,6 +136,9 @@ def _deliver(call, order):
 
     if product == SEASON:
         call.account["season_ends_at"] = call.now + SEASON_TIME
+        call.account["season_days"] = [_goods.today(call)] * 2
+        _send_season_day(call, SEASON_FIRST_DAY_MAIL)
+        return {"mail": 1}
     elif product in ZEUS_PACKS:
         _purse.gain(call, zeus=ZEUS_PACKS[product])
         for accumulation in (call.account["purchase_accum"], bought_today(call)):

@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdlib>
 #include <optional>
@@ -25,6 +26,7 @@
 #include "game/social/mail/treasure_message_box.h"
 #include "game/social/mail/war_report_dialog.h"
 #include "game/social/model/mail/mail_data.h"
+#include "game/social/model/mail/war_report_manager.h"
 #include "support/local_server.h"
 #include "support/paths.h"
 #include "support/player_login.h"
@@ -182,6 +184,46 @@ TEST(Journey, TheFirstPurchaseOfADiamondPackBringsAPetByMail) {
     game.wait(1);
     EXPECT_FALSE(game.find<MyMessageBox>());
     EXPECT_EQ(game.network().last("OrderStatus").reply.isMember("mail"), false);
+}
+
+/// The pass's gifts of the days after its first, as the mailbox lists them.
+int seasonDayGifts() {
+    const auto& mails = WarReportManager::getInstance()->getMails();
+    return static_cast<int>(std::ranges::count_if(mails, [](const auto& mail) {
+        return mail->notice && mail->notice->noticeContent == tr("gift_from_month_card_content");
+    }));
+}
+
+TEST(Journey, ASeasonPassBringsItsDiamondsEveryDayByMail) {
+    GameDriver game;
+    logIn(game);
+    enterCamp(game);
+
+    buy(game, Outcome::Pay, product::kSeason);
+    closeBox<BuySuccessMessageBox>(game);
+    closeTheMailNotice(game);
+    const Json::Value account = game.server().account(player().getPlayerId());
+    const Json::Value& gifts = account["mail"]["common_gift"];
+    ASSERT_FALSE(gifts.empty());
+    const Json::Value& firstDay = gifts[gifts.size() - 1]["bonus"];
+    EXPECT_EQ(firstDay["extra"]["type"].asInt(), 12);
+    EXPECT_EQ(firstDay["content"][0]["money_type"].asInt(), 1);
+    EXPECT_EQ(firstDay["content"][0]["num"].asInt(), 100);
+
+    // Away for two days: each brings its own.
+    game.server().advanceClock(2 * 86400);
+    logInAgain(game);
+    settleRequests(game);
+    EXPECT_EQ(seasonDayGifts(), 2);
+    logInAgain(game);
+    settleRequests(game);
+    EXPECT_EQ(seasonDayGifts(), 2) << "a day's gift comes once";
+
+    // The pass's thirty days bring thirty gifts, and no more.
+    game.server().advanceClock(40 * 86400);
+    logInAgain(game);
+    settleRequests(game);
+    EXPECT_EQ(seasonDayGifts(), 29);
 }
 
 /// A store whose payments reach the server after `delay` seconds, or never; it tells the game of

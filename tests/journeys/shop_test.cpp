@@ -166,12 +166,16 @@ TEST(Journey, Shop) {
     game.backKey();
     game.waitUntilGone<MyMessageBox>();
 
-    // The season pass, which runs for 30 days and is not sold twice meanwhile.
+    // The season pass, which runs for 30 days and is not sold twice meanwhile. Its diamonds come
+    // by mail.
     buyPack(game, *shop, 0);
     game.waitFor<BuySuccessMessageBox>();
     game.wait(1);
     game.backKey();
     game.waitUntilGone<BuySuccessMessageBox>();
+    game.waitForKey("items_mlm_sended_to_mail");
+    game.backKey();
+    game.waitUntilGone<MyMessageBox>();
     game.wait(1);
     EXPECT_TRUE(game.showsTextContaining("30 days left"));
     ASSERT_TRUE(shop->getPackGrid()->cardAt(0));

@@ -46,7 +46,7 @@ strings({
     "num_of_zeus": "%d diamonds",
     "num_of_coin": "%d coins",
     "zeus_purchase_describe": "For $%.2f: %d diamonds, that is %d and a bonus of %d.",
-    "season_purchase_describe": "30 days of the season pass: diamonds for you every day.",
+    "season_purchase_describe": "30 days of the season pass: 100 diamonds a day, by mail.",
     "season_purchase_describe_remain": "Your season pass is running. Come back when it ends.",
     "first_purchase_reward_desc": " Your first purchase of it brings a pet.",
     "season_purchase_remain": "%d days left",
