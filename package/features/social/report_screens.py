@@ -5,13 +5,15 @@ from kit.data import strings
 from kit.layout import area, column, row, shared
 
 shared(
-    area("reportItem", 826, 104,
+    area("reportItem", 826, 120,
          # The spoils take two rewards side by side: coins and medals.
          row(column(row(area("xp", 56, 56), area("infoPanel", 140, 56), gap=4),
                     area("time", 200, 30), width=200, gap=6),
              column(area("resultBoard", 104, 56), area("pumpkinScore", 104, 30), width=104, gap=4),
              column(area("loseReward", 326, 36, row(area("rewardTitle", 62, 34), area("rewardPanel", 260, 36), gap=4)),
-                    area("loseLabel", 326, 22), area("losePanel", 326, 36), width=326, gap=2),
+                    # The army's portraits, drawn smaller, stand beside their title.
+                    row(area("loseLabel", 100, 72), area("losePanel", 222, 72), gap=4),
+                    width=326, gap=2),
              column(area("revengeBtn", 124, 56), area("cant_revenge", 124, 32), width=124, gap=4),
              column(area("replayBtn", 56, 46), area("msgBtn", 56, 46), width=56, gap=4),
              gap=2, pad=(0, 4))),

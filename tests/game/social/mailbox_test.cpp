@@ -1,5 +1,6 @@
 #include "core/my_protocal.h"
 #include "core/shared_map_manager.h"
+#include "game/hud/force_loss_list.h"
 #include "game/player/model/play_info_data.h"
 #include "game/player/model/war_report_data.h"
 #include "game/social/mail/mail_list.h"
@@ -34,7 +35,8 @@ constexpr std::string_view kLostDefence =
 void fill() {
     mailbox().release();
     mailbox().addReportFromJson(json(R"({"record_id": 1, "enemy_id": 2, "name": "Tobin",
-        "level": 9, "star": 3, "round": 2, "round_total": 3, "money": 200, "medal": 6})"),
+        "level": 9, "star": 3, "round": 2, "round_total": 3, "money": 200, "medal": 6,
+        "record": {"ra": [[10, 0, 0, 1], [20, 0, 1, 1], [20, 0, 2, 1], [30, 0, 3, 1]]}})"),
                                 true);
     mailbox().addReportFromJson(json(R"({"record_id": 8, "enemy_id": 0, "name": "Crowd",
         "pvp_type": true, "info": {"is_win": true, "mine_type": 9999}})"),
@@ -68,6 +70,20 @@ SCREEN_TEST(Mailbox, TabsShowTheirReportsAndWhatCanBeDoneWithThem) {
     EXPECT_TRUE(game.showsText("Round 2/3"));
     EXPECT_FALSE(game.showsKey("mine_win")) << "the mine's raider is told on the other side";
     EXPECT_FALSE(mailbox().hasNewAttackReport()) << "opening the tab reads them";
+    // Tobin's three troop classes show whole in the strip of his army, heads and counts.
+    std::vector<ForceLossItem*> troops;
+    for (ReportItem* row : game.findAll<ReportItem>()) {
+        const engine::Rect strip = row->widget("losePanel")->getWorldBoundingBox();
+        for (ForceLossItem* troop : game.findAll<ForceLossItem>(row)) {
+            troops.push_back(troop);
+            const engine::Rect drawn = troop->getWorldBoundingBox();
+            EXPECT_GE(drawn.minX(), strip.minX() - 1);
+            EXPECT_LE(drawn.maxX(), strip.maxX() + 1);
+            EXPECT_GE(drawn.minY(), strip.minY() - 1);
+            EXPECT_LE(drawn.maxY(), strip.maxY() + 1);
+        }
+    }
+    EXPECT_EQ(troops.size(), 3u);
     game.screenshot("social/mailbox_attacks");
 
     dialog->showTab(Tab::Defence);

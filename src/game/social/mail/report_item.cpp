@@ -37,6 +37,7 @@
 #include "ui/badges/pumpkin_score.h"
 #include "ui/badges/xp_level.h"
 #include "ui/dialogs/open_dialog.h"
+#include "ui/layout/widget_json_storage.h"
 #include "ui/notices/loading_layer.h"
 #include "ui/notices/toast.h"
 #include "ui/style.h"
@@ -165,8 +166,15 @@ bool ReportItem::init() {
     rewards_ = RewardPanel::addTo(*this, "rewardPanel");
     addLabel("loseLabel", tr("enemy_force"), kSmallText, Anchor::kLeft);
 
+    // The strip is lower than a troop's portrait, which it draws smaller to show it whole.
     Node* strip = widget("losePanel");
-    army_ = ForceLossList::create(strip->getContentSize().width, strip->getContentSize().height);
+    const Size room = strip->getContentSize();
+    const float scale = std::min(
+        1.0f,
+        room.height / WidgetJsonStorage::shareLayoutStorage()->getWidgetSize("forceItem").height);
+    army_ = ForceLossList::create(room.width / scale, room.height / scale);
+    army_->getContainer()->setAnchorPoint(Anchor::kBottomLeft);
+    army_->getContainer()->setScale(scale);
     strip->addChild(army_->getContainer());
     getInputLayerGroup()->addInputLayer(army_->getInputLayer());
 
