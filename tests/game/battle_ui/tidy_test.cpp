@@ -1,3 +1,4 @@
+#include "assets/strings/localized_string.h"
 #include "core/net_params.h"
 #include "game/battle_ui/skirmish.h"
 #include "game/battle_ui/tidy/change_spell_item.h"
@@ -10,9 +11,13 @@
 #include "game/heroes/spells/hero_spell_put_on_view.h"
 #include "game/heroes/spells/select_spell_item.h"
 #include "game/hud/my_pop_view.h"
+#include "game/hud/pop_item.h"
+#include "game/hud/resources_bar.h"
 #include "game/player/model/packs/spell_pack_data.h"
 #include "support/scene_stand_ins.h"
+#include "ui/dialogs/message_box_base.h"
 #include "ui/widgets/my_toggle_tab.h"
+#include "ui/widgets/rect_cost_button.h"
 #include "ui/widgets/rect_notify_button.h"
 
 namespace vh::test {
@@ -98,6 +103,48 @@ SCREEN_TEST(Tidy, TheSpellTabOpensWhileTheTransferPanelIsUp) {
     EXPECT_EQ(tabs.getActivatedIndex(), 0);
     EXPECT_TRUE(dialog.getSpellPage()->isVisibleInTree());
     EXPECT_FALSE(page.isVisibleInTree());
+}
+
+/// Whether the dialog's own purse shows the player's totals.
+bool showsThePurse(GameDriver& game, WarPreTidyDialog& dialog) {
+    engine::Node* bar = dialog.getResourceBar();
+    return game.showsText(std::to_string(player().getZeus()), bar) &&
+           game.showsText(std::to_string(player().getCoin()), bar);
+}
+
+SCREEN_TEST(Tidy, TheDialogsPurseFollowsASpellSlotAndATransferBoughtInIt) {
+    // Armoured pikemen, to which the pikemen may go.
+    logIn(game, {.patch = R"({"soldier_levels": {"21": {"level": 10}, "24": {"level": 1}}})"});
+    Skirmish& fight = Skirmish::open(game);
+    WarPreTidyDialog& dialog = openTidy(game, fight);
+    ASSERT_FALSE(player().getSpellData()->isUnlockedSpellGridByIndex(6));
+    const int zeus = player().getZeus();
+
+    game.tap(&dialog.getSpellPage()->getPutOnView().slot(6));
+    game.tapText(tr("unlock"), game.waitFor<PopItemBtns>());
+    auto* price = game.waitFor<MessageBoxBase>();
+    game.wait(0.5f);
+    game.tap(price->getButtonOk());
+    game.waitUntil([] { return player().getSpellData()->isUnlockedSpellGridByIndex(6); });
+    ASSERT_LT(player().getZeus(), zeus);
+    game.waitUntil([&] { return showsThePurse(game, dialog); }, "the gems after the slot", 8);
+    game.screenshot("battle/tidy_slot_bought");
+
+    game.tap(dialog.getTabs()->getMyTabBtnsArray()[1]);
+    game.wait(0.5f);
+    TransferUnitItem& page = *dialog.getTransferPage();
+    game.tap(page.getCostGrid()->ItemAtIndex(0));
+    TransferInfoDialog& panel = *page.getTransferInfoDialog();
+    game.waitUntil(
+        [&] { return panel.isVisible() && panel.getState() == MyWidgetLayer::State::Normal; },
+        "the transfer panel");
+    game.tap(panel.getTransferSelectGrid()->ItemAtIndex(0));
+    const int coins = player().getCoin();
+    game.tap(panel.getTransferButton());
+    game.tap(game.waitFor<MessageBoxBase>()->getButtonOk());
+    game.waitForKey("transfer_complete");
+    ASSERT_LT(player().getCoin(), coins);
+    game.waitUntil([&] { return showsThePurse(game, dialog); }, "the coins after the transfer", 8);
 }
 
 SCREEN_TEST(Tidy, ClosingSendsWhatTheCampLeftInTheQueue) {

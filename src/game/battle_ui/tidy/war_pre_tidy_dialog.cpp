@@ -3,6 +3,8 @@
 #include "assets/catalogue/catalogue.h"
 #include "assets/strings/localized_string.h"
 #include "battle/units/unit.h"
+#include "core/event_util.h"
+#include "core/my_protocal.h"
 #include "core/net/asynch_manager.h"
 #include "engine/text/ttf_label.h"
 #include "game/battle_ui/tidy/change_spell_item.h"
@@ -85,6 +87,9 @@ bool WarPreTidyDialog::init() {
         tabs_->addInputLayerSet({addInput(transfer_)});
     }
     tabs_->setActivatedIndex(0);
+    // A spell slot or a transfer bought here is paid from the purse, and the dialog's own bar
+    // shows it.
+    EventUtil::addListener(this, &WarPreTidyDialog::syncData, MyProtocal::Msg_SyncData);
     return true;
 }
 
