@@ -30,6 +30,7 @@ bool FriendTipPop::init(const std::string& text) {
     setZOrder(kOverEverything);
     getCloseBtn()->setVisible(false);
     addText("content", text, 20)->setColor(ccClorGray);
+    // It fades away after its time, as the other dialogs leave, rather than vanishing at once.
     runAction(sequence(delay(kSecondsShown), call({this, &FriendTipPop::toFadeOut})));
     return true;
 }

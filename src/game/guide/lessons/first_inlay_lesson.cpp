@@ -221,6 +221,7 @@ void FirstInlayLesson::finish_first_inlay_step_3(const Touch& touch) {
     Node* button = button_.get();
     const auto piece = wornPiece(inlayEquipSlot);
     if (!button || !piece) return end_first_inlay();
+    // Only the button pointed at goes on, so that the panel's other buttons do not seem to inlay.
     if (!hits(*button, touch.getLocation())) return;
 
     PopItemBtns::fadeOut();

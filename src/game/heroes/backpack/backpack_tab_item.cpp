@@ -121,6 +121,8 @@ void BpGroupGrid::gridViewCellTouchUp(GridView*, GridViewCell* holder, const Tou
     hold_ = Hold::Idle;
     BaseItemGrid* cell = cellIn(holder);
     BackpackDialog* owner = dialog();
+    // An item carried in small steps never moves ten points at once: while its copy is under the
+    // finger it is being dropped, not tapped, and its actions stay closed.
     const bool tapped = getIsTouched() && !moving_ && !getDragCopy();
     if (cell && owner && tapped && !cell->getIsLocked()) owner->showPopBtns(cell);
 

@@ -63,6 +63,7 @@ bool PackageArrange::init(Done done, const ItemList& items) {
 }
 
 void PackageArrange::showItems(const ItemList& items) {
+    // Cells of the strip's height, narrower when many would run past its end.
     Node* strip = widget("items_display");
     const float share = strip->getWidth() / static_cast<float>(std::max<size_t>(items.size(), 1));
     const float side = std::min(strip->getHeight(), share - kCellGap);
@@ -121,6 +122,8 @@ void PackageArrange::CancelCallback() {
 }
 
 void PackageArrange::closeByBackKey() {
+    // The back key takes the way that loses nothing: the bag, where what fits is placed; only where
+    // selling is all that is offered does it sell, as the close button does.
     member("closeBtn")->isVisible() ? CancelCallback() : OkCallback();
 }
 

@@ -217,6 +217,8 @@ bool MapLayer::checkLevelGifts() {
 void MapLayer::showLevelGift(const ItemPtr& gift) {
     if (!gift) return pushPopDialog();
     const engine::Node* bag = menu_ ? menu_->getChildByTag(PvEMapMenu::kBackpackTag) : nullptr;
+    // The dialog's own line says what to do with the gift: a piece that still wants identifying
+    // goes to the blacksmith before the hero can wear it.
     auto* dialog =
         PickupDialog::create(ItemBase::getImageData(gift->typeId, gift->lookId), gift->name,
                              bag ? bag->getPosition() : engine::Vec2(), gift->color, gift->typeId);

@@ -12,6 +12,7 @@ namespace {
 
 TaskConfig::Rewards readRewards(const Json::Value& item, const Json::Value& global) {
     TaskConfig::Rewards rewards;
+    // An entry without an item brings none: a reward of no type would be an empty picture.
     if (const int type = JsonUtil::getInt(item, "itemType"); type > 0) {
         rewards.push_back(std::make_shared<Reward>(type, JsonUtil::getInt(item, "lookID", -1),
                                                    JsonUtil::getInt(item, "colorID", -1),
