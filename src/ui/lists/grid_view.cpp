@@ -175,8 +175,13 @@ void GridView::onTouchEnded(const Touch& touch) {
 }
 
 void GridView::onTouchCancelled(const Touch& touch) {
+    const RefPtr<GridView> keepAlive(this);
+    const bool tracked = isTracking(touch);
+    const RefPtr<GridViewCell> cell = std::exchange(touchedItem_, nullptr).get();
     TableView::onTouchCancelled(touch);
-    touchedItem_ = nullptr;
+
+    auto* delegate = getGridDelegate();
+    if (tracked && cell && delegate) delegate->gridViewCellTouchCancelled(this, cell, touch);
 }
 
 }  // namespace vh

@@ -61,6 +61,8 @@ public:
     virtual void gridViewCellTouchUp(GridView*, GridViewCell*, const engine::Touch&) {}
     /// The cell is null if the touch began on none.
     virtual void gridViewCellTouchMoved(GridView*, GridViewCell*, const engine::Touch&) {}
+    /// The finger will not be seen to lift, as when the game goes to the background.
+    virtual void gridViewCellTouchCancelled(GridView*, GridViewCell*, const engine::Touch&) {}
     virtual void rowCellWillRecycle(engine::TableView*, engine::TableViewCell*) {}
 
     void tableCellWillRecycle(engine::TableView* table, engine::TableViewCell* rowCell) override;

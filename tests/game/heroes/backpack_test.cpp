@@ -132,6 +132,41 @@ SCREEN_TEST(Backpack, TheBagMovesBuysSellsOpensAndComposes) {
     EXPECT_THAT(ops, testing::IsSupersetOf({0, 4, 3, 6}));
 }
 
+SCREEN_TEST(Backpack, AnItemCarriedWhenTheGameGoesAwayIsBackInItsSlotOnReturn) {
+    logIn(game);
+    game.showEmptyScene();
+    auto* dialog = openDialog<BackpackDialog>(false);
+    game.wait(1);
+    const int potion = slotOf(201);
+    ASSERT_GE(potion, 0);
+    BpGroupGrid* grid = dialog->getBagTab()->getBpGroupGrid();
+    BaseItemGrid* cell = showSlot(game, *dialog, potion);
+    const Vec2 from = cell->convertToWorldSpace(cell->getContentSize().center());
+    game.press(from);
+    game.wait(1.1f);
+    game.moveTo(from + Vec2(40, 120));
+    ASSERT_TRUE(dialog->getChildByTag(BaseGroupGrid::kDragTag));
+
+    // The finger that carried it is never seen to lift.
+    game.leaveFor(10);
+    game.wait(0.5f);
+    EXPECT_FALSE(dialog->getChildByTag(BaseGroupGrid::kDragTag));
+    EXPECT_FALSE(cell->getIsEmpty());
+    EXPECT_FALSE(grid->isDragArmed());
+    EXPECT_TRUE(grid->getListView()->getMoveEnable());
+    ASSERT_TRUE(bag().getItem(potion));
+    EXPECT_EQ(bag().getItem(potion)->typeId, 201);
+
+    // The next hold carries it again.
+    game.press(from);
+    game.wait(1.1f);
+    game.moveTo(from + Vec2(40, 120));
+    EXPECT_TRUE(dialog->getChildByTag(BaseGroupGrid::kDragTag));
+    game.release();
+    game.wait(0.3f);
+    EXPECT_FALSE(dialog->getChildByTag(BaseGroupGrid::kDragTag));
+}
+
 SCREEN_TEST(Backpack, FiltersAndThePackTab) {
     logIn(game);
     game.showEmptyScene();

@@ -143,6 +143,14 @@ void BpGroupGrid::gridViewCellTouchUp(GridView*, GridViewCell* holder, const Tou
     dragArmed_ = false;
 }
 
+void BpGroupGrid::gridViewCellTouchCancelled(GridView* grid, GridViewCell* holder,
+                                             const Touch& touch) {
+    BaseGroupGrid::gridViewCellTouchCancelled(grid, holder, touch);
+    hold_ = Hold::Idle;
+    dragArmed_ = false;
+    moving_ = false;
+}
+
 void BpGroupGrid::offerLockedSlots(int tapped) {
     const int first = bag().getOpenCount();
     const int count = tapped - first + 1;

@@ -34,6 +34,8 @@ public:
                                 const engine::Touch& touch) override;
     void gridViewCellTouchUp(GridView* grid, GridViewCell* cell,
                              const engine::Touch& touch) override;
+    void gridViewCellTouchCancelled(GridView* grid, GridViewCell* cell,
+                                    const engine::Touch& touch) override;
     bool swapTwoItems(engine::Vec2 point, BaseItemGrid* source) override;
 
     /// A drag arms when a cell has been held this long.

@@ -201,6 +201,14 @@ void BaseGroupGrid::gridViewCellTouchMoved(GridView*, GridViewCell* holder, cons
                       Vec2(size.width * 0.5f, size.height * 0.5f));
 }
 
+void BaseGroupGrid::gridViewCellTouchCancelled(GridView*, GridViewCell* holder, const Touch&) {
+    touched_ = false;
+    const bool carried = getDragCopy() != nullptr;
+    removeDragCopy();
+    BaseItemGrid* cell = cellIn(holder);
+    if (carried && cell && cell->getData()) cell->setNoEmptyState();
+}
+
 BaseItemGrid* BaseGroupGrid::getDragCopy() const {
     MyWidgetLayer* owner = owner_.get();
     return owner ? dynamic_cast<BaseItemGrid*>(owner->getChildByTag(kDragTag)) : nullptr;

@@ -45,6 +45,9 @@ public:
     void gridViewCellTouchDown(GridView*, GridViewCell* cell, const engine::Touch& touch) override;
     void gridViewCellTouchUp(GridView*, GridViewCell*, const engine::Touch&) override {}
     void gridViewCellTouchMoved(GridView*, GridViewCell* cell, const engine::Touch& touch) override;
+    /// A carried item goes back to its cell.
+    void gridViewCellTouchCancelled(GridView*, GridViewCell* cell,
+                                    const engine::Touch& touch) override;
     void rowCellWillRecycle(engine::TableView*, engine::TableViewCell* rowCell) override;
 
     /// Drops the dragged item on the cell under `point`, exchanging the two; false, and the item
