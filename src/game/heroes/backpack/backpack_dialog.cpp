@@ -228,6 +228,8 @@ void BackpackDialog::addPackTab() {
 
     const Size room = tabs_->getContentNodeSize();
     const float margin = kDesignMargin * UIHelper::getVisibleWidth() / 960;
+    // The row takes the whole width, with no banner of the first purchase beside it: the packs'
+    // cards show its bonus and its pet, and the camp's button opens its own dialog.
     packShelf_ = engine::create<Node>();
     packShelf_->setContentSize({room.width - 2 * margin, room.height - 2 * margin});
     packGrid_ = ShopZeusGrid::create(packShelf_->getContentSize(), this, packs_, 1,

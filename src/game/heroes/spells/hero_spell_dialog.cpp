@@ -280,6 +280,7 @@ void HeroSpellDialog::updateOrUnlocker() {
                               .content = tr("unlock_need_coin"),
                               .callback = {this, &HeroSpellDialog::confirmToBuyCallback}});
         case BaseSpellItem::ActionState::CanUpgrade:
+            // Each level raised shows in the grid and the slots while the upgrade dialog is open.
             ItemUpdateDlg::showMessage({.title = tr("update"),
                                         .onRaised = {this, &HeroSpellDialog::refresh},
                                         .spellId = spell->id,
@@ -348,6 +349,7 @@ void HeroSpellDialog::showPopView(PutonSpellItem& slot) {
     if (!pop) return;
 
     std::vector<SpellInfo*> spells = book().getSpellNoLock(slot.isActive(), false);
+    // A scroll of which none is left has nothing to cast, and the grid no longer shows it either.
     std::erase_if(spells, [](const SpellInfo* spell) {
         return spell->getIsScrollSpell() && spell->count <= 0;
     });
