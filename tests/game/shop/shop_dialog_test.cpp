@@ -1,10 +1,18 @@
-#include "game/shop/dialog/shop_dialog.h"
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "game/heroes/equipment/hero_equip_dialog.h"
+#include "game/heroes/spells/hero_spell_dialog.h"
+#include "game/hud/resources_bar.h"
 #include "game/items/item_ids.h"
 #include "game/player/model/data_manager.h"
 #include "game/player/model/packs/back_pack_data.h"
 #include "game/player/model/packs/inventory_data.h"
 #include "game/player/model/play_info_data.h"
 #include "game/shop/boxes/buy_nums_message_box.h"
+#include "game/shop/dialog/shop_dialog.h"
 #include "game/shop/goods/shop_normal_item.h"
 #include "game/shop/refreshed/refreshed_shop_dialog.h"
 #include "game/shop/shop_steps.h"
@@ -129,6 +137,50 @@ SCREEN_TEST(Shop, PremiumPacksAndCoins) {
     EXPECT_EQ(player().getCoin(), 3000);
     EXPECT_EQ(player().getZeus(), 180);
     EXPECT_FALSE(player().isFirstBuyCoinUsedZeus(10));
+}
+
+/// Buys the 10-zeus coin pack in an open shop.
+void buyCoins(GameDriver& game, ShopDialog& shop) {
+    shop.setZeusTabOffsetToIndex(9);
+    game.tap(shop.getPurchaseButton());
+    game.tap(game.waitFor<ConsumeMessageBox>()->getButtonOk());
+    game.waitFor<BuySuccessMessageBox>();
+    game.wait(1);
+    game.tap(game.find<BuySuccessMessageBox>()->getButtonOk());
+    game.waitForRequest("ExchangeMoney");
+}
+
+SCREEN_TEST(Shop, WhatIsBoughtOverTheHerosDialogsShowsInTheirPurse) {
+    logIn(game, {.patch = R"({"player_info": {"zeus": 200, "money": 0}})"});
+    // These dialogs stay open when a price that is short sends the player to the shop, which the
+    // camp then opens over them.
+    const std::vector<std::pair<std::string, std::function<MyCampDialog*()>>> dialogs{
+        {"spells", [] { return openDialog<HeroSpellDialog>(); }},
+        {"equipment", [] { return openDialog<HeroEquipDialog>(); }}};
+    for (const auto& [name, open] : dialogs) {
+        SCOPED_TRACE(name);
+        game.network().forgetRequests();
+        MyCampDialog* dialog = open();
+        game.waitUntil([dialog] { return dialog->getState() == MyWidgetLayer::State::Normal; });
+
+        ShopDialog* shop =
+            ShopDialog::openOverScene(ShopDialog::ShopType::Premium, ShopDialog::kOverSceneZOrder);
+        ASSERT_NE(shop, nullptr);
+        game.wait(1);
+        buyCoins(game, *shop);
+        shop->closeCallback();
+        game.waitUntilGone<ShopDialog>();
+
+        ResourcesBarNew* purse = dialog->getResourceBar();
+        game.waitUntil(
+            [&] {
+                return game.showsText(std::to_string(player().getCoin()), purse) &&
+                       game.showsText(std::to_string(player().getZeus()), purse);
+            },
+            "the dialog's purse", 8);
+        dialog->closeCallback();
+        game.wait(1);
+    }
 }
 
 SCREEN_TEST(RefreshedShop, RefreshesFreeThenSellsAllOfAStock) {

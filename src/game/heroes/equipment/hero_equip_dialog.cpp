@@ -101,6 +101,9 @@ bool HeroEquipDialog::init() {
     EventUtil::addListener(this, &HeroEquipDialog::onItemReset, MyProtocal::Msg_ItemResetFresh);
     EventUtil::addListener(this, &HeroEquipDialog::onEquipDialogFresh,
                            MyProtocal::Msg_FreshEquipDlg);
+    // A shop opened over the dialog to buy what a piece needs leaves it open, and what was bought
+    // there shows in the dialog's own bar too.
+    EventUtil::addListener(this, &HeroEquipDialog::syncData, MyProtocal::Msg_SyncData);
 
     addBoards("putoff");
     addPanels();

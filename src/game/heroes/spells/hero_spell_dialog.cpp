@@ -105,6 +105,9 @@ bool HeroSpellDialog::init() {
     }
     addFigure();
     addTabs();
+    // A shop opened over the dialog to buy what a spell needs leaves it open, and what was bought
+    // there shows in the dialog's own bar too.
+    EventUtil::addListener(this, &HeroSpellDialog::syncData, MyProtocal::Msg_SyncData);
     scheduleUpdate();
     return true;
 }
