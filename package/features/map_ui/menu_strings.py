@@ -65,4 +65,4 @@ strings({"common_map_change_tip": "You have not finished your last map. If you s
 strings({"package_arrange_title": "No room", "package_arrange": "Make room", "package_sell": "Sell",
          "package_full_need_arrange": "Items that do not fit into your backpack: %d",
          "The_package_upper_limit": "%s: you cannot carry any more.\n",
-         "auto_sell_current_item": "The spare %s will be sold for:"})
+         "auto_sell_current_item": "All shown, the spare %s too, is sold for:"})
