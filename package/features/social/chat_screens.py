@@ -67,7 +67,7 @@ shared(
 
 document("auto_datas/widget/wg_chat_league_skill.json", area(None, 404, 120,
     backed(None, "ui_boardnew", 404, 120),
-    row(area("skill_board", 90, 90, image(None, "ui_button_spelllv", 40, 40).at("top-left", -4, 4)),
+    row(area("skill_board", 90, 90),
         column(area("label_helper", 180, 36), area("progress", 180, 40), gap=6),
         area("level_board", 40, 40),
         area("speedup_btn", 64, 64),
@@ -108,7 +108,7 @@ strings({
     "cannot_speedup_yourself": "You cannot help yourself.",
     "you_had_speeded_up": "You have helped already.",
     "beyond_limit_people": "Enough people have helped.",
-    "chat_league_spell_speedup_des": "%d have helped",
+    "chat_league_spell_speedup_des": "Helped by %d",
 })
 
 # Asking to be friends, from any roster of players

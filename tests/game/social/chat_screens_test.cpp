@@ -35,6 +35,8 @@
 #include "ui/dialogs/message_box_base.h"
 #include "ui/dialogs/open_dialog.h"
 #include "ui/notices/loading_layer.h"
+#include "ui/widgets/image_number_pair.h"
+#include "ui/widgets/my_label.h"
 #include "ui/widgets/my_toggle_tab.h"
 #include "ui/widgets/rect_text_button.h"
 #include "ui/widgets/scale_button.h"
@@ -729,6 +731,47 @@ TEST_F(ChatScreens, ATapOnALeagueSkillsCallOpensOneSpeedUp) {
     game.tap(call->getButton());
     game.waitForKey("speedup_once_every_day");
     EXPECT_TRUE(game.findAll<LeagueSpellSpeedupDialog>().empty());
+}
+
+TEST_F(ChatScreens, ALeagueSkillsCallShowsItsPartsApartWithinItsRow) {
+    open();
+    chat().addMessageByJson(line(995, 5, R"({"skill_id": 1, "skill_level": 2,
+        "info": {"total_time": 600, "remain_time": 500}})"));
+    game.runFrames(3);
+    ChatLeagueSpellSpeedupItem* call = nullptr;
+    for (ChatLeagueSpellSpeedupItem* row : game.findAll<ChatLeagueSpellSpeedupItem>()) {
+        if (row->isVisibleInTree()) call = row;
+    }
+    ASSERT_TRUE(call);
+
+    // The count of helpers reads as a sentence; the skill's level stands on its star.
+    ASSERT_TRUE(game.showsText("Helped by 0", call));
+    ImageNumberPair* level = nullptr;
+    for (ImageNumberPair* pair : game.findAll<ImageNumberPair>(call)) {
+        if (pair->getNumber()->getString() == "2") level = pair;
+    }
+    ASSERT_TRUE(level);
+    EXPECT_TRUE(level->getIcon() && level->getIcon()->isVisible()) << "the level's star";
+
+    const engine::Rect row = call->getWorldBoundingBox();
+    const engine::Rect icon = call->getIcon()->getWorldBoundingBox();
+    const std::pair<const char*, engine::Rect> parts[] = {
+        {"icon", icon},
+        {"helpers", game.findText("Helped by 0", call)->getWorldBoundingBox()},
+        {"level", level->getWorldBoundingBox()},
+        {"button", call->getButton()->getWorldBoundingBox()},
+    };
+    for (const auto& [name, box] : parts) {
+        EXPECT_TRUE(box.minX() >= row.minX() && box.maxX() <= row.maxX() &&
+                    box.minY() >= row.minY() && box.maxY() <= row.maxY())
+            << name << " leaves the row";
+        for (const auto& [other, otherBox] : parts) {
+            const engine::Size shared = box.intersection(otherBox).size;
+            if (name != other) {
+                EXPECT_FALSE(shared.width > 0 && shared.height > 0) << name << " on " << other;
+            }
+        }
+    }
 }
 
 // The box of a league skill's call may stay up while the call leaves the chat under newer lines,

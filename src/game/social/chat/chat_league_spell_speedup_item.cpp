@@ -1,5 +1,7 @@
 #include "game/social/chat/chat_league_spell_speedup_item.h"
 
+#include <algorithm>
+
 #include "assets/catalogue/catalogue.h"
 #include "assets/records/resoure_manage.h"
 #include "assets/sprites/resource_data_helper.h"
@@ -14,6 +16,7 @@
 #include "game/social/model/chat/chat_management.h"
 #include "ui/bars/progress_bar.h"
 #include "ui/notices/toast.h"
+#include "ui/widgets/image_number_pair.h"
 #include "ui/widgets/my_label.h"
 #include "ui/widgets/scale_button.h"
 #include "util/hstring.h"
@@ -56,7 +59,7 @@ bool ChatLeagueSpellSpeedupItem::init() {
     board->addChild(remaining_, 1);
     UIHelper::setNodeToCenter(board, remaining_);
 
-    level_ = addNumber("level_board", "11", kTextSize);
+    level_ = place("level_board", ImageNumberPair::create(&image_spell_spelllv, "11", kTextSize));
     icon_ = place("skill_board", engine::create<Sprite>());
     enableTouch(true);
     return true;
@@ -79,7 +82,11 @@ void ChatLeagueSpellSpeedupItem::setData(std::shared_ptr<ChatLeagueSpellSpeedupD
     const std::string key = HString::format("ui_league_spell_%d", record->skillId);
     if (const ImageData* picture = ResoureManage::sharedManager()->findImage(key)) {
         ResourceDataHelper::createSpirte(picture, icon_);
-        icon_->setScale(kIconScale);
+        // Drawn larger than in the league's own list, as far as the board leaves room.
+        const Size board = widget("skill_board")->getContentSize();
+        const Size drawn = icon_->getContentSize();
+        icon_->setScale(std::min({kIconScale, board.width / std::max(drawn.width, 1.0f),
+                                  board.height / std::max(drawn.height, 1.0f)}));
         UIHelper::setNodeToCenter(widget("skill_board"), icon_);
     }
     refreshHelpers();

@@ -31,6 +31,7 @@ public:
     bool isTouchOnButtons(engine::Vec2 point);
 
     ScaleButton* getButton() const { return button_; }
+    engine::Sprite* getIcon() const { return icon_; }
     bool onTouchBegan(const engine::Touch& touch) override;
 
 private:
@@ -43,7 +44,7 @@ private:
     RefPtr<MyLabel> helpers_;
     RefPtr<MyProgress> progress_;
     RefPtr<MyLabel> remaining_;
-    RefPtr<MyNumber> level_;
+    RefPtr<ImageNumberPair> level_;
     RefPtr<engine::Sprite> icon_;
 };
 
