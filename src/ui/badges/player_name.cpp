@@ -152,4 +152,11 @@ Node* createNamePlate(const std::string& name, const PlayerName::Options& option
     return plate;
 }
 
+Node* getNamePlateArrow(const Node& plate) {
+    for (const RefPtr<Node>& child : plate.getChildren()) {
+        if (auto* arrow = dynamic_cast<Sprite*>(child.get())) return arrow;
+    }
+    return nullptr;
+}
+
 }  // namespace vh

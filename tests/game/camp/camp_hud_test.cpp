@@ -26,6 +26,7 @@
 #include "game/player/model/local_server.h"
 #include "game/player/settings/new_settings_dialog.h"
 #include "support/screen_test.h"
+#include "ui/badges/player_name.h"
 #include "ui/dialogs/message_box_base.h"
 #include "ui/dialogs/my_message_box.h"
 #include "ui/notices/loading_layer.h"
@@ -399,6 +400,46 @@ TEST_F(CampHudTest, AVisitorsNameKeepsClearOfThePageShortcuts) {
     for (const engine::Rect& shortcut : shortcuts) {
         const engine::Size shared = visitor.getPlateBox().intersection(shortcut).size;
         EXPECT_TRUE(shared.width <= 0 || shared.height <= 0);
+    }
+}
+
+SCREEN_TEST(CampHud, AVisitorAtTheWindowsEdgeKeepsHisNameWhole) {
+    logIn(game);
+    openCamp(game, CampPage::kArmy);
+    const float width = game.scene()->getContentSize().width;
+    const auto& walkers = campLayer().getCampNeighbor()->getWalkers();
+    ASSERT_GE(walkers.size(), 2u);
+    for (const auto& walker : walkers) walker->getUnit()->setVisible(false);
+    auto& left = static_cast<NeighborUnit&>(*walkers[0]->getUnit());
+    auto& right = static_cast<NeighborUnit&>(*walkers[1]->getUnit());
+
+    // Each stands with his head a few points inside an edge, up the road, where his plate is
+    // clear of the buttons at the sides.
+    const engine::Vec2 road = campGround().getPage(CampPage::kArmy)->pointAt(0.5f, 0.2f);
+    const auto standAt = [&](NeighborUnit& visitor, float windowX) {
+        visitor.setVisible(true);
+        visitor.setPostion(road);
+        game.runFrames(1);
+        const float headX = visitor.getSkeleton()->convertToWorldSpace({0, 0}).x;
+        visitor.setPostion(road + engine::Vec2(windowX - headX, 0));
+    };
+    standAt(left, 24);
+    standAt(right, width - 24);
+    game.runFrames(1);
+    game.screenshot("camp/visitors_at_the_edges");
+
+    for (NeighborUnit* visitor : {&left, &right}) {
+        ASSERT_TRUE(visitor->getNamePlate()->isVisible());
+        const engine::Rect plate = visitor->getPlateBox();
+        EXPECT_GE(plate.minX(), 0);
+        EXPECT_LE(plate.maxX(), width);
+        // The arrow still points at his head, from under the plate.
+        const engine::Node* arrow = getNamePlateArrow(*visitor->getNamePlate());
+        const float arrowX = arrow->getWorldBoundingBox().center().x;
+        const float headX = visitor->getSkeleton()->convertToWorldSpace({0, 0}).x;
+        EXPECT_NEAR(arrowX, headX, 1);
+        EXPECT_GT(arrow->getWorldBoundingBox().minX(), plate.minX());
+        EXPECT_LT(arrow->getWorldBoundingBox().maxX(), plate.maxX());
     }
 }
 

@@ -25,9 +25,11 @@ public:
 
 private:
     void addNamePlate(const NeighborData& neighbor);
+    void keepPlateInWindow();
 
     std::string signature_;
     engine::Node* plate_ = nullptr;
+    engine::Node* arrow_ = nullptr;
     int plateLift_ = 0;
 };
 
