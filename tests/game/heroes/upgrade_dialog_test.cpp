@@ -66,6 +66,28 @@ SCREEN_TEST(UpgradeDialog, ComposesNineRubiesToTheTop) {
     EXPECT_EQ(finished, 1);
 }
 
+// The owner shows the bag and the purse again when it hears the end of the work.
+SCREEN_TEST(UpgradeDialog, AComposedGemsBoxLeftByTheBackKeyStillEndsTheWork) {
+    logIn(game);
+    game.showEmptyScene();
+    const ItemPtr rubies = player().getBackpackData()->findItemByType(kHeartRuby);
+    const int coins = player().getCoin();
+    int finished = 0;
+
+    GemOperationHelper::getInstance()->composeGem(
+        rubies, false, Callback<void(BoxResult)>::unbound([&finished](BoxResult) { ++finished; }));
+    auto* dialog = game.waitFor<ItemUpdateDlg>();
+    game.wait(0.5f);
+    game.tap(dialog->getButtonOk());
+    game.waitFor<CompleteIdentifyMessageBox>();
+    game.waitUntilGone<ItemUpdateDlg>();
+    ASSERT_LT(player().getCoin(), coins);
+    game.wait(0.5f);
+    game.backKey();
+    game.waitUntilGone<CompleteIdentifyMessageBox>();
+    EXPECT_EQ(finished, 1);
+}
+
 SCREEN_TEST(UpgradeDialog, RaisesThePieceLevelByLevelAndAnswersOnceWhenClosed) {
     logIn(game);
     game.showEmptyScene();

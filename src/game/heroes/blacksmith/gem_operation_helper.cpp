@@ -91,8 +91,10 @@ void GemOperationHelper::confirmComposeGemCallback(BoxResult result) {
                                             produced_);
 }
 
-void GemOperationHelper::fetchComposedGemCallback(BoxResult result) {
-    if (result == BoxResult::Ok) finish();
+void GemOperationHelper::fetchComposedGemCallback(BoxResult) {
+    // The gems were composed and paid for before the box opened, so the back key, which answers
+    // the box as closed, still has the owner show the bag and the purse as they are now.
+    finish();
 }
 
 // Setting
