@@ -15,6 +15,7 @@
 #include "game/items/equipment/item_equip.h"
 #include "game/player/model/data_manager.h"
 #include "game/player/model/packs/back_pack_data.h"
+#include "game/player/model/packs/identify_pack_data.h"
 #include "support/player_login.h"
 #include "support/screen_test.h"
 #include "ui/dialogs/my_message_box.h"
@@ -194,6 +195,31 @@ TEST(BlacksmithPickUp, AnAnswerItCannotUseLeavesTheSlotAndNoWait) {
         game.backKey();
         game.waitUntilGone<MyMessageBox>();
     }
+}
+
+TEST(BlacksmithPickUp, MaterialsThatDidNotFitReachTheBagWhenTheBackKeyClosesTheBox) {
+    GameDriver game;
+    IdentifyDialog& dialog = meltedAndWaiting(game);
+    ASSERT_FALSE(player().getBackpackData()->hasRemainItems());
+    const ItemPtr piece = player().getIdentifypackData()->getItem(0);
+    ASSERT_TRUE(piece);
+    game.network().reply(
+        NetParams::kEnsureDismantle,
+        Json::Value(JsonUtil::object(
+            {{"ack_code", 77},
+             {"equip_guid", piece->guid},
+             {"add_material", 3},
+             {"remain_items",
+              JsonUtil::object(
+                  {{"left_over", JsonUtil::object({{"item_type", 1902}, {"count", 3}})}})}})));
+
+    game.tap(dialog.getIdentifyingGrid()->getGridItem(0)->getSpeedUpButton());
+    game.waitFor<RecycleCompleteMessageBox>();
+    game.wait(0.5f);
+    game.backKey();
+    game.waitUntilGone<RecycleCompleteMessageBox>();
+    EXPECT_TRUE(dialog.getRemainItems().empty());
+    EXPECT_TRUE(player().getBackpackData()->hasRemainItems());
 }
 
 TEST(BlacksmithPickUp, APieceInNoSlotStillBringsItsMaterials) {

@@ -434,9 +434,9 @@ void IdentifyDialog::onComposePickedUp(const Reply& reply) {
         {this, [this, made](BoxResult result) { confirmCompleteCallback(result, made); }}, made);
 }
 
-void IdentifyDialog::confirmCompleteRecycleCallback(BoxResult result) {
-    if (result != BoxResult::Ok) return;
-
+void IdentifyDialog::confirmCompleteRecycleCallback(BoxResult) {
+    // The materials were picked up before the box opened, so the back key, which answers the box
+    // as closed, still shows them and hands over those that did not fit.
     reselect();
     refresh();
     updateDetailInfo();
