@@ -57,6 +57,7 @@ strings({
     "war_no_solider_lose": "Everybody came back alive.",
     "war_no_lose_simufight": "Nobody falls in a practice fight.",
     "no_war_lose": "No spoils this time.",
+    "mine_won_no_spoils": "The mine is yours now: collect what it yields.",
     "need_reforce_hero_solider": "Grow stronger, and try again",
     "strength_hero": "Equip your hero",
     "recruit_strong_solider": "Train better troops",

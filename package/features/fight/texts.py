@@ -7,7 +7,7 @@ strings({
     "war_quite": "Turn back before the battle begins?",
     "war_fight_quite": "Sound the retreat? Every troop on the field will be lost.",
     "bossdefence_bossTalk": "Rest easy. Nothing gets past me.",
-    "mine_monster_levelup": "The mine's monsters have grown stronger!",
+    "mine_monster_levelup": "The mine is yours! Its monsters guard it now, stronger than before.",
 })
 
 strings({

@@ -75,6 +75,31 @@ SCREEN_TEST(MineFight, AWonFightMakesTheMineThePlayersAndListsItsProducts) {
     waitForScene(game, SceneType::SetLayout);
 }
 
+/// A mine that only monsters held has nothing to carry off, but it is won all the same; and a
+/// mine's fight is not rated, so no row of unearned pumpkins stands over the figure.
+SCREEN_TEST(MineFight, AMineOfMonstersWonIsThePlayersWithoutPumpkins) {
+    logIn(game, {.patch = kSecondPet});
+    game.network().reply("LockMine", JsonUtil::object({{"code", 0}}));
+    game.network().reply("RobMineBattle", JsonUtil::parse(R"({"code": 0,
+        "products": {"main": [], "sub": []}})")
+                                              .value());
+
+    MineFightController& fight = attackTheMine(
+        game, R"({"id": 7, "mine_type": 21, "robbed_times": 1, "defender_formation_base_id": 10})");
+    startBattle(game, fight);
+    for (Unit* unit : fight.getEnemyArmy().getAliveUnits()) unit->toDead();
+    breakWall(game, fight.getEnemyArmy());
+
+    WarResultDialog& result = awaitResult(game);
+    ASSERT_TRUE(result.getResult().win);
+    EXPECT_TRUE(game.showsKey("mine_won_no_spoils"));
+    EXPECT_FALSE(game.showsKey("no_war_lose"));
+    for (const char* star : {"score1", "score2", "score3"}) {
+        EXPECT_TRUE(result.widget(star)->getChildren().empty()) << star;
+    }
+    game.screenshot("mines/fight_won_monsters");
+}
+
 TEST(MineFight, AResultReplyWithoutTotalsKeepsThePurse) {
     GameDriver game;
     logIn(game, {.patch = kSecondPet});

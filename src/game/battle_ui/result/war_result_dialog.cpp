@@ -104,7 +104,9 @@ void WarResultDialog::setContentBackground() {
 void WarResultDialog::addStars() {
     figure_ =
         std::make_unique<RenderHeadAnimItem>(*this, result_->win, result_->rate, !result_->noStar);
-    if (result_->noStar || result_->rate < 0) return;
+    // A mine is taken or not: its fight earns no pumpkins, and three dark ones would say it went
+    // badly.
+    if (result_->noStar || result_->rate < 0 || getControllerType() == ControllerType::Mine) return;
 
     for (const char* where : {"score1", "score2", "score3"}) addImage(where, image_ui_pumpkinempty);
     if (!result_->win) return;
@@ -135,10 +137,11 @@ void WarResultDialog::addRewards() {
 }
 
 void WarResultDialog::addRewardList() {
-    // A win may bring nothing, as a lesson's fight does: the panel says so instead of standing
-    // empty.
+    // A win may bring nothing, as a lesson's fight or a mine of monsters does: the panel says so
+    // instead of standing empty, and for a mine that it is the player's now.
     if (rewards_.empty()) {
-        addLabel("rewardlist", tr("no_war_lose"), 24);
+        const bool tookMine = result_->win && getControllerType() == ControllerType::Mine;
+        addLabel("rewardlist", tr(tookMine ? "mine_won_no_spoils" : "no_war_lose"), 24);
         return;
     }
 
