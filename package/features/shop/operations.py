@@ -1,11 +1,18 @@
 """The live operations."""
 
+import calendar
+
 from features.config._economy import DRAGON_CHEST, ROYAL_CHEST
 from features.shop._goods import (CORE_MATERIAL, HP_POTION, MATERIAL, MP_POTION, SLOT_COIN, SOLDIER_SOUL,
                                   SPELL_SOUL, coins, gems, legend, potion, scrolls, stock, troops, zeus)
 from kit.data import strings, table
 
 ALWAYS = {"begin_time": "2001-01-01 00:00:00", "end_time": "2037-12-31 23:59:59"}
+# The events run month by month, so that their countdowns read days, not years; before the first
+# month, or on a clock set back, they run all the same.
+MONTHLY = [*({"begin_time": f"{year}-{month:02}-01 00:00:00",
+              "end_time": f"{year}-{month:02}-{calendar.monthrange(year, month)[1]} 23:59:59"}
+             for year in range(2026, 2038) for month in range(1, 13)), ALWAYS]
 # Bonuses change the balance everywhere, so theirs is over. Give one ALWAYS to see it.
 PAST_FESTIVAL = {"begin_time": "2005-10-28 00:00:00", "end_time": "2005-11-01 23:59:59"}
 
@@ -60,7 +67,7 @@ BONUSES = {2: {"zeus": 20}, 3: {}, 5: {"price": -30, "speed_price": 0, "time": -
            16: {}, 17: {}, 18: {}}
 
 table("configs/operation.conf", {"ops": [
-    *({"id": kind, "type_id": kind, "priority": priority, "times": [ALWAYS], "attr": attr}
+    *({"id": kind, "type_id": kind, "priority": priority, "times": MONTHLY, "attr": attr}
       for kind, (priority, attr) in RUNNING.items()),
     *({"id": kind, "type_id": kind, "times": [PAST_FESTIVAL], "attr": attr} for kind, attr in BONUSES.items()),
 ]})
