@@ -91,8 +91,8 @@ strings({
     "Migration_Template": "Looks",
     "Migration_info": "Choose a worn piece on the hero, then \"Change looks\".",
     "Migration_info1": "Choose the look to borrow.",
-    "Migration_info2": "The piece keeps its level and attributes, and takes the look and name of "
-                       "the other. The other stays in your bag.",
+    "Migration_info2": "The piece keeps its name, level and attributes, and takes the look of the "
+                       "other. The other stays in your bag.",
     "Migration_restore": "Own look",
     **{f"equip_msg_{kind}_{n}": text for kind, lines in REMARKS.items()
        for n, text in enumerate(lines, start=1)},
