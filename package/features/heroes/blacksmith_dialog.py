@@ -36,7 +36,7 @@ strings({
     "pick_up": "Collect",
     "free_try": "Free trial",
     "identify_cancel": "Stop the work",
-    "notify_for_cancel_identify": "Stop this work? What it cost comes back to you.",
+    "notify_for_cancel_identify": "Stop this work? 70% of what it cost comes back to you.",
     "no_slot_for_cancel": "Your bag is full. Make room first.",
     "unlocker": "More room",
     "unlock_identify_grid_need_zeus": "Open %d more work slot for %d diamonds?",
