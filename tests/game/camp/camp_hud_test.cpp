@@ -15,6 +15,8 @@
 #include "game/camp/neighbours/camp_neighbor.h"
 #include "game/camp/neighbours/neighbor_unit.h"
 #include "game/camp/tents/camp_army.h"
+#include "game/heroes/blacksmith/item_update_dlg.h"
+#include "game/hud/my_item_ui.h"
 #include "game/hud/request_union_solider_dialog.h"
 #include "game/hud/resources_ui.h"
 #include "game/hud/unit_info_popup.h"
@@ -25,6 +27,7 @@
 #include "game/player/model/data_manager.h"
 #include "game/player/model/local_server.h"
 #include "game/player/settings/new_settings_dialog.h"
+#include "game/social/rankings/player_info_dialog.h"
 #include "support/screen_test.h"
 #include "ui/badges/player_name.h"
 #include "ui/dialogs/message_box_base.h"
@@ -199,6 +202,27 @@ TEST_F(CampHudTest, GivesWayToTheDefenceAndStaysAwayWhenToldTo) {
     EventUtil::postEvent(MyProtocal::Msg_CampFadeInUI);
     EXPECT_FALSE(hud.isShown());
     EventUtil::postEvent(MyProtocal::Msg_CampFadeInUI);
+    EXPECT_TRUE(hud.isShown());
+}
+
+/// A piece raised in the hero's dialog refreshes the open dialogs' purses with the event that also
+/// tells of the chat's closing: the HUD stays under the dialog until it closes.
+TEST_F(CampHudTest, StaysAwayWhileADialogIsOpenAfterAnUpgradeInIt) {
+    CampUI& hud = openCamp(game);
+    hud.startPlayerInfo();
+    auto* dialog = game.waitFor<PlayerInfoDialog>();
+    game.wait(1);
+    ASSERT_FALSE(hud.isShown());
+
+    game.tap(game.findAll<MyItemUI>(dialog).front());
+    game.tapKey("update");
+    game.tap(game.waitFor<ItemUpdateDlg>()->getButtonOk());
+    game.waitForRequest("CommitEvaluationOps");
+    EXPECT_FALSE(hud.isShown());
+
+    game.backKey();
+    game.backKey();
+    game.waitUntilGone<PlayerInfoDialog>();
     EXPECT_TRUE(hud.isShown());
 }
 

@@ -20,6 +20,7 @@
 #include "game/camp/scene/camp_layer.h"
 #include "game/camp/scene/camp_scene.h"
 #include "game/fight/formation/set_layout_controller.h"
+#include "game/hud/my_camp_dialog.h"
 #include "game/hud/resources_ui.h"
 #include "game/player/model/data_manager.h"
 #include "game/social/chat/chat_dailog.h"
@@ -295,6 +296,10 @@ void CampUI::turnCampPage(int page) {
 }
 
 void CampUI::afterChatDialog() {
+    // The chat's closing shares its event with the dialogs' purse refresh, as after an upgrade:
+    // while a camp dialog is still open, what it hides stays away.
+    if (MyCampDialog::CURRENTSHOWCOUNT > 0) return;
+
     if (!isMine_ && curPage_ == CampPage::kDefence) return hideForDefence();
 
     toggleButtons_->getCurPage() >= 0 ? toggleButtons_->show() : toggleButtons_->hideNow();
