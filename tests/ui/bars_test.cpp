@@ -217,5 +217,41 @@ SCREEN_TEST(Gallery, BarsBadgesAndButtons) {
     game.screenshot("ui/bars_and_badges");
 }
 
+/// The item's title and subtitle share a line while they fit in it; a name too long for a narrow
+/// panel puts the subtitle under it, both whole.
+TEST(Descriptions, ASubtitleWithoutRoomBesideTheTitleGoesUnderIt) {
+    GameDriver game;
+    Stage* stage = Stage::open(game);
+    // In the item's own space.
+    const auto bounds = [&](const std::string& text) {
+        return game.waitForText(text)->getBoundingBox();
+    };
+
+    stage->put(create<DescrPanel>(Size(600, 120)), 40, 400)
+        ->showDescr("Oak Staff", "Level 4", "Blade", "Cut from the oldest tree.", ccClorYellow);
+    EXPECT_NEAR(bounds("Level 4   Blade").center().y, bounds("Oak Staff").center().y, 1);
+
+    stage->put(create<DescrPanel>(Size(290, 200)), 40, 100)
+        ->showDescr("Very Hearty Cobalt Crown", "Level 12", "Element", "Defence +10", ccClorYellow);
+    const Node* item = game.waitForText("Very Hearty Cobalt Crown")->getParent();
+    const Rect title = bounds("Very Hearty Cobalt Crown");
+    const Rect subtitle = bounds("Level 12   Element");
+    EXPECT_LE(subtitle.maxX(), item->getWidth());
+    EXPECT_LE(subtitle.maxY(), title.minY());
+    EXPECT_LE(bounds("Defence +10").maxY(), subtitle.minY());
+    EXPECT_LE(title.maxY(), item->getHeight());
+
+    // A name too long for the whole line wraps.
+    stage->put(create<DescrPanel>(Size(290, 200)), 400, 100)
+        ->showDescr("Supremely Commanding Crimson Sabatons", "Level 30", "Metal", "Defence +40",
+                    ccClorYellow);
+    const auto* longName =
+        static_cast<const TtfLabel*>(game.waitForText("Supremely Commanding Crimson Sabatons"));
+    EXPECT_LE(longName->getBoundingBox().maxX(), longName->getParent()->getWidth());
+    EXPECT_GT(longName->getLineCount(), 1);
+    EXPECT_LE(bounds("Level 30   Metal").maxY(), longName->getBoundingBox().minY());
+    game.screenshot("ui/description_narrow");
+}
+
 }  // namespace
 }  // namespace vh::test

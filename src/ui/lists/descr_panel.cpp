@@ -25,6 +25,7 @@ bool DescrItem::init(Size size) {
     body_ = MyLabel::create("", ccFontName, 20, {size.width, 0}, TextAlignment::Left);
     body_->setColor(ccClorBlack);
 
+    title_->setAlignment(TextAlignment::Left);
     for (TtfLabel* label : {title_.get(), subtitle_.get(), body_.get()}) {
         label->setAnchorPoint(Anchor::kBottomLeft);
         addChild(label);
@@ -34,13 +35,25 @@ bool DescrItem::init(Size size) {
 
 void DescrItem::showDescr(const std::string& title, const std::string& left,
                           const std::string& right, const std::string& body, Color3 color) {
+    title_->setDimensions({});
     title_->setString(title);
+    // A name wider than the whole item wraps rather than being cut.
+    if (title_->getWidth() > getWidth()) title_->setDimensions({getWidth(), 0});
     title_->setColor(color);
     subtitle_->setString(left + "   " + right);
     body_->setString(body);
 
     const Vec2 besideTitle(title_->getWidth() + kSubtitleGap,
                            (title_->getHeight() - subtitle_->getHeight()) / 2);
+    // A long name in a narrow panel leaves no room beside it: the subtitle goes under it then.
+    if (besideTitle.x + subtitle_->getWidth() > getWidth()) {
+        subtitle_->setPosition(0, body_->getHeight());
+        title_->setPosition(0, body_->getHeight() + subtitle_->getHeight());
+        setContentSize(
+            {getWidth(), title_->getHeight() + subtitle_->getHeight() + body_->getHeight()});
+        return;
+    }
+
     title_->setPosition(0, body_->getHeight());
     subtitle_->setPosition(title_->getPosition() + besideTitle);
     setContentSize({getWidth(), title_->getHeight() + body_->getHeight()});
