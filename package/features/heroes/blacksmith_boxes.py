@@ -28,10 +28,11 @@ shared(
            space(10), area("Icon", 110, 110), space(24), area("text", 480, 64), ok_button(),
            gap=8, title="titile"),
 
-    dialog("ms_identify_choose_gem", 850, 560,
+    # The panel is wide enough for a worn piece's long name.
+    dialog("ms_identify_choose_gem", 910, 560,
            row(area("content", 460, 336),
-               column(area("name", 310, 0), area("describe", 310, 0), area("Icon", 310, 0),
-                      area("buttonPanel", 310, 336)), gap=12),
+               column(area("name", 370, 0), area("describe", 370, 0), area("Icon", 370, 0),
+                      area("buttonPanel", 370, 336)), gap=12),
            ok_button(), gap=6, title="titile", extras=(area("cancel", 60, 60).at("top-right"),)),
 )
 
