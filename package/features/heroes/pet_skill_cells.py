@@ -2,7 +2,8 @@
 
 from kit.data import strings
 
+# Short: the bag's row draws the cells small.
 strings({
-    "unlock_pet_first": "Pet needed",
-    "can_not_unlock_pet_lv_not_enough": "Pet too young",
+    "unlock_pet_first": "No pet",
+    "can_not_unlock_pet_lv_not_enough": "Too young",
 })

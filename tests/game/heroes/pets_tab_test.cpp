@@ -1,3 +1,5 @@
+#include <set>
+
 #include "assets/skeleton/skeleton.h"
 #include "assets/strings/localized_string.h"
 #include "core/net_params.h"
@@ -36,6 +38,34 @@ PetsTabItem& openPets(GameDriver& game) {
     dialog->showTab(BackpackDialog::kPetsTab);
     game.wait(0.5f);
     return *dialog->getPetsTab();
+}
+
+/// The bag draws the skill cells at about half their size; their captions stay readable, on their
+/// plates.
+TEST(PetsTab, SkillCaptionsKeepAReadableSize) {
+    GameDriver game;
+    logIn(game);
+    PetsTabItem& tab = openPets(game);
+    game.waitUntil([] { return pets().isPetOwned(kCinder); }, "the second pet");
+    game.wait(0.5f);
+
+    const std::set<std::string> captions = {tr("can_update"), tr("can_unlock"),
+                                            tr("can_not_unlock_pet_lv_not_enough")};
+    int seen = 0;
+    for (int index = 0; index < 8; ++index) {
+        for (const TtfLabel* label : game.findAll<TtfLabel>(tab.getSpellItem(index))) {
+            if (!captions.contains(label->getString())) continue;
+
+            float size = label->getFontSize();
+            for (const Node* node = label; node; node = node->getParent())
+                size *= node->getScaleY();
+            EXPECT_GE(size, 10) << label->getString();
+            const Node& plate = *label->getParent();
+            EXPECT_LE(label->getBoundingBox().size.width, plate.getWidth()) << label->getString();
+            ++seen;
+        }
+    }
+    EXPECT_GE(seen, 3);
 }
 
 SCREEN_TEST(PetsTab, OpeningGetsTheEarnedPetAndATapTakesOneAlong) {

@@ -32,6 +32,8 @@ constexpr int kGrades = 5;
 constexpr float kFigureScale = 2.0f / 3;
 constexpr float kCellScale = 0.95f;
 constexpr float kRowScale = 1.05f;
+/// On the screen, at most: a longer caption is drawn smaller to fit its plate.
+constexpr float kSkillCaptionSize = 12;
 constexpr float kRowGap = 10;
 /// A touch that moves further than this in one step scrolls the grid.
 constexpr float kTapSlop = 10;
@@ -228,6 +230,8 @@ bool PetsTabItem::init(BackpackDialog* dialog) {
         Node* spot = widget(HString::format("spell%d", static_cast<int>(slot)));
         UIHelper::addNodeToCenter(spot, cell, 0, false);
         UIHelper::setScaleAsWidagetWidth(spot, cell);
+        // The row draws the cells at about half their size: their captions keep a readable size.
+        cell->setTitleFontSize(kSkillCaptionSize / cell->getScale());
         getInputLayerGroup()->addInputLayer(cell->getInputLayer());
         skills_[slot] = cell;
     }

@@ -197,6 +197,11 @@ void BaseSpellItem::setTitle(const std::string& text) {
     UIHelper::shrinkToFit(title_, {room.width - kTitleInset, room.height});
 }
 
+void BaseSpellItem::setTitleFontSize(float size) {
+    title_->setFontSize(size);
+    setTitle(title_->getString());
+}
+
 void BaseSpellItem::setUpdateState(const std::string& text, const std::string& levelText) {
     showOnly({icon_, titlePlate_, title_});
     setTitle(text);

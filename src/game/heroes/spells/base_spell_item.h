@@ -44,6 +44,9 @@ public:
     virtual void setFocusState();
     virtual void setIdelState();
     virtual void setContentIcon(const ImageData& image);
+    /// For a cell drawn much smaller than its layout: the caption's own size, before it is fitted
+    /// to its plate.
+    void setTitleFontSize(float size);
 
     bool getIsLocked() const { return locked_; }
     bool getIsFocus() const { return focus_; }
