@@ -82,7 +82,7 @@ strings({
 })
 
 MINES = (("Bone pit", "pet food"), ("Silver mine", "coins"), ("Crystal mine", "crystals"),
-         ("Old battlefield", "fragments"), ("Potion spring", "potions"), ("Gem mine", "gems"))
+         ("Battlefield", "fragments"), ("Potion spring", "potions"), ("Gem mine", "gems"))
 for kind, (name, product) in enumerate(MINES):
     strings({f"mine_type_{kind}": name,
              f"mine_type_{kind}_des": f"A pet that holds this site gathers {product} until it runs "

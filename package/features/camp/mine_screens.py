@@ -4,7 +4,7 @@ from kit.art import frames
 from kit.builder import backed, document, text
 from kit.colors import PARCHMENT, WOOD
 from kit.data import strings
-from kit.layout import area, column, dialog, row, shared
+from kit.layout import area, column, dialog, row, shared, space
 from kit.painters import board
 
 frames({"ui_mine_stump": board(61, 41, WOOD, 14),
@@ -19,11 +19,12 @@ document("auto_datas/dialog/dg_mine_res_pop.json", backed(
            row(area("reward_panel", 380, 36, area("reward_panel2", 190, 36).at("left")), height=36),
            name="enemy_view", width=380, height=160, gap=4)))
 
-# The board that stands before each site.
+# The board that stands before each site, wide enough for the level, owner and kind of most. The
+# mine's rock stands over its left end, which the time keeps clear of.
 document("auto_datas/widget/wg_stump_board.json", backed(
-    None, "ui_mine_stump", 236, 84,
-    column(area("label_panel", 220, 30),
-           row(area("time_panel", 124, 30), area("main_produ_panel", 84, 30), gap=8),
+    None, "ui_mine_stump", 270, 84,
+    column(area("label_panel", 254, 30),
+           row(space(26), area("time_panel", 124, 30), area("main_produ_panel", 84, 30), gap=8),
            gap=4, pad=(8, 8))))
 
 shared(dialog(
