@@ -13,6 +13,7 @@
 namespace vh {
 namespace {
 
+// A quality has one colour on every board, though purple is dark on the brown ones.
 constexpr engine::Color3 kQualityColors[] = {
     {249, 242, 191}, {139, 195, 30}, {71, 191, 252}, {236, 187, 101}, {115, 59, 194}, {255, 0, 74},
 };

@@ -19,6 +19,7 @@ struct LengendOutfitConfig;
 /// One bonus of a suit: what a number of worn parts adds, lit once that many are the player's.
 class LegendEquipInfoItem : public MyWidgetLayer {
 public:
+    /// Dim on the dark board, and meant to be: the bonus is not the player's yet.
     static constexpr engine::Color3 kUnreachedColor{125, 98, 87};
 
     static LegendEquipInfoItem* create(float width) {
