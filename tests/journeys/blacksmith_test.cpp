@@ -116,13 +116,18 @@ void identifyAndCancel(GameDriver& game, IdentifyDialog& dialog) {
         return piece.color == item_color::kPurple && piece.typeId == item_id::kWeapon;
     });
     confirmBox(game);
-    EXPECT_EQ(nextOperation(game)["op"], 0);
+    const Json::Value started = nextOperation(game);
+    EXPECT_EQ(started["op"], 0);
+    const int cost = started["cost_money"].asInt();
 
+    // The question says how much of the price comes back, and that much does.
     game.tap(slot(game, dialog, 0).getCancelButton());
+    EXPECT_TRUE(game.showsTextContaining("70%", &waitForOpen<MessageBoxBase>(game)));
     confirmBox(game);
     const Json::Value cancelled = nextOperation(game);
     EXPECT_EQ(cancelled["op"], 1);
     EXPECT_EQ(cancelled["add_money"], 380);
+    EXPECT_EQ(cancelled["add_money"], static_cast<int>(cost * 0.7f + 0.0019f));
     EXPECT_FALSE(smith().isIdentifying());
 }
 
