@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "assets/skeleton/skeleton.h"
 #include "game/heroes/blacksmith/legend_equip_info_msg_box.h"
 #include "game/heroes/blacksmith/legend_hero_bg.h"
@@ -12,9 +14,12 @@
 #include "game/shop/model/activities/activities_manager.h"
 #include "game/shop/model/activities/activity_base.h"
 #include "game/shop/model/daily_reward_data.h"
+#include "game/shop/model/operations/operation_config.h"
 #include "support/model_fixture.h"
 #include "support/player_login.h"
 #include "support/screen_test.h"
+#include "ui/widgets/image_number_pair.h"
+#include "ui/widgets/my_label.h"
 #include "ui/widgets/scale_button.h"
 #include "util/hstring.h"
 
@@ -326,6 +331,35 @@ SCREEN_TEST(Activities, TheTownCrierHasAPageOfItsOwn) {
     game.waitFor<DorvamoActivityWidget>();
     game.wait(1);
     game.screenshot("shop/activities_town_crier");
+}
+
+}  // namespace
+}  // namespace vh::test
+
+namespace vh::test {
+namespace {
+
+// An event that runs for years counts down in thousands of days, which tells the player nothing:
+// the sample's events end with the month, and the countdown on their pages says so.
+SCREEN_TEST(Activities, TheRunningEventsCountDownTheDaysOfTheMonth) {
+    logIn(game);
+    for (const OperateType type :
+         {OperateType::AddedValueSales, OperateType::DailyReward, OperateType::PurchaseAccum,
+          OperateType::ConsumeAccum, OperateType::PurchaseBox, OperateType::DailyRewardLoop,
+          OperateType::DailyAccum, OperateType::UpgradeMap, OperateType::UpgradeLevel}) {
+        const OperateBase* running = OperationConfig::sharedConfigs().queryCurrentOpByType(type);
+        ASSERT_TRUE(running) << static_cast<int>(type);
+        EXPECT_LE(running->getRemainTime(), 31 * 24 * 3600) << static_cast<int>(type);
+    }
+
+    auto* dialog = openDialog<AllActivitiesDialog>();
+    game.wait(1);
+    showActivity(game, *dialog, ActivityType::ConsumeAccum);
+    auto* page = game.waitFor<PurchaseAccumWidget>();
+    const ImageNumberPair* countdown = game.find<ImageNumberPair>(page->widget("time"));
+    ASSERT_TRUE(countdown);
+    const std::string left = countdown->getNumber()->getString();
+    EXPECT_THAT(left, testing::MatchesRegex("[0-9]{1,2}D[0-9]+H")) << left;
 }
 
 }  // namespace
