@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "game/heroes/backpack/backpack_dialog.h"
 #include "game/heroes/equipment/hero_equip_dialog.h"
 #include "game/heroes/spells/hero_spell_dialog.h"
 #include "game/hud/resources_bar.h"
@@ -156,7 +157,8 @@ SCREEN_TEST(Shop, WhatIsBoughtOverTheHerosDialogsShowsInTheirPurse) {
     // camp then opens over them.
     const std::vector<std::pair<std::string, std::function<MyCampDialog*()>>> dialogs{
         {"spells", [] { return openDialog<HeroSpellDialog>(); }},
-        {"equipment", [] { return openDialog<HeroEquipDialog>(); }}};
+        {"equipment", [] { return openDialog<HeroEquipDialog>(); }},
+        {"bag", [] { return openDialog<BackpackDialog>(false); }}};
     for (const auto& [name, open] : dialogs) {
         SCOPED_TRACE(name);
         game.network().forgetRequests();

@@ -121,6 +121,10 @@ bool BackpackDialog::init(bool arrangeOpen) {
     EventUtil::addListener(this, &BackpackDialog::onMsg_ItemReset, MyProtocal::Msg_ItemResetFresh);
     // The legend box's way to the shop closes the bag first, as its close button would.
     EventUtil::addListener(this, &BackpackDialog::closeCallback, MyProtocal::kCloseBackpackDialog);
+    // Coins bought in the shop over the bag tell of themselves only by "sync_data", and the bag's
+    // own bar shows them too.
+    EventUtil::addListener(
+        this, [this] { MyCampDialog::syncData(); }, MyProtocal::Msg_SyncData);
     scheduleUpdate();
     return true;
 }
