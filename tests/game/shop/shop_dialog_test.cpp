@@ -17,6 +17,7 @@
 #include "game/shop/goods/shop_normal_item.h"
 #include "game/shop/refreshed/refreshed_shop_dialog.h"
 #include "game/shop/shop_steps.h"
+#include "game/shop/value_sales/added_value_sales_dialog.h"
 #include "game/shop/zeus/shop_zeus_grid.h"
 #include "game/shop/zeus/shop_zeus_item.h"
 #include "support/player_login.h"
@@ -151,18 +152,24 @@ void buyCoins(GameDriver& game, ShopDialog& shop) {
     game.waitForRequest("ExchangeMoney");
 }
 
-SCREEN_TEST(Shop, WhatIsBoughtOverTheHerosDialogsShowsInTheirPurse) {
+SCREEN_TEST(Shop, WhatIsBoughtOverADialogThatStaysOpenShowsInItsPurse) {
     logIn(game, {.patch = R"({"player_info": {"zeus": 200, "money": 0}})"});
     // These dialogs stay open when a price that is short sends the player to the shop, which the
     // camp then opens over them.
     const std::vector<std::pair<std::string, std::function<MyCampDialog*()>>> dialogs{
         {"spells", [] { return openDialog<HeroSpellDialog>(); }},
         {"equipment", [] { return openDialog<HeroEquipDialog>(); }},
-        {"bag", [] { return openDialog<BackpackDialog>(false); }}};
+        {"bag", [] { return openDialog<BackpackDialog>(false); }},
+        {"value sales", [] {
+             AddedValueSalesDialog* sales = AddedValueSalesDialog::create();
+             sales->setData();
+             return openDialog(sales) ? sales : nullptr;
+         }}};
     for (const auto& [name, open] : dialogs) {
         SCOPED_TRACE(name);
         game.network().forgetRequests();
         MyCampDialog* dialog = open();
+        ASSERT_NE(dialog, nullptr);
         game.waitUntil([dialog] { return dialog->getState() == MyWidgetLayer::State::Normal; });
 
         ShopDialog* shop =

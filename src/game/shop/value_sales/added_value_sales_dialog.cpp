@@ -59,6 +59,7 @@ bool AddedValueSalesDialog::isHaveAddedSalesActivity() {
 
 AddedValueSalesDialog::~AddedValueSalesDialog() {
     EventUtil::removeListener(this, StoreManager::kAddedValueEvent);
+    EventUtil::removeListener(this, MyProtocal::Msg_SyncData);
 }
 
 WidgetLayout* AddedValueSalesDialog::createRootWidget() {
@@ -73,6 +74,10 @@ bool AddedValueSalesDialog::init() {
     if (!MyMapDialog::init()) return false;
     EventUtil::addListener(this, &AddedValueSalesDialog::onReflashResource,
                            StoreManager::kAddedValueEvent);
+    // Coins bought in the shop over the sales tell of themselves only by "sync_data", and the
+    // dialog's own bar shows them too.
+    EventUtil::addListener(this, &AddedValueSalesDialog::onReflashResource,
+                           MyProtocal::Msg_SyncData);
 
     Node* content = widget("content");
     scrollView_ = CustomScrollView::create(content->getContentSize());
