@@ -34,6 +34,7 @@
 #include "ui/bars/progress_bar.h"
 #include "ui/dialogs/message_box_base.h"
 #include "ui/dialogs/open_dialog.h"
+#include "ui/layout/widget_json_storage.h"
 #include "ui/notices/loading_layer.h"
 #include "ui/widgets/image_number_pair.h"
 #include "ui/widgets/my_label.h"
@@ -731,6 +732,27 @@ TEST_F(ChatScreens, ATapOnALeagueSkillsCallOpensOneSpeedUp) {
     game.tap(call->getButton());
     game.waitForKey("speedup_once_every_day");
     EXPECT_TRUE(game.findAll<LeagueSpellSpeedupDialog>().empty());
+}
+
+TEST_F(ChatScreens, BothListsShowTheirRowsInsideTheRimOfTheirBoard) {
+    ChatDailog* dialog = open();
+    // The board's outline and its rounded corners at the sides and the bottom stay clear of
+    // whatever a row draws.
+    constexpr float kRim = 4;
+    for (ChatTabItem* tab : {static_cast<ChatTabItem*>(dialog->getLeagueTab()),
+                             static_cast<ChatTabItem*>(dialog->getWorldTab())}) {
+        const WidgetLayout* area = tab->widget("Messagelist");
+        const engine::Rect board = area->getWorldBoundingBox();
+        const engine::Rect rows = tab->getList().getListView()->getWorldBoundingBox();
+        // The world's tab may stand smaller while it waits behind the league's.
+        const float scale = board.size.width / area->getWidth();
+        EXPECT_GE(rows.minX(), board.minX() + kRim * scale);
+        EXPECT_LE(rows.maxX(), board.maxX() - kRim * scale);
+        EXPECT_GE(rows.minY(), board.minY() + kRim * scale);
+        EXPECT_GE(rows.size.width / scale,
+                  WidgetJsonStorage::shareLayoutStorage()->getWidgetSize("new_chat_message").width)
+            << "a row is whole across";
+    }
 }
 
 TEST_F(ChatScreens, ALeagueSkillsCallShowsItsPartsApartWithinItsRow) {

@@ -39,12 +39,19 @@ constexpr float kInputSize = 20;
 constexpr float kInputHeight = 40;
 constexpr int kMaxLineLength = 256;
 constexpr float kBannerScale = 0.8f;
+// The list keeps inside the rim of its board at the sides and the bottom, which its rows would
+// otherwise cover; its top stays where the donation pop-up looks for the rows.
+constexpr float kListRim = 6;
 /// "WorldChat" ends the wait with this code.
 constexpr int kWaitBought = 80;
 constexpr int kWaitSeconds = 35;
 
 void showCountdown(MyLabel& label, float seconds) {
     label.setString(convertTime2String(static_cast<int>(seconds)));
+}
+
+Size listSize(const Node& area) {
+    return {area.getWidth() - 2 * kListRim, area.getHeight() - kListRim};
 }
 
 }  // namespace
@@ -56,8 +63,7 @@ bool ChatTabItem::init(ChatDailog* dialog) {
     if (!MyWidgetLayer::init()) return false;
 
     setRootLayout("new_coalition_chat");
-    build(dialog,
-          std::make_unique<ChatMessageList>(dialog, widget("Messagelist")->getContentSize()));
+    build(dialog, std::make_unique<ChatMessageList>(dialog, listSize(*widget("Messagelist"))));
     place("InputIconArea", LeagueBanner::create(leagues().getMyLeague().banner))
         ->setScale(kBannerScale);
     addButton("InputIconArea", ScaleButton::create(image_ui_talk),
@@ -94,7 +100,7 @@ void ChatTabItem::build(ChatDailog* dialog, std::unique_ptr<ChatMessageList> lis
 
     list_ = std::move(list);
     GridView* view = list_->getListView();
-    view->setPosition(-2, 0);
+    view->setPosition(kListRim, kListRim);
     widget("Messagelist")->addChild(view);
     getInputLayerGroup()->addInputLayer(list_->getInputLayer());
     list_->reload();
@@ -161,8 +167,7 @@ bool ChatTabWorldItem::init(ChatDailog* dialog) {
     if (!MyWidgetLayer::init()) return false;
 
     setRootLayout("new_coalition_chat");
-    build(dialog,
-          std::make_unique<WorldChatMessageList>(dialog, widget("Messagelist")->getContentSize()));
+    build(dialog, std::make_unique<WorldChatMessageList>(dialog, listSize(*widget("Messagelist"))));
     place("InputIconArea", ResourceDataHelper::createSpirte(image_ic_world_chat));
     sideButton_ = addButton("DonateButton", ScaleButton::create(image_sandclock_tiny),
                             {this, &ChatTabWorldItem::askOpenLimitChatBtnCallback});
