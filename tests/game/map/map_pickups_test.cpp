@@ -1,3 +1,4 @@
+#include "game/hud/resources_bar.h"
 #include "game/items/kinds/usable_items.h"
 #include "game/map/board/map_loader.h"
 #include "game/map/cards/card_dialog.h"
@@ -11,6 +12,7 @@
 #include "game/map_ui/missions/map_task_result.h"
 #include "game/map_ui/objects/pickup_dialog.h"
 #include "game/shop/model/shop_hooks.h"
+#include "game/shop/shop_steps.h"
 #include "support/local_server.h"
 #include "ui/dialogs/my_message_box.h"
 #include "util/json_util.h"
@@ -204,6 +206,29 @@ SCREEN_TEST(CardGame, CardsOpenInOrderAtRisingPricesUntilTheZeusRunOut) {
     EXPECT_EQ(purse().getZeus(), 2);
     EXPECT_EQ(bag().getUsedBagCount(), filled);
     EXPECT_EQ(bag().querryCountByType(type), held);
+}
+
+SCREEN_TEST(CardGame, CoinsBoughtInTheShopOverTheCardsShowInTheirPurse) {
+    visitMap(game, 5);
+    approach(game, entity(Kind::pickup_card));
+    CardDialog* dialog = game.waitFor<CardDialog>();
+    game.waitUntil([&] { return dialog->getPhase() == CardDialog::Phase::Showing; }, "the deal");
+
+    // As a card that the diamonds do not pay for opens it.
+    shopHooks().openZeusShop(CloseButtonDialog::kZOrder);
+    auto* shop = game.waitFor<ShopDialog>();
+    game.wait(1);
+    buyCoins(game, *shop);
+    shop->closeCallback();
+    game.waitUntilGone<ShopDialog>();
+
+    ResourcesBarNew* purse = dialog->getResourceBar();
+    game.waitUntil(
+        [&] {
+            return game.showsText(std::to_string(player().getCoin()), purse) &&
+                   game.showsText(std::to_string(player().getZeus()), purse);
+        },
+        "the cards' purse", 8);
 }
 
 TEST(CardGame, ABadDealOpensNoDialog) {

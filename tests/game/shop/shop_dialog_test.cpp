@@ -141,17 +141,6 @@ SCREEN_TEST(Shop, PremiumPacksAndCoins) {
     EXPECT_FALSE(player().isFirstBuyCoinUsedZeus(10));
 }
 
-/// Buys the 10-zeus coin pack in an open shop.
-void buyCoins(GameDriver& game, ShopDialog& shop) {
-    shop.setZeusTabOffsetToIndex(9);
-    game.tap(shop.getPurchaseButton());
-    game.tap(game.waitFor<ConsumeMessageBox>()->getButtonOk());
-    game.waitFor<BuySuccessMessageBox>();
-    game.wait(1);
-    game.tap(game.find<BuySuccessMessageBox>()->getButtonOk());
-    game.waitForRequest("ExchangeMoney");
-}
-
 SCREEN_TEST(Shop, WhatIsBoughtOverADialogThatStaysOpenShowsInItsPurse) {
     logIn(game, {.patch = R"({"player_info": {"zeus": 200, "money": 0}})"});
     // These dialogs stay open when a price that is short sends the player to the shop, which the

@@ -3,6 +3,10 @@
 #include "game/shop/dialog/shop_dialog.h"
 #include "game/shop/goods/shop_normal_grid.h"
 #include "game/shop/goods/shop_normal_item.h"
+#include "support/game_driver.h"
+#include "ui/dialogs/buy_success_message_box.h"
+#include "ui/dialogs/consume_boxes.h"
+#include "ui/widgets/rect_text_button.h"
 
 // Steps that the tests of the shop take.
 
@@ -15,6 +19,17 @@ inline ShopNormalItem* cellOf(ShopDialog& shop, int typeId) {
         if (goods[index]->typeId == typeId) return shop.getGoodsGrid()->ItemAtIndex(index);
     }
     return nullptr;
+}
+
+/// Buys the 10-zeus coin pack in an open shop.
+inline void buyCoins(GameDriver& game, ShopDialog& shop) {
+    shop.setZeusTabOffsetToIndex(9);
+    game.tap(shop.getPurchaseButton());
+    game.tap(game.waitFor<ConsumeMessageBox>()->getButtonOk());
+    game.waitFor<BuySuccessMessageBox>();
+    game.wait(1);
+    game.tap(game.find<BuySuccessMessageBox>()->getButtonOk());
+    game.waitForRequest("ExchangeMoney");
 }
 
 }  // namespace vh::test

@@ -4,6 +4,8 @@
 #include <numeric>
 
 #include "assets/strings/localized_string.h"
+#include "core/event_util.h"
+#include "core/my_protocal.h"
 #include "engine/input/touch.h"
 #include "game/guide/widgets/guide_pumkin_spine.h"
 #include "game/map/cards/card_item.h"
@@ -82,6 +84,9 @@ bool CardDialog::init() {
     board.addChild(mascot_, kMascotOrder);
 
     drawDealOrder();
+    // The shop that a card too dear opens, and the bag that a full one opens, stand over the
+    // cards, and what they change in the purse shows in the cards' own bar too.
+    EventUtil::addListener(this, &CardDialog::syncData, MyProtocal::Msg_SyncData);
     scheduleUpdate();
     return true;
 }
