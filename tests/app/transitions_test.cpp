@@ -2,15 +2,19 @@
 
 #include "assets/loading/resource_loader.h"
 #include "assets/skeleton/skeleton.h"
+#include "assets/strings/localized_string.h"
 #include "core/my_protocal.h"
 #include "core/scene/my_transition_scene.h"
 #include "core/scene/scene_manager.h"
 #include "core/shared_map_manager.h"
+#include "engine/scene/director.h"
+#include "engine/scene/layer.h"
 #include "engine/widgets/menu_item.h"
 #include "game/fight/model/war_info_data.h"
 #include "support/expected_error.h"
 #include "support/scene_stand_ins.h"
 #include "support/screen_test.h"
+#include "ui/dialogs/my_message_box.h"
 #include "ui/dialogs/network_err_box.h"
 #include "util/spara.h"
 
@@ -32,6 +36,62 @@ void startInCamp(GameDriver& game) {
 void waitForState(GameDriver& game, State state) {
     const MyTransitionScene* transition = game.waitFor<MyTransitionScene>();
     game.waitUntil([=] { return transition->getState() == state; }, "a transition's state");
+}
+
+/// Counts the fingers that land anywhere in the window.
+struct TouchCounter : engine::Layer {
+    bool init() {
+        setTouchEnabled(true);
+        return true;
+    }
+
+    bool onTouchBegan(const engine::Touch& /*touch*/) override {
+        ++landed;
+        return true;
+    }
+
+    int landed = 0;
+};
+
+TouchCounter* addTouchCounter(engine::Node* scene) {
+    auto* counter = engine::create<TouchCounter>();
+    scene->addChild(counter);
+    return counter;
+}
+
+TEST(Transitions, NoTouchReachesEitherSceneWhileOneRuns) {
+    GameDriver game;
+    startInCamp(game);
+    const engine::Vec2 corner{40, 40};
+
+    struct Change {
+        SceneType to;
+        TransitionType transition;
+    };
+    for (const auto& [to, transition] : {Change{SceneType::Map, TransitionType::Common},
+                                         {SceneType::Camp, TransitionType::AirShip},
+                                         {SceneType::Fight, TransitionType::Flash},
+                                         {SceneType::Camp, TransitionType::BattleSwitch}}) {
+        SCOPED_TRACE(static_cast<int>(transition));
+        blackboard().putValue(MyProtocal::kCount, 3);
+        const RefPtr<TouchCounter> old = addTouchCounter(engine::Director::get().getRunningScene());
+        runScene(to, transition);
+        const RefPtr<TouchCounter> incoming =
+            addTouchCounter(game.waitFor<MyTransitionScene>()->getNewScene());
+
+        // A box that comes up meanwhile is answered, as one that offers to try a request again.
+        auto* box = MyMessageBox::showConfirm(tr("network_title"), tr("network_retry"));
+        game.tap(box->getButtonOk());
+        game.waitUntilGone<MyMessageBox>();
+
+        while (game.find<MyTransitionScene>()) game.tap(corner);
+        EXPECT_EQ(old->landed, 0);
+        EXPECT_EQ(incoming->landed, 0);
+
+        waitForScene(game, to);
+        game.tap(corner);
+        EXPECT_EQ(incoming->landed, 1);
+    }
 }
 
 SCREEN_TEST(Transitions, EachCoversTheLoadingAndHandsOver) {

@@ -1,4 +1,5 @@
 #include "engine/scene/layer.h"
+#include "engine/scene/transition_scene.h"
 #include "engine/stage.h"
 
 namespace engine {
@@ -113,6 +114,30 @@ TEST_F(TouchTest, NoPressIsLeftHanging) {
     lift(kAnywhere);
     tap(kAnywhere);
     EXPECT_EQ(takeLog(), "layer:cancel");
+}
+
+TEST_F(TouchTest, WhileATransitionIsOnStageNeitherSceneTakesATouch) {
+    listen("old", true);
+    press(kAnywhere);
+
+    auto* incoming = create<Scene>();
+    incoming->addChild(create<Listener>(log, "new", true));
+    auto* transition = create<TransitionScene>(incoming);
+    director.replaceScene(transition);
+    step();
+    incoming->enter();
+    transition->addChild(create<Listener>(log, "box", false));
+    // As a box over the transition does, to be answered.
+    TouchDispatcher::get().setDispatchEvents(true);
+
+    lift(kAnywhere);
+    tap(kAnywhere);
+    EXPECT_EQ(takeLog(), "old old:cancel box");
+
+    transition->finish();
+    step();
+    tap(kAnywhere);
+    EXPECT_EQ(takeLog(), "new new:end");
 }
 
 }  // namespace

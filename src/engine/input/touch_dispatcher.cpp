@@ -6,6 +6,7 @@
 
 #include "engine/base/ref.h"
 #include "engine/scene/director.h"
+#include "engine/scene/transition_scene.h"
 
 namespace engine {
 namespace {
@@ -17,6 +18,16 @@ bool lifts(TouchPhase phase) {
 /// Handlers remove themselves in their callbacks; the counted ones must survive that.
 RefPtr<Ref> keepAlive(TouchHandler* handler) {
     return dynamic_cast<Ref*>(handler);
+}
+
+const Node* transitionOnStage() {
+    return dynamic_cast<const TransitionScene*>(Director::get().getRunningScene());
+}
+
+bool isNodeOf(const Node* scene, const TouchHandler* handler) {
+    const auto* node = dynamic_cast<const Node*>(handler);
+    while (node && node->getParent()) node = node->getParent();
+    return node && node == scene;
 }
 
 }  // namespace
@@ -104,8 +115,24 @@ Touches TouchDispatcher::track(TouchPhase phase, std::span<const SurfaceTouch> f
 }
 
 void TouchDispatcher::dispatch(TouchPhase phase, const Touches& touches) {
-    const Listeners listeners = listeners_;
+    Listeners listeners = listeners_;
 
+    // The scenes on either side of a transition take no touches: only what the transition holds
+    // itself does, such as a box over it. A finger that one of them had claimed lifts as cancelled.
+    if (const Node* transition = transitionOnStage()) {
+        Listeners offStage;
+        std::erase_if(listeners, [&](const auto& listener) {
+            if (!listener->handler || isNodeOf(transition, listener->handler.get())) return false;
+            offStage.push_back(listener);
+            return true;
+        });
+        if (lifts(phase)) deliver(offStage, TouchPhase::Cancelled, touches);
+    }
+    deliver(listeners, phase, touches);
+}
+
+void TouchDispatcher::deliver(const Listeners& listeners, TouchPhase phase,
+                              const Touches& touches) {
     Touches unswallowed;
     for (const Touch& touch : touches) {
         if (!dispatchOne(listeners, phase, touch)) unswallowed.push_back(touch);

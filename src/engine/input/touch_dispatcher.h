@@ -19,7 +19,8 @@ struct SurfaceTouch {
 };
 
 /// Hands touches to the handlers: lower priority first, the newest first among equals, and
-/// one-by-one handlers before all-at-once ones. Handlers may come and go during a dispatch.
+/// one-by-one handlers before all-at-once ones. Handlers may come and go during a dispatch. While a
+/// transition is on stage, only the handlers on it take touches, never those of either scene.
 class TouchDispatcher {
 public:
     static TouchDispatcher& get();
@@ -45,6 +46,7 @@ private:
 
     Touches track(TouchPhase phase, std::span<const SurfaceTouch> fingers);
     void dispatch(TouchPhase phase, const Touches& touches);
+    void deliver(const Listeners& listeners, TouchPhase phase, const Touches& touches);
     bool dispatchOne(const Listeners& listeners, TouchPhase phase, const Touch& touch);
     void dispatchSet(const Listeners& listeners, TouchPhase phase, const Touches& touches);
 
