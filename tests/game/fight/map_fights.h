@@ -74,9 +74,8 @@ inline void goToLeagueWar(int camp = kLeagueWarEnemyCamp) {
     startLeagueFight(camp);
 }
 
-/// The attack on the mine that `mine` describes, as the mines hand it over, until the army can
-/// be arranged.
-inline MineFightController& attackTheMine(GameDriver& game, const char* mine) {
+/// The attack on the mine that `mine` describes, as the mines hand it over.
+inline void startMineAttack(const char* mine, TransitionType transition = TransitionType::Direct) {
     MineDataManage& mines = *MineDataManage::sharedManager();
     mines.setMineDataByJson(1, JsonUtil::parse(mine).value());
     const auto data = mines.getMineDataByPage(1);
@@ -86,7 +85,12 @@ inline MineFightController& attackTheMine(GameDriver& game, const char* mine) {
     board.putValue(MyProtocal::kMineType, data->mineType);
     board.putValue(MyProtocal::kFightLayout, BattleLayouts{data->layout});
     board.putValue(MyProtocal::kFightType, FightingType::Mine);
-    SceneManager::sharedManager()->runScene(SceneType::Fight);
+    SceneManager::sharedManager()->runScene(SceneType::Fight, transition);
+}
+
+/// The same, until the army can be arranged.
+inline MineFightController& attackTheMine(GameDriver& game, const char* mine) {
+    startMineAttack(mine);
     return awaitPreparation<MineFightController>(game);
 }
 

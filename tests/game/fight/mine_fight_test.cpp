@@ -4,12 +4,15 @@
 #include "battle/heroes/hero.h"
 #include "battle/units/unit_army.h"
 #include "core/my_protocal.h"
+#include "core/scene/my_transition_scene.h"
 #include "core/scene/scene_manager.h"
 #include "core/shared_map_manager.h"
+#include "game/battle_ui/formations/layout_save_dialog.h"
 #include "game/camp/model/mine_data_manage.h"
 #include "game/fight/map_fights.h"
 #include "game/fight/mine/mine_fight_controller.h"
 #include "game/fight/model/war_info_data.h"
+#include "game/fight/scenes/war_scene.h"
 #include "game/player/model/battle_layout.h"
 #include "game/player/model/data_manager.h"
 #include "support/campaign_steps.h"
@@ -98,6 +101,33 @@ SCREEN_TEST(MineFight, AMineOfMonstersWonIsThePlayersWithoutPumpkins) {
         EXPECT_TRUE(result.widget(star)->getChildren().empty()) << star;
     }
     game.screenshot("mines/fight_won_monsters");
+}
+
+TEST(MineFight, FormationsOpenedDuringTheChangeOfSceneGiveTheCloseButtonBack) {
+    GameDriver game;
+    logIn(game, {.patch = kSecondPet});
+
+    // The dialog is forced open over the change of scene, where a tap can no longer open it, and
+    // dies with it.
+    startMineAttack(kTownsmansMine, TransitionType::Common);
+    const MyTransitionScene* transition = game.waitFor<MyTransitionScene>();
+    const auto incoming = [transition] {
+        return dynamic_cast<WarScene*>(transition->getNewScene())->getWarContrller();
+    };
+    game.waitUntil([&] { return incoming() && incoming()->getPrepareUI(); },
+                   "the preparation behind the change of scene");
+    auto& fight = dynamic_cast<MineFightController&>(*incoming());
+    fight.getPrepareUI()->getSaveButton()->activate();
+    game.waitFor<LayoutSaveDialog>();
+    waitForScene(game, SceneType::Fight);
+    game.wait(1);
+    ASSERT_FALSE(game.find<LayoutSaveDialog>());
+
+    EXPECT_FALSE(fight.getPrepareUI()->isHidden());
+    EXPECT_EQ(fight.getCloseButton()->getScaleX(), 1);
+    game.tap(fight.getCloseButton());
+    game.tap(game.waitFor<MessageBoxBase>()->getButtonOk());
+    waitForScene(game, SceneType::Mine);
 }
 
 TEST(MineFight, AResultReplyWithoutTotalsKeepsThePurse) {

@@ -1,5 +1,7 @@
 #include "game/battle_ui/formations/layout_save_dialog.h"
 
+#include <utility>
+
 #include "assets/catalogue/catalogue.h"
 #include "assets/strings/localized_string.h"
 #include "battle/units/unit_army.h"
@@ -85,16 +87,27 @@ void LayoutSaveDialog::saveFormation(int slot, const std::string& name) {
     list_->refresh();
 }
 
-void LayoutSaveDialog::toFinish() {
-    if (screen_) {
-        screen_->toNormal();
-        screen_->toFadeIn_save();
-        CampUI* hud = CampUI::current();
-        if (screen_->takeCampUIFaded() && hud) hud->fadeIn();
-    }
+void LayoutSaveDialog::giveBackScreen() {
+    PrepareUI* screen = std::exchange(screen_, nullptr).get();
+    if (!screen) return;
 
+    screen->toNormal();
+    screen->toFadeIn_save();
+    CampUI* hud = CampUI::current();
+    if (screen->takeCampUIFaded() && hud) hud->fadeIn();
+}
+
+void LayoutSaveDialog::toFinish() {
+    giveBackScreen();
     LocalServer::Instance()->upload(false);
     MyCampDialog::toFinish();
+}
+
+void LayoutSaveDialog::onExit() {
+    // Taken away without closing, with the scene that it was put on, it still gives back what it
+    // had hidden: else the screen would stay without its buttons and take no touch.
+    if (getState() != State::Finished) giveBackScreen();
+    MyCampDialog::onExit();
 }
 
 }  // namespace vh

@@ -21,8 +21,12 @@ public:
     void saveFormation(int slot, const std::string& name);
 
     void toFinish() override;
+    void onExit() override;
 
 private:
+    /// Brings the preparation screen back, once.
+    void giveBackScreen();
+
     WidgetLayout* createRootWidget() override;
     std::string getTitleText() const override;
     void fillItem(LayoutItem& item, int slot);
