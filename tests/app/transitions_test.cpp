@@ -71,7 +71,8 @@ TEST(Transitions, NoTouchReachesEitherSceneWhileOneRuns) {
     for (const auto& [to, transition] : {Change{SceneType::Map, TransitionType::Common},
                                          {SceneType::Camp, TransitionType::AirShip},
                                          {SceneType::Fight, TransitionType::Flash},
-                                         {SceneType::Camp, TransitionType::BattleSwitch}}) {
+                                         {SceneType::Camp, TransitionType::BattleSwitch},
+                                         {SceneType::Map, TransitionType::Loading}}) {
         SCOPED_TRACE(static_cast<int>(transition));
         blackboard().putValue(MyProtocal::kCount, 3);
         const RefPtr<TouchCounter> old = addTouchCounter(engine::Director::get().getRunningScene());
@@ -83,6 +84,10 @@ TEST(Transitions, NoTouchReachesEitherSceneWhileOneRuns) {
         auto* box = MyMessageBox::showConfirm(tr("network_title"), tr("network_retry"));
         game.tap(box->getButtonOk());
         game.waitUntilGone<MyMessageBox>();
+        // The loading board leaves touches on, and waits for the common group.
+        if (transition == TransitionType::Loading) {
+            ResourceLoader::sharedLoader()->asyncLoadGroup(MyScene::kResource_Common);
+        }
 
         while (game.find<MyTransitionScene>()) game.tap(corner);
         EXPECT_EQ(old->landed, 0);
