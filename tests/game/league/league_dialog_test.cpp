@@ -112,6 +112,17 @@ SCREEN_TEST(LeagueDialogTest, ANewcomerLooksJoinsLeavesAndFounds) {
     viewLeague(game, "Iron Oath");
     game.screenshot("league/viewer");
     expectBadgesInsideTheirRows<LeagueViewerMemberItem>(game);
+    {
+        // The notice stands clear of its board's edges.
+        auto* tab = game.find<LeagueViewerTabItem>();
+        const engine::Rect board = tab->widget("text")->getWorldBoundingBox();
+        const engine::Rect notice =
+            game.findText("The Iron Oath stands together.", tab)->getWorldBoundingBox();
+        EXPECT_GE(notice.minX(), board.minX() + 8);
+        EXPECT_LE(notice.maxX(), board.maxX() - 8);
+        EXPECT_GE(notice.minY(), board.minY() + 8);
+        EXPECT_LE(notice.maxY(), board.maxY() - 8);
+    }
     EXPECT_EQ(join(game), 91);
     game.waitForKey("applicant_send_success");
     EXPECT_FALSE(leagues().isInLeague());

@@ -39,6 +39,8 @@ enum class JoinReply {
 };
 
 constexpr float kListMargin = 10;
+constexpr float kNoticeSize = 20;
+constexpr float kNoticeInset = 20;
 
 TextBF1TTF2Panel* addPanel(MyWidgetLayer& layer, std::string_view where, const char* caption) {
     TextBF1TTF2Panel* panel = TextBF1TTF2Panel::create(layer.widget(where)->getContentSize());
@@ -110,7 +112,12 @@ bool LeagueViewerTabItem::init(LeagueViewerDialog* dialog) {
     medals_ = addPanel(*this, "medal_label", "medal_colon");
 
     UIHelper::setBackground(widget("text"), "ui_clickunitboardnew9", {32, 39, 1, 1});
-    notice_ = addText("text", "", 20, TextAlignment::Left);
+    // The notice keeps 10 points from the board's edge on every side.
+    WidgetLayout* text = widget("text");
+    notice_ = MyLabel::create("", ccFontName, kNoticeSize,
+                              {text->getWidth() - kNoticeInset, text->getHeight() - kNoticeInset},
+                              TextAlignment::Left, VerticalAlignment::Center);
+    UIHelper::addNodeToCenter(text, notice_);
     // Dark, as the names of heroes are on their parchment.
     notice_->setColor(ccClorGray);
     return true;
