@@ -10,6 +10,8 @@
 #include "game/fight/formation/set_layout_controller.h"
 #include "game/fight/raid.h"
 #include "game/heroes/backpack/package_arrange.h"
+#include "game/heroes/blacksmith/identify_dialog.h"
+#include "game/hud/resources_bar.h"
 #include "game/items/item_base.h"
 #include "game/items/tables/item_configs.h"
 #include "game/player/model/data_manager.h"
@@ -236,6 +238,29 @@ TEST(CampScene, SellsTheOverflowThatFindsNoPlace) {
     EXPECT_GT(player().getCoin(), coins);
     EXPECT_EQ(bag.querryCountByType(gem->typeId), 0);
     game.waitUntilGone<PackageArrange>();
+}
+
+// The smithy hands over the materials of a recycle that did not fit, and waits for the sale.
+SCREEN_TEST(CampScene, TheSmithysPurseShowsTheCoinsOfTheOverflowSold) {
+    CampScene& scene = enterSettledCamp(game);
+    IdentifyDialog* smithy = openDialog<IdentifyDialog>(0);
+    game.waitUntil([&] { return smithy->getState() == MyWidgetLayer::State::Normal; });
+
+    BackPackData& bag = *player().getBackpackData();
+    bag.clear();
+    bag.setOpenCount(0);
+    bag.pushRemainItem(ItemBase::createGemLikeItemByTypeID(303));
+    game.network().reply("CommitBagOps");
+    scene.setRecycleArrangeCallBack({smithy, &IdentifyDialog::refresh});
+    scene.backPackCallback();
+    const int coins = player().getCoin();
+    game.tapKey("package_sell");
+    game.waitUntilGone<PackageArrange>();
+    ASSERT_GT(player().getCoin(), coins);
+
+    ResourcesBarNew* purse = smithy->getResourceBar();
+    game.waitUntil([&] { return game.showsText(std::to_string(player().getCoin()), purse); },
+                   "the smithy's coins", 8);
 }
 
 }  // namespace

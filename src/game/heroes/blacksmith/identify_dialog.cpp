@@ -107,6 +107,8 @@ bool IdentifyDialog::init(int tab) {
     syncData();
 
     EventUtil::addListener(this, &IdentifyDialog::refresh, MyProtocal::Msg_FreeIndentifyEnd);
+    // The coins of an overflow sold, or of what the bag over the smithy sells, show here too.
+    EventUtil::addListener(this, &IdentifyDialog::showHoldings, MyProtocal::Msg_SyncData);
     scheduleUpdate();
     return true;
 }
@@ -221,6 +223,10 @@ void IdentifyDialog::refresh() {
 
 void IdentifyDialog::syncData() {
     EventUtil::postEvent(MyProtocal::Msg_SyncData);
+    showHoldings();
+}
+
+void IdentifyDialog::showHoldings() {
     MyCampDialog::syncData();
     normalHeld_->setNumber(bag().getSpecialUsedCount(item_id::kMaterialNormal));
     coreHeld_->setNumber(bag().getSpecialUsedCount(item_id::kMaterialCore));

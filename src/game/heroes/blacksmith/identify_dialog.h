@@ -104,6 +104,8 @@ private:
     void confirmToBuySlotCallback(BoxResult result);
     void playSpeedupEffect(const ItemPtr& item);
     void reselect();
+    /// The purse and the materials held, as they are now.
+    void showHoldings();
 
     /// Commits one step of the work. False, and nothing sent, when the step has no operation.
     bool postQuest(int type, const ItemPtr& item);
