@@ -540,6 +540,15 @@ SCREEN_TEST(Chat, TheDonationPopUpsAndTheShareBoxStandOverTheChat) {
     game.waitUntil([] { return !loading_layer::sharedManager()->getIsShow(); }, "the answer");
     game.wait(0.5f);
     game.screenshot("social/chat_donate");
+    // The pop-up stands beside the button that it points at, inside the window.
+    const engine::Rect button = requestRow()->getDonateButton()->getWorldBoundingBox();
+    DonatePopView* popup = dialog->getPopView();
+    for (const engine::Node* part : {static_cast<engine::Node*>(popup->widget("bg")),
+                                     static_cast<engine::Node*>(popup->widget("left_point"))}) {
+        const engine::Rect box = part->getWorldBoundingBox();
+        EXPECT_GE(box.minX(), button.maxX());
+        EXPECT_LE(box.maxX(), game.scene()->getContentSize().width);
+    }
 
     dialog->getPopView()->toFadeOut();
     game.wait(1);

@@ -1,5 +1,7 @@
 #include "game/social/chat/chat_dailog.h"
 
+#include <algorithm>
+
 #include "assets/catalogue/catalogue.h"
 #include "assets/strings/localized_string.h"
 #include "core/event_util.h"
@@ -37,6 +39,8 @@ constexpr float kCloseTapDistance = 20;
 // Where the donation pop-up stands: beside a button high on the screen, above one low on it.
 constexpr float kLowestLeftArrow = 95;
 constexpr float kBesideX = 35;
+// The pop-up's arrow juts 12 points out of its left side, and keeps 4 more clear of the button.
+constexpr float kBesideGap = 12 + 4;
 constexpr float kBesideY = 70;
 constexpr float kAbove = 25;
 constexpr float kArrowShift = 25 - 12;
@@ -243,7 +247,12 @@ void ChatDailog::showPopView(ChatMessageItem* row) {
             static_cast<int>(convertToNodeSpace(p).y - kLowestLeftArrow + kArrowShift));
         const float lift = popView_->liftFor(arrowY);
         popView_->setLeftArrowPosY(arrowY - lift);
-        popView_->setPosition(convertToNodeSpace({p.x + kBesideX, kBesideY + lift}));
+        // A button wider than the usual 35 points each side of its middle is pointed at from
+        // beyond its right edge, where the pop-up leaves its caption whole.
+        const Node* button = row->getDonateButton();
+        const float halfButton = button->getWorldBoundingBox().size.width / 2;
+        const float beside = std::max(kBesideX, halfButton + kBesideGap);
+        popView_->setPosition(convertToNodeSpace({p.x + beside, kBesideY + lift}));
     } else {
         popView_->setArrowPos(false);
         popView_->setPosition(convertToNodeSpace(p + Vec2{0, kAbove}));
