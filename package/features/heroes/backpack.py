@@ -13,9 +13,10 @@ layout("datas/ui_camp_backpack.json", camp_dialog(
              area("bottom2", 660, 120, area("select_null", 600, 60))),
         column(area("reflashBar", 250, 56), area("descrSellBtn", 160, 56), gap=6),
         height=120, gap=12),
-    extras=(area("firstPurchase", 250, 300).at("top-left", 26, -150),
-            area("firstTitle", 230, 30).at("top-left", 36, -160),
-            area("firstDescribe", 230, 60).at("top-left", 36, -200))))
+    # The banner of the first purchase stands inside the packs' tab, left of their row.
+    extras=(area("firstPurchase", 250, 270).at("top-left", 26, -180),
+            area("firstTitle", 230, 30).at("top-left", 36, -190),
+            area("firstDescribe", 230, 60).at("top-left", 36, -230))))
 
 shared(
     area("backpack_tab_item", 920, 300,

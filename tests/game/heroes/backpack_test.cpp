@@ -4,6 +4,7 @@
 #include "core/event_util.h"
 #include "core/my_protocal.h"
 #include "core/net_params.h"
+#include "game/guide/widgets/guide_pumkin_spine.h"
 #include "game/heroes/backpack/backpack_dialog.h"
 #include "game/heroes/backpack/backpack_tab_item.h"
 #include "game/heroes/backpack/base_item_grid.h"
@@ -16,11 +17,14 @@
 #include "game/player/model/packs/purse.h"
 #include "game/shop/model/goods/shop_purchases.h"
 #include "game/shop/model/store/products.h"
+#include "game/shop/model/store/provider_helper.h"
+#include "game/shop/model/store/store_helper.h"
 #include "game/shop/zeus/shop_zeus_grid.h"
 #include "game/shop/zeus/shop_zeus_item.h"
 #include "game/social/mail/treasure_message_box.h"
 #include "support/player_login.h"
 #include "support/screen_test.h"
+#include "support/test_java.h"
 #include "ui/dialogs/buy_success_message_box.h"
 #include "ui/dialogs/consume_boxes.h"
 #include "ui/dialogs/my_message_box.h"
@@ -444,6 +448,76 @@ TEST(BackpackPacks, ACoinPackIsExchangedHoweverItsSuccessBoxCloses) {
     const SentRequest exchange = game.waitForRequest(NetParams::kExchangeMoney);
     EXPECT_EQ(exchange.body["cost_zeus"], 50);
     EXPECT_EQ(exchange.body["add_money"], 11000);
+}
+
+/// Where a rectangle of that size at a node's origin lies on the screen.
+Rect onScreen(const Node* node, Size size) {
+    const Vec2 corner = node->convertToWorldSpace({0, 0});
+    const Vec2 far = node->convertToWorldSpace({size.width, size.height});
+    return {corner.x, corner.y, far.x - corner.x, far.y - corner.y};
+}
+
+SCREEN_TEST(BackpackPacks, TheFirstPurchaseBannerSellsTheFirstPackUntilItIsBought) {
+    DataManager::setCanFirstPurchase(true);
+    game.java().store().setOutcome(shell::PretendStore::Outcome::Pay);
+    logIn(game);
+    game.showEmptyScene();
+    auto* dialog = openDialog<BackpackDialog>(false);
+    game.wait(1);
+    Node* banner = dialog->getFirstPurchaseBanner();
+    EXPECT_FALSE(banner->isVisible()) << "only the packs' tab shows it";
+    dialog->showTab(BackpackDialog::kPacksTab);
+    game.wait(1);
+
+    // Opened, the tab has the banner chosen, its title under the row, and the mascot peeking in.
+    ShopZeusGrid* grid = dialog->getPackGrid();
+    GridView* row = grid->getListView();
+    ASSERT_TRUE(banner->isVisible());
+    EXPECT_TRUE(dialog->isFirstPurchaseSelected());
+    EXPECT_EQ(grid->getActiveUI(), nullptr);
+    EXPECT_TRUE(banner->getChildByTag(888)->isVisible());
+    EXPECT_TRUE(game.showsText(firstPurchaseTitle()));
+    ASSERT_TRUE(dialog->getPumkinSpine());
+    EXPECT_TRUE(dialog->getPumkinSpine()->isVisible());
+    const Rect bannerRect = onScreen(banner, banner->getContentSize());
+    const Rect narrowed = onScreen(row, row->getViewSize());
+    EXPECT_GT(narrowed.minX(), bannerRect.maxX()) << "the row stands beside the banner";
+    game.screenshot("heroes/backpack_first_purchase");
+
+    // A pack chosen leaves the banner; the banner chosen again clears the row's choice.
+    game.tap(grid->cardAt(2));
+    EXPECT_FALSE(dialog->isFirstPurchaseSelected());
+    EXPECT_FALSE(banner->getChildByTag(888)->isVisible());
+    EXPECT_FALSE(game.showsText(firstPurchaseTitle()));
+    game.tap(banner);
+    EXPECT_TRUE(dialog->isFirstPurchaseSelected());
+    EXPECT_EQ(grid->getActiveUI(), nullptr);
+    EXPECT_FLOAT_EQ(banner->getScale(), 1) << "back to its size when the finger lifts";
+
+    // Bought from the banner, the first pack goes through the store.
+    game.tap(dialog->getSellButton());
+    const SentRequest order = game.waitForRequest("CreateOrder", 15);
+    EXPECT_EQ(order.body["product_id"].asString(),
+              ProviderHelper::getMainStoreHelper()->productId(product::kFirstPurchase));
+    DataManager::setCanFirstPurchase(false);
+    game.waitUntil([] { return !loading_layer::sharedManager()->getIsShow(); }, "the payment", 30);
+    game.tap(game.waitFor<BuySuccessMessageBox>()->getButtonOk());
+    game.waitUntilGone<BuySuccessMessageBox>();
+    game.waitForKey("items_mlm_sended_to_mail");
+    game.wait(0.5f);
+    game.backKey();
+    game.waitUntilGone<MyMessageBox>();
+    game.wait(1);
+
+    // With no first purchase left, the banner and the mascot are gone and the row is whole.
+    EXPECT_FALSE(banner->isVisible());
+    EXPECT_FALSE(dialog->isFirstPurchaseSelected());
+    EXPECT_EQ(dialog->getPumkinSpine(), nullptr);
+    const Rect whole = onScreen(row, row->getViewSize());
+    EXPECT_LT(whole.minX(), bannerRect.minX());
+    EXPECT_GT(whole.size.width, narrowed.size.width + banner->getWidth());
+    EXPECT_EQ(grid->getData().size(), 13u);
+    game.screenshot("heroes/backpack_first_purchase_made");
 }
 
 }  // namespace

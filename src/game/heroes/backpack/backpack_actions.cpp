@@ -128,10 +128,10 @@ void BackpackDialog::showPopBtns(BaseItemGrid* cell) {
 }
 
 void BackpackDialog::sellBtnCallback() {
-    if (currentTab_ == kPacksTab) {
-        ShopZeusItem* card = packGrid_->getActiveUI();
-        if (card && card->getData()) showBuyZeusDialog(card->getData());
-    }
+    if (currentTab_ != kPacksTab) return;
+    if (bannerSelected_) return showBuyZeusDialog(nullptr);
+    ShopZeusItem* card = packGrid_->getActiveUI();
+    if (card && card->getData()) showBuyZeusDialog(card->getData());
 }
 
 // Selling
@@ -316,7 +316,8 @@ void BackpackDialog::afterGemWork(BoxResult result) {
 // The packs
 
 void BackpackDialog::showBuyZeusDialog(const ItemPtr& pack) {
-    const ProductIndex index = pack->typeId;
+    // The banner sells the first pack, and the first purchase's gift comes with it.
+    const ProductIndex index = bannerSelected_ || !pack ? product::kFirstPurchase : pack->typeId;
     if (index >= product::kFirstGiftPack) {
         const int zeus = shop_purchases::zeusOfPack(index);
         if (player().getCoin() + shop_purchases::coinsOfPack(index) > player().getMaxCoin()) {
@@ -357,7 +358,20 @@ void BackpackDialog::confirmToBuyPack(const ItemPtr& pack) {
 }
 
 void BackpackDialog::purchaseZeusSuccess() {
-    packGrid_->reloadData();
+    canFirstPurchase_ = DataManager::getCanFirstPurchase();
+    if (canFirstPurchase_) {
+        packGrid_->reloadData();
+    } else {
+        // The first purchase is made: the banner goes, and the row has the whole width again.
+        deselectFirstPurchase();
+        firstPurchase_->setVisible(false);
+        hidePumkinSpine();
+        placePackGrid(false);
+        GridView* view = packGrid_->getListView();
+        const Vec2 offset = view->getContentOffset();
+        packGrid_->refreshData(packs_);
+        view->setContentOffset(offset);
+    }
     if (ShopZeusItem* first = packGrid_->cardAt(0)) first->setData(packs_.front());
     syncData(true);
 }

@@ -12,9 +12,11 @@
 #include "engine/actions/actions.h"
 #include "engine/scene/director.h"
 #include "engine/scene/scene.h"
+#include "engine/sprites/nine_slice.h"
 #include "engine/sprites/sprite.h"
 #include "game/guide/lessons/finger_lessons.h"
 #include "game/guide/model/achievement_manager.h"
+#include "game/guide/widgets/guide_pumkin_spine.h"
 #include "game/heroes/backpack/backpack_tab_item.h"
 #include "game/heroes/backpack/base_item_grid.h"
 #include "game/heroes/backpack/bp_lengend_grid.h"
@@ -31,6 +33,7 @@
 #include "game/shop/model/goods/shop_goods.h"
 #include "game/shop/model/purchase_dialog_helper.h"
 #include "game/shop/model/store/store_manager.h"
+#include "game/shop/zeus/first_image_image.h"
 #include "game/shop/zeus/shop_zeus_grid.h"
 #include "game/shop/zeus/shop_zeus_item.h"
 #include "ui/effects/anim_item.h"
@@ -54,6 +57,15 @@ constexpr int kPetSkillSoul = 1906;
 bool gBackpackShowFirstPurchase = true;
 /// The pets' data comes back with the server's answer.
 constexpr int kPetUnlockWait = 10000;
+// The banner of the first purchase: its glow, how it grows under the finger, and the room the row
+// of packs leaves it.
+constexpr int kBannerGlowTag = 888;
+constexpr float kBannerGlowMargin = 10;
+constexpr float kBannerPressed = 1.05f;
+constexpr float kBannerBreath = 1.02f;
+constexpr float kRowNarrowing = 30;
+constexpr float kRowBesideBanner = 34;
+constexpr int kMascotZ = 10000;
 
 BackPackData& bag() {
     return *player().getBackpackData();
@@ -77,6 +89,10 @@ std::string packText(const ItemBase& pack) {
 }
 
 }  // namespace
+
+std::string firstPurchaseTitle() {
+    return tr("first_purchase_title");
+}
 
 BackpackDialog* BackpackDialog::create(bool arrangeOpen) {
     return engine::create<BackpackDialog>(arrangeOpen);
@@ -232,8 +248,6 @@ void BackpackDialog::addPackTab() {
 
     const Size room = tabs_->getContentNodeSize();
     const float margin = kDesignMargin * UIHelper::getVisibleWidth() / 960;
-    // The row takes the whole width, with no banner of the first purchase beside it: the packs'
-    // cards show its bonus and its pet, and the camp's button opens its own dialog.
     packShelf_ = engine::create<Node>();
     packShelf_->setContentSize({room.width - 2 * margin, room.height - 2 * margin});
     packGrid_ = ShopZeusGrid::create(packShelf_->getContentSize(), this, packs_, 1,
@@ -248,6 +262,71 @@ void BackpackDialog::addPackTab() {
     packDescription_->setColor(ccClorWhiteGray);
     packDescription_->setVisible(false);
     UIHelper::addNodeAt(widget("descrWidget"), packDescription_.get(), Anchor::kCenter, kLabelZ);
+
+    firstPurchase_ = widget("firstPurchase");
+    firstPurchase_->setVisible(false);
+    canFirstPurchase_ = DataManager::getCanFirstPurchase();
+    if (canFirstPurchase_) addFirstPurchaseBanner();
+}
+
+void BackpackDialog::addFirstPurchaseBanner() {
+    const Size size = firstPurchase_->getContentSize();
+    auto* glow = NineSlice::createWithFrameName(image_ui_button__backlight.name, {16, 16, 84, 82});
+    glow->setContentSize({size.width + kBannerGlowMargin, size.height + kBannerGlowMargin});
+    glow->setTag(kBannerGlowTag);
+    glow->setVisible(false);
+    UIHelper::addNodeAt(firstPurchase_, glow, Anchor::kCenter, -1);
+    if (FirstImageImage* banner = FirstImageImage::create(size)) {
+        UIHelper::addNodeAt(firstPurchase_, banner, Anchor::kCenter, 0);
+    }
+
+    mascot_ = GuidePumkinSpine::createSilent(GuidePumkinSpine::Place::PeekCorner);
+    mascot_->setVisible(false);
+    addChild(mascot_, kMascotZ);
+
+    placePackGrid(true);
+    firstPurchaseSelected();
+}
+
+void BackpackDialog::placePackGrid(bool besideBanner) {
+    // The shelf already stands a margin in from the tab's edge.
+    const float margin = kDesignMargin * UIHelper::getVisibleWidth() / 960;
+    const Size shelf = packShelf_->getContentSize();
+    const float banner = firstPurchase_->getWidth();
+    packGrid_->setGridSize(
+        {besideBanner ? shelf.width - banner - kRowNarrowing : shelf.width, shelf.height});
+    packGrid_->getListView()->setPositionX(besideBanner ? banner + kRowBesideBanner - margin : 0);
+}
+
+void BackpackDialog::firstPurchaseSelected() {
+    // Clearing the row's choice tells the dialog of it, which would deselect the banner.
+    packGrid_->setActiveUI(nullptr);
+    bannerSelected_ = true;
+    if (Node* glow = firstPurchase_->getChildByTag(kBannerGlowTag)) {
+        glow->setVisible(true);
+        UIHelper::stopAnimation(glow);
+        UIHelper::startAnimation(glow, kBannerBreath);
+    }
+    packDescription_->setString(firstPurchaseTitle());
+    packDescription_->setVisible(true);
+}
+
+void BackpackDialog::deselectFirstPurchase() {
+    bannerSelected_ = false;
+    if (Node* glow = firstPurchase_ ? firstPurchase_->getChildByTag(kBannerGlowTag) : nullptr) {
+        UIHelper::stopAnimation(glow);
+        glow->setVisible(false);
+    }
+}
+
+void BackpackDialog::showPumkinSpine() {
+    if (!mascot_ || !canFirstPurchase_) return;
+    mascot_->playBornAni();
+    mascot_->setVisible(true);
+}
+
+void BackpackDialog::hidePumkinSpine() {
+    if (mascot_) mascot_->goneIfVisible();
 }
 
 int BackpackDialog::positionOf(Tab tab) const {
@@ -277,6 +356,8 @@ void BackpackDialog::currentTabChanged() {
     sellItem_ = nullptr;
 
     if (currentTab_ == kPacksTab) {
+        firstPurchase_->setVisible(canFirstPurchase_);
+        showPumkinSpine();
         setDescriptionPanelVisible(true);
         flashBar_->setVisible(false);
         description_->setVisible(false);
@@ -284,9 +365,12 @@ void BackpackDialog::currentTabChanged() {
         sellButton_->setVisible(true);
         if (ShopZeusItem* first = packGrid_->cardAt(0)) packGrid_->setActiveUI(first);
         activeItemChanged(packGrid_->getActiveUI());
+        if (canFirstPurchase_) firstPurchaseSelected();
         return;
     }
 
+    firstPurchase_->setVisible(false);
+    hidePumkinSpine();
     flashBar_->setVisible(true);
     description_->setVisible(true);
     packDescription_->setVisible(false);
@@ -408,6 +492,7 @@ void BackpackDialog::activeItemChanged(MyWidgetLayer* cell) {
         packDescription_->setVisible(false);
         return;
     }
+    deselectFirstPurchase();
     auto* card = dynamic_cast<ShopZeusItem*>(cell);
     const ItemPtr pack = card ? card->getData() : nullptr;
     packDescription_->setVisible(pack != nullptr);
@@ -479,6 +564,15 @@ void BackpackDialog::confirmToBuyCallback(BoxResult result, int count) {
 void BackpackDialog::update(float dt) {
     MyCampDialog::update(dt);
     bagTab_->update(dt);
+    // A mascot that has left comes back with the packs while a first purchase can be made.
+    if (mascot_ && mascot_->isVisible() && !mascot_->updateAni(dt)) {
+        if (canFirstPurchase_) {
+            mascot_->setVisible(false);
+        } else {
+            mascot_->removeFromParent();
+            mascot_ = nullptr;
+        }
+    }
     const int shown = tabs_->getActivatedIndex();
     const auto& heads = tabs_->getMyTabBtnsArray();
     heads[0]->showNotify(bag().canOpenLevelBox() && shown != 0);
@@ -498,7 +592,22 @@ void BackpackDialog::update(float dt) {
 bool BackpackDialog::onTouchBegan(const Touch& touch) {
     // While a chest opens, nothing else can be done.
     if (opening_) return true;
-    return MyCampDialog::onTouchBegan(touch);
+    const bool accepts = acceptsTouches();
+    const bool taken = MyCampDialog::onTouchBegan(touch);
+    if (accepts && currentTab_ == kPacksTab && firstPurchase_->isVisible() &&
+        UIHelper::hitTest(touch.getLocation(), firstPurchase_)) {
+        firstPurchase_->setScale(kBannerPressed);
+        firstPurchaseSelected();
+    }
+    return taken;
+}
+
+void BackpackDialog::onTouchEnded(const Touch& touch) {
+    MyCampDialog::onTouchEnded(touch);
+    if (currentTab_ == kPacksTab && firstPurchase_->isVisible() &&
+        firstPurchase_->getScale() != 1) {
+        firstPurchase_->setScale(1);
+    }
 }
 
 void BackpackDialog::toFadeOut() {

@@ -10,6 +10,7 @@ class BackpackTabItem;
 class BaseItemGrid;
 class BpFlashBar;
 class DescrPanel;
+class GuidePumkinSpine;
 class ItemEquip;
 class Reply;
 class ItemTreasure;
@@ -24,6 +25,9 @@ class PetsTabItem;
 class BpLengendGrid;
 class ItemLengendEquip;
 class LengendItemGrid;
+
+/// What the banner of the first purchase says when it is chosen.
+std::string firstPurchaseTitle();
 
 /// The player's inventory: the bag, and the premium packs and coin packs for sale. Below the tabs
 /// the chosen item's description, the sell (or purchase) button and the bag's capacity bar; a tap
@@ -99,9 +103,18 @@ public:
     /// The legend pack's word that fragments became a piece.
     void exchangeLegendItemSuccessCallBack(std::shared_ptr<ItemLengendEquip> piece);
 
+    // The banner of the first purchase beside the packs, and its mascot
+    /// Chooses the banner instead of a pack: the purchase is then the first one.
+    void firstPurchaseSelected();
+    bool isFirstPurchaseSelected() const { return bannerSelected_; }
+    void showPumkinSpine();
+    void hidePumkinSpine();
+    void purchaseZeusSuccess();
+
     void update(float dt) override;
     void toFadeOut() override;
     bool onTouchBegan(const engine::Touch& touch) override;
+    void onTouchEnded(const engine::Touch& touch) override;
 
     // For the tests
     MyToggleTab* getMyTab() const { return tabs_; }
@@ -112,6 +125,8 @@ public:
     BpFlashBar* getFlashBar() const { return flashBar_; }
     RectTextButton* getSellButton() const { return sellButton_; }
     ShopZeusGrid* getPackGrid() const { return packGrid_; }
+    engine::Node* getFirstPurchaseBanner() const { return firstPurchase_; }
+    GuidePumkinSpine* getPumkinSpine() const { return mascot_.get(); }
     bool isOpening() const { return opening_; }
 
 protected:
@@ -166,8 +181,11 @@ private:
     void confirmToBuyPack(const ItemPtr& pack);
 
     // The packs
+    void addFirstPurchaseBanner();
+    void deselectFirstPurchase();
+    /// The row of packs beside the banner, or over the whole width.
+    void placePackGrid(bool besideBanner);
     void showBuyZeusDialog(const ItemPtr& pack);
-    void purchaseZeusSuccess();
 
     bool arrangeOpen_ = false;
     int currentTab_ = -1;
@@ -188,6 +206,10 @@ private:
     RefPtr<engine::Node> packShelf_;
     ItemList packs_;
     RefPtr<MyLabel> packDescription_;
+    RefPtr<engine::Node> firstPurchase_;
+    bool canFirstPurchase_ = false;
+    bool bannerSelected_ = false;
+    RefPtr<GuidePumkinSpine> mascot_;
     WeakPtr<BaseItemGrid> sellItem_;
     RefPtr<BpFlashBar> flashBar_;
     RefPtr<DescrPanel> description_;

@@ -155,7 +155,10 @@ public:
     bool getIsFirstPurchase() const;
     void setIsFirstPurchase(bool first);
     void setFirstPurchased();
-    static constexpr bool getCanFirstPurchase() { return false; }
+    /// The first purchase's own offer is not sold in this game: what depends on it stays shut, and
+    /// a test opens it to see those screens.
+    static bool getCanFirstPurchase() { return s_canFirstPurchase; }
+    static void setCanFirstPurchase(bool can) { s_canFirstPurchase = can; }
 
     /// The factor on a product's price.
     float getSales(int productId) const;
@@ -286,6 +289,8 @@ public:
     float recruitBoostRemain = 0;
 
 private:
+    static inline bool s_canFirstPurchase = false;
+
     static constexpr const char* kAdsBoxTimer = "resetAdsBoxData";
 
     DataManager();
