@@ -3,6 +3,8 @@
 #include <iostream>
 #include <optional>
 
+#include "app/developer/test_scene.h"
+#include "app/native_entries.h"
 #include "game/camp/camp_stage.h"
 #include "game/fight/map_fights.h"
 #include "game/map/model/map_helper.h"
@@ -12,8 +14,8 @@
 #include "support/second_player.h"
 
 // The monkey of random_player.h, let loose in the camp, on the map and in a fight, with a neighbour
-// who talks, asks and raids meanwhile, and as a new player from the first launch and from the
-// choice of a hero.
+// who talks, asks and raids meanwhile, as a new player from the first launch and from the choice of
+// a hero, as the veteran whose league is at war from the launch, and on the developer's screen.
 //
 // To play a seed again, or longer: VH_MONKEY_SEED=7 VH_MONKEY_EVENTS=20000 journeys_tests
 // --gtest_filter='*Monkey*Camp'
@@ -21,7 +23,7 @@
 namespace vh::test {
 namespace {
 
-enum class Start { Camp, Map, Fight, NewPlayer, HeroCreation };
+enum class Start { Camp, Map, Fight, NewPlayer, HeroCreation, AtWar, Developer };
 
 std::string nameOf(Start start) {
     switch (start) {
@@ -30,6 +32,8 @@ std::string nameOf(Start start) {
         case Start::Fight: return "Fight";
         case Start::NewPlayer: return "NewPlayer";
         case Start::HeroCreation: return "HeroCreation";
+        case Start::AtWar: return "AtWar";
+        case Start::Developer: return "Developer";
     }
     return "?";
 }
@@ -58,6 +62,19 @@ void startIn(GameDriver& game, Start start) {
             launchAsNewPlayer(game);
             skipTutorial(game);
             break;
+        case Start::AtWar:
+            // Through the login screens, into his camp, whose war button leads to the war's map.
+            game.startServer("at_war");
+            game.launch();
+            waitForScene(game, SceneType::Camp);
+            break;
+        case Start::Developer:
+            // Its test servers lead to the local one, and its offline battle needs none.
+            game.startServer("veteran");
+            native::startOnDeveloperScreen();
+            game.launch();
+            game.waitFor<TestLayer>();
+            break;
     }
 }
 
@@ -78,16 +95,18 @@ TEST_P(Monkey, LeavesTheGamePlayable) {
     GameDriver game;
     startIn(game, start);
     std::optional<SecondPlayer> neighbour;
-    if (!isNewPlayer(start)) {
+    // Nobody is signed in on the developer's screen, whom the neighbour could meet.
+    if (!isNewPlayer(start) && start != Start::Developer) {
         neighbour.emplace(game.server(), "second-veteran");
         neighbour->connect();
     }
-    playMonkey(game, seed, events, isNewPlayer(start), neighbour ? &*neighbour : nullptr);
+    playMonkey(game, seed, events, isNewPlayer(start), neighbour ? &*neighbour : nullptr,
+               start == Start::Developer);
 }
 
 INSTANTIATE_TEST_SUITE_P(Journey, Monkey,
                          testing::Values(Start::Camp, Start::Map, Start::Fight, Start::NewPlayer,
-                                         Start::HeroCreation),
+                                         Start::HeroCreation, Start::AtWar, Start::Developer),
                          [](const auto& info) { return nameOf(info.param); });
 
 }  // namespace

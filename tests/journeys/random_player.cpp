@@ -217,12 +217,13 @@ class RandomPlayer {
 public:
     /// A new player may take longer to reach the camp or the map at first.
     RandomPlayer(GameDriver& game, unsigned seed, bool newPlayer,
-                 std::optional<Neighbour> neighbour)
+                 std::optional<Neighbour> neighbour, bool fightsAlone)
         : game_(game),
           neighbour_(std::move(neighbour)),
           random_(seed),
           window_(engine::Director::get().getVisibleRect()),
           newPlayer_(newPlayer),
+          fightsAlone_(fightsAlone),
           home_(newPlayer ? kFirstHomeEvents - kStrayEvents : 0) {}
 
     /// One event, and a line in the record of the last ones.
@@ -230,7 +231,7 @@ public:
         const int kind = std::uniform_int_distribution(0, 99)(random_);
         // On the bare camp or map the back key only asks whether to leave the game, so it comes
         // less often there, and the fingers look further.
-        const bool home = isHome(screenOf(game_));
+        const bool home = atHome(screenOf(game_));
         std::ostringstream line;
         if (neighbour_ && std::uniform_int_distribution(1, kNeighbourEvents)(random_) == 1) {
             neighbour_->act(random_, line);
@@ -400,11 +401,16 @@ private:
         if (last_.size() > 24) last_.pop_front();
     }
 
+    bool atHome(const std::string& screen) const {
+        return isHome(screen) || (fightsAlone_ && player().standaloneMode &&
+                                  screen == std::to_string(static_cast<int>(SceneType::Fight)));
+    }
+
     void watchForDeadEnds() {
         const std::string screen = screenOf(game_);
         ++screens_[screen];
-        if (isHome(screen)) home_ = events_;
-        if (screen != screen_ || isHome(screen)) {
+        if (atHome(screen)) home_ = events_;
+        if (screen != screen_ || atHome(screen)) {
             // A long trip to the background logs in again, and a new player starts his tutorial
             // over: the road home starts over with it.
             if (newPlayer_ && isLogin(screen) && !isLogin(screen_)) {
@@ -437,6 +443,7 @@ private:
     std::string screen_;
     int since_ = 0;
     bool newPlayer_;
+    bool fightsAlone_;
     int home_;
     int touchable_ = 0;
 };
@@ -449,11 +456,11 @@ int fromEnvironment(const char* name, int fallback) {
 }
 
 void playMonkey(GameDriver& game, unsigned seed, int events, bool newPlayer,
-                SecondPlayer* neighbour) {
+                SecondPlayer* neighbour, bool fightsAlone) {
     std::optional<Neighbour> company;
     // A neighbour without a hero, on a server of new players, is nobody that could meet the player.
     if (neighbour && neighbour->hasHero()) company.emplace(*neighbour, player().getPlayerId());
-    RandomPlayer monkey(game, seed, newPlayer, std::move(company));
+    RandomPlayer monkey(game, seed, newPlayer, std::move(company), fightsAlone);
     for (int event = 0; event < events; ++event) {
         try {
             monkey.play();
