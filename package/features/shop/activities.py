@@ -46,6 +46,15 @@ document("auto_datas/widget/wg_purchase_accum.json", area(
         height=130, gap=10).at("top", 0, -4),
     area("list_view", 630, 340).at("bottom")))
 
+# The maps' page shows the hero in the suit that it leads to, tall enough for the plate and the
+# texts above him to be read.
+document("auto_datas/widget/wg_upgrade_map_activity.json", area(
+    None, 640, 480,
+    row(area("spine_node", 200, 250),
+        column(caption("title", "", 28, 400, 34), area("time", 200, 28)),
+        height=250, gap=10).at("top", 0, -2),
+    area("list_view", 630, 226).at("bottom")))
+
 document("auto_datas/widget/wg_purchase_accum_item.json", area(
     None, 620, 110,
     backed(None, "ui_boardnew", 620, 110),

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "assets/skeleton/skeleton.h"
+#include "assets/strings/localized_string.h"
 #include "game/heroes/blacksmith/legend_equip_info_msg_box.h"
 #include "game/heroes/blacksmith/legend_hero_bg.h"
 #include "game/player/model/basic_data.h"
@@ -208,6 +209,17 @@ SCREEN_TEST(Activities, TheMapsPageDressesTheHeroInTheSuitItLeadsTo) {
     ASSERT_TRUE(page->getHeroPanel());
     game.wait(1);
     game.screenshot("shop/activities_maps");
+
+    // The plate and the texts over the hero stay tall enough to be read.
+    for (const std::string& text : std::vector<std::string>{
+             player().getUserName(), tr("legend_big_reward"), tr("click_view")}) {
+        const engine::Node* label = game.findText(text, page->getHeroPanel());
+        ASSERT_TRUE(label) << text;
+        float height = label->getHeight();
+        for (const engine::Node* node = label; node; node = node->getParent())
+            height *= node->getScaleY();
+        EXPECT_GE(height, 12) << text;
+    }
 
     // The rewards stand inside their row, counts and all.
     PurchAccumItem* row = page->getList()->viewAt(0);

@@ -176,7 +176,11 @@ PurchaseAccumWidget* PurchaseAccumWidget::create(ActivityBase* activity) {
 }
 
 bool PurchaseAccumWidget::init(ActivityBase* activity) {
-    if (!activity || !ActivityBaseItem::init(activity, "wg_purchase_accum")) return false;
+    if (!activity) return false;
+    const bool maps = activity->getType() == ActivityType::UpgradeMap;
+    if (!ActivityBaseItem::init(activity, maps ? "wg_upgrade_map_activity" : "wg_purchase_accum")) {
+        return false;
+    }
 
     time_ = place(
         "time", ImageNumberPair::create(Sprite::createWithFrameName("ui_symble_time"), "200", 20));
@@ -187,12 +191,13 @@ bool PurchaseAccumWidget::init(ActivityBase* activity) {
                         : type_ == OperateType::UpgradeLevel ? "upgrade_lvl_title"
                                                              : activity->getName().c_str();
     setText("title", tr(title));
-    setText("descr", tr(type_ == OperateType::ConsumeAccum   ? "consume_accum_descr"
-                        : type_ == OperateType::UpgradeLevel ? "upgrade_lvl_descr"
-                                                             : "purchase_accum_descr_111"));
-    setText("dis", type_ == OperateType::DailyAccum ? tr("can_gain_one_time_111") : "");
     // The maps' page tells of its suit through the hero, not of purchases.
-    setShown("descr", type_ != OperateType::UpgradeMap);
+    if (!maps) {
+        setText("descr", tr(type_ == OperateType::ConsumeAccum   ? "consume_accum_descr"
+                            : type_ == OperateType::UpgradeLevel ? "upgrade_lvl_descr"
+                                                                 : "purchase_accum_descr_111"));
+        setText("dis", type_ == OperateType::DailyAccum ? tr("can_gain_one_time_111") : "");
+    }
 
     list_ =
         ItemGrid<PurchAccumItem>::addTo(*this, "list_view", {this, &PurchaseAccumWidget::fillRow});
