@@ -113,6 +113,7 @@ void AirShipTransitionScene::addClouds() {
 }
 
 void AirShipTransitionScene::addProgress() {
+    // The loading bar, 480 wide, under the airship's gauge: the search's captions overrun 250.
     bar_ = createLoadingBar();
     bar_->setValue(0.01f);
     bar_->setTip(chooseTip());

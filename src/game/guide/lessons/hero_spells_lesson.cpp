@@ -195,6 +195,7 @@ void HeroSpellsLesson::updateLv3EnterCamp(float dt) {
 
             spellLessonStep_ = kWaiting;
             RectTextButton& button = *pop->getButtons().front();
+            // Finger and glow on the button and fitted to it, wherever the panel stands.
             pointOut(scene, &button,
                      {.holderZ = 0, .parentZ = 0, .controlZ = 1, .veil = {1.5f, 1.5f}},
                      {this, &HeroSpellsLesson::finish_guide9_step4005},
@@ -252,6 +253,7 @@ void HeroSpellsLesson::updateLv3EnterCamp(float dt) {
             auto* copy = engine::create<SelectSpellItem>();
             copy->setData(cell->getData());
             copy->setSelectFromState();
+            // Finger and glow on the cell's middle from the first frame, as in the frames after.
             liftCopy(*putMask(scene, {this, &HeroSpellsLesson::finish_guide9_step8}), *copy, *cell,
                      {.veil = kSpellVeil, .glowWidth = 100});
             guideFollowSpellItem_ = copy;

@@ -248,6 +248,7 @@ void PvpToCampLesson::goOn(int step) {
 
 void PvpToCampLesson::finish_guide10_3_step5(const Touch& touch) {
     if (closeAtMapButton(touch, {this, &PvpToCampLesson::close_guide_10_3})) return;
+    // The camp's buttons, faded out for the defence, come back: else only the map's would show.
     if (CampUI* ui = lessonCampHud()) ui->fadeIn();
 }
 

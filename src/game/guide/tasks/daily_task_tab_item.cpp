@@ -33,6 +33,7 @@ constexpr Vec2 kTooltipLift{0, 30};
 
 constexpr float kCardGap = 10;
 constexpr int kArrowZ = 11;
+// Below (40, 100), where the arrow would hide the collect button of the card over the chest.
 constexpr Vec2 kArrowOnChest{32, 78};
 constexpr Vec2 kFlyOnChest{0, 40};
 constexpr int kFlyZ = 9999;
