@@ -103,10 +103,11 @@ frames({
        enumerate((GOLD, ORANGE, RED, PURPLE, BLUE, GREEN, STEEL, STONE, LEATHER, WOOD), 1)},
 })
 
-# Empty equipment slots
+# Empty equipment slots. The legs' place shows "et_shoe" and the feet's "et_pants", so each
+# draws what its place takes.
 frames({names: icon(char, 64).tinted("#6b5444").faded(0.7) for names, char in {
-    "et_weapon": "🗡", "et_helmet": "🪖", "et_cloth": "👕", "et_pants elf_3 orc_3": "👖",
-    "et_shoe elf_4 orc_4": "👢", "et_decorate": "💍"}.items()})
+    "et_weapon": "🗡", "et_helmet": "🪖", "et_cloth": "👕", "et_shoe elf_3 orc_3": "👖",
+    "et_pants elf_4 orc_4": "👢", "et_decorate": "💍"}.items()})
 
 # League skills
 frames(icons(84, {f"league_spell_{name}": chars for name, chars in {

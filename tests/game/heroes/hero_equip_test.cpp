@@ -1,7 +1,11 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
+#include "assets/sprites/resource_data_helper.h"
 #include "assets/strings/localized_string.h"
 #include "core/net_params.h"
+#include "engine/sprites/sprite.h"
 #include "game/camp/folk/camp_unit.h"
 #include "game/heroes/backpack/base_group_grid.h"
 #include "game/heroes/backpack/base_item_grid.h"
@@ -10,6 +14,7 @@
 #include "game/heroes/equipment/hero_equip_dialog.h"
 #include "game/heroes/equipment/hero_equip_group_grid.h"
 #include "game/heroes/equipment/hero_put_on_view.h"
+#include "game/hud/item_frames.h"
 #include "game/hud/pop_item.h"
 #include "game/items/equipment/item_equip.h"
 #include "game/player/model/data_manager.h"
@@ -267,7 +272,17 @@ SCREEN_TEST(EquipMigration, TheWeaponBorrowsALookForItsPriceAndTakesItsOwnBackFo
 namespace vh::test {
 namespace {
 
-/// Each race shows its own figure, and the empty places the pictures of its own legs and feet.
+/// Whether a visible picture in the node is the record's.
+bool showsPicture(GameDriver& game, Node* node, const ImageData& record) {
+    const RefPtr<Sprite> wanted = ResourceDataHelper::createSpirte(record);
+    return std::ranges::any_of(game.findAll<Sprite>(node), [&](const Sprite* shown) {
+        return shown->getTexture() == wanted->getTexture() &&
+               shown->getTextureRect() == wanted->getTextureRect();
+    });
+}
+
+/// Each race shows its own figure, and the empty places the pictures of its own legs and feet:
+/// those that the bag's and the forge's cells show for the place.
 SCREEN_TEST(HeroEquip, EachRaceDressesItsOwnFigure) {
     const char* const races[] = {"undead", "orc", "elf"};
     for (int heroId = 0; heroId < 3; ++heroId) {
@@ -278,7 +293,11 @@ SCREEN_TEST(HeroEquip, EachRaceDressesItsOwnFigure) {
         game.wait(1);
         ASSERT_TRUE(dialog->getCampUnit() && dialog->getCampUnit()->getSkeleton());
         EXPECT_EQ(dialog->getCampUnit()->getClassType(), player().getHeroType());
-        EXPECT_TRUE(dialog->getPutOnView()->getSlot(3)->getIsEmpty());
+        for (const int slot : {3, 4}) {
+            HeroPutOnItem* place = dialog->getPutOnView()->getSlot(slot);
+            EXPECT_TRUE(place->getIsEmpty());
+            EXPECT_TRUE(showsPicture(game, place, slotSilhouette(slot))) << "place " << slot;
+        }
         game.screenshot(std::string("heroes/equip_") + races[heroId]);
     }
 }

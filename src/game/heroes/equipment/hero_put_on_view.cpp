@@ -42,8 +42,8 @@ const SlotLook kSlots[EquipPackData::kSlotCount] = {
     {"weapon", &image_et_weapon, &image_et_weapon, &image_et_weapon},
     {"helmet", &image_et_helmet, &image_et_helmet, &image_et_helmet},
     {"cloth", &image_et_cloth, &image_et_cloth, &image_et_cloth},
-    {"pants", &image_et_pants, &image_elf_pants, &image_orc_pants},
-    {"shoe", &image_et_shoe, &image_elf_shoe, &image_orc_shoe},
+    {"pants", &image_et_shoe, &image_elf_pants, &image_orc_pants},
+    {"shoe", &image_et_pants, &image_elf_shoe, &image_orc_shoe},
     {"decorate_left", &image_et_decorate, &image_et_decorate, &image_et_decorate},
     {"decorate_right", &image_et_decorate, &image_et_decorate, &image_et_decorate},
 };
