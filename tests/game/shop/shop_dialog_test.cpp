@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "assets/strings/localized_string.h"
 #include "game/heroes/backpack/backpack_dialog.h"
 #include "game/heroes/equipment/hero_equip_dialog.h"
 #include "game/heroes/spells/hero_spell_dialog.h"
@@ -29,6 +30,7 @@
 #include "ui/widgets/my_tab_btn.h"
 #include "ui/widgets/my_toggle_tab.h"
 #include "ui/widgets/rect_text_button.h"
+#include "util/hstring.h"
 
 namespace vh::test {
 namespace {
@@ -179,6 +181,56 @@ SCREEN_TEST(Shop, WhatIsBoughtOverADialogThatStaysOpenShowsInItsPurse) {
         dialog->closeCallback();
         game.wait(1);
     }
+}
+
+/// Coins that would not fit in the purse are not bought: the box offers a larger purse instead,
+/// which costs zeus and holds more at once and after the next login, up to the largest.
+SCREEN_TEST(Shop, CoinsPastThePurseOfferALargerPurseUntilTheLargest) {
+    logIn(game, {.patch = R"({"player_info": {"zeus": 700, "money": 179000, "money_max": 100000,
+                                             "money_max_lv": 4}})"});
+    ASSERT_EQ(player().getMaxCoin(), 180000);
+    auto* shop = openDialog<ShopDialog>(ShopDialog::ShopType::Premium, false);
+    game.wait(1);
+    game.network().forgetRequests();
+
+    // The smallest pack's 2000 coins would pass the purse's 180000.
+    shop->setZeusTabOffsetToIndex(9);
+    game.tap(shop->getPurchaseButton());
+    auto* box = game.waitFor<ConsumeMessage2Box>();
+    EXPECT_TRUE(game.showsKey("coin_beyond_max", box));
+    EXPECT_TRUE(game.showsText("500", box)) << "the fifth size's price";
+    game.wait(0.5f);
+    game.screenshot("shop/purse_full");
+    game.tap(box->getButtonOk());
+
+    const SentRequest raised = game.waitForRequest("SilverMaxUpgrade");
+    EXPECT_EQ(raised.body["level"], 5);
+    EXPECT_EQ(raised.body["cost"], 500);
+    game.waitForText(HString::format(tr("you_get_coin_limit"), 100000));
+    settleRequests(game);
+    EXPECT_EQ(game.network().count("ExchangeMoney"), 0) << "no coins are bought meanwhile";
+    EXPECT_EQ(player().getMaxCoin(), 200000);
+    EXPECT_EQ(player().getZeus(), 200);
+    EXPECT_EQ(player().getCoin(), 179000);
+
+    logInAgain(game);
+    EXPECT_EQ(player().getPlayInfoData()->getExMoneyMaxLv(), 5);
+    EXPECT_EQ(player().getMaxCoin(), 200000);
+    EXPECT_EQ(player().getZeus(), 200);
+    EXPECT_EQ(player().getCoin(), 179000);
+
+    // The largest purse grows no more, and its coins still do not pass it.
+    player().getPlayInfoData()->setMoney(199000);
+    shop = openDialog<ShopDialog>(ShopDialog::ShopType::Premium, false);
+    game.wait(1);
+    game.network().forgetRequests();
+    shop->setZeusTabOffsetToIndex(9);
+    game.tap(shop->getPurchaseButton());
+    game.waitForKey("buy_coin_overflow");
+    game.wait(1);
+    EXPECT_FALSE(game.find<MessageBoxBase>());
+    EXPECT_EQ(game.network().count("SilverMaxUpgrade") + game.network().count("ExchangeMoney"), 0);
+    EXPECT_EQ(player().getZeus(), 200);
 }
 
 SCREEN_TEST(RefreshedShop, RefreshesFreeThenSellsAllOfAStock) {
