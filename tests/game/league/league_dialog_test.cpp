@@ -170,6 +170,81 @@ SCREEN_TEST(LeagueDialogTest, ANewcomerLooksJoinsLeavesAndFounds) {
     EXPECT_FALSE(leagues().isInLeague());
 }
 
+/// A name that trims to nothing or is too wide is refused before any price, a taken one and a
+/// player whom another league took meanwhile by the server; none founds a league or costs a coin.
+TEST(LeagueDialogTest, AFoundingIsRefusedForAnEmptyWideOrTakenNameAndForAMember) {
+    GameDriver game;
+    arriveAsANewcomer(game);
+    const int playerId = player().getPlayerId();
+    LeagueManageDialog& dialog = openLeagueDialog(game);
+    game.waitForText("Iron Oath");
+    settle(game);
+    game.tapKey("create_league");
+    auto& tab = *game.find<LeagueCreateTabItem>();
+    engine::EditBox& name = *game.findAll<engine::EditBox>(&tab).front();
+
+    struct Refusal {
+        const char* name;
+        const char* said;
+        /// Whether the server is asked, and the box or the toast that it answers with is what
+        /// the player reads.
+        bool asked;
+    };
+    const Refusal refusals[] = {
+        {"  \t ", "input_league_name", false},
+        {"WWWWWWWWWWWW", "nickname_too_long", false},
+        {" Iron Oath ", "league_name_exist", true},
+        {"Oakhaven", "already_in_league", true},
+    };
+    for (const Refusal& refusal : refusals) {
+        SCOPED_TRACE(refusal.name);
+        if (refusal.said == std::string("already_in_league")) {
+            // Ember Court took the player in, and the dialog has not heard of it.
+            const Json::Value leagues = game.server().world("leagues");
+            for (const std::string& key : leagues.getMemberNames()) {
+                if (leagues[key]["name"] != "Ember Court") continue;
+                Json::Value joined;
+                Json::Value& member = joined[key]["members"][std::to_string(playerId)];
+                member["title"] = 3;
+                member["soldier_out_total"] = 0;
+                member["soldier_in_total"] = 0;
+                game.server().world("leagues", joined);
+            }
+        }
+        game.network().forgetRequests();
+        name.setText(refusal.name);
+        game.tapKey("create", &tab);
+        if (refusal.asked) {
+            confirm(game);
+            const SentRequest sent = game.waitForRequest("CreateLeague");
+            EXPECT_EQ(sent.body["league_name"], refusal.name);
+            EXPECT_NE(sent.reply["ack_code"], 30);
+        }
+        game.waitForKey(refusal.said);
+        settle(game);
+        if (refusal.asked) {
+            if (game.find<MessageBoxBase>())
+                game.tap(waitForBox<MessageBoxBase>(game).getCloseBtn());
+            game.waitUntilGone<MessageBoxBase>();
+        } else {
+            EXPECT_FALSE(game.find<MessageBoxBase>()) << "no price is asked";
+            EXPECT_EQ(game.network().count("CreateLeague"), 0);
+        }
+        game.wait(3);
+        EXPECT_FALSE(leagues().isInLeague());
+        EXPECT_EQ(dialog.getCurrentTab(), Tab::CreateLeague);
+        EXPECT_EQ(player().getCoin(), 45000);
+    }
+
+    logInAgain(game);
+    EXPECT_EQ(player().getCoin(), 45000);
+    const Json::Value stored = game.server().world("leagues");
+    for (const std::string& key : stored.getMemberNames()) {
+        EXPECT_NE(stored[key]["name"], "Oakhaven");
+        EXPECT_NE(stored[key]["name"].asString(), " Iron Oath ") << "a second Iron Oath";
+    }
+}
+
 SCREEN_TEST(LeagueDialogTest, AFounderPaysChoosesABannerAndTakesApplicants) {
     arriveAsANewcomer(game);
     LeagueManageDialog& dialog = openLeagueDialog(game);
