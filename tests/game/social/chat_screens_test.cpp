@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <optional>
+
 #include "assets/strings/localized_string.h"
 #include "core/realtime/pvp_connector.h"
 #include "game/camp/camp_stage.h"
@@ -256,6 +258,53 @@ TEST_F(ChatScreens, TheSendersMenuIsForTheLineThatWasTapped) {
 
     game.tapKey("hero_info");
     EXPECT_EQ(game.waitForRequest("ViewPlayerInfo").body["obj_id"], kWren);
+}
+
+// A new line leaves the list where the player scrolled it among the older lines: the line read
+// stays in its place. At the newest lines, the list shows the new one.
+TEST_F(ChatScreens, ANewLineLeavesTheListWhereThePlayerScrolledIt) {
+    ChatDailog* dialog = open();
+    int seq = 3000;
+    const auto say = [&seq] {
+        ++seq;
+        chat().addMessageByJson(line(seq, 0, "{}", kLeague, HString::format("Line %d", seq)));
+    };
+    for (int count = 0; count < 30; ++count) say();
+    game.wait(1);
+    GridView& list = *dialog->getLeagueTab()->getList().getListView();
+    const auto heightOf = [this](const std::string& text) {
+        engine::Node* shown = game.findText(text);
+        return shown ? std::optional(shown->convertToWorldSpace({}).y) : std::nullopt;
+    };
+    ASSERT_TRUE(heightOf("Line 3030")) << "the newest line first";
+
+    const engine::Rect box = list.getWorldBoundingBox();
+    game.drag(box.center() - engine::Vec2(0, box.size.height / 3),
+              box.center() + engine::Vec2(0, box.size.height / 3), 0.5f);
+    game.wait(3);
+    ASSERT_GT(list.getContentOffset().y, list.minContainerOffset().y) << "among the older lines";
+    ASSERT_FALSE(heightOf("Line 3030"));
+    std::string read;
+    for (int older = 3001; older < 3030 && read.empty(); ++older) {
+        const std::string text = HString::format("Line %d", older);
+        if (heightOf(text) && box.contains({box.center().x, *heightOf(text)})) read = text;
+    }
+    ASSERT_FALSE(read.empty());
+    const float readAt = *heightOf(read);
+
+    say();
+    game.runFrames(3);
+    ASSERT_TRUE(heightOf(read)) << "the line read is still in sight";
+    EXPECT_NEAR(*heightOf(read), readAt, 1);
+    EXPECT_FALSE(heightOf("Line 3031"));
+
+    // Back at the newest lines, a new one comes into sight above them.
+    list.setContentOffset(list.minContainerOffset());
+    game.runFrames(2);
+    say();
+    game.runFrames(3);
+    EXPECT_TRUE(heightOf("Line 3032"));
+    EXPECT_TRUE(heightOf("Line 3031"));
 }
 
 TEST_F(ChatScreens, RowsTakeTheHeightOfTheirText) {
