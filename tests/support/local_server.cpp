@@ -1,15 +1,42 @@
 #include "support/local_server.h"
 
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
 #include <spawn.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <optional>
 #include <stdexcept>
 #include "engine/services/file_utils.h"
 
 namespace vh::test {
+namespace {
+
+/// Keeps a loopback port from being handed to anybody else while the server that had it starts
+/// again. Bound with the address reused, but not listening, it lets that server bind it too;
+/// other programs' sockets, which take free ports for their own ends, pass it by.
+class PortHold {
+public:
+    explicit PortHold(int port) : socket_(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+        const int yes = 1;
+        setsockopt(socket_, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_port = htons(static_cast<uint16_t>(port));
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        bind(socket_, reinterpret_cast<const sockaddr*>(&address), sizeof address);
+    }
+    PortHold(const PortHold&) = delete;
+    ~PortHold() { close(socket_); }
+
+private:
+    int socket_;
+};
+
+}  // namespace
 
 LocalGameServer::LocalGameServer(const ServerOptions& options) : data_(options.data) {
     std::vector<std::string> commandLine = {
@@ -40,6 +67,10 @@ LocalGameServer::~LocalGameServer() {
 void LocalGameServer::restart(bool gateMoves) {
     for (const std::string& defect : takeDefects()) ADD_FAILURE() << "local server: " << defect;
     stop();
+    // On a busy machine the ports, free until the new server binds them, went to other tests.
+    const PortHold http(httpPort_);
+    std::optional<PortHold> gate;
+    if (!gateMoves) gate.emplace(gatePort_);
     std::vector<std::string> commandLine = commandLine_;
     commandLine.push_back("--port=" + std::to_string(httpPort_));
     if (!gateMoves) commandLine.push_back("--gate-port=" + std::to_string(gatePort_));
