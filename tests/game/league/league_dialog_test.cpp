@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 
 #include "assets/strings/localized_string.h"
 #include "config/class_type.h"
@@ -384,14 +385,24 @@ TEST_F(LeagueLeader, HandsTheLeagueOver) {
 }
 
 TEST_F(LeagueLeader, EachMembersRowShowsItsPlaceAndTitleAndOnlyThePlayersIsLit) {
-    const auto isLit = [](const LeagueMemberItem& row) {
-        const char* const frames[] = {"ui_board1012", "rank_split1012", "dark_area_1012",
-                                      "dark_area_1012"};
-        for (std::size_t i = 0; i < row.getBoards().size(); ++i) {
-            const engine::SpriteFrame* lit = engine::SpriteFrameCache::instance().find(frames[i]);
-            if (row.getBoards()[i]->getSpriteFrame() != lit) return false;
+    // "lit" or "plain" when the board, its split line, the two wells and the place's board all
+    // agree, and "mixed" when they do not.
+    const auto lookOf = [](const LeagueMemberItem& row) {
+        const auto shows = [&row](const std::array<const char*, 5>& frames) {
+            const auto& cache = engine::SpriteFrameCache::instance();
+            for (std::size_t i = 0; i < row.getBoards().size(); ++i) {
+                if (row.getBoards()[i]->getSpriteFrame() != cache.find(frames[i])) return false;
+            }
+            return row.getPlaceBoard()->getSpriteFrame() == cache.find(frames[4]);
+        };
+        if (shows({"ui_board1012", "rank_split1012", "dark_area_1012", "dark_area_1012",
+                   "rank_bg_1012"})) {
+            return "lit";
         }
-        return true;
+        if (shows({"ui_board1010", "rank_split", "dark_area", "dark_area", "rank_bg"})) {
+            return "plain";
+        }
+        return "mixed";
     };
     const std::vector<LeagueMemberData>& members = leagues().getMyLeague().members;
     ASSERT_GE(members.size(), 3u);
@@ -406,7 +417,7 @@ TEST_F(LeagueLeader, EachMembersRowShowsItsPlaceAndTitleAndOnlyThePlayersIsLit) 
         EXPECT_EQ(row->getTitle()->getString(), LeagueMemberData::getTitleStr(member->title))
             << member->name;
         const bool isOwn = member->playerId == player().getPlayerId();
-        EXPECT_EQ(isLit(*row), isOwn) << member->name;
+        EXPECT_STREQ(lookOf(*row), isOwn ? "lit" : "plain") << member->name;
         if (isOwn) own = row;
     }
     ASSERT_TRUE(own);
@@ -419,9 +430,9 @@ TEST_F(LeagueLeader, EachMembersRowShowsItsPlaceAndTitleAndOnlyThePlayersIsLit) 
         members, [&](const LeagueMemberData& member) { return member.playerId != mine.playerId; });
     const std::size_t nodes = own->getRootWidget()->getChildrenCount();
     own->setData(other);
-    EXPECT_FALSE(isLit(*own));
+    EXPECT_STREQ(lookOf(*own), "plain");
     own->setData(mine);
-    EXPECT_TRUE(isLit(*own));
+    EXPECT_STREQ(lookOf(*own), "lit");
     EXPECT_EQ(own->getRootWidget()->getChildrenCount(), nodes);
 }
 

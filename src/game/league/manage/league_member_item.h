@@ -32,6 +32,7 @@ public:
     const MyLabel* getTitle() const { return title_; }
     /// The row's board, its split line and the wells of the two numbers.
     const std::array<engine::NineSlice*, 4>& getBoards() const { return boards_; }
+    engine::Sprite* getPlaceBoard() const { return placeBoard_; }
 
 private:
     void setHighlighted(bool highlighted);
