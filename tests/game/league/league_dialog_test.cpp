@@ -187,15 +187,16 @@ TEST(LeagueDialogTest, AFoundingIsRefusedForAnEmptyWideOrTakenNameAndForAMember)
     struct Refusal {
         const char* name;
         const char* said;
-        /// Whether the server is asked, and the box or the toast that it answers with is what
-        /// the player reads.
+        /// Whether the server is asked, after the price.
         bool asked;
+        /// Whether a message box says it, rather than a toast.
+        bool inABox;
     };
     const Refusal refusals[] = {
-        {"  \t ", "input_league_name", false},
-        {"WWWWWWWWWWWW", "nickname_too_long", false},
-        {" Iron Oath ", "league_name_exist", true},
-        {"Oakhaven", "already_in_league", true},
+        {"  \t ", "input_league_name", false, false},
+        {"WWWWWWWWWWWW", "nickname_too_long", false, false},
+        {" Iron Oath ", "league_name_exist", true, true},
+        {"Oakhaven", "already_in_league", true, false},
     };
     for (const Refusal& refusal : refusals) {
         SCOPED_TRACE(refusal.name);
@@ -223,12 +224,16 @@ TEST(LeagueDialogTest, AFoundingIsRefusedForAnEmptyWideOrTakenNameAndForAMember)
         }
         game.waitForKey(refusal.said);
         settle(game);
-        if (refusal.asked) {
-            if (game.find<MessageBoxBase>())
-                game.tap(waitForBox<MessageBoxBase>(game).getCloseBtn());
+        auto* box = game.find<MessageBoxBase>();
+        if (refusal.inABox) {
+            ASSERT_TRUE(box) << "a box says it";
+            EXPECT_TRUE(game.showsKey(refusal.said, box));
+            game.tap(box->getCloseBtn());
             game.waitUntilGone<MessageBoxBase>();
         } else {
-            EXPECT_FALSE(game.find<MessageBoxBase>()) << "no price is asked";
+            EXPECT_FALSE(box) << "a toast says it, and no price is asked";
+        }
+        if (!refusal.asked) {
             EXPECT_EQ(game.network().count("CreateLeague"), 0);
         }
         game.wait(3);
