@@ -63,7 +63,11 @@ void EquipEffect::addEffectsOf(const ItemEquip& equip) {
     if (attributes.contains(kBurningPlus)) addEffect(spine_equip_fire);
     if (attributes.contains(kPoisoningPlus)) addEffect(spine_equip_poision);
 
-    if (ItemBase::isGemItem(equip.gem)) addEffect(createGemEffect(equip.gem, spine_equip_charm));
+    if (ItemBase::isGemItem(equip.gem)) {
+        const AnimatedSkeleton charm = createGemEffect(equip.gem, spine_equip_charm);
+        addEffect(charm);
+        if (charm.skeleton) charm.skeleton->setPosition(charm.skeleton->getPosition() + gemShift_);
+    }
     if (equip.isLengend()) addEffect(spine_equip_legend);
 
     const auto* legend = dynamic_cast<const ItemLengendEquip*>(&equip);

@@ -22,6 +22,8 @@ public:
     /// the old ones.
     void setData(const std::shared_ptr<const ItemEquip>& equip, bool clearFirst = true);
     void release();
+    /// Moves the gem's charm from the corner that the art gives it, for the pieces that come after.
+    void setGemShift(engine::Vec2 shift) { gemShift_ = shift; }
 
     /// A charm's skeleton, dressed as a gem of that type.
     static AnimatedSkeleton createGemEffect(int gemType, const ResourceData& record);
@@ -36,6 +38,7 @@ private:
 
     std::vector<AnimatedSkeleton> effects_;
     size_t playing_ = 0;
+    engine::Vec2 gemShift_;
     std::weak_ptr<const ItemEquip> shown_;
 };
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "assets/skeleton/bone.h"
+#include "assets/skeleton/skeleton.h"
 #include "assets/sprites/resource_data_helper.h"
 #include "assets/strings/localized_string.h"
 #include "core/net_params.h"
@@ -143,6 +145,40 @@ TEST(HeroEquip, AFullBagKeepsTheDraggedPieceWornAndSendsNothing) {
     EXPECT_EQ(worn().getEquip(1), helmet);
     settleRequests(game);
     EXPECT_EQ(game.network().count("CommitEquipOps"), 0);
+}
+
+// The upgrade mark of a worn place stands in the top right corner, where the art puts a gem: the
+// weapon's gem covered its mark.
+SCREEN_TEST(HeroEquip, AWornPiecesGemLeavesItsUpgradeMarkInSight) {
+    logIn(game);
+    game.showEmptyScene();
+    auto* dialog = openDialog<HeroEquipDialog>();
+    game.wait(1);
+    HeroPutOnItem* weapon = dialog->getPutOnView()->getSlot(EquipPackData::kWeaponSlot);
+    const Sprite* mark = weapon->getNotifyMark();
+    ASSERT_TRUE(mark) << "the sample's weapon can be upgraded";
+
+    // The gold piece's glow and its gem take turns.
+    Skeleton* charm = nullptr;
+    game.waitUntil(
+        [&] {
+            for (Skeleton* each : game.findAll<Skeleton>(weapon)) {
+                if (each->findBone("rune")) charm = each;
+            }
+            return charm != nullptr;
+        },
+        "the weapon's gem");
+    const Vec2 gem = charm->convertToWorldSpace(charm->findBone("rune")->getWorldPosition());
+    const Rect box = mark->getBoundingBox();
+    const Vec2 low = mark->getParent()->convertToWorldSpace(box.origin);
+    const Vec2 high = mark->getParent()->convertToWorldSpace({box.maxX(), box.maxY()});
+    const Rect markBox{low, {high.x - low.x, high.y - low.y}};
+    EXPECT_FALSE(markBox.contains(gem))
+        << "gem at " << gem.x << "," << gem.y << "; mark from " << markBox.minX() << ","
+        << markBox.minY() << " to " << markBox.maxX() << "," << markBox.maxY();
+    EXPECT_LT(gem.x, centreOf(weapon).x) << "the gem stands in the free corner";
+    EXPECT_GT(gem.y, centreOf(weapon).y);
+    game.screenshot("heroes/equip_worn_gem");
 }
 
 SCREEN_TEST(HeroEquip, TheHelmetDraggedToTheGridIsTakenOffAndARingGoesToTheFreeHand) {

@@ -143,6 +143,7 @@ void BaseItemGrid::freshLevel() {
 void BaseItemGrid::refreshWeaponEffect() {
     if (glow_) glow_->removeFromParent();
     glow_ = EquipEffect::create(this);
+    glow_->setGemShift(gemShift_);
     upgraded_->setVisible(false);
 
     const auto equip = std::dynamic_pointer_cast<const ItemEquip>(item_);

@@ -58,6 +58,8 @@ public:
 
 protected:
     MyNumber* getLevelNumber() const { return level_; }
+    /// Where the glow puts a gem's charm, from the corner that the art gives it.
+    void setGemShift(engine::Vec2 shift) { gemShift_ = shift; }
     engine::Sprite* getFrame() const { return frame_; }
     // For cells that show other things than items: pets, legend pieces.
     engine::Sprite* iconSprite() const { return icon_; }
@@ -95,6 +97,7 @@ private:
     RefPtr<EquipEffect> glow_;
     RefPtr<StarLevel> starLevel_;
     RefPtr<engine::Sprite> notify_;
+    engine::Vec2 gemShift_;
 };
 
 }  // namespace vh

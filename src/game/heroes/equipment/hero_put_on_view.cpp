@@ -27,6 +27,8 @@ namespace {
 
 constexpr float kSlotScale = 0.9f;
 constexpr float kBacklightPulse = 1.02f;
+/// From the art's gem corner at the top right to the top left, across the cell's middle.
+constexpr float kGemToTopLeft = 68;
 constexpr int kWeaponType = 101;
 constexpr int kRingType = 106;
 
@@ -86,6 +88,9 @@ bool inside(Node* area, Vec2 point) {
 bool HeroPutOnItem::init(HeroEquipDialog* dialog) {
     if (!BaseItemGrid::init()) return false;
     dialog_ = dialog;
+    // The upgrade mark takes the top right corner, where the art puts a gem; a worn place shows
+    // no new mark, so the gem goes to the top left.
+    setGemShift({-kGemToTopLeft, 0});
 
     backlight_ = ResourceDataHelper::createSpirte(image_ui_button__backlight);
     backlight_->setVisible(false);
