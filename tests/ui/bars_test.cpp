@@ -16,6 +16,7 @@
 #include "ui/bars/progress_bar.h"
 #include "ui/bars/switch_progress.h"
 #include "ui/lists/descr_panel.h"
+#include "ui/notices/toast.h"
 #include "ui/widgets/button_info_popup.h"
 #include "ui/widgets/rect_cost_button.h"
 #include "ui/widgets/rect_notify_button.h"
@@ -151,6 +152,15 @@ TEST(Buttons, ExplainThemselvesWhileHeldOrOnceVisible) {
     button->setVisible(true);
     game.waitForText("Something new", 5);
     game.waitUntilGone<ButtonInfoPopup>(6);
+
+    // Nor while a toast shows, which stands where a bubble from the top row would hang.
+    Toast::showWarning("Not now");
+    button->showInfo("Later", 0);
+    game.wait(1);
+    EXPECT_TRUE(game.showsText("Not now"));
+    EXPECT_FALSE(game.showsText("Later"));
+    game.waitForText("Later", 10);
+    EXPECT_FALSE(game.showsText("Not now"));
 }
 
 void addBars(Stage& stage) {

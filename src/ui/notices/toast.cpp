@@ -1,5 +1,7 @@
 #include "ui/notices/toast.h"
 
+#include <algorithm>
+
 #include "engine/actions/actions.h"
 #include "engine/scene/director.h"
 #include "engine/scene/scene.h"
@@ -41,6 +43,13 @@ void Toast::post(const std::string& text, float step, Color3 color, Color3 outli
 
     const bool needsLonger = label->getWidth() > kLongTextWidth && step != kUsualStep;
     runToastAction(needsLonger ? step * 2 : step);
+}
+
+bool Toast::isShowing() {
+    const Scene* scene = Director::get().getRunningScene();
+    return scene && std::ranges::any_of(getInstance()->toasts_, [scene](const auto& toast) {
+               return toast && toast->getParent() == scene;
+           });
 }
 
 void Toast::restack() {

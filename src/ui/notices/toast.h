@@ -30,6 +30,9 @@ public:
         showToast(text, kUsualStep, RANKCHANGECOLOR);
     }
 
+    /// Whether a toast is on the running scene.
+    static bool isShowing();
+
     void removeToast(engine::Node* toast);
     /// Forgets the toasts, which still fade as they would have.
     void clear() { toasts_.clear(); }

@@ -6,6 +6,7 @@
 #include "assets/sprites/resource_data_helper.h"
 #include "engine/sprites/sprite.h"
 #include "ui/effects/anima_helper.h"
+#include "ui/notices/toast.h"
 #include "ui/widgets/button_info_popup.h"
 
 namespace vh {
@@ -81,7 +82,9 @@ void RectNotifyButton::showInfo(const std::string& text, float delay) {
 }
 
 void RectNotifyButton::tryShowInfo() {
-    if (!isVisible() || getScaleX() == 0) {
+    // Nor over a toast, which tells of what the player has just done and shows where a bubble
+    // from the top row hangs.
+    if (!isVisible() || getScaleX() == 0 || Toast::isShowing()) {
         return scheduleOnce(kShowInfoTimer, {this, &RectNotifyButton::tryShowInfo},
                             kInfoRetrySeconds);
     }
