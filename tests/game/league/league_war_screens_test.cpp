@@ -6,6 +6,8 @@
 #include "engine/text/label.h"
 #include "game/camp/camp_stage.h"
 #include "game/camp/hud/camp_ui.h"
+#include "game/fight/league/league_fight_controller.h"
+#include "game/fight/map_fights.h"
 #include "game/heroes/equipment/hero_viewer_dialog.h"
 #include "game/league/league_steps.h"
 #include "game/league/model/league_manager.h"
@@ -57,6 +59,25 @@ bool showsOwnLook(const LeagueWarMemberItem& row, bool own) {
 LeagueWarInfo& openWarInfo(GameDriver& game, LeagueWarInfo::Mode mode) {
     openDialog<LeagueWarInfo>({.parent = CampUI::current()}, mode);
     return waitForBox<LeagueWarInfo>(game);
+}
+
+/// The first enemy camp that may be attacked, with the hero on its road three tiles towards the
+/// middle of the map; where it stands.
+engine::Vec2 approachEnemyCamp(GameDriver& game, MapGround& ground) {
+    const auto isOpen = [](const auto& item) {
+        const auto* camp = dynamic_cast<const MapCamp*>(item.get());
+        return camp && camp->isEnemyOrCreep() && !camp->getLeagueWarLock() && camp->getIsEnable();
+    };
+    const auto items = ground.getItems();
+    const auto camp = std::ranges::find_if(items, isOpen);
+    if (camp == items.end()) throw std::runtime_error("no enemy camp to attack");
+
+    const engine::Vec2 at = (*camp)->getPosition();
+    const float tile = MapData::instance().getGeo()->getTileSize().width;
+    const float inwards = at.x < ground.getWidth() / 2 ? 1.0f : -1.0f;
+    ground.getMapHero()->changeToPosition(at + engine::Vec2(inwards * 3 * tile, 0));
+    game.wait(0.5f);
+    return at;
 }
 
 SCREEN_TEST(LeagueWarScreens, TheLeaderSignsUpSwapsAFighterAndFollowsTheFights) {
@@ -240,22 +261,7 @@ SCREEN_TEST(LeagueWarScreens, AnEnemyCampsBoardStandsInTheWindowUnderItsFlag) {
     logIn(game, {.account = "at_war"});
     showMap(game, 0);
     MapGround& ground = *MapBoard::_currentGround;
-    const float tile = MapData::instance().getGeo()->getTileSize().width;
-
-    MapCamp* camp = nullptr;
-    for (const auto& item : ground.getItems()) {
-        auto* each = dynamic_cast<MapCamp*>(item.get());
-        if (each && each->isEnemyOrCreep() && !each->getLeagueWarLock() && each->getIsEnable()) {
-            camp = each;
-            break;
-        }
-    }
-    ASSERT_TRUE(camp);
-    // The hero stands on the camp's road, three tiles towards the middle of the map.
-    const engine::Vec2 at = camp->getPosition();
-    const float inwards = at.x < ground.getWidth() / 2 ? 1.0f : -1.0f;
-    ground.getMapHero()->changeToPosition(at + engine::Vec2(inwards * 3 * tile, 0));
-    game.wait(0.5f);
+    const engine::Vec2 at = approachEnemyCamp(game, ground);
 
     for (const char* screen : {"war_camp_board", "war_camp_board_again"}) {
         SCOPED_TRACE(screen);
@@ -286,6 +292,52 @@ SCREEN_TEST(LeagueWarScreens, AnEnemyCampsBoardStandsInTheWindowUnderItsFlag) {
 
         ground.getInstantItemManager()->clearFootPath();
         game.wait(0.5f);
+    }
+}
+
+// A camp near the window's edges: its board stands clear of the flag, whose middle then starts the
+// attack rather than pressing the board's buttons.
+SCREEN_TEST(LeagueWarScreens, ATapOnTheFlagOfACampNearTheBottomEdgeAttacks) {
+    logIn(game, {.account = "at_war"});
+    showMap(game, 0);
+    MapGround& ground = *MapBoard::_currentGround;
+    const engine::Vec2 at = approachEnemyCamp(game, ground);
+
+    // Where the camp stands from the window's bottom left corner: just below the bottom edge; near
+    // the top, where the board hangs below it; a little above the bottom and near the left edge,
+    // which push the board aside.
+    const engine::Size window = ground.getWinRect().size;
+    for (const engine::Vec2 inWindow :
+         {engine::Vec2(window.width / 2, -20), engine::Vec2(window.width / 2, window.height - 40),
+          engine::Vec2(100, 60)}) {
+        SCOPED_TRACE(inWindow.y);
+        ground.setWinCenter(
+            at + engine::Vec2(window.width / 2 - inWindow.x, window.height / 2 - inWindow.y));
+        game.tap(MapLayer::_currentInstance->mapPos2Win(at + engine::Vec2(0, 40)));
+        game.waitUntil([&] { return game.find<LeagueWarPlayerBoard>() != nullptr; }, "the board");
+        game.wait(1);
+
+        const engine::Rect box = game.find<LeagueWarPlayerBoard>()->getParent()->getBoundingBox();
+        const auto* flag = game.find<InteractiveFlag>();
+        ASSERT_TRUE(flag);
+        const engine::Rect figure = flag->getFigureRect();
+        const engine::Rect shared = box.intersection(figure);
+        EXPECT_FALSE(shared.size.width > 0 && shared.size.height > 0)
+            << "board from " << box.minX() << "," << box.minY() << " to " << box.maxX() << ","
+            << box.maxY() << "; flag from " << figure.minX() << "," << figure.minY() << " to "
+            << figure.maxX() << "," << figure.maxY();
+        if (inWindow.x != 100) {
+            ground.getInstantItemManager()->clearFootPath();
+            game.wait(0.5f);
+            continue;
+        }
+
+        game.screenshot("league/war_camp_board_at_the_edge");
+        game.tap(MapLayer::_currentInstance->mapPos2Win(
+            figure.origin + engine::Vec2(figure.size.width, figure.size.height) / 2));
+        awaitPreparation<LeagueFightController>(game);
+        EXPECT_FALSE(game.find<HeroViewerDialog>());
+        EXPECT_EQ(game.network().count("ViewPlayerInfo"), 0);
     }
 }
 

@@ -53,18 +53,20 @@ void keepInside(Node& item, const Rect& window) {
              shiftInto(box.minY(), box.size.height, window.minY(), window.size.height)});
 }
 
-/// A board over something that the hero stands beside would hide him, so it rises above his head,
-/// or else steps aside. It never hangs lower, where it would hide the thing itself and the flag
-/// that is tapped next (rising cannot reach them: the board stands above its point, and one that
-/// the window's top pushed down has no room to rise); with no room either way it stays where it
-/// was put.
-void keepClearOf(Node& item, const Rect& hero, const Rect& window) {
-    // His crown and weapon reach a little out of his rectangle.
-    constexpr float kGap = 8;
-    const Rect figure(hero.minX() - kGap, hero.minY() - kGap, hero.size.width + 2 * kGap,
-                      hero.size.height + 2 * kGap);
+/// Whether the two share more than an edge.
+bool overlap(const Rect& one, const Rect& other) {
+    const Rect shared = one.intersection(other);
+    return shared.size.width > 0 && shared.size.height > 0;
+}
+
+/// A board over the flag that is tapped next, or over the hero who stands beside its thing, would
+/// take the tap or hide him, so it rises above them, or else steps aside. It never hangs lower,
+/// where it would hide the thing itself (rising cannot reach it: the board stands above its point,
+/// and one that the window's top pushed down has no room to rise); with no room either way it
+/// stays where it was put.
+void keepClearOf(Node& item, const Rect& figure, const Rect& window) {
     const Rect box = item.getBoundingBox();
-    if (!box.intersects(figure)) return;
+    if (!overlap(box, figure)) return;
 
     const float above = figure.maxY() - box.minY();
     if (box.maxY() + above <= window.maxY()) return item.setPositionY(item.getPositionY() + above);
@@ -78,6 +80,13 @@ void keepClearOf(Node& item, const Rect& hero, const Rect& window) {
     } else if (leftFits) {
         item.setPositionX(item.getPositionX() + toTheLeft);
     }
+}
+
+Rect withCrown(const Rect& hero) {
+    // His crown and weapon reach a little out of his rectangle.
+    constexpr float kGap = 8;
+    return {hero.minX() - kGap, hero.minY() - kGap, hero.size.width + 2 * kGap,
+            hero.size.height + 2 * kGap};
 }
 
 }  // namespace
@@ -121,6 +130,11 @@ void MapInstantItemManager::showFootFlag(Vec2 point) {
 
 void MapInstantItemManager::showInteractiveFlag(Vec2 point, bool enemy) {
     interactiveFlag_ = show(create<InteractiveFlag>(enemy), point);
+    // The board of the thing comes first; its buttons would take the taps meant for the flag.
+    for (MapInstantItem* board : {enemyBoard_.get(), bossRushBoard_.get(), descriptionBoard_.get(),
+                                  leagueWarPlayerBoard_.get()}) {
+        if (board) placeBoard(*board);
+    }
 }
 
 void MapInstantItemManager::showFootPoint(Vec2 point) {
@@ -167,9 +181,18 @@ void MapInstantItemManager::showBoard(WeakPtr<MapInstantItem>& slot, MapInstantI
 }
 
 void MapInstantItemManager::placeBoard(MapInstantItem& board) const {
-    keepInside(board, board_->getWinRect());
-    if (MapHeroBase::_currentHero) {
-        keepClearOf(board, MapHeroBase::_currentHero->getBoundRect(), board_->getWinRect());
+    const Rect window = board_->getWinRect();
+    keepInside(board, window);
+
+    const auto* flag = dynamic_cast<const WalkFlag*>(interactiveFlag_.get());
+    if (flag) keepClearOf(board, flag->getFigureRect(), window);
+    if (!MapHeroBase::_currentHero) return;
+
+    // With no room for both, the flag stays in sight: the hero is only hidden for a while.
+    const Vec2 clearOfFlag = board.getPosition();
+    keepClearOf(board, withCrown(MapHeroBase::_currentHero->getBoundRect()), window);
+    if (flag && overlap(board.getBoundingBox(), flag->getFigureRect())) {
+        board.setPosition(clearOfFlag);
     }
 }
 

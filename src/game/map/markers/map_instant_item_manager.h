@@ -93,7 +93,7 @@ public:
 private:
     MapInstantItem* show(MapInstantItem* item, Vec2 point, bool async = false);
     void showBoard(WeakPtr<MapInstantItem>& slot, MapInstantItem* board, Vec2 point);
-    /// Inside the window, and clear of the hero.
+    /// Inside the window, and clear of the flag that starts the action and of the hero.
     void placeBoard(MapInstantItem& board) const;
 
     MapBoard* board_ = nullptr;

@@ -72,6 +72,11 @@ bool WalkFlag::hitTest(engine::Vec2 point) {
     return getPosition().distanceTo(point) < MapHelper::getMapTileGridSize(1);
 }
 
+engine::Rect WalkFlag::getFigureRect() const {
+    const engine::Size size = skeleton_->getSize();
+    return {getPosition() + skeleton_->getPosition() - engine::Vec2(size.width / 2, 0), size};
+}
+
 void WalkFlag::onClick() {
     if (fadeState_ != FadeState::Normal || !MapHeroBase::_currentHero) return;
 

@@ -31,6 +31,8 @@ class WalkFlag : public MapInstantItem {
 public:
     bool hitTest(engine::Vec2 point) override;
     void onClick() override;
+    /// Where its picture stands on the board.
+    engine::Rect getFigureRect() const;
 
 protected:
     bool initFlag(const ResourceData& record, float scale);
