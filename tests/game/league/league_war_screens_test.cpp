@@ -341,5 +341,32 @@ SCREEN_TEST(LeagueWarScreens, ATapOnTheFlagOfACampNearTheBottomEdgeAttacks) {
     }
 }
 
+// The holder's hero, looked at from a camp's board: once he is closed, the board is still open
+// and the map's buttons stay away from it.
+SCREEN_TEST(LeagueWarScreens, TheMapsButtonsStayAwayAfterTheHolderOfAnOpenBoardIsLookedAt) {
+    logIn(game, {.account = "at_war"});
+    showMap(game, 0);
+    MapGround& ground = *MapBoard::_currentGround;
+    const engine::Vec2 at = approachEnemyCamp(game, ground);
+    ground.setWinCenter(at + engine::Vec2(0, 200));
+    game.tap(MapLayer::_currentInstance->mapPos2Win(at + engine::Vec2(0, 40)));
+    auto* board = game.waitFor<LeagueWarPlayerBoard>();
+    game.wait(1);
+    EXPECT_EQ(PvEMapMenu::current()->getState(), PvEMapMenu::State::Hidden);
+
+    game.tapKey("league_camp_profile", board);
+    waitForBox<HeroViewerDialog>(game).closeCallback();
+    game.waitUntilGone<HeroViewerDialog>();
+    game.wait(1);
+    ASSERT_TRUE(game.find<LeagueWarPlayerBoard>());
+    EXPECT_EQ(PvEMapMenu::current()->getState(), PvEMapMenu::State::Hidden);
+    game.screenshot("league/war_camp_board_after_the_hero");
+
+    // Closing the board brings them back.
+    ground.getInstantItemManager()->clearFootPath();
+    game.wait(1);
+    EXPECT_EQ(PvEMapMenu::current()->getState(), PvEMapMenu::State::Shown);
+}
+
 }  // namespace
 }  // namespace vh::test

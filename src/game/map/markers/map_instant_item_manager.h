@@ -67,6 +67,7 @@ public:
     void hideLeagueWarPlayerBoard();
     /// The league war's does not count.
     bool hasBoardPoped() const;
+    bool hasLeagueWarPlayerBoard() const { return leagueWarPlayerBoard_ != nullptr; }
 
     // Gains
 

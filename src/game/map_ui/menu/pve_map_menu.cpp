@@ -97,7 +97,10 @@ void PvEMapMenu::fadeIn() {
 
     if (state_ != State::Hidden && state_ != State::FadingOut) return;
     if (player().invisibleRemain > 0) return;
-    if (layer_->getMapGround()->getInstantItemManager()->hasBoardPoped()) return;
+    const MapInstantItemManager& marks = *layer_->getMapGround()->getInstantItemManager();
+    // A dialog opened from a war camp's board may close while the board stays; hiding the board
+    // brings the menu back.
+    if (marks.hasBoardPoped() || marks.hasLeagueWarPlayerBoard()) return;
 
     growChildren(true);
 }
