@@ -217,7 +217,7 @@ void takeTheWelcomeGift(GameDriver& game) {
     game.waitForText("Welcome Back");
     waitForTheOverlay(game);
 
-    game.tapText("Take them");
+    game.tapText("Collect");
     game.tap(game.waitFor<TreasureMessageBox>()->getButtonOk());
     const SentRequest taken = game.waitForRequest("CommitBagOps");
     EXPECT_EQ(taken.body["operations"][0]["op"], 7);

@@ -86,7 +86,7 @@ shared(
            gap=12, title="titile", extras=(area("cancel", 60, 60).at("top-right"),)),
 )
 
-strings({"pick": "Take them"})
+strings({"pick": "Collect"})
 
 strings({
     "reset_equip_tip": "Take it back to the level at which you found it? Some materials come back.",

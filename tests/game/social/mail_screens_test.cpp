@@ -134,7 +134,7 @@ TEST_F(MailGifts, TheWelcomeGiftIsTakenOnceIntoThePurse) {
     stage->list().setData(loadMails());
     game.waitForText("Welcome Back");
 
-    game.tapText("Take them");
+    game.tapText("Collect");
     auto* box = game.waitFor<TreasureMessageBox>();
     game.tap(box->getButtonOk());
     const SentRequest taken = game.waitForRequest("CommitBagOps");
@@ -160,7 +160,7 @@ TEST_F(MailGifts, AGiftThatDoesNotFitSaysSoOnceAndSendsNothing) {
     stage->list().setData({gift});
     ASSERT_GT(capacity, 0);
 
-    game.tapText("Take them");
+    game.tapText("Collect");
     game.tap(game.waitFor<TreasureMessageBox>()->getButtonOk());
     game.waitForKey("gain_bonus_money_overflow");
     game.wait(1);
