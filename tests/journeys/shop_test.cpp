@@ -64,6 +64,22 @@ struct Heard : Trackable {
     }
 };
 
+/// Closes the box that says what a purchase sent by mail.
+void closeTheMailNotice(GameDriver& game) {
+    game.waitForKey("items_mlm_sended_to_mail");
+    game.backKey();
+    game.waitUntilGone<MyMessageBox>();
+}
+
+/// Closes a purchase's success box by the back key, then the box of what it sent by mail.
+void closeAMailedPurchase(GameDriver& game, float seconds = GameDriver::kPatience) {
+    game.waitFor<BuySuccessMessageBox>(seconds);
+    game.wait(1);
+    game.backKey();
+    game.waitUntilGone<BuySuccessMessageBox>();
+    closeTheMailNotice(game);
+}
+
 void buyPack(GameDriver& game, ShopDialog& shop, int card) {
     shop.setZeusTabOffsetToIndex(card);
     game.wait(0.5f);
@@ -162,20 +178,12 @@ TEST(Journey, Shop) {
     EXPECT_EQ(std::vector(heard.events.begin(), heard.events.begin() + 3), inOrder);
     EXPECT_EQ(player().getZeus(), zeus + kPackZeus);
     // The pack's first purchase also brings a pet, by mail.
-    game.waitForKey("items_mlm_sended_to_mail");
-    game.backKey();
-    game.waitUntilGone<MyMessageBox>();
+    closeTheMailNotice(game);
 
     // The season pass, which runs for 30 days and is not sold twice meanwhile. Its diamonds come
     // by mail.
     buyPack(game, *shop, 0);
-    game.waitFor<BuySuccessMessageBox>();
-    game.wait(1);
-    game.backKey();
-    game.waitUntilGone<BuySuccessMessageBox>();
-    game.waitForKey("items_mlm_sended_to_mail");
-    game.backKey();
-    game.waitUntilGone<MyMessageBox>();
+    closeAMailedPurchase(game);
     game.wait(1);
     EXPECT_TRUE(game.showsTextContaining("30 days left"));
     ASSERT_TRUE(shop->getPackGrid()->cardAt(0));
@@ -345,14 +353,8 @@ TEST(Journey, EventRewardsReachThePurseAtTheNextLogin) {
 
     // 1000 diamonds bought reach the day's sum of 200.
     StoreManager::SharedManager()->purchaseByTypeID(2, 0, nullptr, "");
-    game.waitFor<BuySuccessMessageBox>(30);
-    game.wait(1);
-    game.backKey();
-    game.waitUntilGone<BuySuccessMessageBox>();
     // The pack's first purchase also brings a pet, by mail.
-    game.waitForKey("items_mlm_sended_to_mail");
-    game.backKey();
-    game.waitUntilGone<MyMessageBox>();
+    closeAMailedPurchase(game, 30);
     const BackPackData& bag = *player().getBackpackData();
     const int coins = player().getCoin();
     const int zeus = player().getZeus();

@@ -34,6 +34,16 @@ std::shared_ptr<ItemEquip> bagWeapon() {
     return nullptr;
 }
 
+/// Asks to compose the rubies, all at once or a step, and waits for the dialog that offers it;
+/// `finished` counts the answers that the work's end gives.
+ItemUpdateDlg* offerToCompose(GameDriver& game, const ItemPtr& rubies, bool all, int& finished) {
+    GemOperationHelper::getInstance()->composeGem(
+        rubies, all, Callback<void(BoxResult)>::unbound([&finished](BoxResult) { ++finished; }));
+    auto* dialog = game.waitFor<ItemUpdateDlg>();
+    game.wait(0.5f);
+    return dialog;
+}
+
 SCREEN_TEST(UpgradeDialog, ComposesNineRubiesToTheTop) {
     logIn(game);
     game.showEmptyScene();
@@ -43,10 +53,7 @@ SCREEN_TEST(UpgradeDialog, ComposesNineRubiesToTheTop) {
     const int coins = player().getCoin();
     int finished = 0;
 
-    GemOperationHelper::getInstance()->composeGem(
-        rubies, true, Callback<void(BoxResult)>::unbound([&finished](BoxResult) { ++finished; }));
-    auto* dialog = game.waitFor<ItemUpdateDlg>();
-    game.wait(0.5f);
+    auto* dialog = offerToCompose(game, rubies, true, finished);
     game.screenshot("heroes/upgrade_gem");
     EXPECT_EQ(dialog->getNextLevel(), 4);
     EXPECT_TRUE(game.showsText("1200", dialog));
@@ -74,11 +81,7 @@ SCREEN_TEST(UpgradeDialog, AComposedGemsBoxLeftByTheBackKeyStillEndsTheWork) {
     const int coins = player().getCoin();
     int finished = 0;
 
-    GemOperationHelper::getInstance()->composeGem(
-        rubies, false, Callback<void(BoxResult)>::unbound([&finished](BoxResult) { ++finished; }));
-    auto* dialog = game.waitFor<ItemUpdateDlg>();
-    game.wait(0.5f);
-    game.tap(dialog->getButtonOk());
+    game.tap(offerToCompose(game, rubies, false, finished)->getButtonOk());
     game.waitFor<CompleteIdentifyMessageBox>();
     game.waitUntilGone<ItemUpdateDlg>();
     ASSERT_LT(player().getCoin(), coins);

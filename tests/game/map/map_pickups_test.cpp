@@ -218,17 +218,7 @@ SCREEN_TEST(CardGame, CoinsBoughtInTheShopOverTheCardsShowInTheirPurse) {
     shopHooks().openZeusShop(CloseButtonDialog::kZOrder);
     auto* shop = game.waitFor<ShopDialog>();
     game.wait(1);
-    buyCoins(game, *shop);
-    shop->closeCallback();
-    game.waitUntilGone<ShopDialog>();
-
-    ResourcesBarNew* purse = dialog->getResourceBar();
-    game.waitUntil(
-        [&] {
-            return game.showsText(std::to_string(player().getCoin()), purse) &&
-                   game.showsText(std::to_string(player().getZeus()), purse);
-        },
-        "the cards' purse", 8);
+    buyCoinsOver(game, *shop, dialog->getResourceBar(), "the cards' purse");
 }
 
 TEST(CardGame, ABadDealOpensNoDialog) {

@@ -167,17 +167,7 @@ SCREEN_TEST(Shop, WhatIsBoughtOverADialogThatStaysOpenShowsInItsPurse) {
             ShopDialog::openOverScene(ShopDialog::ShopType::Premium, ShopDialog::kOverSceneZOrder);
         ASSERT_NE(shop, nullptr);
         game.wait(1);
-        buyCoins(game, *shop);
-        shop->closeCallback();
-        game.waitUntilGone<ShopDialog>();
-
-        ResourcesBarNew* purse = dialog->getResourceBar();
-        game.waitUntil(
-            [&] {
-                return game.showsText(std::to_string(player().getCoin()), purse) &&
-                       game.showsText(std::to_string(player().getZeus()), purse);
-            },
-            "the dialog's purse", 8);
+        buyCoinsOver(game, *shop, dialog->getResourceBar(), "the dialog's purse");
         dialog->closeCallback();
         game.wait(1);
     }

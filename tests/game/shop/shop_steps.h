@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/player/model/data_manager.h"
 #include "game/shop/dialog/shop_dialog.h"
 #include "game/shop/goods/shop_normal_grid.h"
 #include "game/shop/goods/shop_normal_item.h"
@@ -30,6 +31,21 @@ inline void buyCoins(GameDriver& game, ShopDialog& shop) {
     game.wait(1);
     game.tap(game.find<BuySuccessMessageBox>()->getButtonOk());
     game.waitForRequest("ExchangeMoney");
+}
+
+/// Buys coins in a shop opened over a dialog, closes it, and waits until the dialog's own purse
+/// shows the player's coins and zeus.
+inline void buyCoinsOver(GameDriver& game, ShopDialog& shop, engine::Node* purse,
+                         const char* what) {
+    buyCoins(game, shop);
+    shop.closeCallback();
+    game.waitUntilGone<ShopDialog>();
+    game.waitUntil(
+        [&] {
+            return game.showsText(std::to_string(player().getCoin()), purse) &&
+                   game.showsText(std::to_string(player().getZeus()), purse);
+        },
+        what, 8);
 }
 
 }  // namespace vh::test

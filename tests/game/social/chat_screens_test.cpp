@@ -109,6 +109,21 @@ protected:
         game.waitForKey("league_chat");
         return dialog;
     }
+
+    /// Drops the link and makes a new one, whose history brings line `id` again as a new record.
+    void relink(int id) {
+        const ChatRecordPtr before = chat().findChatDataById(id);
+        PvPconnector::SharedManager()->destoryClient();
+        game.runFrames(2);
+        chat().connectNow();
+        game.waitUntil(
+            [&] {
+                const ChatRecordPtr now = chat().findChatDataById(id);
+                return now && now != before;
+            },
+            "the history anew");
+        game.runFrames(2);
+    }
 };
 
 SCREEN_TEST(Chat, BothTabsShowEveryKindOfLine) {
@@ -482,22 +497,9 @@ TEST_F(ChatScreens, TheDonationPopUpGivesToItsRequestAfterTheHistoryComesAgain) 
         }
         throw std::runtime_error("no row for the request");
     };
-    const auto relink = [this] {
-        const ChatRecordPtr before = chat().findChatDataById(990);
-        PvPconnector::SharedManager()->destoryClient();
-        game.runFrames(2);
-        chat().connectNow();
-        game.waitUntil(
-            [&before] {
-                const ChatRecordPtr now = chat().findChatDataById(990);
-                return now && now != before;
-            },
-            "the history anew");
-        game.runFrames(2);
-    };
     game.network().setHeld(true);
     dialog->donate(*rowOf(chat().findChatDataById(990).get()));
-    relink();
+    relink(990);
     game.network().setHeld(false);
     DonatePopView* popup = dialog->getPopView();
     game.waitUntil([&] { return popup->getPopState() == DonatePopBase::PopState::Shown; },
@@ -505,7 +507,7 @@ TEST_F(ChatScreens, TheDonationPopUpGivesToItsRequestAfterTheHistoryComesAgain) 
     game.waitUntil([] { return !loading_layer::sharedManager()->getIsShow(); },
                    "the end of the wait");
 
-    relink();
+    relink(990);
     auto* again = dynamic_cast<ChatRequest*>(chat().findChatDataById(990).get());
     ASSERT_TRUE(again);
     EXPECT_EQ(dialog->getSelectedRequest(), again);
@@ -904,25 +906,13 @@ TEST_F(ChatScreens, ASpeedUpBoxHelpsTheCallThatTheChatHasWhenItIsAnswered) {
         chats[std::to_string(leagues().getMyLeagueId())] = lines;
         game.server().world("chat", chats);
     };
-    const auto relink = [this] {
-        const ChatRecordPtr before = chat().findChatDataById(50);
-        PvPconnector::SharedManager()->destoryClient();
-        game.runFrames(2);
-        chat().connectNow();
-        game.waitUntil(
-            [&before] {
-                const ChatRecordPtr now = chat().findChatDataById(50);
-                return now && now != before;
-            },
-            "the history anew");
-    };
     keepLines(50);
-    relink();
+    relink(50);
     box = askForHelp();
 
     // Five lines later the call stands lower in the new history, and in another row.
     keepLines(55);
-    relink();
+    relink(50);
     const auto call =
         std::dynamic_pointer_cast<ChatLeagueSpellSpeedupData>(chat().findChatDataById(50));
     ASSERT_TRUE(call);

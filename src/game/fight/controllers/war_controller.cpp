@@ -25,8 +25,11 @@
 #include "game/fight/model/player_battle_host.h"
 #include "game/fight/model/shown_battle.h"
 #include "game/fight/scenes/war_scene.h"
+#include "game/heroes/equipment/hero_viewer_dialog.h"
+#include "game/heroes/equipment/hero_viewer_helper.h"
 #include "game/map/model/map_helper.h"
 #include "game/player/model/data_manager.h"
+#include "game/player/model/hero_info_data.h"
 #include "game/player/model/war_result_data.h"
 #include "game/shop/dialog/shop_dialog.h"
 #include "ui/dialogs/open_dialog.h"
@@ -270,6 +273,12 @@ void WarController::requestStart() {
 
 void WarController::startShop() {
     openDialog(ShopDialog::create(ShopDialog::ShopType::Premium), {.parent = this});
+}
+
+void WarController::openHeroViewer(HeroInfoData& hero) {
+    std::shared_ptr<HeroInfoData> shown = HeroViewerHelper::getInstance()->getViewedData();
+    if (shown.get() != &hero) shown = std::make_shared<HeroInfoData>(hero);
+    openDialog(HeroViewerDialog::create(std::move(shown)));
 }
 
 void WarController::disappearLeadPowerTip() {

@@ -136,6 +136,9 @@ public:
     void onExit() override;
 
 protected:
+    /// Shows the hero over the fight: the viewer shares what the helper asked for, and a hero of
+    /// another source is copied.
+    void openHeroViewer(HeroInfoData& hero);
     explicit WarController(ControllerType type);
     /// Ends with `initMsgListener`.
     bool init(bool showBackground);

@@ -16,8 +16,6 @@
 #include "game/fight/model/fight_gains.h"
 #include "game/fight/model/fight_report.h"
 #include "game/fight/model/player_battle_host.h"
-#include "game/heroes/equipment/hero_viewer_dialog.h"
-#include "game/heroes/equipment/hero_viewer_helper.h"
 #include "game/league/model/league_config.h"
 #include "game/league/model/league_manager.h"
 #include "game/league/model/league_map_item_data.h"
@@ -166,11 +164,7 @@ int LeagueFightController::getPvpRate() const {
 
 void LeagueFightController::startHeroViewer(HeroInfoData* hero) {
     shownHero_ = hero;
-    if (!hero) return;
-    // The viewer shares what the helper asked for; a hero of another source is copied.
-    std::shared_ptr<HeroInfoData> shown = HeroViewerHelper::getInstance()->getViewedData();
-    if (shown.get() != hero) shown = std::make_shared<HeroInfoData>(*hero);
-    openDialog(HeroViewerDialog::create(std::move(shown)));
+    if (hero) openHeroViewer(*hero);
 }
 
 void LeagueFightController::update(float dt) {

@@ -21,7 +21,6 @@
 #include "game/camp/model/recruiting_manager.h"
 #include "game/fight/model/fight_report.h"
 #include "game/fight/model/player_battle_host.h"
-#include "game/heroes/equipment/hero_viewer_dialog.h"
 #include "game/heroes/equipment/hero_viewer_helper.h"
 #include "game/heroes/model/pets/pets_manager.h"
 #include "game/items/equipment/item_lengend_equip.h"
@@ -107,10 +106,7 @@ bool MineFightController::onTouchBegan(const engine::Touch& touch) {
 
 void MineFightController::startHeroViewer(HeroInfoData* hero) {
     shownHero_ = hero;
-    if (!hero) return;
-    std::shared_ptr<HeroInfoData> shown = HeroViewerHelper::getInstance()->getViewedData();
-    if (shown.get() != hero) shown = std::make_shared<HeroInfoData>(*hero);
-    openDialog(HeroViewerDialog::create(std::move(shown)));
+    if (hero) openHeroViewer(*hero);
 }
 
 // The lock

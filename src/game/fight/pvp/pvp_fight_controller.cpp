@@ -15,7 +15,6 @@
 #include "game/fight/model/player_battle_host.h"
 #include "game/fight/scenes/fight_scene.h"
 #include "game/guide/model/newbie_guide_mgr.h"
-#include "game/heroes/equipment/hero_viewer_dialog.h"
 #include "game/heroes/equipment/hero_viewer_helper.h"
 #include "game/player/model/army_data.h"
 #include "game/player/model/data_manager.h"
@@ -173,11 +172,7 @@ bool PvpFightController::onTouchBegan(const engine::Touch& touch) {
 
 void PvpFightController::startHeroViewer(HeroInfoData* hero) {
     shownHero_ = hero;
-    if (!hero) return;
-    // The viewer shares what the helper asked for; a hero of another source is copied.
-    std::shared_ptr<HeroInfoData> shown = HeroViewerHelper::getInstance()->getViewedData();
-    if (shown.get() != hero) shown = std::make_shared<HeroInfoData>(*hero);
-    openDialog(HeroViewerDialog::create(std::move(shown)));
+    if (hero) openHeroViewer(*hero);
 }
 
 void PvpFightController::onDragUnitIn() {
