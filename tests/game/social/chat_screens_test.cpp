@@ -64,6 +64,10 @@ Json::Value line(int seq, int type, std::string_view params = "{}", int channel 
                              {"params", json(params)}});
 }
 
+/// A league skill's call for help: level 2 of the first skill, 500 of its 600 seconds to go.
+constexpr const char* kSkillsCall = R"({"skill_id": 1, "skill_level": 2,
+                                        "info": {"total_time": 600, "remain_time": 500}})";
+
 /// Lines of every kind that the league's and the world's chat show.
 void stageEveryKind() {
     const std::string weapon = R"({"type": 1, "guid": "w1", "info": {"item_type": )" +
@@ -76,8 +80,7 @@ void stageEveryKind() {
         line(895, 135, R"({"healer_point": 10, "shared_players": [[1, "Mira"]]})", kWorld),
         line(896, 100),
         line(897, 136, R"({"opp_league": {"name": "Ashen Claws"}})"),
-        line(898, 5, R"({"skill_id": 1, "skill_level": 2,
-                         "info": {"total_time": 600, "remain_time": 500}})"),
+        line(898, 5, kSkillsCall),
         line(901, 0, "{}", kLeague, "Shields up, the raiders come at dusk."),
         line(902, 2, R"({"serial": 4, "apply_popu": 1, "apply_max_popu": 20})"),
         line(903, 4, weapon),
@@ -108,6 +111,16 @@ protected:
         openDialog(dialog);
         game.waitForKey("league_chat");
         return dialog;
+    }
+
+    /// The league skill's call whose row the league's list shows, once the list has drawn it.
+    ChatLeagueSpellSpeedupItem* callInSight() {
+        game.runFrames(3);
+        ChatLeagueSpellSpeedupItem* call = nullptr;
+        for (ChatLeagueSpellSpeedupItem* row : game.findAll<ChatLeagueSpellSpeedupItem>()) {
+            if (row->isVisibleInTree()) call = row;
+        }
+        return call;
     }
 
     /// Drops the link and makes a new one, whose history brings line `id` again as a new record.
@@ -772,13 +785,8 @@ TEST_F(ChatScreens, ALikeAndAHelpGoOutOnceAndTwoHelpersHurryTheWorkByATenth) {
 TEST_F(ChatScreens, ATapOnALeagueSkillsCallOpensOneSpeedUp) {
     open();
     leagues().getMyLeague().canBoostSkill = true;
-    chat().addMessageByJson(line(995, 5, R"({"skill_id": 1, "skill_level": 2,
-        "info": {"total_time": 600, "remain_time": 500}})"));
-    game.runFrames(3);
-    ChatLeagueSpellSpeedupItem* call = nullptr;
-    for (ChatLeagueSpellSpeedupItem* row : game.findAll<ChatLeagueSpellSpeedupItem>()) {
-        if (row->isVisibleInTree()) call = row;
-    }
+    chat().addMessageByJson(line(995, 5, kSkillsCall));
+    ChatLeagueSpellSpeedupItem* call = callInSight();
     ASSERT_TRUE(call);
     game.tap(call->getButton());
     game.runFrames(10);
@@ -817,13 +825,8 @@ TEST_F(ChatScreens, BothListsShowTheirRowsInsideTheRimOfTheirBoard) {
 
 TEST_F(ChatScreens, ALeagueSkillsCallShowsItsPartsApartWithinItsRow) {
     open();
-    chat().addMessageByJson(line(995, 5, R"({"skill_id": 1, "skill_level": 2,
-        "info": {"total_time": 600, "remain_time": 500}})"));
-    game.runFrames(3);
-    ChatLeagueSpellSpeedupItem* call = nullptr;
-    for (ChatLeagueSpellSpeedupItem* row : game.findAll<ChatLeagueSpellSpeedupItem>()) {
-        if (row->isVisibleInTree()) call = row;
-    }
+    chat().addMessageByJson(line(995, 5, kSkillsCall));
+    ChatLeagueSpellSpeedupItem* call = callInSight();
     ASSERT_TRUE(call);
 
     // The count of helpers reads as a sentence; the skill's level stands on its star.
@@ -862,14 +865,8 @@ TEST_F(ChatScreens, ALeagueSkillsCallShowsItsPartsApartWithinItsRow) {
 TEST_F(ChatScreens, ASpeedUpBoxHelpsTheCallThatTheChatHasWhenItIsAnswered) {
     open();
     leagues().getMyLeague().canBoostSkill = true;
-    constexpr const char* kCall = R"({"skill_id": 1, "skill_level": 2,
-        "info": {"total_time": 600, "remain_time": 500}})";
     const auto askForHelp = [this] {
-        game.runFrames(3);
-        ChatLeagueSpellSpeedupItem* call = nullptr;
-        for (ChatLeagueSpellSpeedupItem* row : game.findAll<ChatLeagueSpellSpeedupItem>()) {
-            if (row->isVisibleInTree()) call = row;
-        }
+        ChatLeagueSpellSpeedupItem* call = callInSight();
         if (!call) throw std::runtime_error("no call in sight");
         game.tap(call->getButton());
         return game.waitFor<LeagueSpellSpeedupDialog>();
@@ -882,7 +879,7 @@ TEST_F(ChatScreens, ASpeedUpBoxHelpsTheCallThatTheChatHasWhenItIsAnswered) {
     };
 
     // Pushed out of the chat by 101 newer lines: nothing is paid, nothing is sent.
-    chat().addMessageByJson(line(995, 5, kCall));
+    chat().addMessageByJson(line(995, 5, kSkillsCall));
     LeagueSpellSpeedupDialog* box = askForHelp();
     for (int seq = 1000; seq <= 1100; ++seq) {
         chat().addMessageByJson(line(seq, 0, "{}", kLeague, "Onwards, to the marsh!"));
@@ -896,10 +893,10 @@ TEST_F(ChatScreens, ASpeedUpBoxHelpsTheCallThatTheChatHasWhenItIsAnswered) {
     EXPECT_TRUE(leagues().getMyLeague().canBoostSkill);
 
     // The server keeps the call among its league's lines, and each new link brings its newest 20.
-    const auto keepLines = [this, kCall](int last) {
+    const auto keepLines = [this](int last) {
         Json::Value lines(Json::arrayValue);
         for (int seq = 31; seq <= last; ++seq) {
-            lines.append(seq == 50 ? line(seq, 5, kCall)
+            lines.append(seq == 50 ? line(seq, 5, kSkillsCall)
                                    : line(seq, 0, "{}", kLeague, "Who rides to the marsh?"));
         }
         Json::Value chats;
