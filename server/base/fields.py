@@ -2,6 +2,7 @@
 
 import enum
 import json
+import math
 
 INT32_MIN, INT32_MAX = -2**31, 2**31 - 1
 
@@ -30,10 +31,14 @@ class Fields(dict):
 
     @classmethod
     def parse(cls, text):
+        """Standard JSON only: NaN, Infinity and a number too large for a double are refused, since
+        what the server keeps goes back to clients whose readers refuse them."""
         try:
-            return cls.of(json.loads(text))
+            return cls.of(json.loads(text, parse_constant=_not_finite, parse_float=_finite))
         except (ValueError, RecursionError):
             raise Refusal("the body is not JSON") from None
+        except _NotFinite:
+            raise Refusal("the body holds a number that is not finite") from None
 
     @classmethod
     def of(cls, value):
@@ -47,8 +52,11 @@ class Fields(dict):
             raise Refusal(f'"{key}" is out of range')
         return value
 
-    def number(self, key, default=_REQUIRED):
-        return self._typed(key, default, int, float)
+    def number(self, key, default=_REQUIRED, *, low=-math.inf, high=math.inf):
+        value = self._typed(key, default, int, float)
+        if self.get(key) is not None and not low <= value <= high:
+            raise Refusal(f'"{key}" is out of range')
+        return value
 
     def bool(self, key, default=_REQUIRED):
         return self._typed(key, default, bool)
@@ -72,3 +80,18 @@ class Fields(dict):
         if type(value) not in types:
             raise Refusal(f'"{key}" is missing or of the wrong type')
         return value
+
+
+class _NotFinite(Exception):
+    pass
+
+
+def _not_finite(_):
+    raise _NotFinite
+
+
+def _finite(text):
+    value = float(text)
+    if not math.isfinite(value):
+        raise _NotFinite
+    return value

@@ -16,6 +16,12 @@ _SCHEMA = """
 """
 
 
+def _standard_json(content):
+    """Refuses NaN and the infinities, which would make every later reply that carries them
+    unreadable to the client: the block that stored one fails and is rolled back instead."""
+    return json.dumps(content, allow_nan=False)
+
+
 def _digest(token):
     return hashlib.sha256(token.encode(errors="replace")).hexdigest()
 
@@ -84,13 +90,13 @@ class Store:
 
     def keep_reply(self, player_id, uuid, request, reply):
         self._db.execute("INSERT INTO replies VALUES (?, ?, ?, ?)",
-                         (player_id, uuid, request, json.dumps(reply)))
+                         (player_id, uuid, request, _standard_json(reply)))
         self._db.execute(
             "DELETE FROM replies WHERE rowid IN (SELECT rowid FROM replies WHERE player = ?"
             " ORDER BY rowid DESC LIMIT -1 OFFSET ?)", (player_id, KEPT_REPLIES))
 
     def _save_documents(self):
-        rows = [(name, json.dumps(content)) for name, content in self._open_documents.items()]
+        rows = [(name, _standard_json(content)) for name, content in self._open_documents.items()]
         self._db.executemany("INSERT OR REPLACE INTO documents VALUES (?, ?)", rows)
 
     def _one(self, query, *arguments):
