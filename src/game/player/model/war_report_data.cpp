@@ -74,6 +74,13 @@ void WarReportData::readRewards(const Json::Value& report) {
     if (isAttack) add(Reward::kZeus, "zeus");
 }
 
+int WarReportData::amountOf(int kind) const {
+    for (const auto& reward : rewards) {
+        if (reward && reward->itemTypeId == kind) return reward->getCount();
+    }
+    return 0;
+}
+
 void WarReportData::reset() {
     replay.reset();
     enemyUnits.clear();

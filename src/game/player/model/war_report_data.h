@@ -19,6 +19,8 @@ public:
     void fromJson(const Json::Value& report, bool attack);
     /// Drops the replay and the lists.
     void reset();
+    /// What the fight gave of one kind of reward, such as `Reward::kCoin`; 0 if nothing.
+    int amountOf(int kind) const;
 
     int recordId = -1;
     /// Below 1 while unread.

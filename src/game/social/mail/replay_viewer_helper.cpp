@@ -29,13 +29,6 @@ SceneType runningScene() {
     return scene ? scene->getSceneType() : SceneType::Camp;
 }
 
-int amountOf(const RewardList& rewards, int kind) {
-    for (const auto& reward : rewards) {
-        if (reward && reward->itemTypeId == kind) return reward->getCount();
-    }
-    return 0;
-}
-
 /// Whether the reply holds a battle; if not, the player hears so.
 bool holdsBattle(const Reply& reply) {
     if (reply.code() == 0 && reply.get<int>("data", "code") == 0) return true;
@@ -96,8 +89,8 @@ void ReplayViewerHelper::onRequestCompleted(const Reply& reply) {
     board.putValue(kFightShare, true);
 
     ReplayController::clearBonus();
-    ReplayController::s_coin = amountOf(report.rewards, Reward::kCoin);
-    ReplayController::s_medal = amountOf(report.rewards, Reward::kMedal);
+    ReplayController::s_coin = report.amountOf(Reward::kCoin);
+    ReplayController::s_medal = report.amountOf(Reward::kMedal);
     play();
 }
 

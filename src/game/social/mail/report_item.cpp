@@ -96,13 +96,6 @@ const ImageData* pictureOf(const ItemBase& item) {
     return picture ? picture : ResourceDataHelper::getItemUIImageData(item.typeId);
 }
 
-int amountOf(const RewardList& rewards, int kind) {
-    for (const auto& reward : rewards) {
-        if (reward && reward->itemTypeId == kind) return reward->getCount();
-    }
-    return 0;
-}
-
 SceneType runningScene() {
     const MyScene* scene = SceneManager::sharedManager()->getCurrentScene();
     return scene ? scene->getSceneType() : SceneType::Camp;
@@ -420,8 +413,8 @@ void ReportItem::replayBtnCallback() {
     board.putValue(kFightWinOrLost, report.isWin);
 
     ReplayController::clearBonus();
-    ReplayController::s_coin = amountOf(report.rewards, Reward::kCoin);
-    ReplayController::s_medal = amountOf(report.rewards, Reward::kMedal);
+    ReplayController::s_coin = report.amountOf(Reward::kCoin);
+    ReplayController::s_medal = report.amountOf(Reward::kMedal);
 
     if (!report.isAttack) board.putValue(kFightReplayRevert, true);
     board.putValue(report.isMineReport ? kFightReplayFromReport : kFightReplayFromPVP, true);
