@@ -50,7 +50,7 @@ strings({
     "season_purchase_describe_remain": "Your season pass is running. Come back when it ends.",
     "first_purchase_reward_desc": " Your first purchase of it brings a pet.",
     "season_purchase_remain": "%d days left",
-    "first_purchase_reward": "Bonus!",
+    "first_purchase_reward": "First buy!",
     "first_purchase_pet": "+ a pet",
     "material_pack_name": "Forge Supplies",
     "material_pack_dis": "Fifty pieces of material for the smith.",
