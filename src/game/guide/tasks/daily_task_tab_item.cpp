@@ -33,7 +33,8 @@ constexpr Vec2 kTooltipLift{0, 30};
 
 constexpr float kCardGap = 10;
 constexpr int kArrowZ = 11;
-// Below (40, 100), where the arrow would hide the collect button of the card over the chest.
+// The arrow points at the chest from low on its square, clear of the collect button of the card
+// above it.
 constexpr Vec2 kArrowOnChest{32, 78};
 constexpr Vec2 kFlyOnChest{0, 40};
 constexpr int kFlyZ = 9999;

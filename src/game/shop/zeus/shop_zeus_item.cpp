@@ -165,8 +165,8 @@ void ShopZeusItem::updateGiftPetLogic() {
     UIHelper::setNodeToCenter(widget("title"), amount_);
     if (!player().shouldGiftPetWhenPurchase(index)) return;
 
-    // What the first purchase adds is a pet: a "+200" under the 200 told of diamonds that never
-    // come.
+    // What the first purchase adds is a pet, so the line under the amount names the pet rather
+    // than a count of diamonds.
     bonusAmount_->setString(tr("first_purchase_pet"));
     bonusAmount_->setVisible(true);
     UIHelper::setNodeToCenter(widget("title"), bonusAmount_);
