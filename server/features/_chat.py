@@ -31,6 +31,15 @@ def post(call, channel, sender_id, content="", *, kind=TEXT, params=None):
     return message["seq"]
 
 
+def show_country(call, player_id, country):
+    """A player's flag is his own, not his lines': the lines that he has in the chat show the one
+    that he shows now, like those he writes from now on."""
+    for messages in call.world("chat").values():
+        for message in messages:
+            if message["from"] == player_id:
+                message["fromPlayer"]["country"] = country
+
+
 def alter(call, channel, seq, **params):
     """Changes the parameters of a message, if it is still kept."""
     for message in history(call, channel):

@@ -1,7 +1,7 @@
 """The account sheet, the hero, the army, and the document that the client keeps here."""
 
 from base import Refusal, after_operation, login_members, request, seed
-from features import _army, _hero, _purse
+from features import _army, _chat, _hero, _purse
 
 MAX_NAME_LENGTH = 12
 NAME_TAKEN = 12
@@ -97,7 +97,8 @@ def save_data(call):
 
 @request("UpdateCountry")
 def update_country(call):
-    call.account["player_info"]["country"] = call.body.text("country")
+    country = call.account["player_info"]["country"] = call.body.text("country")
+    _chat.show_country(call, call.player_id, country)
 
 
 @request("RefreshAdsbox")

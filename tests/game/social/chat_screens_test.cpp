@@ -19,6 +19,7 @@
 #include "game/map/scene/map_layer.h"
 #include "game/map_ui/menu_fixture.h"
 #include "game/player/model/army_data.h"
+#include "game/player/model/play_info_data.h"
 #include "game/social/chat/chat_dailog.h"
 #include "game/social/chat/chat_league_spell_speedup_item.h"
 #include "game/social/chat/chat_message_item.h"
@@ -396,6 +397,24 @@ TEST_F(ChatScreens, LinesGoOutAndABlankOneDoesNot) {
     EXPECT_LE(chat().getWorldChatCD(), wait) << "the wait did not start again";
     game.wait(chat().getWorldChatCD() + 1);
     EXPECT_TRUE(world->getSendButton()->isEnabled());
+}
+
+TEST_F(ChatScreens, ThePlayersLinesShowTheFlagThatHeShowsNow) {
+    // He joined the league before his first login told the server where he plays.
+    ChatDailog* dialog = open();
+    game.tap(dialog->getLeagueTab()->getEditBox());
+    game.type("hi\n");
+    game.waitForText("hi");
+
+    const std::string flag = player().getPlayInfoData()->getPlayerCountry();
+    ASSERT_FALSE(flag.empty());
+    std::vector<std::string> lines;
+    for (const ChatRecordPtr& record : chat().getLeagueList()) {
+        if (record->senderId != player().getPlayerId()) continue;
+        lines.push_back(record->content);
+        EXPECT_EQ(record->country, flag) << record->content;
+    }
+    EXPECT_THAT(lines, testing::ElementsAre(tr("sys_msg_join_league"), "hi"));
 }
 
 TEST_F(ChatScreens, TheWorldsWaitIsBoughtOffAndAFailedPurchaseIsRefunded) {
