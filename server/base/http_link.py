@@ -1,14 +1,19 @@
 """The game's requests over HTTP, and the faults that a test can order for them."""
 
 import json
+import logging
 import re
 import threading
 from collections import deque
+from contextlib import suppress
 from http import HTTPStatus
 from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
 
 from base.fields import Fields, Refusal
+from base.listener import Listener
 from base.wire import MAX_BODY_BYTES, Envelope
+
+log = logging.getLogger(__name__)
 
 REQUEST_PATH = "/VarnhollowServer_PHP/Connection/userRequest.php"
 
@@ -16,7 +21,7 @@ REQUEST_PATH = "/VarnhollowServer_PHP/Connection/userRequest.php"
 FAULTS = ("late", "dropped", "502", "negative", "garbage", "null")
 
 
-class HttpLink(ThreadingHTTPServer):
+class HttpLink(Listener, ThreadingHTTPServer):
     def __init__(self, game, port):
         super().__init__(("127.0.0.1", port), _Exchange)
         self.game = game
@@ -45,9 +50,18 @@ class _Exchange(BaseHTTPRequestHandler):
             return self.send_error(HTTPStatus.NOT_FOUND)
 
         try:
-            envelope, body = self._read_request()
+            envelope, length = self._read_headers()
         except ValueError:
             return self.send_error(HTTPStatus.BAD_REQUEST)
+
+        # A body that ends early is refused even when what came reads as a whole request. Its
+        # client has hung up, or has stopped sending and waits for the answer.
+        body = self.rfile.read(length)
+        if len(body) < length:
+            log.warning("a request's body ended after %d of its %d bytes", len(body), length)
+            with suppress(OSError):
+                self.send_error(HTTPStatus.BAD_REQUEST)
+            return
 
         fault = self.server.next_fault()
         if fault == "502":
@@ -63,7 +77,7 @@ class _Exchange(BaseHTTPRequestHandler):
         if fault != "dropped":
             self._reply(envelope.uuid, envelope.encrypted, json.dumps(reply).encode())
 
-    def _read_request(self):
+    def _read_headers(self):
         length = int(self.headers.get("Content-Length", ""))
         uuid = self.headers.get("uuid", "")
         if not 0 <= length <= MAX_BODY_BYTES or not re.fullmatch(r"[!-~]{0,128}", uuid):
@@ -71,7 +85,7 @@ class _Exchange(BaseHTTPRequestHandler):
 
         envelope = Envelope(int(self.headers.get("timestamp", "0")), uuid,
                             int(self.headers.get("encrypted", "0")) != 0)
-        return envelope, self.rfile.read(length)
+        return envelope, length
 
     def _answer(self, envelope, body, refuse):
         try:

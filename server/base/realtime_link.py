@@ -12,6 +12,7 @@ from socketserver import BaseRequestHandler, ThreadingTCPServer
 
 from base import pomelo
 from base.fields import Fields, Refusal
+from base.listener import Listener
 from base.pomelo import Package
 
 log = logging.getLogger(__name__)
@@ -50,7 +51,7 @@ class RealtimeLink:
             return None
 
 
-class _Listener(ThreadingTCPServer):
+class _Listener(Listener, ThreadingTCPServer):
     daemon_threads = True
     # The gate keeps its port over a restart, as clients learn it only when they log in.
     allow_reuse_address = True

@@ -1,8 +1,17 @@
 // The request layer and the real local server, each a check on the other.
 
 #include <gmock/gmock.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
+#include <functional>
 #include <future>
+#include <sstream>
+#include <thread>
 
 #include "core/app_config.h"
 #include "core/core_fixture.h"
@@ -17,7 +26,10 @@
 #include "core/shared_map_manager.h"
 #include "engine/services/http_client.h"
 #include "platform/realtime/pomelo_client.h"
+#include "platform/realtime/pomelo_protocol.h"
 #include "support/local_server.h"
+#include "support/tcp_peer.h"
+#include "util/hstring.h"
 
 namespace vh::test {
 namespace {
@@ -25,11 +37,62 @@ namespace {
 using Fault = LocalGameServer::Fault;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using namespace std::chrono_literals;
+
+/// Opens `count` connections to the port at once, sends the bytes on each, and reads until the
+/// server hangs up or `isWhole` says that the answer is all there. Gives every answer, in no
+/// particular order: a connection that the server never took gives an empty one.
+std::vector<std::string> sendAtOnce(int port, const std::string& bytes, int count,
+                                    const std::function<bool(const std::string&)>& isWhole) {
+    const auto deadline = std::chrono::steady_clock::now() + 20s;
+    const sockaddr_in address{.sin_family = AF_INET,
+                              .sin_port = htons(static_cast<uint16_t>(port)),
+                              .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    std::vector<pollfd> links;
+    for (int i = 0; i < count; ++i) {
+        const int link = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+        connect(link, reinterpret_cast<const sockaddr*>(&address), sizeof address);
+        links.push_back({link, POLLOUT, 0});
+    }
+
+    std::vector<std::string> answers(count);
+    std::vector<size_t> sent(count);
+    int open = count;
+    const auto finish = [&](pollfd& link) {
+        close(std::exchange(link.fd, -1));
+        --open;
+    };
+    while (open > 0 && std::chrono::steady_clock::now() < deadline) {
+        poll(links.data(), links.size(), 100);
+        for (int i = 0; i < count; ++i) {
+            pollfd& link = links[i];
+            if (link.fd < 0 || !link.revents) continue;
+
+            if (link.events == POLLOUT) {
+                const ssize_t got =
+                    send(link.fd, bytes.data() + sent[i], bytes.size() - sent[i], MSG_NOSIGNAL);
+                if (got < 0 && errno != EAGAIN) finish(link);
+                if (got > 0 && (sent[i] += got) == bytes.size()) link.events = POLLIN;
+                continue;
+            }
+            char chunk[4096];
+            const ssize_t got = recv(link.fd, chunk, sizeof chunk, 0);
+            if (got > 0) answers[i].append(chunk, got);
+            if (got == 0 || (got < 0 && errno != EAGAIN) || isWhole(answers[i])) finish(link);
+        }
+    }
+    for (pollfd& link : links) {
+        if (link.fd >= 0) finish(link);
+    }
+    return answers;
+}
 
 class ServerLink : public CoreTest {
 protected:
-    explicit ServerLink(const std::string& account = "new")
-        : server({.account = account, .extraFeatures = sourceDir() + "/tests/core/probe"}) {
+    explicit ServerLink(const std::string& account = "new", bool keepLog = false)
+        : server({.account = account,
+                  .extraFeatures = sourceDir() + "/tests/core/probe",
+                  .keepLog = keepLog}) {
         HttpConfig::sharedHttpConfig()->setChangeServerAddr(true, "127.0.0.1", server.httpPort());
         http.hooks().showRetryBox = [this](auto, auto, auto answer) { retryBox = answer; };
         http.hooks().showMessageBox = [this](auto, auto, auto close) { messageBox = close; };
@@ -70,6 +133,21 @@ protected:
         settle();
         EXPECT_EQ(scenes().getCurrentSceneType(), SceneType::Login);
         return blackboard().getAndRemoveValue<std::string>(MyProtocal::kMsgErr);
+    }
+
+    /// A plain HTTP request as the game sends it, with the player's token. Its header may count
+    /// bytes that the body does not have.
+    std::string plainRequest(const std::string& name, size_t missingBytes = 0) const {
+        const std::string body =
+            JsonUtil::toFastString(JsonUtil::object({{NetParams::kReqCode, name},
+                                                     {NetParams::kAuthInfo, login.getSessionID()},
+                                                     {NetParams::kPlayerId, login.getPlayerId()}}));
+        return HString::format(
+                   "POST /VarnhollowServer_PHP/Connection/userRequest.php HTTP/1.1\r\n"
+                   "Host: 127.0.0.1\r\ntimestamp: 0\r\nuuid: \r\nencrypted: 0\r\n"
+                   "Content-Length: %d\r\n\r\n",
+                   static_cast<int>(body.size() + missingBytes)) +
+               body;
     }
 
     PvPLogin realtimeLogin() const {
@@ -234,6 +312,68 @@ TEST_F(ServerLink, TheCampSendsOneMergedBatchAfterTenSeconds) {
     EXPECT_EQ(server.takeRequests().size(), 1u);
     EXPECT_EQ(storedCount(), 3);
     EXPECT_EQ(refreshes, 1);
+}
+
+TEST_F(ServerLink, HundredsOfClientsAtOnceAreAllAnswered) {
+    constexpr int kClients = 300;
+    const auto count = [](const std::vector<std::string>& answers, const std::string& start) {
+        return std::ranges::count_if(answers,
+                                     [&](auto& answer) { return answer.starts_with(start); });
+    };
+
+    const auto replies = sendAtOnce(server.httpPort(), plainRequest("Count"), kClients,
+                                    [](const std::string&) { return false; });
+    EXPECT_EQ(count(replies, "HTTP/1.1 200"), kClients);
+    EXPECT_EQ(storedCount(), kClients);
+
+    using namespace pomelo;
+    const std::string handshake = encodePackage(PackageType::Handshake, "{}");
+    const auto answers = sendAtOnce(server.gatePort(), handshake, kClients, [](auto& answer) {
+        PackageReader reader;
+        reader.feed(answer);
+        return reader.next().has_value();
+    });
+    EXPECT_EQ(count(answers, handshake.substr(0, 1)), kClients);
+}
+
+/// Keeps the server's log for the test to read.
+class LoggedLink : public ServerLink {
+protected:
+    LoggedLink() : ServerLink("new", true) {}
+
+    /// The lines of the log once it has one, and a request later, which gives any further line
+    /// time to come.
+    std::vector<std::string> logOnceWritten() {
+        for (int tries = 0; tries < 400 && !server.log().ends_with('\n'); ++tries) {
+            std::this_thread::sleep_for(25ms);
+        }
+        Request("Count").send();
+        settle();
+
+        std::vector<std::string> lines;
+        std::istringstream log(server.log());
+        for (std::string line; std::getline(log, line);) lines.push_back(line);
+        return lines;
+    }
+};
+
+TEST_F(LoggedLink, ABodyShorterThanItsLengthIsRefusedAndNotApplied) {
+    TcpClient client(server.httpPort());
+    client.write(plainRequest("Count", 10));
+    client.stopSending();
+
+    EXPECT_THAT(client.readToEnd(), testing::StartsWith("HTTP/1.1 400"));
+    EXPECT_EQ(storedCount(), 0);
+    EXPECT_THAT(logOnceWritten(), ElementsAre(HasSubstr("body ended after")));
+}
+
+TEST_F(LoggedLink, AClientThatHangsUpMidRequestLeavesOneLine) {
+    const std::string request = plainRequest("Count");
+    TcpClient client(server.httpPort());
+    client.write(request.substr(0, request.size() - 5));
+    client.reset();
+
+    EXPECT_THAT(logOnceWritten(), ElementsAre(HasSubstr("link to a client broke")));
 }
 
 class VeteranLink : public ServerLink {

@@ -1,6 +1,7 @@
 #include "support/local_server.h"
 
 #include <arpa/inet.h>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <spawn.h>
@@ -10,7 +11,9 @@
 
 #include <optional>
 #include <stdexcept>
+
 #include "engine/services/file_utils.h"
+#include "util/files.h"
 
 namespace vh::test {
 namespace {
@@ -38,7 +41,8 @@ private:
 
 }  // namespace
 
-LocalGameServer::LocalGameServer(const ServerOptions& options) : data_(options.data) {
+LocalGameServer::LocalGameServer(const ServerOptions& options)
+    : data_(options.data), logFile_(options.keepLog ? data_.path() + "/server.log" : "") {
     std::vector<std::string> commandLine = {
         pythonPath(),
         sourceDir() + "/server/main.py",
@@ -106,6 +110,10 @@ void LocalGameServer::start(std::vector<std::string> commandLine) {
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, ends[1], STDIN_FILENO);
     posix_spawn_file_actions_adddup2(&actions, ends[1], STDOUT_FILENO);
+    if (!logFile_.empty()) {
+        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, logFile_.c_str(),
+                                         O_WRONLY | O_CREAT | O_APPEND, 0644);
+    }
     // Nor does it hold the test's own sockets, which would outlive their closing over a restart.
     posix_spawn_file_actions_addclosefrom_np(&actions, STDERR_FILENO + 1);
     posix_spawnp(&process_, arguments[0], &actions, nullptr, arguments.data(), environ);
@@ -155,6 +163,10 @@ Json::Value LocalGameServer::takeRealtimeRequests() {
 
 std::vector<std::string> LocalGameServer::takeDefects() {
     return JsonUtil::AsVector<std::string>(command("take_defects"));
+}
+
+std::string LocalGameServer::log() const {
+    return readWholeFile(logFile_).value_or("");
 }
 
 Json::Value LocalGameServer::account(int playerId) {

@@ -22,6 +22,9 @@ struct ServerOptions {
 
     /// A further folder of feature modules.
     std::string extraFeatures;
+
+    /// The server's log goes to a file that `log` reads, not to the test's standard error.
+    bool keepLog = false;
 };
 
 /// The real local server on free ports, with no accounts yet, for as long as this object lives.
@@ -50,6 +53,9 @@ public:
 
     /// The unknown requests and crashes so far, which then no longer fail the test.
     std::vector<std::string> takeDefects();
+
+    /// All that the server has logged so far, if it was asked to `keepLog`.
+    std::string log() const;
 
     Json::Value account(int playerId);
     /// Merges members into the stored account.
@@ -82,6 +88,7 @@ private:
     Json::Value readLine();
 
     TempDir data_;
+    std::string logFile_;
     std::vector<std::string> commandLine_;
     pid_t process_ = 0;
     int channel_ = -1;  ///< The server's standard input and output.

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <string>
 #include <utility>
 
 namespace vh::test {
@@ -56,6 +57,45 @@ std::string TcpPeer::read(size_t count) {
 
 bool TcpPeer::write(std::string_view bytes) {
     return send(client_, bytes.data(), bytes.size(), MSG_NOSIGNAL) == std::ssize(bytes);
+}
+
+TcpClient::TcpClient(int port) : socket_(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+    const timeval patience{.tv_sec = 60};
+    setsockopt(socket_, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+    setsockopt(socket_, SOL_SOCKET, SO_SNDTIMEO, &patience, sizeof patience);
+
+    const sockaddr_in address{.sin_family = AF_INET,
+                              .sin_port = htons(static_cast<uint16_t>(port)),
+                              .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    if (connect(socket_, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+        close(socket_);
+        throw std::runtime_error("Nobody listens on port " + std::to_string(port));
+    }
+}
+
+TcpClient::~TcpClient() {
+    if (socket_ >= 0) close(socket_);
+}
+
+bool TcpClient::write(std::string_view bytes) {
+    return send(socket_, bytes.data(), bytes.size(), MSG_NOSIGNAL) == std::ssize(bytes);
+}
+
+void TcpClient::stopSending() {
+    shutdown(socket_, SHUT_WR);
+}
+
+std::string TcpClient::readToEnd() {
+    std::string bytes;
+    char chunk[4096];
+    for (ssize_t got; (got = recv(socket_, chunk, sizeof chunk, 0)) > 0;) bytes.append(chunk, got);
+    return bytes;
+}
+
+void TcpClient::reset() {
+    const linger now{.l_onoff = 1, .l_linger = 0};
+    setsockopt(socket_, SOL_SOCKET, SO_LINGER, &now, sizeof now);
+    close(std::exchange(socket_, -1));
 }
 
 }  // namespace vh::test

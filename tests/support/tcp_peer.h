@@ -34,4 +34,26 @@ private:
     int port_ = 0;
 };
 
+/// The near end of a TCP connection to a loopback port, played by the test itself. Calls block, and
+/// give up after a long while.
+class TcpClient {
+public:
+    /// Throws if nobody listens there.
+    explicit TcpClient(int port);
+    TcpClient(const TcpClient&) = delete;
+    ~TcpClient();
+
+    bool write(std::string_view bytes);
+    /// Sends nothing more, so that the far end reads to the end of what came, but stays to listen.
+    void stopSending();
+    /// All that comes until the far end hangs up.
+    std::string readToEnd();
+    /// Drops the connection with a reset, as a client that crashes: what the far end has not read
+    /// yet is lost, and its next read fails.
+    void reset();
+
+private:
+    int socket_;
+};
+
 }  // namespace vh::test
