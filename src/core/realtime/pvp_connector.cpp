@@ -1,6 +1,6 @@
 #include "core/realtime/pvp_connector.h"
 
-#include <algorithm>
+#include <cstdint>
 #include <future>
 #include <utility>
 
@@ -15,6 +15,32 @@ constexpr const char* kEntryRoute = "connector.entryHandler.connect";
 
 bool isOpen(const std::shared_ptr<PomeloClient>& client) {
     return client && client->state() != PomeloClient::State::Closed;
+}
+
+/// What keeps the gate's answer from giving the connector's address, if anything does.
+const char* whyNoConnector(const json_t* reply) {
+    const json_t* error = json_object_get(reply, "err");
+    if (error && !json_is_null(error)) return "is a refusal";
+
+    const json_t* data = json_object_get(reply, "data");
+    if (!json_is_object(data)) return "has no \"data\"";
+    if (!json_is_string(json_object_get(data, "host"))) return "has no \"host\"";
+
+    const double port = json_number_value(json_object_get(data, "port"));
+    if (!(port >= 1 && port < UINT16_MAX + 1)) return "has no \"port\" from 1 to 65535";
+    return nullptr;
+}
+
+/// Whether the gate's answer gives the connector's address. One that does not ends the attempt,
+/// and says why. No answer at all is the link's failure, or the caller's own stop.
+bool namesConnector(const json_t* reply) {
+    const char* why = reply ? whyNoConnector(reply) : nullptr;
+    if (why) {
+        constexpr size_t kLongestAnswer = 200;
+        logInfo("The real-time gate's answer %s: %s", why,
+                janssonText(reply).substr(0, kLongestAnswer).c_str());
+    }
+    return reply && !why;
 }
 
 }  // namespace
@@ -59,18 +85,10 @@ PvPconnector::Address PvPconnector::connectGate(const PvPLogin& login, int epoch
 
     Address connector;
     gate->request(kGateRoute, nullptr, [&](const json_t* reply) {
-        const json_t* error = json_object_get(reply, "err");
-        const json_t* data = json_object_get(reply, "data");
-        if (reply && !data) {
-            constexpr size_t kLongestAnswer = 200;
-            logInfo("The real-time gate's answer has no \"data\": %s",
-                    janssonText(reply).substr(0, kLongestAnswer).c_str());
-        }
-        const char* host = json_string_value(json_object_get(data, "host"));
-        const double port = json_number_value(json_object_get(data, "port"));
-
-        if (host && (!error || json_is_null(error))) {
-            connector = {host, static_cast<int>(std::clamp(port, -1.0, 1e6))};
+        if (namesConnector(reply)) {
+            const json_t* data = json_object_get(reply, "data");
+            connector = {json_string_value(json_object_get(data, "host")),
+                         static_cast<int>(json_number_value(json_object_get(data, "port")))};
         }
         gate->stop();
     });

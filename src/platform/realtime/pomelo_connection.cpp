@@ -27,6 +27,12 @@ void logKick(const std::string& body) {
             text.empty() ? "no reason" : text.c_str());
 }
 
+bool refuseOutOfTurn(const Package& package) {
+    logInfo("The real-time server sent a package of type %d out of turn",
+            static_cast<int>(package.type));
+    return false;
+}
+
 RouteCodes readRouteCodes(json_t* dictionary) {
     RouteCodes codes;
     const char* route = nullptr;
@@ -145,6 +151,7 @@ bool PomeloConnection::receive() {
     while (const auto package = reader_.next()) {
         if (state() == State::Closed || !onPackage(*package)) return false;
     }
+    if (reader_.broken()) logInfo("The real-time server sent bytes of no protocol");
     return !reader_.broken();
 }
 
@@ -158,8 +165,14 @@ bool PomeloConnection::checkDeadlines() {
 }
 
 bool PomeloConnection::onPackage(const Package& package) {
+    // A server that is full may turn the client away before it answers the handshake.
+    if (package.type == PackageType::Kick) {
+        logKick(package.body);
+        return false;
+    }
     if (state() < State::Working) {
-        return package.type == PackageType::Handshake && onHandshake(package.body);
+        return package.type == PackageType::Handshake ? onHandshake(package.body)
+                                                      : refuseOutOfTurn(package);
     }
 
     // Any sign of life will do: a heartbeat may be queued behind a long message.
@@ -171,8 +184,7 @@ bool PomeloConnection::onPackage(const Package& package) {
             // Answered an interval later, as the server answers ours at once.
             if (heartbeat_ > 0s && !nextHeartbeat_) nextHeartbeat_ = Clock::now() + heartbeat_;
             return true;
-        case PackageType::Kick: logKick(package.body); return false;
-        default: return false;
+        default: return refuseOutOfTurn(package);
     }
 }
 
@@ -202,7 +214,10 @@ bool PomeloConnection::onHandshake(const std::string& body) {
 
 bool PomeloConnection::onData(const std::string& body) {
     const auto message = decodeMessage(body, routeCodes_);
-    if (!message) return false;
+    if (!message) {
+        logInfo("The real-time server sent a message that cannot be read");
+        return false;
+    }
 
     // A server may speak another encoding on some routes. That message is lost, not the link.
     const JanssonValue json = parseJansson(message->json);

@@ -69,9 +69,13 @@ TEST(PomeloClient, TalksInSplitAndJoinedPacketsWithCodedRoutes) {
     EXPECT_THAT(link.heard, ElementsAre("second[2]", "chat.msg[3]", "first[1]", "disconnect"));
 }
 
-TEST(PomeloClient, GarbageOrAKickClosesAndFailsThePendingRequests) {
-    for (const std::string& bytes : {"HTTP/1.1 400"s, encodePackage(PackageType::Kick),
-                                     PomeloPeer::push("uncoded", "{}", {{"uncoded", 3}})}) {
+TEST(PomeloClient, GarbageOrAKickClosesFailsThePendingRequestsAndIsLogged) {
+    for (const auto& [bytes, line] :
+         {std::pair{"HTTP/1.1 400"s, "bytes of no protocol"},
+          std::pair{encodePackage(PackageType::Kick), "kicked this client"},
+          std::pair{PomeloPeer::push("uncoded", "{}", {{"uncoded", 3}}), "cannot be read"},
+          std::pair{encodePackage(PackageType::HandshakeAck), "type 2 out of turn"}}) {
+        LogRecord log;
         Link link;
         link.client.request("a.b", nullptr, link.record("failed"));
         ASSERT_TRUE(link.peer.shakeHands());
@@ -80,6 +84,7 @@ TEST(PomeloClient, GarbageOrAKickClosesAndFailsThePendingRequests) {
         link.client.join();
         EXPECT_THAT(link.heard, ElementsAre("failed", "disconnect"));
         EXPECT_FALSE(link.client.request("a.b", nullptr));
+        EXPECT_THAT(log.lines, testing::Contains(testing::HasSubstr(line)));
     }
 }
 
@@ -104,19 +109,27 @@ TEST(PomeloClient, AMessageThatIsNotJsonIsLoggedAndDroppedWithoutTheLink) {
                                        testing::HasSubstr("answer to request 1 is not JSON")}));
 }
 
-TEST(PomeloClient, AKickIsLoggedWithItsReason) {
-    for (const auto& [body, reason] : {std::pair{R"({"reason":"logged in elsewhere"})"s,
-                                                 "kicked this client: logged in elsewhere"},
-                                       std::pair{"maintenance"s, "kicked this client: maintenance"},
-                                       std::pair{""s, "kicked this client: no reason"}}) {
+TEST(PomeloClient, AKickIsLoggedWithItsReasonEvenBeforeTheHandshakesAnswer) {
+    struct Kick {
+        bool handshakeAnswered;
+        std::string body;
+        std::string line;
+    };
+    for (const auto& [handshakeAnswered, body, line] :
+         {Kick{true, R"({"reason":"logged in elsewhere"})",
+               "kicked this client: logged in elsewhere"},
+          Kick{true, "maintenance", "kicked this client: maintenance"},
+          Kick{true, "", "kicked this client: no reason"},
+          Kick{false, R"({"reason":"server full"})", "kicked this client: server full"}}) {
         LogRecord log;
         Link link;
-        ASSERT_TRUE(link.peer.shakeHands());
+        ASSERT_TRUE(handshakeAnswered ? link.peer.shakeHands()
+                                      : link.peer.readPackage().has_value());
         link.peer.write(encodePackage(PackageType::Kick, body));
 
         link.client.join();
         EXPECT_THAT(link.heard, ElementsAre("disconnect"));
-        EXPECT_THAT(log.lines, testing::Contains(testing::HasSubstr(reason)));
+        EXPECT_THAT(log.lines, testing::Contains(testing::HasSubstr(line)));
     }
 }
 

@@ -90,6 +90,31 @@ TEST_F(PvPconnectorTest, FailedAttemptsTellNobody) {
     EXPECT_EQ(observer.connects + observer.disconnects, 0);
 }
 
+TEST_F(PvPconnectorTest, AGateAnswerThatNamesNoConnectorIsLogged) {
+    const std::string port = std::to_string(server.port());
+    const std::string noPort = R"(has no "port" from 1 to 65535)";
+    const std::pair<std::string, std::string> answers[] = {
+        {R"({"err":"full","data":{"host":"127.0.0.1","port":)" + port + "}}", "is a refusal"},
+        {R"({"code":200,"data":null})", R"(has no "data")"},
+        {R"({"code":200,"data":"127.0.0.1:)" + port + R"("})", R"(has no "data")"},
+        {R"({"data":{"ip":"127.0.0.1","port":)" + port + "}}", R"(has no "host")"},
+        {R"({"data":{"host":"127.0.0.1"}})", noPort},
+        {R"({"data":{"host":"127.0.0.1","port":")" + port + R"("}})", noPort},
+        {R"({"data":{"host":"127.0.0.1","port":)" + std::to_string(server.port() + 65536) + "}}",
+         noPort},
+    };
+    for (const auto& [answer, why] : answers) {
+        LogRecord log;
+        connector.connectInBackground(login);
+        ASSERT_TRUE(gate.accept() && gate.answerFirstRequest(answer));
+        waitForAttempt();
+
+        EXPECT_FALSE(connector.isConnected());
+        EXPECT_THAT(log.lines,
+                    testing::Contains(testing::HasSubstr("gate's answer " + why + ": " + answer)));
+    }
+}
+
 TEST_F(PvPconnectorTest, MayBeDestroyedAtAnyMomentOfConnectingAndPushing) {
     const std::jthread gateThread([&] {
         while (gate.accept()) gate.answerFirstRequest(gateAnswer());
