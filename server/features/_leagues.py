@@ -39,6 +39,11 @@ def member_ids(league):
     return [int(key) for key in league["members"]]
 
 
+def medals(call, league):
+    """Of the members who can be described: a deleted player's id is passed over."""
+    return sum(_people.describe(call, each)["medal"] for each in _people.known(call, member_ids(league)))
+
+
 def skill_value(call, skill):
     league = of(call)
     if not league or not (level := league["skill"][skill]):
@@ -76,8 +81,9 @@ def title(league, player_id):
     return league["members"][str(player_id)]["title"]
 
 
-def leader_id(league):
-    return next(int(key) for key, member in league["members"].items() if member["title"] == LEADER)
+def leader_name(call, league):
+    leaders = [key for key, member in league["members"].items() if member["title"] == LEADER]
+    return next((_people.describe(call, int(key))["name"] for key in _people.known(call, leaders)), "")
 
 
 def finish_upgrades(call, league):
@@ -100,8 +106,8 @@ def upgrades(call, league):
 def describe(call, league):
     """The league as "CreateLeague", "JoinLeague", "ShowLeagueInfo" and "ViewLeagueInfo" tell it."""
     members = []
-    for key, member in league["members"].items():
-        members.append({**_people.describe(call, int(key)), "player_id": int(key), **member})
+    for key in _people.known(call, league["members"]):
+        members.append({**_people.describe(call, int(key)), "player_id": int(key), **league["members"][key]})
     members.sort(key=lambda each: (-each["title"], -each["medal"]))
     return {"league": {
         **{key: league[key] for key in ("league_id", "name", "notice", "logo", "need_admit", "contribution",
@@ -112,6 +118,6 @@ def describe(call, league):
 
 def search_row(call, league, rank):
     return {"league_id": league["league_id"], "name": league["name"], "logo": league["logo"],
-            "need_admit": league["need_admit"], "count": len(league["members"]),
+            "need_admit": league["need_admit"], "count": len(_people.known(call, league["members"])),
             "count_max": capacity(call, league), "rank": rank, "state": 0,
-            "medal": sum(_people.describe(call, int(key))["medal"] for key in league["members"])}
+            "medal": medals(call, league)}

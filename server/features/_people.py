@@ -46,9 +46,20 @@ def everybody(call):
     return [*TOWNSFOLK, *(each for each in call.store.player_ids() if _has_hero(call, each))]
 
 
+def is_known(call, player_id):
+    """Whether the player can be described: a deleted account keeps its id, but not its hero."""
+    return player_id in TOWNSFOLK or player_id in CROWD or _has_hero(call, player_id)
+
+
+def known(call, player_ids):
+    """Those of the players who can be described, in their order and as they were given (ids or
+    their texts). Whoever lists other players passes over the rest."""
+    return [each for each in player_ids if is_known(call, int(each))]
+
+
 def account(call, player_id):
     """A townsman has one too, in which the features keep what they need."""
-    if player_id not in TOWNSFOLK and player_id not in CROWD and not _has_hero(call, player_id):
+    if not is_known(call, player_id):
         raise Refusal(f"there is no player {player_id}")
     return call.store.account(player_id)
 

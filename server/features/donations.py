@@ -115,7 +115,8 @@ def _room_for_league_troops(call):
 
 def _open_requests(call, league):
     return [asked for asked in league["requests"]
-            if call.now < asked["asked_at"] + OPEN_SECONDS and str(asked["player_id"]) in league["members"]]
+            if call.now < asked["asked_at"] + OPEN_SECONDS and str(asked["player_id"]) in league["members"]
+            and _people.is_known(call, asked["player_id"])]
 
 
 def _takes(call, asked, class_id, count):

@@ -36,7 +36,8 @@ def gift_counters(call):
 
 @request("ShowFriendInfo")
 def list_friends(call):
-    return {"friends": [_with_present(call, friend_id) for friend_id in _friends(call, call.player_id)]}
+    friends = _people.known(call, _friends(call, call.player_id))
+    return {"friends": [_with_present(call, friend_id) for friend_id in friends]}
 
 
 @request("SearchFriend")
@@ -87,7 +88,7 @@ def leave_message(call):
 @request("ShowFriendGift")
 def list_gifts(call):
     return {"gifts": [{**gift, **_with_present(call, gift["obj_id"]), "elapsed": call.now - gift["sent_at"]}
-                      for gift in _fresh_gifts(call)]}
+                      for gift in _fresh_gifts(call) if _people.is_known(call, gift["obj_id"])]}
 
 
 @request("PresentFriendGift", ack=SENT)

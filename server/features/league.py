@@ -33,17 +33,17 @@ def own_league(call):
         return {"league": {"league_id": -1}}
 
     members = league["members"]
-    leader_id = next(int(key) for key in members if members[key]["title"] == _leagues.LEADER)
-    by_medals = sorted(members, key=lambda key: -_people.describe(call, int(key))["medal"])
-    by_donations = sorted(members, key=lambda key: -members[key]["soldier_out_total"])
-    me, medals = str(call.player_id), _medals(call, league)
+    present = _people.known(call, members)
+    by_medals = sorted(present, key=lambda key: -_people.describe(call, int(key))["medal"])
+    by_donations = sorted(present, key=lambda key: -members[key]["soldier_out_total"])
+    me, medals = str(call.player_id), _leagues.medals(call, league)
     return {
         "league": {
             **{key: league[key] for key in ("league_id", "logo", "notice", "need_admit", "contribution", "skill")},
-            "league_name": league["name"], "member_count": len(members), "title": members[me]["title"],
-            "cmdr": {"name": _people.describe(call, leader_id)["name"]},
+            "league_name": league["name"], "member_count": len(present), "title": members[me]["title"],
+            "cmdr": {"name": _leagues.leader_name(call, league)},
             "medal": medals, "league_medal": medals,
-            "league_rank": 1 + sum(_medals(call, other) > medals for other in call.world("leagues").values()),
+            "league_rank": 1 + sum(_leagues.medals(call, other) > medals for other in call.world("leagues").values()),
             "member_medal_rank": by_medals.index(me) + 1, "member_donate_rank": by_donations.index(me) + 1,
         },
     }
@@ -53,7 +53,3 @@ def own_league(call):
 def assistants(call):
     """Those who help with the work in the blacksmith's first slot."""
     return {"assist": call.account.get("assistants", [])}
-
-
-def _medals(call, league):
-    return sum(_people.describe(call, player_id)["medal"] for player_id in _leagues.member_ids(league))

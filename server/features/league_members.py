@@ -157,7 +157,8 @@ def set_logo(call):
 @request("ShowMemberAdmits", ack=ADMITS_LISTED)
 def list_admits(call):
     league = _leader_of(call)
-    return {"admits": [{"player_id": each, **_people.describe(call, each)} for each in league.get("admits", [])]}
+    return {"admits": [{"player_id": each, **_people.describe(call, each)}
+                       for each in _people.known(call, league.get("admits", []))]}
 
 
 @request("MemberAdmitYes", ack=ADMITTED)

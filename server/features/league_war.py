@@ -26,6 +26,7 @@ def phase(call, league):
     war = league.get("war")
     if not war:
         return IDLE, 0
+    _without_the_departed(call, war)
     elapsed = call.now - war["applied_at"]
     for state in (APPLY, PREPARE, WAR):
         if elapsed < PHASE_SECONDS[state]:
@@ -178,7 +179,8 @@ def _match(call, league, war):
 
 def _pick(call, league):
     """The strongest fight; one member in five stays behind."""
-    by_medals = sorted(_leagues.member_ids(league), key=lambda each: -_people.describe(call, each)["medal"])
+    by_medals = sorted(_people.known(call, _leagues.member_ids(league)),
+                       key=lambda each: -_people.describe(call, each)["medal"])
     count = min(len(by_medals) - len(by_medals) // 5, LARGEST_ROSTER)
     return by_medals[:count], by_medals[count:]
 
@@ -292,12 +294,20 @@ def _opponent(call, league):
 def _opp_league(call, opponent):
     if not opponent:
         return {}
-    leader = _people.describe(call, _leagues.leader_id(opponent))
-    return {"id": opponent["league_id"], "name": opponent["name"], "cmdr": {"name": leader["name"]},
+    return {"id": opponent["league_id"], "name": opponent["name"],
+            "cmdr": {"name": _leagues.leader_name(call, opponent)},
             "count": len(opponent["members"]), "count_max": _leagues.capacity(call, opponent),
-            "medal": sum(_people.describe(call, each)["medal"] for each in _leagues.member_ids(opponent)),
+            "medal": _leagues.medals(call, opponent),
             "logo": opponent["logo"], "notice": opponent["notice"],
             "skills": [[kind, level] for kind, level in enumerate(opponent["skill"]) if level]}
+
+
+def _without_the_departed(call, war):
+    """A camp whose holder's account was deleted leaves the map at the next look at the war; the
+    fights fought there stay on record, with the names that they were fought under."""
+    for side in ("roster", "reserves", "opp_roster"):
+        if side in war:
+            war[side] = _people.known(call, war[side])
 
 
 def _own_rosters(call, league):

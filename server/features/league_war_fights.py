@@ -45,12 +45,14 @@ def take_attack(call):
     if won:
         _fights.count_kills(call)
 
-    # The replay is kept for the league to watch, as a raid's is in its reports.
+    # The replay is kept for the league to watch, as a raid's is in its reports. A defender whose
+    # account was deleted since the lock has left the map, and his name with it.
     record = call.body.object("record", {})
+    defender_name = _people.describe(call, defender)["name"] if _people.is_known(call, defender) else ""
     war["fights"].append({
         "record_id": 9100 + len(war["fights"]), "is_win": int(won), "is_attack": 1,
         "star": star if won else 0, "player_name": _people.describe(call, me)["name"],
-        "opp_player_name": _people.describe(call, defender)["name"],
+        "opp_player_name": defender_name,
         "own_id": me, "attacker_id": me, "defender_id": defender, **({"record": record} if record else {})})
     war["locks"].pop(str(defender))
 

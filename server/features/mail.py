@@ -44,7 +44,8 @@ def list_mails(call):
     gifts[:] = [gift for gift in gifts if f"mail/{gift['serial']}" in call.account["reward_offers"]]
 
     return {"activity": [], _mail.GIFTS: _mails(call, _mail.GIFTS), _mail.NOTICES: _mails(call, _mail.NOTICES),
-            _mail.FRIENDS: [mail | describe_friend(call, mail["obj_id"]) for mail in _mails(call, _mail.FRIENDS)]}
+            _mail.FRIENDS: [mail | describe_friend(call, mail["obj_id"]) for mail in _mails(call, _mail.FRIENDS)
+                            if _people.is_known(call, mail["obj_id"])]}
 
 
 def _reports(call, name):

@@ -152,13 +152,15 @@ def _with_reports(call, reply, *, won):
     battle = {"record_id": _mail.next_record_id(call), "star": reply["star"],
               **({"record": record} if record else {})}
 
-    defender = _people.describe(call, defender_id)
+    # A defender who has deleted his account since the search is told of as the search found him.
+    known = _people.is_known(call, defender_id)
+    defender = _people.describe(call, defender_id) if known else pvp["enemy"]
     attack = _mail.report_attack(call, {
         **battle, **_league_of(call, defender_id), "enemy_id": defender_id, "name": defender["name"],
         "level": defender["level"], "country": defender["country"], "money": reply["money"],
         "medal": reply["medal"], "zeus": reply["zeus"]})
 
-    if defender_id not in _people.TOWNSFOLK:
+    if defender_id not in _people.TOWNSFOLK and known:
         raider, medals = _people.describe(call, call.player_id), pvp["result"]["lose_medal"]
         _mail.report_defence(call, defender_id, {
             **battle, **_league_of(call, call.player_id), "enemy_id": call.player_id,

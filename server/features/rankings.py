@@ -36,7 +36,7 @@ def _player_rows(call):
 def _league_rows(call):
     rows = []
     for league in call.world("leagues").values():
-        members = [_people.describe(call, int(key)) for key in league["members"]]
+        members = [_people.describe(call, int(key)) for key in _people.known(call, league["members"])]
         rows.append({"league_id": league["league_id"], "name": league["name"], "country": "",
                      "logo": league["logo"], "count": len(members), "count_max": _leagues.capacity(call, league),
                      "medal": sum(each["medal"] for each in members)})

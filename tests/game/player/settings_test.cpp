@@ -96,7 +96,7 @@ SCREEN_TEST(Settings, ADeletedAccountIsGone) {
     deleteAccount(game);
     waitForScene(game, SceneType::Login);
     logInAgain(game);
-    EXPECT_NE(player().getPlayerId(), deleted);
+    EXPECT_GT(player().getPlayerId(), deleted) << "the login of a new account";
 }
 
 TEST(Settings, ARefusedDeletionDoesNotLeaveTheOverlayUp) {

@@ -1,0 +1,168 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "support/local_server.h"
+#include "support/second_player.h"
+
+// A player who deletes his account leaves whatever he shared with the others of his server: his
+// league, their friends, their mail and the chat. Every account of the veteran's server is in one
+// league, so whatever is left of him is in front of everybody's login.
+
+namespace vh::test {
+namespace {
+
+constexpr int kDeleted = 24;
+/// An id that a store may still hold though its account is gone.
+constexpr int kGone = 99999;
+
+Json::Value json(std::string_view text) {
+    return JsonUtil::parse(text).value();
+}
+
+void deleteAccount(SecondPlayer& who) {
+    const Json::Value reply = who.send("AccountDelete", json(R"({"channel_info": "ios_tapjoy",
+                                           "commit_time": "2026-01-07 10:00:00"})"));
+    ASSERT_EQ(reply["ack_code"], kDeleted);
+}
+
+/// Whether the list names the player: as an element, as the `member` of an element, or as a key.
+bool names(const Json::Value& list, const char* member, int playerId) {
+    if (list.isObject()) return list.isMember(std::to_string(playerId));
+    return std::ranges::any_of(list, [&](const Json::Value& each) {
+        return each.isObject() ? each[member].asInt() == playerId : each.asInt() == playerId;
+    });
+}
+
+Json::Value lastMail(LocalGameServer& server, int playerId, const char* folder) {
+    const Json::Value mails = server.account(playerId)["mail"][folder];
+    return mails[mails.size() - 1];
+}
+
+/// The requests that list other players answer, and none lists that one.
+void expectListedNowhere(SecondPlayer& who, int playerId) {
+    const struct {
+        const char* request;
+        const char* list;
+        const char* id;
+    } lists[] = {
+        {"ShowLeagueInfo", "member", "player_id"},
+        {"ShowFriendInfo", "friends", "obj_id"},
+        {"ShowFriendGift", "gifts", "obj_id"},
+        {"LoadSystemMails", "friend", "obj_id"},
+        {"PvpRanking", "ranking", "player_id"},
+        {"ShowApplySoldierInfo", "apply_list", "player_id"},
+    };
+    for (const auto& asked : lists) {
+        const Json::Value reply = who.send(asked.request);
+        const Json::Value& list =
+            reply.isMember("league") ? reply["league"][asked.list] : reply[asked.list];
+        EXPECT_TRUE(list.isArray()) << asked.request;
+        EXPECT_FALSE(names(list, asked.id, playerId)) << asked.request;
+    }
+    for (const char* request : {"QueryRandomLeague", "LeagueRanking"}) who.send(request);
+}
+
+class DeletedAccount : public testing::Test {
+protected:
+    LocalGameServer server{{.account = "veteran"}};
+};
+
+TEST_F(DeletedAccount, WhoeverIsNoLongerThereIsPassedOverWherePlayersAreListed) {
+    // As a store keeps it when an account went before its player left what he shared.
+    SecondPlayer b(server, "b-device");
+    b.send("LeaveLeague");
+    const Json::Value founded =
+        b.send("CreateLeague", json(R"({"league_name": "Night Owls", "logo": 0})"))["league"];
+    const std::string league = founded["league_id"].asString();
+    Json::Value leagues;
+    Json::Value& damaged = leagues[league];
+    damaged["members"][std::to_string(kGone)] =
+        json(R"({"title": 0, "soldier_out_total": 0, "soldier_in_total": 0})");
+    damaged["admits"] = server.world("leagues")[league]["admits"];
+    damaged["admits"].append(kGone);
+    Json::Value asked = json(R"({"apply_serial": 1, "apply_msg": "", "candidate": [10],
+        "apply_popu": 0, "apply_max_popu": 10, "seq": 1, "givers": []})");
+    asked["player_id"] = kGone;
+    asked["asked_at"] = b.send("GetUnixTimestamp")["timestamp"];
+    damaged["requests"].append(asked);
+    server.world("leagues", leagues);
+
+    Json::Value kept = server.account(b.playerId());
+    kept["friends"].append(kGone);
+    Json::Value gift = lastMail(server, b.playerId(), "gifts");
+    gift["obj_id"] = kGone;
+    kept["mail"]["gifts"].append(gift);
+    kept["mail"]["friend"].append(
+        JsonUtil::object({{"serial", 4711},
+                          {"sent_at", 0},
+                          {"type", 1},
+                          {"obj_id", kGone},
+                          {"info", json(R"({"msg": "Hello", "dir": 0, "session": 0})")}}));
+    server.patchAccount(b.playerId(), kept);
+
+    SecondPlayer again(server, "b-device");
+    expectListedNowhere(again, kGone);
+    EXPECT_FALSE(names(again.send("ShowMemberAdmits")["admits"], "player_id", kGone));
+
+    const Json::Value found = again.send("QueryRandomLeague", json(R"({"keyword": "Night Owls"})"));
+    EXPECT_EQ(again.login()["league"]["member_count"], 1);
+    EXPECT_EQ(found["result"][0]["count"], 1);
+
+    // Nor does a leader who is gone hold anybody up.
+    leagues = Json::objectValue;
+    leagues[league]["members"][std::to_string(kGone)]["title"] = 2;
+    leagues[league]["members"][std::to_string(b.playerId())]["title"] = 1;
+    server.world("leagues", leagues);
+    EXPECT_EQ(SecondPlayer(server, "b-device").login()["league"]["cmdr"]["name"], "");
+}
+
+TEST(DeletedAccountAtWar, LeavesTheWarMapAndAnAttackOnHisCampCountsAllTheSame) {
+    LocalGameServer server{{.account = "at_war"}};
+    SecondPlayer b(server, "b-device");
+    const std::string league = b.login()["league"]["league_id"].asString();
+    // Each account of the server starts the war again; one who is gone is picked for no camp.
+    Json::Value leagues;
+    leagues[league]["members"][std::to_string(kGone)] =
+        json(R"({"title": 0, "soldier_out_total": 0, "soldier_in_total": 0})");
+    server.world("leagues", leagues);
+    SecondPlayer c(server, "c-device");
+    for (const char* side : {"roster", "reserves"}) {
+        EXPECT_FALSE(names(server.world("leagues")[league]["war"][side], "", kGone)) << side;
+    }
+
+    // He holds a camp of each side, so that b may attack him.
+    Json::Value war = server.world("leagues")[league]["war"];
+    war["opp_roster"].append(c.playerId());
+    leagues = Json::objectValue;
+    leagues[league]["war"] = war;
+    server.world("leagues", leagues);
+    const auto lock = JsonUtil::object({{"opp_id", c.playerId()}});
+    ASSERT_EQ(b.send("LBLockPlayerToBattle", lock)["data"]["code"], 0);
+
+    deleteAccount(c);
+
+    SecondPlayer again(server, "b-device");
+    const Json::Value camps = again.login()["league_battle"]["map_enemy"];
+    ASSERT_FALSE(camps.empty());
+    for (const Json::Value& camp : camps) {
+        EXPECT_NE(camp["league_member"]["player_id"], c.playerId());
+    }
+    war = server.world("leagues")[league]["war"];
+    EXPECT_FALSE(names(war["roster"], "", c.playerId()));
+    EXPECT_FALSE(names(war["opp_roster"], "", c.playerId()));
+
+    const Json::Value result =
+        again.trySend("MapBattleResult", JsonUtil::object({{"enemy_id", c.playerId()},
+                                                           {"result", 0},
+                                                           {"star", 2},
+                                                           {"round", 1},
+                                                           {"action_point", 10}}));
+    EXPECT_EQ(result["ack_code"], 7) << result;
+    const Json::Value fights = server.world("leagues")[league]["war"]["fights"];
+    EXPECT_EQ(fights[fights.size() - 1]["defender_id"], c.playerId()) << "counted for the league";
+}
+
+}  // namespace
+}  // namespace vh::test
