@@ -12,16 +12,17 @@ TEXT, SOLDIER_REQUEST, JOINED, LEVEL_UP = 0, 2, 100, 110
 
 def history(call, channel):
     """Oldest first."""
-    return call.world("chat").setdefault(str(channel["league_id"]) if channel else "world", [])
+    return call.world("chat").setdefault(_key(channel), [])
 
 
 def post(call, channel, sender_id, content="", *, kind=TEXT, params=None):
     """Stores and pushes a message, and returns its "seq"."""
     messages, sender = history(call, channel), _people.describe(call, sender_id)
     league = _leagues.of(call, sender_id)
+    last_seq = max(messages[-1]["seq"] if messages else 0, call.world("chat_seqs").get(_key(channel), 0))
     message = {
         "channelType": LEAGUE_TYPE if channel else WORLD_TYPE, "msgType": kind,
-        "seq": messages[-1]["seq"] + 1 if messages else 1, "dt": call.now,
+        "seq": last_seq + 1, "dt": call.now,
         "content": content, "params": params or {}, "from": sender_id,
         "fromPlayer": {"hero_name": sender["name"], "hero_id": sender["hero_id"], "country": sender["country"],
                        "title": league["members"][str(sender_id)]["title"] if league else 0},
@@ -46,6 +47,21 @@ def alter(call, channel, seq, **params):
         if message["seq"] == seq:
             message["params"] |= params
             call.push("chat.alterHistory", message, _audience(call, channel))
+
+
+@_people.on_account_deleted
+def forget_sender(call, player_id):
+    """A deleted player's messages leave every channel. A channel remembers the last "seq" that it
+    gave, since a client that still shows his last message would take the next one for it."""
+    last_seqs = call.world("chat_seqs")
+    for key, messages in call.world("chat").items():
+        if messages and messages[-1].get("from") == player_id:
+            last_seqs[key] = messages[-1]["seq"]
+        messages[:] = [message for message in messages if message.get("from") != player_id]
+
+
+def _key(channel):
+    return str(channel["league_id"]) if channel else "world"
 
 
 def _audience(call, channel):

@@ -42,6 +42,22 @@ def defence(call, player_id):
             "pet": pet}
 
 
+_leavers = []
+
+
+def on_account_deleted(function):
+    """`function(call, player_id)` takes a deleted player out of what the feature keeps for others.
+    It runs once his account is gone, so that nobody who lists players finds him any longer."""
+    _leavers.append(function)
+    return function
+
+
+def delete_account(call):
+    call.store.retire_player(call.player_id)
+    for leave in _leavers:
+        leave(call, call.player_id)
+
+
 def everybody(call):
     return [*TOWNSFOLK, *(each for each in call.store.player_ids() if _has_hero(call, each))]
 

@@ -1,7 +1,7 @@
 """Renaming the hero, gift codes, and deleting the account."""
 
 from base import Refusal, request
-from features import _purse
+from features import _people, _purse
 from features._items import Bag
 from features.player import read_name
 from features.session import before_login
@@ -43,4 +43,4 @@ def hand_over_gifts(call):
 
 @request("AccountDelete", ack=DELETED)
 def delete_account(call):
-    call.store.retire_player(call.player_id)
+    _people.delete_account(call)

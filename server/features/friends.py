@@ -120,6 +120,19 @@ def receive_and_return_all(call):
     return _totals(call) | list_gifts(call)
 
 
+@_people.on_account_deleted
+def forget_friend(call, player_id):
+    """Nobody keeps a deleted player as a friend, nor what he wrote or gave them."""
+    for other in (*_people.TOWNSFOLK, *call.store.player_ids()):
+        account = call.store.account(other)
+        if player_id in account.get("friends", []):
+            account["friends"].remove(player_id)
+        mail = account.get("mail", {})
+        for name in (_mail.FRIENDS, _mail.FRIEND_GIFTS):
+            if name in mail:
+                mail[name] = [entry for entry in mail[name] if entry.get("obj_id") != player_id]
+
+
 def _rules(call):
     return _purse.camp_table(call)["friend"]
 

@@ -191,6 +191,26 @@ def set_need_admit(call):
     _leader_of(call)["need_admit"] = call.body.int("need_admit", low=0, high=1)
 
 
+@_people.on_account_deleted
+def leave_for_good(call, player_id):
+    """A deleted player leaves his league, at war or not, and asks to join none. The member next in
+    rank leads a league that he led, and a league that he was alone in is gone, as when he leaves."""
+    for league in call.world("leagues").values():
+        if player_id in league.get("admits", []):
+            league["admits"].remove(player_id)
+    if not (league := _leagues.of(call, player_id)):
+        return
+
+    members = league["members"]
+    led = members.pop(str(player_id))["title"] == LEADER
+    league["requests"] = [each for each in league["requests"] if each["player_id"] != player_id]
+    if not members:
+        del call.world("leagues")[str(league["league_id"])]
+    elif led and (heirs := _people.known(call, members)):
+        heir = max(heirs, key=lambda key: (members[key]["title"], _people.describe(call, int(key))["medal"]))
+        members[heir]["title"] = LEADER
+
+
 def _leader_of(call):
     league = _leagues.own(call)
     if _leagues.title(league, call.player_id) != LEADER:

@@ -69,6 +69,107 @@ protected:
     LocalGameServer server{{.account = "veteran"}};
 };
 
+TEST_F(DeletedAccount, LeavesTheLeagueFriendsMailAndChatOfTheOthers) {
+    SecondPlayer b(server, "b-device");
+    SecondPlayer c(server, "c-device");
+    const int gone = c.playerId();
+    const std::string league = b.login()["league"]["league_id"].asString();
+
+    c.send("ApplyFriend", JsonUtil::object({{"obj_id", b.playerId()}, {"msg", "Allies?"}}));
+    b.send("ApplyFriendResponse",
+           JsonUtil::object(
+               {{"serial", lastMail(server, b.playerId(), "friend")["serial"]}, {"agree", 1}}));
+    c.send("PresentFriendGift", JsonUtil::object({{"obj_id", b.playerId()}, {"type", 0}}));
+    c.send("ApplySoldier", json(R"({"cost_zeus": 0, "message": "Send archers"})"));
+    c.connect();
+    c.say("Farewell, all");
+    const Json::Value said = server.world("chat")[league];
+    const Json::Value farewell = said[said.size() - 1]["seq"];
+    ASSERT_TRUE(names(server.account(b.playerId())["friends"], "", gone));
+
+    deleteAccount(c);
+
+    SecondPlayer again(server, "b-device");
+    EXPECT_EQ(again.login()["league"]["league_id"].asString(), league);
+    EXPECT_GT(SecondPlayer(server, "c-device").playerId(), gone) << "a new account";
+
+    const Json::Value shared = server.world("leagues")[league];
+    EXPECT_FALSE(names(shared["members"], "", gone));
+    EXPECT_FALSE(names(shared["requests"], "player_id", gone));
+    const Json::Value kept = server.account(b.playerId());
+    EXPECT_FALSE(names(kept["friends"], "", gone));
+    EXPECT_FALSE(names(kept["mail"]["friend"], "obj_id", gone));
+    EXPECT_FALSE(names(kept["mail"]["gifts"], "obj_id", gone));
+
+    expectListedNowhere(again, gone);
+
+    // A raid that found him before he went is fought to its end.
+    Json::Value run = json(R"({"pvp": {"state": 1, "round": 0, "revenge": 0, "bonus_ratio": 0,
+        "existing_money": 0, "existing_zeus": 0, "existing_soul": 0,
+        "result": {"win_money": 280, "win_medal": 6, "lose_medal": 3},
+        "enemy": {"name": "Aldric", "level": 30, "country": ""}}})");
+    run["pvp"]["enemy_id"] = gone;
+    server.patchAccount(b.playerId(), run);
+    const Json::Value round =
+        again.send("PVPResult", JsonUtil::object({{"enemy_id", gone}, {"result", 0}, {"star", 2}}));
+    EXPECT_EQ(round["mails"][0]["name"], "Aldric");
+    EXPECT_EQ(server.account(gone), Json::Value(Json::objectValue)) << "nobody writes to him";
+
+    const Json::Value lines = server.world("chat")[league];
+    EXPECT_FALSE(names(lines, "from", gone));
+    EXPECT_TRUE(std::ranges::none_of(lines, [&](const Json::Value& line) {
+        return line["seq"] == farewell;
+    })) << "a later line takes the number of his last one, which the others' chat still shows";
+}
+
+TEST_F(DeletedAccount, HandsALeagueThatHeLedToTheNextInRankAndEndsOneThatHeWasAloneIn) {
+    SecondPlayer leader(server, "leader");
+    SecondPlayer member(server, "member");
+    SecondPlayer elder(server, "elder");
+    SecondPlayer loner(server, "loner");
+    SecondPlayer applicant(server, "applicant");
+    for (SecondPlayer* each : {&leader, &member, &elder, &loner, &applicant}) {
+        each->send("LeaveLeague");
+    }
+
+    const auto found = [](SecondPlayer& who, const char* name) {
+        return who
+            .send("CreateLeague",
+                  JsonUtil::object({{"league_name", name}, {"logo", 0}}))["league"]["league_id"]
+            .asInt();
+    };
+    const int league = found(leader, "Night Owls");
+    found(loner, "Lone Wolf");
+    for (SecondPlayer* each : {&member, &elder}) {
+        each->send("JoinLeague", JsonUtil::object({{"league_id", league}}));
+        leader.send("MemberAdmitYes", JsonUtil::object({{"obj_id", each->playerId()}}));
+    }
+    leader.send("ChangeLeagueTitle",
+                JsonUtil::object({{"obj_id", elder.playerId()}, {"title", 1}}));
+
+    applicant.send("JoinLeague", JsonUtil::object({{"league_id", league}}));
+
+    deleteAccount(leader);
+    deleteAccount(loner);
+    deleteAccount(applicant);
+
+    SecondPlayer again(server, "member");
+    EXPECT_EQ(again.login()["league"]["league_id"], league);
+    const Json::Value members = server.world("leagues")[std::to_string(league)]["members"];
+    EXPECT_FALSE(names(members, "", leader.playerId()));
+    EXPECT_EQ(members[std::to_string(elder.playerId())]["title"], 2) << "the elder leads";
+    EXPECT_EQ(members[std::to_string(member.playerId())]["title"], 0);
+    EXPECT_FALSE(
+        names(server.world("leagues")[std::to_string(league)]["admits"], "", applicant.playerId()));
+    EXPECT_FALSE(
+        names(elder.send("ShowMemberAdmits")["admits"], "player_id", applicant.playerId()));
+
+    const Json::Value leagues = server.world("leagues");
+    EXPECT_TRUE(std::ranges::none_of(leagues, [](const Json::Value& each) {
+        return each["name"] == "Lone Wolf";
+    })) << "nobody is left in it";
+}
+
 TEST_F(DeletedAccount, WhoeverIsNoLongerThereIsPassedOverWherePlayersAreListed) {
     // As a store keeps it when an account went before its player left what he shared.
     SecondPlayer b(server, "b-device");
