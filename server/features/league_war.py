@@ -324,8 +324,10 @@ def _fighter(call, league, war, player_id, index):
     # An attacker of the player's league wins when the fight is won, and one of the other league when lost.
     taken = sum(each["star"] for each in defences if each["is_win"] == each["is_attack"])
     last = defences[-1] if defences else None
+    # The other league is gone once its last member has left it, or deleted his account.
+    members = league["members"] if league else {}
     return {**_people.describe(call, player_id), "player_id": player_id,
-            "title": league["members"].get(str(player_id), {}).get("title", MEMBER), "formation": None,
+            "title": members.get(str(player_id), {}).get("title", MEMBER), "formation": None,
             "defend_detail": [{"enemy_name": _enemy_name(each, player_id), "star": each["star"]} for each in attacks],
             "defend": {"star": min(taken, 3), "defend_count": len(defences),
                        "enemy_name": _enemy_name(last, player_id) if last else "",

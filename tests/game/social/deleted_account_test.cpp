@@ -263,6 +263,13 @@ TEST(DeletedAccountAtWar, LeavesTheWarMapAndAnAttackOnHisCampCountsAllTheSame) {
     EXPECT_EQ(result["ack_code"], 7) << result;
     const Json::Value fights = server.world("leagues")[league]["war"]["fights"];
     EXPECT_EQ(fights[fights.size() - 1]["defender_id"], c.playerId()) << "counted for the league";
+
+    // Nor does the end of the other league stop the war: its last member may go as he did.
+    leagues = Json::objectValue;
+    leagues[league]["war"]["opponent"] = 4711;
+    server.world("leagues", leagues);
+    const Json::Value battle = SecondPlayer(server, "b-device").login()["league_battle"];
+    EXPECT_EQ(battle["map_enemy"].size(), camps.size());
 }
 
 }  // namespace
