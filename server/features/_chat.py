@@ -60,6 +60,13 @@ def forget_sender(call, player_id):
         messages[:] = [message for message in messages if message.get("from") != player_id]
 
 
+@_leagues.on_league_gone
+def close_channel(call, league_id):
+    """A league's channel goes with it."""
+    for kept in (call.world("chat"), call.world("chat_seqs")):
+        kept.pop(str(league_id), None)
+
+
 def _key(channel):
     return str(channel["league_id"]) if channel else "world"
 

@@ -10,9 +10,8 @@ NOT_IN_LEAGUE = 38
 
 
 def found(call, name, leader_id, **details):
-    leagues = call.world("leagues")
-    league_id = max(map(int, leagues), default=0) + 1
-    league = leagues[str(league_id)] = {
+    league_id = _next_id(call)
+    league = call.world("leagues")[str(league_id)] = {
         "league_id": league_id, "name": name, "notice": "", "logo": 0, "need_admit": 0, "contribution": 0,
         "skill": [0] * SKILL_COUNT, "members": {}, "requests": [], **details}
     admit(league, leader_id, LEADER)
@@ -21,6 +20,40 @@ def found(call, name, leader_id, **details):
 
 def admit(league, player_id, title=MEMBER):
     league["members"][str(player_id)] = {"title": title, "soldier_out_total": 0, "soldier_in_total": 0}
+
+
+_closers = []
+
+
+def on_league_gone(function):
+    """`function(call, league_id)` lets go of what the feature keeps for that league alone."""
+    _closers.append(function)
+    return function
+
+
+def remove_member(call, league, player_id):
+    """However a member goes, a league that he was the last of goes with him."""
+    del league["members"][str(player_id)]
+    if league["members"]:
+        return
+    del call.world("leagues")[str(league["league_id"])]
+    for close in _closers:
+        close(call, league["league_id"])
+
+
+def _next_id(call):
+    """One above every id given before: what others keep may still name a league that is gone (the
+    opponent of a war, last week's standings), and a new league inherits none of it. A store that
+    has kept no count yet starts above every id that it names."""
+    given = call.world("league_ids")
+    if "last" not in given:
+        leagues = call.world("leagues")
+        named = [*leagues, *call.world("chat"), *call.world("chat_seqs"),
+                 *(league["war"].get("opponent") for league in leagues.values() if league.get("war")),
+                 *(row.get("league_id") for row in call.world("rankings").get("leagues", []))]
+        given["last"] = max((int(each) for each in named if str(each).isdigit()), default=0)
+    given["last"] += 1
+    return given["last"]
 
 
 def of(call, player_id=None):

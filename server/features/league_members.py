@@ -107,10 +107,7 @@ def leave(call):
     if _leagues.title(league, call.player_id) == LEADER and len(league["members"]) > 1:
         raise Refusal("a leader must hand over first", CANNOT_LEAVE)
     _refuse_during_war(call, league, call.player_id)
-
-    del league["members"][str(call.player_id)]
-    if not league["members"]:
-        del call.world("leagues")[str(league["league_id"])]
+    _leagues.remove_member(call, league, call.player_id)
 
 
 @request("KickOffLeagueMember", ack=KICKED)
@@ -120,8 +117,7 @@ def kick(call):
             league, call.player_id):
         raise Refusal("the player may not kick that member", NOT_ALLOWED)
     _refuse_during_war(call, league, other)
-
-    del league["members"][str(other)]
+    _leagues.remove_member(call, league, other)
     return _leagues.describe(call, league)
 
 
@@ -202,11 +198,10 @@ def leave_for_good(call, player_id):
         return
 
     members = league["members"]
-    led = members.pop(str(player_id))["title"] == LEADER
+    led = members[str(player_id)]["title"] == LEADER
     league["requests"] = [each for each in league["requests"] if each["player_id"] != player_id]
-    if not members:
-        del call.world("leagues")[str(league["league_id"])]
-    elif led and (heirs := _people.known(call, members)):
+    _leagues.remove_member(call, league, player_id)
+    if led and (heirs := _people.known(call, members)):
         heir = max(heirs, key=lambda key: (members[key]["title"], _people.describe(call, int(key))["medal"]))
         members[heir]["title"] = LEADER
 
