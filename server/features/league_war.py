@@ -19,6 +19,8 @@ NOT_NOW, TOO_FEW = 1, 2
 # who stands to the end, and the steps (fifty a second) at which the fallen fall.
 REPLAY_VERSION, WALL_CLASS, WALL_COLUMN, STANDS = 5, 600, 7, -1
 FIRST_FALL, FALL_GAP = 200, 75
+# The stars that the attackers of the townsfolk's rounds take.
+ROUND_STARS = (3, 1, 1)
 
 
 def phase(call, league):
@@ -186,24 +188,25 @@ def _pick(call, league):
 
 
 def _fight(call, league, war):
-    """The townsfolk fight the first rounds by themselves."""
+    """The townsfolk fight the first rounds by themselves. Each attacker takes the camp, unless he
+    has no army to take it with, as a player who has never saved a formation: he loses."""
     if war.get("fought"):
         return
     war["fought"] = True
     ours = [each for each in war["roster"] if each in _people.TOWNSFOLK or each in _people.CROWD]
     theirs = war["opp_roster"]
-    for round_, (own, other) in enumerate(zip(ours, theirs)):
+    for round_, (own, other) in enumerate(zip(ours, theirs[:len(ROUND_STARS)])):
         attacked = round_ % 2 == 0
-        won = round_ != 1
-        star = 3 - round_ % 3 if won else 1
+        attacker_id, defender_id = (own, other) if attacked else (other, own)
+        attacker_won = bool(_army(call, attacker_id))
+        won = attacker_won == attacked
         fight = {
-            "record_id": 9000 + round_, "is_win": int(won), "is_attack": int(attacked), "star": star,
+            "record_id": 9000 + round_, "is_win": int(won), "is_attack": int(attacked),
+            "star": ROUND_STARS[round_] if attacker_won else 0,
             "player_name": _people.describe(call, own)["name"], "opp_player_name": _people.describe(call, other)["name"],
-            "own_id": own, "attacker_id": own if attacked else other, "defender_id": other if attacked else own}
-        fight["record"] = _record(call, fight, attacker_won=won == attacked)
+            "own_id": own, "attacker_id": attacker_id, "defender_id": defender_id}
+        fight["record"] = _record(call, fight, attacker_won)
         war["fights"].append(fight)
-        if round_ == 2:
-            break
 
 
 def _record(call, fight, attacker_won):
@@ -226,7 +229,7 @@ def _record(call, fight, attacker_won):
         if stars < 3:
             falling[id(attackers[-1])] = stars == 2
     # Troops fall first, then the heroes, then the wall; one every second and a half.
-    order = [row for row in (*attackers[:-1], *defenders[:-2], attackers[-1], *defenders[-2:]) if falling[id(row)]]
+    order = [row for row in (*attackers[:-1], *defenders[:-2], *attackers[-1:], *defenders[-2:]) if falling[id(row)]]
     frames = {id(row): FIRST_FALL + FALL_GAP * index for index, row in enumerate(order)}
 
     def side(rows):

@@ -39,6 +39,7 @@
 #include "game/player/model/packs/spell_pack_data.h"
 #include "support/local_server.h"
 #include "support/scene_stand_ins.h"
+#include "support/second_player.h"
 #include "ui/dialogs/message_box_base.h"
 #include "ui/notices/loading_layer.h"
 #include "ui/widgets/rect_button.h"
@@ -304,6 +305,29 @@ TEST(Journey, PlayerFightsInTheLeagueWar) {
     EXPECT_EQ(fight->getBattleManager()->getState(), BattleState::NotStarted);
 }
 
+/// The records of the war's fights, from the war map's situation tab; it replays the one of that
+/// row, and leaves its result dialog showing.
+Json::Value replayWarFight(GameDriver& game, int row) {
+    auto* menu = dynamic_cast<PvEMapMenu*>(MapMenu::_currentMapMenu.get());
+    if (!menu) throw std::runtime_error("the war map's menu is not showing");
+    game.tap(menu->getGoToWarBtn());
+    auto* info = game.waitFor<LeagueWarInfo>();
+    const Json::Value records = game.waitForRequest("LBStat").reply["data"]["records"];
+    game.waitUntil([info] { return info->getState() == MyWidgetLayer::State::Normal; });
+    game.waitUntil([] { return !loading_layer::sharedManager()->getIsShow(); }, "the overlay");
+    auto* situation = game.find<LeagueWarTabSituation>(info);
+    LeagueWarSituationItem* fight = situation ? situation->getList()->viewAt(row) : nullptr;
+    if (!fight) throw std::runtime_error("the situation tab has no row " + std::to_string(row));
+
+    game.network().forgetRequests();
+    game.tapKey("replay", fight);
+    const Json::Value reply = game.waitForRequest("LBRecord").reply;
+    EXPECT_EQ(reply["data"]["code"], 0) << "row " << row;
+    waitForScene(game, SceneType::Replay);
+    game.tap(game.find<RectButton>());
+    return records;
+}
+
 // The fights of the league war that the townsfolk fought before the player came each play from
 // the war's fights, and end as the row says: the attacker wins when he took a star.
 TEST(Journey, EveryFightOfTheLeagueWarReplays) {
@@ -313,25 +337,8 @@ TEST(Journey, EveryFightOfTheLeagueWarReplays) {
     awaitMap(game);
 
     for (int row = 0;; ++row) {
-        auto* menu = dynamic_cast<PvEMapMenu*>(MapMenu::_currentMapMenu.get());
-        ASSERT_TRUE(menu);
-        game.tap(menu->getGoToWarBtn());
-        auto* info = game.waitFor<LeagueWarInfo>();
-        const Json::Value records = game.waitForRequest("LBStat").reply["data"]["records"];
+        const Json::Value records = replayWarFight(game, row);
         ASSERT_GE(records.size(), 3u);
-        game.waitUntil([info] { return info->getState() == MyWidgetLayer::State::Normal; });
-        game.waitUntil([] { return !loading_layer::sharedManager()->getIsShow(); }, "the overlay");
-        auto* situation = game.find<LeagueWarTabSituation>(info);
-        ASSERT_TRUE(situation);
-        LeagueWarSituationItem* fight = situation->getList()->viewAt(row);
-        ASSERT_TRUE(fight);
-
-        game.network().forgetRequests();
-        game.tapKey("replay", fight);
-        const Json::Value reply = game.waitForRequest("LBRecord").reply;
-        EXPECT_EQ(reply["data"]["code"], 0) << "row " << row;
-        waitForScene(game, SceneType::Replay);
-        game.tap(game.find<RectButton>());
         if (row == 0) {
             game.wait(6);
             game.screenshot("league/war_replay");
@@ -345,6 +352,58 @@ TEST(Journey, EveryFightOfTheLeagueWarReplays) {
         awaitMap(game);
         if (row + 1 == static_cast<int>(records.size())) break;
     }
+}
+
+// The townsfolk fight the first rounds of a war by themselves when its phase is first asked for.
+// An attacker of the other league who has never saved a formation has no army: he loses, the war
+// goes on for everyone, and the league watches his fight as it went.
+TEST(Journey, ALeagueWarAttackerWithoutAFormationLoses) {
+    GameDriver game;
+    logIn(game, {.account = "at_war"});
+    LocalGameServer& server = game.server();
+    SecondPlayer newcomer(server, "newcomer");
+    const std::string ours = std::to_string(leagues().getMyLeagueId());
+    const Json::Value seeded = server.world("leagues")[ours]["war"];
+    const int theirs = seeded["opponent"].asInt();
+    const Json::Value fighters = newcomer.send(
+        "LBMembers", JsonUtil::object({{"league_id", theirs}}))["data"]["members_battled"];
+    ASSERT_GE(fighters.size(), 3u);
+
+    // Before the war, he leaves for the other league, where he stands second by his medals.
+    server.world("leagues", JsonUtil::parse(R"({")" + ours + R"(": {"war": null}})").value());
+    newcomer.send("LeaveLeague");
+    server.world(
+        "leagues",
+        JsonUtil::parse(R"({")" + std::to_string(theirs) + R"(": {"need_admit": 0}})").value());
+    newcomer.send("JoinLeague", JsonUtil::object({{"league_id", theirs}}));
+    Json::Value account;
+    account["hero"]["formation"] = Json::arrayValue;
+    account["player_info"]["medal"] = fighters[1]["medal"].asInt() + 1;
+    ASSERT_LT(account["player_info"]["medal"].asInt(), fighters[0]["medal"].asInt());
+    server.patchAccount(newcomer.playerId(), account);
+    Json::Value fresh;
+    fresh[ours]["war"]["applied_at"] = seeded["applied_at"];
+    server.world("leagues", fresh);
+
+    logInAgain(game);
+    LeagueWarDataManage& war = *LeagueWarDataManage::sharedManager();
+    EXPECT_EQ(war.getState(), LeagueWarState::War);
+    const Json::Value stored = server.world("leagues")[ours]["war"];
+    ASSERT_EQ(stored["opp_roster"][1], newcomer.playerId());
+    const Json::Value& fight = stored["fights"][1];
+    EXPECT_EQ(fight["attacker_id"], newcomer.playerId());
+    EXPECT_EQ(fight["is_win"], 1) << "our camp held";
+    EXPECT_EQ(fight["star"], 0);
+
+    game.network().forgetRequests();
+    war.c2s_getNewMapInfomation(false);
+    EXPECT_EQ(game.waitForRequest("LBGetMap").reply["ack_code"], 0);
+
+    travelTo(game, MapHelper::kLeagueWarTag);
+    awaitMap(game);
+    replayWarFight(game, 1);
+    awaitResult(game, 120);
+    EXPECT_FALSE(game.find<ReplayController>()->getBattleManager()->isLeftWin());
 }
 
 }  // namespace
