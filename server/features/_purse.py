@@ -31,19 +31,35 @@ def gain(call, *, coins=0, zeus=0):
     info["zeus"] += zeus
 
 
-def gain_at_next_login(call, *, coins=0, zeus=0):
+def gain_at_next_login(call, *, coins=0, zeus=0, mail=0):
     """For a reward that the client neither adds itself nor hears of in a reply. Until it logs in
     again, the totals that it reports know nothing of the reward and would take it back, so the
-    reward waits for that login, whose reply tells the client."""
-    due = call.account.setdefault("due_at_login", {"coins": 0, "zeus": 0})
+    reward waits for that login, whose reply tells the client. Coins that the purse cannot hold by
+    then come by a gift mail of the occasion `mail`."""
+    due = call.account.setdefault("due_at_login", {"coins": 0, "zeus": 0, "mails": {}})
+    # Coins held before they were told apart by their mail come by a mail of no occasion.
+    mails = due.setdefault("mails", {"0": due["coins"]})
+    mails[str(mail)] = mails.get(str(mail), 0) + coins
     due["coins"] += coins
     due["zeus"] += zeus
 
 
 @before_login
 def pay_what_is_due(call):
-    if due := call.account.pop("due_at_login", None):
-        gain(call, coins=due["coins"], zeus=due["zeus"])
+    """Zeus knows no limit. Coins fill the purse as far as it holds them, and the rest comes by mail,
+    in gifts no bigger than the limit, so that each can be collected once there is room."""
+    from features import _mail, _rewards
+
+    if not (due := call.account.pop("due_at_login", None)):
+        return
+    gain(call, zeus=due["zeus"])
+    for mail, coins in due.get("mails", {"0": due["coins"]}).items():
+        fitting = min(coins, max(coin_limit(call) - call.account["player_info"]["money"], 0))
+        gain(call, coins=fitting)
+        for first in range(fitting, coins, coin_limit(call)):
+            gift = {"type": _rewards.Kind.CURRENCY, "money_type": _rewards.COINS,
+                    "num": min(coins - first, coin_limit(call))}
+            _mail.send_gift(call, [gift], occasion=int(mail))
 
 
 def pay(call, *, coins=0, zeus=0):

@@ -1,5 +1,7 @@
 """The rewards of the activities: the login calendar, levels, maps and the sums bought or spent."""
 
+import functools
+
 from base import Refusal, before_request, operation, request
 from features import _goods, _hero, _purse
 from features._rewards import offer, take_rewards
@@ -8,6 +10,8 @@ from features.store import bought_today
 
 TAKE_DAILY, TAKE_LEVEL, TAKE_MAP, TAKE_CANDIDATE = 28, 29, 30, 31
 PURCHASES, SPENDING, DAILY_PURCHASES, MAPS, LEVELS = 11, 12, 19, 23, 24
+# The occasions of the mails that bring the coins of a claimed sum that the purse cannot hold.
+SUM_MAILS = {PURCHASES: 9, DAILY_PURCHASES: 9, SPENDING: 10}
 
 
 def _operation(call, type_id):
@@ -90,7 +94,7 @@ def _accept_sum(call, type_id, stored, levels):
     if rewards is None or stored["sum"] < key or key in stored["accepted"]:
         raise Refusal(f"sum {key} is not reached")
     stored["accepted"].append(key)
-    _give_claimed(call, rewards)
+    _give_claimed(call, rewards, type_id)
 
 
 @request("AcceptPurchaseAccum")
@@ -114,10 +118,10 @@ def accept_daily_sum(call):
         raise Refusal(f"today's sum {key} is not reached")
     # As the client does, the level and the one below it are recorded.
     today["accum_list"] += [key, key - 1]
-    _give_claimed(call, rewards)
+    _give_claimed(call, rewards, DAILY_PURCHASES)
 
 
-def _give_claimed(call, rewards):
+def _give_claimed(call, rewards, type_id):
     """The client adds nothing for a claimed sum and awaits no reply: it hears of the reward when it
-    next logs in."""
-    _goods.give(call, rewards, gain=_purse.gain_at_next_login)
+    next logs in, and of the coins that its purse cannot hold then by a mail."""
+    _goods.give(call, rewards, gain=functools.partial(_purse.gain_at_next_login, mail=SUM_MAILS[type_id]))

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "assets/strings/localized_string.h"
 #include "core/event_util.h"
 #include "core/my_protocal.h"
 #include "engine/sprites/sprite.h"
 #include "game/camp/camp_stage.h"
+#include "game/camp/hud/camp_ui.h"
 #include "game/camp/scene/camp_scene.h"
 #include "game/hud/resources_bar.h"
 #include "game/items/item_ids.h"
@@ -31,6 +33,11 @@
 #include "game/shop/value_sales/activity_base_layer.h"
 #include "game/shop/value_sales/added_value_sales_dialog.h"
 #include "game/shop/zeus/shop_zeus_grid.h"
+#include "game/social/mail/mail_item.h"
+#include "game/social/mail/treasure_message_box.h"
+#include "game/social/mail/war_report_dialog.h"
+#include "game/social/model/mail/mail_data.h"
+#include "support/local_server.h"
 #include "support/player_login.h"
 #include "support/test_java.h"
 #include "ui/dialogs/buy_success_message_box.h"
@@ -389,6 +396,98 @@ TEST(Journey, EventRewardsReachThePurseAtTheNextLogin) {
     // And once only: a second login brings nothing more.
     logInAgain(game);
     EXPECT_EQ(player().getCoin(), coins + 15000);
+}
+
+/// The coins of each gift of that occasion that waits in the mailbox on the server, in order.
+std::vector<int> mailedCoins(GameDriver& game, int occasion) {
+    std::vector<int> coins;
+    const Json::Value account = game.server().account(player().getPlayerId());
+    for (const Json::Value& gift : account["mail"]["common_gift"]) {
+        const std::string offer = "mail/" + std::to_string(gift["serial"].asInt());
+        if (gift["bonus"]["extra"]["type"].asInt() != occasion ||
+            !account["reward_offers"].isMember(offer))
+            continue;
+        for (const Json::Value& reward : gift["bonus"]["content"]) {
+            if (reward["money_type"].asInt() == 0) coins.push_back(reward["num"].asInt());
+        }
+    }
+    return coins;
+}
+
+/// Picks the mailbox's gift of that title and of so many coins, and closes the mailbox again.
+void pickCoins(GameDriver& game, const std::string& title, int coins, const char* toast = nullptr) {
+    const auto row = [&game, &title, coins]() -> MailItem* {
+        for (MailItem* each : game.findAll<MailItem>()) {
+            const MailData* mail = each->getData().get();
+            if (mail && mail->notice && mail->notice->noticeTitle == title &&
+                mail->notice->rewardItems.size() == 1 &&
+                mail->notice->rewardItems[0]->count == coins)
+                return each;
+        }
+        return nullptr;
+    };
+    CampUI::current()->startMailDialog(false);
+    WarReportDialog& mailbox = *game.waitFor<WarReportDialog>();
+    mailbox.showTab(WarReportDialog::MainTabType::Announcement);
+    game.waitUntil(row, "the gift");
+    game.waitUntil([] { return !loading_layer::sharedManager()->getIsShow(); }, "no overlay");
+    game.tapKey("pick", row());
+    game.tap(game.waitFor<TreasureMessageBox>()->getButtonOk());
+    if (toast) game.waitForKey(toast);
+    settleRequests(game);
+    mailbox.closeCallback();
+    game.waitUntilGone<WarReportDialog>();
+}
+
+/// Logs in again after the server's coins have become so many, as though earned or spent.
+void logInAgainWithCoins(GameDriver& game, int coins) {
+    settleRequests(game);
+    Json::Value patch;
+    patch["player_info"]["money"] = coins;
+    game.server().patchAccount(player().getPlayerId(), patch);
+    logInAgain(game);
+    enterCamp(game);
+}
+
+// Coins claimed for the next login fill the purse as far as it holds them by then; the rest waits
+// in gift mails, none bigger than the purse, so that each can be collected once there is room, and
+// the claim arrives whole.
+TEST(Journey, ClaimedCoinsThatTheFullPurseCannotHoldComeByMail) {
+    constexpr int kLimit = 4500;
+    constexpr int kSpendingMail = 10;
+    GameDriver game;
+    logIn(game, {.patch = R"({"player_info": {"money": 1000, "money_max": 4500, "money_max_lv": 0},
+                             "consume_accum": {"sum": 150, "accepted": []}})"});
+    enterCamp(game);
+    ASSERT_EQ(player().getMaxCoin(), kLimit);
+
+    // "Spend 100": 5000 coins.
+    auto* claims = showActivity<PurchaseAccumWidget>(game, ActivityType::ConsumeAccum);
+    game.tap(claims->getList()->viewAt(0)->member<ScaleButton>("gainBtn"));
+    game.waitForKey("had_got_reward");
+    closeDialogs(game);
+
+    // Coins earned before the next login leave room for 100 of them.
+    logInAgainWithCoins(game, kLimit - 100);
+    EXPECT_EQ(player().getCoin(), kLimit);
+    EXPECT_EQ(mailedCoins(game, kSpendingMail), (std::vector<int>{kLimit, 400}));
+
+    // A full purse takes none: the gift waits.
+    const std::string title = tr("accumulate_consume_title");
+    pickCoins(game, title, 400, "gain_bonus_money_overflow");
+    EXPECT_EQ(player().getCoin(), kLimit);
+    EXPECT_EQ(mailedCoins(game, kSpendingMail), (std::vector<int>{kLimit, 400}));
+
+    // Once coins are spent, each gift brings its own.
+    logInAgainWithCoins(game, 0);
+    pickCoins(game, title, kLimit);
+    EXPECT_EQ(player().getCoin(), kLimit);
+    logInAgainWithCoins(game, 0);
+    pickCoins(game, title, 400);
+    EXPECT_EQ(player().getCoin(), 400);
+    logInAgain(game);
+    EXPECT_EQ(player().getCoin(), 400);
+    EXPECT_EQ(mailedCoins(game, kSpendingMail), std::vector<int>{});
 }
 
 }  // namespace

@@ -99,7 +99,7 @@ strings({
     "finish_map_reward": "Clear %s",
     "already_picked": "Taken",
     "gain_achieve": "Collect",
-    "had_got_reward": "The reward is on its way.",
+    "had_got_reward": "Yours at your next login. Coins that do not fit come by mail.",
     "had_send_to_bag": "The rewards are in your bag.",
     "consume_accum_title": "Big Spender",
     "consume_accum_descr": "Spend diamonds and claim a reward at each step.",
