@@ -35,7 +35,7 @@ def gain_at_next_login(call, *, coins=0, zeus=0, mail=0):
     """For a reward that the client neither adds itself nor hears of in a reply. Until it logs in
     again, the totals that it reports know nothing of the reward and would take it back, so the
     reward waits for that login, whose reply tells the client. Coins that the purse cannot hold by
-    then come by a gift mail of the occasion `mail`."""
+    then come by mail, as `gain_or_mail` sends them."""
     due = call.account.setdefault("due_at_login", {"coins": 0, "zeus": 0, "mails": {}})
     # Coins held before they were told apart by their mail come by a mail of no occasion.
     mails = due.setdefault("mails", {"0": due["coins"]})
@@ -46,20 +46,25 @@ def gain_at_next_login(call, *, coins=0, zeus=0, mail=0):
 
 @before_login
 def pay_what_is_due(call):
-    """Zeus knows no limit. Coins fill the purse as far as it holds them, and the rest comes by mail,
-    in gifts no bigger than the limit, so that each can be collected once there is room."""
+    if due := call.account.pop("due_at_login", None):
+        gain(call, zeus=due["zeus"])
+        for mail, coins in due.get("mails", {"0": due["coins"]}).items():
+            gain_or_mail(call, coins=coins, mail=int(mail))
+
+
+def gain_or_mail(call, *, coins, mail):
+    """For coins that were claimed or bought, which must arrive whole: the purse takes what it holds,
+    and the rest comes by gift mails of the occasion `mail`, none bigger than the limit, so that each
+    can be collected once there is room. Returns whether any came by mail."""
     from features import _mail, _rewards
 
-    if not (due := call.account.pop("due_at_login", None)):
-        return
-    gain(call, zeus=due["zeus"])
-    for mail, coins in due.get("mails", {"0": due["coins"]}).items():
-        fitting = min(coins, max(coin_limit(call) - call.account["player_info"]["money"], 0))
-        gain(call, coins=fitting)
-        for first in range(fitting, coins, coin_limit(call)):
-            gift = {"type": _rewards.Kind.CURRENCY, "money_type": _rewards.COINS,
-                    "num": min(coins - first, coin_limit(call))}
-            _mail.send_gift(call, [gift], occasion=int(mail))
+    limit = coin_limit(call)
+    fitting = min(coins, max(limit - call.account["player_info"]["money"], 0))
+    gain(call, coins=fitting)
+    for first in range(fitting, coins, limit):
+        gift = {"type": _rewards.Kind.CURRENCY, "money_type": _rewards.COINS, "num": min(coins - first, limit)}
+        _mail.send_gift(call, [gift], occasion=mail)
+    return fitting < coins
 
 
 def pay(call, *, coins=0, zeus=0):

@@ -8,7 +8,7 @@ import uuid
 
 from base import Refusal, login_members, request, seed
 from features import _goods, _hero, _mail, _purse, pets
-from features._rewards import ZEUS, Kind
+from features._rewards import COINS, ZEUS, Kind
 from features.offers import pack_records, pack_state
 from features.session import before_login
 
@@ -165,11 +165,15 @@ def _gift_pet(call):
 
 
 def _deliver_pack(call, goods):
-    """The reply can carry only what goes into the bag, so troops and legend pieces come by mail."""
+    """The reply can carry only what goes into the bag, so troops and legend pieces come by mail, and
+    so do the coins that the purse cannot hold."""
     mailed = [each for each in goods if each["t0"] in (Kind.SOLDIER, Kind.LEGEND)]
-    delivery = {"bonus": _goods.give(call, [each for each in goods if each not in mailed])}
+    coins = [each for each in goods if (each["t0"], each["t1"]) == (Kind.CURRENCY, COINS)]
+    delivery = {"bonus": _goods.give(call, [each for each in goods if each not in mailed + coins])}
+    coins_mailed = _purse.gain_or_mail(call, coins=sum(each["t2"] for each in coins), mail=BUNDLE_MAIL)
     if mailed:
         _mail.send_gift(call, [_goods.as_reward(each) for each in mailed], occasion=BUNDLE_MAIL)
+    if mailed or coins_mailed:
         delivery["mail"] = 1
     return delivery
 

@@ -186,6 +186,30 @@ TEST(Journey, TheFirstPurchaseOfADiamondPackBringsAPetByMail) {
     EXPECT_EQ(game.network().last("OrderStatus").reply.isMember("mail"), false);
 }
 
+// A Coin Chest's coins that the purse cannot hold come by mail, in gifts that each fit an empty
+// purse, as the pack's troops would.
+TEST(Journey, APacksCoinsThatThePurseCannotHoldComeByMail) {
+    GameDriver game;
+    logIn(game,
+          {.patch = R"({"player_info": {"money": 9100, "money_max": 9200, "money_max_lv": 0}})"});
+    enterCamp(game);
+
+    buy(game, Outcome::Pay, 9, "money");
+    closeBox<BuySuccessMessageBox>(game);
+    closeTheMailNotice(game);
+    EXPECT_EQ(player().getCoin(), 9200);
+
+    std::vector<int> mailed;
+    const Json::Value account = game.server().account(player().getPlayerId());
+    for (const Json::Value& gift : account["mail"]["common_gift"]) {
+        for (const Json::Value& reward : gift["bonus"]["content"]) {
+            if (reward["type"] == 3 && reward["money_type"] == 0)
+                mailed.push_back(reward["num"].asInt());
+        }
+    }
+    EXPECT_EQ(mailed, (std::vector<int>{9200, 12000 - 100 - 9200}));
+}
+
 /// The pass's gifts of the days after its first, as the mailbox lists them.
 int seasonDayGifts() {
     const auto& mails = WarReportManager::getInstance()->getMails();
