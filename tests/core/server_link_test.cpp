@@ -293,6 +293,44 @@ TEST_F(ServerLink, TheServerAnswersABodyThatItCannotRead) {
     EXPECT_EQ(storedCount(), 0);
 }
 
+/// Sends "Keep" with its "value" written as `number`, which may be what no JSON writer writes.
+void sendToKeep(const std::string& number) {
+    std::string body = JsonUtil::toStyledString(Request("Keep", {{"value", "?"}}).body());
+    body.replace(body.find("\"?\""), 3, number);
+    HttpManager::sharedHttpManager()->onHttpRequest({"Keep", body});
+}
+
+TEST_F(ServerLink, ANumberThatIsNotFiniteIsRefusedAndTheLoginStillReads) {
+    const std::string numbers[] = {"NaN",   "Infinity", "-Infinity",
+                                   "1e999", "-1e999",   std::string(400, '9')};
+    Request("Keep", {{"value", 5}}).send();
+    for (const std::string& number : numbers) {
+        sendToKeep(number);
+        const Json::Value refusal = JsonUtil::GetJsonFromString(takeError());
+        EXPECT_EQ(refusal[NetParams::kAckCode], -1) << number;
+        EXPECT_THAT(refusal["error"].asString(), HasSubstr("not finite")) << number;
+    }
+    EXPECT_EQ(server.account(login.getPlayerId())["kept"], 5);
+
+    loginReply = Json::nullValue;
+    logIn();
+    EXPECT_EQ(loginReply["probe"]["kept"], 5);
+}
+
+TEST_F(ServerLink, AnInfinityThatAHandlerWorksOutIsKeptNowhere) {
+    Request("Keep", {{"value", 5}}).send();
+    for (const bool told : {false, true}) {  // In the account, then in the kept reply only.
+        Request("Keep", {{"value", 1e308}, {"times", 10}, {"told", told}}).send();
+        EXPECT_EQ(JsonUtil::GetJsonFromString(takeError())[NetParams::kAckCode], -4) << told;
+    }
+    EXPECT_EQ(server.takeDefects().size(), 2u);
+    EXPECT_EQ(server.account(login.getPlayerId())["kept"], 5);
+
+    loginReply = Json::nullValue;
+    logIn();
+    EXPECT_EQ(loginReply["probe"]["kept"], 5);
+}
+
 TEST_F(ServerLink, TheCampSendsOneMergedBatchAfterTenSeconds) {
     int refreshes = 0;
     EventUtil::addListener(
