@@ -331,6 +331,28 @@ TEST_F(ServerLink, AnInfinityThatAHandlerWorksOutIsKeptNowhere) {
     EXPECT_EQ(loginReply["probe"]["kept"], 5);
 }
 
+TEST_F(ServerLink, AMemberBeyondWhatTheClientSendsIsNotKeptForTheLogin) {
+    const Json::Value formation = JsonUtil::parse("[[500, 1, 6, 0], [20, 0, 5, 1]]").value();
+    Request("CommitFormation").set("formation", formation).send();
+    settle();
+
+    Json::Value wide = formation;
+    wide[1][1] = Json::Int64{1} << 40;
+    const Request cases[] = {
+        Request("CommitFormation").set("formation", wide),
+        Request("UpdateHealerPoint",
+                {{"healer_point", 3}, {"client_updated_at", std::string(5000, '7')}}),
+    };
+    for (const Request& request : cases) {
+        request.send();
+        EXPECT_EQ(JsonUtil::GetJsonFromString(takeError())[NetParams::kAckCode], -1);
+    }
+
+    logIn();
+    EXPECT_EQ(loginReply["hero"]["formation"], formation);
+    EXPECT_EQ(loginReply["player_info"]["healer"]["client_updated_at"], "");
+}
+
 TEST_F(ServerLink, TheCampSendsOneMergedBatchAfterTenSeconds) {
     int refreshes = 0;
     EventUtil::addListener(
