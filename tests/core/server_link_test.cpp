@@ -331,7 +331,7 @@ TEST_F(ServerLink, AnInfinityThatAHandlerWorksOutIsKeptNowhere) {
     EXPECT_EQ(loginReply["probe"]["kept"], 5);
 }
 
-TEST_F(ServerLink, AMemberBeyondWhatTheClientSendsIsNotKeptForTheLogin) {
+TEST_F(ServerLink, AMemberBeyondWhatTheClientSendsIsRefusedAndNotKept) {
     const Json::Value formation = JsonUtil::parse("[[500, 1, 6, 0], [20, 0, 5, 1]]").value();
     Request("CommitFormation").set("formation", formation).send();
     settle();
@@ -342,10 +342,17 @@ TEST_F(ServerLink, AMemberBeyondWhatTheClientSendsIsNotKeptForTheLogin) {
         Request("CommitFormation").set("formation", wide),
         Request("UpdateHealerPoint",
                 {{"healer_point", 3}, {"client_updated_at", std::string(5000, '7')}}),
+        // Named by no class or item type.
+        Request("HandleMailOps")
+            .addOperation({{"op", 1}, {"soldier_list", JsonUtil::object({{"ten", 1}})}}),
+        Request("CommitMapOps", {{"action_point", 10}})
+            .addOperation(
+                {{"op", 23}, {"item_ops", JsonUtil::object({{"ten", JsonUtil::array()}})}}),
     };
     for (const Request& request : cases) {
         request.send();
-        EXPECT_EQ(JsonUtil::GetJsonFromString(takeError())[NetParams::kAckCode], -1);
+        EXPECT_EQ(JsonUtil::GetJsonFromString(takeError())[NetParams::kAckCode], -1)
+            << request.body();
     }
 
     logIn();
