@@ -3,6 +3,7 @@
 import enum
 import json
 import math
+import sys
 
 INT32_MIN, INT32_MAX = -2**31, 2**31 - 1
 
@@ -34,7 +35,8 @@ class Fields(dict):
         """Standard JSON only: NaN, Infinity and a number too large for a double are refused, since
         what the server keeps goes back to clients whose readers refuse them."""
         try:
-            return cls.of(json.loads(text, parse_constant=_not_finite, parse_float=_finite))
+            return cls.of(json.loads(text, parse_constant=_not_finite, parse_float=_finite,
+                                     parse_int=_within_a_double))
         except (ValueError, RecursionError):
             raise Refusal("the body is not JSON") from None
         except _NotFinite:
@@ -93,5 +95,13 @@ def _not_finite(_):
 def _finite(text):
     value = float(text)
     if not math.isfinite(value):
+        raise _NotFinite
+    return value
+
+
+def _within_a_double(text):
+    """A whole number that a client's reader would take for infinity is refused as 1e999 is."""
+    value = int(text)
+    if abs(value) > sys.float_info.max:
         raise _NotFinite
     return value

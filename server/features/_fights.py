@@ -44,7 +44,8 @@ def take_costs(call):
 
 
 def count_kills(call):
-    classes = [row[0] for row in call.body.list("oppo_formation", []) if isinstance(row, list) and row]
+    classes = [row[0] for row in call.body.list("oppo_formation", [])
+               if isinstance(row, list) and row and type(row[0]) is int]
     _achievements.add(call, Achievement.UNITS_KILLED, sum(each in range(1, 500) for each in classes))
     _achievements.add(call, Achievement.HEROES_KILLED,
                       int(any(each in range(500, 600) or each in range(900, 1000) for each in classes)))

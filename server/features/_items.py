@@ -26,6 +26,8 @@ UNIDENTIFIED, IDENTIFYING, IDENTIFIED, PLAIN = range(4)
 RECYCLING, RECYCLED, COMPOSING, COMPOSED = range(10, 14)
 
 GRID_LIMIT = 120
+# Ours have 32 characters, those that the client makes 35.
+LONGEST_GUID = 64
 SMALL_STACK, ENDLESS_STACK = 20, 99_999_999
 
 HEALTH, ATTACK, DEFENCE, TROOP_HEALTH = 0, 31, 32, 35
@@ -171,7 +173,10 @@ class Bag(Pack):
         if held:
             self.items[held]["count"] = min(self.count(item_type) + item["count"], limit)
         else:
-            self.put(item_op.text("item_guid"), item, item_op.int("pos_index"))
+            guid = item_op.text("item_guid")
+            if len(guid) > LONGEST_GUID:
+                raise Refusal("the item's GUID is too long")
+            self.put(guid, item, item_op.int("pos_index"))
             self._count_find(item)
 
     def _count_find(self, item):

@@ -7,10 +7,12 @@ rewards leaves it here first: `offer(call, f"mail/{serial}", rewards)`. The keys
 """
 
 import enum
+import re
 
 from base import Refusal
+from base.fields import INT32_MAX
 from features import _army
-from features._items import CORE_MATERIAL, MATERIAL, SLOT_COIN, Bag, stack
+from features._items import CORE_MATERIAL, ENDLESS_STACK, MATERIAL, SLOT_COIN, Bag, stack
 from features._legends import find_piece, fragments_of, gain_piece
 from features._spells import add_scrolls
 
@@ -63,10 +65,11 @@ def take_mission_rewards(call, rewards, op):
     bag = Bag(call)
 
     stacks = op.object("item_ops", {})
-    for item_type in stacks:
-        for item_op in stacks.objects(item_type):
-            count = item_op.int("added" if "added" in item_op else "count", low=1)
-            bag.accept(stack(int(item_type), count), item_op)
+    for key in stacks:
+        item_type = _named_number(key)
+        for item_op in stacks.objects(key):
+            count = item_op.int("added" if "added" in item_op else "count", low=1, high=ENDLESS_STACK)
+            bag.accept(stack(item_type, count), item_op)
 
     pieces = [as_item(reward) for reward in rewards if reward["type"] == Kind.EQUIPMENT]
     for piece, item_op in zip(pieces, op.objects("equip_ops", [])):
@@ -75,7 +78,14 @@ def take_mission_rewards(call, rewards, op):
     for key, add in (("add_spells", add_scrolls), ("add_soldiers", add_gift_soldiers)):
         counts = op.object(key, {})
         for kind in counts:
-            add(call, int(kind), counts.int(kind, low=0))
+            add(call, _named_number(kind), counts.int(kind, low=0))
+
+
+def _named_number(key):
+    """An item type, a spell or a troop class, by which the client names a member."""
+    if not re.fullmatch(r"[0-9]{1,10}", key) or int(key) > INT32_MAX:
+        raise Refusal(f'"{key}" names no item, spell or troop')
+    return int(key)
 
 
 def as_item(reward):
@@ -130,5 +140,5 @@ def _take_legend_piece(call, reward, entry):
 
     for key, item_type in (("replace_material", MATERIAL), ("replace_adv_material", CORE_MATERIAL)):
         replacement = entry.object(key)
-        if count := replacement.int("add_num", low=0):
+        if count := replacement.int("add_num", low=0, high=ENDLESS_STACK):
             _accept(call, stack(item_type, count), replacement)

@@ -70,7 +70,7 @@ def offer_due_milestones(call):
     if call.name != "CommitBagOps":
         return
     for op in call.body.objects("operations", []):
-        kind = op.get("op")
+        kind = op.int("op")
         if kind == TAKE_LEVEL:
             key = op.int("level")
             _offer(call, LEVELS, key, f"level/{key}", _hero.level(call) >= key)

@@ -57,11 +57,11 @@ def sell(call, op):
 
 @operation(OPS, 4)
 def open_grids(call, op):
-    inventory = call.account["inventory"]
-    inventory["bag_num"] += op.int("add_grid_num", low=1)
+    inventory, grids = call.account["inventory"], op.int("add_grid_num", low=1)
+    inventory["bag_num"] += grids
     if inventory["bag_num"] > GRID_LIMIT:
         raise Refusal("the bag cannot grow that far")
-    _achievements.add(call, _achievements.Achievement.BAG_GRIDS_BOUGHT, op["add_grid_num"])
+    _achievements.add(call, _achievements.Achievement.BAG_GRIDS_BOUGHT, grids)
 
 
 # Consumables used from the bag. Their effects run on the client, which keeps the timers in the

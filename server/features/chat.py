@@ -45,6 +45,8 @@ def unread_notices(call):
 @route("push.pushHandler.setReadMsgs")
 def mark_notices_read(call):
     box, read = _notices.mailbox(call, call.player_id), call.body.list("seqs")
+    if not all(type(seq) is int for seq in read):
+        raise Refusal("a notice is named by its seq")
     box["unread"] = [notice for notice in box["unread"] if notice["seq"] not in read]
     return {}
 

@@ -1,7 +1,7 @@
 """Soldiers that the members of a league ask for and give."""
 
 from base import Refusal, login_members, operation, request, seed
-from features import _army, _chat, _hero, _leagues, _mail, _maps, _people, _purse
+from features import _army, _chat, _hero, _leagues, _mail, _maps, _people, _purse, _queues
 from features._notices import Notice, notify
 
 APPLIED, REQUESTS_LISTED = 45, 46
@@ -9,6 +9,8 @@ TROOP_ROOM_SKILL = 1
 OPEN_SECONDS, COOLDOWN_SECONDS = 7200, 1800
 CLOCK_SLACK = 60
 GIFTS_PER_REQUEST = 5
+# As long as the request's dialog lets one write.
+MAX_MESSAGE_LENGTH = 128
 
 
 def ask_for_soldiers(call, league, player_id, message, population, candidates):
@@ -51,9 +53,13 @@ def apply_for_soldiers(call):
     if (room := _room_for_league_troops(call)) <= 0:
         raise Refusal("the player has no room for more")
 
+    message = call.body.text("message")
+    if len(message) > MAX_MESSAGE_LENGTH:
+        raise Refusal("the message is too long")
+
     _purse.pay(call, zeus=cost)
     classes = [row["armsID"] for row in _purse.camp_table(call)["arms_create_conf"]]
-    ask_for_soldiers(call, league, call.player_id, call.body.text("message"), room, classes)
+    ask_for_soldiers(call, league, call.player_id, message, room, classes)
 
 
 @request("ShowApplySoldierInfo", ack=REQUESTS_LISTED)
@@ -91,6 +97,8 @@ def take_soldiers(call, op):
     """They may arrive as another class of their line. Those that did not fit keep waiting."""
     taken, mails = op.object("soldier_list"), _mail.folder(call, _mail.SOLDIERS)
     for key in taken:
+        if not key.isdecimal() or not _queues.recruit_config(call, int(key)):
+            raise Refusal(f"{key} is no class of troops")
         class_id, missing = int(key), taken.int(key, low=1)
         _army.add(call, class_id, missing, _army.LEAGUE, in_camp=True)
         for mail in mails:

@@ -1,6 +1,7 @@
 """The formations that defend the camp and the mines, and the graves that a defence leaves."""
 
 from base import Refusal, login_members, request, seed
+from base.fields import INT32_MAX, INT32_MIN
 from features import _hero, _purse, mines, pets
 
 COLUMNS, ROWS = 7, 6
@@ -11,13 +12,18 @@ SAVED, LIST_CHANGED, ROBBED = 0, -1, 3
 def read_formation(call):
     """Rows of [class, level or source, column, row]; what follows those four is not kept."""
     rows = [row[:4] if isinstance(row, list) else [] for row in call.body.list("formation")]
-    if not all(len(row) == 4 and all(type(value) is int for value in row) for row in rows):
+    if not all(len(row) == 4 and all(_is_int32(value) for value in row) for row in rows):
         raise Refusal("a row of the formation is malformed")
     if not all(0 <= x < COLUMNS and 0 <= y < ROWS for _, _, x, y in rows):
         raise Refusal("a fighter stands outside the grid")
     if [row[0] for row in rows if row[0] >= FIRST_HERO] != [_hero.hero_class(call)]:
         raise Refusal("a formation has the player's hero, and no other")
     return rows
+
+
+def _is_int32(value):
+    """As the client keeps the numbers of a row."""
+    return type(value) is int and INT32_MIN <= value <= INT32_MAX
 
 
 @seed("new")

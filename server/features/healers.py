@@ -9,6 +9,8 @@ CLAIMED, GONE = 0, 1
 
 # In place of the cost of the lesson's exchange.
 FREE = -1
+# The client's day number, which it writes as it writes an int.
+LONGEST_DAY = len(str(-2**31))
 
 
 @seed("new")
@@ -42,8 +44,11 @@ def claim_shared_healer(call):
 
 @request("UpdateHealerPoint")
 def start_a_day(call):
+    day = call.body.text("client_updated_at")
+    if len(day) > LONGEST_DAY:
+        raise Refusal("the client's day is too long")
     call.account["healer"] |= {"count": call.body.int("healer_point", low=0), "get_shared": [],
-                               "client_updated_at": call.body.text("client_updated_at")}
+                               "client_updated_at": day}
 
 
 @request("ExchangeAP")

@@ -293,6 +293,73 @@ TEST_F(ServerLink, TheServerAnswersABodyThatItCannotRead) {
     EXPECT_EQ(storedCount(), 0);
 }
 
+/// Sends "Keep" with its "value" written as `number`, which may be what no JSON writer writes.
+void sendToKeep(const std::string& number) {
+    std::string body = JsonUtil::toStyledString(Request("Keep", {{"value", "?"}}).body());
+    body.replace(body.find("\"?\""), 3, number);
+    HttpManager::sharedHttpManager()->onHttpRequest({"Keep", body});
+}
+
+TEST_F(ServerLink, ANumberThatIsNotFiniteIsRefusedAndTheLoginStillReads) {
+    const std::string numbers[] = {"NaN",   "Infinity", "-Infinity",
+                                   "1e999", "-1e999",   std::string(400, '9')};
+    Request("Keep", {{"value", 5}}).send();
+    for (const std::string& number : numbers) {
+        sendToKeep(number);
+        const Json::Value refusal = JsonUtil::GetJsonFromString(takeError());
+        EXPECT_EQ(refusal[NetParams::kAckCode], -1) << number;
+        EXPECT_THAT(refusal["error"].asString(), HasSubstr("not finite")) << number;
+    }
+    EXPECT_EQ(server.account(login.getPlayerId())["kept"], 5);
+
+    loginReply = Json::nullValue;
+    logIn();
+    EXPECT_EQ(loginReply["probe"]["kept"], 5);
+}
+
+TEST_F(ServerLink, AnInfinityThatAHandlerWorksOutIsKeptNowhere) {
+    Request("Keep", {{"value", 5}}).send();
+    for (const bool told : {false, true}) {  // In the account, then in the kept reply only.
+        Request("Keep", {{"value", 1e308}, {"times", 10}, {"told", told}}).send();
+        EXPECT_EQ(JsonUtil::GetJsonFromString(takeError())[NetParams::kAckCode], -4) << told;
+    }
+    EXPECT_EQ(server.takeDefects().size(), 2u);
+    EXPECT_EQ(server.account(login.getPlayerId())["kept"], 5);
+
+    loginReply = Json::nullValue;
+    logIn();
+    EXPECT_EQ(loginReply["probe"]["kept"], 5);
+}
+
+TEST_F(ServerLink, AMemberBeyondWhatTheClientSendsIsRefusedAndNotKept) {
+    const Json::Value formation = JsonUtil::parse("[[500, 1, 6, 0], [20, 0, 5, 1]]").value();
+    Request("CommitFormation").set("formation", formation).send();
+    settle();
+
+    Json::Value wide = formation;
+    wide[1][1] = Json::Int64{1} << 40;
+    const Request cases[] = {
+        Request("CommitFormation").set("formation", wide),
+        Request("UpdateHealerPoint",
+                {{"healer_point", 3}, {"client_updated_at", std::string(5000, '7')}}),
+        // Named by no class or item type.
+        Request("HandleMailOps")
+            .addOperation({{"op", 1}, {"soldier_list", JsonUtil::object({{"ten", 1}})}}),
+        Request("CommitMapOps", {{"action_point", 10}})
+            .addOperation(
+                {{"op", 23}, {"item_ops", JsonUtil::object({{"ten", JsonUtil::array()}})}}),
+    };
+    for (const Request& request : cases) {
+        request.send();
+        EXPECT_EQ(JsonUtil::GetJsonFromString(takeError())[NetParams::kAckCode], -1)
+            << request.body();
+    }
+
+    logIn();
+    EXPECT_EQ(loginReply["hero"]["formation"], formation);
+    EXPECT_EQ(loginReply["player_info"]["healer"]["client_updated_at"], "");
+}
+
 TEST_F(ServerLink, TheCampSendsOneMergedBatchAfterTenSeconds) {
     int refreshes = 0;
     EventUtil::addListener(

@@ -15,7 +15,7 @@ def add_head_start(call):
 
 @login_members
 def report_counter(call):
-    return {"probe": {"counter": call.account["counter"]}}
+    return {"probe": {"counter": call.account["counter"], "kept": call.account.get("kept")}}
 
 
 @request("Count", ack=1)
@@ -25,6 +25,16 @@ def count(call):
     if call.account["counter"] > 1000:
         raise Refusal("too high", code=7)
     return {"counter": call.account["counter"], "echo": call.body.get("echo")}
+
+
+@request("Keep")
+def keep(call):
+    """Keeps any number, times "times", in the account, or only tells it in the reply."""
+    kept = call.body.number("value") * call.body.number("times", 1)
+    if call.body.bool("told", False):
+        return {"kept": kept}
+    call.account["kept"] = kept
+    return None
 
 
 @operation("CountOps", 0, 1)
