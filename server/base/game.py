@@ -9,6 +9,7 @@ from contextlib import contextmanager
 from base import registry
 from base.call import Call
 from base.fields import Code, Refusal
+from base.store import standard_json
 
 log = logging.getLogger(__name__)
 
@@ -76,7 +77,7 @@ class Game:
             call.player_id = self._authenticate(token)
             if name not in registry.routes:
                 raise Refusal("unknown route", Code.UNKNOWN_REQUEST)
-            return registry.routes[name](call)
+            return _readable(registry.routes[name](call))
 
     def _authenticate(self, token):
         player_id = self.store.player_of_token(token)
@@ -109,4 +110,10 @@ def _run(handler, call):
     if not handler.anonymous:
         for prepare in registry.request_preparers:
             prepare(call)
-    return {"ack_code": handler.ack, **(handler.function(call) or {})}
+    return _readable({"ack_code": handler.ack, **(handler.function(call) or {})})
+
+
+def _readable(reply):
+    """A reply that is not standard JSON fails its request, kept or not, as a document would."""
+    standard_json(reply)
+    return reply

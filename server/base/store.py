@@ -2,8 +2,12 @@
 
 import hashlib
 import json
+import logging
 import secrets
 import sqlite3
+import sys
+
+log = logging.getLogger(__name__)
 
 FIRST_PLAYER_ID = 10001
 KEPT_REPLIES = 100
@@ -16,10 +20,25 @@ _SCHEMA = """
 """
 
 
-def _standard_json(content):
+def standard_json(content):
     """Refuses NaN and the infinities, which would make every later reply that carries them
     unreadable to the client: the block that stored one fails and is rolled back instead."""
     return json.dumps(content, allow_nan=False)
+
+
+def _read_document(name, content):
+    """A number that is not finite, or too large for a double, can only have been stored before
+    the store refused them. It reads as 0, so that the document is standard JSON again and the
+    replies that carry it are readable: otherwise its player could never log in."""
+    def repaired(text):
+        log.warning("%s held the number %.20s, which now reads 0", name, text)
+        return 0
+
+    def whole(text):
+        value = int(text)
+        return value if abs(value) <= sys.float_info.max else repaired(text)
+
+    return json.loads(content, parse_constant=repaired, parse_int=whole)
 
 
 def _digest(token):
@@ -51,7 +70,7 @@ class Store:
         """A dictionary to change in place; empty at first. Being JSON, it keeps keys as text."""
         if name not in self._open_documents:
             content = self._one("SELECT content FROM documents WHERE name = ?", name)
-            self._open_documents[name] = json.loads(content or "{}")
+            self._open_documents[name] = _read_document(name, content or "{}")
         return self._open_documents[name]
 
     def account(self, player_id):
@@ -90,13 +109,13 @@ class Store:
 
     def keep_reply(self, player_id, uuid, request, reply):
         self._db.execute("INSERT INTO replies VALUES (?, ?, ?, ?)",
-                         (player_id, uuid, request, _standard_json(reply)))
+                         (player_id, uuid, request, standard_json(reply)))
         self._db.execute(
             "DELETE FROM replies WHERE rowid IN (SELECT rowid FROM replies WHERE player = ?"
             " ORDER BY rowid DESC LIMIT -1 OFFSET ?)", (player_id, KEPT_REPLIES))
 
     def _save_documents(self):
-        rows = [(name, _standard_json(content)) for name, content in self._open_documents.items()]
+        rows = [(name, standard_json(content)) for name, content in self._open_documents.items()]
         self._db.executemany("INSERT OR REPLACE INTO documents VALUES (?, ?)", rows)
 
     def _one(self, query, *arguments):

@@ -137,11 +137,15 @@ protected:
 
     /// A plain HTTP request as the game sends it, with the player's token. Its header may count
     /// bytes that the body does not have.
-    std::string plainRequest(const std::string& name, size_t missingBytes = 0) const {
-        const std::string body =
-            JsonUtil::toFastString(JsonUtil::object({{NetParams::kReqCode, name},
-                                                     {NetParams::kAuthInfo, login.getSessionID()},
-                                                     {NetParams::kPlayerId, login.getPlayerId()}}));
+    std::string plainRequest(const std::string& name, size_t missingBytes = 0,
+                             Json::Value body = Json::objectValue) const {
+        body[NetParams::kReqCode] = name;
+        body[NetParams::kAuthInfo] = login.getSessionID();
+        body[NetParams::kPlayerId] = login.getPlayerId();
+        return framed(JsonUtil::toFastString(body), missingBytes);
+    }
+
+    static std::string framed(const std::string& body, size_t missingBytes) {
         return HString::format(
                    "POST /VarnhollowServer_PHP/Connection/userRequest.php HTTP/1.1\r\n"
                    "Host: 127.0.0.1\r\ntimestamp: 0\r\nuuid: \r\nencrypted: 0\r\n"
@@ -323,12 +327,26 @@ TEST_F(ServerLink, AnInfinityThatAHandlerWorksOutIsKeptNowhere) {
         Request("Keep", {{"value", 1e308}, {"times", 10}, {"told", told}}).send();
         EXPECT_EQ(JsonUtil::GetJsonFromString(takeError())[NetParams::kAckCode], -4) << told;
     }
-    EXPECT_EQ(server.takeDefects().size(), 2u);
+    // Nor in a reply that is not kept, which a request without a uuid gets.
+    TcpClient client(server.httpPort());
+    client.write(plainRequest("Keep", 0,
+                              JsonUtil::object({{"value", 1e308}, {"times", 10}, {"told", true}})));
+    EXPECT_THAT(client.readToEnd(),
+                testing::EndsWith(R"("ack_code": -4, "error": "the server failed"})"));
+    EXPECT_EQ(server.takeDefects().size(), 3u);
     EXPECT_EQ(server.account(login.getPlayerId())["kept"], 5);
 
     loginReply = Json::nullValue;
     logIn();
     EXPECT_EQ(loginReply["probe"]["kept"], 5);
+}
+
+TEST_F(ServerLink, AnAccountThatKeptANumberThatIsNotFiniteLogsInAgain) {
+    Request("Spoil").send();  // As the store once let it be kept.
+    settle();
+    loginReply = Json::nullValue;
+    logIn();
+    EXPECT_EQ(loginReply["probe"], JsonUtil::parse(R"({"counter": 0, "kept": 0})").value());
 }
 
 TEST_F(ServerLink, AMemberBeyondWhatTheClientSendsIsRefusedAndNotKept) {

@@ -1,5 +1,7 @@
 """A feature for the tests of the server link: a counter, reached in every way there is."""
 
+import json
+
 from base import Refusal, login_members, operation, request, route, seed
 
 
@@ -35,6 +37,16 @@ def keep(call):
         return {"kept": kept}
     call.account["kept"] = kept
     return None
+
+
+@request("Spoil")
+def spoil(call):
+    """Leaves NaN and a number too large for a double in the account, as the store once let them
+    be kept."""
+    name = f"account/{call.player_id}"
+    spoilt = json.dumps(call.store.document(name)).replace('"counter": ', '"kept": NaN, "counter": ' + "9" * 400)
+    call.store._open_documents.pop(name)
+    call.store._db.execute("UPDATE documents SET content = ? WHERE name = ?", (spoilt, name))
 
 
 @operation("CountOps", 0, 1)
