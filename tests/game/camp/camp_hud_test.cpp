@@ -358,9 +358,11 @@ TEST_F(CampHudTest, VisitorsSideBySideShowEveryName) {
     }
     game.screenshot("camp/visitors_side_by_side");
 
-    // Apart again, each plate goes back over its head.
+    // Apart again, each plate goes back over its head. They part past the window's right edge,
+    // where no button of the HUD lifts a plate either.
+    const float width = game.scene()->getContentSize().width;
     for (size_t i = 0; i < walkers.size(); ++i) {
-        walkers[i]->getUnit()->setPostion(spot + engine::Vec2(400.0f * i, 0));
+        walkers[i]->getUnit()->setPostion(spot + engine::Vec2(width + 400.0f * i, 0));
     }
     game.runFrames(1);
     for (const auto& walker : walkers) {
@@ -423,6 +425,38 @@ TEST_F(CampHudTest, AVisitorsNameKeepsClearOfThePageShortcuts) {
     ASSERT_TRUE(visitor.getNamePlate()->isVisible());
     for (const engine::Rect& shortcut : shortcuts) {
         const engine::Size shared = visitor.getPlateBox().intersection(shortcut).size;
+        EXPECT_TRUE(shared.width <= 0 || shared.height <= 0);
+    }
+}
+
+SCREEN_TEST(CampHud, AVisitorsNameKeepsClearOfTheUnfoldedMenu) {
+    logIn(game);
+    CampUI& hud = openCamp(game, CampPage::kArmy);
+    FoldingMenu& menu = hud.getFoldingMenu();
+    game.tap(menu.getSpreadButton());
+    game.wait(0.5f);
+
+    // A visitor walks by under the chat button, in the column of the menu at the left.
+    const auto& walkers = campLayer().getCampNeighbor()->getWalkers();
+    ASSERT_FALSE(walkers.empty());
+    for (const auto& walker : walkers) walker->getUnit()->setVisible(false);
+    auto& visitor = static_cast<NeighborUnit&>(*walkers.front()->getUnit());
+    visitor.setVisible(true);
+    visitor.setPlateLift(0);
+    const engine::Rect chat = menu.getButton(FoldingMenu::kChat)->getWorldBoundingBox();
+    const engine::Vec2 from = campGround().convertToNodeSpace(visitor.getPlateBox().center());
+    const engine::Vec2 to = campGround().convertToNodeSpace(chat.center());
+    visitor.setPostion(visitor.getPosition() + (to - from));
+    game.runFrames(1);
+    game.screenshot("camp/visitor_under_the_menu");
+
+    ASSERT_TRUE(visitor.getNamePlate()->isVisible());
+    UIHelper::Nodes buttons = menu.getPersonalButtons();
+    buttons.push_back(menu.getSpreadButton());
+    for (const engine::Node* button : buttons) {
+        if (!button->isVisibleInTree()) continue;
+        const engine::Size shared =
+            visitor.getPlateBox().intersection(button->getWorldBoundingBox()).size;
         EXPECT_TRUE(shared.width <= 0 || shared.height <= 0);
     }
 }
