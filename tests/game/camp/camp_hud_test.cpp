@@ -491,13 +491,17 @@ SCREEN_TEST(CampHud, AVisitorAtTheWindowsEdgeKeepsHisNameWhole) {
         const engine::Rect plate = visitor->getPlateBox();
         EXPECT_GE(plate.minX(), 0);
         EXPECT_LE(plate.maxX(), width);
-        // The arrow still points at his head, from under the plate.
+        // The arrow still points at his head, from under the plate: it hangs from the plate's
+        // bottom edge.
         const engine::Node* arrow = getNamePlateArrow(*visitor->getNamePlate());
-        const float arrowX = arrow->getWorldBoundingBox().center().x;
+        ASSERT_TRUE(arrow);
+        const engine::Rect tip = arrow->getWorldBoundingBox();
         const float headX = visitor->getSkeleton()->convertToWorldSpace({0, 0}).x;
-        EXPECT_NEAR(arrowX, headX, 1);
-        EXPECT_GT(arrow->getWorldBoundingBox().minX(), plate.minX());
-        EXPECT_LT(arrow->getWorldBoundingBox().maxX(), plate.maxX());
+        EXPECT_NEAR(tip.center().x, headX, 1);
+        EXPECT_GT(tip.minX(), plate.minX());
+        EXPECT_LT(tip.maxX(), plate.maxX());
+        EXPECT_LT(tip.center().y, plate.minY());
+        EXPECT_GE(tip.maxY(), plate.minY());
     }
 }
 
