@@ -52,7 +52,7 @@ private:
 /// The name on a board, with an arrow below it that points down at the figure it stands over.
 /// The board's anchor is its bottom.
 engine::Node* createNamePlate(const std::string& name, const PlayerName::Options& options);
-/// The arrow of a plate from `createNamePlate`.
+/// The arrow of a plate from `createNamePlate`; null for any other node.
 engine::Node* getNamePlateArrow(const engine::Node& plate);
 
 }  // namespace vh

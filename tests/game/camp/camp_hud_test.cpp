@@ -358,9 +358,11 @@ TEST_F(CampHudTest, VisitorsSideBySideShowEveryName) {
     }
     game.screenshot("camp/visitors_side_by_side");
 
-    // Apart again, each plate goes back over its head.
+    // Apart again, each plate goes back over its head. They part past the window's right edge,
+    // where no button of the HUD lifts a plate either.
+    const float width = game.scene()->getContentSize().width;
     for (size_t i = 0; i < walkers.size(); ++i) {
-        walkers[i]->getUnit()->setPostion(spot + engine::Vec2(400.0f * i, 0));
+        walkers[i]->getUnit()->setPostion(spot + engine::Vec2(width + 400.0f * i, 0));
     }
     game.runFrames(1);
     for (const auto& walker : walkers) {
@@ -427,6 +429,38 @@ TEST_F(CampHudTest, AVisitorsNameKeepsClearOfThePageShortcuts) {
     }
 }
 
+SCREEN_TEST(CampHud, AVisitorsNameKeepsClearOfTheUnfoldedMenu) {
+    logIn(game);
+    CampUI& hud = openCamp(game, CampPage::kArmy);
+    FoldingMenu& menu = hud.getFoldingMenu();
+    game.tap(menu.getSpreadButton());
+    game.wait(0.5f);
+
+    // A visitor walks by under the chat button, in the column of the menu at the left.
+    const auto& walkers = campLayer().getCampNeighbor()->getWalkers();
+    ASSERT_FALSE(walkers.empty());
+    for (const auto& walker : walkers) walker->getUnit()->setVisible(false);
+    auto& visitor = static_cast<NeighborUnit&>(*walkers.front()->getUnit());
+    visitor.setVisible(true);
+    visitor.setPlateLift(0);
+    const engine::Rect chat = menu.getButton(FoldingMenu::kChat)->getWorldBoundingBox();
+    const engine::Vec2 from = campGround().convertToNodeSpace(visitor.getPlateBox().center());
+    const engine::Vec2 to = campGround().convertToNodeSpace(chat.center());
+    visitor.setPostion(visitor.getPosition() + (to - from));
+    game.runFrames(1);
+    game.screenshot("camp/visitor_under_the_menu");
+
+    ASSERT_TRUE(visitor.getNamePlate()->isVisible());
+    UIHelper::Nodes buttons = menu.getPersonalButtons();
+    buttons.push_back(menu.getSpreadButton());
+    for (const engine::Node* button : buttons) {
+        if (!button->isVisibleInTree()) continue;
+        const engine::Size shared =
+            visitor.getPlateBox().intersection(button->getWorldBoundingBox()).size;
+        EXPECT_TRUE(shared.width <= 0 || shared.height <= 0);
+    }
+}
+
 SCREEN_TEST(CampHud, AVisitorAtTheWindowsEdgeKeepsHisNameWhole) {
     logIn(game);
     openCamp(game, CampPage::kArmy);
@@ -457,13 +491,17 @@ SCREEN_TEST(CampHud, AVisitorAtTheWindowsEdgeKeepsHisNameWhole) {
         const engine::Rect plate = visitor->getPlateBox();
         EXPECT_GE(plate.minX(), 0);
         EXPECT_LE(plate.maxX(), width);
-        // The arrow still points at his head, from under the plate.
+        // The arrow still points at his head, from under the plate: it hangs from the plate's
+        // bottom edge.
         const engine::Node* arrow = getNamePlateArrow(*visitor->getNamePlate());
-        const float arrowX = arrow->getWorldBoundingBox().center().x;
+        ASSERT_TRUE(arrow);
+        const engine::Rect tip = arrow->getWorldBoundingBox();
         const float headX = visitor->getSkeleton()->convertToWorldSpace({0, 0}).x;
-        EXPECT_NEAR(arrowX, headX, 1);
-        EXPECT_GT(arrow->getWorldBoundingBox().minX(), plate.minX());
-        EXPECT_LT(arrow->getWorldBoundingBox().maxX(), plate.maxX());
+        EXPECT_NEAR(tip.center().x, headX, 1);
+        EXPECT_GT(tip.minX(), plate.minX());
+        EXPECT_LT(tip.maxX(), plate.maxX());
+        EXPECT_LT(tip.center().y, plate.minY());
+        EXPECT_GE(tip.maxY(), plate.minY());
     }
 }
 

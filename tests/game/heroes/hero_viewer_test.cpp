@@ -9,6 +9,7 @@
 #include "game/heroes/equipment/hero_detailed_info_item.h"
 #include "game/heroes/equipment/hero_viewer_dialog.h"
 #include "game/heroes/equipment/hero_viewer_helper.h"
+#include "game/heroes/spells/base_spell_item.h"
 #include "game/hud/my_item_ui.h"
 #include "game/hud/pop_item.h"
 #include "game/items/equipment/item_equip.h"
@@ -74,6 +75,36 @@ TEST(HeroViewerHelper, ARefusalOrAnAnswerWithoutAHeroShowsABoxAndLeavesNoOverlay
     }
 }
 
+/// Whether the strip shows all of the icon's width.
+bool isInside(const Rect& icon, const Rect& strip) {
+    return icon.minX() >= strip.minX() - 1 && icon.maxX() <= strip.maxX() + 1;
+}
+
+/// All seven pieces show whole in their strip, and the spells and the army show whole icons
+/// only: each strip ends before an icon that it would cut.
+void expectWholeIcons(const HeroDetailedInfoItem& item) {
+    const auto expectStrip = [&](const char* frame, int count, auto iconAt, bool allInSight) {
+        const Rect strip = item.widget(frame)->getWorldBoundingBox();
+        for (int index = 0; index < count; ++index) {
+            const Node* icon = iconAt(index);
+            if (allInSight) {
+                ASSERT_TRUE(icon && icon->isVisibleInTree()) << frame << " " << index;
+            }
+            if (!icon || !icon->isVisibleInTree() || !icon->getWorldBoundingBox().intersects(strip))
+                continue;
+            EXPECT_TRUE(isInside(icon->getWorldBoundingBox(), strip)) << frame << " " << index;
+        }
+    };
+    expectStrip(
+        "equpiment", EquipmentInfo::kPositions,
+        [&](int index) { return item.getEquipmentInfo()->ItemAtIndex(index); }, true);
+    expectStrip(
+        "magic", 8, [&](int index) { return item.getSpellsInfo()->ItemAtIndex(index); }, false);
+    expectStrip(
+        " soldiers", static_cast<int>(item.getSoldiersInfo()->getRows().size()),
+        [&](int index) { return item.getSoldiersInfo()->ItemAtIndex(index); }, false);
+}
+
 /// The veteran looked at from a second phone, in the camp.
 SCREEN_TEST(HeroViewer, ShowsAnotherPlayersHeroWithHisPetFirstAndNoActions) {
     logIn(game);
@@ -102,6 +133,7 @@ SCREEN_TEST(HeroViewer, ShowsAnotherPlayersHeroWithHisPetFirstAndNoActions) {
 
     HeroDetailedInfoItem& item = *dialog->getItem();
     EXPECT_FALSE(item.isOwnHero());
+    expectWholeIcons(item);
     EXPECT_TRUE(game.showsText("Aldric"));
     const AmyInfo::Rows& army = item.getSoldiersInfo()->getRows();
     ASSERT_FALSE(army.empty());
@@ -136,6 +168,7 @@ SCREEN_TEST(HeroViewer, TheOwnHerosPiecesOfferTheirActionsAndTheFigureItsRemark)
     item->toNormal();
     game.wait(4);
     EXPECT_FALSE(item->isSignatureShown());
+    expectWholeIcons(*item);
 
     // The weapon has a gem.
     game.tap(item->getEquipmentInfo()->ItemAtIndex(0));

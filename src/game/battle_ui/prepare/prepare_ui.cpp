@@ -106,6 +106,7 @@ void PrepareUI::addArmyButtons() {
         tidyButton_->showNotify(controller_->getType() == ControllerType::SetLayout);
     }
 
+    // On a narrow window it goes 90 above the switch-row button, over the field's lowest row.
     if (standalone || getRenderArmy()->getSelfHero()) {
         aiButton_ =
             addSmallButton(isWideScreen() ? "save_layout" : "switch_layout",

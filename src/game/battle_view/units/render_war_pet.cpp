@@ -44,6 +44,7 @@ bool RenderWarPet::isBattleLeft() const {
     return WarHelper::isBattleLeftSide(isLeft());
 }
 
+// At 960 wide the pet stands on its wall's line, so part of it lies past the window's edge.
 float RenderWarPet::getGridX() const {
     const float room = WarHelper::getVisibleWidth() - WarHelper::kScreenWidth;
     const float step = kStepBack * std::clamp(room / kRoomForStep, 0.0f, 1.0f);

@@ -208,6 +208,16 @@ UIHelper::Nodes CampUI::getShortcutButtons() const {
     return {shortcuts_->getButtons().begin(), shortcuts_->getButtons().end()};
 }
 
+std::vector<Rect> CampUI::getButtonBoxes() const {
+    std::vector<Rect> boxes;
+    for (const UIHelper::Nodes& nodes : {getFadeList(), getShortcutButtons()}) {
+        for (const Node* node : nodes) {
+            if (node && node->isVisibleInTree()) boxes.push_back(node->getWorldBoundingBox());
+        }
+    }
+    return boxes;
+}
+
 void CampUI::fadeOut() {
     if (!std::exchange(isShown_, false)) return;
 

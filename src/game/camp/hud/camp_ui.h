@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "game/camp/ground/reveal_delegate.h"
 #include "ui/dialogs/box_result.h"
@@ -67,6 +68,8 @@ public:
     // Showing and hiding
 
     bool isShown() const { return isShown_; }
+    /// Where its buttons in sight lie, the page shortcuts among them, in world coordinates.
+    std::vector<engine::Rect> getButtonBoxes() const;
     void fadeOut();
     /// Passed over once if the blackboard's "CampuiNoFadeIn" is false.
     void fadeIn();

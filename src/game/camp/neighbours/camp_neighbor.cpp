@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <iterator>
 #include <limits>
 #include <ranges>
 
@@ -10,7 +11,6 @@
 #include "config/class_type.h"
 #include "game/camp/ground/camp_edge.h"
 #include "game/camp/ground/camp_ground.h"
-#include "game/camp/hud/camp_shortcuts.h"
 #include "game/camp/hud/camp_ui.h"
 #include "game/camp/neighbours/neighbor_unit.h"
 #include "game/camp/scene/camp_layer.h"
@@ -159,13 +159,14 @@ void CampNeighbor::stackNamePlates() {
     std::ranges::sort(shown, {}, [](const NeighborUnit* unit) { return unit->getPosition().x; });
 
     // Plates keep clear of each other, of the camp's signs, of the coins that soldiers hold up
-    // to be picked and of the page shortcuts at the sides, which would cut their names. A visitor
-    // who speaks keeps his plate where it is, for his bubble points at it.
+    // to be picked and of the buttons over the camp, which would cut their names. A visitor who
+    // speaks keeps his plate where it is, for his bubble points at it.
     std::vector<Rect> placed = ground_.getSignBoxes();
     for (const CampUnit* unit : ground_.getUnits()) {
         if (const auto bubble = unit->getCoinBubbleBox()) placed.push_back(*bubble);
     }
-    addShortcutBoxes(placed);
+    if (const CampUI* hud = CampUI::current())
+        std::ranges::copy(hud->getButtonBoxes(), std::back_inserter(placed));
     const auto speaks = [](const NeighborUnit* unit) {
         return UnitInfoPopup::isSpeaking(unit->getUniqueTag());
     };
@@ -196,14 +197,6 @@ void CampNeighbor::stackNamePlates() {
             // Should he speak meanwhile, his bubble points at the plate over his head.
             unit->setPlateLift(0);
         }
-    }
-}
-
-void CampNeighbor::addShortcutBoxes(std::vector<Rect>& boxes) {
-    const CampUI* hud = CampUI::current();
-    if (!hud || !hud->getShortcuts()) return;
-    for (const auto& button : hud->getShortcuts()->getButtons()) {
-        if (button && button->isVisibleInTree()) boxes.push_back(button->getWorldBoundingBox());
     }
 }
 

@@ -66,8 +66,6 @@ private:
     void stackNamePlates();
     /// In world coordinates; no limit where the camp shows no top bar.
     static float topBarBottom();
-    /// The HUD's page shortcuts that show, in world coordinates.
-    static void addShortcutBoxes(std::vector<engine::Rect>& boxes);
 
     CampGround& ground_;
     Walkers walkers_;

@@ -71,7 +71,7 @@ void NeighborUnit::keepPlateInWindow() {
     Node* skeleton = plate_->getParent();
     const Vec2 head = skeleton->convertToWorldSpace(plate_->getPosition());
     plate_->setPosition(skeleton->convertToNodeSpace(head + Vec2(slide, 0)));
-    arrow_->setPositionX(plate_->convertToNodeSpace(head).x);
+    if (arrow_) arrow_->setPositionX(plate_->convertToNodeSpace(head).x);
 }
 
 }  // namespace vh

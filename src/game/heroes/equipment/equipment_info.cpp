@@ -1,5 +1,8 @@
 #include "game/heroes/equipment/equipment_info.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "game/camp/model/unit_level_manager.h"
 #include "game/heroes/spells/base_spell_item.h"
 #include "game/hud/my_item_ui.h"
@@ -11,12 +14,22 @@
 
 namespace vh {
 
+using namespace engine;
+
 namespace {
 
 constexpr GridOptions kStrip{.direction = ScrollDirection::Horizontal};
 
 /// The troops' own kinds; a pet's kind is its type.
 enum Kind { kOwnTroops = 0, kLeagueTroops = 1, kGiftTroops = 2, kBoughtTroops = 3 };
+
+/// The strip ends after the last icon that it shows whole; the others come in by a drag.
+void endAtWholeIcon(ItemGridBase& strip) {
+    const Size view = strip.getViewSize();
+    const float step = strip.getRowSize().width;
+    const float whole = std::max(1.0f, std::floor((view.width + kStrip.gap) / step));
+    strip.setViewSize({whole * step - kStrip.gap, view.height});
+}
 
 std::shared_ptr<ArmyUnitInfo> rowOf(const HeroInfoData::Soldiers& soldiers, int kind) {
     return std::make_shared<ArmyUnitInfo>(
@@ -34,6 +47,19 @@ EquipmentInfo::EquipmentInfo(MyWidgetLayer& owner, std::string_view frame,
     strip_->onTap({&owner, [this, onTap](int position) {
                        if (!ignore_) onTap(position);
                    }});
+    strip_->setCount(kPositions);
+}
+
+void EquipmentInfo::fitAllInFrame() {
+    const Size frame = strip_->getViewSize();
+    const float needed = kPositions * strip_->getRowSize().width;
+    if (needed <= frame.width) return;
+
+    const float scale = frame.width / needed;
+    strip_->setAnchorPoint(Anchor::kBottomLeft);
+    strip_->setViewSize({needed, frame.height});
+    strip_->setScale(scale);
+    strip_->setPositionY(frame.height * (1 - scale) / 2);
     strip_->setCount(kPositions);
 }
 
@@ -60,6 +86,7 @@ AmyInfo::AmyInfo(MyWidgetLayer& owner, std::string_view frame, bool showInfoButt
     : showInfoButtons_(showInfoButtons) {
     strip_ = ItemGrid<MyItemUI>::addTo(
         owner, frame, {&owner, [this](MyItemUI& icon, int index) { fill(icon, index); }}, kStrip);
+    endAtWholeIcon(*strip_);
     strip_->onTap(std::move(onTap));
 }
 
@@ -131,6 +158,7 @@ SkilliInfo::SkilliInfo(MyWidgetLayer& owner, std::string_view frame, bool own,
     strip_ = ItemGrid<BaseSpellItem>::addTo(
         owner, frame, {&owner, [this](BaseSpellItem& cell, int index) { fill(cell, index); }},
         kStrip);
+    endAtWholeIcon(*strip_);
     strip_->onTap(std::move(onTap));
     strip_->setCount(static_cast<int>(spells_.size()));
 }

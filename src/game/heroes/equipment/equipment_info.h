@@ -25,6 +25,10 @@ public:
 
     EquipmentInfo(MyWidgetLayer& owner, std::string_view frame, Callback<void(int)> onTap);
 
+    /// Draws the icons smaller where the frame is too narrow for all seven, so that each of them
+    /// shows whole and none waits out of sight.
+    void fitAllInFrame();
+
     /// Shows these pieces; an empty one shows the outline of its position.
     void reflashEuipmentData(const Pieces& pieces);
     /// Icons of the player's own pieces mark those that can be upgraded.

@@ -153,6 +153,7 @@ void HeroDetailedInfoItem::addBoards() {
 void HeroDetailedInfoItem::addStrips() {
     equipment_ = std::make_unique<EquipmentInfo>(
         *this, "equpiment", Callback<void(int)>{this, &HeroDetailedInfoItem::tapEquipment});
+    equipment_->fitAllInFrame();
     equipment_->setOwn(isOwnHero());
     equipment_->reflashEuipmentData(worn_);
 
