@@ -40,8 +40,15 @@ def other_leagues(call):
             _leagues.admit(league, player_id, ELDER if index < 2 else MEMBER)
 
 
+def _must_have_a_hero(call):
+    """Whoever a league lists has a hero: his league would describe him at every login."""
+    if not _people.is_known(call, call.player_id):
+        raise Refusal("the player has no hero yet")
+
+
 @request("CreateLeague", ack=CREATED)
 def create(call):
+    _must_have_a_hero(call)
     name = call.body.text("league_name")
     logo = call.body.int("logo", low=0, high=(BACKGROUNDS - 1) * 100 + ICONS - 1)
     notice = call.body.text("notice", "")[:NOTICE_LENGTH]
@@ -81,6 +88,7 @@ def view(call):
 
 @request("JoinLeague", ack=JOINED)
 def join(call):
+    _must_have_a_hero(call)
     if _leagues.of(call):
         raise Refusal("the player is in a league", ALREADY_IN_LEAGUE)
     if not (league := _leagues.by_id(call, call.body.int("league_id"))):

@@ -284,7 +284,7 @@ def _stat(call, league):
         attacks = [each for each in fights if each["is_attack"] == attacking]
         won = sum(each["is_win"] == attacking for each in attacks)
         counts[side] = {"used_count": len(attacks), "won_count": won, "lose_count": len(attacks) - won,
-                        "left_count": ATTACKS_PER_FIGHTER * len(fighters) - len(attacks)}
+                        "left_count": max(ATTACKS_PER_FIGHTER * len(fighters) - len(attacks), 0)}
     return {**counts,
             "stars": sum(each["star"] for each in fights if each["is_attack"] and each["is_win"]),
             "opp_stars": sum(each["star"] for each in fights if not each["is_attack"] and not each["is_win"])}

@@ -73,6 +73,10 @@ def revenge(call):
         raise Refusal("no lost defence against that player waits for revenge")
 
     report["revenge"] = AVENGED
+    if not _people.is_known(call, enemy_id):
+        # A raider who has deleted his account since has no camp left: without an "enemy" the
+        # client tells the player that the revenge failed.
+        return {}
     return pvp.start_revenge(call, enemy_id)
 
 

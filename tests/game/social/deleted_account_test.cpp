@@ -14,6 +14,7 @@ namespace vh::test {
 namespace {
 
 constexpr int kDeleted = 24;
+constexpr int kRevengeGranted = 19;
 /// An id that a store may still hold though its account is gone.
 constexpr int kGone = 99999;
 
@@ -81,6 +82,7 @@ TEST_F(DeletedAccount, LeavesTheLeagueFriendsMailAndChatOfTheOthers) {
                {{"serial", lastMail(server, b.playerId(), "friend")["serial"]}, {"agree", 1}}));
     c.send("PresentFriendGift", JsonUtil::object({{"obj_id", b.playerId()}, {"type", 0}}));
     c.send("ApplySoldier", json(R"({"cost_zeus": 0, "message": "Send archers"})"));
+    c.raid(b.playerId(), json(R"({"result": 0, "star": 2})"));
     c.connect();
     c.say("Farewell, all");
     const Json::Value said = server.world("chat")[league];
@@ -114,6 +116,12 @@ TEST_F(DeletedAccount, LeavesTheLeagueFriendsMailAndChatOfTheOthers) {
         again.send("PVPResult", JsonUtil::object({{"enemy_id", gone}, {"result", 0}, {"star", 2}}));
     EXPECT_EQ(round["mails"][0]["name"], "Aldric");
     EXPECT_EQ(server.account(gone), Json::Value(Json::objectValue)) << "nobody writes to him";
+
+    // His raid on b is no longer avenged, nor does it end b's login: the client hears that the
+    // revenge failed.
+    const Json::Value revenge = again.send("PVPRevenge", JsonUtil::object({{"enemy_id", gone}}));
+    EXPECT_EQ(revenge["ack_code"], kRevengeGranted);
+    EXPECT_FALSE(revenge.isMember("enemy"));
 
     const Json::Value lines = server.world("chat")[league];
     EXPECT_FALSE(names(lines, "from", gone));
@@ -270,6 +278,20 @@ TEST(DeletedAccountAtWar, LeavesTheWarMapAndAnAttackOnHisCampCountsAllTheSame) {
     server.world("leagues", leagues);
     const Json::Value battle = SecondPlayer(server, "b-device").login()["league_battle"];
     EXPECT_EQ(battle["map_enemy"].size(), camps.size());
+}
+
+TEST(LeagueWithoutAHero, TakesNoPlayerWhoHasNoHeroYet) {
+    // His league would describe him at every login, which it cannot do without a hero.
+    LocalGameServer server;
+    SecondPlayer newcomer(server, "newcomer");
+    ASSERT_FALSE(newcomer.hasHero());
+    EXPECT_LT(newcomer.trySend("JoinLeague", json(R"({"league_id": 1})"))["ack_code"].asInt(), 0);
+    EXPECT_LT(
+        newcomer
+            .trySend("CreateLeague", json(R"({"league_name": "Nobody", "logo": 0})"))["ack_code"]
+            .asInt(),
+        0);
+    EXPECT_EQ(SecondPlayer(server, "newcomer").login()["ack_code"], 0);
 }
 
 }  // namespace
