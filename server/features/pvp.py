@@ -154,7 +154,7 @@ def _with_reports(call, reply, *, won):
 
     # A defender who has deleted his account since the search is told of as the search found him.
     known = _people.is_known(call, defender_id)
-    defender = _people.describe(call, defender_id) if known else pvp["enemy"]
+    defender = pvp["enemy"] if not known and "enemy" in pvp else _people.describe(call, defender_id)
     attack = _mail.report_attack(call, {
         **battle, **_league_of(call, defender_id), "enemy_id": defender_id, "name": defender["name"],
         "level": defender["level"], "country": defender["country"], "money": reply["money"],
