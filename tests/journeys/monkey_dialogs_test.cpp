@@ -768,6 +768,9 @@ struct DialogStart {
     bool reachesUnbuiltFights = false;
     /// Whether the start is a new player's, whose next login may bring the tutorial back.
     bool newPlayer = false;
+    /// Whether the start leads into the fight without a server, which starts one fight after
+    /// another and never leads back to the camp or the map.
+    bool fightsAlone = false;
 };
 
 void PrintTo(const DialogStart& start, std::ostream* out) {
@@ -814,8 +817,14 @@ const DialogStart kStarts[] = {
      }},
     {"PowerRefill", askForPoints},
     {"Replay", watchAReplay},
-    {"StandAloneLoading", loadAlone, true},
-    {"DeveloperHero", editTheHero, true},
+    {.name = "StandAloneLoading",
+     .open = loadAlone,
+     .reachesUnbuiltFights = true,
+     .fightsAlone = true},
+    {.name = "DeveloperHero",
+     .open = editTheHero,
+     .reachesUnbuiltFights = true,
+     .fightsAlone = true},
     // The hero and his things
     {"Bag",
      [](GameDriver& game) {
@@ -1003,7 +1012,7 @@ TEST_P(MonkeyInDialogs, LeavesTheGamePlayable) {
     start.open(game);
     SecondPlayer neighbour(game.server(), "second-veteran");
     neighbour.connect();
-    playMonkey(game, seed, events, start.newPlayer, &neighbour);
+    playMonkey(game, seed, events, start.newPlayer, &neighbour, start.fightsAlone);
 }
 
 INSTANTIATE_TEST_SUITE_P(Journey, MonkeyInDialogs, testing::ValuesIn(kStarts),

@@ -9,9 +9,11 @@
 #include <csignal>
 #include <cstdlib>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "assets/strings/localized_string.h"
+#include "config/accum_item_data.h"
 #include "core/scene/scene_manager.h"
 #include "game/camp/camp_stage.h"
 #include "game/camp/hud/camp_ui.h"
@@ -208,6 +210,29 @@ TEST(Journey, APacksCoinsThatThePurseCannotHoldComeByMail) {
         }
     }
     EXPECT_EQ(mailed, (std::vector<int>{9200, 12000 - 100 - 9200}));
+}
+
+TEST(Journey, APetWaitingInAnUnopenedMailIsNotSentAgain) {
+    GameDriver game;
+    logIn(game);
+    enterCamp(game);
+    for (const ProductIndex pack : {0, 1}) {
+        ASSERT_TRUE(player().shouldGiftPetWhenPurchase(pack));
+        buy(game, Outcome::Pay, pack);
+        closeBox<BuySuccessMessageBox>(game);
+        closeTheMailNotice(game);
+    }
+
+    std::multiset<int> mailed;
+    const Json::Value account = game.server().account(player().getPlayerId());
+    for (const Json::Value& gift : account["mail"]["common_gift"]) {
+        for (const Json::Value& reward : gift["bonus"]["content"]) {
+            if (reward["type"] == static_cast<int>(RewardKind::Pet)) {
+                mailed.insert(reward["pet_type"].asInt());
+            }
+        }
+    }
+    EXPECT_EQ(mailed, (std::multiset{2, 3})) << "the veteran has the first kind";
 }
 
 /// The pass's gifts of the days after its first, as the mailbox lists them.

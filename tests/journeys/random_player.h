@@ -24,8 +24,9 @@ int fromEnvironment(const char* name, int fallback);
 /// A neighbour, another player on a device of his own, now and then talks in his league's chat,
 /// asks it for troops, asks the player to be his friend or raids the player's camp meanwhile.
 ///
-/// The developer's offline battle starts one fight after another and never leads to the camp or
-/// the map: with `fightsAlone`, its bare fight counts as home as well.
+/// The offline battle, of the developer's screen or of the stand-alone loader, starts one fight
+/// after another and never leads to the camp or the map: with `fightsAlone`, its bare fight counts
+/// as home as well.
 void playMonkey(GameDriver& game, unsigned seed, int events, bool newPlayer = false,
                 SecondPlayer* neighbour = nullptr, bool fightsAlone = false);
 

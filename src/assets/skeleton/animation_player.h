@@ -30,6 +30,7 @@ public:
     /// Advances and poses the figure. Answers whether the animation goes on.
     bool update(float dt);
 
+    const AnimationData& getAnimation() const { return animation_; }
     float getDuration() const;
     float getElapsedTime() const { return elapsed_; }
     float getPercent() const;

@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include <cmath>
 
 #include "assets/skeleton/bone.h"
@@ -255,6 +257,36 @@ SCREEN_TEST(Prepare, ATapExplainsAnEnemyOrAPet) {
     game.wait(0.5f);
     EXPECT_TRUE(game.find<WarPetInfoLable>());
     game.screenshot("battle_ui/pet");
+}
+
+TEST(Prepare, AnEnemyTroopIsMeasuredOnlyAgainstOwnClassesOfItsKind) {
+    GameDriver game;
+    Skirmish& fight = prepare(game, 8, 4);
+    auto* panel = engine::create<EnemyInfoLable>();
+    fight.addChild(panel);
+    const auto tap = [&](int classId) {
+        for (const Unit* unit : fight.getEnemyArmy().getAllUnits()) {
+            if (unit->getClassType()->id() == classId) return panel->showUnit(*unit, {480, 320});
+        }
+        FAIL() << "no enemy of class " << classId;
+    };
+    const auto listed = [](const EnemyInfoLable::Classes& classes) {
+        std::vector<int> ids;
+        for (const ClassType* type : classes) ids.push_back(type->id());
+        return ids;
+    };
+    // The base classes are the first of each of the six lines of troops.
+    const auto isBase = [](int id) { return id < 70 && id % 10 == 0; };
+
+    tap(40);
+    EXPECT_EQ(listed(panel->getVictims()), std::vector{50});
+    EXPECT_EQ(listed(panel->getCounters()), std::vector{30});
+
+    tap(31);
+    for (const EnemyInfoLable::Classes* list : {&panel->getVictims(), &panel->getCounters()}) {
+        EXPECT_FALSE(list->empty());
+        EXPECT_THAT(listed(*list), testing::Each(testing::Not(testing::Truly(isBase))));
+    }
 }
 
 TEST(Prepare, TheAutomaticLayoutPlacesOnlyTroopsHeldAndBuysNone) {

@@ -1,3 +1,6 @@
+#include <gmock/gmock.h>
+
+#include "assets/skeleton/animation_player.h"
 #include "battle/heroes/equip_attr.h"
 #include "config/configs_manager.h"
 #include "core/scene/scene_manager.h"
@@ -198,6 +201,42 @@ TEST(Field, APetsPowerLabelSitsOnItsBar) {
         EXPECT_LT(labelMiddle, fill->convertToWorldSpace({0, fill->getHeight()}).y);
     }
     EXPECT_EQ(pets, 2);
+}
+
+/// The animation that a view plays, by its name in the figure's file.
+std::string playing(const RenderUnit& view) {
+    const AnimationPlayer* player = view.getCurPlayer();
+    for (const auto& [name, animation] : view.getSkeleton()->getData().animations) {
+        if (player && &player->getAnimation() == &animation) return name;
+    }
+    return "nothing";
+}
+
+TEST(Field, EachStateOfATroopPlaysItsOwnAnimation) {
+    GameDriver game;
+    showArmies(game);
+    RenderUnit& pikeman = *RenderUnitHelper::findUnit(0, 2, true);
+    ASSERT_EQ(pikeman.getClassType(), ClassType::pikeman_none);
+
+    const std::pair<UnitState, std::vector<std::string>> cases[] = {
+        {UnitState::Move, {"walk"}},
+        {UnitState::Attack, {"attack_1", "attack_2", "attack_up", "attack_down"}},
+        {UnitState::Wait, {"stand"}},
+        {UnitState::Bugle, {"clickon"}},
+        {UnitState::Forward, {"walk"}},
+        {UnitState::DashPrepare, {"dashprepare"}},
+        {UnitState::Dash, {"dashattack"}},
+        {UnitState::StunAttack, {"stunattack"}},
+        {UnitState::ThreeAttack, {"attack_1", "attack_2", "attack_up", "attack_down"}},
+        {UnitState::Win, {"walk"}},
+        {UnitState::Lose, {"stand"}},
+        {UnitState::Dead, {"death_1", "death_2", "death_3"}},
+    };
+    UnitState before = UnitState::Idle;
+    for (const auto& [state, animations] : cases) {
+        pikeman.getUnitListener()->onStateChange(state, std::exchange(before, state));
+        EXPECT_THAT(playing(pikeman), testing::AnyOfArray(animations)) << static_cast<int>(state);
+    }
 }
 
 TEST(Field, ATapChipsAtTheIceOfOwnFightersOnly) {

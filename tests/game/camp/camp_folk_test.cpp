@@ -228,6 +228,18 @@ TEST_F(CampFolk, TheSalaryIsPaidOnceEvenWithASoldierInTheWay) {
     EXPECT_FALSE(player().canGainSalary());
 }
 
+TEST_F(CampFolk, TheSalaryReportsOnlyTheCoinsThatFitThePurse) {
+    logIn(game, {.patch = R"({"salary_taken_at": 1000})"});
+    ASSERT_GT(Salary::due().getCoin(), 200);
+    const int cap = player().getMaxCoin();
+    player().getPlayInfoData()->setMoney(cap - 200);
+
+    Salary::due().collect();
+    const Json::Value sent = leaveAndAwait("GetSalary");
+    EXPECT_EQ(sent["add_money"], 200);
+    EXPECT_EQ(sent["player_money"], cap);
+}
+
 TEST_F(CampFolk, TheMoneyFigureSpellsFiveDigitsAtMost) {
     logIn(game);
     enterCamp(game);

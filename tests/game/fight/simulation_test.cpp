@@ -53,6 +53,21 @@ SCREEN_TEST(Simulation, ALookedAtFormationStandsOnThePlayersSideUntilTheCloseBut
     waitForScene(game, SceneType::Camp);
 }
 
+// A fight that was asked for and then given up for the look leaves its enemy waiting.
+TEST(Simulation, ALookFieldsTheFormationAloneThoughAnEnemyWasLeftWaiting) {
+    GameDriver game;
+    logIn(game);
+    enterCamp(game);
+    blackboard().putValue(
+        MyProtocal::kFightLayout,
+        BattleLayouts{ConfigsManager::sharedInstance().getBattleLayoutByformationId(12)});
+    simulate(true);
+    SimuLayoutController& look = awaitSimulation(game);
+
+    EXPECT_FALSE(look.getOwnArmy().getAllUnits().empty());
+    EXPECT_TRUE(look.getEnemyArmy().getAllUnits().empty());
+}
+
 TEST(Simulation, ATrialFightChangesNothingWonOrLost) {
     GameDriver game;
     logIn(game);

@@ -499,7 +499,6 @@ SCREEN_TEST(BackpackPacks, TheFirstPurchaseBannerSellsTheFirstPackUntilItIsBough
     const SentRequest order = game.waitForRequest("CreateOrder", 15);
     EXPECT_EQ(order.body["product_id"].asString(),
               ProviderHelper::getMainStoreHelper()->productId(product::kFirstPurchase));
-    DataManager::setCanFirstPurchase(false);
     game.waitUntil([] { return !loading_layer::sharedManager()->getIsShow(); }, "the payment", 30);
     game.tap(game.waitFor<BuySuccessMessageBox>()->getButtonOk());
     game.waitUntilGone<BuySuccessMessageBox>();

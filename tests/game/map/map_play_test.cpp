@@ -349,9 +349,14 @@ TEST_F(MapPlay, ShotsWoundKillAndRewardOnBothSides) {
     const int level = player().getLevel();
 
     map.addMapConnonOp(creeps[0], kSparkHammer);
-    const int coins = player().getCoin() + map.tables().getEnemyReward(creeps[1]).money;
+    EXPECT_EQ(map.getOpList().back()["add_money"], 0);
+    const int bounty = map.tables().getEnemyReward(creeps[1]).money;
+    ASSERT_GT(bounty, 0);
+    const int coins = player().getCoin() + bounty;
     EXPECT_FALSE(map.addMapConnonOp(creeps[1], kPowderKeg));
     EXPECT_EQ(player().getCoin(), coins);
+    EXPECT_EQ(map.getOpList().back()["add_money"], bounty);
+    EXPECT_EQ(map.getOpList().back()["player_money"], coins);
 
     Request("CaclSpecifiedObjsReward", {{"objs", std::vector{creeps[2], creeps[3]}}})
         .send({&map, &MapData::onCreepRewardFromServerForSuperCannon});

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "config/battle_configs.h"
+#include "core/login_state.h"
 #include "core/scene/scene_manager.h"
 #include "game/player/model/army_data.h"
 #include "game/player/model/basic_data.h"
@@ -12,6 +14,7 @@
 #include "game/player/model/saved_slots.h"
 #include "support/expected_error.h"
 #include "support/local_server.h"
+#include "support/model_fixture.h"
 #include "support/player_login.h"
 #include "util/hstring.h"
 
@@ -85,6 +88,34 @@ TEST_F(PlayerModel, TheSavedDocumentComesBackButNotToAnotherAccount) {
     EXPECT_THAT(saved.bossInfo, IsEmpty());
     EXPECT_EQ(SetEquipData::SharedManager()->getName(9), "");
     EXPECT_THAT(LayoutData::SharedManager()->getLayout(3), IsEmpty());
+}
+
+class MapBosses : public ModelTest {};
+
+TEST_F(MapBosses, RegainATenthOfTheirHealthForEachHourSinceTheFight) {
+    const ClassType* boss = ClassType::boss_oneeye_lv1;
+    const int full = static_cast<int>(BattleConfigs::sharedConfigs().getClassConfig(boss, 1)->hp);
+    ASSERT_GT(full, 2000);
+    LocalServer& saved = *LocalServer::Instance();
+    EXPECT_EQ(saved.getMapBossCurrentHP(boss->id()), full) << "never fought";
+
+    const struct {
+        int hp;
+        double hoursAgo;
+        int expected;
+    } cases[] = {
+        {full / 4, 0, full / 4},
+        {full / 4, 0.5, full / 4 + full / 20},
+        {full / 4, 3, full / 4 + full * 3 / 10},
+        {full / 4, 9, full},
+        {0, 12, full},
+        {20, 0, 100},
+        {full / 4, -2, full / 4},
+    };
+    for (const auto& [hp, hoursAgo, expected] : cases) {
+        saved.bossInfo[boss->id()] = {hp, getServerTimeInSec() - hoursAgo * 3600};
+        EXPECT_EQ(saved.getMapBossCurrentHP(boss->id()), expected) << hp << " " << hoursAgo;
+    }
 }
 
 /// What the model tells of an account that does not move with the clock, a line for each.

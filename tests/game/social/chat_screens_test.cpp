@@ -6,6 +6,7 @@
 #include "core/realtime/pvp_connector.h"
 #include "game/camp/camp_stage.h"
 #include "game/camp/hud/camp_ui.h"
+#include "game/fight/simulation/simu_layout_controller.h"
 #include "game/heroes/model/identify_manager.h"
 #include "game/hud/my_item_ui.h"
 #include "game/hud/pop_item.h"
@@ -29,10 +30,12 @@
 #include "game/social/donations/share_replay_message_box.h"
 #include "game/social/donations/share_war_report_item.h"
 #include "game/social/donations/speed_up_row.h"
+#include "game/social/friends/lel_message_dialog.h"
 #include "game/social/mail/replay_viewer_helper.h"
 #include "game/social/model/chat/chat_help_records.h"
 #include "game/social/model/chat/chat_share_records.h"
 #include "game/social/social_fixture.h"
+#include "support/scene_stand_ins.h"
 #include "support/screen_test.h"
 #include "ui/bars/progress_bar.h"
 #include "ui/dialogs/message_box_base.h"
@@ -287,6 +290,35 @@ TEST_F(ChatScreens, TheSendersMenuIsForTheLineThatWasTapped) {
 
     game.tapKey("hero_info");
     EXPECT_EQ(game.waitForRequest("ViewPlayerInfo").body["obj_id"], kWren);
+}
+
+TEST_F(ChatScreens, TheSendersMenuAlsoShowsHisFormationAndAsksHimToBeAFriend) {
+    open();
+    chat().addMessageByJson(line(960, 0, "{}", kLeague, "Who rides to the marsh?"));
+    const auto openMenu = [&] {
+        game.runFrames(3);
+        for (ChatMessageItem* row : game.findAll<ChatMessageItem>()) {
+            if (row->getData() && row->getData()->senderId == kWren) game.tap(row->getMessage());
+        }
+        game.waitFor<PopItemBtns>();
+    };
+
+    openMenu();
+    game.tapKey("friend_search_addbtn");
+    game.tap(game.waitFor<LelMessageDialog>()->widget("text"));
+    game.type("Ride with us?\n");
+    game.tapKey("ok");
+    EXPECT_EQ(game.waitForRequest("ApplyFriend").body["obj_id"], kWren);
+    game.waitUntilGone<LelMessageDialog>();
+
+    openMenu();
+    game.tapKey("view_formation");
+    EXPECT_EQ(game.waitForRequest("ViewPlayerInfo").body["obj_id"], kWren);
+    waitForScene(game, SceneType::Fight);
+    const auto* look =
+        dynamic_cast<SimuLayoutController*>(WarController::getCurrentWarController());
+    ASSERT_TRUE(look);
+    EXPECT_TRUE(look->isViewOnly());
 }
 
 // A new line leaves the list where the player scrolled it among the older lines: the line read

@@ -8,6 +8,7 @@
 #include "game/battle_view/render_army.h"
 #include "game/battle_view/war_helper.h"
 #include "game/fight/model/player_battle_host.h"
+#include "game/fight/model/war_info_data.h"
 #include "game/items/tables/item_configs.h"
 #include "game/player/model/army_data.h"
 #include "game/player/model/battle_layout.h"
@@ -35,6 +36,9 @@ bool SimuLayoutController::init() {
 void SimuLayoutController::initWarData(std::shared_ptr<WarInfoData> info) {
     // A trial spends no scrolls.
     player().getSpellData()->setScrollsFree(true);
+    // The formation is the only army here. An enemy that another fight left waiting would stand
+    // in the common preparation's battle, whose figures would outlive it.
+    std::static_pointer_cast<FightInfoData>(info)->enemyLayouts.clear();
     FightController::initWarData(std::move(info));
 
     // The battle of the common preparation had nobody to fight; this one waits for the drum.

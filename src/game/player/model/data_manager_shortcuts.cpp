@@ -152,6 +152,8 @@ void DataManager::setIsFirstPurchase(bool first) {
 
 void DataManager::setFirstPurchased() {
     getPlayInfoData()->setFirstPurchaseRemain(0);
+    // Made once, it cannot be offered again.
+    s_canFirstPurchase = false;
 }
 
 void DataManager::addReviveCount() {
