@@ -52,10 +52,11 @@ def pay_what_is_due(call):
             gain_or_mail(call, coins=coins, mail=int(mail))
 
 
-def gain_or_mail(call, *, coins, mail):
+def gain_or_mail(call, *, coins, mail, title="", content=""):
     """For coins that were claimed or bought, which must arrive whole: the purse takes what it holds,
     and the rest comes by gift mails of the occasion `mail`, none bigger than the limit, so that each
-    can be collected once there is room. Returns whether any came by mail."""
+    can be collected once there is room. A mail of no occasion says `title` and `content`. Returns
+    whether any came by mail."""
     from features import _mail, _rewards
 
     limit = coin_limit(call)
@@ -63,7 +64,7 @@ def gain_or_mail(call, *, coins, mail):
     gain(call, coins=fitting)
     for first in range(fitting, coins, limit):
         gift = {"type": _rewards.Kind.CURRENCY, "money_type": _rewards.COINS, "num": min(coins - first, limit)}
-        _mail.send_gift(call, [gift], occasion=mail)
+        _mail.send_gift(call, [gift], occasion=mail, title=title, content=content)
     return fitting < coins
 
 

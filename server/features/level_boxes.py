@@ -43,7 +43,10 @@ def open_box(call):
     placed = bag.give(gift["items"])
     for spell_id, count in gift["scrolls"].items():
         add_scrolls(call, spell_id, count)
-    _purse.gain(call, coins=gift["money"], zeus=gift["zeus"])
+    # The box shows its coins in full, so those that the purse cannot hold come by mail.
+    _purse.gain(call, zeus=gift["zeus"])
+    _purse.gain_or_mail(call, coins=gift["money"], mail=0, title=f"Level {level} Gift",
+                        content="The coins of your gift that your purse could not hold.")
 
     scrolls = {str(spell_id): count for spell_id, count in gift["scrolls"].items()}
     # What came out, as the box shows it; where it went is in "item_ops" and "remain_items".

@@ -3,6 +3,8 @@
 #include "assets/strings/localized_string.h"
 #include "core/event_util.h"
 #include "core/my_protocal.h"
+#include "core/net/request.h"
+#include "core/net_params.h"
 #include "engine/sprites/sprite.h"
 #include "game/camp/camp_stage.h"
 #include "game/camp/hud/camp_ui.h"
@@ -488,6 +490,31 @@ TEST(Journey, ClaimedCoinsThatTheFullPurseCannotHoldComeByMail) {
     logInAgain(game);
     EXPECT_EQ(player().getCoin(), 400);
     EXPECT_EQ(mailedCoins(game, kSpendingMail), std::vector<int>{});
+}
+
+// A level box shows its coins in full: those that the purse cannot hold wait in a gift mail of the
+// box's name, and arrive whole once there is room.
+TEST(Journey, ALevelBoxsCoinsThatThePurseCannotHoldComeByMail) {
+    GameDriver game;
+    logIn(game, {.patch = R"({"player_info": {"money": 4400, "money_max": 4500, "money_max_lv": 0},
+                             "items": {"bag": {"box5": {"item_type": 1701, "count": 1,
+                                                        "pos_index": 34}}}})"});
+    enterCamp(game);
+
+    Request(NetParams::kOpenLevelBox).set("item_guid", "box5").commit();
+    game.waitForRequest(NetParams::kOpenLevelBox);
+    settleRequests(game);
+    const Json::Value& reply = game.network().last(NetParams::kOpenLevelBox).reply;
+    EXPECT_EQ(reply["content"]["money"].asInt(), 1000);
+    EXPECT_EQ(reply["result"]["player_money"].asInt(), 4500);
+    EXPECT_EQ(mailedCoins(game, 0), std::vector<int>{900});
+
+    logInAgainWithCoins(game, 0);
+    pickCoins(game, "Level 5 Gift", 900);
+    EXPECT_EQ(player().getCoin(), 900);
+    logInAgain(game);
+    EXPECT_EQ(player().getCoin(), 900);
+    EXPECT_EQ(mailedCoins(game, 0), std::vector<int>{});
 }
 
 }  // namespace
