@@ -170,6 +170,15 @@ float ResourcesUI::getBuffBandHeight() const {
     return widget("buffs")->getHeight();
 }
 
+Rect ResourcesUI::getBoardRect() const {
+    const float band = getBuffBandHeight();
+    return {0, band, getWidth(), getHeight() - band};
+}
+
+Rect ResourcesUI::getBuffRowWorldBox() const {
+    return buffs_->getCount() > 0 ? buffs_->getWorldBoundingBox() : Rect();
+}
+
 void ResourcesUI::moveBuffRow(const Node& space, Vec2 nearEnd) {
     WidgetLayout* band = widget("buffs");
     band->setPosition(band->getParent()->convertToNodeSpace(space.convertToWorldSpace(nearEnd)));

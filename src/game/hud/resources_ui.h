@@ -42,6 +42,10 @@ public:
     /// and stands the buffs elsewhere, with their near end at `nearEnd` of its own space.
     float getBuffBandHeight() const;
     void moveBuffRow(const engine::Node& space, engine::Vec2 nearEnd);
+    /// The board above that band, in the bar's own space.
+    engine::Rect getBoardRect() const;
+    /// Where the buffs stand, in world space; empty without any.
+    engine::Rect getBuffRowWorldBox() const;
     void calcZeusCoinIconWorldPos();
     /// Rolls the numbers, as the first reward lands.
     void startStuffFlyAnima();

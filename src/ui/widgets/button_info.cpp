@@ -27,7 +27,8 @@ void ButtonInfo::update(float dt) {
     if (waited_ <= kHoldSeconds || !node_) return;
 
     phase_ = Phase::Shown;
-    ButtonInfoPopup::getInstance()->show(text_, node_.get(), point_);
+    ButtonInfoPopup::getInstance()->show(text_, node_.get(), point_, {},
+                                         ButtonInfoPopup::kPopSeconds, hangs_);
 }
 
 void ButtonInfo::hideInfo() {

@@ -62,7 +62,7 @@ bool ButtonInfoPopup::init() {
 }
 
 void ButtonInfoPopup::show(const std::string& text, Node* node, Vec2 point,
-                           Callback<void()> onShown, float seconds) {
+                           Callback<void()> onShown, float seconds, bool hangs) {
     forceHide();
     toFadeIn();
 
@@ -73,7 +73,7 @@ void ButtonInfoPopup::show(const std::string& text, Node* node, Vec2 point,
     scene->addChild(this, kZOrder);
     setPosition(scene->convertToNodeSpace(target));
     label_->setString(text);
-    layoutArrrowBottom(target);
+    layoutArrrowBottom(target, hangs);
 
     setScale(0.6f);
     runAction(sequence(spawn(fadeIn(seconds), scaleTo(seconds, 1.15f)), scaleTo(seconds, 1),
@@ -82,11 +82,12 @@ void ButtonInfoPopup::show(const std::string& text, Node* node, Vec2 point,
 
 // Near a side of the screen the arrow moves to that end of the board, which shifts the board
 // inward.
-void ButtonInfoPopup::layoutArrrowBottom(Vec2 target) {
+void ButtonInfoPopup::layoutArrrowBottom(Vec2 target, bool underSomething) {
     // With no room above the button, the bubble hangs under it. Hanging from a button of the top
     // row it would lie over the signs that stand at the top of a scene, so it leans off to the
     // button's right, along the row, wherever the screen has room for it.
-    const bool hangs = target.y - kArrowY + kBoardSize.height > UIHelper::getVisibleHeight();
+    const bool hangs =
+        underSomething || target.y - kArrowY + kBoardSize.height > UIHelper::getVisibleHeight();
     const float y = hangs ? kBoardSize.height - kArrowY : kArrowY;
 
     const float visibleWidth = UIHelper::getVisibleWidth();

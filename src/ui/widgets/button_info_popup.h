@@ -11,19 +11,23 @@ inline constexpr engine::Color3 SELECT_HERO_NAME_COLOR{125, 98, 87};
 /// The one speech bubble in which buttons explain themselves.
 class ButtonInfoPopup : public MyWidgetLayer {
 public:
+    static constexpr float kPopSeconds = 0.1f;
+
     static ButtonInfoPopup* getInstance();
     bool init();
 
-    /// Pops up over `point` of the node, in twice `seconds`, and then calls `onShown`.
+    /// Pops up over `point` of the node, in twice `seconds`, and then calls `onShown`. It hangs
+    /// under the point where the screen has no room above it, or where `hangs` says that
+    /// something stands there.
     void show(const std::string& text, engine::Node* node, engine::Vec2 point,
-              Callback<void()> onShown = {}, float seconds = 0.1f);
+              Callback<void()> onShown = {}, float seconds = kPopSeconds, bool hangs = false);
     /// Fades the bubble away.
     void _hide();
     /// Takes it away at once, if it is showing.
     static void forceHide();
 
 private:
-    void layoutArrrowBottom(engine::Vec2 target);
+    void layoutArrrowBottom(engine::Vec2 target, bool hangs);
 
     RefPtr<engine::NineSlice> board_;
     RefPtr<engine::Sprite> arrow_;

@@ -94,7 +94,8 @@ void RectNotifyButton::tryShowInfo() {
     const auto hideLater = [bubble] {
         bubble->scheduleOnce("hide", {bubble, &ButtonInfoPopup::_hide}, kInfoSeconds);
     };
-    bubble->show(info_, this, getContentSize().center(), {bubble, hideLater});
+    bubble->show(info_, this, getContentSize().center(), {bubble, hideLater},
+                 ButtonInfoPopup::kPopSeconds, getInfoHangs());
 }
 
 }  // namespace vh

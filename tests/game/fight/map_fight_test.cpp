@@ -106,6 +106,24 @@ SCREEN_TEST(MapFight, ALostFightGoesOnAgainstTheSurvivorsAtADoublingPrice) {
     EXPECT_EQ(storedAccount(game)["player_info"]["zeus"], zeus - price);
 }
 
+// A map fight is not rated: a won one shows no row of dark pumpkins, and a tap where the row would
+// stand tells nothing of harm done to the enemy.
+SCREEN_TEST(MapFight, AWonFightShowsNoPumpkinsItCouldNotEarn) {
+    visitMap(game, 10);
+    attack(MapItemType::creep);
+
+    WarResultDialog& result = winByTheWall(game);
+    ASSERT_TRUE(result.getResult().win);
+    for (const char* star : {"score1", "score2", "score3"}) {
+        EXPECT_TRUE(result.widget(star)->getChildren().empty()) << star;
+    }
+    game.screenshot("fight/map_fight_won");
+
+    game.tap(result.widget("pumpkin_bindingbox"));
+    game.wait(0.5f);
+    EXPECT_FALSE(game.showsKey("battle_performance_desc"));
+}
+
 TEST(MapFight, ARetreatCostsTheTroopsOnTheFieldAndWithoutZeusNothingIsOffered) {
     GameDriver game;
     visitMap(game, 10, {.patch = R"({"player_info": {"zeus": 0}})"});

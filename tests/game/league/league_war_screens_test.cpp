@@ -9,6 +9,7 @@
 #include "game/fight/league/league_fight_controller.h"
 #include "game/fight/map_fights.h"
 #include "game/heroes/equipment/hero_viewer_dialog.h"
+#include "game/hud/resources_ui.h"
 #include "game/league/league_steps.h"
 #include "game/league/model/league_manager.h"
 #include "game/league/model/league_war_data_manage.h"
@@ -338,6 +339,32 @@ SCREEN_TEST(LeagueWarScreens, ATapOnTheFlagOfACampNearTheBottomEdgeAttacks) {
         awaitPreparation<LeagueFightController>(game);
         EXPECT_FALSE(game.find<HeroViewerDialog>());
         EXPECT_EQ(game.network().count("ViewPlayerInfo"), 0);
+    }
+}
+
+// While rewards fly to it, the top bar stays on the war map when a camp's board comes: a camp high
+// in the window has its board below the bar, not under it.
+SCREEN_TEST(LeagueWarScreens, ACampsBoardHighInTheWindowKeepsClearOfTheTopBar) {
+    logIn(game, {.account = "at_war"});
+    showMap(game, 0);
+    MapGround& ground = *MapBoard::_currentGround;
+    const engine::Vec2 at = approachEnemyCamp(game, ground);
+    PvEMapMenu::current()->fadeInResourceUI();
+
+    const engine::Size window = ground.getWinRect().size;
+    ground.setWinCenter(at + engine::Vec2(0, window.height / 2 - 340));
+    game.tap(MapLayer::_currentInstance->mapPos2Win(at + engine::Vec2(0, 40)));
+    game.waitUntil([&] { return game.find<LeagueWarPlayerBoard>() != nullptr; }, "the board");
+    game.wait(1);
+    game.screenshot("league/war_camp_board_under_the_bar");
+
+    const engine::Rect box = game.find<LeagueWarPlayerBoard>()->getParent()->getWorldBoundingBox();
+    const ResourcesUI& bar = *PvEMapMenu::current()->getResourcesUI();
+    for (const char* part : {"resourceInfo", "heroIcon"}) {
+        const engine::Rect covered = box.intersection(bar.widget(part)->getWorldBoundingBox());
+        EXPECT_FALSE(covered.size.width > 0 && covered.size.height > 0)
+            << part << " over the board from " << box.minX() << "," << box.minY() << " to "
+            << box.maxX() << "," << box.maxY();
     }
 }
 

@@ -1,17 +1,24 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <optional>
+
 #include "assets/strings/localized_string.h"
 #include "config/class_type.h"
 #include "core/login_state.h"
+#include "game/hud/resources_ui.h"
 #include "game/map/map_walks.h"
 #include "game/map/markers/map_instant_item_manager.h"
+#include "game/map/markers/walk_markers.h"
 #include "game/map/model/map_helper.h"
 #include "game/map_ui/boards/boss_board.h"
 #include "game/map_ui/boards/boss_drop_list.h"
 #include "game/map_ui/boards/enemy_board.h"
+#include "game/map_ui/menu/pve_map_menu.h"
 #include "game/player/model/local_server.h"
 #include "game/player/model/map_entries.h"
 #include "ui/layout/screen_layout.h"
+#include "util/hstring.h"
 
 namespace vh::test {
 namespace {
@@ -119,6 +126,99 @@ SCREEN_TEST(EnemyBoards, TheRushShowsDropsLocksAndItsRule) {
         auto* trial = engine::create<BossTrialBoard>();
         trial->setData(level);
         EXPECT_EQ(trial->isUnlocked(), open) << level;
+    }
+}
+
+/// Where a board's enemy stands, and what stands near him.
+struct Approach {
+    const char* what;
+    Vec2 enemy;
+    bool flagged = false;
+    /// Where the hero stands instead of on the road beside the tent.
+    std::optional<Vec2> hero;
+    /// Whether the board keeps clear of him. Where it cannot keep clear of both, the flag wins.
+    bool clearOfHero = false;
+};
+
+engine::Rect toBoard(const engine::Node& node, const engine::Rect& part) {
+    const Vec2 low = board().convertToNodeSpace(node.convertToWorldSpace(part.origin));
+    const Vec2 high = board().convertToNodeSpace(
+        node.convertToWorldSpace(part.origin + Vec2(part.size.width, part.size.height)));
+    return {low, engine::Size(high.x - low.x, high.y - low.y)};
+}
+
+bool overlap(const engine::Rect& one, const engine::Rect& other) {
+    const engine::Rect shared = one.intersection(other);
+    return shared.size.width > 1 && shared.size.height > 1;
+}
+
+std::string describe(const engine::Rect& box) {
+    return HString::format("%.0f,%.0f to %.0f,%.0f", box.minX(), box.minY(), box.maxX(),
+                           box.maxY());
+}
+
+// While rewards fly to the top bar, it stays on screen when the menu makes way for a board. The
+// board keeps clear of it as of the window's edges, and of the flag that starts the fight and the
+// hero beside it.
+SCREEN_TEST(EnemyBoards, StandClearOfTheTopBarTheFlagAndTheHero) {
+    visitMap(game, 10);
+    PvEMapMenu::current()->fadeInResourceUI();
+    MapHero& hero = *board().getMapHero();
+    const Vec2 road = hero.getPosition();
+    game.wait(1);
+
+    MapInstantItemManager& marks = *board().getInstantItemManager();
+    const engine::Rect window = board().getWinRect();
+    const ResourcesUI& bar = *ResourcesUI::instance();
+    const engine::Rect barBox = toBoard(bar, bar.getBoardRect());
+    const Vec2 middle = window.center();
+    const float top = window.maxY();
+    const auto army = JsonUtil::parse(R"({"11": 40, "31": 12})");
+
+    // Away from the bar, a board that hangs below an enemy at the top and rises from the hero on
+    // the road under it would rise onto the flag.
+    const Vec2 rightOfTheBar{barBox.maxX() + 230, top - 60};
+    const Approach approaches[] = {
+        {"at the top edge", {middle.x + 150, top - 10}},
+        {"under the top bar", {barBox.center().x, barBox.minY() - 40}},
+        {"with the flag", {middle.x, middle.y - 100}, true},
+        {"with the hero over him", {road.x, road.y - 90}, false, {}, true},
+        {"with the flag and the hero near the top",
+         rightOfTheBar,
+         true,
+         {{rightOfTheBar.x, road.y}}},
+    };
+    for (const Approach& approach : approaches) {
+        SCOPED_TRACE(approach.what);
+        hero.changeToPosition(approach.hero.value_or(road));
+        // The window would follow him.
+        board().setWinCenter(window.center());
+        game.runFrames(2);
+        ASSERT_EQ(board().getWinRect().origin, window.origin);
+        if (approach.flagged) marks.showInteractiveFlag(approach.enemy, true);
+        marks.showEnemyBoard(approach.enemy, *army);
+        game.wait(1);
+
+        const engine::Rect box = game.find<EnemyBoard>()->getParent()->getBoundingBox();
+        EXPECT_TRUE(window.contains(box.origin) && window.contains({box.maxX(), box.maxY()}))
+            << describe(box);
+        EXPECT_FALSE(overlap(box, barBox)) << describe(box) << "; bar " << describe(barBox);
+        EXPECT_FALSE(box.contains(approach.enemy)) << describe(box);
+        if (const auto* flag = game.find<InteractiveFlag>(); approach.flagged) {
+            ASSERT_TRUE(flag);
+            EXPECT_FALSE(overlap(box, flag->getFigureRect()))
+                << describe(box) << "; flag " << describe(flag->getFigureRect());
+        }
+        if (approach.clearOfHero) {
+            EXPECT_FALSE(overlap(box, hero.getBoundRect()))
+                << describe(box) << "; hero " << describe(hero.getBoundRect());
+        }
+        std::string shot = std::string("map_ui/enemy_board_") + approach.what;
+        std::ranges::replace(shot, ' ', '_');
+        game.screenshot(shot);
+
+        marks.clearFootPath();
+        game.wait(0.5f);
     }
 }
 

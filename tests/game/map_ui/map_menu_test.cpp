@@ -28,6 +28,7 @@
 #include "support/test_java.h"
 #include "ui/dialogs/tips_boxes.h"
 #include "ui/layout/ui_helper.h"
+#include "ui/widgets/button_info_popup.h"
 #include "util/hstring.h"
 #include "util/json_util.h"
 
@@ -219,6 +220,35 @@ SCREEN_TEST(MapMenu, TheBuffsStandAtTheEndOfTheTopRow) {
 
     game.tap(buffs.front());
     EXPECT_TRUE(game.waitFor<PopItemDesc>());
+}
+
+// The row of buttons hangs under the bar, so their notes hang under them rather than over the
+// coins: the new maps' notice of the compass, and what a finger resting on a button tells.
+SCREEN_TEST(MapMenu, TheTopRowsNotesHangClearOfTheBar) {
+    enterMap(game);
+    ASSERT_TRUE(MapHelper::hasNewSpecialMapCanEnter());
+    ResourcesUI& bar = *menu().getResourcesUI();
+    const auto expectClearOfTheBar = [&bar](const char* note) {
+        const engine::Rect bubble = ButtonInfoPopup::getInstance()->getWorldBoundingBox();
+        for (const char* part : {"resourceInfo", "heroIcon"}) {
+            const engine::Rect box = bar.widget(part)->getWorldBoundingBox();
+            EXPECT_FALSE(overlap(bubble, box))
+                << note << " at " << describe(bubble) << " covers " << describe(box);
+        }
+    };
+
+    game.waitForText(MapHelper::getNewSpecialMapCanEnterContent(), 15);
+    game.wait(0.5f);
+    game.screenshot("map_ui/new_map_notice");
+    expectClearOfTheBar("the new maps' notice");
+    ButtonInfoPopup::forceHide();
+
+    const engine::Node& compass = *menu().getChildByTag(PvEMapMenu::kMiniMapTag);
+    game.press(compass.getWorldBoundingBox().center());
+    game.waitForText(tr("bt_minimap"));
+    game.wait(0.5f);
+    expectClearOfTheBar("the compass's tip");
+    game.release();
 }
 
 TEST(MapMenu, OnlyAPlayerWithACampGoesBackToIt) {

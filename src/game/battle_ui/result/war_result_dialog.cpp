@@ -104,9 +104,10 @@ void WarResultDialog::setContentBackground() {
 void WarResultDialog::addStars() {
     figure_ =
         std::make_unique<RenderHeadAnimItem>(*this, result_->win, result_->rate, !result_->noStar);
-    // A mine is taken or not: its fight earns no pumpkins, and three dark ones would say it went
-    // badly.
-    if (result_->noStar || result_->rate < 0 || getControllerType() == ControllerType::Mine) return;
+    // Only a rated fight has pumpkins to earn. Where no rating is given (a task, a fight on the
+    // world map, a mine), three dark ones and the hint that harm earns them would say it went
+    // badly, so the row stays empty.
+    if (result_->noStar || result_->rate < 0) return;
 
     for (const char* where : {"score1", "score2", "score3"}) addImage(where, image_ui_pumpkinempty);
     if (!result_->win) return;

@@ -208,6 +208,7 @@ std::unique_ptr<WarResultData> MapEncounterController::createResultData() {
     std::unique_ptr<WarResultData> result = FightController::createResultData();
     result->isMapFight = true;
     result->rate = 0;
+    result->noStar = true;
     if (!result->win) return result;
 
     // The map floats these up from the beaten enemy.

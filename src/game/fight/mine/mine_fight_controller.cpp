@@ -225,6 +225,7 @@ void MineFightController::showWarResultDialog() {
     std::unique_ptr<WarResultData> result = createResultData();
     result->isPvp = false;
     result->rate = 0;
+    result->noStar = true;
     result->mineSuccess = getBattleManager()->getBattleResult() == BattleResult::Won;
     result->mineId = mineId_;
     result->mineType = mineType_;

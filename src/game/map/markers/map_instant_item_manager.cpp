@@ -82,6 +82,25 @@ void keepClearOf(Node& item, const Rect& figure, const Rect& window) {
     }
 }
 
+/// The window less the side of it that the part takes: of the four, the one that costs it the
+/// least room.
+Rect without(const Rect& window, const Rect& part) {
+    const float top = window.maxY() - part.minY();
+    const float bottom = part.maxY() - window.minY();
+    const float left = part.maxX() - window.minX();
+    const float right = window.maxX() - part.minX();
+
+    Rect rest = window;
+    if (std::min(top, bottom) * window.size.width <= std::min(left, right) * window.size.height) {
+        rest.size.height -= std::min(top, bottom);
+        if (bottom < top) rest.origin.y += bottom;
+    } else {
+        rest.size.width -= std::min(left, right);
+        if (left < right) rest.origin.x += left;
+    }
+    return rest;
+}
+
 Rect withCrown(const Rect& hero) {
     // His crown and weapon reach a little out of his rectangle.
     constexpr float kGap = 8;
@@ -176,12 +195,47 @@ void MapInstantItemManager::showBoard(WeakPtr<MapInstantItem>& slot, MapInstantI
                                       Vec2 point) {
     fadeOutAndForget(slot);
     slot = show(board, point);
-    if (slot) placeBoard(*slot);
-    if (slot && MapMenu::_currentMapMenu) MapMenu::_currentMapMenu->fadeOut();
+    if (!slot) return;
+
+    // First, so that the board knows what of the menu stays.
+    if (MapMenu::_currentMapMenu) MapMenu::_currentMapMenu->fadeOut();
+    placeBoard(*slot);
 }
 
 void MapInstantItemManager::placeBoard(MapInstantItem& board) const {
-    const Rect window = board_->getWinRect();
+    // What of the menu stays on screen, as the top bar does while rewards fly to it, is drawn over
+    // the board: it takes its side of the window from a board that it would cover.
+    std::vector<Rect> parts = getMenuInSight();
+    const Vec2 point = board.getPosition();
+    Rect window = board_->getWinRect();
+    for (;;) {
+        board.setPosition(point);
+        placeWithin(board, window);
+
+        const Rect box = board.getBoundingBox();
+        const auto cover =
+            std::ranges::find_if(parts, [&](const Rect& part) { return overlap(box, part); });
+        if (cover == parts.end()) return;
+
+        window = without(window, *cover);
+        parts.erase(cover);
+    }
+}
+
+std::vector<Rect> MapInstantItemManager::getMenuInSight() const {
+    std::vector<Rect> parts;
+    if (!MapMenu::_currentMapMenu) return parts;
+
+    for (const Rect& part : MapMenu::_currentMapMenu->getPartsInSight()) {
+        const Vec2 low = board_->convertToNodeSpace(part.origin);
+        const Vec2 high =
+            board_->convertToNodeSpace(part.origin + Vec2(part.size.width, part.size.height));
+        parts.push_back({low, Size(high.x - low.x, high.y - low.y)});
+    }
+    return parts;
+}
+
+void MapInstantItemManager::placeWithin(MapInstantItem& board, const Rect& window) const {
     keepInside(board, window);
 
     const auto* flag = dynamic_cast<const WalkFlag*>(interactiveFlag_.get());
@@ -214,10 +268,10 @@ bool MapInstantItemManager::showLeagueWarPlayerBoard(Vec2 point, int campId) {
 
     leagueWarPlayerBoard_ = show(create<LeagueWarPlayerBoardItem>(campId), point);
     if (!leagueWarPlayerBoard_) return false;
-    placeBoard(*leagueWarPlayerBoard_);
 
     EventUtil::postEvent(MyProtocal::Msg_CampFadeOutUI);
     blackboard().putValue(MyProtocal::kNoFadeIn, true);
+    placeBoard(*leagueWarPlayerBoard_);
     return true;
 }
 

@@ -94,8 +94,12 @@ public:
 private:
     MapInstantItem* show(MapInstantItem* item, Vec2 point, bool async = false);
     void showBoard(WeakPtr<MapInstantItem>& slot, MapInstantItem* board, Vec2 point);
-    /// Inside the window, and clear of the flag that starts the action and of the hero.
+    /// Inside the window, and clear of what of the menu stays on screen, of the flag that starts
+    /// the action and of the hero.
     void placeBoard(MapInstantItem& board) const;
+    void placeWithin(MapInstantItem& board, const engine::Rect& window) const;
+    /// In the board's space.
+    std::vector<engine::Rect> getMenuInSight() const;
 
     MapBoard* board_ = nullptr;
     // Grows as needed: a fixed array would leave whatever comes past its end on the board for good.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <utility>
+#include <vector>
 
 #include "engine/widgets/menu.h"
 
@@ -27,6 +28,9 @@ public:
     /// Shrinks the resource bar away, even while a flying reward keeps it on screen.
     virtual void hideResourceBar() = 0;
     virtual void showInvisibleInfo() = 0;
+    /// Where the parts of the menu that stay in sight stand, or will once they have grown, in
+    /// world space. What is shrinking away does not count.
+    virtual std::vector<engine::Rect> getPartsInSight() const = 0;
 
     // The hero
 

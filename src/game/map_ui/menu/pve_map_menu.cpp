@@ -72,6 +72,19 @@ bool isOnScreen(const Node& panel) {
     return panel.isVisible() && panel.getScaleX() > 0;
 }
 
+/// Where the part of the node stands once any scaling has run its course.
+Rect atRest(const Node& node, const Rect& part) {
+    const Vec2 corner =
+        node.isIgnoreAnchorPointForPosition() ? Vec2() : node.getAnchorPointInPoints();
+    const Vec2 origin = node.getPosition() - corner + part.origin;
+    const Node* parent = node.getParent();
+    const Vec2 low = parent ? parent->convertToWorldSpace(origin) : origin;
+    const Vec2 high =
+        parent ? parent->convertToWorldSpace(origin + Vec2(part.size.width, part.size.height))
+               : origin + Vec2(part.size.width, part.size.height);
+    return {low, Size(high.x - low.x, high.y - low.y)};
+}
+
 bool hasTaskReward() {
     return GrowthTaskManager::getInstance()->hasUnFetchedReward() ||
            DailyTaskManager::getInstance()->hasUnFetchedReward() ||
@@ -136,6 +149,25 @@ void PvEMapMenu::fadeInResourceUI() {
 
 void PvEMapMenu::hideResourceBar() {
     runFade(*resources_, popTo(0), kFadeOutAction);
+}
+
+std::vector<Rect> PvEMapMenu::getPartsInSight() const {
+    std::vector<Rect> parts;
+    if (!isVisible()) return parts;
+
+    for (const auto& child : getChildren()) {
+        const bool grows = child->getActionByTag(kFadeInAction);
+        const bool shrinks = child->getActionByTag(kFadeOutAction);
+        if (!child->isVisible() || shrinks || (child->getScaleX() == 0 && !grows)) continue;
+
+        const bool isBar = child == resources_;
+        parts.push_back(
+            atRest(*child, isBar ? resources_->getBoardRect() : Rect({}, child->getContentSize())));
+        // They stand at the end of the top row, out of the bar's own rectangle.
+        const Rect buffs = isBar && !grows ? resources_->getBuffRowWorldBox() : Rect();
+        if (buffs.size.width > 0) parts.push_back(buffs);
+    }
+    return parts;
 }
 
 void PvEMapMenu::updateResource() {

@@ -62,6 +62,7 @@ public:
     void fadeIn() override;
     void updateResource() override;
     void hideResourceBar() override;
+    std::vector<engine::Rect> getPartsInSight() const override;
     void heroWalk() override;
     void heroStand() override;
     void setLikeBtnVisible(bool visible);

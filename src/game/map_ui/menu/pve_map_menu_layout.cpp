@@ -171,6 +171,8 @@ void PvEMapMenu::addTopButtons() {
     miniMap_ = addButton(smallButton(image_mini_map_new),
                          {this, &PvEMapMenu::menuMiniMapSwitchCallBack}, kMiniMapTag, "bt_minimap");
     putInColumn(Corner::LeftTop, 5, 2, {resources_, miniMap_});
+    // The row stands under the bar: a note standing over one of its buttons would hide the coins.
+    miniMap_->setInfoHangs(true);
     UIHelper::moveNode(miniMap_, {0, resources_->getBuffBandHeight()});
     if (MapHelper::hasNewSpecialMapCanEnter()) {
         miniMap_->showInfo(MapHelper::getNewSpecialMapCanEnterContent(), kSpecialMapNoteTime);
@@ -181,6 +183,7 @@ void PvEMapMenu::addTopButtons() {
         if (!button) return button;
 
         addButton(button, std::move(action));
+        button->setInfoHangs(true);
         putAfter(*std::exchange(last, button), *button);
         return button;
     };

@@ -37,6 +37,7 @@ public:
 
     // How the dialog shows it. None of this is stored.
     bool noReplay = false;
+    /// The fight is not rated: `rate` tells nothing, and no pumpkins show.
     bool noStar = false;
     bool noReplayAdvice = false;
     bool isPvp = false;
