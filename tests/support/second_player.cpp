@@ -105,18 +105,44 @@ Json::Value SecondPlayer::send(const std::string& name, const Json::Value& membe
 }
 
 Json::Value SecondPlayer::trySend(const std::string& name, const Json::Value& members) {
+    return trySendText(name, members.isNull() ? "{}" : JsonUtil::toFastString(members));
+}
+
+Json::Value SecondPlayer::trySendText(const std::string& name, const std::string& members) {
     static std::atomic<int> serial = 0;
-    Json::Value body = members;
-    body["req_code"] = name;
+    Json::Value head = JsonUtil::object({{"req_code", name}});
     if (!token_.empty()) {
-        body["auth_info"] = token_;
-        body["player_id"] = playerId_;
+        head["auth_info"] = token_;
+        head["player_id"] = playerId_;
     }
+
+    // The members that every request has come last, so that they count whatever the text holds.
+    std::string body = JsonUtil::toFastString(head);
+    const size_t open = members.find('{'), close = members.rfind('}');
+    if (open == std::string::npos || close == std::string::npos || close < open) {
+        throw std::runtime_error("the members of " + name + " are no object: " + members);
+    }
+    const std::string inner = members.substr(open + 1, close - open - 1);
+    if (inner.find_first_not_of(" \t\n") != std::string::npos) body.insert(1, inner + ",");
+
     const std::string uuid = HString::format("%s-%d", device_, ++serial);
-    return parsed(post(httpPort_, uuid, JsonUtil::toFastString(body)), name);
+    return parsed(post(httpPort_, uuid, body), name);
 }
 
 Json::Value SecondPlayer::raid(int defenderId, const Json::Value& result) {
+    matchWith(defenderId);
+    Json::Value round = result;
+    round["enemy_id"] = defenderId;
+    return send("PVPResult", round);
+}
+
+Json::Value SecondPlayer::tryRaidText(int defenderId, const std::string& result) {
+    matchWith(defenderId);
+    return trySendText("PVPResult", HString::format(R"({"enemy_id": %d, %s)", defenderId,
+                                                    result.substr(result.find('{') + 1)));
+}
+
+void SecondPlayer::matchWith(int defenderId) {
     Json::Value matched;
     matched["pvp"] = parsed(R"({"state": 1, "round": 0, "revenge": 0, "bonus_ratio": 0,
         "existing_money": 0, "existing_zeus": 0, "existing_soul": 0,
@@ -124,10 +150,6 @@ Json::Value SecondPlayer::raid(int defenderId, const Json::Value& result) {
                             "a run");
     matched["pvp"]["enemy_id"] = defenderId;
     server_.patchAccount(playerId_, matched);
-
-    Json::Value round = result;
-    round["enemy_id"] = defenderId;
-    return send("PVPResult", round);
 }
 
 void SecondPlayer::connect() {

@@ -34,9 +34,14 @@ public:
     Json::Value send(const std::string& name, const Json::Value& members = Json::objectValue);
     /// The same, but a refusal is a reply like any other.
     Json::Value trySend(const std::string& name, const Json::Value& members = Json::objectValue);
+    /// The same with the members as the text of a JSON object, which may hold what the game's own
+    /// JSON cannot, such as a number of 400 digits.
+    Json::Value trySendText(const std::string& name, const std::string& members);
     /// A round of PvP against that player's camp, as though a search had found it: "PVPResult"
     /// with the members of the result ("result", "star", "steal_money", "record"); its reply.
     Json::Value raid(int defenderId, const Json::Value& result);
+    /// The same with the result as the text of a JSON object; a refusal is a reply like any other.
+    Json::Value tryRaidText(int defenderId, const std::string& result);
 
     /// Through the gate to the connector.
     void connect();
@@ -52,6 +57,8 @@ public:
 
 private:
     void listen(const std::string& event);
+    /// Leaves him in a run of PvP against that player, as a search would.
+    void matchWith(int defenderId);
 
     LocalGameServer& server_;
     int httpPort_;
