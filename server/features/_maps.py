@@ -6,12 +6,19 @@
 The account's "world" says which map is current, and keeps each map that was begun under "maps".
 """
 
+import re
+
 from base import Refusal
 from features import _army, _hero, _leagues, _map_tables
 
 FIRST_MAP = 1
-DEFEATED = 1
+PRESENT, DEFEATED = 0, 1
 NOWHERE = {"vposition": ""}
+
+_NUMBER = r"-?\d{1,9}(\.\d{1,9})?"
+_POINT = re.compile(f"{_NUMBER},{_NUMBER}", re.ASCII)
+_ID = re.compile(r"\d{1,10}", re.ASCII)
+_IDS = re.compile(r"(\d{1,10},)*(\d{1,10})?", re.ASCII)
 
 _member_sources = []
 
@@ -84,12 +91,36 @@ def take_progress(call):
     """From the members of the body that every commit and fight result carries."""
     state = current(call)
     set_action_points(call, call.body.int("action_point", low=0))
-    state["hero_position"] = dict(call.body.object("hero_position", state["hero_position"]))
+    state["hero_position"] = _position(call.body.object("hero_position", state["hero_position"]))
 
     # What is defeated stays so, even if the client has not heard of it yet.
     explore = call.body.object("explore", state["explored"])
-    state["explored"] = {"explored": explore.text("explored", ""), "lighted": explore.text("lighted", ""),
-                         "state": explore.object("state", {}) | state["explored"]["state"]}
+    state["explored"] = {"explored": _ids(explore, "explored"), "lighted": _ids(explore, "lighted"),
+                         "state": _unit_states(explore) | state["explored"]["state"]}
+
+
+def _position(given):
+    """Where the hero stands, as the client writes it: "x,y" in the map's points, or nothing."""
+    text = given.text("vposition")
+    if text and not _POINT.fullmatch(text):
+        raise Refusal('"hero_position" is not a point of the map')
+    return {"vposition": text}
+
+
+def _ids(explore, key):
+    """Object ids as the client lists them: each followed by a comma."""
+    text = explore.text(key, "")
+    if not _IDS.fullmatch(text):
+        raise Refusal(f'"{key}" is not a list of object ids')
+    return text
+
+
+def _unit_states(explore):
+    """By object id, whether the object is still there or has been defeated."""
+    states = explore.object("state", {})
+    if not all(_ID.fullmatch(key) for key in states):
+        raise Refusal('"state" names something other than an object id')
+    return {key: states.int(key, low=PRESENT, high=DEFEATED) for key in states}
 
 
 def defeat(call, object_id):

@@ -1,6 +1,7 @@
 """The maps' missions. The client judges them; the server keeps what it reports."""
 
 from base import Refusal, login_members, operation, seed
+from base.fields import INT32_MAX
 from features import _maps
 from features._rewards import take_mission_rewards
 
@@ -69,7 +70,17 @@ def report(call, op):
         raise Refusal("no such mission has been started")
 
     if not state["rewarded"]:
-        state |= {"completed": op.bool("completed"), "progress": op.get("progress", 0)}
+        state |= {"completed": op.bool("completed"), "progress": _progress(op)}
+
+
+def _progress(op):
+    """A count or a starting time, or the ids of what has been collected so far."""
+    if not isinstance(op.get("progress"), list):
+        return op.int("progress", 0, low=0)
+    ids = op.list("progress")
+    if not all(type(each) is int and 0 <= each <= INT32_MAX for each in ids):
+        raise Refusal('"progress" holds something other than ids')
+    return ids
 
 
 @operation("CommitMapOps", TAKE_REWARDS)

@@ -13,6 +13,8 @@ OPS = "CommitEvaluationOps"
 SLOT_LIMIT = 10
 TRIAL_SLOTS = [-2, -1]
 TRIAL_SECONDS = 24 * 3600
+# A work's time as the client counts it from the tables: the prices of hurrying reach thirty days.
+LONGEST_WORK = 30 * 24 * 3600
 
 DONE = {IDENTIFYING: IDENTIFIED, RECYCLING: RECYCLED, COMPOSING: COMPOSED}
 
@@ -57,7 +59,7 @@ def start(call, op):
     if not is_equipment(piece["item_type"]):
         raise Refusal("the blacksmith works on equipment only")
 
-    piece |= {"work": work, "finish_at": call.now + op.int("remain_time", low=0)}
+    piece |= {"work": work, "finish_at": call.now + op.int("remain_time", low=0, high=LONGEST_WORK)}
     WorkSlots(call).put(guid, piece, op.int(slot))
     if work == IDENTIFYING:
         _daily.count(call, Daily.IDENTIFY)
@@ -99,7 +101,7 @@ def start_forging(call, op):
                     "color": op.int("color", low=0, high=PURPLE),
                     "level": call.account["hero"]["level"]},
         "consume": costs,
-        "finish_at": call.now + op.number("remain_time")}
+        "finish_at": call.now + op.number("remain_time", low=0, high=LONGEST_WORK)}
 
 
 def forging_of(call, op):

@@ -1,0 +1,121 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "game/player/model/data_manager.h"
+#include "support/local_server.h"
+#include "support/player_login.h"
+#include "support/second_player.h"
+
+// What the server keeps of a request is read by its kind and within its range, whoever sends it. A
+// client that writes its own JSON, on a device of its own, sends what the game never would, such as
+// a word for a number, or a whole number of 400 digits, which the game's reader cannot hold: the
+// server refuses it, keeps nothing of the request, and the player's next login still reads.
+
+namespace vh::test {
+namespace {
+
+constexpr const char* kDevice = "tablet";
+
+const std::string kHuge = "1" + std::string(400, '0');
+
+struct Unfit {
+    const char* name;
+    const char* request;
+    std::string members;
+};
+
+void PrintTo(const Unfit& unfit, std::ostream* out) {
+    *out << unfit.name;
+}
+
+std::string missionProgress(const std::string& progress) {
+    return R"({"action_point": 100, "operations": [{"op": 22, "mission_name": "mission_10_0",
+        "completed": false, "progress": )" +
+           progress + "}]}";
+}
+
+std::string heroPosition(const std::string& position) {
+    return R"({"action_point": 100, "hero_position": )" + position + "}";
+}
+
+std::string explored(const std::string& explore) {
+    return R"({"action_point": 100, "explore": )" + explore + "}";
+}
+
+std::string forging(const std::string& seconds) {
+    return R"({"operations": [{"op": 35, "grid": 0, "item_type": 101, "color": 1, "cost_money": 0,
+        "cost_material": 0, "cost_adv_material": 0, "remain_time": )" +
+           seconds + "}]}";
+}
+
+class UnfitValue : public testing::TestWithParam<Unfit> {};
+
+TEST_P(UnfitValue, IsRefusedAndKeptNowhere) {
+    GameDriver game;
+    logIn(game);
+    SecondPlayer handmade(game.server(), kDevice);
+    const Json::Value before = game.server().account(handmade.playerId());
+
+    const Json::Value reply = handmade.trySendText(GetParam().request, GetParam().members);
+    EXPECT_EQ(JsonUtil::getInt(reply, "ack_code"), -1) << JsonUtil::toFastString(reply);
+    EXPECT_EQ(game.server().account(handmade.playerId()), before);
+
+    const Json::Value login = logInAgain(game, kDevice);
+    EXPECT_EQ(JsonUtil::getInt(login, "player_id"), handmade.playerId());
+    EXPECT_EQ(player().getPlayerId(), handmade.playerId());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Requests, UnfitValue,
+    testing::Values(
+        Unfit{"MissionProgressInWords", "CommitMapOps", missionProgress(R"("lots")")},
+        Unfit{"MissionProgressOf400Digits", "CommitMapOps", missionProgress(kHuge)},
+        Unfit{"MissionProgressBelowNothing", "CommitMapOps", missionProgress("-5")},
+        Unfit{"MissionIdsWithAWord", "CommitMapOps", missionProgress(R"([3, "four"])")},
+        Unfit{"PositionInWords", "CommitMapOps", heroPosition(R"({"vposition": "by the ford"})")},
+        Unfit{"PositionOfThreeNumbers", "CommitMapOps",
+              heroPosition(R"({"vposition": "1.5,2,3"})")},
+        Unfit{"PositionOf400Digits", "CommitMapOps",
+              heroPosition(R"({"vposition": )" + kHuge + "}")},
+        Unfit{"PositionWithoutAPoint", "CommitMapOps", heroPosition(R"({"x": 3})")},
+        Unfit{"ObjectStateOf400Digits", "CommitMapOps",
+              explored(R"({"explored": "", "lighted": "", "state": {"701": )" + kHuge + "}}")},
+        Unfit{"ObjectStateOfNoObject", "CommitMapOps",
+              explored(R"({"explored": "", "lighted": "", "state": {"the ford": 1}})")},
+        Unfit{"ExploredInWords", "CommitMapOps",
+              explored(R"({"explored": "the ford,", "lighted": "", "state": {}})")},
+        Unfit{"ForgingFor400DigitsOfSeconds", "CommitEvaluationOps", forging(kHuge)},
+        Unfit{"ForgingForLessThanNoTime", "CommitEvaluationOps", forging("-60")},
+        Unfit{"ForgingForAges", "CommitEvaluationOps", forging("1e300")}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(FitValues, AreKeptAndReadAtTheNextLogin) {
+    GameDriver game;
+    logIn(game);
+    SecondPlayer handmade(game.server(), kDevice);
+
+    for (const auto& [request, members] : {
+             std::pair{"CommitMapOps", missionProgress("[3, 4]")},
+             std::pair{"CommitMapOps", heroPosition(R"({"vposition": "1210.50000,-3.25000"})")},
+             std::pair{"CommitMapOps",
+                       explored(R"({"explored": "701,703,", "lighted": "", "state": {"701": 1}})")},
+             std::pair{"CommitEvaluationOps", forging("600.5")},
+         }) {
+        EXPECT_EQ(JsonUtil::getInt(handmade.trySendText(request, members), "ack_code"), 0)
+            << members;
+    }
+
+    const Json::Value login = logInAgain(game, kDevice);
+    EXPECT_EQ(login["map"]["missions"][0]["progress"], JsonUtil::parse("[3, 4]").value());
+    EXPECT_EQ(login["map"]["hero_position"]["vposition"], "1210.50000,-3.25000");
+    EXPECT_EQ(login["map"]["explored"]["explored"], "701,703,");
+    // The clock has moved on a little since.
+    const double forged =
+        login["items"]["equip_compose"]["0"]["info"]["operate"]["remain_time"].asDouble();
+    EXPECT_GT(forged, 500);
+    EXPECT_LE(forged, 600.5);
+}
+
+}  // namespace
+}  // namespace vh::test
