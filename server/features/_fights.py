@@ -1,5 +1,7 @@
 """What the result of any fight does to the account."""
 
+from base import Refusal
+from base.fields import INT32_MAX, INT32_MIN
 from features import (_achievements, _army, _daily, _goods, _hero, _purse, _spells, double_experience,
                       pets)
 from features._achievements import Achievement
@@ -41,6 +43,62 @@ def take_costs(call):
     _achievements.add(call, Achievement.COINS_STOLEN, stolen)
     _purse.gain(call, coins=stolen)
     _purse.pay(call, coins=min(call.body.int("stolen_money", 0, low=0), call.account["player_info"]["money"]))
+
+
+def replay(call):
+    """The replay that a result carries, kept for those who watch it later, or None. Only the members
+    that a replay has are kept, each of its kind: the side's rows of numbers, the health of its
+    units over time, and the looks and attributes of its heroes."""
+    record = call.body.object("record", {})
+    if not record:
+        return None
+
+    kept = {key: record.int(key) for key in ("sd", "v") if key in record}
+    for key in (key for key in REPLAY_MEMBERS if key in record):
+        value = record[key]
+        if not REPLAY_MEMBERS[key](value):
+            raise Refusal(f'the replay\'s "{key}" is unfit')
+        kept[key] = value
+    return kept
+
+
+def _whole(value):
+    return type(value) is int and INT32_MIN <= value <= INT32_MAX
+
+
+def _real(value):
+    return type(value) is float or _whole(value)
+
+
+def _rows(value):
+    return isinstance(value, list) and all(isinstance(row, list) and all(map(_whole, row)) for row in value)
+
+
+def _by_number(value):
+    return isinstance(value, dict) and all(key.isascii() and key.isdigit() and _real(each)
+                                           for key, each in value.items())
+
+
+def _health(value):
+    return isinstance(value, list) and all(map(_by_number, value))
+
+
+def _replay_hero(value):
+    """Its looks, and its attributes by their numbers or in a list."""
+    if not isinstance(value, dict) or not value.keys() <= {"lookID", "equipAttrs"}:
+        return False
+    looks, attributes = value.get("lookID", []), value.get("equipAttrs", {})
+    return (isinstance(looks, list) and all(map(_whole, looks))
+            and (_by_number(attributes) or isinstance(attributes, list) and all(map(_real, attributes))))
+
+
+def _heroes(value):
+    """One hero, or in later versions the heroes by their places."""
+    return isinstance(value, dict) and (_replay_hero(value) or all(map(_replay_hero, value.values())))
+
+
+REPLAY_MEMBERS = {**dict.fromkeys(("la", "lad", "ra", "rad", "input"), _rows),
+                  **dict.fromkeys(("lads", "rads"), _health), **dict.fromkeys(("lh", "rh"), _heroes)}
 
 
 def count_kills(call):

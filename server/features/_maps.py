@@ -19,6 +19,9 @@ _NUMBER = r"-?\d{1,9}(\.\d{1,9})?"
 _POINT = re.compile(f"{_NUMBER},{_NUMBER}", re.ASCII)
 _ID = re.compile(r"\d{1,10}", re.ASCII)
 _IDS = re.compile(r"(\d{1,10},)*(\d{1,10})?", re.ASCII)
+# The fog as the client writes it: a letter from "a" to "p" for each quarter of a tile, on a map of
+# up to 128 tiles a side.
+_FOG = re.compile(r"[a-p]{0,65536}")
 
 _member_sources = []
 
@@ -121,6 +124,10 @@ def _unit_states(explore):
     if not all(_ID.fullmatch(key) for key in states):
         raise Refusal('"state" names something other than an object id')
     return {key: states.int(key, low=PRESENT, high=DEFEATED) for key in states}
+
+
+def is_fog(text):
+    return isinstance(text, str) and _FOG.fullmatch(text) is not None
 
 
 def defeat(call, object_id):

@@ -47,7 +47,7 @@ def take_attack(call):
 
     # The replay is kept for the league to watch, as a raid's is in its reports. A defender whose
     # account was deleted since the lock has left the map, and his name with it.
-    record = call.body.object("record", {})
+    record = _fights.replay(call)
     defender_name = _people.describe(call, defender)["name"] if _people.is_known(call, defender) else ""
     war["fights"].append({
         "record_id": 9100 + len(war["fights"]), "is_win": int(won), "is_attack": 1,

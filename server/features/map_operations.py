@@ -115,7 +115,7 @@ def shoot(call, op):
     _take_experience(call, op)
 
     health = op.int("left_hp")
-    for target in [op.int("obj_id")] if "obj_id" in op else op.list("obj_ids", []):
+    for target in [op.int("obj_id")] if "obj_id" in op else _object_ids(op):
         _maps.find_object(call, target)
         _maps.current(call)["injured_npc"][str(target)] = max(health, 0)
         if health < 1:
@@ -147,7 +147,10 @@ def end_walk(call, op):
 
 @operation(COMMIT, FOG)
 def share_fog(call, op):
-    _maps.current(call)["fog"] = op.text("fog")
+    fog = op.text("fog")
+    if not _maps.is_fog(fog):
+        raise Refusal('"fog" is not the fog of a map')
+    _maps.current(call)["fog"] = fog
 
 
 def _only_item_op(op):
@@ -183,5 +186,15 @@ def _take_experience(call, op):
 
 
 def _give_soldiers(call, soldiers):
+    classes = {str(row["armsID"]) for row in _purse.camp_table(call)["arms_create_conf"]}
     for class_id in soldiers:
+        if class_id not in classes:
+            raise Refusal(f"there is no class {class_id}")
         _army.add(call, class_id, soldiers.int(class_id, low=0), _army.GIFT)
+
+
+def _object_ids(op):
+    ids = op.list("obj_ids", [])
+    if not all(type(each) is int for each in ids):
+        raise Refusal('"obj_ids" holds something other than ids')
+    return ids

@@ -4,6 +4,11 @@ from base import Refusal, after_operation, login_members, request, seed
 from features import _army, _chat, _hero, _purse
 
 MAX_NAME_LENGTH = 12
+# Whether the country is shown, and the device's country code: "1_de".
+MAX_COUNTRY_LENGTH = 16
+# The kinds of account that the game binds: the device's, the game centre's, and those of its logins.
+SOCIAL_TYPES = (0, 1, 2, 5, 13)
+MAX_SOCIAL_ID_LENGTH = 128
 NAME_TAKEN = 12
 ACCOUNT_BOUND = 25
 ZEUS_FOR_AN_AD = 5
@@ -92,25 +97,50 @@ def create_hero(call):
 
 @request("SaveData")
 def save_data(call):
-    call.account["save"] = dict(call.body.object("data"))
+    save = dict(call.body.object("data"))
+    if not _readable(save):
+        raise Refusal("the document holds a number that the client cannot hold")
+    call.account["save"] = save
+
+
+def _readable(document):
+    """The client's document returns in every login reply: a whole number beyond 64 bits would
+    come back to it as nothing."""
+    waiting = [document]
+    while waiting:
+        value = waiting.pop()
+        if isinstance(value, dict):
+            waiting.extend(value.values())
+        elif isinstance(value, list):
+            waiting.extend(value)
+        elif type(value) is int and not -2**63 <= value < 2**64:
+            return False
+    return True
 
 
 @request("UpdateCountry")
 def update_country(call):
-    country = call.account["player_info"]["country"] = call.body.text("country")
+    country = call.body.text("country")
+    if len(country) > MAX_COUNTRY_LENGTH:
+        raise Refusal("that is no country")
+    call.account["player_info"]["country"] = country
     _chat.show_country(call, call.player_id, country)
 
 
 @request("RefreshAdsbox")
 def refresh_ads_boxes(call):
     call.account["player_info"]["adsbox"] = {"used_adsbox_ids": [],
-                                             "created_at": call.body.int("refresh_time")}
+                                             "created_at": call.body.int("refresh_time", low=0)}
 
 
 @request("AccountBind", ack=ACCOUNT_BOUND)
 def bind_account(call):
     bound = {each["type"]: each["id"] for each in call.account["binding_list"]}
-    bound |= {each.int("type"): each.text("id") for each in call.body.objects("social_id")}
+    for each in call.body.objects("social_id"):
+        kind, name = each.int("type"), each.text("id")
+        if kind not in SOCIAL_TYPES or len(name) > MAX_SOCIAL_ID_LENGTH:
+            raise Refusal("that is no account to bind")
+        bound[kind] = name
     call.account["binding_list"] = [{"type": kind, "id": name} for kind, name in bound.items()]
 
 

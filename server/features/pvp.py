@@ -148,7 +148,7 @@ def _with_reports(call, reply, *, won):
     coins stolen and the medals of a lost round, and takes those medals when the raid fails."""
     pvp = call.account["pvp"]
     defender_id = pvp["enemy_id"]
-    record = call.body.object("record", {})
+    record = _fights.replay(call)
     battle = {"record_id": _mail.next_record_id(call), "star": reply["star"],
               **({"record": record} if record else {})}
 

@@ -1,8 +1,10 @@
 """Logging in and out. What the login reply says about the account comes from the features."""
 
-from base import login_members, request
+from base import Refusal, login_members, request
 
 _login_preparers = []
+
+MAX_DEVICE_LENGTH = 128
 
 
 def before_login(function):
@@ -19,7 +21,10 @@ def check_for_update(call):
 @request("AccountLogin", anonymous=True)
 def log_in(call):
     # A device has one account of each profile, so trying the veteran costs nobody their own game.
-    call.enter_account(f"{call.game.profile}:{call.body.text('device_id')}")
+    device = call.body.text("device_id")
+    if len(device) > MAX_DEVICE_LENGTH:
+        raise Refusal("that is no device")
+    call.enter_account(f"{call.game.profile}:{device}")
     for prepare in _login_preparers:
         prepare(call)
 

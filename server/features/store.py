@@ -66,6 +66,7 @@ def create_order(call):
         raise Refusal("there is no such product", REFUSED)
 
     order_id = uuid.uuid4().hex
+    pack = pack if product in GIFT_PRODUCTS else ""
     call.account["orders"][order_id] = {"product": product, "pack": pack, "paid_at": None, "delivery": None}
     return {"order_id": order_id}
 

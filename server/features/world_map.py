@@ -62,10 +62,11 @@ def change_map(call):
 
     # The client's document holds the fog of one map only.
     save = call.account["save"]
-    _maps.current(call)["fog"] = save.get("FOG_FLAG", "")
+    fog = save.get("FOG_FLAG")
+    _maps.current(call)["fog"] = fog if _maps.is_fog(fog) else ""
 
     # Of the campaign's maps, only the one that was played last is kept.
-    is_old = (str(map_id) in world["maps"] and not call.body.get("reset_map")
+    is_old = (str(map_id) in world["maps"] and not _flag(call.body, "reset_map")
               and map_id in (world["common_map_id"], *SPECIAL_MAPS))
     if not is_old:
         _maps.begin(call, map_id)
@@ -82,6 +83,14 @@ def change_map(call):
     save["FOG_FLAG"] = state["fog"]
     return {**_maps.describe(call), "fog": state["fog"], "is_old_map": is_old,
             **_maps.members_of_features(call, map_id)}
+
+
+def _flag(fields, key):
+    """A flag that the client sends as a boolean or as 0 or 1."""
+    value = fields.get(key, False)
+    if value not in (False, True):
+        raise Refusal(f'"{key}" is not a flag')
+    return bool(value)
 
 
 @request("BuyActionPoint")

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "core/net/request.h"
+#include "game/fight/raid.h"
 #include "game/player/model/data_manager.h"
 #include "support/local_server.h"
 #include "support/player_login.h"
@@ -49,6 +51,12 @@ std::string forging(const std::string& seconds) {
            seconds + "}]}";
 }
 
+std::string mapCleared(const std::string& soldiers) {
+    return R"({"action_point": 100, "operations": [{"op": 18, "player_level": 15,
+        "player_exp": 600, "bonus_soldier": )" +
+           soldiers + "}]}";
+}
+
 class UnfitValue : public testing::TestWithParam<Unfit> {};
 
 TEST_P(UnfitValue, IsRefusedAndKeptNowhere) {
@@ -87,7 +95,12 @@ INSTANTIATE_TEST_SUITE_P(
               explored(R"({"explored": "the ford,", "lighted": "", "state": {}})")},
         Unfit{"ForgingFor400DigitsOfSeconds", "CommitEvaluationOps", forging(kHuge)},
         Unfit{"ForgingForLessThanNoTime", "CommitEvaluationOps", forging("-60")},
-        Unfit{"ForgingForAges", "CommitEvaluationOps", forging("1e300")}),
+        Unfit{"ForgingForAges", "CommitEvaluationOps", forging("1e300")},
+        Unfit{"SoldiersOfNoClass", "CommitMapOps", mapCleared(R"({"lots": 5})")},
+        Unfit{"SavedDocumentOf400Digits", "SaveData",
+              R"({"data": {"guideVersion": )" + kHuge + "}}"},
+        Unfit{"CountryOfAPage", "UpdateCountry",
+              R"({"country": "1_)" + std::string(300, 'x') + "\"}"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(FitValues, AreKeptAndReadAtTheNextLogin) {
@@ -115,6 +128,31 @@ TEST(FitValues, AreKeptAndReadAtTheNextLogin) {
         login["items"]["equip_compose"]["0"]["info"]["operate"]["remain_time"].asDouble();
     EXPECT_GT(forged, 500);
     EXPECT_LE(forged, 600.5);
+}
+
+TEST(UnfitReplay, IsRefusedAndTheDefendersLoginReads) {
+    GameDriver game;
+    logIn(game);
+    const int defender = player().getPlayerId();
+    SecondPlayer raider(game.server(), kDevice);
+
+    for (const std::string& record : {R"({"sd": 7, "la": [[20, 0, 0, )" + kHuge + "]]}",
+                                      std::string(R"({"sd": 7, "lh": {"lookID": "plate"}})")}) {
+        const Json::Value reply =
+            raider.tryRaidText(defender, R"({"result": 0, "star": 3, "record": )" + record + "}");
+        EXPECT_EQ(JsonUtil::getInt(reply, "ack_code"), -1) << record;
+    }
+    EXPECT_EQ(JsonUtil::count(game.server().account(defender), "mail", "new_defences"), 0);
+
+    // The game's own replay is kept as it was written, and reaches the defender.
+    const Json::Value replay = replayOf(5, 3);
+    raider.raid(defender, JsonUtil::object({{"result", 0}, {"star", 2}, {"record", replay}}));
+    Request("GetNewMail").send();
+    settleRequests(game);
+    EXPECT_EQ(game.network().last("GetNewMail").reply["mails"][0]["record"],
+              JsonUtil::parse(JsonUtil::toFastString(replay)).value());
+
+    EXPECT_EQ(JsonUtil::getInt(logInAgain(game), "player_id"), defender);
 }
 
 }  // namespace
