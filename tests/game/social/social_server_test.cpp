@@ -52,7 +52,7 @@ TEST_F(SocialServer, AWorldLineStartsAWaitThatZeusEndsOnlyWhileItRuns) {
 }
 
 TEST_F(SocialServer, AReplayIsGivenWhileItsReportKeepsItsBattle) {
-    const Json::Value battle = json(R"({"seed": 7, "la": [[10, 0, 0, 1]], "ra": [[20, 0, 0, 1]]})");
+    const Json::Value battle = json(R"({"sd": 7, "la": [[10, 0, 0, 1]], "ra": [[20, 0, 0, 1]]})");
     b.raid(c.playerId(), JsonUtil::object({{"result", 0}, {"star", 2}, {"record", battle}}));
     const int kept = lastDefence(c)["record_id"].asInt();
     b.raid(c.playerId(), JsonUtil::object({{"result", 0}, {"star", 1}}));
