@@ -1,4 +1,5 @@
 #include "game/hud/resources_bar.h"
+#include "game/hud/resources_ui.h"
 #include "game/items/kinds/usable_items.h"
 #include "game/map/board/map_loader.h"
 #include "game/map/cards/card_dialog.h"
@@ -9,6 +10,7 @@
 #include "game/map/model/map_helper.h"
 #include "game/map/model/map_units_data.h"
 #include "game/map/pickups/map_luck_box.h"
+#include "game/map_ui/menu/map_menu.h"
 #include "game/map_ui/missions/map_task_result.h"
 #include "game/map_ui/objects/pickup_dialog.h"
 #include "game/shop/model/shop_hooks.h"
@@ -76,6 +78,17 @@ TEST(MapPickUps, WhatIsWalkedOverIsGainedOnceAndKeptByTheServer) {
 
     showMap(game);
     EXPECT_THROW(entity(Kind::pickup_gold), std::runtime_error);
+}
+
+TEST(MapPickUps, TheCoinBarStaysOverTheMapOnlyUntilTheCoinsHaveLanded) {
+    GameDriver game;
+    visitMap(game, 3, {.patch = kPoor});
+    collect(game, Kind::pickup_gold);
+    game.wait(3);
+
+    MapMenu::_currentMapMenu->fadeOut();
+    game.wait(1);
+    EXPECT_EQ(ResourcesUI::instance()->getScale(), 0) << "the bar makes way with the menu";
 }
 
 TEST(MapPickUps, TheRelicFinishesItsMapOnceItsDialogHasClosed) {

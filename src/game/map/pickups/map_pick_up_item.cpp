@@ -29,6 +29,7 @@
 #include "game/map/model/map_units_data.h"
 #include "game/map/scene/map_layer.h"
 #include "game/map_ui/menu/map_menu.h"
+#include "game/map_ui/menu/pve_map_menu.h"
 #include "game/map_ui/objects/pickup_dialog.h"
 #include "ui/effects/stuff_fly_effect.h"
 #include "util/hstring.h"
@@ -263,6 +264,11 @@ void MapPickUpItem::flyToResourceBar(bool zeus) const {
 
     flight->setEventCallBack(StuffFlyEffect::FlyEvent::FirstArrived,
                              {bar, &ResourcesUI::startStuffFlyAnima});
+    // The bar stays over the map until the reward has landed, and no longer.
+    if (auto* menu = dynamic_cast<PvEMapMenu*>(MapMenu::_currentMapMenu.get())) {
+        flight->setEventCallBack(StuffFlyEffect::FlyEvent::LastArrived,
+                                 {menu, &PvEMapMenu::endStuffFlyAnima});
+    }
 }
 
 }  // namespace vh
