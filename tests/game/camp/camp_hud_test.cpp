@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <functional>
+#include <stdexcept>
 
 #include "core/event_util.h"
 #include "core/my_protocal.h"
@@ -127,6 +128,24 @@ SCREEN_TEST(CampHud, TheMenuUnfoldsInPlaceOfTheShortcutsAndOpensTheSettings) {
     game.wait(0.5f);
     EXPECT_FALSE(hud.getBackPackBtn()->isVisible());
     EXPECT_EQ(shortcut->getScaleX(), 1);
+}
+
+/// The first visitor, with the others out of sight.
+NeighborUnit& theOnlyVisitor() {
+    const auto& walkers = campLayer().getCampNeighbor()->getWalkers();
+    if (walkers.empty()) throw std::runtime_error("no visitor walks in the camp");
+    for (const auto& walker : walkers) walker->getUnit()->setVisible(false);
+    auto& visitor = static_cast<NeighborUnit&>(*walkers.front()->getUnit());
+    visitor.setVisible(true);
+    return visitor;
+}
+
+/// Moves the visitor so that his plate, unlifted, would stand in the middle of `box`.
+void putPlateOn(NeighborUnit& visitor, const engine::Rect& box) {
+    visitor.setPlateLift(0);
+    const engine::Vec2 from = campGround().convertToNodeSpace(visitor.getPlateBox().center());
+    const engine::Vec2 to = campGround().convertToNodeSpace(box.center());
+    visitor.setPostion(visitor.getPosition() + (to - from));
 }
 
 class CampHudTest : public ::testing::Test {
@@ -374,11 +393,7 @@ TEST_F(CampHudTest, AVisitorsNameKeepsClearOfTheSignsAndTheCoinsHeldUp) {
     openCamp(game, CampPage::kArmy);
     CampUnit& hero = *campLayer().getCampArmy()->getHeroUnit();
     hero.setPickMoney(50);
-    const auto& walkers = campLayer().getCampNeighbor()->getWalkers();
-    ASSERT_FALSE(walkers.empty());
-    for (const auto& walker : walkers) walker->getUnit()->setVisible(false);
-    auto& visitor = static_cast<NeighborUnit&>(*walkers.front()->getUnit());
-    visitor.setVisible(true);
+    NeighborUnit& visitor = theOnlyVisitor();
     visitor.setPostion(hero.getPosition() + engine::Vec2(20, 0));
     game.runFrames(1);
     game.screenshot("camp/visitor_beside_coins");
@@ -410,15 +425,8 @@ TEST_F(CampHudTest, AVisitorsNameKeepsClearOfThePageShortcuts) {
     ASSERT_FALSE(shortcuts.empty());
 
     // A visitor walks by under the shortcut, his plate where its picture is.
-    const auto& walkers = campLayer().getCampNeighbor()->getWalkers();
-    ASSERT_FALSE(walkers.empty());
-    for (const auto& walker : walkers) walker->getUnit()->setVisible(false);
-    auto& visitor = static_cast<NeighborUnit&>(*walkers.front()->getUnit());
-    visitor.setVisible(true);
-    visitor.setPlateLift(0);
-    const engine::Vec2 from = campGround().convertToNodeSpace(visitor.getPlateBox().center());
-    const engine::Vec2 to = campGround().convertToNodeSpace(shortcuts.front().center());
-    visitor.setPostion(visitor.getPosition() + (to - from));
+    NeighborUnit& visitor = theOnlyVisitor();
+    putPlateOn(visitor, shortcuts.front());
     game.runFrames(1);
     game.screenshot("camp/visitor_under_a_shortcut");
 
@@ -437,16 +445,8 @@ SCREEN_TEST(CampHud, AVisitorsNameKeepsClearOfTheUnfoldedMenu) {
     game.wait(0.5f);
 
     // A visitor walks by under the chat button, in the column of the menu at the left.
-    const auto& walkers = campLayer().getCampNeighbor()->getWalkers();
-    ASSERT_FALSE(walkers.empty());
-    for (const auto& walker : walkers) walker->getUnit()->setVisible(false);
-    auto& visitor = static_cast<NeighborUnit&>(*walkers.front()->getUnit());
-    visitor.setVisible(true);
-    visitor.setPlateLift(0);
-    const engine::Rect chat = menu.getButton(FoldingMenu::kChat)->getWorldBoundingBox();
-    const engine::Vec2 from = campGround().convertToNodeSpace(visitor.getPlateBox().center());
-    const engine::Vec2 to = campGround().convertToNodeSpace(chat.center());
-    visitor.setPostion(visitor.getPosition() + (to - from));
+    NeighborUnit& visitor = theOnlyVisitor();
+    putPlateOn(visitor, menu.getButton(FoldingMenu::kChat)->getWorldBoundingBox());
     game.runFrames(1);
     game.screenshot("camp/visitor_under_the_menu");
 
