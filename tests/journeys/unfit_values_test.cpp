@@ -100,7 +100,12 @@ INSTANTIATE_TEST_SUITE_P(
         Unfit{"SavedDocumentOf400Digits", "SaveData",
               R"({"data": {"guideVersion": )" + kHuge + "}}"},
         Unfit{"CountryOfAPage", "UpdateCountry",
-              R"({"country": "1_)" + std::string(300, 'x') + "\"}"}),
+              R"({"country": "1_)" + std::string(300, 'x') + "\"}"},
+        Unfit{"AdsRefreshedBeforeTime", "RefreshAdsbox", R"({"refresh_time": -1})"},
+        Unfit{"BoundToNoKindOfAccount", "AccountBind",
+              R"({"social_id": [{"type": 99, "id": "someone"}]})"},
+        Unfit{"BoundToAPageOfName", "AccountBind",
+              R"({"social_id": [{"type": 1, "id": ")" + std::string(300, 'x') + "\"}]}"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(FitValues, AreKeptAndReadAtTheNextLogin) {
