@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <functional>
 #include <thread>
 
 #include "support/local_server.h"
@@ -13,6 +15,15 @@ namespace vh::test {
 namespace {
 
 constexpr int kWorldChannel = 1, kWorldType = 1;
+constexpr int kLeagueShare = 1, kWorldShare = 2;
+constexpr int kFound = 0, kNotKept = 1;
+constexpr int kFriendNotice = 64;
+
+/// The entries of one folder of an account that came from that player.
+int countFrom(const Json::Value& entries, const char* member, int playerId) {
+    return static_cast<int>(std::ranges::count_if(
+        entries, [&](const Json::Value& each) { return each[member] == playerId; }));
+}
 
 class SocialServer : public testing::Test {
 protected:
@@ -27,6 +38,21 @@ protected:
     Json::Value lastDefence(const SecondPlayer& defender) {
         const Json::Value waiting = server.account(defender.playerId())["mail"]["new_defences"];
         return waiting[waiting.size() - 1];
+    }
+
+    /// Whether the world takes the player's line.
+    static bool sayToTheWorld(SecondPlayer& who, const std::string& text) {
+        const Json::Value sent =
+            who.request("chat.chatHandler.send", JsonUtil::object({{"channelType", kWorldType},
+                                                                   {"channelId", kWorldChannel},
+                                                                   {"msgType", 0},
+                                                                   {"content", text}}));
+        return sent["seq"].isInt();
+    }
+
+    static int share(SecondPlayer& who, int record, int shareType) {
+        return code(who, "SharePVPRecord",
+                    JsonUtil::object({{"record_id", record}, {"share_type", shareType}}));
     }
 
     LocalGameServer server{{.account = "veteran"}};
@@ -70,6 +96,123 @@ TEST_F(SocialServer, AReplayIsGivenWhileItsReportKeepsItsBattle) {
     EXPECT_EQ(replay(c.playerId(), lost)["code"], 1) << "a report without its battle";
     EXPECT_EQ(replay(c.playerId(), kept + 100)["code"], 1) << "no such report";
     EXPECT_EQ(b.send("LBRecord", json(R"({"record_id": 4711})"))["data"]["code"], 1);
+}
+
+TEST_F(SocialServer, ARaidTakesFromTheDefenderNoMoreThanHisCampHolds) {
+    const struct {
+        int steal, coins, medals;
+        int lostCoins, lostMedals;
+    } cases[] = {
+        {120, 5000, 300, 120, 3},
+        {2147483647, 5000, 300, 5000, 3},
+        {40, 0, 1, 0, 1},
+    };
+    for (const auto& each : cases) {
+        Json::Value held;
+        held["player_info"] = JsonUtil::object({{"money", each.coins}, {"medal", each.medals}});
+        server.patchAccount(c.playerId(), held);
+        b.raid(c.playerId(),
+               JsonUtil::object({{"result", 0}, {"star", 3}, {"steal_money", each.steal}}));
+        const Json::Value report = lastDefence(c);
+        EXPECT_EQ(report["money"], -each.lostCoins) << each.steal << " of " << each.coins;
+        EXPECT_EQ(report["medal"], -each.lostMedals) << each.medals << " medals";
+    }
+}
+
+TEST_F(SocialServer, AnotherPlayerLeavesOneApplicationAndAFewLinesAndNothingOfNoShare) {
+    c.connect();
+    for (int again = 0; again < 5; ++again) {
+        b.send("ApplyFriend", JsonUtil::object({{"obj_id", c.playerId()}, {"msg", "Allies?"}}));
+    }
+    const Json::Value kept = server.account(c.playerId());
+    EXPECT_EQ(countFrom(kept["mail"]["friend"], "obj_id", b.playerId()), 1) << "one application";
+    EXPECT_EQ(std::ranges::count_if(
+                  kept["notices"]["unread"],
+                  [](const Json::Value& each) { return each["content"]["type"] == kFriendNotice; }),
+              1)
+        << "and one notice of it";
+
+    const Json::Value word = JsonUtil::object({{"obj_id", c.playerId()}, {"message", "gg"}});
+    EXPECT_LT(code(b, "LeaveMsg", word), 0) << "no report names c for b";
+    b.raid(c.playerId(), JsonUtil::object({{"result", 0}, {"star", 1}}));
+    for (int line = 0; line < 30; ++line) EXPECT_EQ(code(b, "LeaveMsg", word), 0);
+    EXPECT_EQ(countFrom(server.account(c.playerId())["mail"]["friend"], "obj_id", b.playerId()), 10)
+        << "a few of the latest";
+
+    // A healer is claimed only from the world's line that shares it.
+    const Json::Value claim = JsonUtil::object({{"shared_id", c.playerId()}, {"msg_seq", 4711}});
+    EXPECT_EQ(b.send("GetSharedHealer", claim)["code"], 1);
+    EXPECT_TRUE(server.world("shared_healers").empty());
+    Json::Value chat;
+    Json::Value line = json(R"({"channelType": 1, "msgType": 135, "seq": 4711, "dt": 0,
+        "content": "", "params": {"healer_point": 1}})");
+    line["from"] = c.playerId();
+    chat["world"].append(line);
+    server.world("chat", chat);
+    EXPECT_EQ(b.send("GetSharedHealer", claim)["code"], 0);
+}
+
+TEST_F(SocialServer, WhatOthersWriteIntoAnAccountIsKeptToTheLatestFew) {
+    const int id = c.playerId();
+    const auto entries = [](int count, const char* entry) {
+        Json::Value list(Json::arrayValue);
+        for (int serial = 1; serial <= count; ++serial) {
+            Json::Value each = json(entry);
+            each["serial"] = each["seq"] = each["record_id"] = serial;
+            each["patched"] = true;
+            list.append(each);
+        }
+        return list;
+    };
+    const Json::Value friends = json(R"({"friends": []})");
+    Json::Value friendOfC = friends;
+    friendOfC["friends"].append(id);
+    server.patchAccount(b.playerId(), friendOfC);
+    Json::Value friendOfB = friends;
+    friendOfB["friends"].append(b.playerId());
+    server.patchAccount(id, friendOfB);
+
+    const struct {
+        const char* part;
+        const char* folder;
+        const char* entry;
+        std::function<void()> write;
+        unsigned kept;
+    } cases[] = {
+        {"mail", "friend", R"({"sent_at": 0, "type": 1, "obj_id": 1, "info": {"msg": "Hi"}})",
+         [&] {
+             b.send("LeaveFriendMessage",
+                    JsonUtil::object({{"obj_id", id}, {"msg", "Hi"}, {"session", 0}}));
+         },
+         50},
+        {"mail", "new_defences", R"({"sent_at": 0, "enemy_id": 1, "star": 1, "money": 0})",
+         [&] {
+             b.raid(id, JsonUtil::object({{"result", 0}, {"star", 1}}));
+         },
+         20},
+        {"notices", "unread", R"({"dt": 0, "content": {"type": 64, "params": {}}})",
+         [&] {
+             b.send("LeaveFriendMessage",
+                    JsonUtil::object({{"obj_id", id}, {"msg", "Hi"}, {"session", 0}}));
+         },
+         50},
+        {"mail", "gifts", R"({"sent_at": 0, "obj_id": 1, "info": {"type": 0, "accepted": 0}})",
+         [&] {
+             b.send("PresentFriendGift", JsonUtil::object({{"obj_id", id}, {"type", 0}}));
+         },
+         1},
+    };
+    for (const auto& each : cases) {
+        Json::Value stored;
+        stored[each.part][each.folder] = entries(60, each.entry);
+        if (std::string_view(each.part) == "notices") stored["notices"]["last_seq"] = 60;
+        server.patchAccount(id, stored);
+        each.write();
+        const Json::Value folder = server.account(id)[each.part][each.folder];
+        EXPECT_EQ(folder.size(), each.kept) << each.folder;
+        EXPECT_FALSE(folder[folder.size() - 1].isMember("patched"))
+            << each.folder << ": the latest";
+    }
 }
 
 TEST_F(SocialServer, ALostDefenceIsAvengedOnceAndAWonOneNever) {
@@ -124,8 +267,6 @@ TEST_F(SocialServer, TheRankingsAndTheSignatureAnswerWithTheirCodes) {
     EXPECT_EQ(code(b, "LeagueRankingLastWeek", {}), 74);
     EXPECT_EQ(code(b, "UpdateSignature", json(R"({"signature": "Feared by ogres"})")), 0);
     EXPECT_EQ(server.account(b.playerId())["player_info"]["signature"], "Feared by ogres");
-    EXPECT_EQ(code(b, "LeaveMsg", JsonUtil::object({{"obj_id", c.playerId()}, {"message", "gg"}})),
-              0);
 }
 
 TEST_F(SocialServer, MalformedRequestsAreRefusedWithANegativeCode) {
