@@ -77,25 +77,71 @@ TEST_F(SocialServer, AWorldLineStartsAWaitThatZeusEndsOnlyWhileItRuns) {
     EXPECT_EQ(SecondPlayer(server, "b-device").login()["world_chat_cd"], 0);
 }
 
-TEST_F(SocialServer, AReplayIsGivenWhileItsReportKeepsItsBattle) {
+TEST_F(SocialServer, AWorldLineAndASharedReplayWaitAsTheGameDoesBeforeTheNext) {
+    b.connect();
+    b.raid(c.playerId(), JsonUtil::object({{"result", 0}, {"star", 2}}));
+    const int record = lastDefence(c)["record_id"].asInt();
+    const struct {
+        const char* what;
+        std::function<bool()> send;
+        int wait;
+    } cases[] = {
+        {"a world line", [&] { return sayToTheWorld(b, "Anyone?"); }, 10},
+        {"a shared replay", [&] { return share(b, record, kLeagueShare) == 0; }, 20},
+    };
+    for (const auto& each : cases) {
+        const int lines = static_cast<int>(server.world("chat")["world"].size());
+        ASSERT_TRUE(each.send()) << each.what;
+        for (int burst = 0; burst < 5; ++burst) EXPECT_FALSE(each.send()) << each.what;
+        server.advanceClock(each.wait - 2);
+        EXPECT_FALSE(each.send()) << each.what << " two seconds early";
+        server.advanceClock(2);
+        EXPECT_TRUE(each.send()) << each.what << " once the wait is over";
+        if (std::string_view(each.what) == "a world line") {
+            EXPECT_EQ(server.world("chat")["world"].size(), lines + 2u) << "the others' lines stay";
+        }
+    }
+}
+
+TEST_F(SocialServer, AReplayIsGivenToItsOwnerAndToWhoeverReadsALineThatSharesIt) {
     const Json::Value battle = json(R"({"sd": 7, "la": [[10, 0, 0, 1]], "ra": [[20, 0, 0, 1]]})");
     b.raid(c.playerId(), JsonUtil::object({{"result", 0}, {"star", 2}, {"record", battle}}));
     const int kept = lastDefence(c)["record_id"].asInt();
     b.raid(c.playerId(), JsonUtil::object({{"result", 0}, {"star", 1}}));
     const int lost = lastDefence(c)["record_id"].asInt();
+    SecondPlayer outsider(server, "outsider-device");
+    outsider.send("LeaveLeague");
 
-    const auto replay = [&](int sender, int record) {
-        return b.send("GetPVPRecordInfo",
-                      JsonUtil::object({{"sender_id", sender}, {"record_id", record}}))["data"];
+    const auto replay = [&](SecondPlayer& reader, const SecondPlayer& sender, int record) {
+        return reader.send("GetPVPRecordInfo", JsonUtil::object({{"sender_id", sender.playerId()},
+                                                                 {"record_id", record}}))["data"];
     };
-    const Json::Value found = replay(c.playerId(), kept);
-    EXPECT_EQ(found["code"], 0);
+    const Json::Value found = replay(c, c, kept);
+    EXPECT_EQ(found["code"], kFound);
     EXPECT_EQ(found["record_type"], 2) << "a defence";
     EXPECT_EQ(found["record_data"]["record"], battle);
-    EXPECT_EQ(replay(b.playerId(), kept)["record_type"], 1) << "the raider's attack";
-    EXPECT_EQ(replay(c.playerId(), lost)["code"], 1) << "a report without its battle";
-    EXPECT_EQ(replay(c.playerId(), kept + 100)["code"], 1) << "no such report";
-    EXPECT_EQ(b.send("LBRecord", json(R"({"record_id": 4711})"))["data"]["code"], 1);
+    EXPECT_EQ(replay(b, b, kept)["record_type"], 1) << "the raider's attack";
+    EXPECT_EQ(replay(c, c, lost)["code"], kNotKept) << "a report without its battle";
+    EXPECT_EQ(replay(c, c, kept + 100)["code"], kNotKept) << "no such report";
+    EXPECT_EQ(b.send("LBRecord", json(R"({"record_id": 4711})"))["data"]["code"], kNotKept);
+
+    // Another's report, by its id, as it is shared.
+    const struct {
+        SecondPlayer& reader;
+        int expected;
+        const char* what;
+    } readers[] = {{b, kFound, "b, of c's league"}, {outsider, kNotKept, "an outsider"}};
+    for (const auto& each : readers) {
+        EXPECT_EQ(replay(each.reader, c, kept)["code"], kNotKept) << each.what << ", unshared";
+    }
+    ASSERT_EQ(share(c, kept, kLeagueShare), 0);
+    for (const auto& each : readers) {
+        EXPECT_EQ(replay(each.reader, c, kept)["code"], each.expected) << each.what;
+    }
+    server.advanceClock(20);
+    ASSERT_EQ(share(c, kept, kWorldShare), 0);
+    EXPECT_EQ(replay(outsider, c, kept)["code"], kFound) << "shared with the world";
+    EXPECT_EQ(replay(outsider, b, kept)["code"], kNotKept) << "the raider's own is not shared";
 }
 
 TEST_F(SocialServer, ARaidTakesFromTheDefenderNoMoreThanHisCampHolds) {
