@@ -1,8 +1,10 @@
 """What the chat carries besides lines: the paid end of the world chat's wait, replays that
 players share and like, and help with a member's work at the smithy."""
 
+import math
+
 from base import Refusal, request
-from features import _chat, _leagues, _mail, _people, _purse
+from features import _chat, _hero, _leagues, _mail, _people, _purse
 
 WAIT_BOUGHT = 80
 SHARED_REPORT, SPEED_UP = 133, 4
@@ -14,6 +16,7 @@ ATTACK_RECORD, DEFENCE_RECORD = 1, 2
 # A player shares a replay once in so many seconds, as his game lets him. The client counts its
 # waits down by itself, so one that ends a second early is let through.
 SHARE_WAIT, CLOCK_SLACK = 20, 1
+LAST_LEVEL_OF_FREE_WAITS = 5
 
 
 def start_world_wait(call):
@@ -27,11 +30,28 @@ def start_world_wait(call):
 
 @request("WorldChat", ack=WAIT_BOUGHT)
 def end_world_wait(call):
-    if call.account.get("world_chat_ready_at", 0) <= call.now:
+    left = call.account.get("world_chat_ready_at", 0) - call.now
+    if left <= 0:
         raise Refusal("the world chat is open already")
-    _purse.pay(call, zeus=call.body.int("cost_zeus", low=0))
+    cost = call.body.int("cost_zeus", low=0)
+    if cost < _price_of_wait(call, left - CLOCK_SLACK):
+        raise Refusal("the rest of the wait costs more")
+    _purse.pay(call, zeus=cost)
     call.account["world_chat_ready_at"] = call.now
     return _purse.balances(call)
+
+
+def _price_of_wait(call, seconds):
+    """In zeus, as the game prices the blacksmith's time: by the bands of the camp's table, at least
+    one, and nothing for a young hero."""
+    if seconds <= 0 or _hero.level(call) <= LAST_LEVEL_OF_FREE_WAITS:
+        return 0
+    price = 0
+    for band in reversed(_purse.camp_table(call)["equip"]["time_cost"]):
+        if seconds >= band["time_down"] and band["times"]:
+            price += (seconds - band["time_down"]) / band["times"]
+            seconds = band["time_down"]
+    return max(math.ceil(price), 1)
 
 
 def _find_report(call, owner_id, record_id):

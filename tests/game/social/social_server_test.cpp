@@ -69,6 +69,7 @@ TEST_F(SocialServer, AWorldLineStartsAWaitThatZeusEndsOnlyWhileItRuns) {
                                                          {"msgType", 0},
                                                          {"content", "Anyone?"}}));
 
+    EXPECT_LT(code(b, "WorldChat", json(R"({"cost_zeus": 0})")), 0) << "a veteran pays for it";
     const int zeus = b.login()["player_info"]["zeus"].asInt();
     const Json::Value bought = b.send("WorldChat", json(R"({"cost_zeus": 1})"));
     EXPECT_EQ(bought["ack_code"], 80);
@@ -78,6 +79,7 @@ TEST_F(SocialServer, AWorldLineStartsAWaitThatZeusEndsOnlyWhileItRuns) {
 }
 
 TEST_F(SocialServer, AWorldLineAndASharedReplayWaitAsTheGameDoesBeforeTheNext) {
+    server.setClock(b.send("GetUnixTimestamp")["timestamp"].asInt());
     b.connect();
     b.raid(c.playerId(), JsonUtil::object({{"result", 0}, {"star", 2}}));
     const int record = lastDefence(c)["record_id"].asInt();
