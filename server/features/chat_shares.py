@@ -34,16 +34,16 @@ def end_world_wait(call):
     if left <= 0:
         raise Refusal("the world chat is open already")
     cost = call.body.int("cost_zeus", low=0)
-    if cost < _price_of_wait(call, left - CLOCK_SLACK):
+    if cost < price_of_time(call, left - CLOCK_SLACK):
         raise Refusal("the rest of the wait costs more")
     _purse.pay(call, zeus=cost)
     call.account["world_chat_ready_at"] = call.now
     return _purse.balances(call)
 
 
-def _price_of_wait(call, seconds):
-    """In zeus, as the game prices the blacksmith's time: by the bands of the camp's table, at least
-    one, and nothing for a young hero."""
+def price_of_time(call, seconds):
+    """The zeus that end a wait, as the game prices the blacksmith's time: by the bands of the camp's
+    table, at least one, and nothing for a young hero."""
     if seconds <= 0 or _hero.level(call) <= LAST_LEVEL_OF_FREE_WAITS:
         return 0
     price = 0

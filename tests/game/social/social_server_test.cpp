@@ -18,6 +18,7 @@ constexpr int kWorldChannel = 1, kWorldType = 1;
 constexpr int kLeagueShare = 1, kWorldShare = 2;
 constexpr int kFound = 0, kNotKept = 1;
 constexpr int kFriendNotice = 64;
+constexpr int kTroopsCalled = 45;
 
 /// The entries of one folder of an account that came from that player.
 int countFrom(const Json::Value& entries, const char* member, int playerId) {
@@ -90,6 +91,14 @@ TEST_F(SocialServer, AWorldLineAndASharedReplayWaitAsTheGameDoesBeforeTheNext) {
     } cases[] = {
         {"a world line", [&] { return sayToTheWorld(b, "Anyone?"); }, 10},
         {"a shared replay", [&] { return share(b, record, kLeagueShare) == 0; }, 20},
+        // A zeus buys the last two minutes of the half hour's wait, less a minute that the
+        // server lets go for the client's clock.
+        {"a call for troops that pays a zeus",
+         [&] {
+             return code(b, "ApplySoldier", json(R"({"message": "Archers?", "cost_zeus": 1})")) ==
+                    kTroopsCalled;
+         },
+         1800 - 120 - 60},
     };
     for (const auto& each : cases) {
         const int lines = static_cast<int>(server.world("chat")["world"].size());
