@@ -49,6 +49,11 @@ class Call:
         connected; by default to the caller."""
         self.pushes.append((event, body, [self.player_id] if to is None else list(to)))
 
+    def end_links(self, player_id):
+        """Once this request has succeeded, closes the player's real-time links, which would go on
+        hearing what is pushed to him: for an account that is gone."""
+        self.pushes.append((None, None, [player_id]))
+
     def apply_operations(self):
         """Runs the body's "operations" in order, and returns the reply members that they give."""
         reply = {}

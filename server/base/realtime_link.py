@@ -36,8 +36,14 @@ class RealtimeLink:
         self.journal = deque(maxlen=1000)
 
     def push(self, event, content, players):
+        """An event of None closes the players' links instead."""
         for peer in self.entered.copy():
-            if peer.player_id in players:
+            if peer.player_id not in players:
+                continue
+            if event is None:
+                self.entered.discard(peer)
+                peer.hang_up()
+            else:
                 peer.send(pomelo.push(event, content))
 
     def drop_connections(self):

@@ -6,6 +6,11 @@ from features._notices import Notice, notify
 ATTACKS, DEFENCES, NEW_DEFENCES = "pvp_attack", "pvp_defend", "new_defences"
 NOTICES, GIFTS, FRIENDS, SOLDIERS, FRIEND_GIFTS = "common_notice", "common_gift", "friend", "soldiers", "gifts"
 KEPT_REPORTS = 20
+# Whatever other players write into a mailbox is kept to a number, the oldest going first, so that
+# nobody can grow another's account: the raids on his camp, as his attacks, and his friends' mail,
+# of which one writer has only a few, so that he cannot crowd out the others'.
+KEPT_FRIEND_MAILS, KEPT_FROM_ONE = 50, 10
+KEPT = {NEW_DEFENCES: KEPT_REPORTS, FRIENDS: KEPT_FRIEND_MAILS}
 # Record ids of the server's own reports start above those that accounts are seeded with.
 FIRST_RECORD = 1000
 
@@ -19,7 +24,13 @@ def deliver(call, name, player_id=None, /, **members):
     counter = call.world("mail")
     counter["last_serial"] = counter.get("last_serial", 0) + 1
     entry = {"serial": counter["last_serial"], "sent_at": call.now, **members}
-    folder(call, name, player_id).append(entry)
+    entries = folder(call, name, player_id)
+    entries.append(entry)
+    if name == FRIENDS:
+        writer = [each["serial"] for each in entries if each.get("obj_id") == entry["obj_id"]]
+        entries[:] = [each for each in entries if each["serial"] not in writer[:-KEPT_FROM_ONE]]
+    if name in KEPT:
+        entries[:] = entries[-KEPT[name]:]
     return entry
 
 

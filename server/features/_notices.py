@@ -7,8 +7,10 @@ class Notice(enum.IntEnum):
     ANNOUNCEMENT, NEW_REPORT, NEW_DONATION, GIFT, FRIEND = 2, 8, 16, 32, 64
 
 
-# These light a badge, so they are kept until the client says that they were read.
+# These light a badge, so they are kept until the client says that they were read; the latest few
+# of them, since other players' requests raise them too.
 KEPT = (Notice.ANNOUNCEMENT, Notice.GIFT, Notice.FRIEND)
+KEPT_UNREAD = 50
 
 
 def mailbox(call, player_id):
@@ -20,5 +22,5 @@ def notify(call, player_id, kind, **params):
     box["last_seq"] += 1
     notice = {"seq": box["last_seq"], "dt": call.now, "content": {"type": int(kind), "params": params}}
     if kind in KEPT:
-        box["unread"].append(notice)
+        box["unread"][:] = [*box["unread"], notice][-KEPT_UNREAD:]
     call.push("push.msg", notice, [player_id])

@@ -54,6 +54,7 @@ def on_account_deleted(function):
 
 def delete_account(call):
     call.store.retire_player(call.player_id)
+    call.end_links(call.player_id)
     for leave in _leavers:
         leave(call, call.player_id)
 

@@ -1,8 +1,10 @@
 """What the chat carries besides lines: the paid end of the world chat's wait, replays that
 players share and like, and help with a member's work at the smithy."""
 
+import math
+
 from base import Refusal, request
-from features import _chat, _leagues, _mail, _people, _purse
+from features import _chat, _hero, _leagues, _mail, _people, _purse
 
 WAIT_BOUGHT = 80
 SHARED_REPORT, SPEED_UP = 133, 4
@@ -11,21 +13,45 @@ KEPT_LIKERS, MOST_HELPERS = 5, 5
 # "GetPVPRecordInfo" and "LBRecord" answer in "data": 0 with the battle, 1 without.
 FOUND, NOT_KEPT = 0, 1
 ATTACK_RECORD, DEFENCE_RECORD = 1, 2
+# A player shares a replay once in so many seconds, as his game lets him. The client counts its
+# waits down by itself, so one that ends a second early is let through.
+SHARE_WAIT, CLOCK_SLACK = 20, 1
+LAST_LEVEL_OF_FREE_WAITS = 5
 
 
 def start_world_wait(call):
-    """A world line makes its sender wait before the next."""
+    """A world line makes its sender wait before the next, unless he pays to end the wait; a line
+    sent while it runs is refused, as the game's chat never sends one."""
+    if call.account.get("world_chat_ready_at", 0) - CLOCK_SLACK > call.now:
+        raise Refusal("the player must wait before his next world line")
     wait = call.package.table("configs/camp.conf").get("world_chat_cd", 0)
     call.account["world_chat_ready_at"] = call.now + wait
 
 
 @request("WorldChat", ack=WAIT_BOUGHT)
 def end_world_wait(call):
-    if call.account.get("world_chat_ready_at", 0) <= call.now:
+    left = call.account.get("world_chat_ready_at", 0) - call.now
+    if left <= 0:
         raise Refusal("the world chat is open already")
-    _purse.pay(call, zeus=call.body.int("cost_zeus", low=0))
+    cost = call.body.int("cost_zeus", low=0)
+    if cost < price_of_time(call, left - CLOCK_SLACK):
+        raise Refusal("the rest of the wait costs more")
+    _purse.pay(call, zeus=cost)
     call.account["world_chat_ready_at"] = call.now
     return _purse.balances(call)
+
+
+def price_of_time(call, seconds):
+    """The zeus that end a wait, as the game prices the blacksmith's time: by the bands of the camp's
+    table, at least one, and nothing for a young hero."""
+    if seconds <= 0 or _hero.level(call) <= LAST_LEVEL_OF_FREE_WAITS:
+        return 0
+    price = 0
+    for band in reversed(_purse.camp_table(call)["equip"]["time_cost"]):
+        if seconds >= band["time_down"] and band["times"]:
+            price += (seconds - band["time_down"]) / band["times"]
+            seconds = band["time_down"]
+    return max(math.ceil(price), 1)
 
 
 def _find_report(call, owner_id, record_id):
@@ -40,12 +66,23 @@ def _find_report(call, owner_id, record_id):
 
 @request("GetPVPRecordInfo")
 def replay_of_a_raid(call):
-    owner_id = call.body.int("sender_id")
+    """A report is its owner's, and whoever reads a line of the chat that shares it; to anybody
+    else it is not kept, whether it is or not."""
+    owner_id, record_id = call.body.int("sender_id"), call.body.int("record_id")
     _people.account(call, owner_id)
-    report, kind = _find_report(call, owner_id, call.body.int("record_id"))
-    if not report or "record" not in report:
+    report, kind = _find_report(call, owner_id, record_id)
+    if not report or "record" not in report or not (owner_id == call.player_id
+                                                    or _is_shared(call, owner_id, record_id)):
         return {"data": {"code": NOT_KEPT}}
     return {"data": {"code": FOUND, "record_type": kind, "record_data": report}}
+
+
+def _is_shared(call, owner_id, record_id):
+    league = _leagues.of(call)
+    channels = (_chat.WORLD, league) if league else (_chat.WORLD,)
+    return any(message["msgType"] == SHARED_REPORT and message["from"] == owner_id
+               and message["params"].get("record_id") == record_id
+               for channel in channels for message in _chat.history(call, channel))
 
 
 @request("LBRecord")
@@ -74,6 +111,9 @@ def share_replay(call):
     if not report:
         raise Refusal("the player has no such report")
     channel = _channel(call, call.body.int("share_type"))
+    if call.account.get("shared_replay_at", -SHARE_WAIT) + SHARE_WAIT - CLOCK_SLACK > call.now:
+        raise Refusal("the player shared a replay only a moment ago")
+    call.account["shared_replay_at"] = call.now
     _chat.post(call, channel, call.player_id, kind=SHARED_REPORT,
                params={"record_id": record_id, "liked_count": 0, "liked_players": []})
 

@@ -1,7 +1,7 @@
 """Soldiers that the members of a league ask for and give."""
 
 from base import Refusal, login_members, operation, request, seed
-from features import _army, _chat, _hero, _leagues, _mail, _maps, _people, _purse, _queues
+from features import _army, _chat, _hero, _leagues, _mail, _maps, _people, _purse, _queues, chat_shares
 from features._notices import Notice, notify
 
 APPLIED, REQUESTS_LISTED = 45, 46
@@ -46,9 +46,10 @@ def own_request(call):
 @request("ApplySoldier", ack=APPLIED)
 def apply_for_soldiers(call):
     league, cost = _leagues.own(call), call.body.int("cost_zeus", low=0)
-    if not cost and any(asked["player_id"] == call.player_id
-                        and call.now < asked["asked_at"] + COOLDOWN_SECONDS - CLOCK_SLACK
-                        for asked in league["requests"]):
+    # The wait after a request is bought at the price of the time left, as the game offers it.
+    left = max((asked["asked_at"] + COOLDOWN_SECONDS - CLOCK_SLACK - call.now for asked in league["requests"]
+                if asked["player_id"] == call.player_id), default=0)
+    if cost < chat_shares.price_of_time(call, left):
         raise Refusal("the player asked only a short while ago")
     if (room := _room_for_league_troops(call)) <= 0:
         raise Refusal("the player has no room for more")

@@ -56,8 +56,15 @@ def apply(call):
 
     if other_id in _people.TOWNSFOLK:
         _befriend(call, other_id)
-    else:
+    elif not _waiting_application(call, other_id):
+        # One application of each player waits for an answer; asking again adds nothing.
         _write_to(call, other_id, APPLICATION, state=PENDING)
+
+
+def _waiting_application(call, other_id):
+    return any(mail["type"] == APPLICATION and mail["obj_id"] == call.player_id
+               and mail["info"].get("state") == PENDING
+               for mail in _mail.folder(call, _mail.FRIENDS, other_id))
 
 
 @request("ApplyFriendResponse")
@@ -196,6 +203,9 @@ def _give(call, friend_id, kind):
         return False
 
     sent[str(friend_id)] = kind
+    # A friend's folder keeps the gifts of a day, as his list shows them, whether he looks or not.
+    gifts = _mail.folder(call, _mail.FRIEND_GIFTS, friend_id)
+    gifts[:] = [gift for gift in gifts if call.now - gift["sent_at"] <= DAY]
     _mail.deliver(call, _mail.FRIEND_GIFTS, friend_id, obj_id=call.player_id, info={"type": kind, "accepted": 0})
     return True
 

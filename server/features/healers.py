@@ -1,7 +1,7 @@
 """Healer points, and the healers that players share in the chat."""
 
 from base import Refusal, login_members, request, seed
-from features import _maps
+from features import _chat, _maps
 
 DAY = 86400
 CLAIMS_PER_PLAYER, CLAIMERS_PER_HEALER = 5, 3
@@ -30,7 +30,13 @@ def healer_points(call):
 
 @request("GetSharedHealer")
 def claim_shared_healer(call):
+    """A healer is shared by its player's line in the world chat, and claimed while the chat keeps
+    it: an id that no line shares is gone, and leaves nothing behind."""
     shared_id, healer = call.body.int("shared_id"), call.account["healer"]
+    seq = call.body.int("msg_seq")
+    if not any(line["msgType"] == _chat.HEALER and line["from"] == shared_id and line["seq"] == seq
+               for line in _chat.history(call, _chat.WORLD)):
+        return {"code": GONE}
     claimers = call.world("shared_healers").setdefault(str(shared_id), [])
     if (call.player_id in claimers or len(claimers) >= CLAIMERS_PER_HEALER
             or len(healer["get_shared"]) >= CLAIMS_PER_PLAYER):

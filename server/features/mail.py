@@ -82,9 +82,13 @@ def revenge(call):
 
 @request("LeaveMsg")
 def leave_message(call):
-    """A word for the player of a report; it arrives as a friend's message, friends or not."""
+    """A word for the player of a report; it arrives as a friend's message, friends or not. Only
+    the player's own reports name those whom he may write to."""
     other_id = call.body.int("obj_id")
-    if other_id == call.player_id or other_id not in _people.everybody(call):
+    reports = (report for name in (_mail.ATTACKS, _mail.DEFENCES, _mail.NEW_DEFENCES)
+               for report in _mail.folder(call, name))
+    if other_id == call.player_id or other_id not in _people.everybody(call) \
+            or not any(report.get("enemy_id") == other_id for report in reports):
         raise Refusal("there is nobody to write to")
     message = call.body.text("message").strip()
     if not message:

@@ -162,12 +162,21 @@ def _with_reports(call, reply, *, won):
 
     if defender_id not in _people.TOWNSFOLK and known:
         raider, medals = _people.describe(call, call.player_id), pvp["result"]["lose_medal"]
+        money, medal = _defenders_loss(call, defender_id, medals) if won else (0, medals)
         _mail.report_defence(call, defender_id, {
             **battle, **_league_of(call, call.player_id), "enemy_id": call.player_id,
             "name": raider["name"], "level": raider["level"], "country": raider["country"],
-            "revenge": 0, "money": -call.body.int("steal_money", 0, low=0) if won else 0,
-            "medal": -medals if won else medals})
+            "revenge": 0, "money": money, "medal": medal})
     return {**reply, "mails": [{**attack, "past_time": 0}]}
+
+
+def _defenders_loss(call, defender_id, medals):
+    """What a lost defence takes: the coins that the raider says were stolen and the stake's medals,
+    never more than the camp holds. His client books the report as it stands, so a raider's word
+    must not reach past the defender's purse."""
+    held = _people.account(call, defender_id)["player_info"]
+    stolen = min(call.body.int("steal_money", 0, low=0), held["money"])
+    return -stolen, -min(medals, held["medal"])
 
 
 def _league_of(call, player_id):

@@ -39,14 +39,15 @@ void PrintTo(const ChatCase& given, std::ostream* out) {
 
 int countLines(const std::string& text) {
     return static_cast<int>(
-        std::ranges::count(chat().getWorldList(), text, &ChatDataBase::content));
+        std::ranges::count(chat().getLeagueList(), text, &ChatDataBase::content));
 }
 
 class BadNetworkForChat : public SocialTest, public testing::WithParamInterface<ChatCase> {
 protected:
-    /// A line of the world chat, there once the server has echoed it.
+    /// A line of the league's chat, there once the server has echoed it. The world's would have
+    /// to wait between two lines.
     void roundTrip(const std::string& text) {
-        chat().sendWorldChatMessage(text);
+        chat().sendMessage(text);
         game.waitUntil([&] { return countLines(text) > 0; }, text, 0);
     }
 
@@ -90,7 +91,7 @@ protected:
                 // The server takes the line and echoes it, but its answer is lost or spoilt.
                 game.server().spoilNextRealtimeAnswer(
                     trouble == LinkTrouble::AnswerGarbled ? Fault::Garbage : Fault::Dropped);
-                return chat().sendWorldChatMessage("spoilt");
+                return chat().sendMessage("spoilt");
         }
     }
 

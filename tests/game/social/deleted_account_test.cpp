@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <string>
+#include <thread>
 
 #include "support/local_server.h"
 #include "support/second_player.h"
@@ -128,6 +130,23 @@ TEST_F(DeletedAccount, LeavesTheLeagueFriendsMailAndChatOfTheOthers) {
     EXPECT_TRUE(std::ranges::none_of(lines, [&](const Json::Value& line) {
         return line["seq"] == farewell;
     })) << "a later line takes the number of his last one, which the others' chat still shows";
+}
+
+TEST_F(DeletedAccount, ClosesHisChatLinkWhichHearsTheWorldNoLonger) {
+    SecondPlayer b(server, "b-device");
+    SecondPlayer c(server, "c-device");
+    b.connect();
+    c.connect();
+
+    deleteAccount(c);
+    b.request("chat.chatHandler.send",
+              json(R"({"channelType": 1, "channelId": 1, "msgType": 0, "content": "Gone?"})"));
+    for (int i = 0; i < 100 && !b.heard("Gone?"); ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    ASSERT_TRUE(b.heard("Gone?"));
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    EXPECT_FALSE(c.heard("Gone?")) << "the world's line reached an account that is gone";
 }
 
 TEST_F(DeletedAccount, HandsALeagueThatHeLedToTheNextInRankAndEndsOneThatHeWasAloneIn) {

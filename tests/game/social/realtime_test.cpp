@@ -20,10 +20,11 @@ protected:
              {"content", JsonUtil::object({{"type", type}, {"params", json(params)}})}});
     }
 
-    /// The server answers a connection's requests in order, so all before this have been.
+    /// The server answers a connection's requests in order, so all before this have been. The
+    /// league's chat has no wait between two lines, as the world's has.
     void roundTrip(const std::string& text) {
-        chat().sendWorldChatMessage(text);
-        waitForLine(chat().getWorldList(), text);
+        chat().sendMessage(text);
+        waitForLine(chat().getLeagueList(), text);
     }
 
     void pushPurchase(int zeus) {

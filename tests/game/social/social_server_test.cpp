@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <functional>
 #include <thread>
 
 #include "support/local_server.h"
@@ -13,6 +15,16 @@ namespace vh::test {
 namespace {
 
 constexpr int kWorldChannel = 1, kWorldType = 1;
+constexpr int kLeagueShare = 1, kWorldShare = 2;
+constexpr int kFound = 0, kNotKept = 1;
+constexpr int kFriendNotice = 64;
+constexpr int kTroopsCalled = 45;
+
+/// The entries of one folder of an account that came from that player.
+int countFrom(const Json::Value& entries, const char* member, int playerId) {
+    return static_cast<int>(std::ranges::count_if(
+        entries, [&](const Json::Value& each) { return each[member] == playerId; }));
+}
 
 class SocialServer : public testing::Test {
 protected:
@@ -29,6 +41,21 @@ protected:
         return waiting[waiting.size() - 1];
     }
 
+    /// Whether the world takes the player's line.
+    static bool sayToTheWorld(SecondPlayer& who, const std::string& text) {
+        const Json::Value sent =
+            who.request("chat.chatHandler.send", JsonUtil::object({{"channelType", kWorldType},
+                                                                   {"channelId", kWorldChannel},
+                                                                   {"msgType", 0},
+                                                                   {"content", text}}));
+        return sent["seq"].isInt();
+    }
+
+    static int share(SecondPlayer& who, int record, int shareType) {
+        return code(who, "SharePVPRecord",
+                    JsonUtil::object({{"record_id", record}, {"share_type", shareType}}));
+    }
+
     LocalGameServer server{{.account = "veteran"}};
     SecondPlayer b{server, "b-device"};
     SecondPlayer c{server, "c-device"};
@@ -43,6 +70,7 @@ TEST_F(SocialServer, AWorldLineStartsAWaitThatZeusEndsOnlyWhileItRuns) {
                                                          {"msgType", 0},
                                                          {"content", "Anyone?"}}));
 
+    EXPECT_LT(code(b, "WorldChat", json(R"({"cost_zeus": 0})")), 0) << "a veteran pays for it";
     const int zeus = b.login()["player_info"]["zeus"].asInt();
     const Json::Value bought = b.send("WorldChat", json(R"({"cost_zeus": 1})"));
     EXPECT_EQ(bought["ack_code"], 80);
@@ -51,25 +79,197 @@ TEST_F(SocialServer, AWorldLineStartsAWaitThatZeusEndsOnlyWhileItRuns) {
     EXPECT_EQ(SecondPlayer(server, "b-device").login()["world_chat_cd"], 0);
 }
 
-TEST_F(SocialServer, AReplayIsGivenWhileItsReportKeepsItsBattle) {
+TEST_F(SocialServer, AWorldLineAndASharedReplayWaitAsTheGameDoesBeforeTheNext) {
+    server.setClock(b.send("GetUnixTimestamp")["timestamp"].asInt());
+    b.connect();
+    b.raid(c.playerId(), JsonUtil::object({{"result", 0}, {"star", 2}}));
+    const int record = lastDefence(c)["record_id"].asInt();
+    const struct {
+        const char* what;
+        std::function<bool()> send;
+        int wait;
+    } cases[] = {
+        {"a world line", [&] { return sayToTheWorld(b, "Anyone?"); }, 10},
+        {"a shared replay", [&] { return share(b, record, kLeagueShare) == 0; }, 20},
+        // A zeus buys the last two minutes of the half hour's wait, less a minute that the
+        // server lets go for the client's clock.
+        {"a call for troops that pays a zeus",
+         [&] {
+             return code(b, "ApplySoldier", json(R"({"message": "Archers?", "cost_zeus": 1})")) ==
+                    kTroopsCalled;
+         },
+         1800 - 120 - 60},
+    };
+    for (const auto& each : cases) {
+        const int lines = static_cast<int>(server.world("chat")["world"].size());
+        ASSERT_TRUE(each.send()) << each.what;
+        for (int burst = 0; burst < 5; ++burst) EXPECT_FALSE(each.send()) << each.what;
+        server.advanceClock(each.wait - 2);
+        EXPECT_FALSE(each.send()) << each.what << " two seconds early";
+        server.advanceClock(2);
+        EXPECT_TRUE(each.send()) << each.what << " once the wait is over";
+        if (std::string_view(each.what) == "a world line") {
+            EXPECT_EQ(server.world("chat")["world"].size(), lines + 2u) << "the others' lines stay";
+        }
+    }
+}
+
+TEST_F(SocialServer, AReplayIsGivenToItsOwnerAndToWhoeverReadsALineThatSharesIt) {
     const Json::Value battle = json(R"({"sd": 7, "la": [[10, 0, 0, 1]], "ra": [[20, 0, 0, 1]]})");
     b.raid(c.playerId(), JsonUtil::object({{"result", 0}, {"star", 2}, {"record", battle}}));
     const int kept = lastDefence(c)["record_id"].asInt();
     b.raid(c.playerId(), JsonUtil::object({{"result", 0}, {"star", 1}}));
     const int lost = lastDefence(c)["record_id"].asInt();
+    SecondPlayer outsider(server, "outsider-device");
+    outsider.send("LeaveLeague");
 
-    const auto replay = [&](int sender, int record) {
-        return b.send("GetPVPRecordInfo",
-                      JsonUtil::object({{"sender_id", sender}, {"record_id", record}}))["data"];
+    const auto replay = [&](SecondPlayer& reader, const SecondPlayer& sender, int record) {
+        return reader.send("GetPVPRecordInfo", JsonUtil::object({{"sender_id", sender.playerId()},
+                                                                 {"record_id", record}}))["data"];
     };
-    const Json::Value found = replay(c.playerId(), kept);
-    EXPECT_EQ(found["code"], 0);
+    const Json::Value found = replay(c, c, kept);
+    EXPECT_EQ(found["code"], kFound);
     EXPECT_EQ(found["record_type"], 2) << "a defence";
     EXPECT_EQ(found["record_data"]["record"], battle);
-    EXPECT_EQ(replay(b.playerId(), kept)["record_type"], 1) << "the raider's attack";
-    EXPECT_EQ(replay(c.playerId(), lost)["code"], 1) << "a report without its battle";
-    EXPECT_EQ(replay(c.playerId(), kept + 100)["code"], 1) << "no such report";
-    EXPECT_EQ(b.send("LBRecord", json(R"({"record_id": 4711})"))["data"]["code"], 1);
+    EXPECT_EQ(replay(b, b, kept)["record_type"], 1) << "the raider's attack";
+    EXPECT_EQ(replay(c, c, lost)["code"], kNotKept) << "a report without its battle";
+    EXPECT_EQ(replay(c, c, kept + 100)["code"], kNotKept) << "no such report";
+    EXPECT_EQ(b.send("LBRecord", json(R"({"record_id": 4711})"))["data"]["code"], kNotKept);
+
+    // Another's report, by its id, as it is shared.
+    const struct {
+        SecondPlayer& reader;
+        int expected;
+        const char* what;
+    } readers[] = {{b, kFound, "b, of c's league"}, {outsider, kNotKept, "an outsider"}};
+    for (const auto& each : readers) {
+        EXPECT_EQ(replay(each.reader, c, kept)["code"], kNotKept) << each.what << ", unshared";
+    }
+    ASSERT_EQ(share(c, kept, kLeagueShare), 0);
+    for (const auto& each : readers) {
+        EXPECT_EQ(replay(each.reader, c, kept)["code"], each.expected) << each.what;
+    }
+    server.advanceClock(20);
+    ASSERT_EQ(share(c, kept, kWorldShare), 0);
+    EXPECT_EQ(replay(outsider, c, kept)["code"], kFound) << "shared with the world";
+    EXPECT_EQ(replay(outsider, b, kept)["code"], kNotKept) << "the raider's own is not shared";
+}
+
+TEST_F(SocialServer, ARaidTakesFromTheDefenderNoMoreThanHisCampHolds) {
+    const struct {
+        int steal, coins, medals;
+        int lostCoins, lostMedals;
+    } cases[] = {
+        {120, 5000, 300, 120, 3},
+        {2147483647, 5000, 300, 5000, 3},
+        {40, 0, 1, 0, 1},
+    };
+    for (const auto& each : cases) {
+        Json::Value held;
+        held["player_info"] = JsonUtil::object({{"money", each.coins}, {"medal", each.medals}});
+        server.patchAccount(c.playerId(), held);
+        b.raid(c.playerId(),
+               JsonUtil::object({{"result", 0}, {"star", 3}, {"steal_money", each.steal}}));
+        const Json::Value report = lastDefence(c);
+        EXPECT_EQ(report["money"], -each.lostCoins) << each.steal << " of " << each.coins;
+        EXPECT_EQ(report["medal"], -each.lostMedals) << each.medals << " medals";
+    }
+}
+
+TEST_F(SocialServer, AnotherPlayerLeavesOneApplicationAndAFewLinesAndNothingOfNoShare) {
+    c.connect();
+    for (int again = 0; again < 5; ++again) {
+        b.send("ApplyFriend", JsonUtil::object({{"obj_id", c.playerId()}, {"msg", "Allies?"}}));
+    }
+    const Json::Value kept = server.account(c.playerId());
+    EXPECT_EQ(countFrom(kept["mail"]["friend"], "obj_id", b.playerId()), 1) << "one application";
+    EXPECT_EQ(std::ranges::count_if(
+                  kept["notices"]["unread"],
+                  [](const Json::Value& each) { return each["content"]["type"] == kFriendNotice; }),
+              1)
+        << "and one notice of it";
+
+    const Json::Value word = JsonUtil::object({{"obj_id", c.playerId()}, {"message", "gg"}});
+    EXPECT_LT(code(b, "LeaveMsg", word), 0) << "no report names c for b";
+    b.raid(c.playerId(), JsonUtil::object({{"result", 0}, {"star", 1}}));
+    for (int line = 0; line < 30; ++line) EXPECT_EQ(code(b, "LeaveMsg", word), 0);
+    EXPECT_EQ(countFrom(server.account(c.playerId())["mail"]["friend"], "obj_id", b.playerId()), 10)
+        << "a few of the latest";
+
+    // A healer is claimed only from the world's line that shares it.
+    const Json::Value claim = JsonUtil::object({{"shared_id", c.playerId()}, {"msg_seq", 4711}});
+    EXPECT_EQ(b.send("GetSharedHealer", claim)["code"], 1);
+    EXPECT_TRUE(server.world("shared_healers").empty());
+    Json::Value chat;
+    Json::Value line = json(R"({"channelType": 1, "msgType": 135, "seq": 4711, "dt": 0,
+        "content": "", "params": {"healer_point": 1}})");
+    line["from"] = c.playerId();
+    chat["world"].append(line);
+    server.world("chat", chat);
+    EXPECT_EQ(b.send("GetSharedHealer", claim)["code"], 0);
+}
+
+TEST_F(SocialServer, WhatOthersWriteIntoAnAccountIsKeptToTheLatestFew) {
+    const int id = c.playerId();
+    const auto entries = [](int count, const char* entry) {
+        Json::Value list(Json::arrayValue);
+        for (int serial = 1; serial <= count; ++serial) {
+            Json::Value each = json(entry);
+            each["serial"] = each["seq"] = each["record_id"] = serial;
+            each["patched"] = true;
+            list.append(each);
+        }
+        return list;
+    };
+    const Json::Value friends = json(R"({"friends": []})");
+    Json::Value friendOfC = friends;
+    friendOfC["friends"].append(id);
+    server.patchAccount(b.playerId(), friendOfC);
+    Json::Value friendOfB = friends;
+    friendOfB["friends"].append(b.playerId());
+    server.patchAccount(id, friendOfB);
+
+    const struct {
+        const char* part;
+        const char* folder;
+        const char* entry;
+        std::function<void()> write;
+        unsigned kept;
+    } cases[] = {
+        {"mail", "friend", R"({"sent_at": 0, "type": 1, "obj_id": 1, "info": {"msg": "Hi"}})",
+         [&] {
+             b.send("LeaveFriendMessage",
+                    JsonUtil::object({{"obj_id", id}, {"msg", "Hi"}, {"session", 0}}));
+         },
+         50},
+        {"mail", "new_defences", R"({"sent_at": 0, "enemy_id": 1, "star": 1, "money": 0})",
+         [&] {
+             b.raid(id, JsonUtil::object({{"result", 0}, {"star", 1}}));
+         },
+         20},
+        {"notices", "unread", R"({"dt": 0, "content": {"type": 64, "params": {}}})",
+         [&] {
+             b.send("LeaveFriendMessage",
+                    JsonUtil::object({{"obj_id", id}, {"msg", "Hi"}, {"session", 0}}));
+         },
+         50},
+        {"mail", "gifts", R"({"sent_at": 0, "obj_id": 1, "info": {"type": 0, "accepted": 0}})",
+         [&] {
+             b.send("PresentFriendGift", JsonUtil::object({{"obj_id", id}, {"type", 0}}));
+         },
+         1},
+    };
+    for (const auto& each : cases) {
+        Json::Value stored;
+        stored[each.part][each.folder] = entries(60, each.entry);
+        if (std::string_view(each.part) == "notices") stored["notices"]["last_seq"] = 60;
+        server.patchAccount(id, stored);
+        each.write();
+        const Json::Value folder = server.account(id)[each.part][each.folder];
+        EXPECT_EQ(folder.size(), each.kept) << each.folder;
+        EXPECT_FALSE(folder[folder.size() - 1].isMember("patched"))
+            << each.folder << ": the latest";
+    }
 }
 
 TEST_F(SocialServer, ALostDefenceIsAvengedOnceAndAWonOneNever) {
@@ -124,8 +324,6 @@ TEST_F(SocialServer, TheRankingsAndTheSignatureAnswerWithTheirCodes) {
     EXPECT_EQ(code(b, "LeagueRankingLastWeek", {}), 74);
     EXPECT_EQ(code(b, "UpdateSignature", json(R"({"signature": "Feared by ogres"})")), 0);
     EXPECT_EQ(server.account(b.playerId())["player_info"]["signature"], "Feared by ogres");
-    EXPECT_EQ(code(b, "LeaveMsg", JsonUtil::object({{"obj_id", c.playerId()}, {"message", "gg"}})),
-              0);
 }
 
 TEST_F(SocialServer, MalformedRequestsAreRefusedWithANegativeCode) {
