@@ -44,12 +44,13 @@ namespace {
 
 using engine::Vec2;
 
-/// How many events one screen other than the bare camp or map may outlast. Some thirty of them are
-/// back keys.
+/// How many events one screen other than the bare camp, map or mines may outlast. Some thirty of
+/// them are back keys.
 constexpr int kDeadEndEvents = 240;
 
-/// How many events the monkey may spend away from the bare camp or map. Screens that lead only to
-/// each other, such as a fight that no way leaves but its own dialogs, are a dead end as well.
+/// How many events the monkey may spend away from the bare camp, map or mines. Screens that lead
+/// only to each other, such as a fight that no way leaves but its own dialogs, are a dead end as
+/// well.
 constexpr int kStrayEvents = 3 * kDeadEndEvents;
 
 /// How many events a new player may take to reach his first map: the three rounds of the tutorial,
@@ -109,9 +110,12 @@ std::string screenOf(const GameDriver& game) {
     return screen;
 }
 
+/// The hubs from which the game's screens are reached: the camp, the map and the mines, each of
+/// which leads to the others.
 bool isHome(const std::string& screen) {
     return screen == std::to_string(static_cast<int>(SceneType::Camp)) ||
-           screen == std::to_string(static_cast<int>(SceneType::Map));
+           screen == std::to_string(static_cast<int>(SceneType::Map)) ||
+           screen == std::to_string(static_cast<int>(SceneType::Mine));
 }
 
 /// Whether a panel has been given something to do when it is tapped: a class of its own may name
@@ -229,8 +233,8 @@ public:
     /// One event, and a line in the record of the last ones.
     void play() {
         const int kind = std::uniform_int_distribution(0, 99)(random_);
-        // On the bare camp or map the back key only asks whether to leave the game, so it comes
-        // less often there, and the fingers look further.
+        // On the bare camp, map or mines the back key only asks whether to leave the game, so it
+        // comes less often there, and the fingers look further.
         const bool home = atHome(screenOf(game_));
         std::ostringstream line;
         if (neighbour_ && std::uniform_int_distribution(1, kNeighbourEvents)(random_) == 1) {
@@ -423,7 +427,7 @@ private:
                                      std::to_string(events_ - since_) + " events.");
         }
         if (events_ - home_ > kStrayEvents) {
-            throw std::runtime_error("No way back to the camp or the map in " +
+            throw std::runtime_error("No way back to the camp, the map or the mines in " +
                                      std::to_string(events_ - home_) + " events.");
         }
         if (engine::TouchDispatcher::get().isDispatchEvents()) touchable_ = events_;
