@@ -159,17 +159,21 @@ Controls controlsOf(const GameDriver& game) {
 constexpr int kNeighbourEvents = 30;
 
 /// What the neighbour does now and then. The server may refuse him, as it would any player: asking
-/// for troops again too soon, or raiding a camp that a shield protects.
+/// for troops again too soon. What he asks of the player himself, to be friends or a raid on his
+/// camp, waits until the player has logged in, and is then answered.
 class Neighbour {
 public:
-    Neighbour(SecondPlayer& player, int victimId) : player_(player), victimId_(victimId) {}
+    explicit Neighbour(SecondPlayer& player) : player_(player) {}
 
     void act(std::mt19937& random, std::ostringstream& line) {
         static const std::vector<std::string> kLines = {"Well met!", "Who rides to the marsh?",
                                                         "%s %d \\n", "\xe6\x97\xa5\xf0\x9f\x98\x80",
                                                         std::string(300, 'w')};
         line << "the neighbour ";
-        switch (std::uniform_int_distribution(0, 3)(random)) {
+        // A login under way, or one that a new login replaced, names nobody yet.
+        const int victim = player().getPlayerId();
+        const int choice = std::uniform_int_distribution(0, 3)(random);
+        switch (victim > 0 ? choice : choice % 2) {
             case 0: {
                 const std::string& text =
                     kLines[std::uniform_int_distribution<size_t>(0, kLines.size() - 1)(random)];
@@ -183,13 +187,18 @@ public:
                             "ApplySoldier",
                             JsonUtil::object({{"message", "Archers, anyone?"}, {"cost_zeus", 0}})));
                 break;
-            case 2:
-                line << "asks to be friends: "
-                     << code(player_.trySend(
-                            "ApplyFriend",
-                            JsonUtil::object({{"obj_id", victimId_}, {"msg", "A duel at dawn?"}})));
+            case 2: {
+                const Json::Value reply = player_.trySend(
+                    "ApplyFriend",
+                    JsonUtil::object({{"obj_id", victim}, {"msg", "A duel at dawn?"}}));
+                line << "asks " << victim << " to be friends: " << code(reply);
+                if (JsonUtil::getInt(reply, "ack_code", -1) != 0) {
+                    throw std::runtime_error("The neighbour's friend request was refused: " +
+                                             JsonUtil::toFastString(reply));
+                }
                 break;
-            default: raid(line); break;
+            }
+            default: raid(victim, line); break;
         }
     }
 
@@ -199,21 +208,15 @@ private:
     }
 
     /// A won raid that steals a few coins, with the replay of a fight between two formations.
-    void raid(std::ostringstream& line) {
+    void raid(int victim, std::ostringstream& line) {
         if (replay_.isNull()) replay_ = replayOf(5, 3);
         Json::Value won = JsonUtil::object({{"result", 0}, {"star", 2}, {"steal_money", 40}});
         won["record"] = replay_;
-        line << "raids the camp";
-        try {
-            player_.raid(victimId_, won);
-        } catch (const std::runtime_error& refused) {
-            if (std::string(refused.what()).find("was refused") == std::string::npos) throw;
-            line << ": refused";
-        }
+        line << "raids the camp of " << victim;
+        player_.raid(victim, won);
     }
 
     SecondPlayer& player_;
-    int victimId_;
     Json::Value replay_;
 };
 
@@ -463,7 +466,7 @@ void playMonkey(GameDriver& game, unsigned seed, int events, bool newPlayer,
                 SecondPlayer* neighbour, bool fightsAlone) {
     std::optional<Neighbour> company;
     // A neighbour without a hero, on a server of new players, is nobody that could meet the player.
-    if (neighbour && neighbour->hasHero()) company.emplace(*neighbour, player().getPlayerId());
+    if (neighbour && neighbour->hasHero()) company.emplace(*neighbour);
     RandomPlayer monkey(game, seed, newPlayer, std::move(company), fightsAlone);
     for (int event = 0; event < events; ++event) {
         try {
