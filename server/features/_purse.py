@@ -5,6 +5,8 @@ from features import _achievements, _daily
 from features.session import before_login
 
 CAMP_TABLE = "configs/camp.conf"
+# The occasions of the mails that bring a claimed sum's coins, by which the client titles them.
+PURCHASES_MAIL, SPENDING_MAIL = 9, 10
 
 
 def camp_table(call):
@@ -37,8 +39,7 @@ def gain_at_next_login(call, *, coins=0, zeus=0, mail=0):
     reward waits for that login, whose reply tells the client. Coins that the purse cannot hold by
     then come by mail, as `gain_or_mail` sends them."""
     due = call.account.setdefault("due_at_login", {"coins": 0, "zeus": 0, "mails": {}})
-    # Coins held before they were told apart by their mail come by a mail of no occasion.
-    mails = due.setdefault("mails", {"0": due["coins"]})
+    mails = due.setdefault("mails", _held_before_mails(call, due))
     mails[str(mail)] = mails.get(str(mail), 0) + coins
     due["coins"] += coins
     due["zeus"] += zeus
@@ -48,8 +49,17 @@ def gain_at_next_login(call, *, coins=0, zeus=0, mail=0):
 def pay_what_is_due(call):
     if due := call.account.pop("due_at_login", None):
         gain(call, zeus=due["zeus"])
-        for mail, coins in due.get("mails", {"0": due["coins"]}).items():
+        for mail, coins in due.get("mails", _held_before_mails(call, due)).items():
             gain_or_mail(call, coins=coins, mail=int(mail))
+
+
+def _held_before_mails(call, due):
+    """Coins held before they were told apart by their mail were all claimed sums': they come by the
+    mail of the sums that the account has claimed, of its purchases if it has claimed both kinds."""
+    account = call.account
+    bought = account["purchase_accum"]["accepted"] or account["purchase_accum_day"]["accum_list"]
+    spent_only = account["consume_accum"]["accepted"] and not bought
+    return {str(SPENDING_MAIL if spent_only else PURCHASES_MAIL): due["coins"]}
 
 
 def gain_or_mail(call, *, coins, mail, title="", content=""):

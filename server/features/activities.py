@@ -11,7 +11,7 @@ from features.store import bought_today
 TAKE_DAILY, TAKE_LEVEL, TAKE_MAP, TAKE_CANDIDATE = 28, 29, 30, 31
 PURCHASES, SPENDING, DAILY_PURCHASES, MAPS, LEVELS = 11, 12, 19, 23, 24
 # The occasions of the mails that bring the coins of a claimed sum that the purse cannot hold.
-SUM_MAILS = {PURCHASES: 9, DAILY_PURCHASES: 9, SPENDING: 10}
+SUM_MAILS = {PURCHASES: _purse.PURCHASES_MAIL, DAILY_PURCHASES: _purse.PURCHASES_MAIL, SPENDING: _purse.SPENDING_MAIL}
 
 
 def _operation(call, type_id):

@@ -44,12 +44,13 @@ namespace {
 
 using engine::Vec2;
 
-/// How many events one screen other than the bare camp or map may outlast. Some thirty of them are
-/// back keys.
+/// How many events one screen other than the bare camp, map or mines may outlast. Some thirty of
+/// them are back keys.
 constexpr int kDeadEndEvents = 240;
 
-/// How many events the monkey may spend away from the bare camp or map. Screens that lead only to
-/// each other, such as a fight that no way leaves but its own dialogs, are a dead end as well.
+/// How many events the monkey may spend away from the bare camp, map or mines. Screens that lead
+/// only to each other, such as a fight that no way leaves but its own dialogs, are a dead end as
+/// well.
 constexpr int kStrayEvents = 3 * kDeadEndEvents;
 
 /// How many events a new player may take to reach his first map: the three rounds of the tutorial,
@@ -109,9 +110,12 @@ std::string screenOf(const GameDriver& game) {
     return screen;
 }
 
+/// The hubs from which the game's screens are reached: the camp, the map and the mines, each of
+/// which leads to the others.
 bool isHome(const std::string& screen) {
     return screen == std::to_string(static_cast<int>(SceneType::Camp)) ||
-           screen == std::to_string(static_cast<int>(SceneType::Map));
+           screen == std::to_string(static_cast<int>(SceneType::Map)) ||
+           screen == std::to_string(static_cast<int>(SceneType::Mine));
 }
 
 /// Whether a panel has been given something to do when it is tapped: a class of its own may name
@@ -155,17 +159,21 @@ Controls controlsOf(const GameDriver& game) {
 constexpr int kNeighbourEvents = 30;
 
 /// What the neighbour does now and then. The server may refuse him, as it would any player: asking
-/// for troops again too soon, or raiding a camp that a shield protects.
+/// for troops again too soon. What he asks of the player himself, to be friends or a raid on his
+/// camp, waits until the player has logged in, and is then answered.
 class Neighbour {
 public:
-    Neighbour(SecondPlayer& player, int victimId) : player_(player), victimId_(victimId) {}
+    explicit Neighbour(SecondPlayer& player) : player_(player) {}
 
     void act(std::mt19937& random, std::ostringstream& line) {
         static const std::vector<std::string> kLines = {"Well met!", "Who rides to the marsh?",
                                                         "%s %d \\n", "\xe6\x97\xa5\xf0\x9f\x98\x80",
                                                         std::string(300, 'w')};
         line << "the neighbour ";
-        switch (std::uniform_int_distribution(0, 3)(random)) {
+        // A login under way, or one that a new login replaced, names nobody yet.
+        const int victim = player().getPlayerId();
+        const int choice = std::uniform_int_distribution(0, 3)(random);
+        switch (victim > 0 ? choice : choice % 2) {
             case 0: {
                 const std::string& text =
                     kLines[std::uniform_int_distribution<size_t>(0, kLines.size() - 1)(random)];
@@ -179,13 +187,18 @@ public:
                             "ApplySoldier",
                             JsonUtil::object({{"message", "Archers, anyone?"}, {"cost_zeus", 0}})));
                 break;
-            case 2:
-                line << "asks to be friends: "
-                     << code(player_.trySend(
-                            "ApplyFriend",
-                            JsonUtil::object({{"obj_id", victimId_}, {"msg", "A duel at dawn?"}})));
+            case 2: {
+                const Json::Value reply = player_.trySend(
+                    "ApplyFriend",
+                    JsonUtil::object({{"obj_id", victim}, {"msg", "A duel at dawn?"}}));
+                line << "asks " << victim << " to be friends: " << code(reply);
+                if (JsonUtil::getInt(reply, "ack_code", -1) != 0) {
+                    throw std::runtime_error("The neighbour's friend request was refused: " +
+                                             JsonUtil::toFastString(reply));
+                }
                 break;
-            default: raid(line); break;
+            }
+            default: raid(victim, line); break;
         }
     }
 
@@ -195,21 +208,15 @@ private:
     }
 
     /// A won raid that steals a few coins, with the replay of a fight between two formations.
-    void raid(std::ostringstream& line) {
+    void raid(int victim, std::ostringstream& line) {
         if (replay_.isNull()) replay_ = replayOf(5, 3);
         Json::Value won = JsonUtil::object({{"result", 0}, {"star", 2}, {"steal_money", 40}});
         won["record"] = replay_;
-        line << "raids the camp";
-        try {
-            player_.raid(victimId_, won);
-        } catch (const std::runtime_error& refused) {
-            if (std::string(refused.what()).find("was refused") == std::string::npos) throw;
-            line << ": refused";
-        }
+        line << "raids the camp of " << victim;
+        player_.raid(victim, won);
     }
 
     SecondPlayer& player_;
-    int victimId_;
     Json::Value replay_;
 };
 
@@ -229,8 +236,8 @@ public:
     /// One event, and a line in the record of the last ones.
     void play() {
         const int kind = std::uniform_int_distribution(0, 99)(random_);
-        // On the bare camp or map the back key only asks whether to leave the game, so it comes
-        // less often there, and the fingers look further.
+        // On the bare camp, map or mines the back key only asks whether to leave the game, so it
+        // comes less often there, and the fingers look further.
         const bool home = atHome(screenOf(game_));
         std::ostringstream line;
         if (neighbour_ && std::uniform_int_distribution(1, kNeighbourEvents)(random_) == 1) {
@@ -423,7 +430,7 @@ private:
                                      std::to_string(events_ - since_) + " events.");
         }
         if (events_ - home_ > kStrayEvents) {
-            throw std::runtime_error("No way back to the camp or the map in " +
+            throw std::runtime_error("No way back to the camp, the map or the mines in " +
                                      std::to_string(events_ - home_) + " events.");
         }
         if (engine::TouchDispatcher::get().isDispatchEvents()) touchable_ = events_;
@@ -459,7 +466,7 @@ void playMonkey(GameDriver& game, unsigned seed, int events, bool newPlayer,
                 SecondPlayer* neighbour, bool fightsAlone) {
     std::optional<Neighbour> company;
     // A neighbour without a hero, on a server of new players, is nobody that could meet the player.
-    if (neighbour && neighbour->hasHero()) company.emplace(*neighbour, player().getPlayerId());
+    if (neighbour && neighbour->hasHero()) company.emplace(*neighbour);
     RandomPlayer monkey(game, seed, newPlayer, std::move(company), fightsAlone);
     for (int event = 0; event < events; ++event) {
         try {

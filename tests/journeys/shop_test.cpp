@@ -492,6 +492,46 @@ TEST(Journey, ClaimedCoinsThatTheFullPurseCannotHoldComeByMail) {
     EXPECT_EQ(mailedCoins(game, kSpendingMail), std::vector<int>{});
 }
 
+// An account that was stored while the coins of a claimed sum waited for the next login, before
+// they came by mail, keeps them too: those that the purse cannot hold come by the mail of the sums
+// that it has claimed.
+TEST(Journey, ClaimedCoinsHeldBeforeTheyCameByMailArriveWhole) {
+    constexpr int kLimit = 4500;
+    constexpr int kPurchasesMail = 9;
+    constexpr int kSpendingMail = 10;
+    GameDriver game;
+    // "Buy 200" claimed, for 5000 coins.
+    logIn(game, {.patch = R"({"player_info": {"money": 1000, "money_max": 4500, "money_max_lv": 0},
+                             "purchase_accum": {"sum": 300, "accepted": [200]},
+                             "due_at_login": {"coins": 5000, "zeus": 0}})"});
+    enterCamp(game);
+    EXPECT_EQ(player().getCoin(), kLimit);
+    EXPECT_EQ(mailedCoins(game, kPurchasesMail), std::vector<int>{1500});
+    logInAgainWithCoins(game, 0);
+    pickCoins(game, tr("accumulate_purchase_title"), 1500);
+    EXPECT_EQ(player().getCoin(), 1500);
+
+    // Held so, and then "Spend 100" claimed for 5000 more: all of them come.
+    settleRequests(game);
+    const auto patch = [&game](const char* members) {
+        game.server().patchAccount(player().getPlayerId(), JsonUtil::parse(members).value());
+    };
+    patch(R"({"purchase_accum": {"accepted": []}, "consume_accum": {"sum": 150, "accepted": []}})");
+    logInAgain(game);
+    enterCamp(game);
+    patch(R"({"due_at_login": {"coins": 3000, "zeus": 0}})");
+    auto* claims = showActivity<PurchaseAccumWidget>(game, ActivityType::ConsumeAccum);
+    game.tap(claims->getList()->viewAt(0)->member<ScaleButton>("gainBtn"));
+    game.waitForKey("had_got_reward");
+    closeDialogs(game);
+    logInAgainWithCoins(game, kLimit - 100);
+    EXPECT_EQ(player().getCoin(), kLimit);
+    EXPECT_EQ(mailedCoins(game, kSpendingMail), (std::vector<int>{kLimit, 3400}));
+    logInAgainWithCoins(game, 0);
+    pickCoins(game, tr("accumulate_consume_title"), 3400);
+    EXPECT_EQ(player().getCoin(), 3400);
+}
+
 // A level box shows its coins in full: those that the purse cannot hold wait in a gift mail of the
 // box's name, and arrive whole once there is room.
 TEST(Journey, ALevelBoxsCoinsThatThePurseCannotHoldComeByMail) {

@@ -9,10 +9,11 @@
 #include "support/player_login.h"
 #include "support/second_player.h"
 
-// What the server keeps of a request is read by its kind and within its range, whoever sends it. A
-// client that writes its own JSON, on a device of its own, sends what the game never would, such as
-// a word for a number, or a whole number of 400 digits, which the game's reader cannot hold: the
-// server refuses it, keeps nothing of the request, and the player's next login still reads.
+// What the server keeps of a request, on either link, is read by its kind and within its range,
+// whoever sends it. A client that writes its own JSON, on a device of its own, sends what the game
+// never would, such as a word for a number, or a whole number of 400 digits, which the game's
+// reader cannot hold: the server refuses it, keeps nothing of the request, and the player's next
+// login still reads.
 
 namespace vh::test {
 namespace {
@@ -23,8 +24,11 @@ const std::string kHuge = "1" + std::string(400, '0');
 
 struct Unfit {
     const char* name;
+    /// A request of the game server, or a route of the real-time link.
     const char* request;
     std::string members;
+    /// Merged into the player's stored account first, as what he has by then.
+    std::string before = "";
 };
 
 void PrintTo(const Unfit& unfit, std::ostream* out) {
@@ -51,6 +55,34 @@ std::string forging(const std::string& seconds) {
            seconds + "}]}";
 }
 
+std::string shot(const std::string& targets) {
+    return R"({"action_point": 100, "operations": [{"op": 24, "item_type": 201, "player_level": 15,
+        "player_exp": 600, "left_hp": 0, "obj_ids": )" +
+           targets + "}]}";
+}
+
+std::string fogShared(const std::string& fog) {
+    return R"({"action_point": 100, "operations": [{"op": 29, "fog": )" + fog + "}]}";
+}
+
+std::string changeMap(const std::string& members) {
+    return R"({"map_id": 10, "is_in_camp": false, "action_point": 50)" + members + "}";
+}
+
+std::string bought(const std::string& guid) {
+    return R"({"operations": [{"op": 1, "item_type": 205, "num": 1, "item_ops": [{"op": "insert",
+        "item_guid": ")" +
+           guid + R"(", "pos_index": 20}]}]})";
+}
+
+/// A piece of equipment in the bag, by a GUID of its own, for the blacksmith to work on.
+const std::string kBlade = R"({"items": {"bag": {"blade": {"item_type": 101, "level": 5,
+    "init_level": 5, "color": 1, "look_id": 10, "gem": 0, "operate_state": 0, "attrs": {},
+    "pos_index": 30}}}})";
+
+// The prices of hurrying reach thirty days.
+const std::string kPastTheLongestWork = std::to_string(30 * 24 * 3600 + 1);
+
 std::string mapCleared(const std::string& soldiers) {
     return R"({"action_point": 100, "operations": [{"op": 18, "player_level": 15,
         "player_exp": 600, "bonus_soldier": )" +
@@ -63,10 +95,21 @@ TEST_P(UnfitValue, IsRefusedAndKeptNowhere) {
     GameDriver game;
     logIn(game);
     SecondPlayer handmade(game.server(), kDevice);
+    if (!GetParam().before.empty()) {
+        game.server().patchAccount(handmade.playerId(), JsonUtil::parse(GetParam().before).value());
+    }
+    const std::string request = GetParam().request;
+    const bool realtime = request.find('.') != std::string::npos;
+    if (realtime) handmade.connect();
     const Json::Value before = game.server().account(handmade.playerId());
 
-    const Json::Value reply = handmade.trySendText(GetParam().request, GetParam().members);
-    EXPECT_EQ(JsonUtil::getInt(reply, "ack_code"), -1) << JsonUtil::toFastString(reply);
+    if (realtime) {
+        const Json::Value answer = handmade.tryRequestText(request, GetParam().members);
+        EXPECT_EQ(answer["err"]["code"], -1) << JsonUtil::toFastString(answer);
+    } else {
+        const Json::Value reply = handmade.trySendText(request, GetParam().members);
+        EXPECT_EQ(JsonUtil::getInt(reply, "ack_code"), -1) << JsonUtil::toFastString(reply);
+    }
     EXPECT_EQ(game.server().account(handmade.playerId()), before);
 
     const Json::Value login = logInAgain(game, kDevice);
@@ -99,6 +142,33 @@ INSTANTIATE_TEST_SUITE_P(
         Unfit{"SoldiersOfNoClass", "CommitMapOps", mapCleared(R"({"lots": 5})")},
         Unfit{"SavedDocumentOf400Digits", "SaveData",
               R"({"data": {"guideVersion": )" + kHuge + "}}"},
+        // The client reads whole numbers of 64 bits, signed or not.
+        Unfit{"SavedDocumentPast64Bits", "SaveData",
+              R"({"data": {"guideVersion": 18446744073709551616}})"},
+        Unfit{"SavedDocumentBelow64Bits", "SaveData",
+              R"({"data": {"guideVersion": -9223372036854775809}})"},
+        Unfit{"ShotAtAnIdOfAFraction", "CommitMapOps", shot("[708.0]")},
+        Unfit{"FogSharedInWords", "CommitMapOps", fogShared(R"("the ford")")},
+        Unfit{"MapResetInWords", "ChangeMap", changeMap(R"(, "reset_map": "yes")")},
+        Unfit{"DeviceOfAPage", "AccountLogin",
+              R"({"device_id": ")" + std::string(129, 'x') + "\"}"},
+        Unfit{"ItemOfAPageOfGuid", "CommitShopOps", bought(std::string(65, 'g'))},
+        Unfit{"SoldiersAskedForInAPage", "ApplySoldier",
+              R"({"cost_zeus": 0, "message": ")" + std::string(129, 'w') + "\"}"},
+        Unfit{"IdentifiedForAges", "CommitEvaluationOps",
+              R"({"operations": [{"op": 0, "equip_guid": "blade", "evaluation_grid": 0,
+                  "remain_time": )" +
+                  kPastTheLongestWork + "}]}",
+              kBlade},
+        Unfit{"RecycledForAges", "CommitEvaluationOps",
+              R"({"operations": [{"op": 19, "equip_guid": "blade", "pos_index": 0,
+                  "remain_time": )" +
+                  kPastTheLongestWork + "}]}",
+              kBlade},
+        // A seq of 1.0 would equal the notice's 1.
+        Unfit{"NoticesReadByFractions", "push.pushHandler.setReadMsgs", R"({"seqs": [1.0]})",
+              R"({"notices": {"last_seq": 1, "unread": [{"seq": 1, "dt": 0,
+                  "content": {"type": 3, "params": {}}}]}})"},
         Unfit{"CountryOfAPage", "UpdateCountry",
               R"({"country": "1_)" + std::string(300, 'x') + "\"}"},
         Unfit{"AdsRefreshedBeforeTime", "RefreshAdsbox", R"({"refresh_time": -1})"},
@@ -133,6 +203,32 @@ TEST(FitValues, AreKeptAndReadAtTheNextLogin) {
         login["items"]["equip_compose"]["0"]["info"]["operate"]["remain_time"].asDouble();
     EXPECT_GT(forged, 500);
     EXPECT_LE(forged, 600.5);
+}
+
+TEST(FitValues, KeepNothingBesideThemThatIsUnfit) {
+    GameDriver game;
+    logIn(game);
+    SecondPlayer handmade(game.server(), kDevice);
+    const auto fogOfTheMap = [&handmade](const std::string& fog) {
+        handmade.send("SaveData",
+                      JsonUtil::object({{"data", JsonUtil::object({{"FOG_FLAG", fog}})}}));
+        return JsonUtil::getString(
+            handmade.send("ChangeMap", JsonUtil::parse(changeMap("")).value()), "fog", "(none)");
+    };
+
+    // The client's document keeps the fog of the map that it stands on, which "ChangeMap" reads.
+    EXPECT_EQ(fogOfTheMap("aapb"), "aapb");
+    EXPECT_EQ(fogOfTheMap("the ford"), "");
+    EXPECT_EQ(game.server().account(handmade.playerId())["save"]["FOG_FLAG"], "");
+
+    // Only a gift pack's product buys a pack.
+    const std::string page(300, 'x');
+    const Json::Value order = handmade.send(
+        "CreateOrder",
+        JsonUtil::object({{"product_id", "com.brisven.vhlw.rd200"}, {"giftpack_id", page}}));
+    const Json::Value kept = game.server().account(handmade.playerId())["orders"];
+    EXPECT_EQ(kept[JsonUtil::getString(order, "order_id")]["pack"], "");
+    EXPECT_EQ(JsonUtil::toFastString(kept).find(page), std::string::npos);
 }
 
 TEST(UnfitReplay, IsRefusedAndTheDefendersLoginReads) {

@@ -67,14 +67,18 @@ Json::Value await(std::future<std::optional<std::string>>& answer, const std::st
     return parsed(*text, what);
 }
 
-Json::Value ask(PomeloClient& client, const std::string& route, const Json::Value& body) {
+Json::Value ask(PomeloClient& client, const std::string& route, const std::string& body) {
     auto reply = std::make_shared<std::promise<std::optional<std::string>>>();
     auto answer = reply->get_future();
-    const JanssonValue sent = parseJansson(JsonUtil::toFastString(body));
+    const JanssonValue sent = parseJansson(body);
     client.request(route, sent.get(), [reply](const json_t* got) {
         reply->set_value(got ? std::optional(janssonText(got)) : std::nullopt);
     });
     return await(answer, route);
+}
+
+Json::Value ask(PomeloClient& client, const std::string& route, const Json::Value& body) {
+    return ask(client, route, JsonUtil::toFastString(body));
 }
 
 }  // namespace
@@ -175,6 +179,11 @@ void SecondPlayer::listen(const std::string& event) {
 Json::Value SecondPlayer::request(const std::string& route, const Json::Value& body) {
     if (!client_) throw std::runtime_error("the second player is not connected");
     return ask(*client_, route, body)["data"];
+}
+
+Json::Value SecondPlayer::tryRequestText(const std::string& route, const std::string& body) {
+    if (!client_) throw std::runtime_error("the second player is not connected");
+    return ask(*client_, route, body);
 }
 
 void SecondPlayer::say(const std::string& text) {

@@ -47,6 +47,9 @@ public:
     void connect();
     /// A request on the real-time link; its "data".
     Json::Value request(const std::string& route, const Json::Value& body);
+    /// The same with the body as the text of a JSON object; the whole answer, whose "err" tells a
+    /// refusal.
+    Json::Value tryRequestText(const std::string& route, const std::string& body);
     /// A line of text in his league's chat.
     void say(const std::string& text);
 

@@ -52,8 +52,7 @@ TEST(GoneLeague, TakesItsChatAlongAndItsIdIsNeverGivenAgain) {
     EXPECT_TRUE(leagueLines(*deleter).empty()) << leagueLines(*deleter);
     deleter->say("Mine alone");
     ASSERT_EQ(deleter->send("AccountDelete",
-                            JsonUtil::object({{"channel_info", "ios_tapjoy"},
-                                              {"commit_time", "2026-01-07"}}))["ack_code"],
+                            JsonUtil::object({{"commit_time", "2026-01-07"}}))["ack_code"],
               kDeleted);
 
     const auto third = foundAlone(server, "third", "Night Owls");

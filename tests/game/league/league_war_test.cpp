@@ -1,6 +1,8 @@
 #include "game/league/model/league_war_data_manage.h"
 #include "game/map/model/map_helper.h"
 #include "game/social/social_fixture.h"
+#include "support/local_server.h"
+#include "support/second_player.h"
 #include "ui/notices/loading_layer.h"
 
 namespace vh::test {
@@ -76,6 +78,32 @@ TEST_F(LeagueWar, AnEmptyRosterKeepsTheOldOneUntilTheLogout) {
 
     logInAgain(game);
     EXPECT_TRUE(war.getRoster(false).empty() && war.getReserves().empty());
+}
+
+// Fighters who leave the league leave the roster, and their attacks still count: the attacks that
+// are left are never fewer than none, which the client would show as it is told.
+TEST(LeagueWarStat, LeavesNoFewerAttacksThanNone) {
+    LocalGameServer server{{.account = "at_war"}};
+    SecondPlayer b(server, "b-device");
+    const std::string league = b.login()["league"]["league_id"].asString();
+    // He attacks the last camp twice, after the townsfolk's first rounds, and then the others of
+    // the roster leave.
+    Json::Value war = server.world("leagues")[league]["war"];
+    for (int attack = 0; attack < 2; ++attack) {
+        Json::Value fight = war["fights"][0];
+        fight["own_id"] = fight["attacker_id"] = b.playerId();
+        fight["defender_id"] = war["opp_roster"][war["opp_roster"].size() - 1];
+        fight["record_id"] = 9100 + war["fights"].size();
+        war["fights"].append(fight);
+    }
+    war["roster"] = JsonUtil::array(b.playerId());
+    Json::Value leagues;
+    leagues[league]["war"] = war;
+    server.world("leagues", leagues);
+
+    const Json::Value stat = b.send("LBStat")["data"]["stat"]["self"];
+    EXPECT_EQ(stat["used_count"], 4) << stat;
+    EXPECT_EQ(stat["left_count"], 0) << stat;
 }
 
 }  // namespace

@@ -25,8 +25,8 @@ Json::Value json(std::string_view text) {
 }
 
 void deleteAccount(SecondPlayer& who) {
-    const Json::Value reply = who.send("AccountDelete", json(R"({"channel_info": "ios_tapjoy",
-                                           "commit_time": "2026-01-07 10:00:00"})"));
+    const Json::Value reply =
+        who.send("AccountDelete", json(R"({"commit_time": "2026-01-07 10:00:00"})"));
     ASSERT_EQ(reply["ack_code"], kDeleted);
 }
 
