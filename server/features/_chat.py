@@ -5,6 +5,9 @@ from features import _leagues, _people
 WORLD = None
 WORLD_TYPE, LEAGUE_TYPE = 1, 3
 KEPT_MESSAGES = 100
+# The world's lines of one sender that it keeps. A young hero ends the world's wait for nothing, as
+# the game lets him, so one sender could still push everybody else's lines out: his oldest go first.
+KEPT_FROM_ONE = 20
 
 # "msgType"
 TEXT, SOLDIER_REQUEST, JOINED, LEVEL_UP, HEALER = 0, 2, 100, 110, 135
@@ -27,7 +30,11 @@ def post(call, channel, sender_id, content="", *, kind=TEXT, params=None):
         "fromPlayer": {"hero_name": sender["name"], "hero_id": sender["hero_id"], "country": sender["country"],
                        "title": league["members"][str(sender_id)]["title"] if league else 0},
     }
-    messages[:] = [*messages, message][-KEPT_MESSAGES:]
+    kept = [*messages, message]
+    if not channel:
+        own = [each["seq"] for each in kept if each["from"] == sender_id]
+        kept = [each for each in kept if each["seq"] not in own[:-KEPT_FROM_ONE]]
+    messages[:] = kept[-KEPT_MESSAGES:]
     call.push("chat.msg", message, _audience(call, channel))
     return message["seq"]
 

@@ -77,6 +77,22 @@ TEST_F(SocialServer, AWorldLineStartsAWaitThatZeusEndsOnlyWhileItRuns) {
     EXPECT_EQ(bought["player_zeus"], zeus - 1);
     EXPECT_LT(code(b, "WorldChat", json(R"({"cost_zeus": 1})")), 0) << "bought once";
     EXPECT_EQ(SecondPlayer(server, "b-device").login()["world_chat_cd"], 0);
+
+    // A young hero ends each wait for nothing, as his game lets him, and keeps only a few lines.
+    c.connect();
+    server.patchAccount(c.playerId(), json(R"({"hero": {"level": 1}})"));
+    const Json::Value before = server.world("chat")["world"];
+    for (int line = 0; line < 120; ++line) {
+        ASSERT_TRUE(sayToTheWorld(c, "Spam")) << line;
+        ASSERT_EQ(code(c, "WorldChat", json(R"({"cost_zeus": 0})")), 80) << line;
+    }
+    const Json::Value after = server.world("chat")["world"];
+    EXPECT_EQ(countFrom(after, "from", c.playerId()), 20);
+    for (const Json::Value& other : before) {
+        if (other["from"] != c.playerId()) {
+            EXPECT_EQ(countFrom(after, "seq", other["seq"].asInt()), 1) << other["content"];
+        }
+    }
 }
 
 TEST_F(SocialServer, AWorldLineAndASharedReplayWaitAsTheGameDoesBeforeTheNext) {
