@@ -49,6 +49,12 @@ def spoil(call):
     call.store._db.execute("UPDATE documents SET content = ? WHERE name = ?", (spoilt, name))
 
 
+@request("Written")
+def written(call):
+    """How many rows the server has written so far."""
+    return {"rows": call.store._db.total_changes}
+
+
 @operation("CountOps", 0, 1)
 def count_operation(call, op):
     call.account["counter"] += op.int("num")
