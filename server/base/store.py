@@ -120,7 +120,7 @@ class Store:
     def earlier_reply(self, player_id, uuid, request):
         reply = self._one("SELECT reply FROM replies WHERE player = ? AND uuid = ? AND request = ?",
                           player_id, uuid, request)
-        return reply and json.loads(reply)
+        return reply and _read_document(f"the kept reply of {player_id} to {request}", reply)
 
     def keep_reply(self, player_id, uuid, request, reply):
         self._db.execute("INSERT INTO replies VALUES (?, ?, ?, ?)",

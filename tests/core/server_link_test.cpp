@@ -366,9 +366,23 @@ TEST_F(ServerLink, AnInfinityThatAHandlerWorksOutIsKeptNowhere) {
     EXPECT_EQ(loginReply["probe"]["kept"], 5);
 }
 
-TEST_F(ServerLink, AnAccountThatKeptANumberThatIsNotFiniteLogsInAgain) {
-    Request("Spoil").send();  // As the store once let it be kept.
+TEST_F(ServerLink, WhatWasKeptWithANumberThatIsNotFiniteReadsAsZero) {
+    // A reply kept for the retry of a request, and the account, as the store once let them be kept.
+    const ReplyCallback told(
+        this, [this](const Reply& reply) { counts.push_back(reply.get<int>("kept")); });
+    server.spoilNextReply(Fault::Dropped);
+    Request("Keep", {{"value", 5}, {"told", true}}).send(told);
     settle();
+    ASSERT_TRUE(retryBox);
+    TcpClient spoiler(server.httpPort());
+    spoiler.write(plainRequest("Spoil"));
+    spoiler.readToEnd();
+
+    std::exchange(retryBox, {})(true);
+    settle();
+    EXPECT_THAT(counts, ElementsAre(0));
+    EXPECT_EQ(scenes().getCurrentSceneType(), SceneType::Map);
+
     loginReply = Json::nullValue;
     logIn();
     EXPECT_EQ(loginReply["probe"], JsonUtil::parse(R"({"counter": 0, "kept": 0})").value());
