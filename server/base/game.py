@@ -31,6 +31,8 @@ class Game:
 
         # Unknown requests and crashed handlers: the server's faults rather than the client's.
         self.defects = deque(maxlen=100)
+        # The threads of one server share the store's connection, so they take turns; another
+        # server on the same folder waits in the store instead.
         self._lock = threading.Lock()
 
     def now(self):

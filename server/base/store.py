@@ -11,6 +11,9 @@ log = logging.getLogger(__name__)
 
 FIRST_PLAYER_ID = 10001
 KEPT_REPLIES = 100
+# How long a block waits for another server on the same folder to end its own. A block takes
+# milliseconds, so this is only ever reached by a server that has stopped in the middle of one.
+WAIT_SECONDS = 60
 
 _SCHEMA = """
     CREATE TABLE IF NOT EXISTS players (id INTEGER PRIMARY KEY, identity TEXT UNIQUE, token TEXT);
@@ -47,30 +50,42 @@ def _digest(token):
 
 class Store:
     """Use it as a context: what a block changes is kept as a whole, or, if it raises, not at all.
-    One thread at a time."""
+    One thread at a time.
+
+    Each block is one write transaction, begun before its first read, so that several servers can
+    share one folder: another server's block waits until this one has ended, and what this one
+    read is still so when it writes. Nothing read is kept from one block to the next."""
 
     def __init__(self, path):
-        self._db = sqlite3.connect(path, check_same_thread=False)
+        # The transactions are begun and ended here, not by the module at the first write.
+        self._db = sqlite3.connect(path, timeout=WAIT_SECONDS, isolation_level=None,
+                                   check_same_thread=False)
         self._db.executescript("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;" + _SCHEMA)
         self._open_documents = {}
+        self._texts_read = {}
 
     def __enter__(self):
-        self._open_documents = {}
+        self._db.execute("BEGIN IMMEDIATE")
         return self
 
     def __exit__(self, error_type, *_):
         try:
             if error_type is None:
                 self._save_documents()
-                self._db.commit()
+                self._db.execute("COMMIT")
         finally:
-            self._db.rollback()
+            if self._db.in_transaction:
+                self._db.execute("ROLLBACK")
+            # Let go of them once the other servers may go on.
+            self._open_documents = {}
+            self._texts_read = {}
 
     def document(self, name):
         """A dictionary to change in place; empty at first. Being JSON, it keeps keys as text."""
         if name not in self._open_documents:
-            content = self._one("SELECT content FROM documents WHERE name = ?", name)
-            self._open_documents[name] = _read_document(name, content or "{}")
+            content = self._one("SELECT content FROM documents WHERE name = ?", name) or "{}"
+            self._texts_read[name] = content
+            self._open_documents[name] = _read_document(name, content)
         return self._open_documents[name]
 
     def account(self, player_id):
@@ -105,7 +120,7 @@ class Store:
     def earlier_reply(self, player_id, uuid, request):
         reply = self._one("SELECT reply FROM replies WHERE player = ? AND uuid = ? AND request = ?",
                           player_id, uuid, request)
-        return reply and json.loads(reply)
+        return reply and _read_document(f"the kept reply of {player_id} to {request}", reply)
 
     def keep_reply(self, player_id, uuid, request, reply):
         self._db.execute("INSERT INTO replies VALUES (?, ?, ?, ?)",
@@ -115,7 +130,10 @@ class Store:
             " ORDER BY rowid DESC LIMIT -1 OFFSET ?)", (player_id, KEPT_REPLIES))
 
     def _save_documents(self):
-        rows = [(name, standard_json(content)) for name, content in self._open_documents.items()]
+        """Writes back only the documents that the block changed: a listing reads every account,
+        and a request that only reads writes nothing."""
+        rows = [(name, text) for name, content in self._open_documents.items()
+                if (text := standard_json(content)) != self._texts_read[name]]
         self._db.executemany("INSERT OR REPLACE INTO documents VALUES (?, ?)", rows)
 
     def _one(self, query, *arguments):

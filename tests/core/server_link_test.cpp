@@ -10,6 +10,7 @@
 #include <chrono>
 #include <functional>
 #include <future>
+#include <set>
 #include <sstream>
 #include <thread>
 
@@ -39,11 +40,12 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using namespace std::chrono_literals;
 
-/// Opens `count` connections to the port at once, sends the bytes on each, and reads until the
-/// server hangs up or `isWhole` says that the answer is all there. Gives every answer, in no
-/// particular order: a connection that the server never took gives an empty one.
-std::vector<std::string> sendAtOnce(int port, const std::string& bytes, int count,
+/// Opens a connection to the port for each request at once, sends it, and reads until the server
+/// hangs up or `isWhole` says that the answer is all there. Gives the answers in the requests'
+/// order: a connection that the server never took gives an empty one.
+std::vector<std::string> sendAtOnce(int port, const std::vector<std::string>& requests,
                                     const std::function<bool(const std::string&)>& isWhole) {
+    const int count = static_cast<int>(requests.size());
     const auto deadline = std::chrono::steady_clock::now() + 20s;
     const sockaddr_in address{.sin_family = AF_INET,
                               .sin_port = htons(static_cast<uint16_t>(port)),
@@ -69,6 +71,7 @@ std::vector<std::string> sendAtOnce(int port, const std::string& bytes, int coun
             if (link.fd < 0 || !link.revents) continue;
 
             if (link.events == POLLOUT) {
+                const std::string& bytes = requests[i];
                 const ssize_t got =
                     send(link.fd, bytes.data() + sent[i], bytes.size() - sent[i], MSG_NOSIGNAL);
                 if (got < 0 && errno != EAGAIN) finish(link);
@@ -85,6 +88,28 @@ std::vector<std::string> sendAtOnce(int port, const std::string& bytes, int coun
         if (link.fd >= 0) finish(link);
     }
     return answers;
+}
+
+/// The same with every other request sent to the second port, at the same time.
+std::vector<std::string> sendAtOnce(int port, int otherPort,
+                                    const std::vector<std::string>& requests) {
+    std::vector<std::string> halves[2];
+    for (size_t i = 0; i < requests.size(); ++i) halves[i % 2].push_back(requests[i]);
+    const auto untilHangUp = [](const std::string&) { return false; };
+    auto other = std::async(std::launch::async,
+                            [&] { return sendAtOnce(otherPort, halves[1], untilHangUp); });
+    const std::vector<std::string> answers[2] = {sendAtOnce(port, halves[0], untilHangUp),
+                                                 other.get()};
+
+    std::vector<std::string> all;
+    for (size_t i = 0; i < requests.size(); ++i) all.push_back(answers[i % 2][i / 2]);
+    return all;
+}
+
+/// The JSON that follows an HTTP answer's headers.
+Json::Value bodyOf(const std::string& answer) {
+    const size_t start = answer.find("\r\n\r\n");
+    return JsonUtil::GetJsonFromString(start == std::string::npos ? "" : answer.substr(start + 4));
 }
 
 class ServerLink : public CoreTest {
@@ -341,9 +366,23 @@ TEST_F(ServerLink, AnInfinityThatAHandlerWorksOutIsKeptNowhere) {
     EXPECT_EQ(loginReply["probe"]["kept"], 5);
 }
 
-TEST_F(ServerLink, AnAccountThatKeptANumberThatIsNotFiniteLogsInAgain) {
-    Request("Spoil").send();  // As the store once let it be kept.
+TEST_F(ServerLink, WhatWasKeptWithANumberThatIsNotFiniteReadsAsZero) {
+    // A reply kept for the retry of a request, and the account, as the store once let them be kept.
+    const ReplyCallback told(
+        this, [this](const Reply& reply) { counts.push_back(reply.get<int>("kept")); });
+    server.spoilNextReply(Fault::Dropped);
+    Request("Keep", {{"value", 5}, {"told", true}}).send(told);
     settle();
+    ASSERT_TRUE(retryBox);
+    TcpClient spoiler(server.httpPort());
+    spoiler.write(plainRequest("Spoil"));
+    spoiler.readToEnd();
+
+    std::exchange(retryBox, {})(true);
+    settle();
+    EXPECT_THAT(counts, ElementsAre(0));
+    EXPECT_EQ(scenes().getCurrentSceneType(), SceneType::Map);
+
     loginReply = Json::nullValue;
     logIn();
     EXPECT_EQ(loginReply["probe"], JsonUtil::parse(R"({"counter": 0, "kept": 0})").value());
@@ -406,19 +445,71 @@ TEST_F(ServerLink, HundredsOfClientsAtOnceAreAllAnswered) {
                                      [&](auto& answer) { return answer.starts_with(start); });
     };
 
-    const auto replies = sendAtOnce(server.httpPort(), plainRequest("Count"), kClients,
+    const auto replies = sendAtOnce(server.httpPort(), std::vector(kClients, plainRequest("Count")),
                                     [](const std::string&) { return false; });
     EXPECT_EQ(count(replies, "HTTP/1.1 200"), kClients);
     EXPECT_EQ(storedCount(), kClients);
 
     using namespace pomelo;
     const std::string handshake = encodePackage(PackageType::Handshake, "{}");
-    const auto answers = sendAtOnce(server.gatePort(), handshake, kClients, [](auto& answer) {
-        PackageReader reader;
-        reader.feed(answer);
-        return reader.next().has_value();
-    });
+    const auto answers =
+        sendAtOnce(server.gatePort(), std::vector(kClients, handshake), [](auto& answer) {
+            PackageReader reader;
+            reader.feed(answer);
+            return reader.next().has_value();
+        });
     EXPECT_EQ(count(answers, handshake.substr(0, 1)), kClients);
+}
+
+TEST_F(ServerLink, TwoServersOnOneFolderLoseNothingAndRefuseNothing) {
+    LocalGameServer twin(
+        {.data = server.dataDirectory(), .extraFeatures = sourceDir() + "/tests/core/probe"});
+    const auto acked = [](const std::string& answer) {
+        return JsonUtil::getInt(bodyOf(answer), NetParams::kAckCode, -100);
+    };
+
+    std::vector<std::string> logins;
+    for (int i = 0; i < 40; ++i) {
+        const Json::Value body =
+            JsonUtil::object({{NetParams::kReqCode, "AccountLogin"},
+                              {NetParams::kDeviceId, HString::format("phone %d", i)}});
+        logins.push_back(framed(JsonUtil::toFastString(body), 0));
+    }
+    std::set<int> ids;
+    for (const std::string& answer : sendAtOnce(server.httpPort(), twin.httpPort(), logins)) {
+        EXPECT_EQ(acked(answer), 0) << answer;
+        ids.insert(JsonUtil::getInt(bodyOf(answer), NetParams::kPlayerId));
+    }
+    EXPECT_EQ(ids.size(), logins.size());
+    EXPECT_FALSE(ids.contains(login.getPlayerId()));
+
+    // One player's account, written through both at once.
+    constexpr int kWrites = 300;
+    for (const std::string& answer : sendAtOnce(server.httpPort(), twin.httpPort(),
+                                                std::vector(kWrites, plainRequest("Count")))) {
+        EXPECT_EQ(acked(answer), 1) << answer;
+    }
+    EXPECT_EQ(storedCount(), kWrites);
+    EXPECT_EQ(JsonUtil::getInt(twin.account(login.getPlayerId()), "counter"), kWrites);
+}
+
+TEST_F(ServerLink, AListingWritesNothingBack) {
+    const auto rowsWritten = [this] {
+        TcpClient client(server.httpPort());
+        client.write(plainRequest("Written"));
+        return JsonUtil::getInt(bodyOf(client.readToEnd()), "rows", -1);
+    };
+    Request("CountOps").addOperation({{"op", 0}, {"num", 5}}).send();  // Something to read.
+    settle();
+
+    const int before = rowsWritten();
+    for (const char* listing : {"PvpRanking", "SearchFriend", "LeagueRanking"}) {
+        TcpClient client(server.httpPort());
+        client.write(plainRequest(listing, 0, JsonUtil::object({{"keyword", "a"}})));
+        EXPECT_THAT(client.readToEnd(), HasSubstr("\"ack_code\"")) << listing;
+    }
+    EXPECT_EQ(rowsWritten(), before);
+    EXPECT_EQ(storedCount(), 5);
 }
 
 /// Keeps the server's log for the test to read.

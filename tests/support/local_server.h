@@ -40,6 +40,8 @@ public:
 
     int httpPort() const { return httpPort_; }
     int gatePort() const { return gatePort_; }
+    /// Where its accounts are kept, for another server to share as its `data`.
+    const std::string& dataDirectory() const { return data_.path(); }
 
     /// Each call spoils one reply, in order. A late one waits for `releaseLateReply`.
     void spoilNextReply(Fault fault);
