@@ -4,7 +4,8 @@ from base import Refusal, request
 from features import _fights, _hero, _leagues, _people, _purse, league_war
 from features._fights import WON
 
-GRANTED, TAKEN_BY_OTHER, NOT_AT_WAR = range(3)
+# Any other code than the first two starts no fight: the war is not on, or its rules forbid it.
+GRANTED, TAKEN_BY_OTHER, NO_FIGHT = range(3)
 LOCK_SECONDS = 300
 
 
@@ -13,7 +14,7 @@ def lock(call):
     """Only one member of a league attacks a defender at a time."""
     league = _leagues.own(call)
     if league_war.phase(call, league)[0] != league_war.WAR:
-        return {"data": {"code": NOT_AT_WAR}}
+        return {"data": {"code": NO_FIGHT}}
 
     war, defender = league["war"], call.body.int("opp_id")
     if defender not in war["opp_roster"]:
@@ -21,7 +22,7 @@ def lock(call):
     # The war map shows what stops an attack before it asks, but what it shows may be old: the
     # fight does not start, and the player stays where he was.
     if _obstacle(call, war, defender):
-        return {"data": {"code": NOT_AT_WAR}}
+        return {"data": {"code": NO_FIGHT}}
     locks = war.setdefault("locks", {})
     held = locks.get(str(defender))
     if held and held["by"] != call.player_id and held["until"] > call.now:
