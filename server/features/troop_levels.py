@@ -58,9 +58,9 @@ def start_upgrade(call):
     # Forced, the whole step is paid in zeus; otherwise in coins and souls, the coins and souls
     # that the player lacks bought with zeus. The time runs either way.
     if call.body.int("force", 0, low=0, high=1):
-        _must_pay(call, zeus=step["upgrade_zeus"])
+        must_pay(call, zeus=step["upgrade_zeus"])
     else:
-        _must_pay(call, coins=step["upgrade_silver"])
+        must_pay(call, coins=step["upgrade_silver"])
         Bag(call).spend_up_to(SOLDIER_SOUL, step["upgrade_soul"])
     _purse.accept_totals(call, call.body)
     call.account["soldier_upgrade"] = {"id": class_id, "level": level, "ends_at": call.now + step["upgrade_time"]}
@@ -74,7 +74,7 @@ def finish_upgrade(call):
 
     # Before its time an upgrade ends only when the time left is bought with zeus.
     if (left := running["ends_at"] - call.now) > CLOCK_SLACK and _hero.level(call) > LAST_LEVEL_OF_FREE_HURRY:
-        _must_pay(call, zeus=hurry_price(call, left - CLOCK_SLACK))
+        must_pay(call, zeus=hurry_price(call, left - CLOCK_SLACK))
     _purse.accept_totals(call, call.body)
     call.account["soldier_levels"][str(class_id)] = {"level": running["level"]}
     call.account["soldier_upgrade"] = None
@@ -94,6 +94,7 @@ def transfer(call):
     if old_id // 10 != new_id // 10 or not level_of(call, new_id):
         raise Refusal("that is no unlocked class of the family")
 
+    must_pay(call, coins=_purse.camp_table(call)["other"]["transfer_silver"])
     _purse.accept_totals(call, call.body)
     field(call, new_id)
 
@@ -109,7 +110,7 @@ def hurry_price(call, seconds):
     return max(math.ceil(total - 1e-6), 1)
 
 
-def _must_pay(call, *, coins=0, zeus=0):
+def must_pay(call, *, coins=0, zeus=0):
     """The totals that the request carries show the price paid: the zeus, and the coins in coins
     or in zeus that bought the coins missing, at the camp's rate."""
     info = call.account["player_info"]

@@ -109,7 +109,20 @@ std::vector<Waived> cases(const Json::Value& account, const Totals& totals) {
     }
     const Json::Value spin = json(R"({"pool": 0, "free": 0})");
 
+    const Json::Value transfer = json(R"({"soldier_id": 20, "transfer_id": 21})");
+    const Json::Value familyUnlocked = json(R"({"soldier_levels": {"21": {"level": 1}}})");
+    const Json::Value raise =
+        JsonUtil::object({{"level", account["player_info"]["popu_max_lv"].asInt() + 1}});
+
     return {
+        {"a transfer for no coins",
+         familyUnlocked,
+         {{"SoldierTransfer", totals.paying(0, 0, transfer)}},
+         {{"SoldierTransfer", totals.paying(500, 0, transfer)}}},
+        {"a population limit raised for no zeus",
+         {},
+         {{"PopuMaxUpgrade", totals.paying(0, 0, raise)}},
+         {{"PopuMaxUpgrade", totals.paying(0, 400, raise)}}},
         {"a spin paid with one zeus",
          noSlotCoins,
          {{"PlaySlotMachine", totals.paying(0, 1, spin)}},
