@@ -1,13 +1,9 @@
 """Unlocking, upgrading and transferring troops. The account lists only the classes that are unlocked."""
 
-import math
-
 from base import Refusal, login_members, request, seed
-from features import _army, _daily, _hero, _purse, _queues
+from features import _army, _daily, _hero, _purse, _queues, chat_shares
 from features._items import SOLDIER_SOUL, Bag
 
-# Up to this level the hero hurries work for nothing.
-LAST_LEVEL_OF_FREE_HURRY = 5
 # The client counts an upgrade's time from when it sent the request; its timer ends a little
 # before the server's.
 CLOCK_SLACK = 30
@@ -73,8 +69,8 @@ def finish_upgrade(call):
         raise Refusal("the class is not being upgraded")
 
     # Before its time an upgrade ends only when the time left is bought with zeus.
-    if (left := running["ends_at"] - call.now) > CLOCK_SLACK and _hero.level(call) > LAST_LEVEL_OF_FREE_HURRY:
-        must_pay(call, zeus=hurry_price(call, left - CLOCK_SLACK))
+    if price := chat_shares.price_of_time(call, running["ends_at"] - call.now - CLOCK_SLACK):
+        must_pay(call, zeus=price)
     _purse.accept_totals(call, call.body)
     call.account["soldier_levels"][str(class_id)] = {"level": running["level"]}
     call.account["soldier_upgrade"] = None
@@ -97,17 +93,6 @@ def transfer(call):
     must_pay(call, coins=_purse.camp_table(call)["other"]["transfer_silver"])
     _purse.accept_totals(call, call.body)
     field(call, new_id)
-
-
-def hurry_price(call, seconds):
-    """The zeus that buy that much time, by the ranges of the camp's table: each range's seconds
-    at its own rate, rounded up, and never less than one."""
-    total = 0
-    for each in sorted(_purse.camp_table(call)["equip"]["time_cost"], key=lambda each: -each["time_down"]):
-        if seconds >= each["time_down"] and each["times"]:
-            total += (seconds - each["time_down"]) / each["times"]
-            seconds = each["time_down"]
-    return max(math.ceil(total - 1e-6), 1)
 
 
 def must_pay(call, *, coins=0, zeus=0):
