@@ -12,6 +12,11 @@ SET, REMOVE, REPLACE = range(18, 21), range(21, 24), range(24, 27)
 
 TOP_GRADE = 9
 
+# The first inlay lesson sets a gem of its own, which the bag never held, into a worn piece: the
+# weapon's or the armour's. It runs once, and the client's document names it while it does.
+LESSON_GEMS = (301, 401)
+INLAY_LESSON_TYPE = 28
+
 
 def socket_of(call, op):
     """The object whose "gem" the operation changes."""
@@ -49,10 +54,24 @@ def compose(call, op):
 
 @operation(OPS, *SET)
 def set_gem(call, op):
-    gem = gem_type(op, "consume")
-    if not op.int("is_guide", 0):
+    gem, socket = gem_type(op, "consume"), socket_of(call, op)
+    if op.int("is_guide", 0, low=0, high=1):
+        _take_lesson_gem(call, op, gem, socket)
+    else:
         Bag(call).spend(gem, 1)
-    socket_of(call, op)["gem"] = gem
+    socket["gem"] = gem
+
+
+def _take_lesson_gem(call, op, gem, socket):
+    """The lesson's gem costs nothing, once, while the lesson runs."""
+    save = call.account["save"]
+    lesson_on = save.get("guideType") == INLAY_LESSON_TYPE and not save.get("guideIsDecorate")
+    worn_and_plain = op["op"] == SET.start and op.int("equip_pos") == 0 and not is_gem(socket.get("gem", 0))
+    if not (lesson_on and worn_and_plain and gem in LESSON_GEMS):
+        raise Refusal("only the inlay lesson sets a gem that the bag does not hold")
+    if call.account.get("lesson_gem_set"):
+        raise Refusal("the inlay lesson has set its gem")
+    call.account["lesson_gem_set"] = 1
 
 
 @operation(OPS, *REMOVE, *REPLACE)

@@ -78,12 +78,15 @@ def boost(call):
 
 
 def _pay(call, in_zeus, cost):
-    """Coins that the player lacks the client has bought with zeus; its totals must show the price paid."""
+    """Coins that the player lacks the client has bought with zeus, at the camp's rate, the change
+    left in the purse; its totals must show the price paid."""
     info = call.account["player_info"]
     money, zeus = call.body.int("player_money", low=0), call.body.int("player_zeus", low=0)
-    if money > info["money"] or zeus > info["zeus"]:
+    if zeus > info["zeus"] or in_zeus and money > info["money"]:
         raise Refusal("a donation makes nobody richer")
-    if in_zeus and info["zeus"] - zeus < cost or not in_zeus and info["money"] - money < cost and zeus == info["zeus"]:
+    rate = _purse.camp_table(call).get("zeus_2_money_basic", 100)
+    paid = info["zeus"] - zeus if in_zeus else info["money"] - money + (info["zeus"] - zeus) * rate
+    if paid < cost:
         raise Refusal("the totals do not pay the price")
     _purse.accept_totals(call, call.body)
 

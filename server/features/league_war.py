@@ -11,7 +11,9 @@ IDLE, APPLY, PREPARE, WAR = range(4)
 PHASE_SECONDS = {APPLY: 60, PREPARE: 120, WAR: 1800}
 SMALLEST_LEAGUE = 5
 LARGEST_ROSTER = 20
-ATTACKS_PER_FIGHTER = 2
+# Each fighter attacks twice a war; a camp stands two attacks, and gives its league three stars at
+# most, however often it falls.
+ATTACKS_PER_FIGHTER, DEFENCES_PER_CAMP, STARS_PER_CAMP = 2, 2, 3
 FIRST_OWN_CAMP, FIRST_OPPONENT_CAMP = 500, 520
 SWAPPED, NO_PRIVILEGE, ALREADY_CHANGED = range(3)
 NOT_NOW, TOO_FEW = 1, 2
@@ -285,9 +287,24 @@ def _stat(call, league):
         won = sum(each["is_win"] == attacking for each in attacks)
         counts[side] = {"used_count": len(attacks), "won_count": won, "lose_count": len(attacks) - won,
                         "left_count": max(ATTACKS_PER_FIGHTER * len(fighters) - len(attacks), 0)}
-    return {**counts,
-            "stars": sum(each["star"] for each in fights if each["is_attack"] and each["is_win"]),
-            "opp_stars": sum(each["star"] for each in fights if not each["is_attack"] and not each["is_win"])}
+    # Each camp gives what it lost, three stars at most: a store may keep a war from before the
+    # camps' limits held, where one camp fell again and again.
+    for total, attacking in (("stars", 1), ("opp_stars", 0)):
+        camps = {each["defender_id"] for each in fights if each["is_attack"] == attacking}
+        counts[total] = sum(stars_taken(fights, camp) for camp in camps)
+    return counts
+
+
+def defences(fights, player_id):
+    """The attacks on that player's camp."""
+    return [each for each in fights if each["defender_id"] == player_id]
+
+
+def stars_taken(fights, player_id):
+    """The stars that the attackers of that camp took, which its league has lost. An attacker of
+    the player's league wins when the fight is won, and one of the other league when lost."""
+    taken = sum(each["star"] for each in defences(fights, player_id) if each["is_win"] == each["is_attack"])
+    return min(taken, STARS_PER_CAMP)
 
 
 def _opponent(call, league):

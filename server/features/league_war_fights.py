@@ -4,7 +4,8 @@ from base import Refusal, request
 from features import _fights, _hero, _leagues, _people, _purse, league_war
 from features._fights import WON
 
-GRANTED, TAKEN_BY_OTHER, NOT_AT_WAR = range(3)
+# Any other code than the first two starts no fight: the war is not on, or its rules forbid it.
+GRANTED, TAKEN_BY_OTHER, NO_FIGHT = range(3)
 LOCK_SECONDS = 300
 
 
@@ -13,11 +14,15 @@ def lock(call):
     """Only one member of a league attacks a defender at a time."""
     league = _leagues.own(call)
     if league_war.phase(call, league)[0] != league_war.WAR:
-        return {"data": {"code": NOT_AT_WAR}}
+        return {"data": {"code": NO_FIGHT}}
 
     war, defender = league["war"], call.body.int("opp_id")
     if defender not in war["opp_roster"]:
         raise Refusal(f"player {defender} defends no camp of the other league")
+    # The war map shows what stops an attack before it asks, but what it shows may be old: the
+    # fight does not start, and the player stays where he was.
+    if _obstacle(call, war, defender):
+        return {"data": {"code": NO_FIGHT}}
     locks = war.setdefault("locks", {})
     held = locks.get(str(defender))
     if held and held["by"] != call.player_id and held["until"] > call.now:
@@ -35,8 +40,9 @@ def take_attack(call):
     war, me, defender = league["war"], call.player_id, call.body.int("enemy_id")
     if war.get("locks", {}).get(str(defender), {}).get("by") != me:
         raise Refusal(f"player {defender} has not been locked for this attack")
-    if sum(each["attacker_id"] == me for each in war["fights"]) >= league_war.ATTACKS_PER_FIGHTER:
-        raise Refusal("the player has no attack left")
+    # A defender who has deleted his account since the lock has left the roster; his camp was open.
+    if obstacle := _obstacle(call, war, defender, departed=not _people.is_known(call, defender)):
+        raise Refusal(obstacle)
 
     star = call.body.int("star", low=1, high=3)
     call.body.int("round", low=1, high=1)
@@ -59,3 +65,21 @@ def take_attack(call):
     level = _hero.level(call)
     reply = _fights.grant(call, exp=(10 if won else 3) * level, money=(40 if won else 10) * level)
     return {**reply, **league_war.document(call, league), **_purse.balances(call)}
+
+
+def _obstacle(call, war, defender, departed=False):
+    """Why the player may not attack that camp, by the rules that the war map tells him; None when
+    he may. Only a fighter of the league's roster attacks, as often as a fighter may, and only a
+    camp of the other league's roster that is still open."""
+    if call.player_id not in war["roster"]:
+        return "the player fights in no camp of this war"
+    if sum(each["attacker_id"] == call.player_id for each in war["fights"]) >= league_war.ATTACKS_PER_FIGHTER:
+        return "the player has no attack left"
+    if departed:
+        return None
+    if defender not in war["opp_roster"]:
+        return f"player {defender} defends no camp of the other league"
+    if len(league_war.defences(war["fights"], defender)) >= league_war.DEFENCES_PER_CAMP or \
+            league_war.stars_taken(war["fights"], defender) >= league_war.STARS_PER_CAMP:
+        return f"the camp of player {defender} has fallen"
+    return None

@@ -248,6 +248,8 @@ def lock(call):
         return stale(call)
 
     mine = found[1]
+    if is_own(call, mine):
+        raise Refusal("the player holds that mine")
     if mine.get("_fought_until", 0) > call.now:
         return {"code": FOUGHT_BY_OTHERS}
     if mine["player"] is not None and call.now - mine["_taken_at"] < TRUCE_SECONDS:
@@ -263,6 +265,9 @@ def rob(call):
         return stale(call)
 
     mine = found[1]
+    # A fight for a mine begins with its lock, which the fight's result ends.
+    if is_own(call, mine) or not mine.get("_fought_until"):
+        raise Refusal("the mine was not locked for a fight")
     _fights.take_costs(call)
     mine["_fought_until"] = 0
     if _fights.result(call) != _fights.WON:

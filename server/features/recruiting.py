@@ -1,7 +1,7 @@
 """Recruiting: the queues at the login, the four operations on them, and the population limit."""
 
 from base import Refusal, before_request, login_members, operation, request, seed
-from features import _army, _daily, _purse, _queues
+from features import _army, _daily, _purse, _queues, troop_levels
 
 RECRUIT, CANCEL, FINISH_NOW, OPEN_QUEUE = range(4)
 
@@ -94,8 +94,10 @@ def open_queue(call, op):
 @request("PopuMaxUpgrade")
 def raise_population_limit(call):
     info, level = call.account["player_info"], call.body.int("level")
-    if level != info["popu_max_lv"] + 1 or str(level) not in _purse.camp_table(call)["population_max_ex"]:
+    steps = _purse.camp_table(call)["population_max_ex"]
+    if level != info["popu_max_lv"] + 1 or str(level) not in steps:
         raise Refusal("that is not the next raise")
 
+    troop_levels.must_pay(call, zeus=steps[str(level)]["cost"])
     _purse.accept_totals(call, call.body)
     info["popu_max_lv"] = level

@@ -75,8 +75,13 @@ def _pay_for_spin(call, state):
         if call.now < state["free_at"] - 5:
             raise Refusal("the free spin is not ready")
         state["free_at"] = call.now + _pool(call)["free_cd"]
-    elif Bag(call).count(SLOT_COIN) or call.account["player_info"]["zeus"] >= zeus_before:
+    # Without a coin, the totals show the coin's price paid in zeus.
+    elif Bag(call).count(SLOT_COIN) or zeus_before - call.account["player_info"]["zeus"] < _spin_price(call):
         Bag(call).spend(SLOT_COIN, 1)
+
+
+def _spin_price(call):
+    return _purse.camp_table(call)["zeus2coin"]
 
 
 def _produce(call, prize):

@@ -1,8 +1,12 @@
 """Unlocking, upgrading and transferring troops. The account lists only the classes that are unlocked."""
 
 from base import Refusal, login_members, request, seed
-from features import _army, _daily, _hero, _purse, _queues
+from features import _army, _daily, _hero, _purse, _queues, chat_shares
 from features._items import SOLDIER_SOUL, Bag
+
+# The client counts an upgrade's time from when it sent the request; its timer ends a little
+# before the server's.
+CLOCK_SLACK = 30
 
 
 def set_levels(call, levels):
@@ -47,7 +51,12 @@ def start_upgrade(call):
     if call.account["soldier_upgrade"]:
         raise Refusal("another upgrade is running")
 
-    if not call.body.int("force"):
+    # Forced, the whole step is paid in zeus; otherwise in coins and souls, the coins and souls
+    # that the player lacks bought with zeus. The time runs either way.
+    if call.body.int("force", 0, low=0, high=1):
+        must_pay(call, zeus=step["upgrade_zeus"])
+    else:
+        must_pay(call, coins=step["upgrade_silver"])
         Bag(call).spend_up_to(SOLDIER_SOUL, step["upgrade_soul"])
     _purse.accept_totals(call, call.body)
     call.account["soldier_upgrade"] = {"id": class_id, "level": level, "ends_at": call.now + step["upgrade_time"]}
@@ -59,6 +68,9 @@ def finish_upgrade(call):
     if not running or running["id"] != class_id:
         raise Refusal("the class is not being upgraded")
 
+    # Before its time an upgrade ends only when the time left is bought with zeus.
+    if price := chat_shares.price_of_time(call, running["ends_at"] - call.now - CLOCK_SLACK):
+        must_pay(call, zeus=price)
     _purse.accept_totals(call, call.body)
     call.account["soldier_levels"][str(class_id)] = {"level": running["level"]}
     call.account["soldier_upgrade"] = None
@@ -78,5 +90,17 @@ def transfer(call):
     if old_id // 10 != new_id // 10 or not level_of(call, new_id):
         raise Refusal("that is no unlocked class of the family")
 
+    must_pay(call, coins=_purse.camp_table(call)["other"]["transfer_silver"])
     _purse.accept_totals(call, call.body)
     field(call, new_id)
+
+
+def must_pay(call, *, coins=0, zeus=0):
+    """The totals that the request carries show the price paid: the zeus, and the coins in coins
+    or in zeus that bought the coins missing, at the camp's rate."""
+    info = call.account["player_info"]
+    money, left = call.body.int("player_money", low=0), call.body.int("player_zeus", low=0)
+    rate = _purse.camp_table(call).get("zeus_2_money_basic", 100)
+    zeus_paid = info["zeus"] - left - zeus
+    if zeus_paid < 0 or (info["money"] - money) + zeus_paid * rate < coins:
+        raise Refusal("the totals do not pay the price")

@@ -82,7 +82,9 @@ TEST_F(UnitLevels, AnUpgradeRunsThroughLoginsAndEndsInTheCamp) {
     EXPECT_NEAR(levels.getCurrentUpgradeRemain(), left, 2);
     EXPECT_EQ(player().getCoin(), coins);
 
+    // The time passes for the server too, which ends an upgrade for nothing only once it is up.
     setInCamp(false);
+    game.clock().advance(left + 5);
     levels.update(left + 5);
     EXPECT_EQ(levels.getUnitLevel(40), 2);
     setInCamp(true);

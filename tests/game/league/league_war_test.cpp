@@ -106,5 +106,177 @@ TEST(LeagueWarStat, LeavesNoFewerAttacksThanNone) {
     EXPECT_EQ(stat["left_count"], 0) << stat;
 }
 
+constexpr int kRewarded = 7;
+constexpr int kGranted = 0;
+/// The seconds that a league waits for its match and prepares for the war, on the server.
+constexpr int kPrepareSeconds = 120;
+constexpr int kWarSeconds = 1800;
+
+/// An attack of the war that the attacker won, as the server keeps it; "is_win" is the player's
+/// league's.
+Json::Value fight(int attacker, int defender, int star, bool ours = true) {
+    return JsonUtil::object({{"record_id", 9500},
+                             {"is_win", ours ? 1 : 0},
+                             {"is_attack", ours ? 1 : 0},
+                             {"star", star},
+                             {"player_name", "A"},
+                             {"opp_player_name", "B"},
+                             {"own_id", ours ? attacker : defender},
+                             {"attacker_id", attacker},
+                             {"defender_id", defender}});
+}
+
+/// A fighter of the veteran's league in a war under way, on the server that keeps it.
+class LeagueWarOnTheServer : public testing::Test {
+protected:
+    Json::Value stored() { return server.world("leagues")[league]["war"]; }
+
+    void store(const Json::Value& war) {
+        Json::Value leagues;
+        leagues[league]["war"] = Json::nullValue;
+        server.world("leagues", leagues);
+        leagues[league]["war"] = war;
+        server.world("leagues", leagues);
+    }
+
+    /// The lock's code, or the refusal's negative one.
+    int lock(int defender) {
+        const Json::Value reply =
+            fighter.trySend("LBLockPlayerToBattle", JsonUtil::object({{"opp_id", defender}}));
+        return reply["ack_code"].asInt() < 0 ? reply["ack_code"].asInt()
+                                             : reply["data"]["code"].asInt();
+    }
+
+    /// The result of a won attack with those stars, as the war's fight sends it.
+    Json::Value attack(int defender, int star) {
+        return fighter.trySend("MapBattleResult", JsonUtil::object({{"enemy_id", defender},
+                                                                    {"result", 0},
+                                                                    {"star", star},
+                                                                    {"round", 1},
+                                                                    {"action_point", 10}}));
+    }
+
+    LocalGameServer server{{.account = "at_war"}};
+    SecondPlayer fighter{server, "fighter"};
+    const std::string league = fighter.login()["league"]["league_id"].asString();
+    const Json::Value seeded = stored();
+};
+
+// The server holds the rules that the war map tells a player before it lets him attack: whatever a
+// client sends, an attack that they forbid locks no camp, counts no star and uses no attack.
+TEST_F(LeagueWarOnTheServer, TakesNoAttackThatTheWarsRulesForbid) {
+    const int me = fighter.playerId();
+    const Json::Value& theirs = seeded["opp_roster"];
+    const int open = theirs[theirs.size() - 1].asInt();
+    const int ally = seeded["roster"][0].asInt();
+    ASSERT_NE(ally, me);
+    ASSERT_TRUE(seeded["fights"].size() < 4u) << "the last camp of theirs has not been attacked";
+
+    const auto without = [&](const char* side, int who) {
+        Json::Value war = seeded;
+        war[side] = Json::arrayValue;
+        for (const Json::Value& each : seeded[side]) {
+            if (each.asInt() != who) war[side].append(each);
+        }
+        return war;
+    };
+    const auto withFights = [&](std::initializer_list<Json::Value> fights) {
+        Json::Value war = seeded;
+        for (const Json::Value& each : fights) war["fights"].append(each);
+        return war;
+    };
+    const auto at = [&](int applied) {
+        Json::Value war = seeded;
+        war["applied_at"] = applied;
+        return war;
+    };
+    Json::Value reserve = without("roster", me);
+    reserve["reserves"].append(me);
+    const int begun = seeded["applied_at"].asInt();
+    // A member of the other league whom its roster left out, if it has one, and a camp of our own.
+    int benched = ally;
+    for (const std::string& key :
+         server.world("leagues")[seeded["opponent"].asString()]["members"].getMemberNames()) {
+        const int member = std::stoi(key);
+        if (std::ranges::none_of(theirs, [member](const auto& each) { return each == member; })) {
+            benched = member;
+        }
+    }
+
+    const struct {
+        const char* forbidden;
+        Json::Value war;
+        int defender;
+    } cases[] = {
+        {"a fighter kept in reserve", reserve, open},
+        {"a member who joined during the war", without("roster", me), open},
+        {"a third attack",
+         withFights({fight(me, theirs[0].asInt(), 0), fight(me, theirs[1].asInt(), 0)}), open},
+        {"a camp that has stood two attacks",
+         withFights({fight(ally, open, 1), fight(ally, open, 1)}), open},
+        {"a camp that has lost three stars", withFights({fight(ally, open, 3)}), open},
+        {"a camp that lost three stars in two attacks",
+         withFights({fight(ally, open, 2), fight(ally, open, 1)}), open},
+        {"a war that prepares", at(begun + kPrepareSeconds / 2), open},
+        {"a war that has ended", at(begun - kWarSeconds - 10), open},
+        {"a camp of his own league", seeded, ally},
+        {"a member of the other league who holds no camp", seeded, benched},
+    };
+    for (const auto& [forbidden, war, defender] : cases) {
+        store(war);
+        EXPECT_NE(lock(defender), kGranted) << forbidden;
+
+        // Nor does a lock that the client claims to hold let the result in.
+        Json::Value locked = war;
+        locked["locks"][std::to_string(defender)] =
+            JsonUtil::object({{"by", me}, {"until", 2'000'000'000}});
+        store(locked);
+        EXPECT_LT(attack(defender, 3)["ack_code"].asInt(), 0) << forbidden;
+        const Json::Value kept = stored();
+        if (!kept.isNull()) {
+            EXPECT_EQ(kept["fights"], war["fights"]) << forbidden;
+        }
+    }
+
+    // What the rules allow passes: a camp that lost two stars in one attack is open, and gives
+    // its league the one star that it had left.
+    store(withFights({fight(ally, open, 2)}));
+    const int stars = fighter.send("LBGetMap")["data"]["league_battle"]["stars"].asInt();
+    ASSERT_EQ(lock(open), kGranted);
+    const Json::Value taken = attack(open, 3);
+    ASSERT_EQ(taken["ack_code"], kRewarded) << taken;
+    EXPECT_EQ(taken["league_battle"]["player_fight_count"], 1);
+    EXPECT_EQ(taken["league_battle"]["stars"], stars + 1);
+    const Json::Value camps = taken["map_enemy"];
+    ASSERT_FALSE(camps.empty());
+    for (const std::string& id : camps.getMemberNames()) {
+        const Json::Value& holder = camps[id]["league_member"];
+        if (holder["player_id"] != open) continue;
+        EXPECT_EQ(holder["defend"]["star"], 3);
+        EXPECT_EQ(holder["defend"]["defend_count"], 2);
+    }
+}
+
+// A store may keep a war from before these rules, in which one camp fell again and again: it
+// counts three stars for its league.
+TEST_F(LeagueWarOnTheServer, ACampGivesThreeStarsAtMost) {
+    const int ally = seeded["roster"][0].asInt();
+    const int camp = seeded["opp_roster"][0].asInt();
+    Json::Value war = seeded;
+    war["fights"] = Json::arrayValue;
+    const int attacks = 2 * static_cast<int>(seeded["roster"].size()) + 4;
+    for (int each = 0; each < attacks; ++each) war["fights"].append(fight(ally, camp, 3));
+    // And the other league's on a camp of ours, as often.
+    for (int each = 0; each < attacks; ++each) {
+        war["fights"].append(fight(camp, fighter.playerId(), 2, false));
+    }
+    store(war);
+
+    const Json::Value battle = fighter.send("LBGetMap")["data"]["league_battle"];
+    EXPECT_EQ(battle["stars"], 3);
+    EXPECT_EQ(battle["opp_stars"], 3);
+    EXPECT_EQ(fighter.send("LBStat")["data"]["stat"]["self"]["used_count"], attacks);
+}
+
 }  // namespace
 }  // namespace vh::test

@@ -1,0 +1,217 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "support/local_server.h"
+#include "support/second_player.h"
+
+// A request on the player's own account pays what the game's rules charge for it, whatever flag
+// or total a client that writes its own requests sends: the server refuses it and keeps nothing.
+// The same work, paid for as the game pays, passes, so that the refusal is the price's.
+
+namespace vh::test {
+namespace {
+
+constexpr int kServerTime = 1'900'000'000;
+constexpr int kTroopGem = 2101;
+constexpr int kSlotCoin = 1904;
+constexpr int kArmourGem = 401;
+constexpr int kInlayLessonType = 28;
+
+Json::Value json(std::string_view text) {
+    return JsonUtil::parse(text).value();
+}
+
+struct Sent {
+    const char* request;
+    Json::Value members;
+};
+
+/// The veteran's totals, changed by what a request paid.
+struct Totals {
+    int money;
+    int zeus;
+
+    Json::Value paying(int coins, int zeusPaid, Json::Value members = Json::objectValue) const {
+        members["player_money"] = money - coins;
+        members["player_zeus"] = zeus - zeusPaid;
+        return members;
+    }
+};
+
+struct Waived {
+    const char* name;
+    /// Merged into the account first.
+    Json::Value account;
+    std::vector<Sent> refused;
+    /// The same work as the game does it; its last request passes.
+    std::vector<Sent> allowed;
+};
+
+Json::Value bagOp(Json::Value op) {
+    Json::Value ops(Json::arrayValue);
+    ops.append(std::move(op));
+    return JsonUtil::object({{"operations", ops}});
+}
+
+std::string wornPieceWithoutGem(const Json::Value& account) {
+    const Json::Value& worn = account["items"]["equip"];
+    for (const std::string& guid : worn.getMemberNames()) {
+        if (worn[guid]["gem"].asInt() == 0) return guid;
+    }
+    throw std::runtime_error("every worn piece has a gem");
+}
+
+Json::Value guidedGem(const std::string& guid) {
+    return bagOp(JsonUtil::object({{"op", 18},
+                                   {"equip_pos", 0},
+                                   {"equip_guid", guid},
+                                   {"is_guide", 1},
+                                   {"consume", JsonUtil::object({{"item_type", kArmourGem}})}}));
+}
+
+std::vector<Waived> cases(const Json::Value& account, const Totals& totals) {
+    const std::string piece = wornPieceWithoutGem(account);
+    const Json::Value troopGem =
+        JsonUtil::object({{"op", 20},
+                          {"soldier_id", 20},
+                          {"is_guide", 1},
+                          {"consume", JsonUtil::object({{"item_type", kTroopGem}})}});
+    Json::Value troopGemPaid = troopGem;
+    troopGemPaid["is_guide"] = 0;
+    Json::Value armourGemPaid = guidedGem(piece);
+    armourGemPaid["operations"][0]["is_guide"] = 0;
+
+    const Json::Value upgrade = json(R"({"id": 20, "level": 5, "force": 0})");
+    Json::Value forced = upgrade;
+    forced["force"] = 1;
+    const Json::Value hurried = json(R"({"id": 20, "level": 5, "cost_zeus": 0})");
+    const Json::Value upgrading = JsonUtil::object(
+        {{"soldier_upgrade",
+          JsonUtil::object({{"id", 20}, {"level", 5}, {"ends_at", kServerTime + 3600}})}});
+
+    // Coins that the player lacks the game buys with zeus, a hundred to one.
+    const Json::Value donation = json(R"({"use_zeus": false, "cost": 1000, "add_contribution": 10,
+        "item_ops": [{"item_type": 1907, "op": "insert", "item_guid": "", "pos_index": 19}]})");
+    const Json::Value rob = json(R"({"mine_id": 1, "pet_id": -1, "result": 0})");
+    const Json::Value lock = json(R"({"mine_id": 1})");
+    Json::Value ownMine;
+    ownMine["mine_data"]["mines"] = account["mine_data"]["mines"];
+    ownMine["mine_data"]["mines"][0]["player"] =
+        JsonUtil::object({{"player_id", account["player_info"]["player_id"]}});
+
+    // A spin without a coin costs the coin's price in zeus.
+    Json::Value noSlotCoins;
+    const Json::Value& bag = account["items"]["bag"];
+    for (const std::string& guid : bag.getMemberNames()) {
+        if (bag[guid]["item_type"] == kSlotCoin) noSlotCoins["items"]["bag"][guid]["count"] = 0;
+    }
+    const Json::Value spin = json(R"({"pool": 0, "free": 0})");
+
+    const Json::Value transfer = json(R"({"soldier_id": 20, "transfer_id": 21})");
+    const Json::Value familyUnlocked = json(R"({"soldier_levels": {"21": {"level": 1}}})");
+    const Json::Value raise =
+        JsonUtil::object({{"level", account["player_info"]["popu_max_lv"].asInt() + 1}});
+
+    return {
+        {"a transfer for no coins",
+         familyUnlocked,
+         {{"SoldierTransfer", totals.paying(0, 0, transfer)}},
+         {{"SoldierTransfer", totals.paying(500, 0, transfer)}}},
+        {"a population limit raised for no zeus",
+         {},
+         {{"PopuMaxUpgrade", totals.paying(0, 0, raise)}},
+         {{"PopuMaxUpgrade", totals.paying(0, 400, raise)}}},
+        {"a spin paid with one zeus",
+         noSlotCoins,
+         {{"PlaySlotMachine", totals.paying(0, 1, spin)}},
+         {{"PlaySlotMachine", totals.paying(0, 20, spin)}}},
+        {"a troop's gem set as the lesson's",
+         {},
+         {{"CommitBagOps", bagOp(troopGem)}},
+         {{"CommitBagOps", bagOp(troopGemPaid)}}},
+        {"the inlay lesson's gem after the lesson",
+         {},
+         {{"CommitBagOps", guidedGem(piece)}},
+         {{"CommitBagOps", armourGemPaid}}},
+        {"an upgrade forced for no zeus",
+         {},
+         {{"UpgradeSoldier", totals.paying(0, 0, forced)}},
+         {{"UpgradeSoldier", totals.paying(0, 1000, forced)}}},
+        {"an upgrade for no coins",
+         {},
+         {{"UpgradeSoldier", totals.paying(0, 0, upgrade)}},
+         {{"UpgradeSoldier", totals.paying(40'000, 0, upgrade)}}},
+        {"an upgrade ended before its time for no zeus",
+         upgrading,
+         {{"UpgradeSoldierOver", totals.paying(0, 0, hurried)}},
+         {{"UpgradeSoldierOver", totals.paying(0, 30, hurried)}}},
+        {"a donation of coins paid with one zeus",
+         {},
+         {{"ContributeLeague", totals.paying(0, 1, donation)}},
+         {{"ContributeLeague", totals.paying(900, 1, donation)}}},
+        {"a mine robbed with no lock",
+         {},
+         {{"RobMineBattle", rob}},
+         {{"LockMine", lock}, {"RobMineBattle", rob}}},
+        {"the player's own mine", ownMine, {{"LockMine", lock}, {"RobMineBattle", rob}}, {}},
+    };
+}
+
+TEST(OwnAccountRules, WaiveNoCostAndNoRule) {
+    LocalGameServer server{{.account = "veteran"}};
+    server.setClock(kServerTime);
+    const auto accountOf = [&server](const SecondPlayer& player) {
+        Json::Value account = server.account(player.playerId());
+        account["player_info"]["player_id"] = player.playerId();
+        return account;
+    };
+    const SecondPlayer first(server, "device-0");
+    const Json::Value& info = first.login()["player_info"];
+    const Totals totals{info["money"].asInt(), info["zeus"].asInt()};
+
+    const size_t count = cases(accountOf(first), totals).size();
+    for (size_t index = 0; index < count; ++index) {
+        // Each on an account of its own, as the veteran's new device gets.
+        SecondPlayer player(server, "device-" + std::to_string(index + 1));
+        const Waived waived = cases(accountOf(player), totals)[index];
+        if (!waived.account.isNull()) server.patchAccount(player.playerId(), waived.account);
+        const Json::Value before = server.account(player.playerId());
+
+        for (const Sent& sent : waived.refused) {
+            const Json::Value reply = player.trySend(sent.request, sent.members);
+            EXPECT_LT(reply["ack_code"].asInt(), 0) << waived.name << ": " << sent.request;
+        }
+        EXPECT_EQ(server.account(player.playerId()), before) << waived.name;
+
+        for (const Sent& sent : waived.allowed) {
+            const Json::Value reply = player.trySend(sent.request, sent.members);
+            EXPECT_GE(reply["ack_code"].asInt(), 0)
+                << waived.name << ": " << sent.request << " " << JsonUtil::toFastString(reply);
+        }
+    }
+}
+
+// The lesson that sets the first gem sets one that the bag never held, once, while it runs.
+TEST(OwnAccountRules, TheInlayLessonSetsItsGemForNothingOnce) {
+    LocalGameServer server{{.account = "veteran"}};
+    SecondPlayer player(server, "device");
+    const std::string piece = wornPieceWithoutGem(server.account(player.playerId()));
+    Json::Value save = player.login()["save"]["data"];
+    save["guideType"] = kInlayLessonType;
+    player.send("SaveData", JsonUtil::object({{"data", save}}));
+
+    const Json::Value before = server.account(player.playerId())["items"]["bag"];
+    EXPECT_GE(player.trySend("CommitBagOps", guidedGem(piece))["ack_code"].asInt(), 0);
+    const Json::Value account = server.account(player.playerId());
+    EXPECT_EQ(account["items"]["equip"][piece]["gem"], kArmourGem);
+    EXPECT_EQ(account["items"]["bag"], before) << "the bag gave nothing";
+
+    // A second piece gets no second gem for nothing.
+    const std::string other = wornPieceWithoutGem(account);
+    EXPECT_LT(player.trySend("CommitBagOps", guidedGem(other))["ack_code"].asInt(), 0);
+}
+
+}  // namespace
+}  // namespace vh::test
