@@ -92,7 +92,10 @@ class Store:
         return self.document(f"account/{player_id}")
 
     def player_ids(self):
-        return [row[0] for row in self._db.execute("SELECT id FROM players ORDER BY id")]
+        """The accounts that can still log in: a retired one keeps its row only so that its id is
+        never given again."""
+        return [row[0] for row in
+                self._db.execute("SELECT id FROM players WHERE identity IS NOT NULL ORDER BY id")]
 
     def find_player(self, identity):
         return self._one("SELECT id FROM players WHERE identity = ?", identity)

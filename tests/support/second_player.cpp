@@ -157,8 +157,12 @@ void SecondPlayer::matchWith(int defenderId) {
 }
 
 void SecondPlayer::connect() {
+    connect(server_);
+}
+
+void SecondPlayer::connect(LocalGameServer& through) {
     PomeloClient gate;
-    gate.connect(kHost, gatePort_);
+    gate.connect(kHost, through.gatePort());
     const Json::Value where = ask(gate, "gate.gateHandler.getConnector", Json::objectValue)["data"];
     gate.destroy();
 

@@ -45,6 +45,8 @@ public:
 
     /// Through the gate to the connector.
     void connect();
+    /// The same through another server of the same folder, as a second window of the game would.
+    void connect(LocalGameServer& through);
     /// A request on the real-time link; its "data".
     Json::Value request(const std::string& route, const Json::Value& body);
     /// The same with the body as the text of a JSON object; the whole answer, whose "err" tells a

@@ -67,6 +67,20 @@ void expectListedNowhere(SecondPlayer& who, int playerId) {
     for (const char* request : {"QueryRandomLeague", "LeagueRanking"}) who.send(request);
 }
 
+/// The speaker's world line, once the other has deleted his account, does not reach his link.
+void expectDeafOnceDeleted(SecondPlayer& gone, SecondPlayer& speaker) {
+    deleteAccount(gone);
+    speaker.request(
+        "chat.chatHandler.send",
+        json(R"({"channelType": 1, "channelId": 1, "msgType": 0, "content": "Gone?"})"));
+    for (int i = 0; i < 100 && !speaker.heard("Gone?"); ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    ASSERT_TRUE(speaker.heard("Gone?"));
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    EXPECT_FALSE(gone.heard("Gone?")) << "the world's line reached an account that is gone";
+}
+
 class DeletedAccount : public testing::Test {
 protected:
     LocalGameServer server{{.account = "veteran"}};
@@ -138,15 +152,18 @@ TEST_F(DeletedAccount, ClosesHisChatLinkWhichHearsTheWorldNoLonger) {
     b.connect();
     c.connect();
 
-    deleteAccount(c);
-    b.request("chat.chatHandler.send",
-              json(R"({"channelType": 1, "channelId": 1, "msgType": 0, "content": "Gone?"})"));
-    for (int i = 0; i < 100 && !b.heard("Gone?"); ++i) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    ASSERT_TRUE(b.heard("Gone?"));
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    EXPECT_FALSE(c.heard("Gone?")) << "the world's line reached an account that is gone";
+    expectDeafOnceDeleted(c, b);
+}
+
+TEST_F(DeletedAccount, IsHeardNoLongerOnAnotherServerOfTheFolder) {
+    // His link stands at a server that did not take the deletion, and so cannot close it.
+    LocalGameServer twin({.account = "veteran", .data = server.dataDirectory()});
+    SecondPlayer b(twin, "b-device");
+    SecondPlayer c(server, "c-device");
+    b.connect();
+    c.connect(twin);
+
+    expectDeafOnceDeleted(c, b);
 }
 
 TEST_F(DeletedAccount, HandsALeagueThatHeLedToTheNextInRankAndEndsOneThatHeWasAloneIn) {
