@@ -57,7 +57,11 @@ def _next_id(call):
 
 
 def of(call, player_id=None):
-    """The league of a player, by default the caller; None outside one."""
+    """The league of a player, by default the caller; None outside one. A caller without a hero is in
+    none until he has one, though a store may keep him as a member from before leagues took nobody
+    without: his league would describe him at every login, which it cannot do."""
+    if player_id is None and not _people.is_known(call, call.player_id):
+        return None
     key = str(player_id or call.player_id)
     return next((league for league in call.world("leagues").values() if key in league["members"]), None)
 

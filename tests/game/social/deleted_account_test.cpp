@@ -17,6 +17,7 @@ namespace {
 
 constexpr int kDeleted = 24;
 constexpr int kRevengeGranted = 19;
+constexpr int kNotInLeague = 38;
 /// An id that a store may still hold though its account is gone.
 constexpr int kGone = 99999;
 
@@ -328,6 +329,22 @@ TEST(LeagueWithoutAHero, TakesNoPlayerWhoHasNoHeroYet) {
             .asInt(),
         0);
     EXPECT_EQ(SecondPlayer(server, "newcomer").login()["ack_code"], 0);
+
+    // One whom a store kept as a member from before is in no league until he has a hero, and is
+    // in his own again once he has one.
+    Json::Value leagues;
+    leagues["1"]["members"][std::to_string(newcomer.playerId())] =
+        json(R"({"title": 0, "soldier_out_total": 0, "soldier_in_total": 0})");
+    server.world("leagues", leagues);
+    SecondPlayer kept(server, "newcomer");
+    EXPECT_EQ(kept.login()["league"]["league_id"], -1);
+    EXPECT_EQ(kept.login()["has_league_war"], 0);
+    EXPECT_EQ(kept.trySend("ShowLeagueInfo")["ack_code"], kNotInLeague);
+
+    kept.send("CreateHero", json(R"({"create_hero_id": 1, "name": "Late Bloomer"})"));
+    const Json::Value league = SecondPlayer(server, "newcomer").login()["league"];
+    EXPECT_EQ(league["league_id"], 1);
+    EXPECT_EQ(league["member_count"], 5);
 }
 
 }  // namespace
