@@ -268,10 +268,15 @@ TEST(DeletedAccountAtWar, LeavesTheWarMapAndAnAttackOnHisCampCountsAllTheSame) {
     LocalGameServer server{{.account = "at_war"}};
     SecondPlayer b(server, "b-device");
     const std::string league = b.login()["league"]["league_id"].asString();
-    // Each account of the server starts the war again; one who is gone is picked for no camp.
+    // One who is gone holds no camp at the next look at the war, nor waits for one.
     Json::Value leagues;
     leagues[league]["members"][std::to_string(kGone)] =
         json(R"({"title": 0, "soldier_out_total": 0, "soldier_in_total": 0})");
+    for (const char* side : {"roster", "reserves"}) {
+        Json::Value holders = server.world("leagues")[league]["war"][side];
+        holders.append(kGone);
+        leagues[league]["war"][side] = holders;
+    }
     server.world("leagues", leagues);
     SecondPlayer c(server, "c-device");
     for (const char* side : {"roster", "reserves"}) {
@@ -315,6 +320,50 @@ TEST(DeletedAccountAtWar, LeavesTheWarMapAndAnAttackOnHisCampCountsAllTheSame) {
     server.world("leagues", leagues);
     const Json::Value battle = SecondPlayer(server, "b-device").login()["league_battle"];
     EXPECT_EQ(battle["map_enemy"].size(), camps.size());
+}
+
+TEST(LeagueWarOnTheAtWarServer, GoesOnAsItStandsWhenAnotherDeviceComes) {
+    // Every account of the server is in the one league: the second's first login finds the war
+    // that the first is fighting, his attack and its replay, and its clock running.
+    LocalGameServer server{{.account = "at_war"}};
+    server.setClock(1'767'780'000);
+    SecondPlayer first(server, "first-device");
+    const std::string league = first.login()["league"]["league_id"].asString();
+    const Json::Value before = server.world("leagues")[league]["war"];
+    // The townsfolk have fought the first camps already.
+    const int defender = before["opp_roster"][before["opp_roster"].size() - 1].asInt();
+    ASSERT_EQ(first.send("LBLockPlayerToBattle",
+                         JsonUtil::object({{"opp_id", defender}}))["data"]["code"],
+              0);
+    const Json::Value replay = json(R"({"sd": 7, "v": 5, "la": [[20, 0, 0, 1, 1, 0]]})");
+    const Json::Value result =
+        first.send("MapBattleResult", JsonUtil::object({{"enemy_id", defender},
+                                                        {"result", 0},
+                                                        {"star", 2},
+                                                        {"round", 1},
+                                                        {"action_point", 10},
+                                                        {"record", replay}}));
+    ASSERT_EQ(result["ack_code"], 7);
+
+    server.advanceClock(600);
+    SecondPlayer second(server, "second-device");
+    const Json::Value war = server.world("leagues")[league]["war"];
+    EXPECT_EQ(war["applied_at"], before["applied_at"]);
+    EXPECT_EQ(war["opponent"], before["opponent"]);
+    const Json::Value attack = war["fights"][war["fights"].size() - 1];
+    EXPECT_EQ(attack["attacker_id"], first.playerId());
+    EXPECT_EQ(attack["record"], replay);
+    EXPECT_EQ(second.login()["league_battle"]["league_battle"]["left_time"],
+              first.login()["league_battle"]["league_battle"]["left_time"].asInt() - 600);
+    EXPECT_EQ(second.login()["league_battle"]["league_battle"]["stars"],
+              result["league_battle"]["stars"]);
+
+    // Both hold a camp, the first the one that he held.
+    EXPECT_TRUE(names(war["roster"], "", first.playerId()));
+    EXPECT_TRUE(names(war["roster"], "", second.playerId()));
+    for (int index = 0; index < static_cast<int>(before["roster"].size()); ++index) {
+        EXPECT_EQ(war["roster"][index], before["roster"][index]) << index;
+    }
 }
 
 TEST(LeagueWithoutAHero, TakesNoPlayerWhoHasNoHeroYet) {
