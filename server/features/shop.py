@@ -61,7 +61,10 @@ def goods_price(call, item_type):
     camp = _camp(call)
     other = camp["other"]
     if _items.is_gem(item_type):
-        price = call.package.table("configs/gem.conf")["gem_type"][str(item_type)]["price"]
+        # The gems' numbers leave gaps, and a number in one is no gem that the shop knows.
+        if not (gem := call.package.table("configs/gem.conf")["gem_type"].get(str(item_type))):
+            raise Refusal(f"the shop does not sell item {item_type}")
+        price = gem["price"]
     elif item_type == _items.SLOT_COIN:
         price = camp["zeus2coin"]
     elif fixed := next((other[section][str(item_type)] for section in FIXED_PRICES

@@ -8,6 +8,7 @@
 #include "support/local_server.h"
 #include "support/player_login.h"
 #include "support/second_player.h"
+#include "util/hstring.h"
 
 // What the server keeps of a request, on either link, is read by its kind and within its range,
 // whoever sends it. A client that writes its own JSON, on a device of its own, sends what the game
@@ -87,6 +88,12 @@ std::string mapCleared(const std::string& soldiers) {
     return R"({"action_point": 100, "operations": [{"op": 18, "player_level": 15,
         "player_exp": 600, "bonus_soldier": )" +
            soldiers + "}]}";
+}
+
+std::string boughtInZeus(int op, int itemType) {
+    return HString::format(R"({"operations": [{"op": %d, "item_type": %d, "num": 1,
+        "item_ops": [{"op": "insert", "item_guid": "", "pos_index": 23}]}]})",
+                           op, itemType);
 }
 
 class UnfitValue : public testing::TestWithParam<Unfit> {};
@@ -175,7 +182,10 @@ INSTANTIATE_TEST_SUITE_P(
         Unfit{"BoundToNoKindOfAccount", "AccountBind",
               R"({"social_id": [{"type": 99, "id": "someone"}]})"},
         Unfit{"BoundToAPageOfName", "AccountBind",
-              R"({"social_id": [{"type": 1, "id": ")" + std::string(300, 'x') + "\"}]}"}),
+              R"({"social_id": [{"type": 1, "id": ")" + std::string(300, 'x') + "\"}]}"},
+        // The gems' numbers leave gaps: 500 is none, though it lies among them.
+        Unfit{"GemOfNoKindBoughtAsAGem", "CommitShopOps", boughtInZeus(3, 500)},
+        Unfit{"GemOfNoKindBoughtAsGoods", "CommitShopOps", boughtInZeus(2, 500)}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(FitValues, AreKeptAndReadAtTheNextLogin) {
