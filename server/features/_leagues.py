@@ -1,7 +1,7 @@
 """The leagues, by id in the world's document "leagues". Their "members" are by player id."""
 
 from base import Refusal
-from features import _people
+from features import _people, _tally
 
 MEMBER, ELDER, LEADER = range(3)
 ACTION_POINT_SKILL = 3
@@ -78,7 +78,7 @@ def member_ids(league):
 
 def medals(call, league):
     """Of the members who can be described: a deleted player's id is passed over."""
-    return sum(_people.describe(call, each)["medal"] for each in _people.known(call, member_ids(league)))
+    return _tally.total(_people.describe(call, each)["medal"] for each in _people.known(call, member_ids(league)))
 
 
 def skill_value(call, skill):
@@ -149,7 +149,7 @@ def describe(call, league):
     return {"league": {
         **{key: league[key] for key in ("league_id", "name", "notice", "logo", "need_admit", "contribution",
                                         "skill")},
-        "medal": sum(each["medal"] for each in members), "member": members,
+        "medal": _tally.total(each["medal"] for each in members), "member": members,
         "skill_upgrading": upgrades(call, league)}}
 
 

@@ -19,6 +19,8 @@ FRESH_SHOP = 7  # the live operation that changes the shop's prices
 LAST_CAPACITY = 5
 REFRESHED_GOODS = 10
 FREE_REFRESHES = 1
+# As many scrolls of a spell as the player may hold.
+SCROLL_LIMIT = 20
 REFRESH_REPLY = 9
 
 # The goods of the shop whose price is fixed, by the section of the camp's table that has it.
@@ -168,6 +170,8 @@ def buy_scrolls(call):
     config = spell_config(call, spell_id)
     if not config.get("scroll_price"):
         raise Refusal(f"spell {spell_id} has no scrolls")
+    if call.account["spell_scrolls"].get(str(spell_id), {}).get("count", 0) + count > SCROLL_LIMIT:
+        raise Refusal(f"the player may hold no more scrolls of spell {spell_id}")
     pay_coins(call, _hero.level(call) * config["scroll_price"] * count)
     add_scrolls(call, spell_id, count)
     return _purse.balances(call)

@@ -10,7 +10,7 @@ import uuid
 
 from base import Refusal, login_members, request, seed
 from base.fields import INT32_MAX
-from features import _goods, _hero, _mail, _purse, pets
+from features import _goods, _hero, _mail, _purse, _tally, pets
 from features._rewards import COINS, ZEUS, Kind
 from features.offers import pack_records, pack_state
 from features.session import before_login
@@ -169,11 +169,11 @@ def _deliver(call, order):
     elif product in ZEUS_PACKS:
         _purse.gain(call, zeus=ZEUS_PACKS[product])
         for accumulation in (call.account["purchase_accum"], bought_today(call)):
-            accumulation["sum"] += ZEUS_PACKS[product]
+            _tally.add(accumulation, "sum", ZEUS_PACKS[product])
         if first:
             return _gift_pet(call)
     else:
-        pack_state(call, order["pack"])["buy_count"] += 1
+        _tally.add(pack_state(call, order["pack"]), "buy_count")
         return _deliver_pack(call, _contents(call, _gift_record(call, order["pack"])))
     return {}
 
