@@ -2,6 +2,8 @@
 
 import enum
 
+from features import _tally
+
 Achievement = enum.IntEnum("Achievement", """
     UNITS_KILLED HEROES_KILLED HERO_LEVEL MEDALS TASKS_FINISHED MAPS_CLEARED COINS_GAINED EQUIPMENT_FOUND
     BLACKSMITH_WORKS SPELL_UPGRADES PVP_WINS COINS_STOLEN DEFENCES PVP_RUN_COINS LEAGUE SALARY_HITS
@@ -19,4 +21,4 @@ def reach(call, kind, value):
 
 
 def add(call, kind, amount=1):
-    reach(call, kind, state(call, kind)["var"] + amount)
+    reach(call, kind, _tally.capped(state(call, kind)["var"], amount))

@@ -1,6 +1,7 @@
 """A player's soldiers. The account keeps each pool under its name in the login reply, as
 {class id: {"num_in_hero", "num_in_camp"}}. The own pool has one entry for each line."""
 
+from features import _tally
 from features._purse import camp_table
 
 OWN, LEAGUE, GIFT, BOUGHT = POOLS = ("soldiers", "soldiers_league", "soldiers_gift", "soldiers_purchase")
@@ -14,13 +15,13 @@ def entry(call, class_id, pool=OWN):
 def add(call, class_id, count, pool=OWN, *, in_camp=False):
     """A negative count takes soldiers away, but no more than there are."""
     soldiers, place = entry(call, class_id, pool), "num_in_camp" if in_camp else "num_in_hero"
-    soldiers[place] = max(soldiers[place] + count, 0)
+    soldiers[place] = max(_tally.capped(soldiers[place], count), 0)
 
 
 def join_hero(call):
     """Those who waited in the camp march with the hero from now on."""
     for soldiers in (*call.account[OWN].values(), *call.account[LEAGUE].values()):
-        soldiers["num_in_hero"] += soldiers["num_in_camp"]
+        _tally.add(soldiers, "num_in_hero", soldiers["num_in_camp"])
         soldiers["num_in_camp"] = 0
 
 

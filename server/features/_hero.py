@@ -1,5 +1,6 @@
 """A player's hero. The account keeps it in "hero", as the login sends it."""
 
+from features import _tally
 from features._purse import camp_table
 
 NO_HERO = -1
@@ -38,7 +39,7 @@ def set_level(call, new_level):
 def gain_exp(call, amount):
     """Raises the level as far as the experience reaches, and keeps the rest."""
     hero, levels = call.account["hero"], _camp_levels(call)
-    hero["exp"] += amount
+    _tally.add(hero, "exp", amount)
     while hero["level"] + 1 in levels and hero["exp"] >= levels[hero["level"]]["exUp"]:
         hero["exp"] -= levels[hero["level"]]["exUp"]
         set_level(call, hero["level"] + 1)

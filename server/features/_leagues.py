@@ -1,7 +1,7 @@
 """The leagues, by id in the world's document "leagues". Their "members" are by player id."""
 
 from base import Refusal
-from features import _people
+from features import _people, _tally
 
 MEMBER, ELDER, LEADER = range(3)
 ACTION_POINT_SKILL = 3
@@ -57,7 +57,11 @@ def _next_id(call):
 
 
 def of(call, player_id=None):
-    """The league of a player, by default the caller; None outside one."""
+    """The league of a player, by default the caller; None outside one. A caller without a hero is in
+    none until he has one, though a store may keep him as a member from before leagues took nobody
+    without: his league would describe him at every login, which it cannot do."""
+    if player_id is None and not _people.is_known(call, call.player_id):
+        return None
     key = str(player_id or call.player_id)
     return next((league for league in call.world("leagues").values() if key in league["members"]), None)
 
@@ -74,7 +78,7 @@ def member_ids(league):
 
 def medals(call, league):
     """Of the members who can be described: a deleted player's id is passed over."""
-    return sum(_people.describe(call, each)["medal"] for each in _people.known(call, member_ids(league)))
+    return _tally.total(_people.describe(call, each)["medal"] for each in _people.known(call, member_ids(league)))
 
 
 def skill_value(call, skill):
@@ -145,7 +149,7 @@ def describe(call, league):
     return {"league": {
         **{key: league[key] for key in ("league_id", "name", "notice", "logo", "need_admit", "contribution",
                                         "skill")},
-        "medal": sum(each["medal"] for each in members), "member": members,
+        "medal": _tally.total(each["medal"] for each in members), "member": members,
         "skill_upgrading": upgrades(call, league)}}
 
 

@@ -1,7 +1,7 @@
 """A player's coins and zeus. The account keeps them in "player_info", as the login sends it."""
 
 from base import Refusal
-from features import _achievements, _daily
+from features import _achievements, _daily, _tally
 from features.session import before_login
 
 CAMP_TABLE = "configs/camp.conf"
@@ -30,7 +30,7 @@ def gain(call, *, coins=0, zeus=0):
     info = call.account["player_info"]
     if coins:
         _set_coins(call, min(info["money"] + coins, coin_limit(call)))
-    info["zeus"] += zeus
+    _tally.add(info, "zeus", zeus)
 
 
 def gain_at_next_login(call, *, coins=0, zeus=0, mail=0):
@@ -40,9 +40,9 @@ def gain_at_next_login(call, *, coins=0, zeus=0, mail=0):
     then come by mail, as `gain_or_mail` sends them."""
     due = call.account.setdefault("due_at_login", {"coins": 0, "zeus": 0, "mails": {}})
     mails = due.setdefault("mails", _held_before_mails(call, due))
-    mails[str(mail)] = mails.get(str(mail), 0) + coins
-    due["coins"] += coins
-    due["zeus"] += zeus
+    _tally.add(mails, str(mail), coins)
+    _tally.add(due, "coins", coins)
+    _tally.add(due, "zeus", zeus)
 
 
 @before_login
@@ -105,5 +105,5 @@ def _set_coins(call, coins):
 
 def _set_zeus(call, zeus):
     info = call.account["player_info"]
-    call.account["consume_accum"]["sum"] += max(info["zeus"] - zeus, 0)
+    _tally.add(call.account["consume_accum"], "sum", max(info["zeus"] - zeus, 0))
     info["zeus"] = zeus

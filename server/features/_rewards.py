@@ -11,7 +11,7 @@ import re
 
 from base import Refusal
 from base.fields import INT32_MAX
-from features import _army
+from features import _army, _tally
 from features._items import CORE_MATERIAL, ENDLESS_STACK, MATERIAL, SLOT_COIN, Bag, stack
 from features._legends import find_piece, fragments_of, gain_piece
 from features._spells import add_scrolls
@@ -129,7 +129,7 @@ def _take_soldiers(call, reward, _entry):
 
 @takes(Kind.FRAGMENT)
 def _take_fragments(call, reward, _entry):
-    fragments_of(call, reward["suit_id"], reward["sub_id"])["count"] += reward.get("num", 1)
+    _tally.add(fragments_of(call, reward["suit_id"], reward["sub_id"]), "count", reward.get("num", 1))
 
 
 @takes(Kind.LEGEND)

@@ -1,6 +1,7 @@
 """The player's spell book, for the features that sell spells or use up scrolls."""
 
 from base import Refusal
+from features import _tally
 
 NO_SLOT = -1
 
@@ -38,5 +39,5 @@ def add_scrolls(call, spell_id, count):
     if entry["count"] + count < 0:
         raise Refusal(f"too few scrolls of spell {spell_id}")
 
-    entry["count"] += count
+    _tally.add(entry, "count", count)
     return entry

@@ -1,7 +1,7 @@
 """Renaming the hero, gift codes, and deleting the account."""
 
 from base import Refusal, request
-from features import _people, _purse
+from features import _people, _purse, _tally
 from features._items import Bag
 from features.player import read_name
 from features.session import before_login
@@ -31,7 +31,7 @@ def redeem_gift_code(call):
         raise Refusal("the gift code is used", CODE_USED)
 
     used.append(code)
-    call.account["gift_zeus"] = call.account.get("gift_zeus", 0) + ZEUS_BY_GIFT_CODE[code]
+    _tally.add(call.account, "gift_zeus", ZEUS_BY_GIFT_CODE[code])
 
 
 @before_login

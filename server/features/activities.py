@@ -3,7 +3,7 @@
 import functools
 
 from base import Refusal, before_request, operation, request
-from features import _goods, _hero, _purse
+from features import _goods, _hero, _purse, _tally
 from features._rewards import offer, take_rewards
 from features.offers import DAYS_IN_A_WEEK, FIRST_WEEK, LATER_WEEKS
 from features.store import bought_today
@@ -36,7 +36,7 @@ def _daily_state(call):
 
 def _note_daily(call):
     state = call.account["daily_award"]
-    state["taken"] += 1
+    _tally.add(state, "taken")
     state["last_day"] = _goods.today(call)
 
 

@@ -1,7 +1,7 @@
 """Troops that are hired before a fight, and those that are revived after it."""
 
 from base import Refusal, login_members, request
-from features import _army, _purse, _queues
+from features import _army, _purse, _queues, _tally
 
 REVIVED_POOLS = {"self_killed": _army.OWN, "league_killed": _army.LEAGUE,
                  "gift_killed": _army.GIFT, "purchase_killed": _army.BOUGHT}
@@ -28,7 +28,7 @@ def revive(call):
         _add_soldiers(call, member, pool)
 
     _purse.pay(call, zeus=call.body.int("cost_zeus", low=1))
-    call.account["revivals"] = call.account.get("revivals", 0) + 1
+    _tally.add(call.account, "revivals")
     return _purse.balances(call)
 
 

@@ -1,7 +1,8 @@
 """Soldiers that the members of a league ask for and give."""
 
 from base import Refusal, login_members, operation, request, seed
-from features import _army, _chat, _hero, _leagues, _mail, _maps, _people, _purse, _queues, chat_shares
+from features import (_army, _chat, _hero, _leagues, _mail, _maps, _people, _purse, _queues, _tally,
+                      chat_shares)
 from features._notices import Notice, notify
 
 APPLIED, REQUESTS_LISTED = 45, 46
@@ -85,8 +86,8 @@ def donate(call):
     population = count * _population(call, class_id)
     asked["apply_popu"] += population
     asked["givers"].append(call.player_id)
-    league["members"][str(call.player_id)]["soldier_out_total"] += population
-    league["members"][str(asker_id)]["soldier_in_total"] += population
+    _tally.add(league["members"][str(call.player_id)], "soldier_out_total", population)
+    _tally.add(league["members"][str(asker_id)], "soldier_in_total", population)
 
     _chat.alter(call, league, asked["seq"], apply_popu=asked["apply_popu"])
     _mail.deliver(call, _mail.SOLDIERS, asker_id, giver_id=call.player_id, soldier_id=class_id, num=count)

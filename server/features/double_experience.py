@@ -2,7 +2,7 @@
 result shows, and a new login counts down from what is left."""
 
 from base import login_members
-from features import _purse
+from features import _purse, _tally
 
 FIRST_TOME, LAST_TOME = 207, 209
 
@@ -11,7 +11,7 @@ def lengthen(call, item_type):
     """A tome read now adds its hours to what is left of the last one."""
     tomes = _purse.camp_table(call)["other"]["item_exp_double"]
     seconds = tomes.get(str(item_type), {}).get("cd", 0)
-    call.account["exp_double_until"] = max(call.account.get("exp_double_until", 0), call.now) + seconds
+    call.account["exp_double_until"] = call.now + _tally.capped(seconds_left(call), seconds)
 
 
 def seconds_left(call):

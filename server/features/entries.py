@@ -1,7 +1,7 @@
 """How often a player may enter the arena, the boss rush and PvP, and what more entries cost."""
 
 from base import Refusal, login_members, request, seed
-from features import _hero, _purse
+from features import _hero, _purse, _tally
 
 DAY = 86400
 ARENA, BOSS_RUSH = "wpve", "wboss"
@@ -47,7 +47,7 @@ def buy_boss_rush_entry(call):
 def buy_pvp_attempts(call):
     pvp, prices = call.account["pvp"], _purse.camp_table(call)["other"]
     _purse.pay(call, zeus=_extra_entry_price(call, prices["pvp_play_times_buy_cost"], pvp["buy_play_times"]))
-    pvp["buy_play_times"] += 1
+    _tally.add(pvp, "buy_play_times")
     pvp["remain_play_times"] = prices["pvp_play_times_buy"]
 
 
@@ -86,7 +86,7 @@ def _buy_entry(call, mode, price):
     _purse.pay(call, zeus=price)
     call.account[mode]["is_map_valid"] = False
     counters = call.account[mode]["map_data"]
-    counters["buy_times"] += 1
+    _tally.add(counters, "buy_times")
     # The client goes in only while an entry is left.
     counters["enter_times"] = min(counters["enter_times"], counters["limit_times"] - 1)
     return {**_purse.balances(call), f"{mode}_map_data": call.account[mode]["map_data"]}

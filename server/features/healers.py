@@ -1,7 +1,7 @@
 """Healer points, and the healers that players share in the chat."""
 
 from base import Refusal, login_members, request, seed
-from features import _chat, _maps
+from features import _chat, _maps, _tally
 
 DAY = 86400
 CLAIMS_PER_PLAYER, CLAIMERS_PER_HEALER = 5, 3
@@ -44,7 +44,7 @@ def claim_shared_healer(call):
 
     claimers.append(call.player_id)
     healer["get_shared"].append(shared_id)
-    healer["count"] += 1
+    _tally.add(healer, "count")
     return {"code": CLAIMED, "healer": _describe(call)}
 
 

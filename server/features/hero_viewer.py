@@ -1,7 +1,7 @@
 """Looking at another player's hero: what he wears, his spells, his army, his formation and his pet."""
 
 from base import Refusal, request
-from features import _army, _people
+from features import _army, _people, _tally
 
 VIEWED = 48
 NOT_VIEWABLE = 49
@@ -61,7 +61,7 @@ def townsman(call, player_id):
 
 
 def counts(pool):
-    return {class_id: troop["num_in_hero"] + troop["num_in_camp"] for class_id, troop in pool.items()
+    return {class_id: _tally.capped(troop["num_in_hero"], troop["num_in_camp"]) for class_id, troop in pool.items()
             if troop["num_in_hero"] + troop["num_in_camp"] > 0}
 
 

@@ -21,7 +21,8 @@ def sample_league(call):
 
 @seed("veteran")
 def join_sample_league(call):
-    if league := _leagues.of(call, MIRA):
+    # The league is every veteran's of the server, as long as it has room.
+    if (league := _leagues.of(call, MIRA)) and len(league["members"]) < _leagues.capacity(call, league):
         _leagues.admit(league, call.player_id)
         _chat.post(call, league, call.player_id, kind=_chat.JOINED)
         _chat.post(call, league, MIRA, "Welcome! Shout if you need troops.")

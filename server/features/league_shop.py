@@ -1,7 +1,7 @@
 """The league's shop: goods that a member pays for with contribution, restocked once a day for free."""
 
 from base import Refusal, login_members, operation, request, seed
-from features import _hero, _items, _leagues
+from features import _hero, _items, _leagues, _tally
 from features._items import HP_POTION, LEAGUE_COIN, MP_POTION
 
 RESTOCKED = 9
@@ -58,7 +58,7 @@ def restock(call):
 
     _items.Bag(call).spend(LEAGUE_COIN, price)
     shop["free"] = 0
-    shop["turn"] += 1
+    _tally.add(shop, "turn")
     shop["items"] = _stock(call, shop["turn"])
     return {"shop_equips": shop["items"]}
 

@@ -1,7 +1,7 @@
 """What members give their league, and the skills that the league buys with it."""
 
 from base import Refusal, login_members, request
-from features import _hero, _items, _leagues, _purse
+from features import _hero, _items, _leagues, _purse, _tally
 from features._items import LEAGUE_COIN
 
 DONATED = 82
@@ -93,7 +93,7 @@ def _pay(call, in_zeus, cost):
 
 def _credit(call, league, gain):
     """The league's wealth grows, and the member's own contribution with it."""
-    league["contribution"] += gain
+    _tally.add(league, "contribution", gain)
     bag = _items.Bag(call)
     for item_op in call.body.objects("item_ops"):
         if item_op.int("item_type", LEAGUE_COIN) == LEAGUE_COIN:

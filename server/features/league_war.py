@@ -77,14 +77,21 @@ def document(call, league):
 @seed("at_war")
 def war_under_way(call):
     """The veteran's league is at war with the league nearest its size, and he holds one of its
-    camps, on the war's map."""
-    league = _leagues.of(call)
-    war = league["war"] = {"applied_at": call.now - PHASE_SECONDS[APPLY] - PHASE_SECONDS[PREPARE]}
-    _match(call, league, war)
-    if call.player_id in war["reserves"]:
-        war["reserves"].remove(call.player_id)
-        war["reserves"].append(war["roster"].pop())
-        war["roster"].append(call.player_id)
+    camps, on the war's map. The league is every account's of the server: a war that an earlier
+    account began goes on as it stands, its fights and its clock, and a later one takes a camp of
+    his own while the roster has room."""
+    if not (league := _leagues.of(call)):
+        return
+    if phase(call, league)[0] == IDLE:
+        war = league["war"] = {"applied_at": call.now - PHASE_SECONDS[APPLY] - PHASE_SECONDS[PREPARE]}
+        _match(call, league, war)
+        if call.player_id in war["reserves"]:
+            war["reserves"].remove(call.player_id)
+            war["reserves"].append(war["roster"].pop())
+            war["roster"].append(call.player_id)
+    elif "roster" in (war := league["war"]) and call.player_id not in war["roster"] + war["reserves"]:
+        side = war["roster"] if len(war["roster"]) < LARGEST_ROSTER else war["reserves"]
+        side.append(call.player_id)
     _maps.world(call)["map_id"] = LEAGUE_WAR
     _maps.begin(call, LEAGUE_WAR)
 

@@ -3,7 +3,7 @@
 import random
 
 from base import Refusal, request
-from features import (_daily, _fights, _hero, _items, _legends, _map_tables, _maps, _purse,
+from features import (_daily, _fights, _hero, _items, _legends, _map_tables, _maps, _purse, _tally,
                       league_war_fights)
 from features._daily import Daily
 from features._fights import WON
@@ -157,7 +157,7 @@ def _beat_rush_boss(call, enemy, boss):
     fragments = [{**each, "count": 1} for each in drops["suit_fragments"]
                  if _legends.fragment_config(call, each["suit_id"], each["sub_id"])]
     for each in fragments:
-        _legends.fragments_of(call, each["suit_id"], each["sub_id"])["count"] += each["count"]
+        _tally.add(_legends.fragments_of(call, each["suit_id"], each["sub_id"]), "count", each["count"])
 
     chest = _items.treasure([{"type": Kind.CURRENCY, "money_type": COINS, "num": drops["silver"]}], drops["box"])
     spoils = [chest, _items.stack(drops["gem"]), _items.stack(_items.SPELL_SOUL, drops["grade"])]

@@ -1,7 +1,7 @@
 """What the player has done on the map. Coins and zeus follow from the totals of each operation."""
 
 from base import Refusal, operation, request
-from features import _army, _daily, _hero, _items, _map_tables, _maps, _purse, _spells
+from features import _army, _daily, _hero, _items, _map_tables, _maps, _purse, _spells, _tally
 from features._daily import Daily
 
 COMMIT = "CommitMapOps"
@@ -141,7 +141,7 @@ def rest(call, op):
 @operation(COMMIT, WALK_END)
 def end_walk(call, op):
     world = _maps.world(call)
-    world["walked"] = world.get("walked", 0) + op.int("count", low=0)
+    _tally.add(world, "walked", op.int("count", low=0))
     _daily.count(call, Daily.SPEND_ACTION_POINTS, op["count"])
 
 

@@ -8,7 +8,7 @@ it), when its products were last collected ("_collected_at") and who fights it (
 import random
 
 from base import Refusal, login_members, request, seed
-from features import _fights, _people, _purse, pets
+from features import _fights, _people, _purse, _tally, pets
 from features._items import Bag
 from features._rewards import COINS, ZEUS, Kind, as_item
 
@@ -189,7 +189,7 @@ def search(call):
     # A worked-out mine is left for nothing.
     if describe(call, mine)["left_time"] > 0:
         _purse.pay(call, **search_price(call, data["search_times"]))
-        data["search_times"] += 1
+        _tally.add(data, "search_times")
 
     next_id = max(each["id"] for each in data["mines"]) + 1
     data["mines"][page] = new_mine(call, next_id, data["search_times"])
@@ -285,7 +285,7 @@ def rob(call):
              "hero_formation": hero.get("formation", [])}
     guard = {key: pet[key] for key in ("id", "level", "exp", "pet_type")} if pet else None
     if mine["player"] is None:
-        mine["robbed_times"] += 1
+        _tally.add(mine, "robbed_times")
     occupy(call, mine, owner, guard, owner["hero_formation"])
     return {"code": DONE, "mine": describe(call, mine), "products": won, "add_result": added,
             **_purse.balances(call)}

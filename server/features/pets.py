@@ -1,7 +1,7 @@
 """The player's pets: getting them, choosing one for battle, their skills and their products."""
 
 from base import Refusal, login_members, request, seed
-from features import _purse
+from features import _purse, _tally
 from features._items import PET_SOUL, Bag
 from features._rewards import Kind, takes
 
@@ -45,7 +45,7 @@ def adopt(call, kind, pet_id=None):
 def gain_experience(call, pet, amount):
     """A pet never outgrows the hero."""
     needs = configured(call, pet["pet_type"])["level_exp"]
-    pet["exp"] += amount
+    _tally.add(pet, "exp", amount)
     while pet["exp"] >= (need := needs[min(pet["level"], len(needs)) - 1]):
         if pet["level"] < call.account["hero"]["level"]:
             pet["level"] += 1

@@ -4,7 +4,7 @@ player may fight on or stop. The account's "pvp" (features/entries.py) keeps the
 import math
 
 from base import Refusal, request
-from features import _achievements, _fights, _hero, _leagues, _mail, _people, _purse
+from features import _achievements, _fights, _hero, _leagues, _mail, _people, _purse, _tally
 from features._achievements import Achievement
 from features._fights import WON
 from features.entries import IDLE, LOST, MATCHED
@@ -23,7 +23,7 @@ def search(call):
     if call.body.int("cost_money", low=0) != cost:
         raise Refusal(f"a search costs {cost}")
     _pay_in_coins_and_zeus(call, cost)
-    pvp["change_times"] += 1
+    _tally.add(pvp, "change_times")
 
     # A fresh run.
     pvp |= {"round": 0, "revenge": 0, "existing_money": 0, "existing_zeus": 0, "existing_soul": 0,
@@ -51,11 +51,12 @@ def take_result(call):
     ratio = 100 + pvp["bonus_ratio"]
     money, medal = stake["win_money"] * ratio // 100, stake["win_medal"]
     zeus = 1 + pvp["round"]
-    call.account["player_info"]["medal"] += medal
+    _tally.add(call.account["player_info"], "medal", medal)
 
-    pvp["round"] += 1
-    pvp |= {"state": DECIDING, "existing_money": pvp["existing_money"] + money,
-            "existing_zeus": pvp["existing_zeus"] + zeus, "bonus_ratio": BONUS_STEP * pvp["round"]}
+    _tally.add(pvp, "round")
+    pvp |= {"state": DECIDING, "existing_money": _tally.capped(pvp["existing_money"], money),
+            "existing_zeus": _tally.capped(pvp["existing_zeus"], zeus),
+            "bonus_ratio": BONUS_STEP * pvp["round"]}
     offer = {member: pvp[member] for member in
              ("round", "existing_money", "existing_zeus", "existing_soul", "bonus_ratio")}
     return _with_reports(call, {

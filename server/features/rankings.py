@@ -2,7 +2,7 @@
 signature."""
 
 from base import request
-from features import _leagues, _people
+from features import _leagues, _people, _tally
 
 PLAYERS_LISTED, LAST_WEEKS_PLAYERS_LISTED, LEAGUES_LISTED, LAST_WEEKS_LEAGUES_LISTED = 71, 72, 73, 74
 WEEK = 7 * 86400
@@ -39,7 +39,7 @@ def _league_rows(call):
         members = [_people.describe(call, int(key)) for key in _people.known(call, league["members"])]
         rows.append({"league_id": league["league_id"], "name": league["name"], "country": "",
                      "logo": league["logo"], "count": len(members), "count_max": _leagues.capacity(call, league),
-                     "medal": sum(each["medal"] for each in members)})
+                     "medal": _tally.total(each["medal"] for each in members)})
     rows.sort(key=lambda row: (-row["medal"], row["league_id"]))
     return [{**row, "index": place, "state": 0} for place, row in enumerate(rows, 1)]
 

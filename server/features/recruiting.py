@@ -48,11 +48,15 @@ def entry_of(queue, class_id):
 @operation("CommitRecruitOps", RECRUIT)
 def recruit(call, op):
     queue, class_id = queue_of(call, op), op.int("soldier_id")
-    if str(class_id) not in call.account["soldier_levels"]:
+    config = _queues.recruit_config(call, class_id)
+    if str(class_id) not in call.account["soldier_levels"] or not config:
         raise Refusal("the class is locked")
 
-    # The client merges a run of equal operations into one.
+    # The client merges a run of equal operations into one. What the queues hold counts towards the
+    # population, which they never take past its limit.
     count = op.int("num", low=1)
+    if queued_population(call) + count * config["popu"] > population_limit(call):
+        raise Refusal("the population has no room for them")
     if entry := entry_of(queue, class_id):
         entry[1] += count
     else:
@@ -60,6 +64,17 @@ def recruit(call, op):
         if len(queue["entries"]) == 1:
             _queues.restart_head(call, queue)
     _daily.count(call, _daily.Daily.RECRUIT, count)
+
+
+def population_limit(call):
+    """The level's, and the last raise's on top, as the client counts it."""
+    raised = _purse.camp_table(call)["population_max_ex"].get(str(call.account["player_info"]["popu_max_lv"]), {})
+    return call.account["hero"]["population"] + raised.get("value", 0)
+
+
+def queued_population(call):
+    return sum(count * _queues.recruit_config(call, class_id)["popu"]
+               for queue in _queues.queues(call) for class_id, count in queue["entries"])
 
 
 @operation("CommitRecruitOps", CANCEL)

@@ -19,6 +19,8 @@ FRESH_SHOP = 7  # the live operation that changes the shop's prices
 LAST_CAPACITY = 5
 REFRESHED_GOODS = 10
 FREE_REFRESHES = 1
+# As many scrolls of a spell as the player may hold.
+SCROLL_LIMIT = 20
 REFRESH_REPLY = 9
 
 # The goods of the shop whose price is fixed, by the section of the camp's table that has it.
@@ -61,7 +63,10 @@ def goods_price(call, item_type):
     camp = _camp(call)
     other = camp["other"]
     if _items.is_gem(item_type):
-        price = call.package.table("configs/gem.conf")["gem_type"][str(item_type)]["price"]
+        # The gems' numbers leave gaps, and a number in one is no gem that the shop knows.
+        if not (gem := call.package.table("configs/gem.conf")["gem_type"].get(str(item_type))):
+            raise Refusal(f"the shop does not sell item {item_type}")
+        price = gem["price"]
     elif item_type == _items.SLOT_COIN:
         price = camp["zeus2coin"]
     elif fixed := next((other[section][str(item_type)] for section in FIXED_PRICES
@@ -165,6 +170,8 @@ def buy_scrolls(call):
     config = spell_config(call, spell_id)
     if not config.get("scroll_price"):
         raise Refusal(f"spell {spell_id} has no scrolls")
+    if call.account["spell_scrolls"].get(str(spell_id), {}).get("count", 0) + count > SCROLL_LIMIT:
+        raise Refusal(f"the player may hold no more scrolls of spell {spell_id}")
     pay_coins(call, _hero.level(call) * config["scroll_price"] * count)
     add_scrolls(call, spell_id, count)
     return _purse.balances(call)

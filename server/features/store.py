@@ -4,10 +4,13 @@ A real store would tell the server of a payment. The shell's pretend store write
 the game's directory instead: a line of the order's id and the seconds that the news takes to arrive.
 """
 
+import logging
+import re
 import uuid
 
 from base import Refusal, login_members, request, seed
-from features import _goods, _hero, _mail, _purse, pets
+from base.fields import INT32_MAX
+from features import _goods, _hero, _mail, _purse, _tally, pets
 from features._rewards import COINS, ZEUS, Kind
 from features.offers import pack_records, pack_state
 from features.session import before_login
@@ -26,6 +29,10 @@ ZEUS_PACKS = {f"{PREFIX}rd{zeus}": zeus for zeus in (200, 400, 1000, 2000, 3000,
 SEASON = f"{PREFIX}gift"
 GIFT_PRODUCTS = {f"{PREFIX}vp{number}": 8 + number for number in range(1, 8)}
 SEASON_TIME = SEASON_DAYS * _goods.DAY
+# A line of the ledger: the order's id and the whole seconds that the payment's news takes.
+LEDGER_LINE = re.compile(r"(\S+)\s+([0-9]{1,10})")
+
+log = logging.getLogger(__name__)
 
 
 @seed("new")
@@ -126,8 +133,27 @@ def _payment_delay(call, order_id):
     if not directory or not (directory / LEDGER).exists():
         return None
 
-    payments = dict(line.split() for line in (directory / LEDGER).read_text().splitlines())
-    return int(payments[order_id]) if order_id in payments else None
+    return _read_ledger(directory / LEDGER).get(order_id)
+
+
+def _read_ledger(path):
+    """The delays by order. The store writes a line at a time, and a line that is blank, cut short
+    or otherwise unreadable is passed over: it would fail the login of every player with an open
+    order, at each login."""
+    try:
+        lines = path.read_text(errors="replace").splitlines()
+    except OSError as error:
+        log.warning("the pretend store's ledger cannot be read: %s", error)
+        return {}
+
+    payments = {}
+    for number, line in enumerate(lines, 1):
+        match = LEDGER_LINE.fullmatch(line.strip())
+        if match and int(match[2]) <= INT32_MAX:
+            payments[match[1]] = int(match[2])
+        else:
+            log.warning("line %d of the pretend store's ledger is no order and delay: %.40r", number, line)
+    return payments
 
 
 def _deliver(call, order):
@@ -143,11 +169,11 @@ def _deliver(call, order):
     elif product in ZEUS_PACKS:
         _purse.gain(call, zeus=ZEUS_PACKS[product])
         for accumulation in (call.account["purchase_accum"], bought_today(call)):
-            accumulation["sum"] += ZEUS_PACKS[product]
+            _tally.add(accumulation, "sum", ZEUS_PACKS[product])
         if first:
             return _gift_pet(call)
     else:
-        pack_state(call, order["pack"])["buy_count"] += 1
+        _tally.add(pack_state(call, order["pack"]), "buy_count")
         return _deliver_pack(call, _contents(call, _gift_record(call, order["pack"])))
     return {}
 

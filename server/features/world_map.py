@@ -1,7 +1,7 @@
 """Travel between the maps, and the action points that walking on them takes."""
 
 from base import Refusal, login_members, request, seed
-from features import _army, _map_tables, _maps, _purse
+from features import _army, _map_tables, _maps, _purse, _tally
 from features._map_tables import ARENA, BOSS_RUSH, SPECIAL_MAPS
 
 DAY = 86400
@@ -74,7 +74,7 @@ def change_map(call):
         world["common_map_id"] = map_id
     if map_id in TICKETS:
         call.account[TICKETS[map_id]]["is_map_valid"] = True
-        call.account[TICKETS[map_id]]["map_data"]["enter_times"] += 1
+        _tally.add(call.account[TICKETS[map_id]]["map_data"], "enter_times")
 
     world.update(map_id=map_id, in_camp=call.body.bool("is_in_camp"))
     _maps.set_action_points(call, call.body.int("action_point", low=0))
@@ -99,7 +99,7 @@ def buy_action_points(call):
     if world["refills"] >= len(REFILL_PRICES):
         raise Refusal("no refill is left today")
 
-    world["refills"] += 1
+    _tally.add(world, "refills")
     _purse.accept_totals(call, call.body)
     _maps.take_progress(call)
 
@@ -129,7 +129,7 @@ def some_rewards(call):
 @request("OnWatchAd")
 def count_an_advertisement(call):
     world = _maps.world(call)
-    world["ads_watched"] = world.get("ads_watched", 0) + 1
+    _tally.add(world, "ads_watched")
 
 
 @request("RateReward")
@@ -139,4 +139,4 @@ def reward_rating(call):
         raise Refusal("the rating has been rewarded already")
 
     info["rate_reward"] = True
-    info["zeus"] += RATING_REWARD
+    _purse.gain(call, zeus=RATING_REWARD)

@@ -33,6 +33,7 @@
 #include "support/paths.h"
 #include "support/player_login.h"
 #include "support/scene_stand_ins.h"
+#include "support/second_player.h"
 #include "support/test_java.h"
 #include "ui/dialogs/buy_success_message_box.h"
 #include "ui/dialogs/my_message_box.h"
@@ -369,6 +370,34 @@ TEST(Journey, PaidExactlyOnce) {
 
     logInAgain(game);
     expectZeus(zeus, "at a further login");
+}
+
+// A store that was killed while it wrote leaves a line blank or cut short, and one that is not its
+// own may stand in the ledger too. Such a line is passed over: the orders of the others are paid,
+// and a player with an open order still logs in.
+TEST(Journey, ALedgerLineThatIsNoOrderAndDelayIsPassedOver) {
+    GameDriver game;
+    logIn(game);
+    SecondPlayer buyer(game.server(), "tablet");
+    const auto order = [&] {
+        const Json::Value reply =
+            buyer.send("CreateOrder", JsonUtil::object({{"product_id", "com.brisven.vhlw.rd200"}}));
+        return JsonUtil::getString(reply, "order_id");
+    };
+    const std::string paid = order(), open = order();
+    const int zeus = buyer.login()["player_info"]["zeus"].asInt();
+
+    game.files().write("pretend_payments.txt", "\n" + open + "\n" + open.substr(0, 9) + " 3" +
+                                                   "\nnot an order\n" + open + " soon\n" + paid +
+                                                   " 0\n" + open + " 99999999999\n");
+    const Json::Value status = buyer.send("OrderStatus", JsonUtil::object({{"order_id", paid}}));
+    EXPECT_EQ(status["order_status"], 1);
+    EXPECT_EQ(status["player_zeus"], zeus + 200);
+    EXPECT_EQ(buyer.send("OrderStatus", JsonUtil::object({{"order_id", open}}))["order_status"], 0);
+
+    const Json::Value login = logInAgain(game, "tablet");
+    EXPECT_EQ(JsonUtil::getInt(login, "player_id"), buyer.playerId());
+    EXPECT_EQ(player().getZeus(), zeus + 200);
 }
 
 // Killed right after the store has said "success", before the server has heard of it, the game

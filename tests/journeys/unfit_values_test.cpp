@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
+#include <vector>
 
 #include "core/net/request.h"
 #include "game/fight/raid.h"
@@ -8,6 +10,7 @@
 #include "support/local_server.h"
 #include "support/player_login.h"
 #include "support/second_player.h"
+#include "util/hstring.h"
 
 // What the server keeps of a request, on either link, is read by its kind and within its range,
 // whoever sends it. A client that writes its own JSON, on a device of its own, sends what the game
@@ -87,6 +90,12 @@ std::string mapCleared(const std::string& soldiers) {
     return R"({"action_point": 100, "operations": [{"op": 18, "player_level": 15,
         "player_exp": 600, "bonus_soldier": )" +
            soldiers + "}]}";
+}
+
+std::string boughtInZeus(int op, int itemType) {
+    return HString::format(R"({"operations": [{"op": %d, "item_type": %d, "num": 1,
+        "item_ops": [{"op": "insert", "item_guid": "", "pos_index": 23}]}]})",
+                           op, itemType);
 }
 
 class UnfitValue : public testing::TestWithParam<Unfit> {};
@@ -175,7 +184,68 @@ INSTANTIATE_TEST_SUITE_P(
         Unfit{"BoundToNoKindOfAccount", "AccountBind",
               R"({"social_id": [{"type": 99, "id": "someone"}]})"},
         Unfit{"BoundToAPageOfName", "AccountBind",
-              R"({"social_id": [{"type": 1, "id": ")" + std::string(300, 'x') + "\"}]}"}),
+              R"({"social_id": [{"type": 1, "id": ")" + std::string(300, 'x') + "\"}]}"},
+        // The gems' numbers leave gaps: 500 is none, though it lies among them.
+        Unfit{"GemOfNoKindBoughtAsAGem", "CommitShopOps", boughtInZeus(3, 500)},
+        Unfit{"GemOfNoKindBoughtAsGoods", "CommitShopOps", boughtInZeus(2, 500)},
+        // Each adds to a count of the game's own limit, which it would pass.
+        Unfit{"RecruitsPastThePopulation", "CommitRecruitOps",
+              R"({"operations": [{"op": 0, "queue_id": 0, "soldier_id": 20, "num": 2147483647}]})"},
+        Unfit{"ScrollsPastWhatAPlayerHolds", "BuySpellScroll", R"({"spell_id": 1401, "num": 17})"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+/// A count that has reached INT32_MAX, the most that the client reads, and a request that adds to
+/// it.
+struct FullCount {
+    const char* name;
+    const char* patch;
+    const char* request;
+    const char* members;
+    std::vector<std::string> path;
+};
+
+void PrintTo(const FullCount& full, std::ostream* out) {
+    *out << full.name;
+}
+
+class CountAtTheLimit : public testing::TestWithParam<FullCount> {};
+
+TEST_P(CountAtTheLimit, StaysThereAndTheLoginReadsIt) {
+    GameDriver game;
+    logIn(game);
+    SecondPlayer handmade(game.server(), kDevice);
+    game.server().patchAccount(handmade.playerId(), JsonUtil::parse(GetParam().patch).value());
+
+    const Json::Value reply = handmade.trySendText(GetParam().request, GetParam().members);
+    EXPECT_GE(JsonUtil::getInt(reply, "ack_code"), 0) << JsonUtil::toFastString(reply);
+    Json::Value count = game.server().account(handmade.playerId());
+    for (const std::string& key : GetParam().path) count = Json::Value(count[key]);
+    EXPECT_EQ(count, Json::Value(std::numeric_limits<int>::max()));
+
+    const Json::Value login = logInAgain(game, kDevice);
+    EXPECT_EQ(JsonUtil::getInt(login, "player_id"), handmade.playerId());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tallies, CountAtTheLimit,
+    testing::Values(
+        FullCount{"ZeusOfARatingReward",
+                  R"({"player_info": {"zeus": 2147483647}})",
+                  "RateReward",
+                  "{}",
+                  {"player_info", "zeus"}},
+        FullCount{"SoldiersRevived",
+                  R"({"soldiers": {"20": {"num_in_hero": 2147483647}}})",
+                  "SoldierRevive",
+                  R"({"self_killed": {"20": 5}, "league_killed": {}, "gift_killed": {},
+                      "purchase_killed": {}, "cost_zeus": 1})",
+                  {"soldiers", "20", "num_in_hero"}},
+        FullCount{
+            "AnAchievementsSalaries",
+            R"({"salary_taken_at": 0, "achievement": {"16": {"level": 0, "var": 2147483647}}})",
+            "GetSalary",
+            "{}",
+            {"achievement", "16", "var"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(FitValues, AreKeptAndReadAtTheNextLogin) {

@@ -17,6 +17,7 @@ namespace {
 
 constexpr int kDeleted = 24;
 constexpr int kRevengeGranted = 19;
+constexpr int kNotInLeague = 38;
 /// An id that a store may still hold though its account is gone.
 constexpr int kGone = 99999;
 
@@ -267,10 +268,15 @@ TEST(DeletedAccountAtWar, LeavesTheWarMapAndAnAttackOnHisCampCountsAllTheSame) {
     LocalGameServer server{{.account = "at_war"}};
     SecondPlayer b(server, "b-device");
     const std::string league = b.login()["league"]["league_id"].asString();
-    // Each account of the server starts the war again; one who is gone is picked for no camp.
+    // One who is gone holds no camp at the next look at the war, nor waits for one.
     Json::Value leagues;
     leagues[league]["members"][std::to_string(kGone)] =
         json(R"({"title": 0, "soldier_out_total": 0, "soldier_in_total": 0})");
+    for (const char* side : {"roster", "reserves"}) {
+        Json::Value holders = server.world("leagues")[league]["war"][side];
+        holders.append(kGone);
+        leagues[league]["war"][side] = holders;
+    }
     server.world("leagues", leagues);
     SecondPlayer c(server, "c-device");
     for (const char* side : {"roster", "reserves"}) {
@@ -316,6 +322,50 @@ TEST(DeletedAccountAtWar, LeavesTheWarMapAndAnAttackOnHisCampCountsAllTheSame) {
     EXPECT_EQ(battle["map_enemy"].size(), camps.size());
 }
 
+TEST(LeagueWarOnTheAtWarServer, GoesOnAsItStandsWhenAnotherDeviceComes) {
+    // Every account of the server is in the one league: the second's first login finds the war
+    // that the first is fighting, his attack and its replay, and its clock running.
+    LocalGameServer server{{.account = "at_war"}};
+    server.setClock(1'767'780'000);
+    SecondPlayer first(server, "first-device");
+    const std::string league = first.login()["league"]["league_id"].asString();
+    const Json::Value before = server.world("leagues")[league]["war"];
+    // The townsfolk have fought the first camps already.
+    const int defender = before["opp_roster"][before["opp_roster"].size() - 1].asInt();
+    ASSERT_EQ(first.send("LBLockPlayerToBattle",
+                         JsonUtil::object({{"opp_id", defender}}))["data"]["code"],
+              0);
+    const Json::Value replay = json(R"({"sd": 7, "v": 5, "la": [[20, 0, 0, 1, 1, 0]]})");
+    const Json::Value result =
+        first.send("MapBattleResult", JsonUtil::object({{"enemy_id", defender},
+                                                        {"result", 0},
+                                                        {"star", 2},
+                                                        {"round", 1},
+                                                        {"action_point", 10},
+                                                        {"record", replay}}));
+    ASSERT_EQ(result["ack_code"], 7);
+
+    server.advanceClock(600);
+    SecondPlayer second(server, "second-device");
+    const Json::Value war = server.world("leagues")[league]["war"];
+    EXPECT_EQ(war["applied_at"], before["applied_at"]);
+    EXPECT_EQ(war["opponent"], before["opponent"]);
+    const Json::Value attack = war["fights"][war["fights"].size() - 1];
+    EXPECT_EQ(attack["attacker_id"], first.playerId());
+    EXPECT_EQ(attack["record"], replay);
+    EXPECT_EQ(second.login()["league_battle"]["league_battle"]["left_time"],
+              first.login()["league_battle"]["league_battle"]["left_time"].asInt() - 600);
+    EXPECT_EQ(second.login()["league_battle"]["league_battle"]["stars"],
+              result["league_battle"]["stars"]);
+
+    // Both hold a camp, the first the one that he held.
+    EXPECT_TRUE(names(war["roster"], "", first.playerId()));
+    EXPECT_TRUE(names(war["roster"], "", second.playerId()));
+    for (int index = 0; index < static_cast<int>(before["roster"].size()); ++index) {
+        EXPECT_EQ(war["roster"][index], before["roster"][index]) << index;
+    }
+}
+
 TEST(LeagueWithoutAHero, TakesNoPlayerWhoHasNoHeroYet) {
     // His league would describe him at every login, which it cannot do without a hero.
     LocalGameServer server;
@@ -328,6 +378,22 @@ TEST(LeagueWithoutAHero, TakesNoPlayerWhoHasNoHeroYet) {
             .asInt(),
         0);
     EXPECT_EQ(SecondPlayer(server, "newcomer").login()["ack_code"], 0);
+
+    // One whom a store kept as a member from before is in no league until he has a hero, and is
+    // in his own again once he has one.
+    Json::Value leagues;
+    leagues["1"]["members"][std::to_string(newcomer.playerId())] =
+        json(R"({"title": 0, "soldier_out_total": 0, "soldier_in_total": 0})");
+    server.world("leagues", leagues);
+    SecondPlayer kept(server, "newcomer");
+    EXPECT_EQ(kept.login()["league"]["league_id"], -1);
+    EXPECT_EQ(kept.login()["has_league_war"], 0);
+    EXPECT_EQ(kept.trySend("ShowLeagueInfo")["ack_code"], kNotInLeague);
+
+    kept.send("CreateHero", json(R"({"create_hero_id": 1, "name": "Late Bloomer"})"));
+    const Json::Value league = SecondPlayer(server, "newcomer").login()["league"];
+    EXPECT_EQ(league["league_id"], 1);
+    EXPECT_EQ(league["member_count"], 5);
 }
 
 }  // namespace
