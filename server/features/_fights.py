@@ -121,7 +121,10 @@ def grant(call, *, exp=0, money=0, zeus=0, gvg_medal=0):
     _hero.gain_exp(call, exp)
     # The result reads the level that the fight has brought, so the doubling does too.
     money *= 2 if _hero.level(call) <= LAST_DOUBLE_COIN_LEVEL else 1
+    # The result shows only the coins that the purse took: what lies above its limit is lost.
+    before = call.account["player_info"]["money"]
     _purse.gain(call, coins=money, zeus=zeus)
+    money = max(call.account["player_info"]["money"] - before, 0)
 
     return {"bonus_exp": exp, "bonus_money": money, "bonus_zeus": zeus, "bonus_gvg_medal": gvg_medal,
             "hero_exp": call.account["hero"]["exp"], "hero_level": _hero.level(call),

@@ -12,6 +12,16 @@ LoginState& LoginState::instance() {
     return state;
 }
 
+void LoginState::setSessionID(std::string token) {
+    sessionID_ = std::move(token);
+    ++login_;
+    standing_ = true;
+}
+
+void LoginState::endLogin() {
+    standing_ = false;
+}
+
 void LoginState::setServerTime(double seconds) {
     serverTime_ = seconds;
     orginTime_ = static_cast<int>(seconds);

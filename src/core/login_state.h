@@ -1,9 +1,14 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace vh {
+
+/// The login that a request was built for (`LoginState::getLogin`), or none for the requests of
+/// the login itself, which any login may send.
+using LoginOfRequest = std::optional<uint32_t>;
 
 /// Who is logged in, and what time the server thinks it is. The player model fills and ticks this;
 /// it lives here because every request needs it.
@@ -17,9 +22,18 @@ public:
     void setPlayerId(int id) { playerId_ = id; }
     bool isLoggedIn() const { return playerId_ != kNoPlayer; }
 
-    /// The token, sent as "auth_info". Never log it.
+    /// The token, sent as "auth_info". Never log it. A new token begins a new login.
     const std::string& getSessionID() const { return sessionID_; }
-    void setSessionID(std::string token) { sessionID_ = std::move(token); }
+    void setSessionID(std::string token);
+
+    /// Tells one login from the next. A request keeps the number of the login that it was built
+    /// for, and goes only while that login stands: screens that a new login replaces still end
+    /// afterwards, and the server would refuse what they send for the old one.
+    uint32_t getLogin() const { return login_; }
+    /// Ends the login that stands. Until the next begins, what is built belongs to the ended one.
+    void endLogin();
+    /// Before the first login of the process nothing has ended, and requests go as they are.
+    bool stands(uint32_t login) const { return login == login_ && (standing_ || login_ == 0); }
 
     /// Seconds since the epoch: set by every reply, and run on by the frames in between.
     double getServerTime() const { return serverTime_; }
@@ -41,6 +55,8 @@ public:
 private:
     int playerId_ = kNoPlayer;
     std::string sessionID_;
+    uint32_t login_ = 0;
+    bool standing_ = false;
     double serverTime_ = 0;
     int orginTime_ = 0;
     double loginTime_ = 0;

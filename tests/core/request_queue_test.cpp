@@ -199,6 +199,39 @@ TEST_F(RequestQueue, TheEndOfALoginForgetsWhichRepliesWereDeliveredOnce) {
     EXPECT_EQ(replies, 2);
 }
 
+TEST_F(RequestQueue, ARequestGoesOnlyWhileTheLoginThatItWasBuiltForStands) {
+    const Request built("Built");
+    Request("Reported").commit();
+    Request("Queued").send(count());
+    login.endLogin();
+
+    // What waited, and what the old screens build or flush as they end, goes nowhere.
+    answer(0);
+    built.send(count());
+    built.commit();
+    Request("After").send(count());
+    Request("AfterReport").commit();
+    commits.flush();
+    HttpQuest quest;
+    quest.init("Map", JsonUtil::object({{"req_code", "Map"}}), count());
+    http.onHttpRequest(quest);
+
+    // The login's own requests go while none stands, and the next login sends its own.
+    Request::anonymous("AccountLogin").tag(HttpManager::c2s_login_msg_tag2).send(count());
+    answer(1);
+    login.setSessionID("next");
+    login.setPlayerId(8);
+    Request("Next").send(count());
+    built.send(count());
+    answer(2);
+
+    std::vector<std::string> names;
+    for (const Sent& request : sent) names.push_back(request.body[NetParams::kReqCode].asString());
+    EXPECT_THAT(names, ElementsAre("Reported", "AccountLogin", "Next"));
+    EXPECT_EQ(sent[2].body[NetParams::kAuthInfo], "next");
+    EXPECT_EQ(replies, 2);
+}
+
 TEST_F(RequestQueue, AReplyThatItsHandlerCannotReadEndsTheLogin) {
     const ExpectedError unreadable("unreadable reply");
     Request("Ask").send([](const Json::Value& reply) { reply["money"].asInt(); });

@@ -147,6 +147,13 @@ protected:
         runFrames();
     }
 
+    /// Sends a request built before as one of the login that stands now: each refusal above ends
+    /// the login in which it came, and what that login built goes nowhere afterwards.
+    void sendAsBuiltNow(const Request& request) {
+        http.onHttpRequest({request.body()[NetParams::kReqCode].asString(),
+                            JsonUtil::toStyledString(request.body())});
+    }
+
     ReplyCallback record() {
         return {this, [this](const Reply& reply) { counts.push_back(reply.get<int>("counter")); }};
     }
@@ -157,6 +164,9 @@ protected:
     std::string takeError() {
         settle();
         EXPECT_EQ(scenes().getCurrentSceneType(), SceneType::Login);
+        // The login scene has ended the login; the server still takes its token, and the test
+        // goes on with it as the game would with the token of its next login.
+        login.setSessionID(std::string(login.getSessionID()));
         return blackboard().getAndRemoveValue<std::string>(MyProtocal::kMsgErr);
     }
 
@@ -300,7 +310,7 @@ TEST_F(ServerLink, TheServerStoresNothingOfARequestThatItRefuses) {
     };
 
     for (const auto& [request, code] : cases) {
-        request.send();
+        sendAsBuiltNow(request);
         EXPECT_EQ(JsonUtil::GetJsonFromString(takeError())[NetParams::kAckCode], code);
     }
     EXPECT_EQ(server.takeDefects().size(), 2u);
@@ -407,7 +417,7 @@ TEST_F(ServerLink, AMemberBeyondWhatTheClientSendsIsRefusedAndNotKept) {
                 {{"op", 23}, {"item_ops", JsonUtil::object({{"ten", JsonUtil::array()}})}}),
     };
     for (const Request& request : cases) {
-        request.send();
+        sendAsBuiltNow(request);
         EXPECT_EQ(JsonUtil::GetJsonFromString(takeError())[NetParams::kAckCode], -1)
             << request.body();
     }
@@ -563,7 +573,11 @@ TEST_F(VeteranLink, TheNextLoginGivesTheAccountBackAndEndsTheOldToken) {
     logIn();
     EXPECT_EQ(loginReply["probe"]["counter"], 105);
 
+    // The game sends nothing that the old login built; the server refuses its token anyway.
     stale.send();
+    settle();
+    EXPECT_EQ(scenes().getCurrentSceneType(), SceneType::Map);
+    sendAsBuiltNow(stale);
     EXPECT_THAT(takeError(), HasSubstr("the login has ended"));
 }
 

@@ -29,6 +29,7 @@
 #include "support/local_server.h"
 #include "support/scene_stand_ins.h"
 #include "support/screen_test.h"
+#include "ui/dialogs/message_box_base.h"
 #include "ui/widgets/rect_notify_button.h"
 #include "ui/widgets/rect_text_button.h"
 
@@ -150,6 +151,32 @@ TEST(Journey, DeveloperBattleNeedsNoServer) {
     game.waitUntil([&fight] { return PvpFightController::current() != &fight; }, "a new fight");
     awaitPreparation<PvpFightController>(game);
     EXPECT_TRUE(game.network().requests().empty());
+}
+
+TEST(Journey, QuittingTheDeveloperBattleStartsItAgainAndALogoutEndsIt) {
+    GameDriver game;
+    game.startServer("veteran");
+    native::startOnDeveloperScreen();
+    game.launch();
+    game.waitFor<TestLayer>();
+    game.tap(game.find<TestLayer>()->getBattleButton());
+    PvpFightController& fight = awaitPreparation<PvpFightController>(game);
+
+    // Given up before the drum: no server holds a stake for it, so the next one is set up.
+    game.tap(fight.getCloseButton());
+    game.tap(game.waitFor<MessageBoxBase>()->getButtonOk());
+    game.waitUntil([&fight] { return PvpFightController::current() != &fight; }, "a new fight");
+    awaitPreparation<PvpFightController>(game);
+    EXPECT_TRUE(game.network().requests().empty());
+    EXPECT_EQ(SceneManager::sharedManager()->getCurrentSceneType(), SceneType::Fight);
+
+    // The account that logs in next plays as himself, at his own level.
+    SceneManager::sharedManager()->runScene(SceneType::Login);
+    waitForScene(game, SceneType::Camp);
+    EXPECT_FALSE(player().standaloneMode);
+    const Json::Value login = game.network().last("AccountLogin").reply;
+    EXPECT_EQ(player().getLevel(), login["hero"]["level"].asInt());
+    EXPECT_NE(player().getLevel(), 40);
 }
 
 }  // namespace

@@ -48,15 +48,16 @@ AsynchManager* AsynchManager::Instance() {
     return &manager;
 }
 
-void AsynchManager::pushAsynchMsg(const Json::Value& message, const std::string& tag) {
-    if (!mergeIntoLast(message)) {
-        pending_.push_back({message, {this, &AsynchManager::onRequestCompleted}, tag});
+void AsynchManager::pushAsynchMsg(const Json::Value& message, const std::string& tag,
+                                  LoginOfRequest login) {
+    if (!mergeIntoLast(message, login)) {
+        pending_.push_back({message, {this, &AsynchManager::onRequestCompleted}, tag, login});
     }
     if (SceneManager::sharedManager()->getCurrentSceneType() != SceneType::Camp) flush();
 }
 
-bool AsynchManager::mergeIntoLast(const Json::Value& message) {
-    if (pending_.empty()) return false;
+bool AsynchManager::mergeIntoLast(const Json::Value& message, LoginOfRequest login) {
+    if (pending_.empty() || pending_.back().login != login) return false;
 
     Json::Value& last = pending_.back().message;
     const Json::Value& name = JsonUtil::member(last, NetParams::kReqCode);
@@ -82,8 +83,8 @@ bool AsynchManager::mergeIntoLast(const Json::Value& message) {
 }
 
 void AsynchManager::pushSynchMsg(ReplyCallback onReply, const Json::Value& message,
-                                 const std::string& tag, bool now) {
-    pending_.push_back({message, std::move(onReply), tag});
+                                 const std::string& tag, bool now, LoginOfRequest login) {
+    pending_.push_back({message, std::move(onReply), tag, login});
     if (now) {
         send();
     } else {
@@ -108,6 +109,7 @@ void AsynchManager::send() {
 
         HttpQuest quest;
         quest.init(pack.tag, pack.message, pack.callback);
+        quest.login = pack.login;
         setReceiveTagetValid(pack.tag, true);
         HttpManager::sharedHttpManager()->onHttpRequest(std::move(quest), "", true, false);
     }

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/login_state.h"
 #include "core/net/reply.h"
 
 namespace vh {
@@ -15,13 +16,15 @@ public:
 
     static AsynchManager* Instance();
 
-    /// Queues a report. If the one before it is of the same request, that takes its operations,
-    /// and its tag and other members are dropped.
-    void pushAsynchMsg(const Json::Value& message, const std::string& tag = kTag);
+    /// Queues a report. If the one before it is of the same request and login, that takes its
+    /// operations, and its tag and other members are dropped. A message belongs to the login that
+    /// stands as it is queued, unless it names another (`HttpQuest::login`).
+    void pushAsynchMsg(const Json::Value& message, const std::string& tag = kTag,
+                       LoginOfRequest login = LoginState::instance().getLogin());
 
     /// Queues a message that wants its reply, and flushes; with `now`, even a held queue is sent.
     void pushSynchMsg(ReplyCallback onReply, const Json::Value& message, const std::string& tag,
-                      bool now);
+                      bool now, LoginOfRequest login = LoginState::instance().getLogin());
 
     /// The player model calls this every frame.
     void update(float dt);
@@ -43,9 +46,10 @@ private:
         Json::Value message;
         ReplyCallback callback;
         std::string tag;
+        LoginOfRequest login;
     };
 
-    bool mergeIntoLast(const Json::Value& message);
+    bool mergeIntoLast(const Json::Value& message, LoginOfRequest login);
     void onRequestCompleted(const Reply& reply);
 
     float timer_ = 0;

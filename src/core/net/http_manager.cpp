@@ -49,7 +49,7 @@ void raiseBox() {
 }  // namespace
 
 void HttpQuest::init(std::string questTag, const Json::Value& json, ReplyCallback onReply) {
-    *this = {std::move(questTag), JsonUtil::toStyledString(json), std::move(onReply)};
+    *this = {std::move(questTag), JsonUtil::toStyledString(json), std::move(onReply), login};
 }
 
 HttpManager* HttpManager::sharedHttpManager() {
@@ -63,6 +63,10 @@ HttpManager::HttpManager() {
 
 std::string HttpManager::onHttpRequest(HttpQuest quest, std::string uuid, bool encrypted,
                                        bool flush) {
+    if (!belongsToLogin(quest)) {
+        logInfo("%s is not sent: its login has ended", quest.tag.c_str());
+        return uuid;
+    }
     if (flush) AsynchManager::Instance()->flush();
     if (uuid.empty()) uuid = createUUID();
 
@@ -132,10 +136,19 @@ HttpRequest HttpManager::makeRequest(const HttpQuestPack& pack) {
 }
 
 void HttpManager::send() {
-    if (isWaitMSG() || queue_.empty()) return;
+    if (isWaitMSG()) return;
+    while (!queue_.empty() && !belongsToLogin(queue_.front().quest)) {
+        logInfo("%s is not sent: its login has ended", queue_.front().quest.tag.c_str());
+        queue_.pop_front();
+    }
+    if (queue_.empty()) return;
 
     inFlight_ = HttpClient::instance().send(makeRequest(queue_.front()),
                                             {this, &HttpManager::onHttpResponse});
+}
+
+bool HttpManager::belongsToLogin(const HttpQuest& quest) {
+    return !quest.login || LoginState::instance().stands(*quest.login);
 }
 
 void HttpManager::onHttpResponse(const HttpResponse& response) {

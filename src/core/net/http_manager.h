@@ -5,6 +5,7 @@
 #include <map>
 #include <string>
 
+#include "core/login_state.h"
 #include "core/net/reply.h"
 #include "engine/services/http_message.h"
 
@@ -15,6 +16,7 @@ struct HttpQuest {
     std::string tag;
     std::string body;
     ReplyCallback callback;
+    LoginOfRequest login = LoginState::instance().getLogin();
 
     void init(std::string questTag, const Json::Value& json, ReplyCallback onReply = {});
 };
@@ -49,7 +51,8 @@ public:
     HttpHooks& hooks() { return hooks_; }
 
     /// Queues a request and returns its uuid, a fresh one if none is given. With `flush` the commit
-    /// queue goes first, so that the server knows of every change the request may depend on.
+    /// queue goes first, so that the server knows of every change the request may depend on. A
+    /// request whose login has ended is dropped, here and when its turn comes.
     std::string onHttpRequest(HttpQuest quest, std::string uuid = {}, bool encrypted = true,
                               bool flush = true);
 
@@ -93,6 +96,8 @@ private:
     static engine::HttpRequest makeRequest(const HttpQuestPack& pack);
 
     void send();
+    /// Whether the login that the request was built for still stands.
+    static bool belongsToLogin(const HttpQuest& quest);
     void onHttpResponse(const engine::HttpResponse& response);
     bool isWanted(const HttpQuest& quest) const;
     void handleResponse(const HttpQuest& quest, const engine::HttpResponse& response);

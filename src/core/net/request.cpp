@@ -8,7 +8,7 @@
 namespace vh {
 
 Request::Request(const std::string& name, JsonUtil::Members members)
-    : body_(JsonUtil::object(members)) {
+    : body_(JsonUtil::object(members)), login_(LoginState::instance().getLogin()) {
     set(NetParams::kReqCode, name);
     set(NetParams::kAuthInfo, LoginState::instance().getSessionID());
     if (!body_.isMember(NetParams::kPlayerId)) {
@@ -19,6 +19,7 @@ Request::Request(const std::string& name, JsonUtil::Members members)
 Request Request::anonymous(const std::string& name) {
     Request request(name);
     request.body_ = JsonUtil::object({{NetParams::kReqCode, name}});
+    request.login_.reset();
     return request;
 }
 
@@ -52,16 +53,18 @@ Request& Request::plain() {
 }
 
 std::string Request::send(ReplyCallback onReply) const {
-    HttpQuest quest{tagOrName(), JsonUtil::toStyledString(body_), std::move(onReply)};
+    HttpQuest quest{tagOrName(), JsonUtil::toStyledString(body_), std::move(onReply), login_};
     return HttpManager::sharedHttpManager()->onHttpRequest(std::move(quest), "", encrypted_, true);
 }
 
 void Request::commit() const {
-    AsynchManager::Instance()->pushAsynchMsg(body_, tag_.empty() ? AsynchManager::kTag : tag_);
+    AsynchManager::Instance()->pushAsynchMsg(body_, tag_.empty() ? AsynchManager::kTag : tag_,
+                                             login_);
 }
 
 void Request::commit(ReplyCallback onReply, bool evenIfHeld) const {
-    AsynchManager::Instance()->pushSynchMsg(std::move(onReply), body_, tagOrName(), evenIfHeld);
+    AsynchManager::Instance()->pushSynchMsg(std::move(onReply), body_, tagOrName(), evenIfHeld,
+                                            login_);
 }
 
 std::string Request::tagOrName() const {

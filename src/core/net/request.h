@@ -2,12 +2,14 @@
 
 #include <string>
 
+#include "core/login_state.h"
 #include "core/net/reply.h"
 
 namespace vh {
 
 /// Builds a request for the game server and sends it on its way. The body starts with "req_code",
-/// "auth_info" and "player_id", and the tag is the request's name unless another is given.
+/// "auth_info" and "player_id", and the tag is the request's name unless another is given. It
+/// belongs to the login that stands as it is built, and is dropped if that login ends first.
 ///
 ///     Request("BuySpell").set("spell_id", id).send({this, &SpellShop::s2c_buySpell});
 ///     Request(NetParams::kCommitBagOps).addOperation({{"op", BagOp::Sell}, {"pos", 3}}).commit();
@@ -15,7 +17,8 @@ class Request {
 public:
     explicit Request(const std::string& name, JsonUtil::Members members = {});
 
-    /// For the requests before the login: the body has only "req_code".
+    /// For the requests of the login itself: the body has only "req_code", and any login may
+    /// send it.
     static Request anonymous(const std::string& name);
 
     /// Takes numbers, enumerations, texts, JSON values and ranges of those.
@@ -69,6 +72,7 @@ private:
     Json::Value body_;
     std::string tag_;
     bool encrypted_ = true;
+    LoginOfRequest login_;
 };
 
 }  // namespace vh

@@ -1,5 +1,6 @@
 #include "core/scene/scene_manager.h"
 
+#include "core/login_state.h"
 #include "core/my_protocal.h"
 #include "core/scene/my_scene.h"
 #include "core/shared_map_manager.h"
@@ -93,6 +94,8 @@ MyScene* SceneManager::createScene(SceneType type) {
 }
 
 void SceneManager::releaseData() {
+    // Whatever the old scene still sends as it ends belongs to the login that has ended.
+    LoginState::instance().endLogin();
     hooks_.releaseData();
 }
 

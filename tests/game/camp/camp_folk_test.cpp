@@ -175,11 +175,33 @@ TEST_F(CampFolk, CoinsArePickedUpAsFarAsThePurseHoldsThem) {
     game.waitForKey("pick_up_message");
     game.screenshot("camp/coin_picked");
     EXPECT_EQ(game.network().count("PickUpMoney"), 0);
+    EXPECT_EQ(account.getMaxPickUp(), budget - 70) << "the 30 that did not fit are not spent";
 
     EXPECT_EQ(leaveAndAwait("PickUpMoney")["add_money"], 20);
     logInAgain(game);
     EXPECT_EQ(player().getCoin(), player().getMaxCoin());
     EXPECT_EQ(account.getMaxPickUp(), budget - 70);
+}
+
+SCREEN_TEST(CoinPickUp, AFullPurseLeavesTheFindWithTheSoldier) {
+    logIn(game);
+    PlayInfoData& account = *player().getPlayInfoData();
+    account.setMoney(account.getMoneyMax());
+    const int budget = account.getMaxPickUp();
+    CampUnit& hero = *enterCamp(game).getCampArmy()->getHeroUnit();
+
+    hero.setPickMoney(50);
+    tapFigure(game, hero);
+    game.wait(0.5f);
+    game.screenshot("camp/coin_full_purse");
+    EXPECT_EQ(hero.getPickMoney(), 50);
+    EXPECT_FALSE(game.showsKey("pick_up_message"));
+    EXPECT_EQ(account.getMaxPickUp(), budget);
+    EXPECT_EQ(player().getCoin(), account.getMoneyMax());
+
+    game.showEmptyScene();
+    settleRequests(game);
+    EXPECT_EQ(game.network().count("PickUpMoney"), 0);
 }
 
 TEST_F(CampFolk, NoMoreCoinsAreDealtThanTheBudget) {

@@ -53,6 +53,20 @@ SCREEN_TEST(LeagueFight, TheLockStartsTheAttackAndItsStarsCountForTheLeague) {
     EXPECT_EQ(LeagueWarDataManage::sharedManager()->getPlayerFightCount(), 1);
 }
 
+TEST(LeagueFight, OnlyTheWarItselfShowsTheLeadPowerTip) {
+    GameDriver game;
+    logIn(game);
+    goToLeagueWar(kEnemyCamp, LeagueWarState::Prepare);
+    const WeakPtr<LeagueFightController> look = &awaitPreparation<LeagueFightController>(game);
+    EXPECT_TRUE(look->isLook());
+    EXPECT_FALSE(game.showsKey("hero_leadpower_tip")) << "while the war prepares";
+
+    goToLeagueWar(kEnemyCamp, LeagueWarState::War);
+    game.waitUntil([&look] { return !look; }, "the fight in the war");
+    awaitPreparation<LeagueFightController>(game);
+    EXPECT_TRUE(game.showsKey("hero_leadpower_tip")) << "in the war";
+}
+
 TEST(LeagueFight, ACampUnderAttackOrABadLockStartsNothing) {
     GameDriver game;
     logIn(game);

@@ -124,6 +124,31 @@ SCREEN_TEST(MapFight, AWonFightShowsNoPumpkinsItCouldNotEarn) {
     EXPECT_FALSE(game.showsKey("battle_performance_desc"));
 }
 
+// Coins that a full purse cannot take are lost: the result lists none, and the map floats none.
+SCREEN_TEST(MapFight, AWonFightAtAFullPurseTellsOfNoCoins) {
+    visitMap(game, 10);
+    const int full = player().getPlayInfoData()->getMoneyMax();
+    player().getPlayInfoData()->setMoney(full);
+    game.server().patchAccount(
+        player().getPlayerId(),
+        JsonUtil::object({{"player_info", JsonUtil::object({{"money", full}})}}));
+    const int creep = attack(MapItemType::creep);
+    ASSERT_GT(MapData::instance().tables().getEnemyReward(creep).money, 0);
+
+    WarResultDialog& result = winByTheWall(game);
+    game.screenshot("fight/map_fight_won_full_purse");
+    for (const auto& reward : result.getResult().rewards) {
+        if (reward->itemTypeId == Reward::kCoin) {
+            EXPECT_EQ(reward->getCount(), 0);
+        }
+    }
+    for (const auto& [kind, amount] : MapData::instance().fightRewards) {
+        EXPECT_NE(kind, Reward::kCoin) << amount;
+    }
+    EXPECT_EQ(player().getCoin(), full);
+    EXPECT_EQ(storedAccount(game)["player_info"]["money"], full);
+}
+
 TEST(MapFight, ARetreatCostsTheTroopsOnTheFieldAndWithoutZeusNothingIsOffered) {
     GameDriver game;
     visitMap(game, 10, {.patch = R"({"player_info": {"zeus": 0}})"});

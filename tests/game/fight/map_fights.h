@@ -59,13 +59,15 @@ inline void startLeagueFight(int camp) {
     SceneManager::sharedManager()->runScene(SceneType::Fight, TransitionType::Common);
 }
 
-/// The war of the leagues under way, the player on a camp of his league and a townsman on one of
-/// the other's, and a fight for `camp` started.
-inline void goToLeagueWar(int camp = kLeagueWarEnemyCamp) {
+/// The war of the leagues under way (or in the `state` given), the player on a camp of his league
+/// and a townsman on one of the other's, and a fight for `camp` started.
+inline void goToLeagueWar(int camp = kLeagueWarEnemyCamp,
+                          LeagueWarState state = LeagueWarState::War) {
     MapHelper::fightingID = MapHelper::kLeagueWarTag;
     Json::Value document = JsonUtil::parse(R"({"league_battle": {"state": 3, "left_time": 3600,
         "stars": 2, "opp_stars": 1, "player_fight_count": 0}, "is_map_valid": true})")
                                .value();
+    document["league_battle"]["state"] = static_cast<int>(state);
     document["map_enemy"][std::to_string(kLeagueWarOwnCamp)]["league_member"] =
         JsonUtil::object({{"player_id", player().getPlayerId()}, {"name", "Aldric"}});
     document["map_enemy"][std::to_string(kLeagueWarEnemyCamp)]["league_member"] =

@@ -182,6 +182,28 @@ TEST(PvpFight, ARoundLostBeforeTheGameWasLeftComesBackAsALoss) {
     EXPECT_EQ(std::ranges::count(game.sounds(), "sound/war/lose.mp3"), 1);
 }
 
+// A new login ends the old one before its fight scene has gone: the defeat that the scene would
+// accept as it ends belongs to the old login, whose token the server no longer takes, and the
+// server keeps it lost for the next.
+TEST(PvpFight, ADefeatOpenAtALogoutIsNotAcceptedForTheNextLogin) {
+    GameDriver game;
+    logIn(game, {.patch = R"({"pvp": {"state": 3, "round": 0}})"});
+    blackboard().putValue(MyProtocal::kCampPage, CampPage::kArmy);
+    enterCamp(game);
+    game.wait(1.5f);
+    CampUI::current()->showGoToWarDialog();
+    game.tap(game.waitFor<GoToFightDialog>()->getNodeByName("pvp_node"));
+    awaitResult(game);
+    ASSERT_TRUE(player().getPvpInfoData()->canRetry);
+
+    SceneManager::sharedManager()->runScene(SceneType::Login);
+    waitForScene(game, SceneType::Camp);
+    settleRequests(game);
+    EXPECT_EQ(game.network().count("PVPLoseNotRetry"), 0);
+    EXPECT_EQ(game.network().count("AccountLogin"), 1) << "the game's own login";
+    EXPECT_EQ(player().getPvpInfoData()->state, LastPvpInfoData::State::Lost);
+}
+
 TEST(PvpFight, TurningBackBeforeAResumedRoundPutsTheStakeThatTheServerPaysInThePurse) {
     GameDriver game;
     logIn(game, {.patch = R"({"pvp": {"state": 1, "round": 1, "existing_money": 300,

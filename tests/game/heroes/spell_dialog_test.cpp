@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
 #include "assets/skeleton/skeleton.h"
+#include "assets/skeleton/skeleton_factory.h"
 #include "assets/strings/localized_string.h"
+#include "config/class_type.h"
 #include "core/net_params.h"
 #include "game/camp/camp_stage.h"
 #include "game/camp/folk/camp_unit.h"
@@ -101,14 +103,42 @@ SCREEN_TEST(SpellDialog, ShowsTheBookUnderThreeTabsWithAPictureOfEachRaceSpell) 
     EXPECT_THAT(popCaptions(game), testing::ElementsAre(tr("sell")));
 }
 
-SCREEN_TEST(SpellDialog, EachRaceHasAPictureOfItsFirstSpell) {
+/// The figures that a spell's picture poses: the hero's, turned and dressed as the one that
+/// stands in the panel, and the ogres', as the enemy's.
+struct Posed {
+    int heroes = 0;
+    int ogres = 0;
+};
+
+Posed checkFigures(const Node& preview, const Skeleton& standing) {
+    Skeleton* enemy =
+        SkeletonFactory::sharedManager()->createSkeletonByType(ClassType::orge_none, false);
+    const RefPtr<Skeleton> held = enemy;
+    Posed posed;
+    for (const RefPtr<Node>& child : preview.getChildren()) {
+        const auto* figure = dynamic_cast<const Skeleton*>(child.get());
+        if (!figure) continue;
+        if (&figure->getData() == &standing.getData()) {
+            ++posed.heroes;
+            EXPECT_EQ(figure->getFlipX(), standing.getFlipX()) << "the hero";
+        } else if (&figure->getData() == &enemy->getData()) {
+            ++posed.ogres;
+            EXPECT_EQ(figure->getFlipX(), enemy->getFlipX()) << "an ogre";
+        }
+    }
+    return posed;
+}
+
+SCREEN_TEST(SpellDialog, EachRaceHasAPictureOfEachSpellWithItsHeroAndTheEnemy) {
     struct Race {
         int heroId;
         int firstSpell;
         const char* name;
+        int heroes;
+        int ogres;
     };
-    for (const auto& [heroId, firstSpell, name] :
-         {Race{0, 1000, "undead"}, Race{1, 1100, "orc"}, Race{2, 1200, "elf"}}) {
+    for (const auto& [heroId, firstSpell, name, heroes, ogres] :
+         {Race{0, 1000, "undead", 2, 6}, Race{1, 1100, "orc", 4, 0}, Race{2, 1200, "elf", 0, 6}}) {
         logIn(game, {.account = "new", .heroId = heroId});
         // From the camp's own button, so that the camp's pictures of spells are loaded.
         enterCamp(game);
@@ -122,9 +152,17 @@ SCREEN_TEST(SpellDialog, EachRaceHasAPictureOfItsFirstSpell) {
         ASSERT_TRUE(show.previewOf(firstSpell)) << name;
         EXPECT_TRUE(show.previewOf(firstSpell)->isVisible()) << name;
         EXPECT_FALSE(dialog.getCampUnit()->getSkeleton()->isVisible()) << name;
-        for (int other = firstSpell + 1; other < firstSpell + 4; ++other) {
-            EXPECT_TRUE(show.previewOf(other)) << name << " " << other;
+        const Skeleton& standing = *dialog.getCampUnit()->getSkeleton();
+        Posed posed;
+        for (int spell = firstSpell; spell < firstSpell + 4; ++spell) {
+            ASSERT_TRUE(show.showSpell(spell)) << name << " " << spell;
+            const Posed figures = checkFigures(*show.previewOf(spell), standing);
+            posed.heroes += figures.heroes;
+            posed.ogres += figures.ogres;
+            game.screenshot(HString::format("heroes/spells_preview_%d", spell));
         }
+        EXPECT_EQ(posed.heroes, heroes) << name;
+        EXPECT_EQ(posed.ogres, ogres) << name;
         dialog.toFadeOut();
         game.waitUntilGone<HeroSpellDialog>();
     }

@@ -49,26 +49,30 @@ int CampPickupHelper::getHoldMoney() {
 }
 
 void CampPickupHelper::pickup(CampUnit& unit) {
-    const int coins = unit.getPickMoney();
+    PlayInfoData& account = *player().getPlayInfoData();
+    // A full purse takes nothing: the soldier keeps his find, and the day its allowance.
+    if (player().getCoin() >= account.getMoneyMax()) return;
+
+    const int found = unit.getPickMoney();
     unit.setPickMoney(0);
 
-    PlayInfoData& account = *player().getPlayInfoData();
-    account.setMaxPickUp(account.getMaxPickUp() - coins);
-    postQuest(coins, true);
+    // What the purse cannot hold is lost on the road; it is neither shown nor counted as picked up,
+    // as the server counts only what the report says came in.
+    const int taken = postQuest(found, true);
+    account.setMaxPickUp(account.getMaxPickUp() - taken);
 
-    playMoneyAnim(coins, unit);
+    playMoneyAnim(taken, unit);
     SoundManager::sharedManager()->playMapSfx(MapSfx::PickCoin);
 }
 
-void CampPickupHelper::postQuest(int amount, bool quiet) {
+int CampPickupHelper::postQuest(int amount, bool quiet) {
     const int before = player().getCoin();
     Purse().gainCoin(amount).store();
     if (!quiet) EventUtil::postEvent(MyProtocal::Msg_SyncData);
 
-    Request(NetParams::kPickUpMoney)
-        .set("add_money", player().getCoin() - before)
-        .with(addTotals)
-        .commit();
+    const int taken = player().getCoin() - before;
+    Request(NetParams::kPickUpMoney).set("add_money", taken).with(addTotals).commit();
+    return taken;
 }
 
 void CampPickupHelper::playMoneyAnim(int amount, CampUnit& unit) {

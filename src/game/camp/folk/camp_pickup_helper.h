@@ -5,7 +5,8 @@ namespace vh {
 class CampUnit;
 
 /// Deals the account's budget of loose coins out to the camp's soldiers, and credits those that the
-/// player picks up. Coins that nobody picks up return to the pool at the next visit.
+/// player picks up. Coins that nobody picks up, or that a full purse leaves with the soldier,
+/// return to the pool at the next visit.
 class CampPickupHelper {
 public:
     static CampPickupHelper* getInstance();
@@ -16,8 +17,9 @@ public:
     int getHoldMoney();
     void pickup(CampUnit& unit);
 
-    /// Credits and reports coins. Unless `quiet`, the top bar shows them at once.
-    static void postQuest(int amount, bool quiet);
+    /// Credits and reports coins, and gives those that the purse could hold. Unless `quiet`, the
+    /// top bar shows them at once.
+    static int postQuest(int amount, bool quiet);
 
 private:
     static void playMoneyAnim(int amount, CampUnit& unit);

@@ -97,6 +97,8 @@ LeagueFightController::LeagueFightController() : FightController(ControllerType:
 LeagueFightController::~LeagueFightController() = default;
 
 void LeagueFightController::initWarData(std::shared_ptr<WarInfoData> info) {
+    // While the war prepares the opponent is only looked at, and no lead-power tip shows.
+    getMode().isLook = isLook();
     FightController::initWarData(std::move(info));
 
     const std::string attach = blackboard().getAndRemoveValue<std::string>(kAttach, "");

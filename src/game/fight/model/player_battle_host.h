@@ -18,7 +18,8 @@ struct FightMode {
     int groupBossLevel = 1;
     /// The mine type's `creepBaseLevel` plus the mine's own level.
     int mineUnitLevel = 1;
-    /// The simulated formation is another player's (`MyProtocal::kSimuLayout_IsLook`).
+    /// Only a look: the simulated formation is another player's (`MyProtocal::kSimuLayout_IsLook`),
+    /// or a league war fight is opened outside the war itself.
     bool isLook = false;
     /// `MyProtocal::kPurchaseGuideIndex`.
     int purchaseGuideIndex = 1;

@@ -274,7 +274,8 @@ void PvpFightController::onQuitDialogCallback(BoxResult result) {
     if (result == BoxResult::Ok) {
         if (getBattleManager()->getState() != BattleState::NotStarted) {
             getBattleManager()->postBattleRetreatInput();
-        } else if (round_ < 1) {
+        } else if (round_ < 1 || player().standaloneMode) {
+            // The offline fight counts as a later round, but no server holds a stake for it.
             player().getArmyData()->quitWar();
             if (player().standaloneMode) {
                 restartPvp();

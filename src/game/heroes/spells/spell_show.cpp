@@ -20,6 +20,8 @@ namespace {
 constexpr float kOgreXs[] = {290, 210, 130};
 /// The orc stands in his stone look for the spell that turns him to stone.
 constexpr int kStoneLook = 99;
+/// A figure of the own side is mirrored to face right, and keeps its blue; the enemy's is red.
+constexpr bool kOwnSide = true;
 
 }  // namespace
 
@@ -35,18 +37,20 @@ protected:
         return clip.figure();
     }
 
+    /// The player's hero, turned and dressed as he stands beside the pictures: as the own side.
     Skeleton* hero(const ClassType* heroClass, std::string_view animation, float seconds, Vec2 at) {
-        return pose(
-            *this,
-            SkeletonClip(SkeletonFactory::sharedManager()->createSkeletonByType(heroClass, false),
-                         animation),
-            seconds, at);
+        return pose(*this,
+                    SkeletonClip(
+                        SkeletonFactory::sharedManager()->createSkeletonByType(heroClass, kOwnSide),
+                        animation),
+                    seconds, at);
     }
 
-    Skeleton* ogre(bool flipped, Vec2 at, int z) {
+    /// A target of the spell, turned and dressed as the enemy's.
+    Skeleton* ogre(Vec2 at, int z) {
         return pose(*this,
                     SkeletonClip(SkeletonFactory::sharedManager()->createSkeletonByType(
-                                     ClassType::orge_none, flipped),
+                                     ClassType::orge_none, !kOwnSide),
                                  SkeletonFactory::kStandAni),
                     0, at, z);
     }
@@ -81,7 +85,7 @@ public:
         Layer::init();
         constexpr float kHit = 0.7333f;
         for (const float x : kOgreXs) {
-            ogre(true, {x, 70}, 1);
+            ogre({x, 70}, 1);
             effect(spine_war_effect_undeadGraveHit, SkeletonFactory::kDefaultAni, kHit, {x, 70}, 1);
         }
         // The middle ogre is buried deeper than the others.
@@ -96,7 +100,7 @@ public:
     bool init() {
         Layer::init();
         for (const float x : {270.0f, 190.0f, 110.0f}) {
-            ogre(true, {x + 20, 70}, 0);
+            ogre({x + 20, 70}, 0);
             effect(spine_war_effect_undeadBloodHit, "take", 0.7667f, {x, 90}, 1);
         }
         return true;
@@ -178,7 +182,7 @@ public:
     bool init() {
         Layer::init();
         for (const float x : kOgreXs) {
-            ogre(false, {x, 70}, 0);
+            ogre({x, 70}, 0);
             effect(spine_war_effect_elfAddHp, SkeletonFactory::kBornAni, 0.6333f, {x, 70}, 1);
         }
         return true;
@@ -190,7 +194,7 @@ public:
     bool init() {
         Layer::init();
         for (const float x : kOgreXs) {
-            ogre(true, {x, 70}, 0);
+            ogre({x, 70}, 0);
             Skeleton* frost =
                 effect(spine_war_effect_frozen, SkeletonFactory::kBornAni, 1.4667f, {x, 70}, 1);
             if (frost) frost->setScale(0.5f);

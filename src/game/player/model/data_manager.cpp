@@ -204,6 +204,8 @@ void DataManager::reportToAnalytics() const {
 
 void DataManager::releaseData() {
     gameCenterSignedIn = false;
+    // The developer's offline fight ends with the login that follows it.
+    standaloneMode = false;
     ownData_->release();
     RecruitingManager::getInstance()->clearData();
     IdentifyManager::getInstance()->release();
