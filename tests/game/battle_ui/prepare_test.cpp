@@ -183,6 +183,8 @@ SCREEN_TEST(Prepare, ASavedFormationIsLoadedAndSurvivesALogin) {
     game.wait(0.5f);
     game.type("\n");
     EXPECT_TRUE(game.showsKey("layout_name_empty"));
+    game.wait(0.3f);
+    game.screenshot("battle_ui/formation_without_a_name");
     game.tap(game.find<engine::EditBox>());
     game.type("Spear wall\n");
     game.waitUntilGone<LayoutNameBoard>();
