@@ -257,6 +257,14 @@ std::vector<Rect> CampGround::getSignBoxes() const {
     return boxes;
 }
 
+std::vector<Rect> CampGround::getButtonBoxes() {
+    std::vector<Rect> boxes;
+    for (const Node* button : getMyPopItemGroup()->getShown()) {
+        boxes.push_back(button->getWorldBoundingBox());
+    }
+    return boxes;
+}
+
 void CampGround::addUnit(CampUnit* unit) {
     std::erase_if(units_, [](const WeakPtr<CampUnit>& each) { return !each; });
     units_.emplace_back(unit);
