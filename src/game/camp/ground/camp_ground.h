@@ -65,7 +65,8 @@ public:
     void addSign(engine::Node* sign);
     /// Where the signs that show are drawn, in world coordinates.
     std::vector<engine::Rect> getSignBoxes() const;
-    /// Where the buildings' own buttons that show, such as the barracks' queue boards, are drawn.
+    /// Where the buildings' own buttons in the window, such as the barracks' queue boards, are
+    /// drawn.
     std::vector<engine::Rect> getButtonBoxes();
 
     /// Puts up a building that plays `state`. The caller keeps and updates it.
