@@ -4,8 +4,11 @@
 #include "assets/loading/resource_loader.h"
 #include "assets/skeleton/skeleton.h"
 #include "core/scene/my_scene.h"
+#include "engine/scene/director.h"
+#include "engine/sprites/nine_slice.h"
 #include "support/screen_test.h"
 #include "ui/dialogs/esc_helper.h"
+#include "ui/dialogs/my_message_box.h"
 #include "ui/effects/anim_effect_manager.h"
 #include "ui/effects/fly_effect_helper.h"
 #include "ui/notices/event_notify_manager.h"
@@ -41,6 +44,53 @@ SCREEN_TEST(Notices, FourToastsShowOverTheWaitOverlayAndFade) {
     Toast::showNotice("Six");
     EXPECT_THAT(game.texts(), testing::Each("Six"));
     EXPECT_TRUE(game.showsText("Six"));
+}
+
+bool holds(const engine::Rect& outer, const engine::Rect& inner, float margin = 0) {
+    return outer.contains(inner.origin - engine::Vec2(margin, margin)) &&
+           outer.contains({inner.maxX() + margin, inner.maxY() + margin});
+}
+
+/// The board that a text stands on, if any of its parents is one.
+const engine::NineSlice* boardUnder(const engine::Node* text) {
+    for (const engine::Node* node = text->getParent(); node; node = node->getParent()) {
+        if (const auto* board = dynamic_cast<const engine::NineSlice*>(node)) return board;
+    }
+    return nullptr;
+}
+
+SCREEN_TEST(Notices, AToastReadsOnABoardOfItsOwnOverADialogsText) {
+    game.showEmptyScene();
+    MyMessageBox::showMessage("The formation needs a name.",
+                              "Every field of this box lies where a toast may land.");
+    game.wait(0.5f);
+    // The longest of the game's toasts, which must still fit the narrow window.
+    const std::vector<std::string> texts = {
+        "The formation needs a name.", "Your treasury is full. Spend some coins first.",
+        "The mine is yours! Its monsters guard it now, stronger than before."};
+    Toast::showWarning(texts[0]);
+    Toast::showWarning(texts[1]);
+    Toast::showNotice(texts[2]);
+    game.wait(0.5f);
+    game.screenshot("ui/toasts_over_a_box");
+
+    const engine::Rect window{{0, 0}, engine::Director::get().getVisibleSize()};
+    std::vector<engine::Rect> boards;
+    for (const std::string& text : texts) {
+        // The topmost, over the box's title of the same words.
+        const engine::Node* label = game.findText(text);
+        ASSERT_TRUE(label) << text;
+        const engine::NineSlice* board = boardUnder(label);
+        ASSERT_TRUE(board) << text << " stands on nothing";
+        const engine::Rect own = board->getWorldBoundingBox();
+        const engine::Rect words = label->getWorldBoundingBox();
+        EXPECT_TRUE(holds(own, words, 4)) << text << " runs off its board";
+        EXPECT_TRUE(holds(window, own)) << text << " runs out of the window";
+        boards.push_back(own);
+    }
+    for (size_t i = 1; i < boards.size(); ++i) {
+        EXPECT_LE(boards[i].maxY(), boards[i - 1].minY() + 1) << "the boards stack apart";
+    }
 }
 
 TEST(Notices, EventsWaitForTheCampAndComeOneASecond) {

@@ -32,6 +32,14 @@ void PressGroup::removeAll() {
     nodes_.clear();
 }
 
+std::vector<Node*> PressGroup::getShown() const {
+    std::vector<Node*> shown;
+    for (const WeakPtr<Node>& node : nodes_) {
+        if (node && node->isVisibleInTree()) shown.push_back(node.get());
+    }
+    return shown;
+}
+
 Node* PressGroup::findAt(Vec2 point) const {
     for (const WeakPtr<Node>& node : nodes_) {
         if (node && node->isVisibleInTree() && covers(*node, point)) return node.get();

@@ -21,6 +21,8 @@ public:
     virtual ~PressGroup() = default;
 
     void removeAll();
+    /// Its members that show, first added first.
+    std::vector<engine::Node*> getShown() const;
 
     bool touchBegin(engine::Vec2 point);
     void touchMove(engine::Vec2 point);

@@ -1,10 +1,13 @@
 #include "ui/notices/toast.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/actions/actions.h"
 #include "engine/scene/director.h"
 #include "engine/scene/scene.h"
+#include "engine/sprites/nine_slice.h"
+#include "ui/layout/ui_helper.h"
 #include "ui/widgets/super_label_ttf.h"
 
 namespace vh {
@@ -17,6 +20,21 @@ constexpr size_t kMaxToasts = 4;
 constexpr int kZOrder = 99999;
 constexpr float kFontSize = 28;
 constexpr float kLongTextWidth = 650;
+/// Around the text on its board.
+constexpr Size kPadding{36, 14};
+constexpr Rect kBoardInsets{18, 16, 1, 1};
+
+/// A toast lands over whatever the screen shows, dialogs' texts and fields among them, so its text
+/// stands in a dark well of its own, the purse's, and stays readable over any of them.
+Node* onBoard(Node* text) {
+    const Size size{std::ceil(text->getWidth() + kPadding.width),
+                    std::ceil(text->getHeight() + kPadding.height)};
+    NineSlice* board = UIHelper::createBoard("ui_purse_well", kBoardInsets, size);
+    board->setCascadeOpacityEnabled(true);
+    board->setAnchorPoint(Anchor::kCenter);
+    UIHelper::addNodeToCenter(board, text, 1);
+    return board;
+}
 
 }  // namespace
 
@@ -38,8 +56,9 @@ void Toast::post(const std::string& text, float step, Color3 color, Color3 outli
     if (toasts_.size() >= kMaxToasts) return;
 
     TtfLabel* label = SuperLabelTTF::textAddOutline(text, ccFontName, kFontSize, color, 2, outline);
-    scene->addChild(label, kZOrder);
-    toasts_.push_back(label);
+    Node* toast = onBoard(label);
+    scene->addChild(toast, kZOrder);
+    toasts_.push_back(toast);
 
     const bool needsLonger = label->getWidth() > kLongTextWidth && step != kUsualStep;
     runToastAction(needsLonger ? step * 2 : step);

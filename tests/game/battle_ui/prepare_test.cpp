@@ -11,6 +11,7 @@
 #include "game/battle_ui/inspect/info_lables.h"
 #include "game/battle_ui/skirmish.h"
 #include "game/battle_view/render_army.h"
+#include "game/battle_view/units/render_unit.h"
 #include "game/battle_view/units/render_war_pet.h"
 #include "game/items/equipment/item_unit_attach.h"
 #include "game/player/model/local_server.h"
@@ -18,6 +19,7 @@
 #include "game/player/model/saved_slots.h"
 #include "game/shop/dialog/shop_dialog.h"
 #include "ui/widgets/rect_button.h"
+#include "ui/widgets/rect_notify_button.h"
 
 namespace vh::test {
 namespace {
@@ -87,6 +89,47 @@ SCREEN_TEST(Prepare, TroopsAreDroppedSwappedMovedAndRemoved) {
 
     game.wait(1);
     game.screenshot("battle_ui/prepare");
+}
+
+/// Where a figure can be touched, in the window.
+engine::Rect figureBox(const RenderUnit& view) {
+    const Skeleton& figure = *view.getSkeleton();
+    const engine::Size size = figure.getSize();
+    const engine::Vec2 feet = figure.getParent()->convertToWorldSpace(figure.getPosition());
+    return {feet - engine::Vec2(size.width / 2, 0), size};
+}
+
+SCREEN_TEST(Prepare, NoButtonLiesOnAFigure) {
+    // The veteran's troops fill two rows of cards, so the switch-row button shows too.
+    logIn(game);
+    Skirmish& fight = Skirmish::open(game);
+    const PrepareUI& screen = *fight.getPrepareUI();
+    game.screenshot("battle_ui/prepare_every_button");
+
+    std::vector<const engine::Node*> buttons;
+    const engine::Node* const kButtons[] = {screen.getSwitchButton(), screen.getSaveButton(),
+                                            screen.getPreWarTidyButton(),
+                                            screen.getAiLayoutButton()};
+    for (const engine::Node* button : kButtons) {
+        if (button && button->isVisibleInTree()) buttons.push_back(button);
+    }
+    ASSERT_EQ(buttons.size(), 4u);
+
+    int figures = 0;
+    for (const auto& view : fight.getRenderArmy()->getRenderUnits()) {
+        if (!view->getSkeleton() || !view->getSkeleton()->isVisibleInTree()) continue;
+        ++figures;
+        const engine::Rect figure = figureBox(*view);
+        for (const engine::Node* button : buttons) {
+            const engine::Size shared = button->getWorldBoundingBox().intersection(figure).size;
+            EXPECT_TRUE(shared.width <= 0 || shared.height <= 0)
+                << view->getClassType()->id() << " at " << figure.origin.x << ", "
+                << figure.origin.y << " under a button at "
+                << button->getWorldBoundingBox().origin.x << ", "
+                << button->getWorldBoundingBox().origin.y;
+        }
+    }
+    EXPECT_GT(figures, 10) << "the hero and the enemy's troops";
 }
 
 SCREEN_TEST(Prepare, ATroopsGemShowsOnItsCardsGemCorner) {
@@ -183,6 +226,8 @@ SCREEN_TEST(Prepare, ASavedFormationIsLoadedAndSurvivesALogin) {
     game.wait(0.5f);
     game.type("\n");
     EXPECT_TRUE(game.showsKey("layout_name_empty"));
+    game.wait(0.3f);
+    game.screenshot("battle_ui/formation_without_a_name");
     game.tap(game.find<engine::EditBox>());
     game.type("Spear wall\n");
     game.waitUntilGone<LayoutNameBoard>();

@@ -5,6 +5,7 @@
 #include "core/event_util.h"
 #include "core/my_protocal.h"
 #include "core/shared_map_manager.h"
+#include "game/camp/barracks/recruit_board.h"
 #include "game/camp/camp_stage.h"
 #include "game/camp/folk/camp_unit.h"
 #include "game/camp/hud/camp_notices.h"
@@ -13,6 +14,7 @@
 #include "game/camp/hud/folding_menu.h"
 #include "game/camp/hud/page_toggle_buttons.h"
 #include "game/camp/info/camp_info_dialog.h"
+#include "game/camp/league_house/league_board.h"
 #include "game/camp/neighbours/camp_neighbor.h"
 #include "game/camp/neighbours/neighbor_unit.h"
 #include "game/camp/tents/camp_army.h"
@@ -435,6 +437,55 @@ TEST_F(CampHudTest, AVisitorsNameKeepsClearOfThePageShortcuts) {
         const engine::Size shared = visitor.getPlateBox().intersection(shortcut).size;
         EXPECT_TRUE(shared.width <= 0 || shared.height <= 0);
     }
+}
+
+/// Where the boards of a kind are drawn: a layer's board is its root.
+template <class Board>
+std::vector<engine::Rect> boxesOfEvery(GameDriver& game) {
+    std::vector<engine::Rect> boxes;
+    for (Board* board : game.findAll<Board>()) {
+        boxes.push_back(board->getRootWidget()->getWorldBoundingBox());
+    }
+    return boxes;
+}
+
+SCREEN_TEST(CampHud, AVisitorsNameKeepsClearOfTheBuildingsOwnButtons) {
+    logIn(game);
+    LocalServer::Instance()->setLeagueShowState(1);
+    const struct {
+        int page;
+        const char* shot;
+        std::vector<engine::Rect> (*buttons)(GameDriver&);
+    } kPages[] = {
+        {CampPage::kBarracks, "camp/visitor_under_a_queue_board", &boxesOfEvery<RecruitBoard>},
+        {CampPage::kLeague, "camp/visitor_under_the_league_board", &boxesOfEvery<LeagueBoard>},
+    };
+
+    openCamp(game, CampPage::kArmy);
+    int shown = 0;
+    for (const auto& [page, shot, find] : kPages) {
+        turnTo(game, page);
+        const std::vector<engine::Rect> buttons = find(game);
+        ASSERT_FALSE(buttons.empty()) << shot;
+
+        // A visitor walks by under the board, his plate half over its left side, clear of the
+        // page buttons at the right.
+        NeighborUnit& visitor = theOnlyVisitor();
+        const engine::Rect& board = buttons.front();
+        putPlateOn(visitor, {board.minX(), board.minY(), 0, board.size.height});
+        game.runFrames(1);
+        game.screenshot(shot);
+
+        // Under the league's board on a narrow window there is no room below the top bar, and
+        // the plate waits unseen.
+        if (!visitor.getNamePlate()->isVisible()) continue;
+        ++shown;
+        for (const engine::Rect& button : buttons) {
+            const engine::Size shared = visitor.getPlateBox().intersection(button).size;
+            EXPECT_TRUE(shared.width <= 0 || shared.height <= 0) << shot;
+        }
+    }
+    EXPECT_GE(shown, 1) << "the plate rises over the queue boards";
 }
 
 SCREEN_TEST(CampHud, AVisitorsNameKeepsClearOfTheUnfoldedMenu) {

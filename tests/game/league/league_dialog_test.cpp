@@ -62,6 +62,18 @@ void expectBadgesInsideTheirRows(GameDriver& game) {
     }
 }
 
+/// A league's notice, in the player's league or another, stands clear of its board's edges.
+void expectNoticeClearOfItsBoard(GameDriver& game, MyWidgetLayer& tab, const std::string& text) {
+    const engine::Rect board = tab.widget("text")->getWorldBoundingBox();
+    const engine::Node* shown = game.findText(text, &tab);
+    ASSERT_TRUE(shown) << text;
+    const engine::Rect notice = shown->getWorldBoundingBox();
+    EXPECT_GE(notice.minX(), board.minX() + 8) << text;
+    EXPECT_LE(notice.maxX(), board.maxX() - 8) << text;
+    EXPECT_GE(notice.minY(), board.minY() + 8) << text;
+    EXPECT_LE(notice.maxY(), board.maxY() - 8) << text;
+}
+
 void viewLeague(GameDriver& game, const std::string& name) {
     game.tapText(name);
     waitForBox<LeagueViewerDialog>(game);
@@ -113,17 +125,8 @@ SCREEN_TEST(LeagueDialogTest, ANewcomerLooksJoinsLeavesAndFounds) {
     viewLeague(game, "Iron Oath");
     game.screenshot("league/viewer");
     expectBadgesInsideTheirRows<LeagueViewerMemberItem>(game);
-    {
-        // The notice stands clear of its board's edges.
-        auto* tab = game.find<LeagueViewerTabItem>();
-        const engine::Rect board = tab->widget("text")->getWorldBoundingBox();
-        const engine::Rect notice =
-            game.findText("The Iron Oath stands together.", tab)->getWorldBoundingBox();
-        EXPECT_GE(notice.minX(), board.minX() + 8);
-        EXPECT_LE(notice.maxX(), board.maxX() - 8);
-        EXPECT_GE(notice.minY(), board.minY() + 8);
-        EXPECT_LE(notice.maxY(), board.maxY() - 8);
-    }
+    expectNoticeClearOfItsBoard(game, *game.find<LeagueViewerTabItem>(),
+                                "The Iron Oath stands together.");
     EXPECT_EQ(join(game), 91);
     game.waitForKey("applicant_send_success");
     EXPECT_FALSE(leagues().isInLeague());
@@ -148,6 +151,9 @@ SCREEN_TEST(LeagueDialogTest, ANewcomerLooksJoinsLeavesAndFounds) {
     EXPECT_EQ(dialog.getCurrentTab(), Tab::MyLeague);
     game.waitForText("Mira");
     settle(game);
+    game.screenshot("league/my_league_as_a_member");
+    expectNoticeClearOfItsBoard(game, *game.find<LeagueManageTabItem>(),
+                                "Give what you can, ask for what you need.");
 
     // A member's row leads to the member's hero, among other things, each of which is named in
     // a caption as large as the others.

@@ -37,6 +37,8 @@ constexpr int kLastAiTipLevel = 9;
 constexpr int kWideScreen = 1136;
 /// From one small button to the next.
 constexpr float kButtonStep = 90;
+/// Between the drum and a button over it.
+constexpr float kOverDrumGap = 6;
 
 bool isWideScreen() {
     return UIHelper::getVisibleWidth() >= kWideScreen;
@@ -101,18 +103,16 @@ void PrepareUI::addArmyButtons() {
     if (standalone || hasSpellsToChoose()) {
         tidyButton_ =
             RectNotifyButton::createWithImage(iamge_ui_adjust, RectButton::ButtonType::Small);
-        addButton("save_layout", tidyButton_, {this, &PrepareUI::preWarTidyClicked});
-        UIHelper::moveNode(tidyButton_, {0, kButtonStep});
+        addTidyButton();
         tidyButton_->showNotify(controller_->getType() == ControllerType::SetLayout);
     }
 
-    // On a narrow window it goes 90 above the switch-row button, over the field's lowest row.
+    // Beside the save button, in the bottom row, at any width: on a narrow window the column over
+    // the switch-row button stands on the hero, who starts in the lowest cell of the last column.
     if (standalone || getRenderArmy()->getSelfHero()) {
-        aiButton_ =
-            addSmallButton(isWideScreen() ? "save_layout" : "switch_layout",
-                           image_ui_button_aicontrol, {this, &PrepareUI::aiLayoutButtonClicked});
-        UIHelper::moveNode(aiButton_,
-                           isWideScreen() ? Vec2(-kButtonStep, 0) : Vec2(0, kButtonStep));
+        aiButton_ = addSmallButton("save_layout", image_ui_button_aicontrol,
+                                   {this, &PrepareUI::aiLayoutButtonClicked});
+        UIHelper::moveNode(aiButton_, {-kButtonStep, 0});
     }
 
     if (standalone) {
@@ -126,6 +126,25 @@ void PrepareUI::addArmyButtons() {
             if (button) button->setVisible(false);
         }
     }
+}
+
+// On a wide window it stands 90 above the save button, beside the enemy's last two columns. A
+// narrow window draws the same field, only less of the ground beside it, so there the save
+// button's column lies over the enemy's middle, and the button goes over the drum instead: over
+// the same corner of the enemy's half as on a wide window. It stays a child of the save button's
+// node, which fades as it should, where formation editing hides the drum's.
+void PrepareUI::addTidyButton() {
+    addButton("save_layout", tidyButton_, {this, &PrepareUI::preWarTidyClicked});
+    if (isWideScreen()) {
+        UIHelper::moveNode(tidyButton_, {0, kButtonStep});
+        return;
+    }
+
+    const Node* drum = getConfirmLayout();
+    const Vec2 overDrum{drum->getWidth() / 2,
+                        drum->getHeight() + kOverDrumGap + tidyButton_->getHeight() / 2};
+    const Node* save = widget("save_layout");
+    tidyButton_->setPosition(save->convertToNodeSpace(drum->convertToWorldSpace(overDrum)));
 }
 
 bool PrepareUI::hasSpellsToChoose() const {
@@ -178,10 +197,6 @@ void PrepareUI::activeSaveArmyButton(bool on) {
 
 void PrepareUI::showChangeButton(bool show) {
     switchButton_->setVisible(show);
-
-    if (aiButton_ && !isWideScreen()) {
-        aiButton_->setPositionY(switchButton_->getPositionY() + (show ? kButtonStep : 0));
-    }
 }
 
 UIHelper::Nodes PrepareUI::getFadingNodes() const {

@@ -78,6 +78,7 @@ public:
 private:
     RectButton* addSmallButton(std::string_view where, const ImageData& icon, Handler handler);
     void addArmyButtons();
+    void addTidyButton();
     bool hasSpellsToChoose() const;
     void addDrum();
     void addHints();

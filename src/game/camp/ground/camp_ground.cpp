@@ -13,6 +13,7 @@
 #include "core/shared_map_manager.h"
 #include "engine/actions/actions.h"
 #include "engine/base/notification_center.h"
+#include "engine/scene/director.h"
 #include "game/camp/defence/camp_formation.h"
 #include "game/camp/folk/camp_unit.h"
 #include "game/camp/ground/camp_reveals.h"
@@ -253,6 +254,17 @@ std::vector<Rect> CampGround::getSignBoxes() const {
     std::vector<Rect> boxes;
     for (const WeakPtr<Node>& sign : signs_) {
         if (sign && sign->isVisibleInTree()) boxes.push_back(sign->getWorldBoundingBox());
+    }
+    return boxes;
+}
+
+std::vector<Rect> CampGround::getButtonBoxes() {
+    // Those of the other pages lie beyond the window, where no plate is seen.
+    const Rect window({}, Director::get().getVisibleSize());
+    std::vector<Rect> boxes;
+    for (const Node* button : getMyPopItemGroup()->getShown()) {
+        const Rect box = button->getWorldBoundingBox();
+        if (box.intersects(window)) boxes.push_back(box);
     }
     return boxes;
 }

@@ -65,6 +65,9 @@ public:
     void addSign(engine::Node* sign);
     /// Where the signs that show are drawn, in world coordinates.
     std::vector<engine::Rect> getSignBoxes() const;
+    /// Where the buildings' own buttons in the window, such as the barracks' queue boards, are
+    /// drawn.
+    std::vector<engine::Rect> getButtonBoxes();
 
     /// Puts up a building that plays `state`. The caller keeps and updates it.
     AnimItem* addItem(const ResourceData& record, engine::Vec2 position, const std::string& state);

@@ -158,10 +158,12 @@ void CampNeighbor::stackNamePlates() {
     }
     std::ranges::sort(shown, {}, [](const NeighborUnit* unit) { return unit->getPosition().x; });
 
-    // Plates keep clear of each other, of the camp's signs, of the coins that soldiers hold up
-    // to be picked and of the buttons over the camp, which would cut their names. A visitor who
-    // speaks keeps his plate where it is, for his bubble points at it.
+    // Plates keep clear of each other, of the camp's signs, of the buildings' own buttons on the
+    // ground, of the coins that soldiers hold up to be picked and of the buttons over the camp,
+    // which would cut their names. A visitor who speaks keeps his plate where it is, for his
+    // bubble points at it.
     std::vector<Rect> placed = ground_.getSignBoxes();
+    std::ranges::copy(ground_.getButtonBoxes(), std::back_inserter(placed));
     for (const CampUnit* unit : ground_.getUnits()) {
         if (const auto bubble = unit->getCoinBubbleBox()) placed.push_back(*bubble);
     }

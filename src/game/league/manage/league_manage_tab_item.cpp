@@ -46,6 +46,8 @@ enum class ManageReply {
 };
 
 constexpr int kNoticeLength = 100;
+constexpr float kNoticeSize = 20;
+constexpr float kNoticeInset = 20;
 constexpr float kListMargin = 10;
 
 LeagueData& myLeague() {
@@ -113,9 +115,15 @@ void LeagueManageTabItem::addHeader() {
     memberCount_ = addPanel(*this, "member_label", "member_colon");
     medals_ = addPanel(*this, "medal_label", "medal_colon");
 
-    notice_ = addText("text", "", 20, TextAlignment::Left);
+    // The notice keeps 10 points from its groove's edge on every side, as another league's does.
+    WidgetLayout* text = widget("text");
+    notice_ = MyLabel::create("", ccFontName, kNoticeSize,
+                              {text->getWidth() - kNoticeInset, text->getHeight() - kNoticeInset},
+                              TextAlignment::Left, VerticalAlignment::Center);
+    notice_->setColor(ccClorWhiteGray);
+    UIHelper::addNodeToCenter(text, notice_);
     noticeBox_ = addTextEntry(*this, "text", tr("click_to_edit_announcement"), kNoticeLength);
-    noticeBox_->setFontSize(20);
+    noticeBox_->setFontSize(kNoticeSize);
     noticeBox_->setDelegate(this);
 }
 

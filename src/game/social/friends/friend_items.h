@@ -24,7 +24,8 @@ public:
     ImageNumberPair* getNumber() const { return number_; }
 
 protected:
-    void showPlayer(int number, const FriendSearchInfo& info);
+    /// The row of `index` from 0; every page numbers its rows from 1.
+    void showPlayer(int index, const FriendSearchInfo& info);
     void showLeague(const FriendSearchInfo& info);
     /// A label that stands in a button's place once the button has done its work.
     MyLabel* addDoneLabel(std::string_view where);
