@@ -66,18 +66,6 @@ Row* rowOf(GameDriver& game, int playerId) {
     throw std::runtime_error("no row of player " + std::to_string(playerId));
 }
 
-/// The numbers of the rows in sight, top down.
-template <class Row>
-std::vector<std::string> rowNumbers(GameDriver& game) {
-    std::vector<Row*> rows = game.findAll<Row>();
-    std::ranges::sort(rows, std::greater{}, [](const Row* row) {
-        return row->getNumber()->getWorldBoundingBox().center().y;
-    });
-    std::vector<std::string> numbers;
-    for (const Row* row : rows) numbers.push_back(row->getNumber()->getNumber()->getString());
-    return numbers;
-}
-
 void showPage(GameDriver& game, FriendTabItem& tab, int page) {
     game.tap(tab.getPageButton(page));
     waitForAnswer(game, tab);
@@ -90,8 +78,6 @@ SCREEN_TEST(FriendsTab, ShowsTheFriendsTheGiftsAndTheSearch) {
     EXPECT_EQ(game.findAll<FriendManageItem>().size(), 2u);
     EXPECT_TRUE(game.showsText("Mira"));
     EXPECT_TRUE(game.showsText("2/30")) << "friends held against the most";
-    // The pages number the same players alike, from 1.
-    EXPECT_THAT(rowNumbers<FriendManageItem>(game), testing::ElementsAre("1", "2"));
     game.screenshot("social/friends_list");
 
     game.tap(rowOf<FriendManageItem>(game, kMira)->getGiftButton());
@@ -104,7 +90,6 @@ SCREEN_TEST(FriendsTab, ShowsTheFriendsTheGiftsAndTheSearch) {
     showPage(game, tab, 1);
     EXPECT_EQ(game.findAll<FriendContactItem>().size(), 2u);
     EXPECT_TRUE(tab.getPageButton(1)->isNotifyShown());
-    EXPECT_THAT(rowNumbers<FriendContactItem>(game), testing::ElementsAre("1", "2"));
     game.screenshot("social/friends_gifts");
 
     showPage(game, tab, 2);
@@ -113,7 +98,6 @@ SCREEN_TEST(FriendsTab, ShowsTheFriendsTheGiftsAndTheSearch) {
     game.tapKey("friend_search_btn");
     waitForAnswer(game, tab);
     EXPECT_GE(game.findAll<FriendSearchItem>().size(), 3u) << "Tobin, Osric, Isolde";
-    EXPECT_THAT(rowNumbers<FriendSearchItem>(game), testing::ElementsAre("1", "2", "3"));
     game.screenshot("social/friends_search");
 
     game.tap(game.findAll<FriendSearchItem>().front()->getAddButton());

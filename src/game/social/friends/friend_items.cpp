@@ -109,8 +109,8 @@ void BaseFriendItem::setFaceBookHeadImage(Node* node, const std::string& faceboo
     showDefaultAvatar(node);
 }
 
-void BaseFriendItem::showPlayer(int index, const FriendSearchInfo& info) {
-    number_->setString(HString::format("%d", index + 1));
+void BaseFriendItem::showPlayer(int number, const FriendSearchInfo& info) {
+    number_->setString(HString::format("%d", number));
     icon_->setData(0, info.heroClass, info.level);
     name_->setName(info.name, 0);
     name_->setCountry(info.country);
@@ -236,7 +236,7 @@ void FriendContactItem::setData(int index) {
     }
 
     const FriendGiftInfo& gift = friends().giftList[index];
-    showPlayer(index, gift);
+    showPlayer(index + 1, gift);
     // A gift goes at midnight; one that has only just come says so instead.
     countdown_ = gift.elapsed > 0 ? getTodayLeft() : 0;
     if (countdown_ > 0) {

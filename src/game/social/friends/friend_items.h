@@ -24,8 +24,8 @@ public:
     ImageNumberPair* getNumber() const { return number_; }
 
 protected:
-    /// The row of `index` from 0; every page numbers its rows from 1.
-    void showPlayer(int index, const FriendSearchInfo& info);
+    /// The game numbers the rows of the friends page and of the search from 0, the gifts' from 1.
+    void showPlayer(int number, const FriendSearchInfo& info);
     void showLeague(const FriendSearchInfo& info);
     /// A label that stands in a button's place once the button has done its work.
     MyLabel* addDoneLabel(std::string_view where);
