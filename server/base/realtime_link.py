@@ -12,6 +12,7 @@ from socketserver import BaseRequestHandler, ThreadingTCPServer
 
 from base import pomelo
 from base.fields import Fields, Refusal
+from base.journal import Journal
 from base.listener import Listener
 from base.pomelo import Package
 
@@ -31,9 +32,9 @@ class RealtimeLink:
         self.connector = _Listener(self, _ConnectorPeer)
         self.entered = set()
         self.faults = deque()
-        # The requests of players who have entered, for tests to read. The entry itself, which
-        # carries the token, is left out.
-        self.journal = deque(maxlen=1000)
+        # The requests of players who have entered. The entry itself, which carries the token, is
+        # left out.
+        self.journal = Journal()
 
     def push(self, event, content, players):
         """An event of None closes the players' links instead."""
@@ -172,7 +173,7 @@ class _ConnectorPeer(_Peer):
             raise Refusal("the client has not entered")
         try:
             body = Fields.parse(text)
-            self.link.journal.append({"player_id": self.player_id, "route": route, "body": body})
+            self.link.journal.keep({"player_id": self.player_id, "route": route}, text)
             return {"data": self.link.game.answer_route(route, body, self._token)}
         except Refusal as refusal:
             return _refused(refusal)

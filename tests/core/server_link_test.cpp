@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <fstream>
 #include <functional>
 #include <future>
 #include <set>
@@ -29,6 +30,7 @@
 #include "platform/realtime/pomelo_client.h"
 #include "platform/realtime/pomelo_protocol.h"
 #include "support/local_server.h"
+#include "support/second_player.h"
 #include "support/tcp_peer.h"
 #include "util/hstring.h"
 
@@ -136,6 +138,7 @@ protected:
         http.hooks().showRetryBox = [this](auto, auto, auto answer) { retryBox = answer; };
         http.hooks().showMessageBox = [this](auto, auto, auto close) { messageBox = close; };
 
+        server.keepRequests();
         enterScene(SceneType::Map);
         logIn();
         server.takeRequests();
@@ -581,6 +584,60 @@ TEST_F(ServerLink, AListingWritesNothingBack) {
     }
     EXPECT_EQ(rowsWritten(), before);
     EXPECT_EQ(storedCount(), 5);
+}
+
+/// What the process holds in memory, in kilobytes.
+long residentKilobytes(pid_t process) {
+    std::ifstream status("/proc/" + std::to_string(process) + "/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmRSS:")) return std::stol(line.substr(6));
+    }
+    ADD_FAILURE() << "no size of the server's process";
+    return 0;
+}
+
+TEST(ServerJournal, KeepsNoBodyUnlessATestAsksAndThenOnlyTheLatestMegabytes) {
+    LocalGameServer server;
+    SecondPlayer sender(server, "phone");
+    const long before = residentKilobytes(server.processId());
+
+    // Bodies near the largest that the server takes, of what parses into the most memory, from
+    // anybody: with no token, or on the chat's link. Each parses into some 60 MB, which a server
+    // that keeps none gives back.
+    constexpr long kGrowth = 150 << 10;
+    std::string numbers = ",0";
+    while (numbers.size() < 14 << 20) numbers += numbers;
+    numbers.resize(14 << 20);
+    numbers[0] = '[';
+    numbers += ']';
+    const std::string large = R"({"req_code": "SaveData", "numbers": )" + numbers + "}";
+    const std::string largeAsking =
+        R"({"channelType": 1, "channelId": 1, "count": 1, "numbers": )" + numbers + "}";
+    const auto sendLarge = [&] {
+        TcpClient client(server.httpPort());
+        client.write(framed(large));
+        EXPECT_THAT(client.readToEnd(), HasSubstr("the login has ended"));
+        EXPECT_TRUE(
+            sender.tryRequestText("chat.chatHandler.getHistory", largeAsking).isMember("data"));
+    };
+    for (int i = 0; i < 2; ++i) sendLarge();
+    EXPECT_LT(residentKilobytes(server.processId()) - before, kGrowth);
+
+    // A test that asks has the latest, within a few megabytes.
+    server.keepRequests();
+    sendLarge();
+    for (int i = 0; i < 8; ++i) {
+        TcpClient client(server.httpPort());
+        client.write(framed(HString::format(R"({"req_code": "SaveData", "n": %d, "page": "%s"})", i,
+                                            std::string(1 << 20, 'x'))));
+        client.readToEnd();
+    }
+    const Json::Value kept = server.takeRequests();
+    ASSERT_FALSE(kept.empty());
+    EXPECT_LT(kept.size(), 8u);
+    EXPECT_EQ(kept[kept.size() - 1]["body"]["n"], 7);
+    EXPECT_TRUE(server.takeRealtimeRequests().empty()) << "nor is the large one of the chat";
+    EXPECT_LT(residentKilobytes(server.processId()) - before, kGrowth);
 }
 
 /// Keeps the server's log for the test to read.
