@@ -5,6 +5,7 @@ import time
 
 from base import registry
 from base.fields import Code, Refusal
+from base.store import standard_json
 
 
 def merge(target, members):
@@ -46,7 +47,9 @@ class Call:
 
     def push(self, event, body, to=None):
         """Once this request has succeeded, sends an event to those of the players `to` who are
-        connected; by default to the caller."""
+        connected; by default to the caller. One that the client could not read fails the request
+        here, as a document would."""
+        standard_json(body)
         self.pushes.append((event, body, [self.player_id] if to is None else list(to)))
 
     def end_links(self, player_id):

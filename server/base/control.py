@@ -28,11 +28,16 @@ class Control:
     def release_late_reply(self):
         self._http.late_replies.release()
 
+    def keep_requests(self):
+        """From now on, for `take_requests` and `take_realtime_requests`."""
+        self._http.journal.start()
+        self._game.realtime.journal.start()
+
     def take_requests(self):
-        return _drain(self._http.journal)
+        return self._http.journal.take()
 
     def take_realtime_requests(self):
-        return _drain(self._game.realtime.journal)
+        return self._game.realtime.journal.take()
 
     def take_defects(self):
         return _drain(self._game.defects)

@@ -3,6 +3,7 @@
 import enum
 import json
 import math
+import re
 import sys
 
 INT32_MIN, INT32_MAX = -2**31, 2**31 - 1
@@ -31,16 +32,29 @@ class Fields(dict):
     """A JSON object from a client. The typed reads refuse a member that is missing or unfit."""
 
     @classmethod
-    def parse(cls, text):
-        """Standard JSON only: NaN, Infinity and a number too large for a double are refused, since
-        what the server keeps goes back to clients whose readers refuse them."""
+    def parse(cls, data):
+        """The bytes of a body. Standard JSON in UTF-8 only: NaN, Infinity, a number too large for a
+        double and text that is not whole Unicode are refused, since what the server keeps goes
+        back to clients whose readers refuse them, and with them the whole reply that holds one."""
         try:
-            return cls.of(json.loads(text, parse_constant=_not_finite, parse_float=_finite,
-                                     parse_int=_within_a_double))
+            # Strictly: the json module's own decoding lets a surrogate's bytes through, and takes
+            # UTF-16 and UTF-32 too, which the client never sends.
+            text = data.decode()
+        except UnicodeDecodeError:
+            raise Refusal("the body is not UTF-8 text") from None
+        try:
+            value = json.loads(text, parse_constant=_not_finite, parse_float=_finite,
+                               parse_int=_within_a_double)
+            # Only an escape can have made a lone surrogate, in a value or in a key, and most
+            # bodies have no escape of a surrogate at all.
+            whole = not SURROGATE_ESCAPE.search(text) or is_whole_unicode(value)
         except (ValueError, RecursionError):
             raise Refusal("the body is not JSON") from None
         except _NotFinite:
             raise Refusal("the body holds a number that is not finite") from None
+        if not whole:
+            raise Refusal("the body holds text that is not whole Unicode")
+        return cls.of(value)
 
     @classmethod
     def of(cls, value):
@@ -82,6 +96,20 @@ class Fields(dict):
         if type(value) not in types:
             raise Refusal(f'"{key}" is missing or of the wrong type')
         return value
+
+
+def is_whole_unicode(value):
+    """Whether every text of a JSON value, its keys too, is whole Unicode. A lone half of a
+    surrogate pair, which only an escape can bring, makes the client's readers refuse the whole
+    document that holds it."""
+    text = json.dumps(value, ensure_ascii=False)
+    return text.isascii() or SURROGATE.search(text) is None
+
+
+# In text as Python holds it, where a whole pair is one character.
+SURROGATE = re.compile("[\ud800-\udfff]")
+# In JSON text, which escapes them, where whole pairs' halves match too.
+SURROGATE_ESCAPE = re.compile(r"\\u[dD][89a-fA-F]")
 
 
 class _NotFinite(Exception):

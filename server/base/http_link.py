@@ -10,6 +10,7 @@ from http import HTTPStatus
 from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
 
 from base.fields import Fields, Refusal
+from base.journal import Journal
 from base.listener import Listener
 from base.wire import MAX_BODY_BYTES, Envelope
 
@@ -29,7 +30,7 @@ class HttpLink(Listener, ThreadingHTTPServer):
 
         self.faults = deque()
         self.late_replies = threading.Semaphore(0)
-        self.journal = deque(maxlen=1000)
+        self.journal = Journal()
 
     def next_fault(self):
         try:
@@ -89,9 +90,9 @@ class _Exchange(BaseHTTPRequestHandler):
 
     def _answer(self, envelope, body, refuse):
         try:
-            fields = Fields.parse(envelope.open(body, self.server.phrase))
-            self.server.journal.append(
-                {"uuid": envelope.uuid, "encrypted": envelope.encrypted, "body": fields})
+            text = envelope.open(body, self.server.phrase)
+            fields = Fields.parse(text)
+            self.server.journal.keep({"uuid": envelope.uuid, "encrypted": envelope.encrypted}, text)
             if refuse:
                 raise Refusal("refused on order")
             return self.server.game.answer_request(fields, envelope.uuid)

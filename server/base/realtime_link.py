@@ -12,6 +12,7 @@ from socketserver import BaseRequestHandler, ThreadingTCPServer
 
 from base import pomelo
 from base.fields import Fields, Refusal
+from base.journal import Journal
 from base.listener import Listener
 from base.pomelo import Package
 
@@ -31,9 +32,9 @@ class RealtimeLink:
         self.connector = _Listener(self, _ConnectorPeer)
         self.entered = set()
         self.faults = deque()
-        # The requests of players who have entered, for tests to read. The entry itself, which
-        # carries the token, is left out.
-        self.journal = deque(maxlen=1000)
+        # The requests of players who have entered. The entry itself, which carries the token, is
+        # left out.
+        self.journal = Journal()
 
     def push(self, event, content, players):
         """An event of None closes the players' links instead."""
@@ -129,7 +130,7 @@ class _Peer(BaseRequestHandler):
             self._expected = {Package.HEARTBEAT, Package.DATA}
         elif kind == Package.DATA:
             request_id, route, text = pomelo.read_message(body)
-            content = self.answer(route, Fields.parse(text))
+            content = self.answer(route, text)
             if request_id is None:
                 return
             fault = self.link.next_fault()
@@ -139,8 +140,16 @@ class _Peer(BaseRequestHandler):
                 self.send(pomelo.response(request_id, content))
 
 
+def _refused(refusal):
+    return {"err": {"code": refusal.code, "msg": str(refusal)}}
+
+
 class _GatePeer(_Peer):
-    def answer(self, route, _body):
+    def answer(self, route, text):
+        try:
+            Fields.parse(text)
+        except Refusal as refusal:
+            return _refused(refusal)
         if route != "gate.gateHandler.getConnector":
             return {"err": "unknown route"}
         return {"data": self.link.connector.address}
@@ -150,9 +159,11 @@ class _ConnectorPeer(_Peer):
     player_id = None
     _token = None
 
-    def answer(self, route, body):
-        # The client takes any answer to its entry for a welcome, so a bad token must kick it.
+    def answer(self, route, text):
+        # The client takes any answer to its entry for a welcome, so a bad token, or a body that
+        # cannot be read, must kick it.
         if route == "connector.entryHandler.connect":
+            body = Fields.parse(text)
             self.player_id = self.link.game.enter_connector(body)
             self._token = body["token"]
             self.link.entered.add(self)
@@ -160,11 +171,12 @@ class _ConnectorPeer(_Peer):
 
         if self.player_id is None:
             raise Refusal("the client has not entered")
-        self.link.journal.append({"player_id": self.player_id, "route": route, "body": body})
         try:
+            body = Fields.parse(text)
+            self.link.journal.keep({"player_id": self.player_id, "route": route}, text)
             return {"data": self.link.game.answer_route(route, body, self._token)}
         except Refusal as refusal:
-            return {"err": {"code": refusal.code, "msg": str(refusal)}}
+            return _refused(refusal)
 
     def finish(self):
         self.link.entered.discard(self)

@@ -7,6 +7,8 @@ import secrets
 import sqlite3
 import sys
 
+from base.fields import SURROGATE, SURROGATE_ESCAPE, is_whole_unicode
+
 log = logging.getLogger(__name__)
 
 FIRST_PLAYER_ID = 10001
@@ -24,9 +26,13 @@ _SCHEMA = """
 
 
 def standard_json(content):
-    """Refuses NaN and the infinities, which would make every later reply that carries them
-    unreadable to the client: the block that stored one fails and is rolled back instead."""
-    return json.dumps(content, allow_nan=False)
+    """Refuses NaN, the infinities and text that is not whole Unicode, which would make every later
+    reply that carries them unreadable to the client: the block that stored one fails and is rolled
+    back instead. Escaped as ASCII, as it is kept, a lone surrogate would pass unseen."""
+    text = json.dumps(content, allow_nan=False)
+    if SURROGATE_ESCAPE.search(text) and not is_whole_unicode(content):
+        raise ValueError("text that is not whole Unicode")
+    return text
 
 
 def _read_document(name, content):
@@ -41,7 +47,18 @@ def _read_document(name, content):
         value = int(text)
         return value if abs(value) <= sys.float_info.max else repaired(text)
 
-    return json.loads(content, parse_constant=repaired, parse_int=whole)
+    document = json.loads(content, parse_constant=repaired, parse_int=whole)
+    return _whole_text(name, document) if SURROGATE_ESCAPE.search(content) else document
+
+
+def _whole_text(name, document):
+    """A lone surrogate, in a value or in a key, can only have been stored before the store refused
+    them. It reads as U+FFFD, as the client shows any text that it cannot decode."""
+    text, count = SURROGATE.subn("\ufffd", json.dumps(document, ensure_ascii=False))
+    if not count:
+        return document
+    log.warning("%s held %d lone surrogates, which now read U+FFFD", name, count)
+    return json.loads(text)
 
 
 def _digest(token):

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <fstream>
 #include <functional>
 #include <future>
 #include <set>
@@ -29,6 +30,7 @@
 #include "platform/realtime/pomelo_client.h"
 #include "platform/realtime/pomelo_protocol.h"
 #include "support/local_server.h"
+#include "support/second_player.h"
 #include "support/tcp_peer.h"
 #include "util/hstring.h"
 
@@ -36,8 +38,11 @@ namespace vh::test {
 namespace {
 
 using Fault = LocalGameServer::Fault;
+using testing::Each;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
 using namespace std::chrono_literals;
 
 /// Opens a connection to the port for each request at once, sends it, and reads until the server
@@ -112,6 +117,17 @@ Json::Value bodyOf(const std::string& answer) {
     return JsonUtil::GetJsonFromString(start == std::string::npos ? "" : answer.substr(start + 4));
 }
 
+/// A plain HTTP request with that body, as the game sends it. Its header may count bytes that the
+/// body does not have.
+std::string framed(const std::string& body, size_t missingBytes = 0) {
+    return HString::format(
+               "POST /VarnhollowServer_PHP/Connection/userRequest.php HTTP/1.1\r\n"
+               "Host: 127.0.0.1\r\ntimestamp: 0\r\nuuid: \r\nencrypted: 0\r\n"
+               "Content-Length: %d\r\n\r\n",
+               static_cast<int>(body.size() + missingBytes)) +
+           body;
+}
+
 class ServerLink : public CoreTest {
 protected:
     explicit ServerLink(const std::string& account = "new", bool keepLog = false)
@@ -122,6 +138,7 @@ protected:
         http.hooks().showRetryBox = [this](auto, auto, auto answer) { retryBox = answer; };
         http.hooks().showMessageBox = [this](auto, auto, auto close) { messageBox = close; };
 
+        server.keepRequests();
         enterScene(SceneType::Map);
         logIn();
         server.takeRequests();
@@ -178,15 +195,6 @@ protected:
         body[NetParams::kAuthInfo] = login.getSessionID();
         body[NetParams::kPlayerId] = login.getPlayerId();
         return framed(JsonUtil::toFastString(body), missingBytes);
-    }
-
-    static std::string framed(const std::string& body, size_t missingBytes) {
-        return HString::format(
-                   "POST /VarnhollowServer_PHP/Connection/userRequest.php HTTP/1.1\r\n"
-                   "Host: 127.0.0.1\r\ntimestamp: 0\r\nuuid: \r\nencrypted: 0\r\n"
-                   "Content-Length: %d\r\n\r\n",
-                   static_cast<int>(body.size() + missingBytes)) +
-               body;
     }
 
     PvPLogin realtimeLogin() const {
@@ -398,6 +406,62 @@ TEST_F(ServerLink, WhatWasKeptWithANumberThatIsNotFiniteReadsAsZero) {
     EXPECT_EQ(loginReply["probe"], JsonUtil::parse(R"({"counter": 0, "kept": 0})").value());
 }
 
+/// Sends "Count" with its "echo" written as `text`, which may hold what no JSON writer writes.
+void sendToEcho(const std::string& text) {
+    std::string body = JsonUtil::toStyledString(Request("Count", {{"echo", "?"}}).body());
+    body.replace(body.find("\"?\""), 3, text);
+    HttpManager::sharedHttpManager()->onHttpRequest({"Count", body});
+}
+
+TEST_F(ServerLink, TextThatIsNotWholeUnicodeIsRefusedAndTheLoginStillReads) {
+    const std::pair<std::string, const char*> texts[] = {
+        {R"("\ud800")", "not whole Unicode"},
+        {R"("\uDC00")", "not whole Unicode"},
+        {R"("\udc00\ud800")", "not whole Unicode"},
+        {R"("\ud800\u0041")", "not whole Unicode"},
+        {R"({"\ud800": 1})", "not whole Unicode"},
+        {R"([[{"deep": {"a\udbff": "b"}}]])", "not whole Unicode"},
+        // Bytes: a surrogate's own, and letters cut short, which nothing decodes.
+        {"\"\xED\xA0\x80\"", "not UTF-8"},
+        {"\"\xC3\"", "not UTF-8"},
+        {"\"\xF0\x9F\x98\"", "not UTF-8"},
+    };
+    for (const auto& [text, reason] : texts) {
+        sendToEcho(text);
+        const Json::Value refusal = JsonUtil::GetJsonFromString(takeError());
+        EXPECT_EQ(refusal[NetParams::kAckCode], -1) << text;
+        EXPECT_THAT(refusal["error"].asString(), HasSubstr(reason)) << text;
+    }
+    EXPECT_EQ(storedCount(), 0);
+
+    // A whole pair passes, escaped or not, and so do letters beyond ASCII.
+    for (const char* text : {R"("Zo\u00eb \ud83d\ude00")", "\"Zo\xC3\xAB \xF0\x9F\x98\x80\""}) {
+        sendToEcho(text);
+        settle();
+    }
+    EXPECT_EQ(storedCount(), 2);
+
+    loginReply = Json::nullValue;
+    logIn();
+    EXPECT_EQ(loginReply["probe"]["counter"], 2);
+}
+
+TEST_F(ServerLink, TextThatAHandlerMakesUnreadableIsKeptNowhere) {
+    Request("Keep", {{"value", 5}}).send();
+    settle();
+    const Json::Value before = server.account(login.getPlayerId());
+    for (const char* place : {"account", "key", "reply", "push"}) {
+        Request("KeepHalf", {{"in", place}}).send();
+        EXPECT_EQ(JsonUtil::GetJsonFromString(takeError())[NetParams::kAckCode], -4) << place;
+    }
+    EXPECT_EQ(server.takeDefects().size(), 4u);
+    EXPECT_EQ(server.account(login.getPlayerId()), before);
+
+    loginReply = Json::nullValue;
+    logIn();
+    EXPECT_EQ(loginReply["probe"]["kept"], 5);
+}
+
 TEST_F(ServerLink, AMemberBeyondWhatTheClientSendsIsRefusedAndNotKept) {
     const Json::Value formation = JsonUtil::parse("[[500, 1, 6, 0], [20, 0, 5, 1]]").value();
     Request("CommitFormation").set("formation", formation).send();
@@ -522,6 +586,60 @@ TEST_F(ServerLink, AListingWritesNothingBack) {
     EXPECT_EQ(storedCount(), 5);
 }
 
+/// What the process holds in memory, in kilobytes.
+long residentKilobytes(pid_t process) {
+    std::ifstream status("/proc/" + std::to_string(process) + "/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmRSS:")) return std::stol(line.substr(6));
+    }
+    ADD_FAILURE() << "no size of the server's process";
+    return 0;
+}
+
+TEST(ServerJournal, KeepsNoBodyUnlessATestAsksAndThenOnlyTheLatestMegabytes) {
+    LocalGameServer server;
+    SecondPlayer sender(server, "phone");
+    const long before = residentKilobytes(server.processId());
+
+    // Bodies near the largest that the server takes, of what parses into the most memory, from
+    // anybody: with no token, or on the chat's link. Each parses into some 60 MB, which a server
+    // that keeps none gives back.
+    constexpr long kGrowth = 150 << 10;
+    std::string numbers = ",0";
+    while (numbers.size() < 14 << 20) numbers += numbers;
+    numbers.resize(14 << 20);
+    numbers[0] = '[';
+    numbers += ']';
+    const std::string large = R"({"req_code": "SaveData", "numbers": )" + numbers + "}";
+    const std::string largeAsking =
+        R"({"channelType": 1, "channelId": 1, "count": 1, "numbers": )" + numbers + "}";
+    const auto sendLarge = [&] {
+        TcpClient client(server.httpPort());
+        client.write(framed(large));
+        EXPECT_THAT(client.readToEnd(), HasSubstr("the login has ended"));
+        EXPECT_TRUE(
+            sender.tryRequestText("chat.chatHandler.getHistory", largeAsking).isMember("data"));
+    };
+    for (int i = 0; i < 2; ++i) sendLarge();
+    EXPECT_LT(residentKilobytes(server.processId()) - before, kGrowth);
+
+    // A test that asks has the latest, within a few megabytes.
+    server.keepRequests();
+    sendLarge();
+    for (int i = 0; i < 8; ++i) {
+        TcpClient client(server.httpPort());
+        client.write(framed(HString::format(R"({"req_code": "SaveData", "n": %d, "page": "%s"})", i,
+                                            std::string(1 << 20, 'x'))));
+        client.readToEnd();
+    }
+    const Json::Value kept = server.takeRequests();
+    ASSERT_FALSE(kept.empty());
+    EXPECT_LT(kept.size(), 8u);
+    EXPECT_EQ(kept[kept.size() - 1]["body"]["n"], 7);
+    EXPECT_TRUE(server.takeRealtimeRequests().empty()) << "nor is the large one of the chat";
+    EXPECT_LT(residentKilobytes(server.processId()) - before, kGrowth);
+}
+
 /// Keeps the server's log for the test to read.
 class LoggedLink : public ServerLink {
 protected:
@@ -551,6 +669,20 @@ TEST_F(LoggedLink, ABodyShorterThanItsLengthIsRefusedAndNotApplied) {
     EXPECT_THAT(client.readToEnd(), testing::StartsWith("HTTP/1.1 400"));
     EXPECT_EQ(storedCount(), 0);
     EXPECT_THAT(logOnceWritten(), ElementsAre(HasSubstr("body ended after")));
+}
+
+TEST_F(LoggedLink, AnAccountThatKeptTextThatIsNotWholeUnicodeReadsRepairedWithAWarning) {
+    Request("SpoilText").send();  // As the store once let it be kept.
+    settle();
+    loginReply = Json::nullValue;
+    logIn();
+    constexpr const char* kReplacement = "\xEF\xBF\xBD";  // U+FFFD
+    EXPECT_EQ(loginReply["probe"]["kept"], std::string("a") + kReplacement + "b");
+    EXPECT_EQ(server.account(login.getPlayerId())[kReplacement], 1);
+
+    const std::vector<std::string> lines = logOnceWritten();
+    EXPECT_THAT(lines, Not(IsEmpty()));
+    EXPECT_THAT(lines, Each(HasSubstr("held 2 lone surrogates, which now read U+FFFD")));
 }
 
 TEST_F(LoggedLink, AClientThatHangsUpMidRequestLeavesOneLine) {

@@ -38,7 +38,7 @@ namespace {
 
 TEST(Journey, DeveloperScreens) {
     GameDriver game;
-    game.startServer("veteran");
+    game.startServer("veteran").keepRequests();
     native::startOnDeveloperScreen();
     game.launch();
     game.waitFor<TestLayer>();

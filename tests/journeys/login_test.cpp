@@ -32,8 +32,9 @@ namespace {
 using engine::UserDefaults;
 using testing::ElementsAre;
 
-void start(GameDriver& game, const std::string& account) {
-    game.startServer(account);
+void start(GameDriver& game, const std::string& account, bool keepRequests = false) {
+    LocalGameServer& server = game.startServer(account);
+    if (keepRequests) server.keepRequests();
     launchWithStandIns(game, {SceneType::Camp, SceneType::Map, SceneType::Fight});
 }
 
@@ -61,7 +62,7 @@ void expectCaptionCountsBar(GameDriver& game) {
 }
 
 SCREEN_TEST(Journey, Login) {
-    start(game, "veteran");
+    start(game, "veteran", true);
     game.wait(1);
     game.screenshot("login/publisher");
     game.waitFor<LoginLayerIOS>();

@@ -422,6 +422,7 @@ void makeFriends(GameDriver& game, PlayerInfoDialog& profile) {
 TEST(Journey, Social) {
     GameDriver game;
     logIn(game);
+    game.server().keepRequests();
     SecondPlayer b(game.server(), "second-veteran");
     b.connect();
     enterCamp(game);

@@ -80,6 +80,7 @@ void LocalGameServer::restart(bool gateMoves) {
     if (!gateMoves) commandLine.push_back("--gate-port=" + std::to_string(gatePort_));
     start(std::move(commandLine));
     readPorts();
+    if (keepsRequests_) keepRequests();
 }
 
 // The server ends with its input, so it cannot outlive even a test that crashes.
@@ -153,11 +154,18 @@ void LocalGameServer::releaseLateReply() {
     command("release_late_reply");
 }
 
+void LocalGameServer::keepRequests() {
+    keepsRequests_ = true;
+    command("keep_requests");
+}
+
 Json::Value LocalGameServer::takeRequests() {
+    if (!keepsRequests_) ADD_FAILURE() << "the server was not asked to keep requests";
     return command("take_requests");
 }
 
 Json::Value LocalGameServer::takeRealtimeRequests() {
+    if (!keepsRequests_) ADD_FAILURE() << "the server was not asked to keep requests";
     return command("take_realtime_requests");
 }
 

@@ -42,11 +42,16 @@ public:
     int gatePort() const { return gatePort_; }
     /// Where its accounts are kept, for another server to share as its `data`.
     const std::string& dataDirectory() const { return data_.path(); }
+    /// The server's process, for what it takes of the machine.
+    pid_t processId() const { return process_; }
 
     /// Each call spoils one reply, in order. A late one waits for `releaseLateReply`.
     void spoilNextReply(Fault fault);
     void releaseLateReply();
 
+    /// Makes the server keep what arrives from now on, on both links, for the two calls below. It
+    /// keeps nothing otherwise, and only the latest requests, by their size.
+    void keepRequests();
     /// What arrived since the last call, each with "uuid", "encrypted" and "body".
     Json::Value takeRequests();
     /// What players who entered the chat's connector asked of it since the last call, each with
@@ -79,7 +84,7 @@ public:
 
     /// Stops the server and starts it again on the same HTTP and gate ports, with what it had
     /// stored. The connector's port may change, the gate's too if it `gateMoves`, and the faults
-    /// not yet used are forgotten.
+    /// not yet used are forgotten. It goes on keeping requests if it did.
     void restart(bool gateMoves = false);
 
 private:
@@ -96,6 +101,7 @@ private:
     int channel_ = -1;  ///< The server's standard input and output.
     int httpPort_ = 0;
     int gatePort_ = 0;
+    bool keepsRequests_ = false;
 };
 
 }  // namespace vh::test

@@ -7,11 +7,14 @@
 #include <atomic>
 #include <chrono>
 #include <future>
+#include <optional>
 #include <stdexcept>
 
 #include "platform/realtime/jansson_value.h"
 #include "platform/realtime/pomelo_client.h"
+#include "platform/realtime/pomelo_protocol.h"
 #include "support/local_server.h"
+#include "support/tcp_peer.h"
 #include "util/hstring.h"
 
 namespace vh::test {
@@ -79,6 +82,37 @@ Json::Value ask(PomeloClient& client, const std::string& route, const std::strin
 
 Json::Value ask(PomeloClient& client, const std::string& route, const Json::Value& body) {
     return ask(client, route, JsonUtil::toFastString(body));
+}
+
+/// The next package that is not a heartbeat; nothing once the server hangs up or kicks.
+std::optional<pomelo::Package> nextPackage(TcpClient& link, pomelo::PackageReader& reader) {
+    for (;;) {
+        while (std::optional<pomelo::Package> package = reader.next()) {
+            if (package->type == pomelo::PackageType::Kick) return std::nullopt;
+            if (package->type != pomelo::PackageType::Heartbeat) return package;
+        }
+        const std::string bytes = link.readSome();
+        if (bytes.empty() || reader.broken()) return std::nullopt;
+        reader.feed(bytes);
+    }
+}
+
+/// The text of the answer to a request sent by hand, whatever the body holds.
+std::optional<std::string> exchange(TcpClient& link, pomelo::PackageReader& reader, uint32_t id,
+                                    const std::string& route, const std::string& body) {
+    using pomelo::MessageKind;
+    const std::optional<std::string> message =
+        pomelo::encodeMessage({MessageKind::Request, id, route, body}, {});
+    if (!message) throw std::runtime_error("a body too long for the real-time link");
+    link.write(pomelo::encodePackage(pomelo::PackageType::Data, *message));
+
+    while (const std::optional<pomelo::Package> package = nextPackage(link, reader)) {
+        const std::optional<pomelo::Message> answer = pomelo::decodeMessage(package->body, {});
+        if (answer && answer->kind == MessageKind::Response && answer->id == id) {
+            return answer->json;
+        }
+    }
+    return std::nullopt;
 }
 
 }  // namespace
@@ -160,12 +194,16 @@ void SecondPlayer::connect() {
     connect(server_);
 }
 
-void SecondPlayer::connect(LocalGameServer& through) {
+Json::Value SecondPlayer::connectorAddress(LocalGameServer& through) const {
     PomeloClient gate;
     gate.connect(kHost, through.gatePort());
     const Json::Value where = ask(gate, "gate.gateHandler.getConnector", Json::objectValue)["data"];
     gate.destroy();
+    return where;
+}
 
+void SecondPlayer::connect(LocalGameServer& through) {
+    const Json::Value where = connectorAddress(through);
     client_ = std::make_unique<PomeloClient>();
     for (const char* event : {"chat.msg", "chat.alterHistory", "push.msg"}) listen(event);
     client_->connect(JsonUtil::getString(where, "host"), JsonUtil::getInt(where, "port"));
@@ -186,8 +224,19 @@ Json::Value SecondPlayer::request(const std::string& route, const Json::Value& b
 }
 
 Json::Value SecondPlayer::tryRequestText(const std::string& route, const std::string& body) {
-    if (!client_) throw std::runtime_error("the second player is not connected");
-    return ask(*client_, route, body);
+    using pomelo::PackageType;
+    TcpClient link(JsonUtil::getInt(connectorAddress(server_), "port"));
+    pomelo::PackageReader reader;
+    link.write(pomelo::encodePackage(PackageType::Handshake, "{}"));
+    if (!nextPackage(link, reader)) throw std::runtime_error("the connector took no handshake");
+    link.write(pomelo::encodePackage(PackageType::HandshakeAck));
+    const std::string entry = JsonUtil::toFastString(JsonUtil::object({{"token", token_}}));
+    if (!exchange(link, reader, 1, "connector.entryHandler.connect", entry)) {
+        throw std::runtime_error("the second player did not enter the connector");
+    }
+
+    const std::optional<std::string> answer = exchange(link, reader, 2, route, body);
+    return answer ? parsed(*answer, route) : Json::Value();
 }
 
 void SecondPlayer::say(const std::string& text) {

@@ -49,8 +49,9 @@ public:
     void connect(LocalGameServer& through);
     /// A request on the real-time link; its "data".
     Json::Value request(const std::string& route, const Json::Value& body);
-    /// The same with the body as the text of a JSON object; the whole answer, whose "err" tells a
-    /// refusal.
+    /// The same with the body as JSON text, which may hold what the game's own JSON cannot, over a
+    /// connection of its own that enters with his token; the whole answer, whose "err" tells a
+    /// refusal, or null if the server hung up or kicked him.
     Json::Value tryRequestText(const std::string& route, const std::string& body);
     /// A line of text in his league's chat.
     void say(const std::string& text);
@@ -61,6 +62,8 @@ public:
     bool heard(const std::string& text) const;
 
 private:
+    /// Where that server's gate says that the connector is: "host" and "port".
+    Json::Value connectorAddress(LocalGameServer& through) const;
     void listen(const std::string& event);
     /// Leaves him in a run of PvP against that player, as a search would.
     void matchWith(int defenderId);

@@ -92,6 +92,12 @@ std::string TcpClient::readToEnd() {
     return bytes;
 }
 
+std::string TcpClient::readSome() {
+    char chunk[1 << 16];
+    const ssize_t got = recv(socket_, chunk, sizeof chunk, 0);
+    return std::string(chunk, static_cast<size_t>(std::max<ssize_t>(got, 0)));
+}
+
 void TcpClient::reset() {
     const linger now{.l_onoff = 1, .l_linger = 0};
     setsockopt(socket_, SOL_SOCKET, SO_LINGER, &now, sizeof now);

@@ -48,6 +48,8 @@ public:
     void stopSending();
     /// All that comes until the far end hangs up.
     std::string readToEnd();
+    /// What comes next, however little; nothing once the far end has hung up.
+    std::string readSome();
     /// Drops the connection with a reset, as a client that crashes: what the far end has not read
     /// yet is lost, and its next read fails.
     void reset();

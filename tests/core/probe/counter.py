@@ -57,6 +57,33 @@ def written(call):
     return {"rows": call.store._db.total_changes}
 
 
+@request("KeepHalf")
+def keep_half(call):
+    """Makes a lone half of a surrogate pair, which no client can send, and keeps it "in" the
+    account, as a key of it, in the reply or in a push."""
+    half, place = "x\ud800", call.body.text("in")
+    if place == "reply":
+        return {"kept": half}
+    if place == "push":
+        call.push("probe.counted", {"counter": half})
+    elif place == "key":
+        call.account[half] = 1
+    else:
+        call.account["kept"] = half
+    return None
+
+
+@request("SpoilText")
+def spoil_text(call):
+    """Leaves lone halves of surrogate pairs in a value and in a key of the account, as the store
+    once let them be kept."""
+    name = f"account/{call.player_id}"
+    spoilt = json.dumps(call.store.document(name)).replace(
+        '"counter": ', '"kept": "a\\ud800b", "\\udc00": 1, "counter": ')
+    call.store._open_documents.pop(name)
+    call.store._db.execute("UPDATE documents SET content = ? WHERE name = ?", (spoilt, name))
+
+
 @operation("CountOps", 0, 1)
 def count_operation(call, op):
     call.account["counter"] += op.int("num")
