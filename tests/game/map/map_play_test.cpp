@@ -28,6 +28,7 @@
 #include "game/player/model/local_server.h"
 #include "game/player/model/packs/back_pack_data.h"
 #include "game/player/model/play_info_data.h"
+#include "support/local_server.h"
 #include "support/player_login.h"
 
 namespace vh {
@@ -441,6 +442,11 @@ TEST_F(MapPlay, ASharedHealerCanBeClaimedOnce) {
     test::logIn(game);
     HealerManager& healers = *HealerManager::shareManager();
     const int points = healers.getHealerPoint();
+    // The world's line of player 77 that shares his healer.
+    game.server().world("chat", JsonUtil::parse(R"({"world": [{"channelType": 1, "msgType": 135,
+        "seq": 1, "dt": 0, "content": "", "params": {}, "from": 77,
+        "fromPlayer": {"hero_name": "Wren", "hero_id": 2, "country": "", "title": 0}}]})")
+                                    .value());
 
     healers.c2s_getSharedHealerPoint(77, 1);
     healers.c2s_getSharedHealerPoint(77, 1);
