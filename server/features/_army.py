@@ -2,7 +2,7 @@
 {class id: {"num_in_hero", "num_in_camp"}}. The own pool has one entry for each line."""
 
 from features import _tally
-from features._purse import camp_table
+from features._tables import camp_table
 
 OWN, LEAGUE, GIFT, BOUGHT = POOLS = ("soldiers", "soldiers_league", "soldiers_gift", "soldiers_purchase")
 

@@ -2,8 +2,8 @@
 
 from base import Refusal
 from base.fields import INT32_MAX, INT32_MIN
-from features import (_achievements, _army, _daily, _goods, _hero, _purse, _spells, double_experience,
-                      pets)
+from features import (_achievements, _army, _daily, _goods, _hero, _purse, _spells, _tables,
+                      double_experience, pets)
 from features._achievements import Achievement
 from features._daily import Daily
 from features._items import HP_POTION, MP_POTION, Bag
@@ -154,7 +154,7 @@ def _take_potions(call):
 
 
 def _battle_price(call, item_type):
-    return _purse.camp_table(call)["battle_consume_price"].get(item_type, {}).get("cost", 1)
+    return _tables.camp_table(call)["battle_consume_price"].get(item_type, {}).get("cost", 1)
 
 
 def _train_pet(call, exp):
@@ -167,7 +167,7 @@ def _train_pet(call, exp):
 
 
 def _welcome_troops(call, old_level):
-    unlocks = _purse.camp_table(call)["arms_open_conf"][str(_hero.hero_class(call))]
+    unlocks = _tables.camp_table(call)["arms_open_conf"][str(_hero.hero_class(call))]
     for class_id, unlock in unlocks.items():
         if old_level < unlock["levels"]["1"]["upgrade_hero_lv"] <= _hero.level(call):
             count = STARTER_GIFT if class_id in STARTER_CLASSES else USUAL_GIFT

@@ -1,7 +1,7 @@
 """A player's hero. The account keeps it in "hero", as the login sends it."""
 
 from features import _tally
-from features._purse import camp_table
+from features._tables import camp_table
 
 NO_HERO = -1
 HERO_CLASSES = (500, 510, 520)  # By "hero_id": undead, orc, elf.

@@ -2,7 +2,7 @@
 
 import random
 
-from features import _hero, _items, _purse
+from features import _hero, _items, _tables
 
 WORLD = "maps/map.conf"
 FORMATIONS = "configs/formation.conf"
@@ -68,7 +68,7 @@ def stock(call, map_id):
 def enemy_rewards(call, map_id):
     """By object id. They follow the player's level up to the enemy's, so no fight is worth two
     levels."""
-    needed = {row["heroLv"]: row["exUp"] for row in _purse.camp_table(call)["camp_level_conf"]}
+    needed = {row["heroLv"]: row["exUp"] for row in _tables.camp_table(call)["camp_level_conf"]}
     rewards = {}
     for record in objects(call, map_id).values():
         if share := EXPERIENCE_SHARES.get(record["unittype"]):

@@ -5,7 +5,7 @@ whatever stood before that. Only the time between two logins is counted here.
 """
 
 from features import _army, _maps
-from features._purse import camp_table
+from features._tables import camp_table
 
 QUEUE_COUNT = 3
 

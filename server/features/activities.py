@@ -3,7 +3,7 @@
 import functools
 
 from base import Refusal, before_request, operation, request
-from features import _goods, _hero, _purse, _tally
+from features import _goods, _hero, _payouts, _tally
 from features._rewards import offer, take_rewards
 from features.offers import DAYS_IN_A_WEEK, FIRST_WEEK, LATER_WEEKS
 from features.store import bought_today
@@ -11,7 +11,8 @@ from features.store import bought_today
 TAKE_DAILY, TAKE_LEVEL, TAKE_MAP, TAKE_CANDIDATE = 28, 29, 30, 31
 PURCHASES, SPENDING, DAILY_PURCHASES, MAPS, LEVELS = 11, 12, 19, 23, 24
 # The occasions of the mails that bring the coins of a claimed sum that the purse cannot hold.
-SUM_MAILS = {PURCHASES: _purse.PURCHASES_MAIL, DAILY_PURCHASES: _purse.PURCHASES_MAIL, SPENDING: _purse.SPENDING_MAIL}
+SUM_MAILS = {PURCHASES: _payouts.PURCHASES_MAIL, DAILY_PURCHASES: _payouts.PURCHASES_MAIL,
+             SPENDING: _payouts.SPENDING_MAIL}
 
 
 def _operation(call, type_id):
@@ -124,4 +125,4 @@ def accept_daily_sum(call):
 def _give_claimed(call, rewards, type_id):
     """The client adds nothing for a claimed sum and awaits no reply: it hears of the reward when it
     next logs in, and of the coins that its purse cannot hold then by a mail."""
-    _goods.give(call, rewards, gain=functools.partial(_purse.gain_at_next_login, mail=SUM_MAILS[type_id]))
+    _goods.give(call, rewards, gain=functools.partial(_payouts.gain_at_next_login, mail=SUM_MAILS[type_id]))

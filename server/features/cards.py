@@ -3,7 +3,7 @@
 import random
 
 from base import Refusal, operation, request
-from features import _hero, _items, _purse
+from features import _hero, _items, _tables
 from features._rewards import Kind, as_item
 
 OPEN_CARD = 5
@@ -41,7 +41,7 @@ def open_card(call, op):
     index, cards = str(op.int("index")), call.account.get("cards", {})
     if index != min(cards, default=None):
         raise Refusal(f"card {index} is not the next one")
-    if op.int("cost") != _purse.camp_table(call)["playing_cards"]["cards"][index]["price"]:
+    if op.int("cost") != _tables.camp_table(call)["playing_cards"]["cards"][index]["price"]:
         raise Refusal(f"card {index} has another price")
 
     item_ops = op.objects("item_ops")

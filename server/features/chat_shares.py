@@ -4,7 +4,7 @@ players share and like, and help with a member's work at the smithy."""
 import math
 
 from base import Refusal, request
-from features import _chat, _hero, _leagues, _mail, _people, _purse
+from features import _chat, _hero, _leagues, _mail, _people, _purse, _tables
 
 WAIT_BOUGHT = 80
 SHARED_REPORT, SPEED_UP = 133, 4
@@ -47,7 +47,7 @@ def price_of_time(call, seconds):
     if seconds <= 0 or _hero.level(call) <= LAST_LEVEL_OF_FREE_WAITS:
         return 0
     price = 0
-    for band in reversed(_purse.camp_table(call)["equip"]["time_cost"]):
+    for band in reversed(_tables.camp_table(call)["equip"]["time_cost"]):
         if seconds >= band["time_down"] and band["times"]:
             price += (seconds - band["time_down"]) / band["times"]
             seconds = band["time_down"]

@@ -1,8 +1,8 @@
 """Soldiers that the members of a league ask for and give."""
 
 from base import Refusal, login_members, operation, request, seed
-from features import (_army, _chat, _hero, _leagues, _mail, _maps, _people, _purse, _queues, _tally,
-                      chat_shares)
+from features import (_army, _chat, _hero, _leagues, _mail, _maps, _people, _purse, _queues, _tables,
+                      _tally, chat_shares)
 from features._notices import Notice, notify
 
 APPLIED, REQUESTS_LISTED = 45, 46
@@ -60,7 +60,7 @@ def apply_for_soldiers(call):
         raise Refusal("the message is too long")
 
     _purse.pay(call, zeus=cost)
-    classes = [row["armsID"] for row in _purse.camp_table(call)["arms_create_conf"]]
+    classes = [row["armsID"] for row in _tables.camp_table(call)["arms_create_conf"]]
     ask_for_soldiers(call, league, call.player_id, message, room, classes)
 
 
@@ -117,7 +117,7 @@ def take_soldiers(call, op):
 
 
 def _room_for_league_troops(call):
-    camp = next(row for row in _purse.camp_table(call)["camp_level_conf"] if row["heroLv"] == _hero.level(call))
+    camp = next(row for row in _tables.camp_table(call)["camp_level_conf"] if row["heroLv"] == _hero.level(call))
     present = sum(_population(call, int(class_id)) * (soldiers["num_in_hero"] + soldiers["num_in_camp"])
                   for class_id, soldiers in call.account[_army.LEAGUE].items())
     return camp["allyPopuLimit"] + _leagues.skill_value(call, TROOP_ROOM_SKILL) - present
@@ -136,7 +136,7 @@ def _takes(call, asked, class_id, count):
 
 
 def _population(call, class_id):
-    return next(row["popu"] for row in _purse.camp_table(call)["arms_create_conf"] if row["armsID"] == class_id)
+    return next(row["popu"] for row in _tables.camp_table(call)["arms_create_conf"] if row["armsID"] == class_id)
 
 
 def _describe(call, asked):

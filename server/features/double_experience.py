@@ -2,14 +2,14 @@
 result shows, and a new login counts down from what is left."""
 
 from base import login_members
-from features import _purse, _tally
+from features import _tables, _tally
 
 FIRST_TOME, LAST_TOME = 207, 209
 
 
 def lengthen(call, item_type):
     """A tome read now adds its hours to what is left of the last one."""
-    tomes = _purse.camp_table(call)["other"]["item_exp_double"]
+    tomes = _tables.camp_table(call)["other"]["item_exp_double"]
     seconds = tomes.get(str(item_type), {}).get("cd", 0)
     call.account["exp_double_until"] = call.now + _tally.capped(seconds_left(call), seconds)
 

@@ -1,7 +1,7 @@
 """How often a player may enter the arena, the boss rush and PvP, and what more entries cost."""
 
 from base import Refusal, login_members, request, seed
-from features import _hero, _purse, _tally
+from features import _hero, _purse, _tables, _tally
 
 DAY = 86400
 ARENA, BOSS_RUSH = "wpve", "wboss"
@@ -45,7 +45,7 @@ def buy_boss_rush_entry(call):
 
 @request("BuyPVPPlayTimes")
 def buy_pvp_attempts(call):
-    pvp, prices = call.account["pvp"], _purse.camp_table(call)["other"]
+    pvp, prices = call.account["pvp"], _tables.camp_table(call)["other"]
     _purse.pay(call, zeus=_extra_entry_price(call, prices["pvp_play_times_buy_cost"], pvp["buy_play_times"]))
     _tally.add(pvp, "buy_play_times")
     pvp["remain_play_times"] = prices["pvp_play_times_buy"]
@@ -75,7 +75,7 @@ def _start_day(call):
     for mode in (ARENA, BOSS_RUSH):
         call.account[mode]["map_data"] |= {"enter_times": 0, "buy_times": 0}
     call.account["pvp"] |= {"change_times": 0, "buy_play_times": 0,
-                            "remain_play_times": _purse.camp_table(call)["other"]["pvp_play_times_buy"]}
+                            "remain_play_times": _tables.camp_table(call)["other"]["pvp_play_times_buy"]}
 
 
 def _extra_entry_price(call, base, bought):

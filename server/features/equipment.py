@@ -4,7 +4,8 @@ from base import Refusal, operation, request
 from features._items import CORE_MATERIAL, MATERIAL, Bag, Worn, bag_or_worn, is_equipment
 from features._legends import (find_piece, fragment_config, fragments_of, gain_piece,
                                materials_for, named_piece, part_config)
-from features._purse import camp_table, pay
+from features._purse import pay
+from features._tables import camp_table
 
 OPS = "CommitEquipOps"
 

@@ -1,7 +1,7 @@
 """Friends, their messages and their daily gifts. The townsfolk accept every application."""
 
 from base import Refusal, login_members, request, seed
-from features import _leagues, _mail, _maps, _people, _purse
+from features import _leagues, _mail, _maps, _people, _purse, _tables
 from features._notices import Notice, notify
 
 DAY = 86400
@@ -141,7 +141,7 @@ def forget_friend(call, player_id):
 
 
 def _rules(call):
-    return _purse.camp_table(call)["friend"]
+    return _tables.camp_table(call)["friend"]
 
 
 def _friends(call, player_id):

@@ -1,7 +1,7 @@
 """Founding, finding, joining and running a league."""
 
 from base import Refusal, request, seed
-from features import _achievements, _leagues, _people, _purse
+from features import _achievements, _leagues, _people, _purse, _tables
 from features._leagues import ELDER, LEADER, MEMBER
 
 CREATED, NAME_TAKEN, ALREADY_IN_LEAGUE = 30, 35, 88
@@ -59,7 +59,7 @@ def create(call):
     if any(league["name"].strip() == name.strip() for league in call.world("leagues").values()):
         raise Refusal("the name is taken", NAME_TAKEN)
 
-    _purse.pay(call, coins=_purse.camp_table(call)["other"]["cr_coalition_silver"])
+    _purse.pay(call, coins=_tables.camp_table(call)["other"]["cr_coalition_silver"])
     league = _leagues.found(call, name, call.player_id, logo=logo, notice=notice, need_admit=1)
     league["admits"] = [each for each in DRIFTERS if not _leagues.of(call, each)]
     _achievements.add(call, _achievements.Achievement.LEAGUE)

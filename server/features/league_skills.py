@@ -1,7 +1,7 @@
 """What members give their league, and the skills that the league buys with it."""
 
 from base import Refusal, login_members, request
-from features import _hero, _items, _leagues, _purse, _tally
+from features import _hero, _items, _leagues, _purse, _tables, _tally
 from features._items import LEAGUE_COIN
 
 DONATED = 82
@@ -84,7 +84,7 @@ def _pay(call, in_zeus, cost):
     money, zeus = call.body.int("player_money", low=0), call.body.int("player_zeus", low=0)
     if zeus > info["zeus"] or in_zeus and money > info["money"]:
         raise Refusal("a donation makes nobody richer")
-    rate = _purse.camp_table(call).get("zeus_2_money_basic", 100)
+    rate = _tables.camp_table(call).get("zeus_2_money_basic", 100)
     paid = info["zeus"] - zeus if in_zeus else info["money"] - money + (info["zeus"] - zeus) * rate
     if paid < cost:
         raise Refusal("the totals do not pay the price")

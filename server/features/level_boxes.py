@@ -2,7 +2,7 @@
 draws for them."""
 
 from base import Refusal, request
-from features import _hero, _purse
+from features import _hero, _payouts, _purse, _tables
 from features._items import (BLUE, GREEN, MATERIAL, MP_POTION, HP_POTION, WEAPON, RING, Bag,
                              equipment, new_guid, stack)
 from features._spells import add_scrolls, first_spell
@@ -12,7 +12,7 @@ BOXES = range(1701, 1799)
 
 
 def unlock_level(call, box_type):
-    conf = _purse.camp_table(call)["other"]["box"]["level_box_conf"].get(str(box_type))
+    conf = _tables.camp_table(call)["other"]["box"]["level_box_conf"].get(str(box_type))
     if conf is None:
         raise Refusal(f"{box_type} is no level box")
     return conf["unlock_lv"]
@@ -45,8 +45,8 @@ def open_box(call):
         add_scrolls(call, spell_id, count)
     # The box shows its coins in full, so those that the purse cannot hold come by mail.
     _purse.gain(call, zeus=gift["zeus"])
-    _purse.gain_or_mail(call, coins=gift["money"], mail=0, title=f"Level {level} Gift",
-                        content="The coins of your gift that your purse could not hold.")
+    _payouts.gain_or_mail(call, coins=gift["money"], mail=0, title=f"Level {level} Gift",
+                          content="The coins of your gift that your purse could not hold.")
 
     scrolls = {str(spell_id): count for spell_id, count in gift["scrolls"].items()}
     # What came out, as the box shows it; where it went is in "item_ops" and "remain_items".

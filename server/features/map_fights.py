@@ -3,8 +3,8 @@
 import random
 
 from base import Refusal, request
-from features import (_daily, _fights, _hero, _items, _legends, _map_tables, _maps, _purse, _tally,
-                      league_war_fights)
+from features import (_daily, _fights, _hero, _items, _legends, _map_tables, _maps, _purse, _tables,
+                      _tally, league_war_fights)
 from features._daily import Daily
 from features._fights import WON
 from features._map_tables import ARENA, BOSS_RUSH, GROUP_BOSS, LEAGUE_WAR
@@ -52,7 +52,7 @@ def take_result(call):
 
 @request("RepeatBattle")
 def pay_to_fight_on(call):
-    _purse.pay(call, zeus=call.body.int("cost", low=_purse.camp_table(call).get("continue_fight_price", 1)))
+    _purse.pay(call, zeus=call.body.int("cost", low=_tables.camp_table(call).get("continue_fight_price", 1)))
 
 
 @request("ChooseBossInBossrush")

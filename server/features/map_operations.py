@@ -1,7 +1,7 @@
 """What the player has done on the map. Coins and zeus follow from the totals of each operation."""
 
 from base import Refusal, operation, request
-from features import _army, _daily, _hero, _items, _map_tables, _maps, _purse, _spells, _tally
+from features import _army, _daily, _hero, _items, _map_tables, _maps, _purse, _spells, _tables, _tally
 from features._daily import Daily
 
 COMMIT = "CommitMapOps"
@@ -177,7 +177,7 @@ def _shop_table(call, name, op):
 
 def _take_experience(call, op):
     """The client gives at most one level at a time."""
-    level, levels = _hero.level(call), _purse.camp_table(call)["camp_level_conf"]
+    level, levels = _hero.level(call), _tables.camp_table(call)["camp_level_conf"]
     new_level = op.int("player_level", low=level, high=min(level + 1, len(levels)))
     if new_level != level:
         _hero.set_level(call, new_level)
@@ -186,7 +186,7 @@ def _take_experience(call, op):
 
 
 def _give_soldiers(call, soldiers):
-    classes = {str(row["armsID"]) for row in _purse.camp_table(call)["arms_create_conf"]}
+    classes = {str(row["armsID"]) for row in _tables.camp_table(call)["arms_create_conf"]}
     for class_id in soldiers:
         if class_id not in classes:
             raise Refusal(f"there is no class {class_id}")

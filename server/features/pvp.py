@@ -4,7 +4,7 @@ player may fight on or stop. The account's "pvp" (features/entries.py) keeps the
 import math
 
 from base import Refusal, request
-from features import _achievements, _fights, _hero, _leagues, _mail, _people, _purse, _tally
+from features import _achievements, _fights, _hero, _leagues, _mail, _people, _purse, _tables, _tally
 from features._achievements import Achievement
 from features._fights import WON
 from features.entries import IDLE, LOST, MATCHED
@@ -89,7 +89,7 @@ def quit_run(call):
 
 
 def _search_cost(call):
-    other = _purse.camp_table(call)["other"]
+    other = _tables.camp_table(call)["other"]
     ratios = other["pvp_cost_ratio2"]
     factor = ratios[min(call.account["pvp"]["change_times"], len(ratios) - 1)]
     return int((other["pvp_silver"] + other["pvp_cost_ratio"] * (_hero.level(call) - 1)) * factor)
@@ -97,7 +97,7 @@ def _search_cost(call):
 
 def _pay_in_coins_and_zeus(call, cost):
     """What the coins do not cover is paid in zeus, whose change comes back as coins."""
-    info, per_zeus = call.account["player_info"], _purse.camp_table(call).get("zeus_2_money_basic", 100)
+    info, per_zeus = call.account["player_info"], _tables.camp_table(call).get("zeus_2_money_basic", 100)
     short = cost - info["money"]
     zeus = math.ceil(short / per_zeus) if short > 0 else 0
     _purse.pay(call, zeus=zeus)

@@ -1,7 +1,7 @@
 """Recruiting: the queues at the login, the four operations on them, and the population limit."""
 
 from base import Refusal, before_request, login_members, operation, request, seed
-from features import _army, _daily, _purse, _queues, troop_levels
+from features import _army, _daily, _purse, _queues, _tables, troop_levels
 
 RECRUIT, CANCEL, FINISH_NOW, OPEN_QUEUE = range(4)
 
@@ -68,7 +68,7 @@ def recruit(call, op):
 
 def population_limit(call):
     """The level's, and the last raise's on top, as the client counts it."""
-    raised = _purse.camp_table(call)["population_max_ex"].get(str(call.account["player_info"]["popu_max_lv"]), {})
+    raised = _tables.camp_table(call)["population_max_ex"].get(str(call.account["player_info"]["popu_max_lv"]), {})
     return call.account["hero"]["population"] + raised.get("value", 0)
 
 
@@ -109,7 +109,7 @@ def open_queue(call, op):
 @request("PopuMaxUpgrade")
 def raise_population_limit(call):
     info, level = call.account["player_info"], call.body.int("level")
-    steps = _purse.camp_table(call)["population_max_ex"]
+    steps = _tables.camp_table(call)["population_max_ex"]
     if level != info["popu_max_lv"] + 1 or str(level) not in steps:
         raise Refusal("that is not the next raise")
 

@@ -8,7 +8,7 @@ import math
 import random
 
 from base import Refusal, login_members, operation, request, seed
-from features import _goods, _hero, _items, _purse
+from features import _goods, _hero, _items, _purse, _tables
 from features._items import Bag, stack
 from features._rewards import Kind
 from features._spells import add_scrolls, learn, spell_config
@@ -51,7 +51,7 @@ def _round_up(amount, at_least=1):
 
 
 def _camp(call):
-    return _purse.camp_table(call)
+    return _tables.camp_table(call)
 
 
 def _shop_operation(call):

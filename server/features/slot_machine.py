@@ -3,7 +3,7 @@
 import random
 
 from base import Refusal, login_members, request, seed
-from features import _goods, _hero, _purse
+from features import _goods, _hero, _purse, _tables
 from features._items import SLOT_COIN, Bag
 from features._legends import find_piece
 from features._rewards import Kind
@@ -81,7 +81,7 @@ def _pay_for_spin(call, state):
 
 
 def _spin_price(call):
-    return _purse.camp_table(call)["zeus2coin"]
+    return _tables.camp_table(call)["zeus2coin"]
 
 
 def _produce(call, prize):

@@ -6,7 +6,7 @@ from base import Refusal, operation, request
 from features._items import (CORE_MATERIAL, IDENTIFYING, MATERIAL, PLAIN, RECYCLING,
                              UNIDENTIFIED, Bag, bag_or_worn, equipment, is_equipment, stack)
 from features._legends import named_piece
-from features._purse import camp_table
+from features._tables import camp_table
 from features.smithy import OPS, WorkSlots
 
 RECYCLE_PICKED_UP = 77

@@ -10,7 +10,7 @@ import uuid
 
 from base import Refusal, login_members, request, seed
 from base.fields import INT32_MAX
-from features import _goods, _hero, _mail, _purse, _tally, pets
+from features import _goods, _hero, _mail, _payouts, _purse, _tally, pets
 from features._rewards import COINS, ZEUS, Kind
 from features.offers import pack_records, pack_state
 from features.session import before_login
@@ -197,7 +197,7 @@ def _deliver_pack(call, goods):
     mailed = [each for each in goods if each["t0"] in (Kind.SOLDIER, Kind.LEGEND)]
     coins = [each for each in goods if (each["t0"], each["t1"]) == (Kind.CURRENCY, COINS)]
     delivery = {"bonus": _goods.give(call, [each for each in goods if each not in mailed + coins])}
-    coins_mailed = _purse.gain_or_mail(call, coins=sum(each["t2"] for each in coins), mail=BUNDLE_MAIL)
+    coins_mailed = _payouts.gain_or_mail(call, coins=sum(each["t2"] for each in coins), mail=BUNDLE_MAIL)
     if mailed:
         _mail.send_gift(call, [_goods.as_reward(each) for each in mailed], occasion=BUNDLE_MAIL)
     if mailed or coins_mailed:

@@ -1,7 +1,7 @@
 """Unlocking, upgrading and transferring troops. The account lists only the classes that are unlocked."""
 
 from base import Refusal, login_members, request, seed
-from features import _army, _daily, _hero, _purse, _queues, chat_shares
+from features import _army, _daily, _hero, _purse, _queues, _tables, chat_shares
 from features._items import SOLDIER_SOUL, Bag
 
 # The client counts an upgrade's time from when it sent the request; its timer ends a little
@@ -38,7 +38,7 @@ def level_of(call, class_id):
 
 
 def step_to(call, class_id, level):
-    paths = _purse.camp_table(call)["arms_open_conf"][str(_hero.hero_class(call))]
+    paths = _tables.camp_table(call)["arms_open_conf"][str(_hero.hero_class(call))]
     return paths.get(str(class_id), {}).get("levels", {}).get(str(level))
 
 
@@ -90,7 +90,7 @@ def transfer(call):
     if old_id // 10 != new_id // 10 or not level_of(call, new_id):
         raise Refusal("that is no unlocked class of the family")
 
-    must_pay(call, coins=_purse.camp_table(call)["other"]["transfer_silver"])
+    must_pay(call, coins=_tables.camp_table(call)["other"]["transfer_silver"])
     _purse.accept_totals(call, call.body)
     field(call, new_id)
 
@@ -100,7 +100,7 @@ def must_pay(call, *, coins=0, zeus=0):
     or in zeus that bought the coins missing, at the camp's rate."""
     info = call.account["player_info"]
     money, left = call.body.int("player_money", low=0), call.body.int("player_zeus", low=0)
-    rate = _purse.camp_table(call).get("zeus_2_money_basic", 100)
+    rate = _tables.camp_table(call).get("zeus_2_money_basic", 100)
     zeus_paid = info["zeus"] - left - zeus
     if zeus_paid < 0 or (info["money"] - money) + zeus_paid * rate < coins:
         raise Refusal("the totals do not pay the price")
