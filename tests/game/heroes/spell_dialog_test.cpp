@@ -122,8 +122,8 @@ std::optional<Rect> drawnBox(Skeleton& figure) {
 }
 
 /// The figures that a spell's picture poses: the hero's, turned and dressed as the one that
-/// stands in the panel, and the ogres', as the enemy's. All of them, the spell's effects too, lie
-/// inside the picture's frame, where nothing is cut.
+/// stands in the panel, and the ogres', as the enemy's. All of them, the spell's effects too, show
+/// and lie inside the picture's frame, where nothing is cut.
 struct Posed {
     int heroes = 0;
     int ogres = 0;
@@ -149,6 +149,8 @@ Posed checkFigures(const Node& preview, const Rect& frame, const Skeleton& stand
                 << file << " from (" << box->minX() << ", " << box->minY() << ") to ("
                 << box->maxX() << ", " << box->maxY() << "), in a frame from (" << frame.minX()
                 << ", " << frame.minY() << ") to (" << frame.maxX() << ", " << frame.maxY() << ")";
+        } else {
+            ADD_FAILURE() << file << " shows nothing at its moment";
         }
         if (&figure->getData() == &standing.getData()) {
             ++posed.heroes;
