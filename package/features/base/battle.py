@@ -304,7 +304,8 @@ EFFECTS = {
     "undeadGrave": prop(*(standing(char, 56) for char in "🪦💀🦴🧟"), bone="bone1", seconds=1,
                         idle=grow({0: (1, 0), 0.2: (1, 1.1), 0.8: (1, 1), 1: (1, 0)}),
                         grounded=False),
-    "undeadBlood_hit": burst(glow(80, RED), icon("🩸", 20), 70, names="take get"),
+    # Long enough for the spell book's picture of it, which is taken at 0.77 s.
+    "undeadBlood_hit": burst(glow(80, RED), icon("🩸", 20), 70, 1, names="take get"),
     "purge": rising(sparkle(28, CYAN), ground_ring(WHITE)),
     "bramble": rising(icon("🌵", 34), ground_ring(GREEN, 80), height=20, names="growup", lift=10),
     "shield": pulsing(drawing(glow(120, CYAN).faded(0.5), ring(110, CYAN)), seconds=0.6, lift=30),

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <optional>
+
 #include "assets/skeleton/skeleton.h"
 #include "assets/skeleton/skeleton_factory.h"
 #include "assets/strings/localized_string.h"
@@ -103,23 +105,56 @@ SCREEN_TEST(SpellDialog, ShowsTheBookUnderThreeTabsWithAPictureOfEachRaceSpell) 
     EXPECT_THAT(popCaptions(game), testing::ElementsAre(tr("sell")));
 }
 
+/// Where a figure was drawn last: around the corners of every picture that shows.
+std::optional<Rect> drawnBox(Skeleton& figure) {
+    std::optional<Rect> box;
+    for (const Bone& bone : figure.getBones()) {
+        if (!bone.getEnable() || !bone.getVisible() || !bone.hasPicture()) continue;
+        if (bone.getColor().a * figure.getTint().a <= 0) continue;
+        const Quad& quad = bone.getQuad();
+        for (const Vertex& corner :
+             {quad.topLeft, quad.bottomLeft, quad.topRight, quad.bottomRight}) {
+            const Rect point(corner.position, Size());
+            box = box ? box->united(point) : point;
+        }
+    }
+    return box;
+}
+
 /// The figures that a spell's picture poses: the hero's, turned and dressed as the one that
-/// stands in the panel, and the ogres', as the enemy's.
+/// stands in the panel, and the ogres', as the enemy's. All of them, the spell's effects too, show
+/// and lie inside the picture's frame, where nothing is cut.
 struct Posed {
     int heroes = 0;
     int ogres = 0;
+    /// How far each hero stands from the hero in the panel, across.
+    std::vector<float> heroesAside;
 };
 
-Posed checkFigures(const Node& preview, const Skeleton& standing) {
+float worldX(const Node& node) {
+    return node.getParent()->convertToWorldSpace(node.getPosition()).x;
+}
+
+Posed checkFigures(const Node& preview, const Rect& frame, const Skeleton& standing) {
     Skeleton* enemy =
         SkeletonFactory::sharedManager()->createSkeletonByType(ClassType::orge_none, false);
     const RefPtr<Skeleton> held = enemy;
     Posed posed;
     for (const RefPtr<Node>& child : preview.getChildren()) {
-        const auto* figure = dynamic_cast<const Skeleton*>(child.get());
+        auto* figure = dynamic_cast<Skeleton*>(child.get());
         if (!figure) continue;
+        const std::string& file = figure->getData().source;
+        if (const std::optional<Rect> box = drawnBox(*figure)) {
+            EXPECT_TRUE(box->intersection(frame) == *box)
+                << file << " from (" << box->minX() << ", " << box->minY() << ") to ("
+                << box->maxX() << ", " << box->maxY() << "), in a frame from (" << frame.minX()
+                << ", " << frame.minY() << ") to (" << frame.maxX() << ", " << frame.maxY() << ")";
+        } else {
+            ADD_FAILURE() << file << " shows nothing at its moment";
+        }
         if (&figure->getData() == &standing.getData()) {
             ++posed.heroes;
+            posed.heroesAside.push_back(worldX(*figure) - worldX(standing));
             EXPECT_EQ(figure->getFlipX(), standing.getFlipX()) << "the hero";
         } else if (&figure->getData() == &enemy->getData()) {
             ++posed.ogres;
@@ -153,16 +188,24 @@ SCREEN_TEST(SpellDialog, EachRaceHasAPictureOfEachSpellWithItsHeroAndTheEnemy) {
         EXPECT_TRUE(show.previewOf(firstSpell)->isVisible()) << name;
         EXPECT_FALSE(dialog.getCampUnit()->getSkeleton()->isVisible()) << name;
         const Skeleton& standing = *dialog.getCampUnit()->getSkeleton();
+        const Rect frame = show.getWorldBoundingBox();
         Posed posed;
         for (int spell = firstSpell; spell < firstSpell + 4; ++spell) {
             ASSERT_TRUE(show.showSpell(spell)) << name << " " << spell;
-            const Posed figures = checkFigures(*show.previewOf(spell), standing);
+            game.screenshot(HString::format("heroes/spells_preview_%d", spell));
+            SCOPED_TRACE(spell);
+            const Posed figures = checkFigures(*show.previewOf(spell), frame, standing);
             posed.heroes += figures.heroes;
             posed.ogres += figures.ogres;
-            game.screenshot(HString::format("heroes/spells_preview_%d", spell));
+            std::ranges::copy(figures.heroesAside, std::back_inserter(posed.heroesAside));
         }
         EXPECT_EQ(posed.heroes, heroes) << name;
         EXPECT_EQ(posed.ogres, ogres) << name;
+        // The orc casts his spells where he stands; the undead steps back for the blows he strikes
+        // ahead.
+        if (heroId == 1) {
+            EXPECT_THAT(posed.heroesAside, testing::Each(testing::FloatEq(0)));
+        }
         dialog.toFadeOut();
         game.waitUntilGone<HeroSpellDialog>();
     }

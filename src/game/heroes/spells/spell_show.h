@@ -9,7 +9,7 @@ namespace vh {
 
 /// Still pictures of the hero's four race spells, for the spell dialog's left panel: a pose of
 /// the hero, or the spell's effect over three ogres, frozen at a telling moment. One shows at a
-/// time. It covers its host node, and a blast that reaches past the host's edges is cut there.
+/// time. It covers its host node, and each picture keeps to the middle of it and inside it.
 class SpellShow : public engine::Layer {
 public:
     static SpellShow* create(engine::Node* host) { return engine::create<SpellShow>(host); }
