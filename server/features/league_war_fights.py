@@ -19,10 +19,9 @@ def lock(call):
         return {"data": {"code": NO_FIGHT}}
 
     war, defender = league["war"], call.body.int("opp_id")
-    if defender not in war["opp_roster"]:
-        raise Refusal(f"player {defender} defends no camp of the other league")
-    # The war map shows what stops an attack before it asks, but what it shows may be old: the
-    # fight does not start, and the player stays where he was.
+    # The war map shows what stops an attack before it asks, but what it shows may be old, as a
+    # camp whose holder has deleted his account since: the fight does not start, and the player
+    # stays where he was.
     if _obstacle(call, war, defender):
         return {"data": {"code": NO_FIGHT}}
     locks = war.setdefault("locks", {})

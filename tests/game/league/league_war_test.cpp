@@ -109,6 +109,8 @@ TEST(LeagueWarStat, LeavesNoFewerAttacksThanNone) {
 constexpr int kRewarded = 7;
 constexpr int kNoted = 13;
 constexpr int kGranted = 0;
+/// The lock's answer to an attack that the war's rules forbid, or that comes when it is not on.
+constexpr int kNoFight = 2;
 /// The seconds that a league waits for its match and prepares for the war, on the server.
 constexpr int kPrepareSeconds = 120;
 constexpr int kWarSeconds = 1800;
@@ -229,7 +231,8 @@ TEST_F(LeagueWarOnTheServer, TakesNoAttackThatTheWarsRulesForbid) {
     };
     for (const auto& [forbidden, war, defender, result] : cases) {
         store(war);
-        EXPECT_NE(lock(defender), kGranted) << forbidden;
+        // A refusal would send the player back to the login.
+        EXPECT_EQ(lock(defender), kNoFight) << forbidden;
 
         // Nor does a lock that the client claims to hold let the result in.
         Json::Value locked = war;
