@@ -7,6 +7,8 @@ from features._fights import WON
 # Any other code than the first two starts no fight: the war is not on, or its rules forbid it.
 GRANTED, TAKEN_BY_OTHER, NO_FIGHT = range(3)
 LOCK_SECONDS = 300
+# The result's code for a fight that changes nothing but the player's own losses.
+NOTED = 13
 
 
 @request("LBLockPlayerToBattle")
@@ -17,10 +19,9 @@ def lock(call):
         return {"data": {"code": NO_FIGHT}}
 
     war, defender = league["war"], call.body.int("opp_id")
-    if defender not in war["opp_roster"]:
-        raise Refusal(f"player {defender} defends no camp of the other league")
-    # The war map shows what stops an attack before it asks, but what it shows may be old: the
-    # fight does not start, and the player stays where he was.
+    # The war map shows what stops an attack before it asks, but what it shows may be old, as a
+    # camp whose holder has deleted his account since: the fight does not start, and the player
+    # stays where he was.
     if _obstacle(call, war, defender):
         return {"data": {"code": NO_FIGHT}}
     locks = war.setdefault("locks", {})
@@ -35,7 +36,10 @@ def take_attack(call):
     """The attack counts its stars for the league; the camp stays on the map for the next one."""
     league = _leagues.own(call)
     if league_war.phase(call, league)[0] != league_war.WAR:
-        raise Refusal("the league is not at war")
+        # A fight locked before the war's end may end after it: the troops that fell are lost, and
+        # the attack counts for nothing. Refused, it would send the player back to the login.
+        _fights.take_costs(call)
+        return {"ack_code": NOTED, **_purse.balances(call)}
 
     war, me, defender = league["war"], call.player_id, call.body.int("enemy_id")
     if war.get("locks", {}).get(str(defender), {}).get("by") != me:

@@ -1,5 +1,7 @@
 """Unlocking, upgrading and transferring troops. The account lists only the classes that are unlocked."""
 
+import math
+
 from base import Refusal, login_members, request, seed
 from features import _army, _daily, _hero, _purse, _queues, _tables, chat_shares
 from features._items import SOLDIER_SOUL, Bag
@@ -7,6 +9,8 @@ from features._items import SOLDIER_SOUL, Bag
 # The client counts an upgrade's time from when it sent the request; its timer ends a little
 # before the server's.
 CLOCK_SLACK = 30
+# What a price may lie above a whole number and still round down to it.
+ROUNDING_SLACK = 0.0019
 
 
 def set_levels(call, levels):
@@ -56,7 +60,8 @@ def start_upgrade(call):
     if call.body.int("force", 0, low=0, high=1):
         must_pay(call, zeus=step["upgrade_zeus"])
     else:
-        must_pay(call, coins=step["upgrade_silver"])
+        missing = max(step["upgrade_soul"] - Bag(call).count(SOLDIER_SOUL), 0)
+        must_pay(call, coins=step["upgrade_silver"], zeus=_souls_price(call, missing))
         Bag(call).spend_up_to(SOLDIER_SOUL, step["upgrade_soul"])
     _purse.accept_totals(call, call.body)
     call.account["soldier_upgrade"] = {"id": class_id, "level": level, "ends_at": call.now + step["upgrade_time"]}
@@ -93,6 +98,12 @@ def transfer(call):
     must_pay(call, coins=_tables.camp_table(call)["other"]["transfer_silver"])
     _purse.accept_totals(call, call.body)
     field(call, new_id)
+
+
+def _souls_price(call, count):
+    """The zeus that buy souls which the bag lacks, rounded up as the client rounds a price."""
+    rate = _purse.camp_table(call)["other"]["soldier_soul"][str(SOLDIER_SOUL)]["price"]
+    return max(math.ceil(count * rate - ROUNDING_SLACK), 0)
 
 
 def must_pay(call, *, coins=0, zeus=0):

@@ -16,6 +16,7 @@ namespace {
 constexpr int kServerTime = 1'900'000'000;
 constexpr int kTroopGem = 2101;
 constexpr int kSlotCoin = 1904;
+constexpr int kSoldierSoul = 1901;
 constexpr int kArmourGem = 401;
 constexpr int kInlayLessonType = 28;
 
@@ -101,12 +102,16 @@ std::vector<Waived> cases(const Json::Value& account, const Totals& totals) {
     ownMine["mine_data"]["mines"][0]["player"] =
         JsonUtil::object({{"player_id", account["player_info"]["player_id"]}});
 
-    // A spin without a coin costs the coin's price in zeus.
-    Json::Value noSlotCoins;
     const Json::Value& bag = account["items"]["bag"];
-    for (const std::string& guid : bag.getMemberNames()) {
-        if (bag[guid]["item_type"] == kSlotCoin) noSlotCoins["items"]["bag"][guid]["count"] = 0;
-    }
+    const auto without = [&bag](int itemType) {
+        Json::Value none;
+        for (const std::string& guid : bag.getMemberNames()) {
+            if (bag[guid]["item_type"] == itemType) none["items"]["bag"][guid]["count"] = 0;
+        }
+        return none;
+    };
+    // A spin without a coin costs the coin's price in zeus.
+    const Json::Value noSlotCoins = without(kSlotCoin);
     const Json::Value spin = json(R"({"pool": 0, "free": 0})");
 
     const Json::Value transfer = json(R"({"soldier_id": 20, "transfer_id": 21})");
@@ -143,6 +148,11 @@ std::vector<Waived> cases(const Json::Value& account, const Totals& totals) {
          {},
          {{"UpgradeSoldier", totals.paying(0, 0, upgrade)}},
          {{"UpgradeSoldier", totals.paying(40'000, 0, upgrade)}}},
+        // The step to level 5 takes four souls, at a zeus each when the bag has none.
+        {"an upgrade without souls for no zeus",
+         without(kSoldierSoul),
+         {{"UpgradeSoldier", totals.paying(40'000, 0, upgrade)}},
+         {{"UpgradeSoldier", totals.paying(40'000, 4, upgrade)}}},
         {"an upgrade ended before its time for no zeus",
          upgrading,
          {{"UpgradeSoldierOver", totals.paying(0, 0, hurried)}},

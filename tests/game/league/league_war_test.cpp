@@ -107,7 +107,10 @@ TEST(LeagueWarStat, LeavesNoFewerAttacksThanNone) {
 }
 
 constexpr int kRewarded = 7;
+constexpr int kNoted = 13;
 constexpr int kGranted = 0;
+/// The lock's answer to an attack that the war's rules forbid, or that comes when it is not on.
+constexpr int kNoFight = 2;
 /// The seconds that a league waits for its match and prepares for the war, on the server.
 constexpr int kPrepareSeconds = 120;
 constexpr int kWarSeconds = 1800;
@@ -203,10 +206,14 @@ TEST_F(LeagueWarOnTheServer, TakesNoAttackThatTheWarsRulesForbid) {
         }
     }
 
+    // A result that the war is not on for comes from a fight locked before its end: it counts
+    // nothing, and keeps the player in the game.
+    constexpr int kRefused = -1;
     const struct {
         const char* forbidden;
         Json::Value war;
         int defender;
+        int result = kRefused;
     } cases[] = {
         {"a fighter kept in reserve", reserve, open},
         {"a member who joined during the war", without("roster", me), open},
@@ -217,21 +224,23 @@ TEST_F(LeagueWarOnTheServer, TakesNoAttackThatTheWarsRulesForbid) {
         {"a camp that has lost three stars", withFights({fight(ally, open, 3)}), open},
         {"a camp that lost three stars in two attacks",
          withFights({fight(ally, open, 2), fight(ally, open, 1)}), open},
-        {"a war that prepares", at(begun + kPrepareSeconds / 2), open},
-        {"a war that has ended", at(begun - kWarSeconds - 10), open},
+        {"a war that prepares", at(begun + kPrepareSeconds / 2), open, kNoted},
+        {"a war that has ended", at(begun - kWarSeconds - 10), open, kNoted},
         {"a camp of his own league", seeded, ally},
         {"a member of the other league who holds no camp", seeded, benched},
     };
-    for (const auto& [forbidden, war, defender] : cases) {
+    for (const auto& [forbidden, war, defender, result] : cases) {
         store(war);
-        EXPECT_NE(lock(defender), kGranted) << forbidden;
+        // A refusal would send the player back to the login.
+        EXPECT_EQ(lock(defender), kNoFight) << forbidden;
 
         // Nor does a lock that the client claims to hold let the result in.
         Json::Value locked = war;
         locked["locks"][std::to_string(defender)] =
             JsonUtil::object({{"by", me}, {"until", 2'000'000'000}});
         store(locked);
-        EXPECT_LT(attack(defender, 3)["ack_code"].asInt(), 0) << forbidden;
+        const Json::Value reply = attack(defender, 3);
+        EXPECT_EQ(reply["ack_code"].asInt(), result) << forbidden << " " << reply;
         const Json::Value kept = stored();
         if (!kept.isNull()) {
             EXPECT_EQ(kept["fights"], war["fights"]) << forbidden;
