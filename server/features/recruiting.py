@@ -1,9 +1,13 @@
 """Recruiting: the queues at the login, the four operations on them, and the population limit."""
 
+import logging
+
 from base import Refusal, before_request, login_members, operation, request, seed
 from features import _army, _daily, _purse, _queues, _tables, troop_levels
 
 RECRUIT, CANCEL, FINISH_NOW, OPEN_QUEUE = range(4)
+
+log = logging.getLogger(__name__)
 
 
 @seed("new")
@@ -25,9 +29,33 @@ def rows_of(queue):
 
 @login_members
 def recruit_info(call):
+    _within_the_population(call)
     _queues.follow_clock(call)
     info = {f"queue{index}": rows_of(queue) for index, queue in enumerate(_queues.queues(call))}
     return {"hero": {"recruit_info": info}, _army.OWN: call.account[_army.OWN]}
+
+
+def _within_the_population(call):
+    """The queues never hold more than the population has room for, and the client sums what they
+    hold in 32 bits: a store may keep queues of billions from before the server held them to it,
+    which would overflow every sum of the client's. What lies beyond the room is dropped, the last
+    first, with a warning."""
+    room = population_limit(call)
+    for queue in _queues.queues(call):
+        kept = []
+        for class_id, count in queue["entries"]:
+            cost = (_queues.recruit_config(call, class_id) or {}).get("popu", 0)
+            fits = min(count, max(room, 0) // cost) if cost > 0 else count
+            room -= max(fits, 0) * cost
+            if fits:
+                kept.append([class_id, fits])
+        if kept != queue["entries"]:
+            log.warning("player %s queued %s past the population, which now reads %s", call.player_id,
+                        queue["entries"], kept)
+            head = queue["entries"][0][0]
+            queue["entries"] = kept
+            if not kept or kept[0][0] != head:
+                _queues.restart_head(call, queue)
 
 
 @before_request

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/net/request.h"
+#include "game/camp/model/recruiting_manager.h"
 #include "game/fight/raid.h"
 #include "game/player/model/data_manager.h"
 #include "support/local_server.h"
@@ -247,6 +248,34 @@ INSTANTIATE_TEST_SUITE_P(
             "{}",
             {"achievement", "16", "var"}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Queues of billions, kept before the server held recruits to the population, which the client's
+// sums of 32 bits cannot hold.
+TEST(CountKeptBefore, RecruitQueuesReadWithinThePopulation) {
+    GameDriver game;
+    logIn(game);
+    SecondPlayer handmade(game.server(), kDevice);
+    game.server().patchAccount(handmade.playerId(), JsonUtil::parse(R"({"recruit": {"queues": [
+        {"entries": [[20, 6442450940], [10, 3]], "left": 5}, {"entries": [[30, 7]], "left": 5}]}})")
+                                                        .value());
+
+    const Json::Value login = logInAgain(game, kDevice);
+    EXPECT_EQ(JsonUtil::getInt(login, "player_id"), handmade.playerId());
+    const Json::Value kept = game.server().account(handmade.playerId())["recruit"]["queues"];
+    int queued = 0;
+    for (const Json::Value& queue : kept) {
+        for (const Json::Value& entry : queue["entries"]) {
+            EXPECT_EQ(entry[0], 20) << JsonUtil::toFastString(kept);
+            queued += entry[1].asInt();
+        }
+    }
+    // A unit of 20 takes ten of the population; the queues fill what it has room for.
+    const int population = player().getPopulationMax();
+    EXPECT_LE(queued * 10, population);
+    EXPECT_GT(queued * 10, population - 10);
+    EXPECT_EQ(RecruitingManager::getInstance()->getTotalCallingPopulation(), queued * 10);
+    EXPECT_EQ(login["hero"]["recruit_info"]["queue1"], Json::Value(Json::arrayValue));
+}
 
 TEST(FitValues, AreKeptAndReadAtTheNextLogin) {
     GameDriver game;
