@@ -31,7 +31,9 @@ TILES = sorted(set(ROWS))
 # Places have y upwards.
 PLACES = {map_id: (WIDTH // 2 + (125 if row % 2 == 0 else -125) + 18 * (row % 3 - 1), row * TILE + 40)
           for row, map_id in enumerate(PLAY_ORDER, 1)}
-ISLANDS = {2000: (125, HEIGHT - 200), 4000: (385, HEIGHT - 170), 6000: (290, HEIGHT - 370)}
+# The highest names and their badges stand clear of the page's top and of the star counter over its
+# corner, even once a picked island has grown.
+ISLANDS = {2000: (125, HEIGHT - 260), 4000: (385, HEIGHT - 230), 6000: (290, HEIGHT - 370)}
 
 
 def tile(color, below):

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <stdexcept>
 
@@ -615,6 +616,35 @@ SCREEN_TEST(CampHud, AVisitorsNameNeverRisesUnderTheTopBar) {
         EXPECT_TRUE(shared.width <= 0 || shared.height <= 0);
     }
     EXPECT_GT(waiting, 0) << "the crowd leaves room for all";
+}
+
+// A visitor whose head is just off the window's side shows his whole name or none: his plate
+// slid in as far as its arrow allows, and the window cut the rest of his name.
+SCREEN_TEST(CampHud, AVisitorsNameAtTheWindowsSideShowsWholeOrNotAtAll) {
+    logIn(game);
+    openCamp(game, CampPage::kArmy);
+    const float width = game.scene()->getContentSize().width;
+    const auto& walkers = campLayer().getCampNeighbor()->getWalkers();
+    ASSERT_GE(walkers.size(), 2u);
+    // Their feet 10 points past either side: too far for the plate to slide in whole.
+    const std::array<float, 2> sides{-10, width + 10};
+    for (size_t i = 0; i < sides.size(); ++i) {
+        auto& visitor = static_cast<NeighborUnit&>(*walkers[i]->getUnit());
+        visitor.setVisible(true);
+        const engine::Node& ground = *visitor.getSkeleton()->getParent();
+        const engine::Vec2 at = ground.convertToWorldSpace(visitor.getPosition());
+        visitor.setPostion(ground.convertToNodeSpace({sides[i], at.y}));
+    }
+    game.runFrames(1);
+    game.screenshot("camp/visitors_at_the_sides");
+
+    for (size_t i = 0; i < sides.size(); ++i) {
+        const auto& visitor = static_cast<NeighborUnit&>(*walkers[i]->getUnit());
+        const engine::Rect plate = visitor.getPlateBox();
+        EXPECT_TRUE(!visitor.getNamePlate()->isVisible() ||
+                    (plate.minX() >= 0 && plate.maxX() <= width))
+            << "plate from " << plate.minX() << " to " << plate.maxX();
+    }
 }
 
 SCREEN_TEST(CampHud, ATappedVisitorSaysHisSignatureAboveHisName) {

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <tuple>
 
 #include "engine/sprites/nine_slice.h"
 #include "engine/sprites/sprite.h"
@@ -366,6 +367,59 @@ SCREEN_TEST(LeagueWarScreens, ACampsBoardHighInTheWindowKeepsClearOfTheTopBar) {
             << part << " over the board from " << box.minX() << "," << box.minY() << " to "
             << box.maxX() << "," << box.maxY();
     }
+}
+
+// The plates over the camps keep clear of the map's buttons and the war's board, as the camps'
+// boards do: with the window moved as far as it goes to bring the plate of the camp beside the
+// hero under the events button, it lies under the war's board, and a camp at the window's left
+// edge has its plate under the compass.
+SCREEN_TEST(LeagueWarScreens, ACampsPlateKeepsClearOfTheMapsButtons) {
+    logIn(game, {.account = "at_war"});
+    showMap(game, 0);
+    game.wait(1);
+    MapGround& ground = *MapBoard::_currentGround;
+    const engine::Vec2 hero = ground.getMapHero()->getPosition();
+    const LeagueWarBriefBoard* plate = nullptr;
+    float nearest = 0;
+    for (const auto& item : ground.getItems()) {
+        for (const auto& child : item->getChildren()) {
+            auto* brief = dynamic_cast<LeagueWarBriefBoard*>(child.get());
+            const float away = (item->getPosition() - hero).length();
+            if (brief && (!plate || away < nearest))
+                std::tie(plate, nearest) = std::tuple(brief, away);
+        }
+    }
+    ASSERT_TRUE(plate);
+
+    PvEMapMenu& menu = *PvEMapMenu::current();
+    const engine::Rect button = menu.getAddedValueBtn()->getWorldBoundingBox();
+    const engine::Vec2 shift = button.center() - plate->getWorldBoundingBox().center();
+    ground.setWinCenter(ground.getWinCenter() - shift);
+    game.wait(0.5f);
+    game.screenshot("league/war_camp_plate_under_the_buttons");
+
+    const engine::Rect seen = ground.getWinRect();
+    const engine::Vec2 low = ground.convertToWorldSpace(seen.origin);
+    const engine::Rect window(low, seen.size);
+    int inSight = 0;
+    for (const auto& item : ground.getItems()) {
+        for (const auto& child : item->getChildren()) {
+            if (!dynamic_cast<LeagueWarBriefBoard*>(child.get()) || !child->isVisible()) continue;
+
+            const engine::Rect box = child->getWorldBoundingBox();
+            if (!window.intersects(box)) continue;
+            ++inSight;
+            for (const engine::Rect& part : menu.getPartsInSight()) {
+                const engine::Rect covered = box.intersection(part);
+                EXPECT_FALSE(covered.size.width > 0 && covered.size.height > 0)
+                    << "camp " << item->getID() << ": plate from " << box.minX() << ","
+                    << box.minY() << " to " << box.maxX() << "," << box.maxY() << " under "
+                    << part.minX() << "," << part.minY() << " to " << part.maxX() << ","
+                    << part.maxY();
+            }
+        }
+    }
+    EXPECT_GT(inSight, 0);
 }
 
 // The holder's hero, looked at from a camp's board: once he is closed, the board is still open

@@ -20,6 +20,7 @@
 #include "game/map/model/map_progress.h"
 #include "game/map/model/map_units_data.h"
 #include "game/map/pickups/map_pick_up_item.h"
+#include "game/map_ui/menu/pve_map_menu.h"
 #include "game/map_ui/minimap/mini_map_widgets.h"
 #include "game/map_ui/minimap/mini_path.h"
 #include "game/map_ui/minimap/mini_telep_layer.h"
@@ -288,6 +289,48 @@ TEST(CampMiniMap, ASpecialMapsBadgeStandsClearOfItsCaption) {
         EXPECT_LT(own.maxX() + 2, caption.minX()) << "map " << mapId;
     }
     EXPECT_GE(badges, 2);
+}
+
+// From the war map the atlas opens on the war's island, scrolled to its top: there the special
+// maps' captions and badges stand inside the page and clear of the star counter, also once the
+// Arena is picked and grows.
+SCREEN_TEST(MiniMap, TheTopIslandsCaptionsStayOnThePageUnderTheStarCounter) {
+    logIn(game, {.account = "at_war"});
+    showMap(game, 0);
+    game.tap(PvEMapMenu::current()->getChildByTag(PvEMapMenu::kMiniMapTag));
+    MiniMap& atlas = waitUntilOpen(game);
+    tapEntry(game, atlas, MapHelper::kMilitaryCompeTag);
+    game.wait(0.5f);
+    game.screenshot("map_ui/atlas_arena_from_the_war");
+
+    const OutlineMap& page = *atlas.getOutlineMap();
+    const engine::Rect view = page.getWorldBoundingBox();
+    const engine::Rect counter = game.find<MiniMapStarsStatis>(&atlas)->getWorldBoundingBox();
+    const auto inside = [&view](const engine::Rect& box) {
+        return view.contains(box.origin) && view.contains({box.maxX(), box.maxY()});
+    };
+    int seen = 0;
+    for (OutlineItem* item : page.getContent().getItems()) {
+        const engine::Node* icon = item->getChildByTag(OutlineItem::kIconTag);
+        if (!item->isVisible() || !icon || !view.contains(icon->getWorldBoundingBox().center())) {
+            continue;
+        }
+        for (const auto& part : icon->getChildren()) {
+            const bool isCaption = dynamic_cast<const MiniMapLabel*>(part.get()) ||
+                                   dynamic_cast<const MiniMapStars*>(part.get());
+            if (!part->isVisible() || (!isCaption && part->getTag() != OutlineItem::kBadgeTag)) {
+                continue;
+            }
+            ++seen;
+            const engine::Rect box = part->getWorldBoundingBox();
+            const engine::Rect covered = box.intersection(counter);
+            EXPECT_TRUE(inside(box)) << "map " << item->getMapId() << ": from " << box.minX() << ","
+                                     << box.minY() << " to " << box.maxX() << "," << box.maxY();
+            EXPECT_FALSE(covered.size.width > 0 && covered.size.height > 0)
+                << "map " << item->getMapId() << " under the star counter";
+        }
+    }
+    EXPECT_GE(seen, 4) << "the Arena's and the Hall's captions and badges";
 }
 
 SCREEN_TEST(CampMiniMap, SpecialMapsSayWhyNotAndAJumpTravelsByItself) {

@@ -9,6 +9,7 @@
 
 #include "assets/skeleton/skeleton.h"
 #include "config/class_type.h"
+#include "engine/scene/director.h"
 #include "game/camp/ground/camp_edge.h"
 #include "game/camp/ground/camp_ground.h"
 #include "game/camp/hud/camp_ui.h"
@@ -176,9 +177,10 @@ void CampNeighbor::stackNamePlates() {
         unit->getNamePlate()->setVisible(true);
         placed.push_back(unit->getPlateBox());
     }
-    // A plate that would have to rise under the top bar to find room waits, unseen, until its
-    // visitor walks on.
+    // A plate that would have to rise under the top bar to find room, or that reaches past the
+    // window's side, where its name would be cut, waits unseen until its visitor walks on.
     const float ceiling = topBarBottom();
+    const float width = Director::get().getWinSize().width;
     for (NeighborUnit* unit : shown | std::views::filter(std::not_fn(speaks))) {
         Rect box;
         const auto covers = [&box](const Rect& other) {
@@ -191,7 +193,7 @@ void CampNeighbor::stackNamePlates() {
             box = unit->getPlateBox();
             if (std::ranges::none_of(placed, covers)) break;
         }
-        const bool fits = box.maxY() <= ceiling;
+        const bool fits = box.maxY() <= ceiling && box.minX() >= 0 && box.maxX() <= width;
         unit->getNamePlate()->setVisible(fits);
         if (fits) {
             placed.push_back(box);

@@ -176,7 +176,11 @@ void MapGround::removeChild(Node* child, bool cleanUp) {
 void MapGround::update(float dt) {
     for (const auto& item : getItems()) {
         const bool isAwake = item->isVisible() && item->isAnimated() && item->getIsActive();
-        if (isOwn(*item) || isTeleporter(*item) || isAwake) item->update(dt);
+        if (isOwn(*item) || isTeleporter(*item) || isAwake) {
+            item->update(dt);
+        } else if (auto* camp = dynamic_cast<MapCampBase*>(item.get())) {
+            camp->keepPlateClearOfMenu();
+        }
     }
 
     instantItems_->update(dt);

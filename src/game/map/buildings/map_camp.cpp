@@ -18,7 +18,9 @@
 #include "engine/sprites/sprite.h"
 #include "game/heroes/equipment/hero_viewer_helper.h"
 #include "game/league/model/league_war_data_manage.h"
+#include "game/map/board/map_ground.h"
 #include "game/map/entities/map_item_trimmings.h"
+#include "game/map/markers/menu_room.h"
 #include "game/map/model/map_data.h"
 #include "game/map/model/map_helper.h"
 #include "game/map/model/map_hero_data.h"
@@ -156,6 +158,7 @@ void MapCamp::update(float dt) {
         bossBoard_->update(dt);
     }
     if (levelUp_ && !levelUp_->update(dt)) leveUpfinish();
+    keepPlateClearOfMenu();
 }
 
 // The hero's arrival
@@ -324,11 +327,32 @@ void MapCamp::showLeagueWarBriefBoard() {
 
     auto* board = create<LeagueWarBriefBoard>(getID());
     addBoard(board);
+    warPlate_ = board;
+    if (board) warPlateHome_ = board->getPosition();
     // At its usual height the arrow would cover the holder's name, as it would a boss's sign.
     if (arrow_ && board) {
         const float overBoard = getHeight() + board->getContentSize().height + kArrowGap;
         arrow_->setPosition({getWidth() / 2, std::max(kArrowHeight, overBoard)});
     }
+}
+
+void MapCamp::keepPlateClearOfMenu() {
+    MapGround* ground = MapBoard::_currentGround.get();
+    if (!warPlate_ || !ground) return;
+
+    // The menu is drawn over the map, as over the boards, which keep clear of it the same way.
+    // A plate out of sight stays where it is, so that none gathers at the window's edges.
+    warPlate_->setPosition(warPlateHome_);
+    const Rect seen = ground->getWinRect();
+    const Vec2 low = convertToNodeSpace(ground->convertToWorldSpace(seen.origin));
+    const Vec2 high = convertToNodeSpace(ground->convertToWorldSpace({seen.maxX(), seen.maxY()}));
+    const Rect window(low, Size(high.x - low.x, high.y - low.y));
+    if (!menu_room::overlap(warPlate_->getBoundingBox(), window)) return;
+
+    menu_room::placeClearOf(*warPlate_, window, menu_room::partsInSight(*this),
+                            [&window](Node& plate, const Rect& rest) {
+                                if (!(rest == window)) menu_room::keepInside(plate, rest);
+                            });
 }
 
 bool MapCamp::canFightThisPlayerInLeagueWar() {

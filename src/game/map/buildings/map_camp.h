@@ -46,6 +46,8 @@ public:
 
     void initLockCamp() override;
     void showLeagueWarBriefBoard() override;
+    /// The holder's plate stays on the roof unless the map's menu would cover it.
+    void keepPlateClearOfMenu() override;
     /// True and false by turns, whichever camp is asked.
     bool canFightThisPlayerInLeagueWar() override;
 
@@ -77,6 +79,8 @@ private:
     std::unique_ptr<MapItemArrow> arrow_;
     std::unique_ptr<MapLevelUpEffect> levelUp_;
     Node* lock_ = nullptr;
+    Node* warPlate_ = nullptr;
+    engine::Vec2 warPlateHome_;
 
     const ClassType* bossType_ = nullptr;
     int bossFormationLevel_ = -1;

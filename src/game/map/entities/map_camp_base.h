@@ -29,6 +29,8 @@ public:
     virtual void showBoss() = 0;
     virtual void initLockCamp() = 0;
     virtual void showLeagueWarBriefBoard() = 0;
+    /// Every frame, even while the camp is out of sight: its plate reaches past it.
+    virtual void keepPlateClearOfMenu() {}
     virtual void showTip() = 0;
 
     /// Continues the map's entry sequence when the effect has ended.

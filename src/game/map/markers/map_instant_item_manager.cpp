@@ -9,6 +9,7 @@
 #include "game/map/board/map_board.h"
 #include "game/map/hero/map_hero_base.h"
 #include "game/map/markers/board_items.h"
+#include "game/map/markers/menu_room.h"
 #include "game/map/markers/pick_up_item_effect.h"
 #include "game/map/markers/tool_effects.h"
 #include "game/map/markers/walk_markers.h"
@@ -33,32 +34,6 @@ void fadeOutAndForget(std::vector<WeakPtr<MapInstantItem>>& items) {
     for (auto& item : std::exchange(items, {})) fadeOutAndForget(item);
 }
 
-/// How far to move a span into the window's; a span longer than the window keeps its low end in.
-float shiftInto(float low, float length, float windowLow, float windowLength) {
-    return std::max(windowLow, std::min(low, windowLow + windowLength - length)) - low;
-}
-
-/// A board over an enemy near the edge would stand partly off the screen. Near the top it hangs
-/// below the enemy instead, as pushing it down would cover him and the flag that starts the fight.
-void keepInside(Node& item, const Rect& window) {
-    Rect box = item.getBoundingBox();
-    const float mirroredMinY = 2 * item.getPositionY() - box.maxY();
-    if (box.maxY() > window.maxY() && mirroredMinY >= window.minY()) {
-        item.setPositionY(item.getPositionY() + mirroredMinY - box.minY());
-        box = item.getBoundingBox();
-    }
-    item.setPosition(
-        item.getPosition() +
-        Vec2{shiftInto(box.minX(), box.size.width, window.minX(), window.size.width),
-             shiftInto(box.minY(), box.size.height, window.minY(), window.size.height)});
-}
-
-/// Whether the two share more than an edge.
-bool overlap(const Rect& one, const Rect& other) {
-    const Rect shared = one.intersection(other);
-    return shared.size.width > 0 && shared.size.height > 0;
-}
-
 /// A board over the flag that is tapped next, or over the hero who stands beside its thing, would
 /// take the tap or hide him, so it rises above them, or else steps aside. It never hangs lower,
 /// where it would hide the thing itself (rising cannot reach it: the board stands above its point,
@@ -66,7 +41,7 @@ bool overlap(const Rect& one, const Rect& other) {
 /// stays where it was put.
 void keepClearOf(Node& item, const Rect& figure, const Rect& window) {
     const Rect box = item.getBoundingBox();
-    if (!overlap(box, figure)) return;
+    if (!menu_room::overlap(box, figure)) return;
 
     const float above = figure.maxY() - box.minY();
     if (box.maxY() + above <= window.maxY()) return item.setPositionY(item.getPositionY() + above);
@@ -80,25 +55,6 @@ void keepClearOf(Node& item, const Rect& figure, const Rect& window) {
     } else if (leftFits) {
         item.setPositionX(item.getPositionX() + toTheLeft);
     }
-}
-
-/// The window less the side of it that the part takes: of the four, the one that costs it the
-/// least room.
-Rect without(const Rect& window, const Rect& part) {
-    const float top = window.maxY() - part.minY();
-    const float bottom = part.maxY() - window.minY();
-    const float left = part.maxX() - window.minX();
-    const float right = window.maxX() - part.minX();
-
-    Rect rest = window;
-    if (std::min(top, bottom) * window.size.width <= std::min(left, right) * window.size.height) {
-        rest.size.height -= std::min(top, bottom);
-        if (bottom < top) rest.origin.y += bottom;
-    } else {
-        rest.size.width -= std::min(left, right);
-        if (left < right) rest.origin.x += left;
-    }
-    return rest;
 }
 
 Rect withCrown(const Rect& hero) {
@@ -205,38 +161,14 @@ void MapInstantItemManager::showBoard(WeakPtr<MapInstantItem>& slot, MapInstantI
 void MapInstantItemManager::placeBoard(MapInstantItem& board) const {
     // What of the menu stays on screen, as the top bar does while rewards fly to it, is drawn over
     // the board: it takes its side of the window from a board that it would cover.
-    std::vector<Rect> parts = getMenuInSight();
-    const Vec2 point = board.getPosition();
-    Rect window = board_->getWinRect();
-    for (;;) {
-        board.setPosition(point);
-        placeWithin(board, window);
-
-        const Rect box = board.getBoundingBox();
-        const auto cover =
-            std::ranges::find_if(parts, [&](const Rect& part) { return overlap(box, part); });
-        if (cover == parts.end()) return;
-
-        window = without(window, *cover);
-        parts.erase(cover);
-    }
-}
-
-std::vector<Rect> MapInstantItemManager::getMenuInSight() const {
-    std::vector<Rect> parts;
-    if (!MapMenu::_currentMapMenu) return parts;
-
-    for (const Rect& part : MapMenu::_currentMapMenu->getPartsInSight()) {
-        const Vec2 low = board_->convertToNodeSpace(part.origin);
-        const Vec2 high =
-            board_->convertToNodeSpace(part.origin + Vec2(part.size.width, part.size.height));
-        parts.push_back({low, Size(high.x - low.x, high.y - low.y)});
-    }
-    return parts;
+    menu_room::placeClearOf(board, board_->getWinRect(), menu_room::partsInSight(*board_),
+                            [this](Node& item, const Rect& window) {
+                                placeWithin(static_cast<MapInstantItem&>(item), window);
+                            });
 }
 
 void MapInstantItemManager::placeWithin(MapInstantItem& board, const Rect& window) const {
-    keepInside(board, window);
+    menu_room::keepInside(board, window);
 
     const auto* flag = dynamic_cast<const WalkFlag*>(interactiveFlag_.get());
     if (flag) keepClearOf(board, flag->getFigureRect(), window);
@@ -245,7 +177,7 @@ void MapInstantItemManager::placeWithin(MapInstantItem& board, const Rect& windo
     // With no room for both, the flag stays in sight: the hero is only hidden for a while.
     const Vec2 clearOfFlag = board.getPosition();
     keepClearOf(board, withCrown(MapHeroBase::_currentHero->getBoundRect()), window);
-    if (flag && overlap(board.getBoundingBox(), flag->getFigureRect())) {
+    if (flag && menu_room::overlap(board.getBoundingBox(), flag->getFigureRect())) {
         board.setPosition(clearOfFlag);
     }
 }

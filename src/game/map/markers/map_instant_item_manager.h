@@ -98,8 +98,6 @@ private:
     /// the action and of the hero.
     void placeBoard(MapInstantItem& board) const;
     void placeWithin(MapInstantItem& board, const engine::Rect& window) const;
-    /// In the board's space.
-    std::vector<engine::Rect> getMenuInSight() const;
 
     MapBoard* board_ = nullptr;
     // Grows as needed: a fixed array would leave whatever comes past its end on the board for good.
