@@ -386,6 +386,7 @@ TEST_F(ServerLink, AnInfinityThatAHandlerWorksOutIsKeptNowhere) {
 
 TEST_F(ServerLink, WhatWasKeptWithANumberThatIsNotFiniteReadsAsZero) {
     // A reply kept for the retry of a request, and the account, as the store once let them be kept.
+    // The reply holds a lone half of a surrogate pair too, for which the client would refuse it.
     const ReplyCallback told(
         this, [this](const Reply& reply) { counts.push_back(reply.get<int>("kept")); });
     server.spoilNextReply(Fault::Dropped);
