@@ -7,6 +7,10 @@ import re
 import sys
 
 INT32_MIN, INT32_MAX = -2**31, 2**31 - 1
+# How deep a body's arrays and objects may nest. The client's own go a few levels deep. One nested
+# some hundreds deep parses, but a document that keeps it, such as the client's own, then fails
+# every reply that carries it deeper still: its player could never log in again.
+MAX_DEPTH = 64
 
 _REQUIRED = object()
 
@@ -54,7 +58,11 @@ class Fields(dict):
             raise Refusal("the body holds a number that is not finite") from None
         if not whole:
             raise Refusal("the body holds text that is not whole Unicode")
-        return cls.of(value)
+        fields = cls.of(value)
+        # Only a body with that many brackets, in its text or not, can nest so deep.
+        if text.count("[") + text.count("{") > MAX_DEPTH and not _nests_within(value, MAX_DEPTH):
+            raise Refusal("the body is nested too deeply")
+        return fields
 
     @classmethod
     def of(cls, value):
@@ -110,6 +118,18 @@ def is_whole_unicode(value):
 SURROGATE = re.compile("[\ud800-\udfff]")
 # In JSON text, which escapes them, where whole pairs' halves match too.
 SURROGATE_ESCAPE = re.compile(r"\\u[dD][89a-fA-F]")
+
+
+def _nests_within(value, most):
+    """Level by level, which is quicker than object by object for a body of many small ones."""
+    level = [value]
+    for _ in range(most):
+        level = [each for outer in level
+                 for each in (outer.values() if type(outer) is dict else outer)
+                 if type(each) in (dict, list)]
+        if not level:
+            return True
+    return False
 
 
 class _NotFinite(Exception):

@@ -15,6 +15,9 @@ log = logging.getLogger(__name__)
 
 # A client whose shell cannot make uuids sends this one with everything, so it marks no repeat.
 PLACEHOLDER_UUID = "12345678-1234-1234-1212-121212121212"
+# How much of a request's name, and of what went wrong, a log line or a defect shows. Both come from
+# the client, and may be megabytes long: the defects are kept, for a test to read.
+SHOWN = 200
 
 _OPERATIONS_ONLY = registry.Handler(Call.apply_operations)
 
@@ -47,13 +50,13 @@ class Game:
                 yield call
         except Refusal as refusal:
             log.log(logging.WARNING if refusal.code < 0 else logging.INFO,
-                    "%r refused: %s", name, refusal)
+                    "%.*r refused: %.*s", SHOWN, name, SHOWN, refusal)
             if refusal.code == Code.UNKNOWN_REQUEST:
-                self.defects.append(f"{name}: {refusal}")
+                self.defects.append(f"{name:.{SHOWN}}: {refusal!s:.{SHOWN}}")
             raise
         except Exception as error:
-            log.exception("%r failed", name)
-            self.defects.append(f"{name}: {error!r}")
+            log.exception("%.*r failed", SHOWN, name)
+            self.defects.append(f"{name:.{SHOWN}}: {error!r:.{SHOWN}}")
             raise Refusal("the server failed", Code.SERVER_ERROR) from None
 
         for event, content, players in call.pushes:

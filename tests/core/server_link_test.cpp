@@ -386,6 +386,7 @@ TEST_F(ServerLink, AnInfinityThatAHandlerWorksOutIsKeptNowhere) {
 
 TEST_F(ServerLink, WhatWasKeptWithANumberThatIsNotFiniteReadsAsZero) {
     // A reply kept for the retry of a request, and the account, as the store once let them be kept.
+    // The reply holds a lone half of a surrogate pair too, for which the client would refuse it.
     const ReplyCallback told(
         this, [this](const Reply& reply) { counts.push_back(reply.get<int>("kept")); });
     server.spoilNextReply(Fault::Dropped);
@@ -603,7 +604,7 @@ TEST(ServerJournal, KeepsNoBodyUnlessATestAsksAndThenOnlyTheLatestMegabytes) {
 
     // Bodies near the largest that the server takes, of what parses into the most memory, from
     // anybody: with no token, or on the chat's link. Each parses into some 60 MB, which a server
-    // that keeps none gives back.
+    // that keeps none gives back. Nor is a name that no request has kept whole among the defects.
     constexpr long kGrowth = 150 << 10;
     std::string numbers = ",0";
     while (numbers.size() < 14 << 20) numbers += numbers;
@@ -613,10 +614,16 @@ TEST(ServerJournal, KeepsNoBodyUnlessATestAsksAndThenOnlyTheLatestMegabytes) {
     const std::string large = R"({"req_code": "SaveData", "numbers": )" + numbers + "}";
     const std::string largeAsking =
         R"({"channelType": 1, "channelId": 1, "count": 1, "numbers": )" + numbers + "}";
+    const std::string unknown = R"({"req_code": ")" + std::string(14 << 20, 'x') + R"("})";
+    int sent = 0;
     const auto sendLarge = [&] {
         TcpClient client(server.httpPort());
         client.write(framed(large));
         EXPECT_THAT(client.readToEnd(), HasSubstr("the login has ended"));
+        TcpClient unknownName(server.httpPort());
+        unknownName.write(framed(unknown));
+        EXPECT_THAT(unknownName.readToEnd(), HasSubstr("unknown request"));
+        ++sent;
         EXPECT_TRUE(
             sender.tryRequestText("chat.chatHandler.getHistory", largeAsking).isMember("data"));
     };
@@ -638,6 +645,9 @@ TEST(ServerJournal, KeepsNoBodyUnlessATestAsksAndThenOnlyTheLatestMegabytes) {
     EXPECT_EQ(kept[kept.size() - 1]["body"]["n"], 7);
     EXPECT_TRUE(server.takeRealtimeRequests().empty()) << "nor is the large one of the chat";
     EXPECT_LT(residentKilobytes(server.processId()) - before, kGrowth);
+    const std::vector<std::string> defects = server.takeDefects();
+    EXPECT_EQ(defects.size(), size_t(sent));
+    for (const std::string& defect : defects) EXPECT_LT(defect.size(), 1000u);
 }
 
 /// Keeps the server's log for the test to read.

@@ -23,6 +23,7 @@ constexpr const char* kDevice = "tablet";
 constexpr const char* kOtherDevice = "phone";
 constexpr const char* kNotWhole = "not whole Unicode";
 constexpr const char* kNotUtf8 = "not UTF-8";
+constexpr const char* kTooDeep = "nested too deeply";
 /// U+FFFD, which a lone half reads as once repaired.
 constexpr const char* kReplacement = "\xEF\xBF\xBD";
 
@@ -57,6 +58,11 @@ void leaveTheLeague(SecondPlayer& sender) {
 std::string chatLine(const std::string& content, int type = 3, const char* channel = "LEAGUE") {
     return HString::format(R"({"channelType": %d, "channelId": %s, "msgType": 0, "content": "%s"})",
                            type, channel, content);
+}
+
+/// A saved document whose one member is nested that deep.
+std::string nestedDocument(int depth) {
+    return R"({"data": {"saveLayout": )" + std::string(depth, '[') + std::string(depth, ']') + "}}";
 }
 
 std::string replaced(std::string text, const std::string& name, const std::string& value) {
@@ -143,6 +149,8 @@ INSTANTIATE_TEST_SUITE_P(
         Unfit{"SavedDocumentKey", Door::Http, "SaveData", R"({"data": {"x\ud800": 1}})"},
         Unfit{"SavedDocumentDeepKey", Door::Http, "SaveData",
               R"({"data": {"saveLayout": [[{"name": {"\udfff": 1}}]]}})"},
+        // Which the store would take, and then fail each of its player's logins.
+        Unfit{"SavedDocumentNestedDeep", Door::Http, "SaveData", nestedDocument(500), kTooDeep},
         Unfit{"SignatureOfASurrogatesBytes", Door::Http, "UpdateSignature",
               "{\"signature\": \"x\xED\xA0\x80\"}", kNotUtf8},
         Unfit{"SignatureCutInALetter", Door::Http, "UpdateSignature",

@@ -41,14 +41,14 @@ def keep(call):
 
 @request("Spoil")
 def spoil(call):
-    """Leaves NaN and a number too large for a double in the account, and NaN in the replies kept
-    for its retries, as the store once let them be kept."""
+    """Leaves NaN and a number too large for a double in the account, and NaN and a lone half of a
+    surrogate pair in the replies kept for its retries, as the store once let them be kept."""
     name = f"account/{call.player_id}"
     spoilt = json.dumps(call.store.document(name)).replace('"counter": ', '"kept": NaN, "counter": ' + "9" * 400)
     call.store._open_documents.pop(name)
     call.store._db.execute("UPDATE documents SET content = ? WHERE name = ?", (spoilt, name))
     call.store._db.execute("UPDATE replies SET reply = ? WHERE player = ?",
-                           ('{"ack_code": 0, "kept": NaN}', call.player_id))
+                           ('{"ack_code": 0, "kept": NaN, "note": "a\\ud800"}', call.player_id))
 
 
 @request("Written")
