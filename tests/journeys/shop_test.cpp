@@ -441,6 +441,14 @@ void pickCoins(GameDriver& game, const std::string& title, int coins, const char
     game.waitUntilGone<WarReportDialog>();
 }
 
+/// Claims the first of the sums spent, "Spend 100", for its 5000 coins.
+void claimSpending100(GameDriver& game) {
+    auto* claims = showActivity<PurchaseAccumWidget>(game, ActivityType::ConsumeAccum);
+    game.tap(claims->getList()->viewAt(0)->member<ScaleButton>("gainBtn"));
+    game.waitForKey("had_got_reward");
+    closeDialogs(game);
+}
+
 /// Logs in again after the server's coins have become so many, as though earned or spent.
 void logInAgainWithCoins(GameDriver& game, int coins) {
     settleRequests(game);
@@ -464,10 +472,7 @@ TEST(Journey, ClaimedCoinsThatTheFullPurseCannotHoldComeByMail) {
     ASSERT_EQ(player().getMaxCoin(), kLimit);
 
     // "Spend 100": 5000 coins.
-    auto* claims = showActivity<PurchaseAccumWidget>(game, ActivityType::ConsumeAccum);
-    game.tap(claims->getList()->viewAt(0)->member<ScaleButton>("gainBtn"));
-    game.waitForKey("had_got_reward");
-    closeDialogs(game);
+    claimSpending100(game);
 
     // Coins earned before the next login leave room for 100 of them.
     logInAgainWithCoins(game, kLimit - 100);
@@ -520,10 +525,7 @@ TEST(Journey, ClaimedCoinsHeldBeforeTheyCameByMailArriveWhole) {
     logInAgain(game);
     enterCamp(game);
     patch(R"({"due_at_login": {"coins": 3000, "zeus": 0}})");
-    auto* claims = showActivity<PurchaseAccumWidget>(game, ActivityType::ConsumeAccum);
-    game.tap(claims->getList()->viewAt(0)->member<ScaleButton>("gainBtn"));
-    game.waitForKey("had_got_reward");
-    closeDialogs(game);
+    claimSpending100(game);
     logInAgainWithCoins(game, kLimit - 100);
     EXPECT_EQ(player().getCoin(), kLimit);
     EXPECT_EQ(mailedCoins(game, kSpendingMail), (std::vector<int>{kLimit, 3400}));

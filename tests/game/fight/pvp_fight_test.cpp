@@ -41,6 +41,18 @@ Json::Value wonRound(int round, int ratio) {
         .value();
 }
 
+/// Logs in with a round lost before the game was left, and goes back to it from the camp. The field
+/// of a resumed round is empty, so it is won; the round itself was lost.
+void resumeALostRound(GameDriver& game) {
+    logIn(game, {.patch = R"({"pvp": {"state": 3, "round": 0}})"});
+    blackboard().putValue(MyProtocal::kCampPage, CampPage::kArmy);
+    enterCamp(game);
+    game.wait(1.5f);
+    CampUI::current()->showGoToWarDialog();
+    game.tap(game.waitFor<GoToFightDialog>()->getNodeByName("pvp_node"));
+    awaitResult(game);
+}
+
 /// With `shots`, the chooser, its information box and the airship on its way are photographed.
 PvpFightController& searchFromCamp(GameDriver& game, bool shots = false) {
     game.network().reply("GetPVP", opponent());
@@ -168,15 +180,7 @@ TEST(PvpFight, TheOpponentsBoardGoesWithThePreparation) {
 
 TEST(PvpFight, ARoundLostBeforeTheGameWasLeftComesBackAsALoss) {
     GameDriver game;
-    logIn(game, {.patch = R"({"pvp": {"state": 3, "round": 0}})"});
-    blackboard().putValue(MyProtocal::kCampPage, CampPage::kArmy);
-    enterCamp(game);
-    game.wait(1.5f);
-
-    // The field of a resumed round is empty, so it is won; the round itself was lost.
-    CampUI::current()->showGoToWarDialog();
-    game.tap(game.waitFor<GoToFightDialog>()->getNodeByName("pvp_node"));
-    awaitResult(game);
+    resumeALostRound(game);
     EXPECT_EQ(game.network().count("GetPVP"), 0);
     EXPECT_EQ(std::ranges::count(game.sounds(), "sound/war/victor.mp3"), 0);
     EXPECT_EQ(std::ranges::count(game.sounds(), "sound/war/lose.mp3"), 1);
@@ -187,13 +191,7 @@ TEST(PvpFight, ARoundLostBeforeTheGameWasLeftComesBackAsALoss) {
 // server keeps it lost for the next.
 TEST(PvpFight, ADefeatOpenAtALogoutIsNotAcceptedForTheNextLogin) {
     GameDriver game;
-    logIn(game, {.patch = R"({"pvp": {"state": 3, "round": 0}})"});
-    blackboard().putValue(MyProtocal::kCampPage, CampPage::kArmy);
-    enterCamp(game);
-    game.wait(1.5f);
-    CampUI::current()->showGoToWarDialog();
-    game.tap(game.waitFor<GoToFightDialog>()->getNodeByName("pvp_node"));
-    awaitResult(game);
+    resumeALostRound(game);
     ASSERT_TRUE(player().getPvpInfoData()->canRetry);
 
     SceneManager::sharedManager()->runScene(SceneType::Login);
