@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <chrono>
 #include <functional>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "support/local_server.h"
 #include "support/second_player.h"
@@ -189,6 +191,40 @@ TEST_F(SocialServer, ARaidTakesFromTheDefenderNoMoreThanHisCampHolds) {
         const Json::Value report = lastDefence(c);
         EXPECT_EQ(report["money"], -each.lostCoins) << each.steal << " of " << each.coins;
         EXPECT_EQ(report["medal"], -each.lostMedals) << each.medals << " medals";
+    }
+}
+
+// The medals rank a player among all the others, so they are the server's: a defence is booked as
+// its report says, whatever total the settling operation names. Nor does a raider fill the
+// defender's reports with a replay larger than any battle writes.
+TEST_F(SocialServer, ADefenceIsBookedAsItsReportSaysAndKeepsNoOversizedReplay) {
+    Json::Value held;
+    held["player_info"] = JsonUtil::object({{"money", 5000}, {"medal", 300}});
+    server.patchAccount(c.playerId(), held);
+    Json::Value flood = JsonUtil::object({{"sd", 7}, {"v", 5}});
+    for (int unit = 0; unit < 20'000; ++unit) {
+        flood["la"].append(JsonUtil::toJson(std::vector<int>{10, 0, unit % 7, unit % 6, 1, 0}));
+    }
+    const struct {
+        int result;
+        Json::Value record;
+        int medals;
+    } raids[] = {{0, flood, 297}, {1, json(R"({"sd": 7, "la": [[10, 0, 0, 1]]})"), 300}};
+    for (const auto& [result, record, medals] : raids) {
+        b.raid(
+            c.playerId(),
+            JsonUtil::object({{"result", result}, {"star", 3 * (1 - result)}, {"record", record}}));
+        const Json::Value report = lastDefence(c);
+        EXPECT_EQ(report.isMember("record"), result == 1) << "kept only as the game writes it";
+
+        Json::Value settle = JsonUtil::object({{"op", 0},
+                                               {"record_id", report["record_id"]},
+                                               {"player_medal", 2147483647},
+                                               {"player_money", 5000},
+                                               {"player_zeus", 1200}});
+        c.send("HandleMailOps", JsonUtil::object({{"operations", JsonUtil::array(settle)}}));
+        EXPECT_EQ(server.account(c.playerId())["player_info"]["medal"], medals);
+        EXPECT_EQ(c.send("PvpRanking")["self_medal"], medals);
     }
 }
 
