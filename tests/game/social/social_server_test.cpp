@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -226,6 +227,40 @@ TEST_F(SocialServer, ADefenceIsBookedAsItsReportSaysAndKeepsNoOversizedReplay) {
         EXPECT_EQ(server.account(c.playerId())["player_info"]["medal"], medals);
         EXPECT_EQ(c.send("PvpRanking")["self_medal"], medals);
     }
+}
+
+// A player likes a shared replay once, as his game lets him, however many like it after him: the
+// line shows only the latest few.
+TEST_F(SocialServer, AReplayIsLikedOnceByEachPlayerHoweverManyLikeItAfterHim) {
+    b.raid(c.playerId(), JsonUtil::object({{"result", 0}, {"star", 2}}));
+    const int record = lastDefence(c)["record_id"].asInt();
+    ASSERT_EQ(share(c, record, kLeagueShare), 0);
+    const std::string league = c.login()["league"]["league_id"].asString();
+    const Json::Value lines = server.world("chat")[league];
+    const Json::Value seq = lines[lines.size() - 1]["seq"];
+    const auto like = [&](SecondPlayer& who) {
+        return code(who, "LikePVPRecord",
+                    JsonUtil::object(
+                        {{"share_type", kLeagueShare}, {"msg_seq", seq}, {"record_id", record}}));
+    };
+
+    ASSERT_EQ(like(b), 0);
+    EXPECT_LT(like(b), 0) << "liked already";
+    std::vector<std::unique_ptr<SecondPlayer>> others;
+    for (int other = 0; other < 5; ++other) {
+        others.push_back(std::make_unique<SecondPlayer>(server, "liker-" + std::to_string(other)));
+        ASSERT_EQ(like(*others.back()), 0) << other;
+    }
+    EXPECT_LT(like(b), 0) << "still, with five who liked it since";
+
+    // The newcomers' welcomes have followed it.
+    const Json::Value after = server.world("chat")[league];
+    const auto shared =
+        std::ranges::find(after, seq, [](const Json::Value& each) { return each["seq"]; });
+    ASSERT_NE(shared, after.end());
+    const Json::Value& params = (*shared)["params"];
+    EXPECT_EQ(params["liked_count"], 6);
+    EXPECT_EQ(params["liked_players"].size(), 5u);
 }
 
 TEST_F(SocialServer, AnotherPlayerLeavesOneApplicationAndAFewLinesAndNothingOfNoShare) {
