@@ -229,6 +229,25 @@ TEST_F(SocialServer, ADefenceIsBookedAsItsReportSaysAndKeepsNoOversizedReplay) {
     }
 }
 
+// A camp's defence is fought and looked at by others, whose game fields every row: one that a store
+// kept from before the server refused them shows one fighter on a cell.
+TEST_F(SocialServer, AStoredDefenceShowsOneFighterOnACell) {
+    const Json::Value kept = server.account(b.playerId())["hero"]["formation"];
+    Json::Value crowded = kept;
+    for (int again = 0; again < 500; ++again) crowded.append(kept[kept.size() - 1]);
+    Json::Value stored;
+    stored["hero"]["formation"] = crowded;
+    server.patchAccount(b.playerId(), stored);
+
+    const Json::Value viewed =
+        c.send("ViewPlayerInfo", JsonUtil::object({{"obj_id", b.playerId()}}));
+    EXPECT_EQ(viewed["formation"], kept);
+    b.raid(c.playerId(), JsonUtil::object({{"result", 0}, {"star", 3}}));
+    const Json::Value avenged =
+        c.send("PVPRevenge", JsonUtil::object({{"enemy_id", b.playerId()}}));
+    EXPECT_EQ(avenged["enemy"]["formation"], kept) << "the camp that the revenge raids";
+}
+
 // A player likes a shared replay once, as his game lets him, however many like it after him: the
 // line shows only the latest few.
 TEST_F(SocialServer, AReplayIsLikedOnceByEachPlayerHoweverManyLikeItAfterHim) {
