@@ -1,7 +1,10 @@
 """What the result of any fight does to the account."""
 
+import logging
+
 from base import Refusal
 from base.fields import INT32_MAX, INT32_MIN
+from base.store import standard_json
 from features import (_achievements, _army, _daily, _goods, _hero, _purse, _spells, _tables,
                       double_experience, pets)
 from features._achievements import Achievement
@@ -19,6 +22,15 @@ LAST_DOUBLE_COIN_LEVEL = 8
 
 # The gift that comes with a level that unlocks a class.
 STARTER_CLASSES, STARTER_GIFT, USUAL_GIFT = ("10", "20", "30"), 60, 3
+
+# The most of a replay that is kept, as its JSON text. Each side of a battle has at most the 42
+# cells of its half of the field, its heroes, a pet and a wall, and each unit a few numbers and ten
+# points of health, so the game's own replays take some kilobytes and a full field some tens. A
+# replay is kept where others read it: in the defender's reports, and in the league war's
+# document, which every player's requests load.
+MOST_REPLAY_BYTES = 64 << 10
+
+log = logging.getLogger(__name__)
 
 
 def result(call):
@@ -59,6 +71,10 @@ def replay(call):
         if not REPLAY_MEMBERS[key](value):
             raise Refusal(f'the replay\'s "{key}" is unfit')
         kept[key] = value
+    if len(standard_json(kept)) > MOST_REPLAY_BYTES:
+        # The fight counts all the same: only its replay is not kept, as for a client that sent none.
+        log.warning("a replay of %s is not kept: it is larger than any battle writes", call.name)
+        return None
     return kept
 
 

@@ -42,6 +42,18 @@ def defence(call, player_id):
             "pet": pet}
 
 
+def formation(call, player_id):
+    """The formation that defends a player's camp, which others fight and look at, as his game lays
+    it out: one fighter on a cell, the first. A store may keep more from before the server refused
+    them, and a game that fights it would field every row."""
+    cells, rows = set(), []
+    for row in account(call, player_id)["hero"].get("formation", []):
+        if (cell := tuple(row[2:4])) not in cells:
+            cells.add(cell)
+            rows.append(row)
+    return rows
+
+
 _leavers = []
 
 

@@ -134,12 +134,16 @@ def like_replay(call):
         raise Refusal("that message shares no such replay")
     if message["from"] == call.player_id:
         raise Refusal("a player cannot like his own replay")
-    if any(each["player_id"] == call.player_id for each in params.get("liked_players", [])):
+    # The line shows only the latest few who like it, but remembers all of them: each likes it once,
+    # as his game lets him. A line kept from before remembers those that it shows.
+    likers = params.get("liker_ids") or [each["player_id"] for each in params.get("liked_players", [])]
+    if call.player_id in likers:
         raise Refusal("the player likes it already")
 
     liker = {"player_id": call.player_id, "name": _people.describe(call, call.player_id)["name"]}
     _chat.alter(call, channel, message["seq"], liked_count=params.get("liked_count", 0) + 1,
-                liked_players=[*params.get("liked_players", []), liker][-KEPT_LIKERS:])
+                liked_players=[*params.get("liked_players", []), liker][-KEPT_LIKERS:],
+                liker_ids=[*likers, call.player_id])
 
 
 @request("HelpMember")

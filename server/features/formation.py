@@ -16,6 +16,9 @@ def read_formation(call):
         raise Refusal("a row of the formation is malformed")
     if not all(0 <= x < COLUMNS and 0 <= y < ROWS for _, _, x, y in rows):
         raise Refusal("a fighter stands outside the grid")
+    # As the game lays a formation out. Others fight it, and their game would field every row.
+    if len({(x, y) for _, _, x, y in rows}) < len(rows):
+        raise Refusal("two fighters stand on one cell")
     if [row[0] for row in rows if row[0] >= FIRST_HERO] != [_hero.hero_class(call)]:
         raise Refusal("a formation has the player's hero, and no other")
     return rows

@@ -21,10 +21,10 @@ def view_player(call):
         raise Refusal(f"player {player_id} cannot be viewed", code=NOT_VIEWABLE) from None
     if "hero" not in account:
         raise Refusal(f"player {player_id} has no hero to show", code=NOT_VIEWABLE)
-    return player(account)
+    return player(call, player_id, account)
 
 
-def player(account):
+def player(call, player_id, account):
     hero, info = account["hero"], account["player_info"]
     levels = {class_id: entry["level"] for class_id, entry in account.get("soldier_levels", {}).items()}
     gems = {class_id: troop.get("info", {}).get("info", {}).get("gem", 0)
@@ -38,7 +38,7 @@ def player(account):
         "spell": worn_spells(account),
         "soldier": {name: counts(account.get(pool, {})) for pool, name in POOL_NAMES.items()},
         "soldier_info": {"levels": levels, "gems": {key: gem for key, gem in gems.items() if gem}},
-        "formation": hero.get("formation", []),
+        "formation": _people.formation(call, player_id),
         "pet": {"equippedPet": equipped[0]} if equipped else {},
     }
 

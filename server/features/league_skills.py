@@ -35,8 +35,7 @@ def donate(call):
         raise Refusal("the contribution differs")
     _pay(call, in_zeus, cost)
     if not in_zeus:
-        member = league["members"][str(call.player_id)]
-        member["donated"] = {"day": _today(call), "coins": _donated_today(call, league) + cost}
+        call.account["league_donated"] = {"day": _today(call), "coins": _donated_today(call, league) + cost}
     _credit(call, league, gain)
 
 
@@ -70,7 +69,7 @@ def boost(call):
         raise Refusal("the price differs")
 
     _pay(call, in_zeus, price)
-    league["members"][str(call.player_id)]["boosted_day"] = _today(call)
+    call.account["league_boosted_day"] = _today(call)
     if league.get("upgrading"):
         league["upgrading"][0]["ends_at"] -= int(price / rule["per_second"])
         _leagues.finish_upgrades(call, league)
@@ -111,8 +110,11 @@ def _today(call):
 
 
 def _donated_today(call, league):
-    donated = league["members"][str(call.player_id)].get("donated", {})
-    return donated.get("coins", 0) if donated.get("day") == _today(call) else 0
+    """A player's day of donations, as of speed-ups, is his own, kept in his account: leaving his
+    league and joining again, or joining another, starts no new one. A member's record may keep
+    his day from before."""
+    kept = (call.account.get("league_donated", {}), league["members"][str(call.player_id)].get("donated", {}))
+    return max((each.get("coins", 0) for each in kept if each.get("day") == _today(call)), default=0)
 
 
 def _donation_cap(call, league):
@@ -121,4 +123,5 @@ def _donation_cap(call, league):
 
 
 def _can_boost(call, league):
-    return league["members"][str(call.player_id)].get("boosted_day") != _today(call)
+    days = (call.account.get("league_boosted_day"), league["members"][str(call.player_id)].get("boosted_day"))
+    return _today(call) not in days

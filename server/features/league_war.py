@@ -369,7 +369,7 @@ def _defence(call, player_id):
         formation = _people.defence(call, player_id)["hero_formation"]
         levels = {str(row[0]): max(1, who["level"] // 4) for row in formation}
     else:
-        formation = _people.account(call, player_id)["hero"].get("formation", [])
+        formation = _people.formation(call, player_id)
         levels = {}
     return {"hero_id": who["hero_id"], "hero_name": who["name"], "country": who["country"],
             "level": who["level"], "hero_formation": formation}, levels

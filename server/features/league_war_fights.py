@@ -28,6 +28,9 @@ def lock(call):
     held = locks.get(str(defender))
     if held and held["by"] != call.player_id and held["until"] > call.now:
         return {"data": {"code": TAKEN_BY_OTHER}}
+    # He fights one battle at a time: a camp that he locked before is free for the others again.
+    for camp in [camp for camp, other in locks.items() if other["by"] == call.player_id]:
+        del locks[camp]
     locks[str(defender)] = {"by": call.player_id, "until": call.now + LOCK_SECONDS}
     return {"data": {"code": GRANTED}}
 

@@ -1,7 +1,7 @@
 """The mailbox: battle reports, notices and gifts."""
 
 from base import Refusal, login_members, operation, request, seed
-from features import _mail, _people, _rewards, pvp
+from features import _mail, _people, _rewards, _tally, pvp
 from features._notices import Notice, notify
 from features.friends import MESSAGE, describe_friend
 
@@ -34,7 +34,10 @@ def settle_defence(call, op):
     waiting.remove(report)
     settled = _mail.folder(call, _mail.DEFENCES)
     settled[:] = [*settled, {**report, "state": 1}][-_mail.KEPT_REPORTS:]
-    call.account["player_info"]["medal"] = op.int("player_medal", low=0)
+    # The medals are the server's, which rank the player among all the others: the report's are
+    # booked as the client books them, down to none, whatever total the operation says.
+    info = call.account["player_info"]
+    info["medal"] = max(_tally.capped(info["medal"], report.get("medal", 0)), 0)
 
 
 @request("LoadSystemMails", ack=SYSTEM_MAILS_LISTED)

@@ -135,7 +135,7 @@ def _defence(call, player_id):
         formation = _people.defence(call, player_id)["hero_formation"]
         levels = {str(row[0]): max(1, who["level"] // 4) for row in formation}
     else:
-        formation = _people.account(call, player_id)["hero"].get("formation", [])
+        formation = _people.formation(call, player_id)
         levels = {}
     return {"name": who["name"], "country": who["country"], "summon_fid": 0, "id": who["hero_id"],
             "level": who["level"], "formation": formation, "soldier_info": {"levels": levels},

@@ -192,7 +192,10 @@ INSTANTIATE_TEST_SUITE_P(
         // Each adds to a count of the game's own limit, which it would pass.
         Unfit{"RecruitsPastThePopulation", "CommitRecruitOps",
               R"({"operations": [{"op": 0, "queue_id": 0, "soldier_id": 20, "num": 2147483647}]})"},
-        Unfit{"ScrollsPastWhatAPlayerHolds", "BuySpellScroll", R"({"spell_id": 1401, "num": 17})"}),
+        Unfit{"ScrollsPastWhatAPlayerHolds", "BuySpellScroll", R"({"spell_id": 1401, "num": 17})"},
+        // Whoever fights the camp would field every row.
+        Unfit{"FormationOfTwoOnACell", "CommitFormation",
+              R"({"formation": [[510, 0, 6, 2], [20, 0, 0, 1], [20, 0, 0, 1]]})"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 /// A count that has reached INT32_MAX, the most that the client reads, and a request that adds to

@@ -17,6 +17,7 @@
 #include "game/shop/model/nums_info.h"
 #include "support/local_server.h"
 #include "support/screen_test.h"
+#include "support/second_player.h"
 #include "ui/dialogs/consume_boxes.h"
 #include "ui/dialogs/message_box_base.h"
 #include "ui/notices/loading_layer.h"
@@ -196,6 +197,57 @@ TEST(LeagueSkills, ASpeedUpShortOfCoinsIsPaidWithZeus) {
     EXPECT_EQ(boost.reply["ack_code"], 0);
     EXPECT_EQ(player().getZeus(), zeus - zeusForCoins);
     EXPECT_EQ(player().getCoin(), 500 - price + ItemConfigs::convertToCoin(zeusForCoins));
+}
+
+// The day's cap of coins donated and the day's speed-up are the player's: leaving the league and
+// joining it again starts no new day for them.
+TEST(LeagueDays, LeavingAndJoiningAgainStartsNoNewDayOfDonationsOrSpeedUps) {
+    LocalGameServer server{{.account = "veteran"}};
+    SecondPlayer member(server, "member");
+    const Json::Value league = member.login()["league"]["league_id"];
+    int money = member.login()["player_info"]["money"].asInt();
+    const int zeus = member.login()["player_info"]["zeus"].asInt();
+    const int level = member.login()["hero"]["level"].asInt();
+    bool coinsHeld = false;
+    const auto pay = [&](const char* request, int coins, Json::Value members) {
+        members["player_money"] = money - coins;
+        members["player_zeus"] = zeus;
+        members["item_ops"] =
+            JsonUtil::array(JsonUtil::object({{"item_type", item_id::kLeagueCoin},
+                                              {"op", coinsHeld ? "update" : "insert"},
+                                              {"item_guid", "league-coins"},
+                                              {"pos_index", 30}}));
+        const int code = member.trySend(request, members)["ack_code"].asInt();
+        if (code >= 0) money -= coins, coinsHeld = true;
+        return code;
+    };
+    constexpr int kStep = 1000;
+    const auto donate = [&] {
+        return pay("ContributeLeague", kStep,
+                   JsonUtil::object(
+                       {{"use_zeus", false}, {"cost", kStep}, {"add_contribution", kStep / 100}}));
+    };
+    const auto speedUp = [&] {
+        const int price = 500 + 100 * level;
+        return pay("BoostLeagueSkill", price,
+                   JsonUtil::object({{"use_zeus", false}, {"cost", price}}));
+    };
+
+    int steps = 0;
+    while (steps < 40 && donate() == 82) ++steps;
+    ASSERT_GT(steps, 1);
+    ASSERT_LT(steps, 40) << "the day's cap is reached";
+    ASSERT_EQ(speedUp(), 0);
+    ASSERT_LT(speedUp(), 0) << "once a day";
+
+    ASSERT_EQ(member.send("LeaveLeague")["ack_code"], 36);
+    ASSERT_EQ(member.send("JoinLeague", JsonUtil::object({{"league_id", league}}))["ack_code"], 32);
+    EXPECT_LT(donate(), 0) << "the cap is reached still";
+    EXPECT_LT(speedUp(), 0) << "the league was sped up today";
+    EXPECT_EQ(member.send("ShowLeagueInfo")["ack_code"], 44);
+    const Json::Value login = SecondPlayer(server, "member").login()["league"];
+    EXPECT_EQ(login["contribute_silver"], steps * kStep);
+    EXPECT_EQ(login["can_boost_skill"], 0);
 }
 
 }  // namespace

@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <vector>
+
 #include "game/league/model/league_war_data_manage.h"
 #include "game/map/model/map_helper.h"
 #include "game/social/social_fixture.h"
@@ -264,6 +267,49 @@ TEST_F(LeagueWarOnTheServer, TakesNoAttackThatTheWarsRulesForbid) {
         EXPECT_EQ(holder["defend"]["star"], 3);
         EXPECT_EQ(holder["defend"]["defend_count"], 2);
     }
+}
+
+// A fighter fights one battle at a time, so his lock on one camp lets go of the one before, for
+// the others of his league. The league's document, which every player's requests read, keeps the
+// replays that a battle of the game writes, and none that is larger than any battle writes.
+TEST_F(LeagueWarOnTheServer, AFighterHoldsOneCampAndLeavesReplaysOfTheGamesOwnSize) {
+    SecondPlayer ally(server, "ally");
+    const Json::Value war = stored();
+    ASSERT_TRUE(std::ranges::count(war["roster"], Json::Value(ally.playerId())) == 1);
+    std::vector<int> open;
+    for (const Json::Value& each : war["opp_roster"]) {
+        if (lock(each.asInt()) == kGranted) open.push_back(each.asInt());
+    }
+    ASSERT_GE(open.size(), 2u);
+    const auto allyLocks = [&](int camp) {
+        return ally.send("LBLockPlayerToBattle",
+                         JsonUtil::object({{"opp_id", camp}}))["data"]["code"];
+    };
+    for (std::size_t each = 0; each + 1 < open.size(); ++each) {
+        EXPECT_EQ(allyLocks(open[each]), kGranted) << "camp " << open[each] << " is free again";
+    }
+    EXPECT_EQ(allyLocks(open.back()), 1) << "the camp that he fights for is his";
+
+    const auto withReplay = [&](int inputs) {
+        Json::Value record = JsonUtil::object({{"sd", 7}, {"v", 5}});
+        record["input"] = Json::arrayValue;
+        for (int input = 0; input < inputs; ++input) {
+            record["input"].append(JsonUtil::toJson(std::vector<int>{1, 100 + input, 1, 3, 2}));
+        }
+        Json::Value result = JsonUtil::object({{"enemy_id", open.back()},
+                                               {"result", 0},
+                                               {"star", 1},
+                                               {"round", 1},
+                                               {"action_point", 10}});
+        result["record"] = record;
+        EXPECT_EQ(fighter.send("MapBattleResult", result)["ack_code"], kRewarded);
+        return stored()["fights"][stored()["fights"].size() - 1];
+    };
+    const Json::Value flooded = withReplay(20'000);
+    EXPECT_FALSE(flooded.isMember("record")) << "some 400 kB";
+    EXPECT_EQ(flooded["star"], 1) << "the attack counts all the same";
+    ASSERT_EQ(lock(open.back()), kGranted);
+    EXPECT_EQ(withReplay(200)["record"]["input"].size(), 200u);
 }
 
 // A store may keep a war from before these rules, in which one camp fell again and again: it

@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <chrono>
 #include <functional>
+#include <memory>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "support/local_server.h"
 #include "support/second_player.h"
@@ -190,6 +193,93 @@ TEST_F(SocialServer, ARaidTakesFromTheDefenderNoMoreThanHisCampHolds) {
         EXPECT_EQ(report["money"], -each.lostCoins) << each.steal << " of " << each.coins;
         EXPECT_EQ(report["medal"], -each.lostMedals) << each.medals << " medals";
     }
+}
+
+// The medals rank a player among all the others, so they are the server's: a defence is booked as
+// its report says, whatever total the settling operation names. Nor does a raider fill the
+// defender's reports with a replay larger than any battle writes.
+TEST_F(SocialServer, ADefenceIsBookedAsItsReportSaysAndKeepsNoOversizedReplay) {
+    Json::Value held;
+    held["player_info"] = JsonUtil::object({{"money", 5000}, {"medal", 300}});
+    server.patchAccount(c.playerId(), held);
+    Json::Value flood = JsonUtil::object({{"sd", 7}, {"v", 5}});
+    for (int unit = 0; unit < 20'000; ++unit) {
+        flood["la"].append(JsonUtil::toJson(std::vector<int>{10, 0, unit % 7, unit % 6, 1, 0}));
+    }
+    const struct {
+        int result;
+        Json::Value record;
+        int medals;
+    } raids[] = {{0, flood, 297}, {1, json(R"({"sd": 7, "la": [[10, 0, 0, 1]]})"), 300}};
+    for (const auto& [result, record, medals] : raids) {
+        b.raid(
+            c.playerId(),
+            JsonUtil::object({{"result", result}, {"star", 3 * (1 - result)}, {"record", record}}));
+        const Json::Value report = lastDefence(c);
+        EXPECT_EQ(report.isMember("record"), result == 1) << "kept only as the game writes it";
+
+        Json::Value settle = JsonUtil::object({{"op", 0},
+                                               {"record_id", report["record_id"]},
+                                               {"player_medal", 2147483647},
+                                               {"player_money", 5000},
+                                               {"player_zeus", 1200}});
+        c.send("HandleMailOps", JsonUtil::object({{"operations", JsonUtil::array(settle)}}));
+        EXPECT_EQ(server.account(c.playerId())["player_info"]["medal"], medals);
+        EXPECT_EQ(c.send("PvpRanking")["self_medal"], medals);
+    }
+}
+
+// A camp's defence is fought and looked at by others, whose game fields every row: one that a store
+// kept from before the server refused them shows one fighter on a cell.
+TEST_F(SocialServer, AStoredDefenceShowsOneFighterOnACell) {
+    const Json::Value kept = server.account(b.playerId())["hero"]["formation"];
+    Json::Value crowded = kept;
+    for (int again = 0; again < 500; ++again) crowded.append(kept[kept.size() - 1]);
+    Json::Value stored;
+    stored["hero"]["formation"] = crowded;
+    server.patchAccount(b.playerId(), stored);
+
+    const Json::Value viewed =
+        c.send("ViewPlayerInfo", JsonUtil::object({{"obj_id", b.playerId()}}));
+    EXPECT_EQ(viewed["formation"], kept);
+    b.raid(c.playerId(), JsonUtil::object({{"result", 0}, {"star", 3}}));
+    const Json::Value avenged =
+        c.send("PVPRevenge", JsonUtil::object({{"enemy_id", b.playerId()}}));
+    EXPECT_EQ(avenged["enemy"]["formation"], kept) << "the camp that the revenge raids";
+}
+
+// A player likes a shared replay once, as his game lets him, however many like it after him: the
+// line shows only the latest few.
+TEST_F(SocialServer, AReplayIsLikedOnceByEachPlayerHoweverManyLikeItAfterHim) {
+    b.raid(c.playerId(), JsonUtil::object({{"result", 0}, {"star", 2}}));
+    const int record = lastDefence(c)["record_id"].asInt();
+    ASSERT_EQ(share(c, record, kLeagueShare), 0);
+    const std::string league = c.login()["league"]["league_id"].asString();
+    const Json::Value lines = server.world("chat")[league];
+    const Json::Value seq = lines[lines.size() - 1]["seq"];
+    const auto like = [&](SecondPlayer& who) {
+        return code(who, "LikePVPRecord",
+                    JsonUtil::object(
+                        {{"share_type", kLeagueShare}, {"msg_seq", seq}, {"record_id", record}}));
+    };
+
+    ASSERT_EQ(like(b), 0);
+    EXPECT_LT(like(b), 0) << "liked already";
+    std::vector<std::unique_ptr<SecondPlayer>> others;
+    for (int other = 0; other < 5; ++other) {
+        others.push_back(std::make_unique<SecondPlayer>(server, "liker-" + std::to_string(other)));
+        ASSERT_EQ(like(*others.back()), 0) << other;
+    }
+    EXPECT_LT(like(b), 0) << "still, with five who liked it since";
+
+    // The newcomers' welcomes have followed it.
+    const Json::Value after = server.world("chat")[league];
+    const auto shared =
+        std::ranges::find(after, seq, [](const Json::Value& each) { return each["seq"]; });
+    ASSERT_NE(shared, after.end());
+    const Json::Value& params = (*shared)["params"];
+    EXPECT_EQ(params["liked_count"], 6);
+    EXPECT_EQ(params["liked_players"].size(), 5u);
 }
 
 TEST_F(SocialServer, AnotherPlayerLeavesOneApplicationAndAFewLinesAndNothingOfNoShare) {
