@@ -40,6 +40,7 @@ constexpr int kBoulderToss = 1100;
 constexpr int kEarthshock = 1101;
 constexpr int kStoneSkin = 1103;
 constexpr int kOgreMob = 1401;
+constexpr int kHealingGrove = 1202;
 
 SpellPackData& book() {
     return *player().getSpellData();
@@ -122,8 +123,9 @@ std::optional<Rect> drawnBox(Skeleton& figure) {
 }
 
 /// The figures that a spell's picture poses: the hero's, turned and dressed as the one that
-/// stands in the panel, and the ogres', as the enemy's. All of them, the spell's effects too, show
-/// and lie inside the picture's frame, where nothing is cut.
+/// stands in the panel, and the ogres', as the enemy's, or as the hero's own troops for a spell
+/// that helps them. All of them, the spell's effects too, show and lie inside the picture's frame,
+/// where nothing is cut.
 struct Posed {
     int heroes = 0;
     int ogres = 0;
@@ -135,7 +137,8 @@ float worldX(const Node& node) {
     return node.getParent()->convertToWorldSpace(node.getPosition()).x;
 }
 
-Posed checkFigures(const Node& preview, const Rect& frame, const Skeleton& standing) {
+Posed checkFigures(const Node& preview, const Rect& frame, const Skeleton& standing,
+                   bool helpsOgres) {
     Skeleton* enemy =
         SkeletonFactory::sharedManager()->createSkeletonByType(ClassType::orge_none, false);
     const RefPtr<Skeleton> held = enemy;
@@ -158,7 +161,8 @@ Posed checkFigures(const Node& preview, const Rect& frame, const Skeleton& stand
             EXPECT_EQ(figure->getFlipX(), standing.getFlipX()) << "the hero";
         } else if (&figure->getData() == &enemy->getData()) {
             ++posed.ogres;
-            EXPECT_EQ(figure->getFlipX(), enemy->getFlipX()) << "an ogre";
+            EXPECT_EQ(figure->getFlipX(), helpsOgres ? standing.getFlipX() : enemy->getFlipX())
+                << (helpsOgres ? "an ogre of the own side" : "an enemy ogre");
         }
     }
     return posed;
@@ -194,7 +198,8 @@ SCREEN_TEST(SpellDialog, EachRaceHasAPictureOfEachSpellWithItsHeroAndTheEnemy) {
             ASSERT_TRUE(show.showSpell(spell)) << name << " " << spell;
             game.screenshot(HString::format("heroes/spells_preview_%d", spell));
             SCOPED_TRACE(spell);
-            const Posed figures = checkFigures(*show.previewOf(spell), frame, standing);
+            const Posed figures =
+                checkFigures(*show.previewOf(spell), frame, standing, spell == kHealingGrove);
             posed.heroes += figures.heroes;
             posed.ogres += figures.ogres;
             std::ranges::copy(figures.heroesAside, std::back_inserter(posed.heroesAside));

@@ -59,11 +59,12 @@ protected:
                     seconds, at);
     }
 
-    /// A target of the spell, turned and dressed as the enemy's.
-    Skeleton* ogre(Vec2 at, int z) {
+    /// A figure that the spell acts on: a target, turned and dressed as the enemy's, unless the
+    /// spell helps the own side.
+    Skeleton* ogre(Vec2 at, int z, bool side = !kOwnSide) {
         return pose(*this,
                     SkeletonClip(SkeletonFactory::sharedManager()->createSkeletonByType(
-                                     ClassType::orge_none, !kOwnSide),
+                                     ClassType::orge_none, side),
                                  SkeletonFactory::kStandAni),
                     0, at, z);
     }
@@ -203,8 +204,9 @@ class elfSpell_1200 : public SpellPreview {
 public:
     bool init(Size frame) {
         if (!SpellPreview::init(frame)) return false;
+        // The grove heals friends, so the ogres that it heals are the player's own.
         for (const float x : kOgreXs) {
-            ogre(spot(x, 70), 0);
+            ogre(spot(x, 70), 0, kOwnSide);
             effect(spine_war_effect_elfAddHp, SkeletonFactory::kBornAni, 0.6333f, spot(x, 70), 1);
         }
         return true;
