@@ -36,20 +36,30 @@ def a_member_needs_troops(call):
 
 @login_members
 def own_request(call):
-    for asked in (_leagues.of(call) or {}).get("requests", []):
-        if asked["player_id"] == call.player_id:
-            age = call.now - asked["asked_at"]
-            return {"league": {"apply_cd": max(COOLDOWN_SECONDS - age, 0),
-                               "apply_show_cd": max(OPEN_SECONDS - age, 0)}}
-    return None
+    league = _leagues.of(call)
+    if (asked_at := _asked_at(call, league)) is None:
+        return None
+    own = next((each for each in (league or {}).get("requests", []) if each["player_id"] == call.player_id), None)
+    return {"league": {"apply_cd": max(COOLDOWN_SECONDS - (call.now - asked_at), 0),
+                       "apply_show_cd": max(OPEN_SECONDS - (call.now - own["asked_at"]), 0) if own else 0}}
+
+
+def _asked_at(call, league):
+    """When the player last asked for soldiers, or None. His wait is his own, as his game keeps it:
+    leaving his league, or joining another, starts no new one. A store may keep only his league's
+    request from before."""
+    times = [each["asked_at"] for each in (league or {}).get("requests", []) if each["player_id"] == call.player_id]
+    if "soldiers_asked_at" in call.account:
+        times.append(call.account["soldiers_asked_at"])
+    return max(times, default=None)
 
 
 @request("ApplySoldier", ack=APPLIED)
 def apply_for_soldiers(call):
     league, cost = _leagues.own(call), call.body.int("cost_zeus", low=0)
     # The wait after a request is bought at the price of the time left, as the game offers it.
-    left = max((asked["asked_at"] + COOLDOWN_SECONDS - CLOCK_SLACK - call.now for asked in league["requests"]
-                if asked["player_id"] == call.player_id), default=0)
+    asked_at = _asked_at(call, league)
+    left = 0 if asked_at is None else asked_at + COOLDOWN_SECONDS - CLOCK_SLACK - call.now
     if cost < chat_shares.price_of_time(call, left):
         raise Refusal("the player asked only a short while ago")
     if (room := _room_for_league_troops(call)) <= 0:
@@ -62,6 +72,7 @@ def apply_for_soldiers(call):
     _purse.pay(call, zeus=cost)
     classes = [row["armsID"] for row in _tables.camp_table(call)["arms_create_conf"]]
     ask_for_soldiers(call, league, call.player_id, message, room, classes)
+    call.account["soldiers_asked_at"] = call.now
 
 
 @request("ShowApplySoldierInfo", ack=REQUESTS_LISTED)

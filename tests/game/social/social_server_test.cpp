@@ -195,6 +195,27 @@ TEST_F(SocialServer, ARaidTakesFromTheDefenderNoMoreThanHisCampHolds) {
     }
 }
 
+// The wait after a call for troops is the player's, as his game keeps it: a league joined since
+// hears no call before it is over, and the login tells of it there.
+TEST_F(SocialServer, ACallForTroopsWaitsAsLongInALeagueJoinedSince) {
+    c.send("LeaveLeague");
+    const Json::Value founded =
+        c.send("CreateLeague", json(R"({"league_name": "Second Watch", "logo": 1})"));
+    c.send("ResetNeedAdmit", json(R"({"need_admit": 0})"));
+    const Json::Value call = json(R"({"message": "Archers?", "cost_zeus": 0})");
+    ASSERT_EQ(code(b, "ApplySoldier", call), kTroopsCalled);
+
+    b.send("LeaveLeague");
+    b.send("JoinLeague", JsonUtil::object({{"league_id", founded["league"]["league_id"]}}));
+    EXPECT_LT(code(b, "ApplySoldier", call), 0) << "the wait goes on";
+    SecondPlayer again(server, "b-device");
+    const Json::Value league = again.login()["league"];
+    EXPECT_EQ(league["league_id"], founded["league"]["league_id"]);
+    EXPECT_GT(league["apply_cd"].asInt(), 1700) << "the login tells of it";
+    server.advanceClock(1800);
+    EXPECT_EQ(code(again, "ApplySoldier", call), kTroopsCalled) << "once it is over";
+}
+
 // The medals rank a player among all the others, so they are the server's: a defence is booked as
 // its report says, whatever total the settling operation names. Nor does a raider fill the
 // defender's reports with a replay larger than any battle writes.
