@@ -269,6 +269,27 @@ INSTANTIATE_TEST_SUITE_P(
             {"achievement", "16", "var"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The likes of a replay shared with the world, which every player's chat reads.
+TEST(LikesAtTheLimit, StayThere) {
+    GameDriver game;
+    logIn(game);
+    const int sharer = player().getPlayerId();
+    game.server().world("chat", JsonUtil::parse(HString::format(R"({"world": [{"channelType": 1,
+        "msgType": 133, "seq": 1, "dt": 0, "content": "", "from": %d,
+        "fromPlayer": {"hero_name": "Aldric", "hero_id": 1, "country": "", "title": 0},
+        "params": {"record_id": 5, "liked_count": 2147483647, "liked_players": []}}]})",
+                                                                sharer))
+                                    .value());
+    SecondPlayer handmade(game.server(), kDevice);
+
+    const Json::Value reply =
+        handmade.trySendText("LikePVPRecord", R"({"share_type": 2, "msg_seq": 1, "record_id": 5})");
+    EXPECT_EQ(JsonUtil::getInt(reply, "ack_code"), 0) << JsonUtil::toFastString(reply);
+    const Json::Value line = game.server().world("chat")["world"][0];
+    EXPECT_EQ(line["params"]["liked_players"].size(), 1u) << JsonUtil::toFastString(line);
+    EXPECT_EQ(line["params"]["liked_count"], std::numeric_limits<int>::max());
+}
+
 // Queues of billions, kept before the server held recruits to the population, which the client's
 // sums of 32 bits cannot hold.
 TEST(CountKeptBefore, RecruitQueuesReadWithinThePopulation) {
