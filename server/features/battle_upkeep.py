@@ -1,18 +1,32 @@
 """Troops that are hired before a fight, and those that are revived after it."""
 
 from base import Refusal, login_members, request
-from features import _army, _purse, _queues, _tally
+from features import _army, _purse, _queues, _tally, donations, recruiting
 
-REVIVED_POOLS = {"self_killed": _army.OWN, "league_killed": _army.LEAGUE,
-                 "gift_killed": _army.GIFT, "purchase_killed": _army.BOUGHT}
+
+def _soldiers(call, member):
+    """Class id, its recruit price and count of each class that the member names, by class id."""
+    counts, found = call.body.object(member), []
+    for key in counts:
+        config = _queues.recruit_config(call, int(key)) if key.isdecimal() else None
+        if not config:
+            raise Refusal(f"{key} is no class of troops")
+        found.append((int(key), config, counts.int(key, low=0)))
+    return sorted(found, key=lambda each: each[0])
 
 
 def _add_soldiers(call, member, pool):
-    counts = call.body.object(member)
-    for key in counts:
-        if not key.isdecimal() or not _queues.recruit_config(call, int(key)):
-            raise Refusal(f"{key} is no class of troops")
-        _army.add(call, int(key), counts.int(key, low=0), pool)
+    for class_id, _, count in _soldiers(call, member):
+        _army.bring(call, class_id, count, pool)
+
+
+def _add_within(call, member, pool, room):
+    """As the client gives its fallen back, class by class, as many of each as the population that
+    is left has room for; what does not fit is not revived."""
+    for class_id, config, count in _soldiers(call, member):
+        fits = min(count, max(room, 0) // config["popu"]) if config["popu"] > 0 else count
+        room -= fits * config["popu"]
+        _army.add(call, class_id, fits, pool)
 
 
 @request("PurchaseSoldierInBattle")
@@ -24,8 +38,11 @@ def hire(call):
 
 @request("SoldierRevive")
 def revive(call):
-    for member, pool in REVIVED_POOLS.items():
-        _add_soldiers(call, member, pool)
+    own_room = recruiting.population_limit(call) - _army.population(call) - recruiting.queued_population(call)
+    _add_within(call, "self_killed", _army.OWN, own_room)
+    _add_within(call, "league_killed", _army.LEAGUE, donations.room_for_league_troops(call))
+    _add_soldiers(call, "gift_killed", _army.GIFT)
+    _add_soldiers(call, "purchase_killed", _army.BOUGHT)
 
     _purse.pay(call, zeus=call.body.int("cost_zeus", low=1))
     _tally.add(call.account, "revivals")

@@ -4,7 +4,7 @@ players share and like, and help with a member's work at the smithy."""
 import math
 
 from base import Refusal, request
-from features import _chat, _hero, _leagues, _mail, _people, _purse, _tables
+from features import _chat, _hero, _leagues, _mail, _people, _purse, _tables, _tally
 
 WAIT_BOUGHT = 80
 SHARED_REPORT, SPEED_UP = 133, 4
@@ -141,7 +141,7 @@ def like_replay(call):
         raise Refusal("the player likes it already")
 
     liker = {"player_id": call.player_id, "name": _people.describe(call, call.player_id)["name"]}
-    _chat.alter(call, channel, message["seq"], liked_count=params.get("liked_count", 0) + 1,
+    _chat.alter(call, channel, message["seq"], liked_count=_tally.capped(params.get("liked_count", 0)),
                 liked_players=[*params.get("liked_players", []), liker][-KEPT_LIKERS:],
                 liker_ids=[*likers, call.player_id])
 

@@ -62,7 +62,7 @@ def apply_for_soldiers(call):
     left = 0 if asked_at is None else asked_at + COOLDOWN_SECONDS - CLOCK_SLACK - call.now
     if cost < chat_shares.price_of_time(call, left):
         raise Refusal("the player asked only a short while ago")
-    if (room := _room_for_league_troops(call)) <= 0:
+    if (room := room_for_league_troops(call)) <= 0:
         raise Refusal("the player has no room for more")
 
     message = call.body.text("message")
@@ -107,12 +107,17 @@ def donate(call):
 
 @operation("HandleMailOps", 1)
 def take_soldiers(call, op):
-    """They may arrive as another class of their line. Those that did not fit keep waiting."""
+    """They may arrive as another class of their line. Those that did not fit keep waiting: the
+    client takes no more than the league soldiers' room holds."""
     taken, mails = op.object("soldier_list"), _mail.folder(call, _mail.SOLDIERS)
+    room = room_for_league_troops(call)
     for key in taken:
         if not key.isdecimal() or not _queues.recruit_config(call, int(key)):
             raise Refusal(f"{key} is no class of troops")
         class_id, missing = int(key), taken.int(key, low=1)
+        room -= missing * _population(call, class_id)
+        if room < 0:
+            raise Refusal("the league soldiers have no room for them")
         _army.add(call, class_id, missing, _army.LEAGUE, in_camp=True)
         for mail in mails:
             if mail["soldier_id"] // 10 == class_id // 10:
@@ -127,7 +132,8 @@ def take_soldiers(call, op):
         _army.join_hero(call)
 
 
-def _room_for_league_troops(call):
+def room_for_league_troops(call):
+    """In population, as the client counts it: the league soldiers with the hero and waiting."""
     camp = next(row for row in _tables.camp_table(call)["camp_level_conf"] if row["heroLv"] == _hero.level(call))
     present = sum(_population(call, int(class_id)) * (soldiers["num_in_hero"] + soldiers["num_in_camp"])
                   for class_id, soldiers in call.account[_army.LEAGUE].items())

@@ -190,7 +190,7 @@ def _give_soldiers(call, soldiers):
     for class_id in soldiers:
         if class_id not in classes:
             raise Refusal(f"there is no class {class_id}")
-        _army.add(call, class_id, soldiers.int(class_id, low=0), _army.GIFT)
+        _army.bring(call, class_id, soldiers.int(class_id, low=0), _army.GIFT)
 
 
 def _object_ids(op):

@@ -60,6 +60,7 @@ def veteran(call):
 @login_members
 def account(call):
     stored = call.account
+    _army.read_within_bounds(call)
     return {
         "player_info": {**stored["player_info"], "player_id": call.player_id,
                         "salary_last_time": call.now - stored["salary_taken_at"]},

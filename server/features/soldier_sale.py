@@ -21,5 +21,5 @@ def purchase(call):
         raise Refusal(f"class {class_id} is not on sale")
 
     _purse.pay(call, zeus=sale["cost"] * count)
-    _army.add(call, class_id, count, _army.BOUGHT)
+    _army.bring(call, class_id, count, _army.BOUGHT)
     return _purse.balances(call)

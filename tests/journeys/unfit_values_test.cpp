@@ -5,8 +5,10 @@
 #include <vector>
 
 #include "core/net/request.h"
+#include "game/battle_ui/model/fallen_troops.h"
 #include "game/camp/model/recruiting_manager.h"
 #include "game/fight/raid.h"
+#include "game/player/model/army_data.h"
 #include "game/player/model/data_manager.h"
 #include "support/local_server.h"
 #include "support/player_login.h"
@@ -195,7 +197,21 @@ INSTANTIATE_TEST_SUITE_P(
         Unfit{"ScrollsPastWhatAPlayerHolds", "BuySpellScroll", R"({"spell_id": 1401, "num": 17})"},
         // Whoever fights the camp would field every row.
         Unfit{"FormationOfTwoOnACell", "CommitFormation",
-              R"({"formation": [[510, 0, 6, 2], [20, 0, 0, 1], [20, 0, 0, 1]]})"}),
+              R"({"formation": [[510, 0, 6, 2], [20, 0, 0, 1], [20, 0, 0, 1]]})"},
+        Unfit{"LeagueSoldiersTakenPastTheirRoom", "HandleMailOps",
+              R"({"operations": [{"op": 1, "soldier_list": {"20": 500}}]})",
+              R"({"mail": {"soldiers": [{"soldier_id": 20, "num": 500}]}})"},
+        // Gifts and bought soldiers have no limit of the game's, but a pool holds no more of a
+        // class than the client can add up with all the others.
+        Unfit{"SoldiersHiredPastWhatAPoolHolds", "PurchaseSoldierInBattle",
+              R"({"soldiers": {"20": 2147483647}})"},
+        Unfit{"GiftsRevivedPastWhatAPoolHolds", "SoldierRevive",
+              R"({"self_killed": {}, "league_killed": {}, "gift_killed": {"20": 2147483647},
+                  "purchase_killed": {}, "cost_zeus": 1})"},
+        Unfit{"SoldiersOfAMapPastWhatAPoolHolds", "CommitMapOps",
+              mapCleared(R"({"20": 2147483647})"), R"({"hero": {"level": 15}})"},
+        Unfit{"SoldiersBoughtPastWhatAPoolHolds", "PurchaseSoldier", R"({"id": 70, "num": 100001})",
+              R"({"hero": {"level": 15}, "player_info": {"zeus": 2147483647}})"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 /// A count that has reached INT32_MAX, the most that the client reads, and a request that adds to
@@ -238,12 +254,13 @@ INSTANTIATE_TEST_SUITE_P(
                   "RateReward",
                   "{}",
                   {"player_info", "zeus"}},
-        FullCount{"SoldiersRevived",
-                  R"({"soldiers": {"20": {"num_in_hero": 2147483647}}})",
+        // The soldiers themselves are held far lower, to what a pool may hold.
+        FullCount{"RevivalsOfSoldiers",
+                  R"({"revivals": 2147483647})",
                   "SoldierRevive",
                   R"({"self_killed": {"20": 5}, "league_killed": {}, "gift_killed": {},
                       "purchase_killed": {}, "cost_zeus": 1})",
-                  {"soldiers", "20", "num_in_hero"}},
+                  {"revivals"}},
         FullCount{
             "AnAchievementsSalaries",
             R"({"salary_taken_at": 0, "achievement": {"16": {"level": 0, "var": 2147483647}}})",
@@ -251,6 +268,27 @@ INSTANTIATE_TEST_SUITE_P(
             "{}",
             {"achievement", "16", "var"}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The likes of a replay shared with the world, which every player's chat reads.
+TEST(LikesAtTheLimit, StayThere) {
+    GameDriver game;
+    logIn(game);
+    const int sharer = player().getPlayerId();
+    game.server().world("chat", JsonUtil::parse(HString::format(R"({"world": [{"channelType": 1,
+        "msgType": 133, "seq": 1, "dt": 0, "content": "", "from": %d,
+        "fromPlayer": {"hero_name": "Aldric", "hero_id": 1, "country": "", "title": 0},
+        "params": {"record_id": 5, "liked_count": 2147483647, "liked_players": []}}]})",
+                                                                sharer))
+                                    .value());
+    SecondPlayer handmade(game.server(), kDevice);
+
+    const Json::Value reply =
+        handmade.trySendText("LikePVPRecord", R"({"share_type": 2, "msg_seq": 1, "record_id": 5})");
+    EXPECT_EQ(JsonUtil::getInt(reply, "ack_code"), 0) << JsonUtil::toFastString(reply);
+    const Json::Value line = game.server().world("chat")["world"][0];
+    EXPECT_EQ(line["params"]["liked_players"].size(), 1u) << JsonUtil::toFastString(line);
+    EXPECT_EQ(line["params"]["liked_count"], std::numeric_limits<int>::max());
+}
 
 // Queues of billions, kept before the server held recruits to the population, which the client's
 // sums of 32 bits cannot hold.
@@ -278,6 +316,63 @@ TEST(CountKeptBefore, RecruitQueuesReadWithinThePopulation) {
     EXPECT_GT(queued * 10, population - 10);
     EXPECT_EQ(RecruitingManager::getInstance()->getTotalCallingPopulation(), queued * 10);
     EXPECT_EQ(login["hero"]["recruit_info"]["queue1"], Json::Value(Json::arrayValue));
+}
+
+// Pools of billions, kept before the server held each to what the client's sums can carry.
+TEST(CountKeptBefore, SoldierPoolsReadWithinWhatAPoolHolds) {
+    GameDriver game;
+    logIn(game);
+    SecondPlayer handmade(game.server(), kDevice);
+    game.server().patchAccount(handmade.playerId(), JsonUtil::parse(R"({
+        "soldiers": {"20": {"num_in_hero": 2147483647, "num_in_camp": 2147483647},
+                     "30": {"num_in_hero": 2147483647, "num_in_camp": 0}},
+        "soldiers_league": {"10": {"num_in_hero": 2147483647, "num_in_camp": 2147483647}},
+        "soldiers_gift": {"70": {"num_in_hero": 2147483647, "num_in_camp": 0},
+                          "90": {"num_in_hero": 2147483647, "num_in_camp": 0}},
+        "soldiers_purchase": {"80": {"num_in_hero": 2147483647, "num_in_camp": 0}}})")
+                                                        .value());
+
+    const Json::Value login = logInAgain(game, kDevice);
+    EXPECT_EQ(JsonUtil::getInt(login, "player_id"), handmade.playerId());
+    const Json::Value kept = game.server().account(handmade.playerId());
+    for (const char* pool : {"soldiers", "soldiers_league", "soldiers_gift", "soldiers_purchase"}) {
+        EXPECT_GT(kept[pool].size(), 0u) << pool;
+        for (const std::string& id : kept[pool].getMemberNames()) {
+            EXPECT_LT(kept[pool][id]["num_in_hero"].asInt(), 1000000) << pool << " " << id;
+            EXPECT_LT(kept[pool][id]["num_in_camp"].asInt(), 1000000) << pool << " " << id;
+        }
+    }
+
+    // Every pool's population, and what it lost in a fight beside it, in one sum of 32 bits.
+    const ArmyData& army = *player().getArmyData();
+    int64_t population = 0;
+    for (const UnitCounts* pool : {&army.armyUnits, &army.campWaitingUnits, &army.donatedUnits,
+                                   &army.leagueWaitingUnits, &army.giftUnits, &army.buyedUnits}) {
+        population += 2 * int64_t{ArmyData::getUnitsStockPopulation(*pool)};
+    }
+    EXPECT_LT(population, std::numeric_limits<int>::max());
+}
+
+// The client gives its own fallen back as far as the population has room for them, and the
+// league's as far as theirs has: no further, whatever a request says.
+TEST(RevivedSoldiers, ComeBackOnlyAsFarAsTheirPoolsHaveRoom) {
+    GameDriver game;
+    logIn(game);
+    const int most = std::numeric_limits<int>::max();
+    c2s_soldierRevive({{{20, most}}, {{10, most}}, {}, {}});
+    settleRequests(game);
+
+    const ArmyData& army = *player().getArmyData();
+    const int revived = army.armyUnits.at(ClassType::Get(20));
+    const Json::Value kept = game.server().account(player().getPlayerId());
+    EXPECT_EQ(kept["soldiers"]["20"]["num_in_hero"], revived);
+    EXPECT_LE(player().getPopulation(), player().getPopulationMax());
+
+    logInAgain(game);
+    EXPECT_EQ(player().getArmyData()->armyUnits.at(ClassType::Get(20)), revived);
+    EXPECT_LE(player().getPopulation(), player().getPopulationMax());
+    EXPECT_GT(player().getLeaguePopulation(), 0);
+    EXPECT_LE(player().getLeaguePopulation(), player().getLeaguePopulationMax());
 }
 
 TEST(FitValues, AreKeptAndReadAtTheNextLogin) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "core/my_protocal.h"
 #include "core/shared_map_manager.h"
 #include "game/camp/model/recruiting_manager.h"
@@ -61,6 +63,21 @@ TEST_F(Recruiting, TheLoginsHeadCountsOneShortAndUnknownClassesAreSkipped) {
     EXPECT_EQ(queues.getCallingUnit(0, archer)->getLeftTotalTime(), 4);
     EXPECT_EQ(queues.getRecruitState(), json(R"([{"id": 60, "time": 13, "num": 1},
         {"id": 0, "time": 0, "num": 0}, {"id": 0, "time": 0, "num": 0}])"));
+}
+
+// A server may send queues of billions, as a store kept them from before ours held the queues to
+// the population: their sums stop at the most that an int holds.
+TEST_F(Recruiting, QueuesOfBillionsAddUpToTheMostThatAnIntHolds) {
+    setPrice(archer, 2, 10);
+    queues.initiate(json(R"({"queue0": [[30, 2147483647, 5], [60, 2147483647]],
+                             "queue1": [[30, 2147483647, 5]]})"));
+
+    constexpr int most = std::numeric_limits<int>::max();
+    EXPECT_EQ(queues.getCallingUnit(0, archer)->getCount(), most);
+    EXPECT_EQ(queues.getCallingUnits().at(archer), most);
+    EXPECT_EQ(queues.getTotalCallingPopulation(), most);
+    EXPECT_EQ(queues.getTotalRemainTime(), most);
+    EXPECT_EQ(player().getPopulation(), most);
 }
 
 TEST_F(Recruiting, OneBudgetServesAllQueues) {

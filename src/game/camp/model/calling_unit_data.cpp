@@ -1,5 +1,8 @@
 #include "game/camp/model/calling_unit_data.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "game/items/tables/item_configs.h"
 
 namespace vh {
@@ -17,8 +20,13 @@ void CallingUnitData::transferTo(const ClassType* type) {
 }
 
 int CallingUnitData::getLeftTotalTime() const {
-    if (count_ == 0 || !calling_) return count_ * cost_.getTime();
-    return static_cast<int>(static_cast<float>(cost_.getTime() * (count_ - 1)) + timeLeft_);
+    // A queue of very many waits as long as an int holds, no longer.
+    const auto clamped = [](auto seconds) {
+        return static_cast<int>(std::clamp<double>(seconds, INT32_MIN, INT32_MAX));
+    };
+    if (count_ == 0 || !calling_) return clamped(int64_t{count_} * cost_.getTime());
+    return clamped(static_cast<float>(int64_t{cost_.getTime()} * (count_ - int64_t{1})) +
+                   timeLeft_);
 }
 
 }  // namespace vh

@@ -17,6 +17,7 @@
 #include "game/player/model/play_info_data.h"
 #include "game/shop/model/operations/operation_config.h"
 #include "ui/notices/event_notify_manager.h"
+#include "util/saturating.h"
 
 namespace vh {
 namespace {
@@ -67,7 +68,7 @@ void RecruitingManager::loadQueue(int queue, const Json::Value& entries) {
 
         // The head's count leaves out the unit in progress.
         const bool isHead = position == 0;
-        const int count = JsonUtil::asInt(JsonUtil::at(row, 1)) + (isHead ? 1 : 0);
+        const int count = saturatingAdd(JsonUtil::asInt(JsonUtil::at(row, 1)), isHead ? 1 : 0);
         if (!recruitConfigOf(type) || count < 1) continue;
 
         CallingUnitData& entry = findOrAppend(queue, type);
@@ -291,7 +292,8 @@ RecruitingManager::Entry RecruitingManager::getCallingUnit(int queue, const Clas
 UnitCounts RecruitingManager::getCallingUnits() const {
     UnitCounts units;
     for (const Queue& queue : queues_) {
-        for (const Entry& entry : queue) units[entry->getClassType()] += entry->getCount();
+        for (const Entry& entry : queue)
+            ArmyData::addTo(units[entry->getClassType()], entry->getCount());
     }
     return units;
 }
@@ -299,14 +301,15 @@ UnitCounts RecruitingManager::getCallingUnits() const {
 int RecruitingManager::getCallingPopulation(int queue) const {
     int population = 0;
     for (const Entry& entry : getQueue(queue)) {
-        population += entry->getCount() * entry->getCost().getPopu();
+        ArmyData::addTo(population, int64_t{entry->getCount()} * entry->getCost().getPopu());
     }
     return population;
 }
 
 int RecruitingManager::getRemainTime(int queue) const {
     int seconds = 0;
-    for (const Entry& entry : getQueue(queue)) seconds += entry->getLeftTotalTime();
+    for (const Entry& entry : getQueue(queue))
+        seconds = saturatingAdd(seconds, entry->getLeftTotalTime());
     return seconds;
 }
 
@@ -318,7 +321,8 @@ int RecruitingManager::getSpeedupZeus(int queue) const {
 
 int RecruitingManager::sumOverQueues(int (RecruitingManager::*measure)(int) const) const {
     int sum = 0;
-    for (int queue = 0; queue < kQueueCount; ++queue) sum += (this->*measure)(queue);
+    for (int queue = 0; queue < kQueueCount; ++queue)
+        sum = saturatingAdd(sum, (this->*measure)(queue));
     return sum;
 }
 

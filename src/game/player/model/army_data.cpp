@@ -32,7 +32,7 @@ void forEachClass(const Json::Value& object, Visitor visit) {
 
 void addCounts(UnitCounts& units, const Json::Value& soldiers, const char* key) {
     forEachClass(soldiers, [&](const ClassType* type, const Json::Value& entry) {
-        units[type] += JsonUtil::getInt(entry, key);
+        ArmyData::addTo(units[type], JsonUtil::getInt(entry, key));
     });
 }
 
@@ -44,7 +44,8 @@ UnitCounts withoutEmpty(UnitCounts units) {
 /// Only the classes that the pool has are affected, and they may fall below 0.
 UnitCounts minus(UnitCounts pool, const UnitCounts& taken) {
     for (const auto& [type, count] : taken) {
-        if (const auto held = pool.find(type); held != pool.end()) held->second -= count;
+        if (const auto held = pool.find(type); held != pool.end())
+            ArmyData::addTo(held->second, -int64_t{count});
     }
     return pool;
 }
@@ -107,17 +108,21 @@ void ArmyData::buyedFromJson(const Json::Value& soldiers) {
 
 // The pools
 
+void ArmyData::addTo(int& count, int64_t more) {
+    count = static_cast<int>(std::clamp<int64_t>(count + more, INT32_MIN, INT32_MAX));
+}
+
 int ArmyData::getUnitsStockPopulation(const UnitCounts& units) {
     int population = 0;
     for (const auto& [type, count] : units) {
         const UnitRecruitConfig* recruit = ItemConfigs::sharedConfigs().getRecruitConfig(type);
-        if (recruit) population += count * recruit->getPopu();
+        if (recruit) addTo(population, int64_t{count} * recruit->getPopu());
     }
     return population;
 }
 
 UnitCounts ArmyData::mergeUnits(UnitCounts units, const UnitCounts& more) {
-    for (const auto& [type, count] : more) units[type] += count;
+    for (const auto& [type, count] : more) addTo(units[type], count);
     return units;
 }
 
@@ -142,7 +147,7 @@ void ArmyData::addWarrior(const ClassType* type, int count) {
     if (capped && recruit && recruit->getPopu() > 0) {
         count = std::min(count, std::max(player().getPopulationLeft(), 0) / recruit->getPopu());
     }
-    armyUnits[type] += count;
+    addTo(armyUnits[type], count);
 }
 
 void ArmyData::addGiftWarrior(const ClassType* type, int count) {
@@ -150,7 +155,7 @@ void ArmyData::addGiftWarrior(const ClassType* type, int count) {
 
     lastGiftClass = type;
     lastGiftCount = count;
-    giftUnits[type] += count;
+    addTo(giftUnits[type], count);
 }
 
 void ArmyData::herobackcamp() {
@@ -176,7 +181,7 @@ void ArmyData::transferUnit(int fromId, int toId) {
     if (!from || !to) return;
 
     for (UnitCounts* pool : {&armyUnits, &campWaitingUnits}) {
-        if (const auto old = pool->extract(from)) (*pool)[to] += old.mapped();
+        if (const auto old = pool->extract(from)) addTo((*pool)[to], old.mapped());
     }
     switchLineTo(toId);
 }

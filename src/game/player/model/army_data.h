@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -26,6 +27,9 @@ public:
     void buyedFromJson(const Json::Value& soldiers);
     void release() { *this = {}; }
 
+    /// A server may send counts near the most that 32 bits hold, of several pools and classes: the
+    /// sums of soldiers stop at the limits of an int rather than wrap.
+    static void addTo(int& count, int64_t more);
     static int getUnitsStockPopulation(const UnitCounts& units);
     static UnitCounts mergeUnits(UnitCounts units, const UnitCounts& more);
     /// Sets the counts that an object of class ids names.
@@ -51,13 +55,19 @@ public:
 
     /// Takes as many as the population has room for.
     void addWarrior(const ClassType* type, int count);
-    void addRecruitedUnit(const ClassType* type, int count) { campWaitingUnits[type] += count; }
-    void addLeagueSoldier(const ClassType* type, int count) { leagueWaitingUnits[type] += count; }
-    void addWarriortDonated(const ClassType* type, int count) { donatedUnits[type] += count; }
-    void addBuyedWarrior(const ClassType* type, int count) { buyedUnits[type] += count; }
+    void addRecruitedUnit(const ClassType* type, int count) {
+        addTo(campWaitingUnits[type], count);
+    }
+    void addLeagueSoldier(const ClassType* type, int count) {
+        addTo(leagueWaitingUnits[type], count);
+    }
+    void addWarriortDonated(const ClassType* type, int count) { addTo(donatedUnits[type], count); }
+    void addBuyedWarrior(const ClassType* type, int count) { addTo(buyedUnits[type], count); }
     void addGiftWarrior(const ClassType* type, int count);
     /// Sends soldiers to a member of the league.
-    void donateSoldier(const ClassType* type, int count) { armyUnits[type] -= count; }
+    void donateSoldier(const ClassType* type, int count) {
+        addTo(armyUnits[type], -int64_t{count});
+    }
     /// Those who waited join the hero.
     void herobackcamp();
 

@@ -10,6 +10,7 @@
 #include "game/player/model/army_data.h"
 #include "game/player/model/data_manager.h"
 #include "game/player/model/play_info_data.h"
+#include "util/saturating.h"
 #include "util/spara.h"
 
 namespace vh {
@@ -75,13 +76,14 @@ int HeroData::getPopulationMax() const {
 
 int HeroData::getPopulationNow() const {
     const ArmyData& army = *player().getArmyData();
-    return army.getAvailableCampUnitsCount() + army.getRecruitedUnitsCount() +
-           RecruitingManager::getInstance()->getTotalCallingPopulation();
+    return saturatingAdd(
+        saturatingAdd(army.getAvailableCampUnitsCount(), army.getRecruitedUnitsCount()),
+        RecruitingManager::getInstance()->getTotalCallingPopulation());
 }
 
 int HeroData::getLeaguePopulationNow() const {
     const ArmyData& army = *player().getArmyData();
-    return army.getDonatedUnitsCount() + army.getDonatedCampUnitsCount();
+    return saturatingAdd(army.getDonatedUnitsCount(), army.getDonatedCampUnitsCount());
 }
 
 }  // namespace vh
