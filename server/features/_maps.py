@@ -6,9 +6,11 @@
 The account's "world" says which map is current, and keeps each map that was begun under "maps".
 """
 
+import logging
 import re
 
 from base import Refusal
+from base.fields import Fields
 from features import _army, _hero, _leagues, _map_tables
 
 FIRST_MAP = 1
@@ -22,6 +24,8 @@ _IDS = re.compile(r"(\d{1,10},)*(\d{1,10})?", re.ASCII)
 # The fog as the client writes it: a letter from "a" to "p" for each quarter of a tile, on a map of
 # up to 128 tiles a side.
 _FOG = re.compile(r"[a-p]{0,65536}")
+
+log = logging.getLogger(__name__)
 
 _member_sources = []
 
@@ -48,7 +52,9 @@ def current(call):
     """The stored state of the map that the player stands on."""
     if str(current_id(call)) not in world(call)["maps"]:
         begin(call, current_id(call))
-    return world(call)["maps"][str(current_id(call))]
+    state = world(call)["maps"][str(current_id(call))]
+    _repair(call, state)
+    return state
 
 
 def begin(call, map_id):
@@ -100,6 +106,36 @@ def take_progress(call):
     explore = call.body.object("explore", state["explored"])
     state["explored"] = {"explored": _ids(explore, "explored"), "lighted": _ids(explore, "lighted"),
                          "state": _unit_states(explore) | state["explored"]["state"]}
+
+
+def _repair(call, state):
+    """A store may keep the place and the ids that a server took before it read them as the game
+    writes them. The game sends them back as its login gave them, with each commit on the map,
+    which would be refused each time and send the player back to the login: what is unfit reads as
+    nowhere and as nothing explored."""
+    explore = state["explored"] = state["explored"] if isinstance(state["explored"], dict) else {}
+    unfit = []
+    try:
+        _position(Fields.of(state["hero_position"]))
+    except Refusal:
+        unfit.append("the hero's place")
+        state["hero_position"] = NOWHERE
+    for key in ("explored", "lighted"):
+        try:
+            explore[key] = _ids(Fields.of(explore), key)
+        except Refusal:
+            unfit.append(f'"{key}"')
+            explore[key] = ""
+    states = explore.get("state")
+    fit = {key: value for key, value in states.items()
+           if _ID.fullmatch(key) and value in (PRESENT, DEFEATED) and type(value) is int} \
+        if isinstance(states, dict) else {}
+    if fit != states:
+        unfit.append("the objects' states")
+        explore["state"] = fit
+    if unfit:
+        log.warning("map %s of player %s kept %s unfit, which now read as none", current_id(call),
+                    call.player_id, ", ".join(unfit))
 
 
 def _position(given):

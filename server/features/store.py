@@ -85,7 +85,7 @@ def order_status(call):
     if order is None:
         raise Refusal("there is no such order", REFUSED)
 
-    if not _is_paid(call, order_id, order):
+    if not _is_paid(call, order_id, order, _payments(call)):
         return {"order_status": UNPAID}
 
     # However often it is asked for, an order is credited once.
@@ -97,9 +97,13 @@ def order_status(call):
 
 @before_login
 def credit_paid_orders(call):
-    """A payment that the polls missed is credited when the player comes back, once."""
-    for order_id, order in call.account["orders"].items():
-        if order["delivery"] is None and _is_paid(call, order_id, order):
+    """A payment that the polls missed is credited when the player comes back, once. The ledger is
+    read once for all his open orders, however many the player has left."""
+    open_orders = [(order_id, order) for order_id, order in call.account["orders"].items()
+                   if order["delivery"] is None]
+    payments = _payments(call) if open_orders else {}
+    for order_id, order in open_orders:
+        if _is_paid(call, order_id, order, payments):
             order["delivery"] = _deliver(call, order)
 
 
@@ -121,19 +125,18 @@ def _send_season_day(call, occasion):
                     occasion=occasion)
 
 
-def _is_paid(call, order_id, order):
-    if order["paid_at"] is None and (delay := _payment_delay(call, order_id)) is not None:
+def _is_paid(call, order_id, order, payments):
+    if order["paid_at"] is None and (delay := payments.get(order_id)) is not None:
         order["paid_at"] = call.now + delay
     return order["paid_at"] is not None and call.now >= order["paid_at"]
 
 
-def _payment_delay(call, order_id):
-    """None for an order that nobody has paid."""
+def _payments(call):
+    """The delays of the orders that the ledger names."""
     directory = call.game.payments_directory
     if not directory or not (directory / LEDGER).exists():
-        return None
-
-    return _read_ledger(directory / LEDGER).get(order_id)
+        return {}
+    return _read_ledger(directory / LEDGER)
 
 
 def _read_ledger(path):

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <optional>
@@ -398,6 +399,31 @@ TEST(Journey, ALedgerLineThatIsNoOrderAndDelayIsPassedOver) {
     const Json::Value login = logInAgain(game, "tablet");
     EXPECT_EQ(JsonUtil::getInt(login, "player_id"), buyer.playerId());
     EXPECT_EQ(player().getZeus(), zeus + 200);
+}
+
+// Each purchase that the player leaves unpaid keeps an open order, which every login looks for in
+// the ledger. The ledger is read once for all of them: read again for each, a player with a few
+// thousand held the store for seconds at each login, and every other player waited.
+TEST(Journey, ManyOpenOrdersLeaveTheLoginQuick) {
+    GameDriver game;
+    logIn(game);
+    const int buyer = SecondPlayer(game.server(), "tablet").playerId();
+    constexpr int kOrders = 3000;
+    Json::Value orders;
+    std::string ledger;
+    for (int each = 0; each < kOrders; ++each) {
+        const std::string id = std::to_string(each);
+        orders["open" + id] = JsonUtil::parse(R"({"product": "com.brisven.vhlw.rd200", "pack": "",
+            "paid_at": null, "delivery": null})")
+                                  .value();
+        ledger += "elsewhere" + id + " 0\n";
+    }
+    game.server().patchAccount(buyer, JsonUtil::object({{"orders", orders}}));
+    game.files().write("pretend_payments.txt", ledger);
+
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(SecondPlayer(game.server(), "tablet").playerId(), buyer);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3));
 }
 
 // Killed right after the store has said "success", before the server has heard of it, the game

@@ -375,6 +375,51 @@ TEST(RevivedSoldiers, ComeBackOnlyAsFarAsTheirPoolsHaveRoom) {
     EXPECT_LE(player().getLeaguePopulation(), player().getLeaguePopulationMax());
 }
 
+/// What a store kept of the map before the server read it as the game writes it.
+struct KeptMap {
+    const char* name;
+    /// Merged into the stored state of the map that the player stands on.
+    const char* state;
+};
+
+void PrintTo(const KeptMap& kept, std::ostream* out) {
+    *out << kept.name;
+}
+
+class MapKeptBefore : public testing::TestWithParam<KeptMap> {};
+
+// The game sends the place and the ids that its login gave with each commit on the map.
+TEST_P(MapKeptBefore, ReadsAsNothingAndTheGameCommitsWhatItWasGiven) {
+    GameDriver game;
+    logIn(game);
+    const SecondPlayer first(game.server(), kDevice);
+    Json::Value maps;
+    maps[std::to_string(JsonUtil::getInt(first.login()["map"], "map_id"))] =
+        JsonUtil::parse(GetParam().state).value();
+    game.server().patchAccount(first.playerId(),
+                               JsonUtil::object({{"world", JsonUtil::object({{"maps", maps}})}}));
+
+    SecondPlayer again(game.server(), kDevice);
+    const Json::Value map = again.login()["map"];
+    const Json::Value reply =
+        again.trySend("CommitMapOps", JsonUtil::object({{"action_point", 10},
+                                                        {"hero_position", map["hero_position"]},
+                                                        {"explore", map["explored"]}}));
+    EXPECT_EQ(JsonUtil::getInt(reply, "ack_code"), 0) << JsonUtil::toFastString(reply);
+    EXPECT_EQ(map["hero_position"]["vposition"], "");
+    EXPECT_EQ(map["explored"],
+              JsonUtil::parse(R"({"explored": "", "lighted": "", "state": {}})").value());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    OlderStores, MapKeptBefore,
+    testing::Values(KeptMap{"PlaceInWords", R"({"hero_position": {"vposition": "by the ford"}})"},
+                    KeptMap{"PlaceOfANumber", R"({"hero_position": {"vposition": 5}})"},
+                    KeptMap{"ExploredInWords", R"({"explored": {"explored": "the ford,"}})"},
+                    KeptMap{"StateOfNoObject", R"({"explored": {"state": {"the ford": 1}}})"},
+                    KeptMap{"StateOutOfRange", R"({"explored": {"state": {"701": 5}}})"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST(FitValues, AreKeptAndReadAtTheNextLogin) {
     GameDriver game;
     logIn(game);
