@@ -269,8 +269,8 @@ TEST_F(SocialServer, AStoredDefenceShowsOneFighterOnACell) {
     EXPECT_EQ(avenged["enemy"]["formation"], kept) << "the camp that the revenge raids";
 }
 
-// A player likes a shared replay once, as his game lets him, however many like it after him: the
-// line shows only the latest few.
+// A player likes a shared replay once, however many like it after him: the line shows only the
+// latest few.
 TEST_F(SocialServer, AReplayIsLikedOnceByEachPlayerHoweverManyLikeItAfterHim) {
     b.raid(c.playerId(), JsonUtil::object({{"result", 0}, {"star", 2}}));
     const int record = lastDefence(c)["record_id"].asInt();
@@ -291,7 +291,9 @@ TEST_F(SocialServer, AReplayIsLikedOnceByEachPlayerHoweverManyLikeItAfterHim) {
         others.push_back(std::make_unique<SecondPlayer>(server, "liker-" + std::to_string(other)));
         ASSERT_EQ(like(*others.back()), 0) << other;
     }
-    EXPECT_LT(like(b), 0) << "still, with five who liked it since";
+    // His game offers the like again once the line no longer shows him, as after a restart: it is
+    // taken, since a refusal would send him back to the login, and it counts nothing.
+    EXPECT_EQ(like(b), 0) << "with five who liked it since";
 
     // The newcomers' welcomes have followed it.
     const Json::Value after = server.world("chat")[league];
