@@ -46,8 +46,13 @@ def formation(call, player_id):
     """The formation that defends a player's camp, which others fight and look at, as his game lays
     it out: one fighter on a cell, the first. A store may keep more from before the server refused
     them, and a game that fights it would field every row."""
+    return one_a_cell(account(call, player_id)["hero"].get("formation", []))
+
+
+def one_a_cell(formation):
+    """The rows of a formation, the first of each cell."""
     cells, rows = set(), []
-    for row in account(call, player_id)["hero"].get("formation", []):
+    for row in formation:
         if (cell := tuple(row[2:4])) not in cells:
             cells.add(cell)
             rows.append(row)

@@ -267,6 +267,15 @@ TEST_F(SocialServer, AStoredDefenceShowsOneFighterOnACell) {
     const Json::Value avenged =
         c.send("PVPRevenge", JsonUtil::object({{"enemy_id", b.playerId()}}));
     EXPECT_EQ(avenged["enemy"]["formation"], kept) << "the camp that the revenge raids";
+
+    // His own game fields every row as well: in his camp's defence, and in a mine that he takes,
+    // which keeps his formation.
+    SecondPlayer again(server, "b-device");
+    EXPECT_EQ(again.login()["hero"]["formation"], kept);
+    ASSERT_EQ(again.send("LockMine", json(R"({"mine_id": 1})"))["code"], 0);
+    const Json::Value taken =
+        again.send("RobMineBattle", json(R"({"mine_id": 1, "pet_id": -1, "result": 0})"));
+    EXPECT_EQ(taken["mine"]["formation"], kept) << taken["mine"];
 }
 
 // A player likes a shared replay once, however many like it after him: the line shows only the
