@@ -4,6 +4,8 @@ from base import Refusal
 from features import _hero
 
 MIRA, TOBIN, WREN, OSRIC, ISOLDE, GARRICK = range(1, 7)
+# The classes of heroes, and of bosses, start here; a formation's other rows are troops.
+FIRST_HERO = 500
 
 # name, hero id, level, medals
 TOWNSFOLK = {
@@ -50,13 +52,19 @@ def formation(call, player_id):
 
 
 def one_a_cell(formation):
-    """The rows of a formation, the first of each cell."""
-    cells, rows = set(), []
-    for row in formation:
-        if (cell := tuple(row[2:4])) not in cells:
-            cells.add(cell)
-            rows.append(row)
-    return rows
+    """The rows of a formation, one a cell: the hero's on his, the first on each other. A defence
+    saved without the hero gets him on a cell of its own choosing, whatever stands there."""
+    cells, kept = set(), set()
+    for heroes in (True, False):
+        for index, row in enumerate(formation):
+            if is_hero_row(row) == heroes and (cell := tuple(row[2:4])) not in cells:
+                cells.add(cell)
+                kept.add(index)
+    return [row for index, row in enumerate(formation) if index in kept]
+
+
+def is_hero_row(row):
+    return bool(row) and type(row[0]) is int and row[0] >= FIRST_HERO
 
 
 _leavers = []

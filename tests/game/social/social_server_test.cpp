@@ -278,6 +278,27 @@ TEST_F(SocialServer, AStoredDefenceShowsOneFighterOnACell) {
     EXPECT_EQ(taken["mine"]["formation"], kept) << taken["mine"];
 }
 
+// A defence saved without the hero gets him on (6, 0) from the game, whatever troop stands there:
+// the hero keeps the cell, as he does in one that a store kept so.
+TEST_F(SocialServer, AHeroAddedOnATroopsCellKeepsIt) {
+    const Json::Value hero = server.account(b.playerId())["hero"]["formation"][0];
+    ASSERT_GE(hero[0].asInt(), 500) << hero;
+    const Json::Value added = JsonUtil::toJson(std::vector<int>{hero[0].asInt(), 15, 6, 0});
+    Json::Value sent = json("[[20, 0, 0, 1], [40, 0, 6, 0]]");
+    sent.append(added);
+    ASSERT_EQ(code(b, "CommitFormation", JsonUtil::object({{"formation", sent}})), 0);
+    Json::Value kept = json("[[20, 0, 0, 1]]");
+    kept.append(added);
+    EXPECT_EQ(server.account(b.playerId())["hero"]["formation"], kept);
+
+    Json::Value stored;
+    stored["hero"]["formation"] = json("[[40, 0, 6, 0]]");
+    stored["hero"]["formation"].append(added);
+    server.patchAccount(b.playerId(), stored);
+    EXPECT_EQ(c.send("ViewPlayerInfo", JsonUtil::object({{"obj_id", b.playerId()}}))["formation"],
+              JsonUtil::array(added));
+}
+
 // A player likes a shared replay once, however many like it after him: the line shows only the
 // latest few.
 TEST_F(SocialServer, AReplayIsLikedOnceByEachPlayerHoweverManyLikeItAfterHim) {
