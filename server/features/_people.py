@@ -57,6 +57,9 @@ def one_a_cell(formation):
     cells, kept = set(), set()
     for heroes in (True, False):
         for index, row in enumerate(formation):
+            # A row that is no list, which no game reads, never came from one.
+            if not isinstance(row, list):
+                continue
             if is_hero_row(row) == heroes and (cell := tuple(row[2:4])) not in cells:
                 cells.add(cell)
                 kept.add(index)

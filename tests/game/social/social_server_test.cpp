@@ -256,6 +256,8 @@ TEST_F(SocialServer, AStoredDefenceShowsOneFighterOnACell) {
     const Json::Value kept = server.account(b.playerId())["hero"]["formation"];
     Json::Value crowded = kept;
     for (int again = 0; again < 500; ++again) crowded.append(kept[kept.size() - 1]);
+    // And a row that no game reads, which no game wrote.
+    crowded.append(7);
     Json::Value stored;
     stored["hero"]["formation"] = crowded;
     server.patchAccount(b.playerId(), stored);
