@@ -4,6 +4,8 @@ from base import Refusal
 from features import _hero
 
 MIRA, TOBIN, WREN, OSRIC, ISOLDE, GARRICK = range(1, 7)
+# The classes of heroes, and of bosses, start here; a formation's other rows are troops.
+FIRST_HERO = 500
 
 # name, hero id, level, medals
 TOWNSFOLK = {
@@ -46,12 +48,26 @@ def formation(call, player_id):
     """The formation that defends a player's camp, which others fight and look at, as his game lays
     it out: one fighter on a cell, the first. A store may keep more from before the server refused
     them, and a game that fights it would field every row."""
-    cells, rows = set(), []
-    for row in account(call, player_id)["hero"].get("formation", []):
-        if (cell := tuple(row[2:4])) not in cells:
-            cells.add(cell)
-            rows.append(row)
-    return rows
+    return one_a_cell(account(call, player_id)["hero"].get("formation", []))
+
+
+def one_a_cell(formation):
+    """The rows of a formation, one a cell: the hero's on his, the first on each other. A defence
+    saved without the hero gets him on a cell of its own choosing, whatever stands there."""
+    cells, kept = set(), set()
+    for heroes in (True, False):
+        for index, row in enumerate(formation):
+            # A row that is no list, which no game reads, never came from one.
+            if not isinstance(row, list):
+                continue
+            if is_hero_row(row) == heroes and (cell := tuple(row[2:4])) not in cells:
+                cells.add(cell)
+                kept.add(index)
+    return [row for index, row in enumerate(formation) if index in kept]
+
+
+def is_hero_row(row):
+    return bool(row) and type(row[0]) is int and row[0] >= FIRST_HERO
 
 
 _leavers = []

@@ -134,11 +134,16 @@ def like_replay(call):
         raise Refusal("that message shares no such replay")
     if message["from"] == call.player_id:
         raise Refusal("a player cannot like his own replay")
-    # The line shows only the latest few who like it, but remembers all of them: each likes it once,
-    # as his game lets him. A line kept from before remembers those that it shows.
-    likers = params.get("liker_ids") or [each["player_id"] for each in params.get("liked_players", [])]
-    if call.player_id in likers:
+    # The line shows only the latest few who like it, but remembers all of them: each likes it once.
+    # A line kept from before remembers those that it shows.
+    shown = [each["player_id"] for each in params.get("liked_players", [])]
+    likers = params.get("liker_ids") or shown
+    if call.player_id in shown:
         raise Refusal("the player likes it already")
+    if call.player_id in likers:
+        # His game offers the like again once he is no longer shown, as after a restart: he likes
+        # it still, and nothing more is counted. Refused, it would send him back to the login.
+        return
 
     liker = {"player_id": call.player_id, "name": _people.describe(call, call.player_id)["name"]}
     _chat.alter(call, channel, message["seq"], liked_count=_tally.capped(params.get("liked_count", 0)),

@@ -2,10 +2,10 @@
 
 from base import Refusal, login_members, request, seed
 from base.fields import INT32_MAX, INT32_MIN
-from features import _hero, _purse, mines, pets
+from features import _hero, _people, _purse, mines, pets
 
 COLUMNS, ROWS = 7, 6
-FIRST_HERO = 500
+FIRST_HERO = _people.FIRST_HERO
 SAVED, LIST_CHANGED, ROBBED = 0, -1, 3
 
 
@@ -17,11 +17,14 @@ def read_formation(call):
     if not all(0 <= x < COLUMNS and 0 <= y < ROWS for _, _, x, y in rows):
         raise Refusal("a fighter stands outside the grid")
     # As the game lays a formation out. Others fight it, and their game would field every row.
-    if len({(x, y) for _, _, x, y in rows}) < len(rows):
+    troops = [(x, y) for class_id, _, x, y in rows if class_id < FIRST_HERO]
+    if len(set(troops)) < len(troops):
         raise Refusal("two fighters stand on one cell")
     if [row[0] for row in rows if row[0] >= FIRST_HERO] != [_hero.hero_class(call)]:
         raise Refusal("a formation has the player's hero, and no other")
-    return rows
+    # A defence that the player saved without his hero gets him on (6, 0) from the game, whatever
+    # troop stands there: the hero keeps the cell.
+    return _people.one_a_cell(rows)
 
 
 def _is_int32(value):

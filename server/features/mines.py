@@ -282,7 +282,7 @@ def rob(call):
     hero = call.account["hero"]
     owner = {"player_id": call.player_id, "hero_id": hero["hero_id"], "hero_name": hero["name"],
              "level": hero["level"], "country": call.account["player_info"].get("country", ""),
-             "hero_formation": hero.get("formation", [])}
+             "hero_formation": _people.one_a_cell(hero.get("formation", []))}
     guard = {key: pet[key] for key in ("id", "level", "exp", "pet_type")} if pet else None
     if mine["player"] is None:
         _tally.add(mine, "robbed_times")

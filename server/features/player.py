@@ -1,7 +1,7 @@
 """The account sheet, the hero, the army, and the document that the client keeps here."""
 
 from base import Refusal, after_operation, login_members, request, seed
-from features import _army, _chat, _hero, _purse
+from features import _army, _chat, _hero, _people, _purse
 
 MAX_NAME_LENGTH = 12
 # Whether the country is shown, and the device's country code: "1_de".
@@ -67,7 +67,9 @@ def account(call):
         "save": {"data": stored["save"] or []},
         "social_like": {"reward": {"facebook": ZEUS_FOR_A_LIKE}, "rewarded": {"facebook": stored["liked"]}},
         "timezone": 0,
-        **{member: stored[member] for member in ("hero", "consume_accum", "binding_list", *_army.POOLS)},
+        # His own game fields every row of his formation too, in his camp's defence and his mines.
+        "hero": {**stored["hero"], "formation": _people.one_a_cell(stored["hero"].get("formation", []))},
+        **{member: stored[member] for member in ("consume_accum", "binding_list", *_army.POOLS)},
     }
 
 

@@ -256,6 +256,8 @@ TEST_F(SocialServer, AStoredDefenceShowsOneFighterOnACell) {
     const Json::Value kept = server.account(b.playerId())["hero"]["formation"];
     Json::Value crowded = kept;
     for (int again = 0; again < 500; ++again) crowded.append(kept[kept.size() - 1]);
+    // And a row that no game reads, which no game wrote.
+    crowded.append(7);
     Json::Value stored;
     stored["hero"]["formation"] = crowded;
     server.patchAccount(b.playerId(), stored);
@@ -267,10 +269,40 @@ TEST_F(SocialServer, AStoredDefenceShowsOneFighterOnACell) {
     const Json::Value avenged =
         c.send("PVPRevenge", JsonUtil::object({{"enemy_id", b.playerId()}}));
     EXPECT_EQ(avenged["enemy"]["formation"], kept) << "the camp that the revenge raids";
+
+    // His own game fields every row as well: in his camp's defence, and in a mine that he takes,
+    // which keeps his formation.
+    SecondPlayer again(server, "b-device");
+    EXPECT_EQ(again.login()["hero"]["formation"], kept);
+    ASSERT_EQ(again.send("LockMine", json(R"({"mine_id": 1})"))["code"], 0);
+    const Json::Value taken =
+        again.send("RobMineBattle", json(R"({"mine_id": 1, "pet_id": -1, "result": 0})"));
+    EXPECT_EQ(taken["mine"]["formation"], kept) << taken["mine"];
 }
 
-// A player likes a shared replay once, as his game lets him, however many like it after him: the
-// line shows only the latest few.
+// A defence saved without the hero gets him on (6, 0) from the game, whatever troop stands there:
+// the hero keeps the cell, as he does in one that a store kept so.
+TEST_F(SocialServer, AHeroAddedOnATroopsCellKeepsIt) {
+    const Json::Value hero = server.account(b.playerId())["hero"]["formation"][0];
+    ASSERT_GE(hero[0].asInt(), 500) << hero;
+    const Json::Value added = JsonUtil::toJson(std::vector<int>{hero[0].asInt(), 15, 6, 0});
+    Json::Value sent = json("[[20, 0, 0, 1], [40, 0, 6, 0]]");
+    sent.append(added);
+    ASSERT_EQ(code(b, "CommitFormation", JsonUtil::object({{"formation", sent}})), 0);
+    Json::Value kept = json("[[20, 0, 0, 1]]");
+    kept.append(added);
+    EXPECT_EQ(server.account(b.playerId())["hero"]["formation"], kept);
+
+    Json::Value stored;
+    stored["hero"]["formation"] = json("[[40, 0, 6, 0]]");
+    stored["hero"]["formation"].append(added);
+    server.patchAccount(b.playerId(), stored);
+    EXPECT_EQ(c.send("ViewPlayerInfo", JsonUtil::object({{"obj_id", b.playerId()}}))["formation"],
+              JsonUtil::array(added));
+}
+
+// A player likes a shared replay once, however many like it after him: the line shows only the
+// latest few.
 TEST_F(SocialServer, AReplayIsLikedOnceByEachPlayerHoweverManyLikeItAfterHim) {
     b.raid(c.playerId(), JsonUtil::object({{"result", 0}, {"star", 2}}));
     const int record = lastDefence(c)["record_id"].asInt();
@@ -291,7 +323,9 @@ TEST_F(SocialServer, AReplayIsLikedOnceByEachPlayerHoweverManyLikeItAfterHim) {
         others.push_back(std::make_unique<SecondPlayer>(server, "liker-" + std::to_string(other)));
         ASSERT_EQ(like(*others.back()), 0) << other;
     }
-    EXPECT_LT(like(b), 0) << "still, with five who liked it since";
+    // His game offers the like again once the line no longer shows him, as after a restart: it is
+    // taken, since a refusal would send him back to the login, and it counts nothing.
+    EXPECT_EQ(like(b), 0) << "with five who liked it since";
 
     // The newcomers' welcomes have followed it.
     const Json::Value after = server.world("chat")[league];
