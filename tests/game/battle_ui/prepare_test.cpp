@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 
@@ -7,6 +8,9 @@
 #include "assets/skeleton/skeleton.h"
 #include "assets/strings/localized_string.h"
 #include "battle/units/unit_helper.h"
+#include "core/my_protocal.h"
+#include "core/scene/scene_manager.h"
+#include "core/shared_map_manager.h"
 #include "engine/sprites/nine_slice.h"
 #include "game/battle_ui/formations/layout_item.h"
 #include "game/battle_ui/formations/layout_name_board.h"
@@ -16,6 +20,9 @@
 #include "game/battle_view/render_army.h"
 #include "game/battle_view/units/render_unit.h"
 #include "game/battle_view/units/render_war_pet.h"
+#include "game/fight/map_fights.h"
+#include "game/fight/pvp/pvp_fight_controller.h"
+#include "game/fight/pvp/search_pvp_or_mine.h"
 #include "game/items/equipment/item_unit_attach.h"
 #include "game/player/model/local_server.h"
 #include "game/player/model/play_info_data.h"
@@ -102,18 +109,32 @@ engine::Rect figureBox(const RenderUnit& view) {
     return {feet - engine::Vec2(size.width / 2, 0), size};
 }
 
-SCREEN_TEST(Prepare, NoButtonLiesOnAFigure) {
-    // The veteran's troops fill two rows of cards, so the switch-row button shows too.
-    logIn(game);
-    Skirmish& fight = Skirmish::open(game);
-    const PrepareUI& screen = *fight.getPrepareUI();
-    game.screenshot("battle_ui/prepare_every_button");
+/// A raid's preparation against whom the local server's search finds, started as the map starts
+/// one. The townsfolk's heroes stand in the lowest cell of the last column, as a camp's does.
+WarController& openRaid(GameDriver& game) {
+    SharedMapManager& board = blackboard();
+    board.putValue(MyProtocal::kFightType, FightingType::Pvp);
+    board.putValue(MyProtocal::kFightPVPFirstRound, true);
+    SearchPVPorMine::Instance()->c2s_findPVPEnemy();
+    game.waitForRequest("GetPVP");
+    SceneManager::sharedManager()->runScene(SceneType::Fight, TransitionType::Common);
+    return awaitPreparation<PvpFightController>(game);
+}
 
+/// The toolbox stands 90 above the save button, its top 186 points up the window at both widths,
+/// and the feet of the enemy's lowest row stand 139 up or higher. So it hides at most 47 points of
+/// a figure there: at 960 a troop halfway back, up to his face, and at 1136 a low hero's feet.
+constexpr float kToolboxReach = 48;
+
+/// The switch-row, save and wand buttons cover no figure; the toolbox none above the enemy's
+/// lowest row, nor any higher than its reach.
+void expectNoButtonOnAFigure(const WarController& fight) {
+    const PrepareUI& screen = *fight.getPrepareUI();
+    const engine::Node* const toolbox = screen.getPreWarTidyButton();
     std::vector<const engine::Node*> buttons;
-    const engine::Node* const kButtons[] = {screen.getSwitchButton(), screen.getSaveButton(),
-                                            screen.getPreWarTidyButton(),
-                                            screen.getAiLayoutButton()};
-    for (const engine::Node* button : kButtons) {
+    for (const engine::Node* button : std::initializer_list<const engine::Node*>{
+             screen.getSwitchButton(), screen.getSaveButton(), toolbox,
+             screen.getAiLayoutButton()}) {
         if (button && button->isVisibleInTree()) buttons.push_back(button);
     }
     ASSERT_EQ(buttons.size(), 4u);
@@ -124,15 +145,42 @@ SCREEN_TEST(Prepare, NoButtonLiesOnAFigure) {
         ++figures;
         const engine::Rect figure = figureBox(*view);
         for (const engine::Node* button : buttons) {
-            const engine::Size shared = button->getWorldBoundingBox().intersection(figure).size;
-            EXPECT_TRUE(shared.width <= 0 || shared.height <= 0)
-                << view->getClassType()->id() << " at " << figure.origin.x << ", "
-                << figure.origin.y << " under a button at "
-                << button->getWorldBoundingBox().origin.x << ", "
-                << button->getWorldBoundingBox().origin.y;
+            const engine::Rect shared = button->getWorldBoundingBox().intersection(figure);
+            if (shared.size.width <= 0 || shared.size.height <= 0) continue;
+
+            const float covered = shared.maxY() - figure.minY();
+            const bool mayCover = button == toolbox && view->getLogicUnit().getInfo().bottom == 0 &&
+                                  covered <= kToolboxReach;
+            EXPECT_TRUE(mayCover) << view->getClassType()->id() << " at " << figure.origin.x << ", "
+                                  << figure.origin.y << " under a button at "
+                                  << button->getWorldBoundingBox().origin.x << ", "
+                                  << button->getWorldBoundingBox().origin.y << ", "
+                                  << shared.size.width << " by " << shared.size.height << " up to "
+                                  << covered << " above its feet";
         }
     }
-    EXPECT_GT(figures, 10) << "the hero and the enemy's troops";
+    EXPECT_GE(figures, 9) << "the hero and the enemy's army";
+}
+
+SCREEN_TEST(Prepare, NoButtonLiesOnAFigure) {
+    // The veteran's troops fill two rows of cards, so the switch-row button shows too.
+    logIn(game);
+    {
+        SCOPED_TRACE("a raid");
+        const WarController& raid = openRaid(game);
+        ASSERT_TRUE(std::ranges::any_of(raid.getEnemyArmy().getAllUnits(), [](const Unit* unit) {
+            return unit->isHero() && unit->getInfo().left == BattleGrid::kGridColums - 1 &&
+                   unit->getInfo().bottom == 0;
+        })) << "the defender's hero in the lowest cell of his last column";
+        game.screenshot("battle_ui/prepare_raid");
+        expectNoButtonOnAFigure(raid);
+    }
+    {
+        SCOPED_TRACE("a map fight with troops in the enemy's lowest row");
+        const Skirmish& fight = Skirmish::open(game);
+        game.screenshot("battle_ui/prepare_every_button");
+        expectNoButtonOnAFigure(fight);
+    }
 }
 
 SCREEN_TEST(Prepare, ATroopsGemShowsOnItsCardsGemCorner) {

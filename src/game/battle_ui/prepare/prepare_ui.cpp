@@ -34,15 +34,8 @@ namespace {
 constexpr int kTouchPriority = -1;
 constexpr int kDrumLightZ = 1000;
 constexpr int kLastAiTipLevel = 9;
-constexpr int kWideScreen = 1136;
 /// From one small button to the next.
 constexpr float kButtonStep = 90;
-/// Between the drum and a button over it.
-constexpr float kOverDrumGap = 6;
-
-bool isWideScreen() {
-    return UIHelper::getVisibleWidth() >= kWideScreen;
-}
 
 ArmyInfo::Rows getOwnRows(const WarController& controller) {
     return controller.getOwnArmy().getArmyInfo()->getDataNowall();
@@ -128,23 +121,14 @@ void PrepareUI::addArmyButtons() {
     }
 }
 
-// On a wide window it stands 90 above the save button, beside the enemy's last two columns. A
-// narrow window draws the same field, only less of the ground beside it, so there the save
-// button's column lies over the enemy's middle, and the button goes over the drum instead: over
-// the same corner of the enemy's half as on a wide window. It stays a child of the save button's
-// node, which fades as it should, where formation editing hides the drum's.
+// 90 above the save button, at any width, over the feet of the enemy's lowest row. On a narrow
+// window no spot of the bottom-right corner is clear of every army: this one hides most of a troop
+// standing in the lowest cell halfway back in the enemy's half, where a wide window shows at most a
+// low hero's feet. Over the drum it would stand on the defender's hero in every raid, since a
+// camp's hero starts in the lowest cell of the last column.
 void PrepareUI::addTidyButton() {
     addButton("save_layout", tidyButton_, {this, &PrepareUI::preWarTidyClicked});
-    if (isWideScreen()) {
-        UIHelper::moveNode(tidyButton_, {0, kButtonStep});
-        return;
-    }
-
-    const Node* drum = getConfirmLayout();
-    const Vec2 overDrum{drum->getWidth() / 2,
-                        drum->getHeight() + kOverDrumGap + tidyButton_->getHeight() / 2};
-    const Node* save = widget("save_layout");
-    tidyButton_->setPosition(save->convertToNodeSpace(drum->convertToWorldSpace(overDrum)));
+    UIHelper::moveNode(tidyButton_, {0, kButtonStep});
 }
 
 bool PrepareUI::hasSpellsToChoose() const {
