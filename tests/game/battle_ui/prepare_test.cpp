@@ -121,45 +121,50 @@ WarController& openRaid(GameDriver& game) {
     return awaitPreparation<PvpFightController>(game);
 }
 
-/// The toolbox stands 90 above the save button, its top 186 points up the window at both widths,
-/// and the feet of the enemy's lowest row stand 139 up or higher. So it hides at most 47 points of
-/// a figure there: at 960 a troop halfway back, up to his face, and at 1136 a low hero's feet.
-constexpr float kToolboxReach = 48;
-
-/// The switch-row, save and wand buttons cover no figure; the toolbox none above the enemy's
-/// lowest row, nor any higher than its reach.
+/// Neither army's figures lie under the switch-row, save, toolbox or wand button.
 void expectNoButtonOnAFigure(const WarController& fight) {
     const PrepareUI& screen = *fight.getPrepareUI();
-    const engine::Node* const toolbox = screen.getPreWarTidyButton();
     std::vector<const engine::Node*> buttons;
     for (const engine::Node* button : std::initializer_list<const engine::Node*>{
-             screen.getSwitchButton(), screen.getSaveButton(), toolbox,
+             screen.getSwitchButton(), screen.getSaveButton(), screen.getPreWarTidyButton(),
              screen.getAiLayoutButton()}) {
         if (button && button->isVisibleInTree()) buttons.push_back(button);
     }
     ASSERT_EQ(buttons.size(), 4u);
 
-    int figures = 0;
+    size_t figures = 0;
     for (const auto& view : fight.getRenderArmy()->getRenderUnits()) {
         if (!view->getSkeleton() || !view->getSkeleton()->isVisibleInTree()) continue;
         ++figures;
         const engine::Rect figure = figureBox(*view);
         for (const engine::Node* button : buttons) {
             const engine::Rect shared = button->getWorldBoundingBox().intersection(figure);
-            if (shared.size.width <= 0 || shared.size.height <= 0) continue;
-
-            const float covered = shared.maxY() - figure.minY();
-            const bool mayCover = button == toolbox && view->getLogicUnit().getInfo().bottom == 0 &&
-                                  covered <= kToolboxReach;
-            EXPECT_TRUE(mayCover) << view->getClassType()->id() << " at " << figure.origin.x << ", "
-                                  << figure.origin.y << " under a button at "
-                                  << button->getWorldBoundingBox().origin.x << ", "
-                                  << button->getWorldBoundingBox().origin.y << ", "
-                                  << shared.size.width << " by " << shared.size.height << " up to "
-                                  << covered << " above its feet";
+            EXPECT_TRUE(shared.size.width <= 0 || shared.size.height <= 0)
+                << view->getClassType()->id() << " at " << figure.origin.x << ", "
+                << figure.origin.y << " under a button at "
+                << button->getWorldBoundingBox().origin.x << ", "
+                << button->getWorldBoundingBox().origin.y << ", " << shared.size.width << " by "
+                << shared.size.height;
         }
     }
-    EXPECT_GE(figures, 9) << "the hero and the enemy's army";
+    EXPECT_EQ(figures,
+              fight.getOwnArmy().getAllUnits().size() + fight.getEnemyArmy().getAllUnits().size())
+        << "a figure for everyone on the grid";
+}
+
+/// The two ladders of formations that maps and tasks take their enemies from, one of each for
+/// every level of the player: an army with a hero, and 100 higher a pack of monsters.
+std::vector<unsigned> ladderFormations() {
+    std::vector<unsigned> formations;
+    for (const int first : {1, 101}) {
+        for (int level = first; level < first + DataManager::getMaxLevel(); ++level) {
+            for (unsigned formation :
+                 ConfigsManager::sharedInstance().getBattleLayoutIDsByformationLevel(level)) {
+                formations.push_back(formation);
+            }
+        }
+    }
+    return formations;
 }
 
 SCREEN_TEST(Prepare, NoButtonLiesOnAFigure) {
@@ -175,10 +180,16 @@ SCREEN_TEST(Prepare, NoButtonLiesOnAFigure) {
         game.screenshot("battle_ui/prepare_raid");
         expectNoButtonOnAFigure(raid);
     }
-    {
-        SCOPED_TRACE("a map fight with troops in the enemy's lowest row");
-        const Skirmish& fight = Skirmish::open(game);
-        game.screenshot("battle_ui/prepare_every_button");
+
+    // The toolbox takes its second spot only where the first would hide one of the enemy's
+    // figures. On a narrow window the first hides the twelfth's shaman, halfway back in the lowest
+    // row, and the second the raid's hero.
+    const std::vector<unsigned> formations = ladderFormations();
+    ASSERT_EQ(formations.size(), 2u * DataManager::getMaxLevel());
+    for (const unsigned formation : formations) {
+        SCOPED_TRACE(testing::Message() << "the enemy's formation " << formation);
+        const Skirmish& fight = Skirmish::open(game, static_cast<int>(formation), 0.5f);
+        if (formation == 12) game.screenshot("battle_ui/prepare_every_button");
         expectNoButtonOnAFigure(fight);
     }
 }
