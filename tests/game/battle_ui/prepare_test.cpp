@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 
@@ -7,6 +8,9 @@
 #include "assets/skeleton/skeleton.h"
 #include "assets/strings/localized_string.h"
 #include "battle/units/unit_helper.h"
+#include "core/my_protocal.h"
+#include "core/scene/scene_manager.h"
+#include "core/shared_map_manager.h"
 #include "engine/sprites/nine_slice.h"
 #include "game/battle_ui/formations/layout_item.h"
 #include "game/battle_ui/formations/layout_name_board.h"
@@ -16,6 +20,9 @@
 #include "game/battle_view/render_army.h"
 #include "game/battle_view/units/render_unit.h"
 #include "game/battle_view/units/render_war_pet.h"
+#include "game/fight/map_fights.h"
+#include "game/fight/pvp/pvp_fight_controller.h"
+#include "game/fight/pvp/search_pvp_or_mine.h"
 #include "game/items/equipment/item_unit_attach.h"
 #include "game/player/model/local_server.h"
 #include "game/player/model/play_info_data.h"
@@ -102,37 +109,89 @@ engine::Rect figureBox(const RenderUnit& view) {
     return {feet - engine::Vec2(size.width / 2, 0), size};
 }
 
-SCREEN_TEST(Prepare, NoButtonLiesOnAFigure) {
-    // The veteran's troops fill two rows of cards, so the switch-row button shows too.
-    logIn(game);
-    Skirmish& fight = Skirmish::open(game);
-    const PrepareUI& screen = *fight.getPrepareUI();
-    game.screenshot("battle_ui/prepare_every_button");
+/// A raid's preparation against whom the local server's search finds, started as the map starts
+/// one. The townsfolk's heroes stand in the lowest cell of the last column, as a camp's does.
+WarController& openRaid(GameDriver& game) {
+    SharedMapManager& board = blackboard();
+    board.putValue(MyProtocal::kFightType, FightingType::Pvp);
+    board.putValue(MyProtocal::kFightPVPFirstRound, true);
+    SearchPVPorMine::Instance()->c2s_findPVPEnemy();
+    game.waitForRequest("GetPVP");
+    SceneManager::sharedManager()->runScene(SceneType::Fight, TransitionType::Common);
+    return awaitPreparation<PvpFightController>(game);
+}
 
+/// Neither army's figures lie under the switch-row, save, toolbox or wand button.
+void expectNoButtonOnAFigure(const WarController& fight) {
+    const PrepareUI& screen = *fight.getPrepareUI();
     std::vector<const engine::Node*> buttons;
-    const engine::Node* const kButtons[] = {screen.getSwitchButton(), screen.getSaveButton(),
-                                            screen.getPreWarTidyButton(),
-                                            screen.getAiLayoutButton()};
-    for (const engine::Node* button : kButtons) {
+    for (const engine::Node* button : std::initializer_list<const engine::Node*>{
+             screen.getSwitchButton(), screen.getSaveButton(), screen.getPreWarTidyButton(),
+             screen.getAiLayoutButton()}) {
         if (button && button->isVisibleInTree()) buttons.push_back(button);
     }
     ASSERT_EQ(buttons.size(), 4u);
 
-    int figures = 0;
+    size_t figures = 0;
     for (const auto& view : fight.getRenderArmy()->getRenderUnits()) {
         if (!view->getSkeleton() || !view->getSkeleton()->isVisibleInTree()) continue;
         ++figures;
         const engine::Rect figure = figureBox(*view);
         for (const engine::Node* button : buttons) {
-            const engine::Size shared = button->getWorldBoundingBox().intersection(figure).size;
-            EXPECT_TRUE(shared.width <= 0 || shared.height <= 0)
+            const engine::Rect shared = button->getWorldBoundingBox().intersection(figure);
+            EXPECT_TRUE(shared.size.width <= 0 || shared.size.height <= 0)
                 << view->getClassType()->id() << " at " << figure.origin.x << ", "
                 << figure.origin.y << " under a button at "
                 << button->getWorldBoundingBox().origin.x << ", "
-                << button->getWorldBoundingBox().origin.y;
+                << button->getWorldBoundingBox().origin.y << ", " << shared.size.width << " by "
+                << shared.size.height;
         }
     }
-    EXPECT_GT(figures, 10) << "the hero and the enemy's troops";
+    EXPECT_EQ(figures,
+              fight.getOwnArmy().getAllUnits().size() + fight.getEnemyArmy().getAllUnits().size())
+        << "a figure for everyone on the grid";
+}
+
+/// The two ladders of formations that maps and tasks take their enemies from, one of each for
+/// every level of the player: an army with a hero, and 100 higher a pack of monsters.
+std::vector<unsigned> ladderFormations() {
+    std::vector<unsigned> formations;
+    for (const int first : {1, 101}) {
+        for (int level = first; level < first + DataManager::getMaxLevel(); ++level) {
+            for (unsigned formation :
+                 ConfigsManager::sharedInstance().getBattleLayoutIDsByformationLevel(level)) {
+                formations.push_back(formation);
+            }
+        }
+    }
+    return formations;
+}
+
+SCREEN_TEST(Prepare, NoButtonLiesOnAFigure) {
+    // The veteran's troops fill two rows of cards, so the switch-row button shows too.
+    logIn(game);
+    {
+        SCOPED_TRACE("a raid");
+        const WarController& raid = openRaid(game);
+        ASSERT_TRUE(std::ranges::any_of(raid.getEnemyArmy().getAllUnits(), [](const Unit* unit) {
+            return unit->isHero() && unit->getInfo().left == BattleGrid::kGridColums - 1 &&
+                   unit->getInfo().bottom == 0;
+        })) << "the defender's hero in the lowest cell of his last column";
+        game.screenshot("battle_ui/prepare_raid");
+        expectNoButtonOnAFigure(raid);
+    }
+
+    // The toolbox takes its second spot only where the first would hide one of the enemy's
+    // figures. On a narrow window the first hides the twelfth's shaman, halfway back in the lowest
+    // row, and the second the raid's hero.
+    const std::vector<unsigned> formations = ladderFormations();
+    ASSERT_EQ(formations.size(), 2u * DataManager::getMaxLevel());
+    for (const unsigned formation : formations) {
+        SCOPED_TRACE(testing::Message() << "the enemy's formation " << formation);
+        const Skirmish& fight = Skirmish::open(game, static_cast<int>(formation), 0.5f);
+        if (formation == 12) game.screenshot("battle_ui/prepare_every_button");
+        expectNoButtonOnAFigure(fight);
+    }
 }
 
 SCREEN_TEST(Prepare, ATroopsGemShowsOnItsCardsGemCorner) {

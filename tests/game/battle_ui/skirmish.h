@@ -16,10 +16,11 @@
 
 namespace vh::test {
 
-/// A fight on the world map that asks no server, with the player's hero alone on the grid.
+/// A fight on the world map that asks no server, with the player's hero alone on the grid. It opens
+/// `settle` seconds before it is handed over.
 class Skirmish : public FightController {
 public:
-    static Skirmish& open(GameDriver& game, int enemyFormation = 12) {
+    static Skirmish& open(GameDriver& game, int enemyFormation = 12, float settle = 1) {
         const auto info = std::make_shared<FightInfoData>();
         info->enemyLayouts = {
             ConfigsManager::sharedInstance().getBattleLayoutByformationId(enemyFormation)};
@@ -31,7 +32,7 @@ public:
         fight->initWarData(info);
         fight->setUILayout(stage);
 
-        game.wait(1);
+        game.wait(settle);
         return *fight;
     }
 

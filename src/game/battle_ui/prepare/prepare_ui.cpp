@@ -3,6 +3,7 @@
 #include "game/battle_ui/tidy/war_pre_tidy_dialog.h"
 
 #include "assets/catalogue/catalogue.h"
+#include "assets/skeleton/skeleton.h"
 #include "assets/sound/sound_manager.h"
 #include "battle/battle_manager.h"
 #include "battle/units/unit_army.h"
@@ -34,15 +35,10 @@ namespace {
 constexpr int kTouchPriority = -1;
 constexpr int kDrumLightZ = 1000;
 constexpr int kLastAiTipLevel = 9;
-constexpr int kWideScreen = 1136;
 /// From one small button to the next.
 constexpr float kButtonStep = 90;
 /// Between the drum and a button over it.
 constexpr float kOverDrumGap = 6;
-
-bool isWideScreen() {
-    return UIHelper::getVisibleWidth() >= kWideScreen;
-}
 
 ArmyInfo::Rows getOwnRows(const WarController& controller) {
     return controller.getOwnArmy().getArmyInfo()->getDataNowall();
@@ -54,6 +50,14 @@ bool hasSpellToEquip() {
 
     SpellPackData& spells = *player().getSpellData();
     return spells.canAddActiveSpell() || spells.canAddPassiveSpell();
+}
+
+/// Where a figure is drawn, in the space of `space`: centred on its feet, and rising from them.
+Rect getFigureBox(const Skeleton& figure, const Node& space) {
+    const Size size = figure.getSize();
+    const Vec2 feet =
+        space.convertToNodeSpace(figure.getParent()->convertToWorldSpace(figure.getPosition()));
+    return {feet - Vec2(size.width / 2, 0), size};
 }
 
 }  // namespace
@@ -128,23 +132,42 @@ void PrepareUI::addArmyButtons() {
     }
 }
 
-// On a wide window it stands 90 above the save button, beside the enemy's last two columns. A
-// narrow window draws the same field, only less of the ground beside it, so there the save
-// button's column lies over the enemy's middle, and the button goes over the drum instead: over
-// the same corner of the enemy's half as on a wide window. It stays a child of the save button's
-// node, which fades as it should, where formation editing hides the drum's.
+// No spot of the bottom-right corner is clear of every army that the enemy can field. 90 above the
+// save button the button stands over the feet of the enemy's lowest row: on a narrow window, which
+// draws the same field with less ground beside it, it hides a troop halfway back up to his face,
+// and on a wide one a low hero's feet. Over the drum it stands on the last column, where a camp's
+// hero starts, in the lowest cell. The enemy stands still until the drum, so the button takes the
+// first of the two spots under which none of his figures stands, and the first where both hide
+// one. The player's own figures are dragged about, and do not count; the formation editor has no
+// enemy. The button stays a child of the save button's node, which fades with it.
 void PrepareUI::addTidyButton() {
     addButton("save_layout", tidyButton_, {this, &PrepareUI::preWarTidyClicked});
-    if (isWideScreen()) {
-        UIHelper::moveNode(tidyButton_, {0, kButtonStep});
-        return;
-    }
+    UIHelper::moveNode(tidyButton_, {0, kButtonStep});
+    if (controller_->getType() == ControllerType::SetLayout || !liesOnEnemy(*tidyButton_)) return;
 
+    const Vec2 aboveSave = tidyButton_->getPosition();
     const Node* drum = getConfirmLayout();
     const Vec2 overDrum{drum->getWidth() / 2,
                         drum->getHeight() + kOverDrumGap + tidyButton_->getHeight() / 2};
-    const Node* save = widget("save_layout");
-    tidyButton_->setPosition(save->convertToNodeSpace(drum->convertToWorldSpace(overDrum)));
+    tidyButton_->setPosition(
+        widget("save_layout")->convertToNodeSpace(drum->convertToWorldSpace(overDrum)));
+    if (liesOnEnemy(*tidyButton_)) tidyButton_->setPosition(aboveSave);
+}
+
+// The enemy's army stands on the field before the controller builds this screen, and a new round
+// comes with a new screen. The screen joins the controller afterwards, at its origin, so until then
+// its own world is the controller's space.
+bool PrepareUI::liesOnEnemy(const Node& button) const {
+    const Rect box = button.getWorldBoundingBox();
+    for (const auto& view : getRenderArmy()->getRenderUnits()) {
+        const Skeleton* figure = view->getSkeleton();
+        if (view->isLeftLogic() || !figure || !figure->getParent() || !figure->isVisibleInTree()) {
+            continue;
+        }
+        const Size shared = box.intersection(getFigureBox(*figure, *controller_)).size;
+        if (shared.width > 0 && shared.height > 0) return true;
+    }
+    return false;
 }
 
 bool PrepareUI::hasSpellsToChoose() const {

@@ -79,6 +79,7 @@ private:
     RectButton* addSmallButton(std::string_view where, const ImageData& icon, Handler handler);
     void addArmyButtons();
     void addTidyButton();
+    bool liesOnEnemy(const engine::Node& button) const;
     bool hasSpellsToChoose() const;
     void addDrum();
     void addHints();
