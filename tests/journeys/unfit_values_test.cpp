@@ -205,6 +205,9 @@ INSTANTIATE_TEST_SUITE_P(
         // class than the client can add up with all the others.
         Unfit{"SoldiersHiredPastWhatAPoolHolds", "PurchaseSoldierInBattle",
               R"({"soldiers": {"20": 2147483647}})"},
+        Unfit{"LeagueSoldiersRevivedPastWhatAPoolHolds", "SoldierRevive",
+              R"({"self_killed": {}, "league_killed": {"10": 2147483647}, "gift_killed": {},
+                  "purchase_killed": {}, "cost_zeus": 1})"},
         Unfit{"GiftsRevivedPastWhatAPoolHolds", "SoldierRevive",
               R"({"self_killed": {}, "league_killed": {}, "gift_killed": {"20": 2147483647},
                   "purchase_killed": {}, "cost_zeus": 1})"},
@@ -354,12 +357,19 @@ TEST(CountKeptBefore, SoldierPoolsReadWithinWhatAPoolHolds) {
 }
 
 // The client gives its own fallen back as far as the population has room for them, and the
-// league's as far as theirs has: no further, whatever a request says.
-TEST(RevivedSoldiers, ComeBackOnlyAsFarAsTheirPoolsHaveRoom) {
+// league's whole: a member who has left a league whose skill gave them more room keeps more than
+// his own room holds, and gets back what he lost.
+TEST(RevivedSoldiers, ComeBackAsTheClientGivesThemBack) {
     GameDriver game;
     logIn(game);
+    game.server().patchAccount(
+        player().getPlayerId(),
+        JsonUtil::parse(R"({"soldiers_league": {"10": {"num_in_hero": 7, "num_in_camp": 0}}})")
+            .value());
+    logInAgain(game);
+    ASSERT_GT(player().getLeaguePopulation(), player().getLeaguePopulationMax());
     const int most = std::numeric_limits<int>::max();
-    c2s_soldierRevive({{{20, most}}, {{10, most}}, {}, {}});
+    c2s_soldierRevive({{{20, most}}, {{10, 2}}, {}, {}});
     settleRequests(game);
 
     const ArmyData& army = *player().getArmyData();
@@ -367,12 +377,13 @@ TEST(RevivedSoldiers, ComeBackOnlyAsFarAsTheirPoolsHaveRoom) {
     const Json::Value kept = game.server().account(player().getPlayerId());
     EXPECT_EQ(kept["soldiers"]["20"]["num_in_hero"], revived);
     EXPECT_LE(player().getPopulation(), player().getPopulationMax());
+    EXPECT_EQ(army.donatedUnits.at(ClassType::Get(10)), 9);
+    EXPECT_EQ(kept["soldiers_league"]["10"]["num_in_hero"], 9);
 
     logInAgain(game);
     EXPECT_EQ(player().getArmyData()->armyUnits.at(ClassType::Get(20)), revived);
     EXPECT_LE(player().getPopulation(), player().getPopulationMax());
-    EXPECT_GT(player().getLeaguePopulation(), 0);
-    EXPECT_LE(player().getLeaguePopulation(), player().getLeaguePopulationMax());
+    EXPECT_EQ(player().getArmyData()->donatedUnits.at(ClassType::Get(10)), 9);
 }
 
 /// What a store kept of the map before the server read it as the game writes it.
