@@ -8,8 +8,10 @@
 #include "game/battle_ui/model/fallen_troops.h"
 #include "game/camp/model/recruiting_manager.h"
 #include "game/fight/raid.h"
+#include "game/league/model/league_manager.h"
 #include "game/player/model/army_data.h"
 #include "game/player/model/data_manager.h"
+#include "game/social/model/donate_helper.h"
 #include "support/local_server.h"
 #include "support/player_login.h"
 #include "support/second_player.h"
@@ -384,6 +386,40 @@ TEST(RevivedSoldiers, ComeBackAsTheClientGivesThemBack) {
     EXPECT_EQ(player().getArmyData()->armyUnits.at(ClassType::Get(20)), revived);
     EXPECT_LE(player().getPopulation(), player().getPopulationMax());
     EXPECT_EQ(player().getArmyData()->donatedUnits.at(ClassType::Get(10)), 9);
+}
+
+// The league's skill for its soldiers' room has finished its upgrade by the clock, and the
+// member's game, whose skills page counted it down, takes soldiers into the room that it gives,
+// before any request has told the server of the new level.
+TEST(LeagueSoldiers, FillTheRoomOfASkillWhoseUpgradeHasJustEnded) {
+    GameDriver game;
+    logIn(game);
+    const int at = 1767780000;
+    game.server().setClock(at);
+    const std::string league = std::to_string(leagues().getMyLeagueId());
+    Json::Value state = game.server().world("leagues")[league];
+    state["skill"][1] = 4;
+    state["upgrading"] = JsonUtil::parse(HString::format(
+                                             R"([{"type": 1, "level": 4, "total_cd": 36000,
+                                                  "ends_at": %d}])",
+                                             at + 10))
+                             .value();
+    game.server().world("leagues", JsonUtil::object({{league, state}}));
+    const Json::Value mails = JsonUtil::parse(R"([{"soldier_id": 10, "num": 6}])").value();
+    game.server().patchAccount(
+        player().getPlayerId(),
+        JsonUtil::object({{"mail", JsonUtil::object({{"soldiers", mails}})}}));
+    logInAgain(game);
+
+    game.server().advanceClock(20);
+    leagues().getMyLeague().spellUpgradeFinish(LeagueSpellType::DonatePopu);
+    DonateHelper::dealDonateMails(mails);
+    settleRequests(game);
+
+    const Json::Value kept = game.server().account(player().getPlayerId())["soldiers_league"]["10"];
+    EXPECT_EQ(kept["num_in_hero"].asInt() + kept["num_in_camp"].asInt(), 6)
+        << JsonUtil::toFastString(kept);
+    EXPECT_EQ(player().getLeaguePopulation(), player().getLeaguePopulationMax());
 }
 
 /// What a store kept of the map before the server read it as the game writes it.
