@@ -83,9 +83,7 @@ def medals(call, league):
 
 def skill_value(call, skill):
     league = of(call)
-    if not league or not (level := league["skill"][skill]):
-        return 0
-    return call.package.table("configs/league.conf")["league"]["skill"][str(skill)]["level"][str(level)]["v"]
+    return league_skill_value(call, league, skill) if league else 0
 
 
 BASE_CAPACITY = 50
@@ -102,8 +100,17 @@ def skill_row(call, skill, level):
 
 
 def league_skill_value(call, league, skill):
-    row = skill_row(call, skill, league["skill"][skill]) if league["skill"][skill] else None
+    level = skill_level(call, league, skill)
+    row = skill_row(call, skill, level) if level else None
     return row["v"] if row else 0
+
+
+def skill_level(call, league, skill):
+    """As the server's clock has it: an upgrade whose time is up counts, though no request has
+    finished it yet. The members' games count it from the moment that its countdown ends."""
+    ended = [each["level"] + 1 for each in league.get("upgrading", [])
+             if each["type"] == skill and call.now >= each["ends_at"]]
+    return max([league["skill"][skill], *ended])
 
 
 def capacity(call, league):

@@ -15,6 +15,7 @@ from features import _army, _tally
 from features._items import CORE_MATERIAL, ENDLESS_STACK, MATERIAL, SLOT_COIN, Bag, stack
 from features._legends import find_piece, fragments_of, gain_piece
 from features._spells import add_scrolls
+from features._tables import camp_table
 
 
 class Kind(enum.IntEnum):
@@ -75,10 +76,17 @@ def take_mission_rewards(call, rewards, op):
     for piece, item_op in zip(pieces, op.objects("equip_ops", [])):
         bag.accept(piece, item_op)
 
-    for key, add in (("add_spells", add_scrolls), ("add_soldiers", add_gift_soldiers)):
-        counts = op.object(key, {})
-        for kind in counts:
-            add(call, _named_number(kind), counts.int(kind, low=0))
+    spells = op.object("add_spells", {})
+    for kind in spells:
+        add_scrolls(call, _named_number(kind), spells.int(kind, low=0))
+    # The soldiers that the operation names are a request's, as a map's bonus is: a troop class,
+    # refused past what a pool holds.
+    soldiers = op.object("add_soldiers", {})
+    classes = {str(row["armsID"]) for row in camp_table(call)["arms_create_conf"]}
+    for kind in soldiers:
+        if kind not in classes:
+            raise Refusal(f"there is no class {kind}")
+        _army.bring(call, int(kind), soldiers.int(kind, low=0), _army.GIFT)
 
 
 def _named_number(key):

@@ -1,7 +1,7 @@
 """Troops that are hired before a fight, and those that are revived after it."""
 
 from base import Refusal, login_members, request
-from features import _army, _purse, _queues, _tally, donations, recruiting
+from features import _army, _purse, _queues, _tally, recruiting
 
 
 def _soldiers(call, member):
@@ -40,7 +40,9 @@ def hire(call):
 def revive(call):
     own_room = recruiting.population_limit(call) - _army.population(call) - recruiting.queued_population(call)
     _add_within(call, "self_killed", _army.OWN, own_room)
-    _add_within(call, "league_killed", _army.LEAGUE, donations.room_for_league_troops(call))
+    # The client gives the league's fallen back whole, whatever room its soldiers have now: a
+    # member keeps those he had when he leaves a league whose skill gave them more room.
+    _add_soldiers(call, "league_killed", _army.LEAGUE)
     _add_soldiers(call, "gift_killed", _army.GIFT)
     _add_soldiers(call, "purchase_killed", _army.BOUGHT)
 

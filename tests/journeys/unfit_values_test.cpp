@@ -8,8 +8,10 @@
 #include "game/battle_ui/model/fallen_troops.h"
 #include "game/camp/model/recruiting_manager.h"
 #include "game/fight/raid.h"
+#include "game/league/model/league_manager.h"
 #include "game/player/model/army_data.h"
 #include "game/player/model/data_manager.h"
+#include "game/social/model/donate_helper.h"
 #include "support/local_server.h"
 #include "support/player_login.h"
 #include "support/second_player.h"
@@ -205,9 +207,17 @@ INSTANTIATE_TEST_SUITE_P(
         // class than the client can add up with all the others.
         Unfit{"SoldiersHiredPastWhatAPoolHolds", "PurchaseSoldierInBattle",
               R"({"soldiers": {"20": 2147483647}})"},
+        Unfit{"LeagueSoldiersRevivedPastWhatAPoolHolds", "SoldierRevive",
+              R"({"self_killed": {}, "league_killed": {"10": 2147483647}, "gift_killed": {},
+                  "purchase_killed": {}, "cost_zeus": 1})"},
         Unfit{"GiftsRevivedPastWhatAPoolHolds", "SoldierRevive",
               R"({"self_killed": {}, "league_killed": {}, "gift_killed": {"20": 2147483647},
                   "purchase_killed": {}, "cost_zeus": 1})"},
+        Unfit{"SoldiersOfAMissionPastWhatAPoolHolds", "CommitMapOps",
+              R"({"action_point": 100, "operations": [{"op": 23,
+                  "add_soldiers": {"20": 2147483647}}]})"},
+        Unfit{"SoldiersOfAMissionOfNoClass", "CommitMapOps",
+              R"({"action_point": 100, "operations": [{"op": 23, "add_soldiers": {"7": 1}}]})"},
         Unfit{"SoldiersOfAMapPastWhatAPoolHolds", "CommitMapOps",
               mapCleared(R"({"20": 2147483647})"), R"({"hero": {"level": 15}})"},
         Unfit{"SoldiersBoughtPastWhatAPoolHolds", "PurchaseSoldier", R"({"id": 70, "num": 100001})",
@@ -354,12 +364,19 @@ TEST(CountKeptBefore, SoldierPoolsReadWithinWhatAPoolHolds) {
 }
 
 // The client gives its own fallen back as far as the population has room for them, and the
-// league's as far as theirs has: no further, whatever a request says.
-TEST(RevivedSoldiers, ComeBackOnlyAsFarAsTheirPoolsHaveRoom) {
+// league's whole: a member who has left a league whose skill gave them more room keeps more than
+// his own room holds, and gets back what he lost.
+TEST(RevivedSoldiers, ComeBackAsTheClientGivesThemBack) {
     GameDriver game;
     logIn(game);
+    game.server().patchAccount(
+        player().getPlayerId(),
+        JsonUtil::parse(R"({"soldiers_league": {"10": {"num_in_hero": 7, "num_in_camp": 0}}})")
+            .value());
+    logInAgain(game);
+    ASSERT_GT(player().getLeaguePopulation(), player().getLeaguePopulationMax());
     const int most = std::numeric_limits<int>::max();
-    c2s_soldierRevive({{{20, most}}, {{10, most}}, {}, {}});
+    c2s_soldierRevive({{{20, most}}, {{10, 2}}, {}, {}});
     settleRequests(game);
 
     const ArmyData& army = *player().getArmyData();
@@ -367,12 +384,47 @@ TEST(RevivedSoldiers, ComeBackOnlyAsFarAsTheirPoolsHaveRoom) {
     const Json::Value kept = game.server().account(player().getPlayerId());
     EXPECT_EQ(kept["soldiers"]["20"]["num_in_hero"], revived);
     EXPECT_LE(player().getPopulation(), player().getPopulationMax());
+    EXPECT_EQ(army.donatedUnits.at(ClassType::Get(10)), 9);
+    EXPECT_EQ(kept["soldiers_league"]["10"]["num_in_hero"], 9);
 
     logInAgain(game);
     EXPECT_EQ(player().getArmyData()->armyUnits.at(ClassType::Get(20)), revived);
     EXPECT_LE(player().getPopulation(), player().getPopulationMax());
-    EXPECT_GT(player().getLeaguePopulation(), 0);
-    EXPECT_LE(player().getLeaguePopulation(), player().getLeaguePopulationMax());
+    EXPECT_EQ(player().getArmyData()->donatedUnits.at(ClassType::Get(10)), 9);
+}
+
+// The league's skill for its soldiers' room has finished its upgrade by the clock, and the
+// member's game, whose skills page counted it down, takes soldiers into the room that it gives,
+// before any request has told the server of the new level.
+TEST(LeagueSoldiers, FillTheRoomOfASkillWhoseUpgradeHasJustEnded) {
+    GameDriver game;
+    logIn(game);
+    const int at = 1767780000;
+    game.server().setClock(at);
+    const std::string league = std::to_string(leagues().getMyLeagueId());
+    Json::Value state = game.server().world("leagues")[league];
+    state["skill"][1] = 4;
+    state["upgrading"] = JsonUtil::parse(HString::format(
+                                             R"([{"type": 1, "level": 4, "total_cd": 36000,
+                                                  "ends_at": %d}])",
+                                             at + 10))
+                             .value();
+    game.server().world("leagues", JsonUtil::object({{league, state}}));
+    const Json::Value mails = JsonUtil::parse(R"([{"soldier_id": 10, "num": 6}])").value();
+    game.server().patchAccount(
+        player().getPlayerId(),
+        JsonUtil::object({{"mail", JsonUtil::object({{"soldiers", mails}})}}));
+    logInAgain(game);
+
+    game.server().advanceClock(20);
+    leagues().getMyLeague().spellUpgradeFinish(LeagueSpellType::DonatePopu);
+    DonateHelper::dealDonateMails(mails);
+    settleRequests(game);
+
+    const Json::Value kept = game.server().account(player().getPlayerId())["soldiers_league"]["10"];
+    EXPECT_EQ(kept["num_in_hero"].asInt() + kept["num_in_camp"].asInt(), 6)
+        << JsonUtil::toFastString(kept);
+    EXPECT_EQ(player().getLeaguePopulation(), player().getLeaguePopulationMax());
 }
 
 /// What a store kept of the map before the server read it as the game writes it.
