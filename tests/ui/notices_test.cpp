@@ -46,26 +46,6 @@ SCREEN_TEST(Notices, FourToastsShowOverTheWaitOverlayAndFade) {
     EXPECT_TRUE(game.showsText("Six"));
 }
 
-TEST(Notices, AToastAskedAgainWhileItShowsStartsAgainAndStacksNoCopy) {
-    GameDriver game;
-    game.showEmptyScene();
-    Toast::showWarning("Not enough coins");
-    Toast::showNotice("Saved");
-    game.wait(2);
-    Toast::showWarning("Not enough coins");
-    game.wait(0.3f);
-    EXPECT_EQ(game.findAll<engine::NineSlice>().size(), 2u);
-    // Asked again, it is the newest: the lowest.
-    EXPECT_LT(centreOf(game.findText("Not enough coins")).y, centreOf(game.findText("Saved")).y);
-
-    // Past the first one's time, and the other's.
-    game.wait(1.7f);
-    EXPECT_THAT(game.texts(), testing::Each("Not enough coins"));
-    EXPECT_EQ(game.findAll<engine::NineSlice>().size(), 1u);
-    game.wait(1.8f);
-    EXPECT_FALSE(Toast::isShowing());
-}
-
 bool holds(const engine::Rect& outer, const engine::Rect& inner, float margin = 0) {
     return outer.contains(inner.origin - engine::Vec2(margin, margin)) &&
            outer.contains({inner.maxX() + margin, inner.maxY() + margin});

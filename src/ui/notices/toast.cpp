@@ -52,36 +52,22 @@ void Toast::post(const std::string& text, float step, Color3 color, Color3 outli
     if (!scene) return;
 
     // Those of an earlier scene went with it.
-    std::erase_if(toasts_, [scene](const Shown& shown) {
-        return !shown.board || shown.board->getParent() != scene;
-    });
+    std::erase_if(toasts_, [scene](auto& toast) { return !toast || toast->getParent() != scene; });
+    if (toasts_.size() >= kMaxToasts) return;
 
-    // A refusal asked again while it shows, as a button tapped twice, would stack copies of itself
-    // up over the field or the button that it is about: the one that shows starts again, newest.
-    const auto same = std::ranges::find(toasts_, text, &Shown::text);
-    if (same != toasts_.end()) {
-        const Shown again = *same;
-        toasts_.erase(same);
-        toasts_.push_back(again);
-        again.board->stopAllActions();
-        again.board->setOpacity(255);
-    } else {
-        if (toasts_.size() >= kMaxToasts) return;
-        TtfLabel* label =
-            SuperLabelTTF::textAddOutline(text, ccFontName, kFontSize, color, 2, outline);
-        Node* toast = onBoard(label);
-        scene->addChild(toast, kZOrder);
-        toasts_.push_back({toast, text, label->getWidth()});
-    }
+    TtfLabel* label = SuperLabelTTF::textAddOutline(text, ccFontName, kFontSize, color, 2, outline);
+    Node* toast = onBoard(label);
+    scene->addChild(toast, kZOrder);
+    toasts_.push_back(toast);
 
-    const bool needsLonger = toasts_.back().width > kLongTextWidth && step != kUsualStep;
+    const bool needsLonger = label->getWidth() > kLongTextWidth && step != kUsualStep;
     runToastAction(needsLonger ? step * 2 : step);
 }
 
 bool Toast::isShowing() {
     const Scene* scene = Director::get().getRunningScene();
-    return scene && std::ranges::any_of(getInstance()->toasts_, [scene](const Shown& shown) {
-               return shown.board && shown.board->getParent() == scene;
+    return scene && std::ranges::any_of(getInstance()->toasts_, [scene](const auto& toast) {
+               return toast && toast->getParent() == scene;
            });
 }
 
@@ -89,22 +75,21 @@ void Toast::restack() {
     const Size screen = Director::get().getVisibleSize();
 
     size_t rowsBelow = toasts_.size();
-    for (const Shown& shown : toasts_) {
-        const float height = shown.board->getHeight();
+    for (const WeakPtr<Node>& toast : toasts_) {
+        const float height = toast->getHeight();
         const float lowest = screen.height - kMaxToasts * height - 5;
-        shown.board->setPosition(screen.width / 2, lowest + --rowsBelow * height);
+        toast->setPosition(screen.width / 2, lowest + --rowsBelow * height);
     }
 }
 
 void Toast::runToastAction(float step) {
     restack();
-    toasts_.back().board->runAction(sequence(scaleTo(step, 0.85f), scaleTo(step, 1),
-                                             delay(20 * step), fadeOut(10 * step),
-                                             call({this, &Toast::removeToast})));
+    toasts_.back()->runAction(sequence(scaleTo(step, 0.85f), scaleTo(step, 1), delay(20 * step),
+                                       fadeOut(10 * step), call({this, &Toast::removeToast})));
 }
 
 void Toast::removeToast(Node* toast) {
-    std::erase_if(toasts_, [toast](const Shown& shown) { return shown.board == toast; });
+    std::erase(toasts_, toast);
     toast->removeFromParent();
 }
 

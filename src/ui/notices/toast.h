@@ -13,7 +13,7 @@ class Node;
 namespace vh {
 
 /// Short texts that stack over the running scene and fade by themselves. Four show at a time, and
-/// any more are dropped; a text that already shows starts its time again instead of stacking.
+/// any more are dropped.
 class Toast : public Trackable {
 public:
     /// A toast lives for 32 steps.
@@ -38,17 +38,11 @@ public:
     void clear() { toasts_.clear(); }
 
 private:
-    struct Shown {
-        WeakPtr<engine::Node> board;
-        std::string text;
-        float width;  // Of the text alone.
-    };
-
     void post(const std::string& text, float step, engine::Color3 color, engine::Color3 outline);
     void restack();
     void runToastAction(float step);
 
-    std::vector<Shown> toasts_;  // Oldest first.
+    std::vector<WeakPtr<engine::Node>> toasts_;  // Oldest first.
 };
 
 }  // namespace vh

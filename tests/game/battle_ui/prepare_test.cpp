@@ -2,16 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
-#include <set>
 
 #include "assets/skeleton/bone.h"
 #include "assets/skeleton/skeleton.h"
-#include "assets/strings/localized_string.h"
 #include "battle/units/unit_helper.h"
 #include "core/my_protocal.h"
 #include "core/scene/scene_manager.h"
 #include "core/shared_map_manager.h"
-#include "engine/sprites/nine_slice.h"
 #include "game/battle_ui/formations/layout_item.h"
 #include "game/battle_ui/formations/layout_name_board.h"
 #include "game/battle_ui/formations/layout_save_dialog.h"
@@ -290,25 +287,7 @@ SCREEN_TEST(Prepare, ASavedFormationIsLoadedAndSurvivesALogin) {
     EXPECT_TRUE(game.showsKey("layout_name_empty"));
     game.wait(0.3f);
     game.screenshot("battle_ui/formation_without_a_name");
-    // Asked again, the refusal shows once, and still keeps clear of the field that it is about.
-    engine::EditBox* field = game.find<engine::EditBox>();
-    game.tap(field);
-    game.type("\n");
-    game.wait(0.3f);
-    std::set<const engine::Node*> boards;
-    for (engine::Node* label : readableLabels()) {
-        if (textOf(label) != tr("layout_name_empty")) continue;
-        const engine::Node* board = label->getParent();
-        while (!dynamic_cast<const engine::NineSlice*>(board)) board = board->getParent();
-        boards.insert(board);
-    }
-    EXPECT_EQ(boards.size(), 1u);
-    for (const engine::Node* board : boards) {
-        // It may touch the field's frame, but not the line that the name is typed on.
-        EXPECT_LT(board->getWorldBoundingBox().maxY(), field->getWorldBoundingBox().center().y)
-            << "the refusal covers the field";
-    }
-    game.tap(field);
+    game.tap(game.find<engine::EditBox>());
     game.type("Spear wall\n");
     game.waitUntilGone<LayoutNameBoard>();
     game.screenshot("battle_ui/formations");
