@@ -1,5 +1,7 @@
 """The maps' missions. The client judges them; the server keeps what it reports."""
 
+import logging
+
 from base import Refusal, login_members, operation, seed
 from base.fields import INT32_MAX
 from features import _map_tables, _maps
@@ -13,6 +15,8 @@ FINISH_IN_TIME = 19
 FINDING, EXPLORING, AVOIDING = (0, 1, 11, 12), 20, (5, 6, 24)
 # A map has at most 128 tiles a side, and a tile's id is its row times the columns, plus its column.
 MOST_TILES = 128 * 128
+
+log = logging.getLogger(__name__)
 
 
 def configured(call, map_id):
@@ -64,7 +68,27 @@ def early_stars(call):
 
 @login_members
 def missions(call):
+    for map_id, record in call.account["missions"].items():
+        for state in record["missions"]:
+            _repair(call, map_id, state)
     return {"map": {"missions": current_record(call)["missions"]}, "all_map_missions": call.account["missions"]}
+
+
+def _repair(call, map_id, state):
+    """A list that a store kept before, of ids that the mission does not collect or named twice,
+    reads as what is left of it: the game sends it back with the mission's next report, which would
+    be refused each time."""
+    progress = state.get("progress")
+    if not isinstance(progress, list):
+        return
+    _, mission = _configured_mission(call, state.get("name"))
+    collectable = _collectable(call, int(map_id), mission) if mission else set()
+    fit = [each for each in dict.fromkeys(progress)
+           if type(each) is int and 0 <= each <= INT32_MAX and each in collectable]
+    if fit != progress:
+        log.warning("mission %.40r of player %s kept %d ids that it does not collect, which are left out",
+                    state.get("name"), call.player_id, len(progress) - len(fit))
+        state["progress"] = fit if mission else 0
 
 
 @operation("CommitMapOps", REPORT)

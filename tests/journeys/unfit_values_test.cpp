@@ -502,6 +502,30 @@ INSTANTIATE_TEST_SUITE_P(
                             R"({"explored": {"lighted": "9999999999,9999999999,"}})"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The game sends a mission's progress that its login gave with the mission's next report.
+TEST(MissionKeptBefore, ReadsAsItsOwnIdsAndTheGameReportsWhatItWasGiven) {
+    GameDriver game;
+    logIn(game);
+    const SecondPlayer first(game.server(), kDevice);
+    game.server().patchAccount(first.playerId(), JsonUtil::parse(R"({"missions": {"10": {
+        "star": 0, "missions": [
+            {"name": "mission_10_1", "completed": false, "rewarded": false,
+             "progress": [3, 3, 99999, 4]},
+            {"name": "mission_10_2", "completed": false, "rewarded": false, "progress": [1, 2]}]}}})")
+                                                     .value());
+
+    SecondPlayer again(game.server(), kDevice);
+    const Json::Value kept = again.login()["all_map_missions"]["10"]["missions"];
+    EXPECT_EQ(kept[0]["progress"], JsonUtil::parse("[3, 4]").value());
+    EXPECT_EQ(kept[1]["progress"], 0);
+    for (const Json::Value& mission : kept) {
+        const Json::Value reply = again.trySendText(
+            "CommitMapOps", missionProgress(JsonUtil::toFastString(mission["progress"]),
+                                            mission["name"].asString()));
+        EXPECT_EQ(JsonUtil::getInt(reply, "ack_code"), 0) << JsonUtil::toFastString(reply);
+    }
+}
+
 TEST(FitValues, AreKeptAndReadAtTheNextLogin) {
     GameDriver game;
     logIn(game);
