@@ -12,7 +12,10 @@ from base.fields import SURROGATE, SURROGATE_ESCAPE, is_whole_unicode
 log = logging.getLogger(__name__)
 
 FIRST_PLAYER_ID = 10001
-KEPT_REPLIES = 100
+# The replies kept for a retry, the newest of a player's first, as many as fit in the bytes; the
+# newest is kept whatever its size. The largest that the game asks for carry a whole account or a
+# mailbox of reports with their replays, and take some hundreds of kilobytes at the most.
+KEPT_REPLIES, KEPT_REPLY_BYTES = 100, 4 << 20
 # How long a block waits for another server on the same folder to end its own. A block takes
 # milliseconds, so this is only ever reached by a server that has stopped in the middle of one.
 WAIT_SECONDS = 60
@@ -146,8 +149,12 @@ class Store:
         self._db.execute("INSERT INTO replies VALUES (?, ?, ?, ?)",
                          (player_id, uuid, request, standard_json(reply)))
         self._db.execute(
-            "DELETE FROM replies WHERE rowid IN (SELECT rowid FROM replies WHERE player = ?"
-            " ORDER BY rowid DESC LIMIT -1 OFFSET ?)", (player_id, KEPT_REPLIES))
+            "DELETE FROM replies WHERE rowid IN (SELECT rowid FROM ("
+            " SELECT rowid, ROW_NUMBER() OVER newest AS place,"
+            " SUM(LENGTH(CAST(reply AS BLOB))) OVER newest AS bytes"
+            " FROM replies WHERE player = ? WINDOW newest AS (ORDER BY rowid DESC))"
+            " WHERE place > ? OR (place > 1 AND bytes > ?))",
+            (player_id, KEPT_REPLIES, KEPT_REPLY_BYTES))
 
     def _save_documents(self):
         """Writes back only the documents that the block changed: a listing reads every account,

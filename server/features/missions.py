@@ -1,12 +1,22 @@
 """The maps' missions. The client judges them; the server keeps what it reports."""
 
+import logging
+
 from base import Refusal, login_members, operation, seed
 from base.fields import INT32_MAX
-from features import _maps
+from features import _map_tables, _maps
 from features._rewards import take_mission_rewards
 
 REPORT, TAKE_REWARDS = 22, 23
 FINISH_IN_TIME = 19
+# The missions whose progress the client keeps as a set of ids: of the map's objects that have been
+# found or visited, of the tiles that have been cleared of fog, or of the banned things that were
+# used. Every other mission's progress is a number.
+FINDING, EXPLORING, AVOIDING = (0, 1, 11, 12), 20, (5, 6, 24)
+# A map has at most 128 tiles a side, and a tile's id is its row times the columns, plus its column.
+MOST_TILES = 128 * 128
+
+log = logging.getLogger(__name__)
 
 
 def configured(call, map_id):
@@ -58,7 +68,27 @@ def early_stars(call):
 
 @login_members
 def missions(call):
+    for map_id, record in call.account["missions"].items():
+        for state in record["missions"]:
+            _repair(call, map_id, state)
     return {"map": {"missions": current_record(call)["missions"]}, "all_map_missions": call.account["missions"]}
+
+
+def _repair(call, map_id, state):
+    """A list that a store kept before, of ids that the mission does not collect or named twice,
+    reads as what is left of it: the game sends it back with the mission's next report, which would
+    be refused each time."""
+    progress = state.get("progress")
+    if not isinstance(progress, list):
+        return
+    _, mission = _configured_mission(call, state.get("name"))
+    collectable = _collectable(call, int(map_id), mission) if mission else set()
+    fit = [each for each in dict.fromkeys(progress)
+           if type(each) is int and 0 <= each <= INT32_MAX and each in collectable]
+    if fit != progress:
+        log.warning("mission %.40r of player %s kept %d ids that it does not collect, which are left out",
+                    state.get("name"), call.player_id, len(progress) - len(fit))
+        state["progress"] = fit if mission else 0
 
 
 @operation("CommitMapOps", REPORT)
@@ -70,17 +100,41 @@ def report(call, op):
         raise Refusal("no such mission has been started")
 
     if not state["rewarded"]:
-        state |= {"completed": op.bool("completed"), "progress": _progress(op)}
+        state |= {"completed": op.bool("completed"), "progress": _progress(call, op, name)}
 
 
-def _progress(op):
-    """A count or a starting time, or the ids of what has been collected so far."""
-    if not isinstance(op.get("progress"), list):
+def _progress(call, op, name):
+    """A count or a starting time, or the ids of what has been collected so far. A list is kept only
+    as the mission's own ids, each once, so that what is kept stays within what the map holds."""
+    map_id, mission = _configured_mission(call, name)
+    if mission is None or not isinstance(op.get("progress"), list):
         return op.int("progress", 0, low=0)
+
     ids = op.list("progress")
     if not all(type(each) is int and 0 <= each <= INT32_MAX for each in ids):
         raise Refusal('"progress" holds something other than ids')
+    if len(set(ids)) != len(ids):
+        raise Refusal('"progress" names an id twice')
+    if not set(ids) <= _collectable(call, map_id, mission):
+        raise Refusal(f'"progress" names what mission {name} does not collect')
     return ids
+
+
+def _configured_mission(call, name):
+    """The map and the package's entry of a mission, or None for one that keeps no ids."""
+    for entry in call.package.table("maps/missions.conf")["mission_conf"]:
+        for mission in entry["map_missions"]:
+            if mission["name"] == name and mission["type"] in (*FINDING, EXPLORING, *AVOIDING):
+                return entry["map_id"], mission
+    return None, None
+
+
+def _collectable(call, map_id, mission):
+    if mission["type"] in FINDING:
+        return set(_map_tables.objects(call, map_id))
+    if mission["type"] == EXPLORING:
+        return set(range(MOST_TILES))
+    return set(mission.get("limit", []))
 
 
 @operation("CommitMapOps", TAKE_REWARDS)

@@ -23,6 +23,9 @@ PET_MAIL = 14
 SEASON_FIRST_DAY_MAIL, SEASON_DAY_MAIL = 12, 13
 SEASON_DAYS = 30
 SEASON_DAY_ZEUS = 100
+# Orders that nobody has paid, kept for a payment that the polls miss: more than a player opens
+# while one payment's news is on its way.
+KEPT_UNPAID = 10
 
 PREFIX = "com.brisven.vhlw."
 ZEUS_PACKS = {f"{PREFIX}rd{zeus}": zeus for zeus in (200, 400, 1000, 2000, 3000, 6000, 10000, 18000)}
@@ -74,8 +77,21 @@ def create_order(call):
 
     order_id = uuid.uuid4().hex
     pack = pack if product in GIFT_PRODUCTS else ""
+    _let_go_of_unpaid_orders(call)
     call.account["orders"][order_id] = {"product": product, "pack": pack, "paid_at": None, "delivery": None}
     return {"order_id": order_id}
+
+
+def _let_go_of_unpaid_orders(call):
+    """The client pays and polls one order at a time, and gives up polling after a few seconds; a
+    payment that comes later is credited at the next login. Of the orders that nobody has paid, the
+    latest few are kept for that, the oldest going first, so that orders that are never paid cannot
+    grow the account. An order that the ledger names is paid, and never goes."""
+    orders, ledger = call.account["orders"], _payments(call)
+    unpaid = [order_id for order_id, order in orders.items()
+              if order["paid_at"] is None and order_id not in ledger]
+    for order_id in unpaid[:max(len(unpaid) - KEPT_UNPAID + 1, 0)]:
+        del orders[order_id]
 
 
 @request("OrderStatus")

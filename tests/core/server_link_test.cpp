@@ -269,6 +269,28 @@ TEST_F(ServerLink, ARetryKeepsItsUuidAndIsAppliedAndAnsweredOnce) {
     for (const Json::Value& request : seen) EXPECT_EQ(request["uuid"], uuid);
 }
 
+TEST_F(ServerLink, RepliesKeptForRetriesStayWithinTheirBytes) {
+    // Each reply echoes a megabyte, of which the newest few fit in what is kept of a player's.
+    const std::string echo(1 << 20, 'x');
+    const auto sendKept = [&](const std::string& uuid) {
+        std::string request = plainRequest("Count", 0, JsonUtil::object({{"echo", echo}}));
+        request.replace(request.find("uuid: \r\n"), 8, "uuid: " + uuid + "\r\n");
+        TcpClient client(server.httpPort());
+        client.write(request);
+        return bodyOf(client.readToEnd())["counter"].asInt();
+    };
+    for (int i = 1; i <= 8; ++i) EXPECT_EQ(sendKept("large-" + std::to_string(i)), i);
+
+    TcpClient client(server.httpPort());
+    client.write(plainRequest("KeptReplies"));
+    const int kept = bodyOf(client.readToEnd())["bytes"].asInt();
+    EXPECT_GE(kept, 3 << 20);
+    EXPECT_LE(kept, 4 << 20);
+    // The newest is answered again as it was; the oldest has gone, and is applied anew.
+    EXPECT_EQ(sendKept("large-8"), 8);
+    EXPECT_EQ(sendKept("large-1"), 9);
+}
+
 TEST_F(ServerLink, GivingUpReturnsToTheLoginWithoutAnError) {
     server.spoilNextReply(Fault::Dropped);
     Request("Count").send(record());

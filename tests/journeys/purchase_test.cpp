@@ -12,6 +12,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "assets/strings/localized_string.h"
 #include "config/accum_item_data.h"
@@ -424,6 +425,39 @@ TEST(Journey, ManyOpenOrdersLeaveTheLoginQuick) {
     const auto start = std::chrono::steady_clock::now();
     EXPECT_EQ(SecondPlayer(game.server(), "tablet").playerId(), buyer);
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3));
+}
+
+// The client pays one order at a time and polls it for a few seconds; a payment that comes later
+// is credited at the next login. Orders that nobody pays are kept to the latest few, so that they
+// cannot grow the account, and one that the ledger names stays, however many come after it.
+TEST(Journey, OrdersThatNobodyPaysAreKeptToTheLatestFew) {
+    GameDriver game;
+    logIn(game);
+    SecondPlayer buyer(game.server(), "tablet");
+    const auto order = [&] {
+        const Json::Value reply =
+            buyer.send("CreateOrder", JsonUtil::object({{"product_id", "com.brisven.vhlw.rd200"}}));
+        return JsonUtil::getString(reply, "order_id");
+    };
+    const std::string oldest = order(), paid = order();
+    game.files().write("pretend_payments.txt", paid + " 0\n");
+    std::vector<std::string> latest;
+    for (int i = 0; i < 30; ++i) latest.push_back(order());
+
+    const Json::Value orders = game.server().account(buyer.playerId())["orders"];
+    EXPECT_EQ(orders.size(), 11u);
+    EXPECT_FALSE(orders.isMember(oldest));
+    for (const std::string& id : {paid, latest[20], latest.back()}) {
+        EXPECT_TRUE(orders.isMember(id)) << id;
+    }
+    const int zeus = buyer.login()["player_info"]["zeus"].asInt();
+    EXPECT_EQ(buyer.send("OrderStatus", JsonUtil::object({{"order_id", paid}}))["order_status"], 1);
+    EXPECT_EQ(buyer.trySend("OrderStatus", JsonUtil::object({{"order_id", oldest}}))["ack_code"],
+              1);
+
+    const Json::Value login = logInAgain(game, "tablet");
+    EXPECT_EQ(JsonUtil::getInt(login, "player_id"), buyer.playerId());
+    EXPECT_EQ(player().getZeus(), zeus + 200);
 }
 
 // Killed right after the store has said "success", before the server has heard of it, the game

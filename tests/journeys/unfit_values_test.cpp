@@ -43,11 +43,21 @@ void PrintTo(const Unfit& unfit, std::ostream* out) {
     *out << unfit.name;
 }
 
-std::string missionProgress(const std::string& progress) {
-    return R"({"action_point": 100, "operations": [{"op": 22, "mission_name": "mission_10_0",
-        "completed": false, "progress": )" +
-           progress + "}]}";
+/// By default of the mission that clears the fog of a map, whose progress is the ids of its tiles.
+std::string missionProgress(const std::string& progress,
+                            const std::string& mission = "mission_10_1") {
+    return R"({"action_point": 100, "operations": [{"op": 22, "mission_name": ")" + mission +
+           R"(", "completed": false, "progress": )" + progress + "}]}";
 }
+
+/// A map's missions as far as their progress is kept: one that clears the fog, one that keeps a
+/// count, and one that bans the potions.
+const std::string kMissionsBegun = R"({"missions": {
+    "10": {"star": 0, "missions": [
+        {"name": "mission_10_1", "completed": false, "rewarded": false, "progress": []},
+        {"name": "mission_10_2", "completed": false, "rewarded": false, "progress": 0}]},
+    "5": {"star": 0, "missions": [
+        {"name": "mission_5_3", "completed": false, "rewarded": false, "progress": []}]}}})";
 
 std::string heroPosition(const std::string& position) {
     return R"({"action_point": 100, "hero_position": )" + position + "}";
@@ -134,10 +144,19 @@ TEST_P(UnfitValue, IsRefusedAndKeptNowhere) {
 INSTANTIATE_TEST_SUITE_P(
     Requests, UnfitValue,
     testing::Values(
-        Unfit{"MissionProgressInWords", "CommitMapOps", missionProgress(R"("lots")")},
-        Unfit{"MissionProgressOf400Digits", "CommitMapOps", missionProgress(kHuge)},
-        Unfit{"MissionProgressBelowNothing", "CommitMapOps", missionProgress("-5")},
-        Unfit{"MissionIdsWithAWord", "CommitMapOps", missionProgress(R"([3, "four"])")},
+        Unfit{"MissionProgressInWords", "CommitMapOps", missionProgress(R"("lots")"),
+              kMissionsBegun},
+        Unfit{"MissionProgressOf400Digits", "CommitMapOps", missionProgress(kHuge), kMissionsBegun},
+        Unfit{"MissionProgressBelowNothing", "CommitMapOps", missionProgress("-5"), kMissionsBegun},
+        Unfit{"MissionIdsWithAWord", "CommitMapOps", missionProgress(R"([3, "four"])"),
+              kMissionsBegun},
+        // The client keeps a set of the ids of what a mission collects, which the map bounds.
+        Unfit{"MissionIdsTwice", "CommitMapOps", missionProgress("[3, 3]"), kMissionsBegun},
+        Unfit{"MissionTilesPastAnyMap", "CommitMapOps", missionProgress("[16384]"), kMissionsBegun},
+        Unfit{"MissionBanOfWhatItDoesNotBan", "CommitMapOps",
+              missionProgress("[201, 9999]", "mission_5_3"), kMissionsBegun},
+        Unfit{"MissionCountAsIds", "CommitMapOps", missionProgress("[1, 2]", "mission_10_2"),
+              kMissionsBegun},
         Unfit{"PositionInWords", "CommitMapOps", heroPosition(R"({"vposition": "by the ford"})")},
         Unfit{"PositionOfThreeNumbers", "CommitMapOps",
               heroPosition(R"({"vposition": "1.5,2,3"})")},
@@ -150,6 +169,13 @@ INSTANTIATE_TEST_SUITE_P(
               explored(R"({"explored": "", "lighted": "", "state": {"the ford": 1}})")},
         Unfit{"ExploredInWords", "CommitMapOps",
               explored(R"({"explored": "the ford,", "lighted": "", "state": {}})")},
+        // The objects of the map that the veteran stands on are numbered from 700 to 727.
+        Unfit{"ObjectStateOfAnIdTheMapHasNot", "CommitMapOps",
+              explored(R"({"explored": "", "lighted": "", "state": {"9999999999": 1}})")},
+        Unfit{"ExploredAnIdTheMapHasNot", "CommitMapOps",
+              explored(R"({"explored": "701,9999999999,", "lighted": "", "state": {}})")},
+        Unfit{"LightedAnIdTwice", "CommitMapOps",
+              explored(R"({"explored": "", "lighted": "701,701,", "state": {}})")},
         Unfit{"ForgingFor400DigitsOfSeconds", "CommitEvaluationOps", forging(kHuge)},
         Unfit{"ForgingForLessThanNoTime", "CommitEvaluationOps", forging("-60")},
         Unfit{"ForgingForAges", "CommitEvaluationOps", forging("1e300")},
@@ -469,8 +495,36 @@ INSTANTIATE_TEST_SUITE_P(
                     KeptMap{"PlaceOfANumber", R"({"hero_position": {"vposition": 5}})"},
                     KeptMap{"ExploredInWords", R"({"explored": {"explored": "the ford,"}})"},
                     KeptMap{"StateOfNoObject", R"({"explored": {"state": {"the ford": 1}}})"},
-                    KeptMap{"StateOutOfRange", R"({"explored": {"state": {"701": 5}}})"}),
+                    KeptMap{"StateOutOfRange", R"({"explored": {"state": {"701": 5}}})"},
+                    KeptMap{"StateOfAnIdTheMapHasNot",
+                            R"({"explored": {"state": {"9999999999": 1}}})"},
+                    KeptMap{"LightedIdsTheMapHasNot",
+                            R"({"explored": {"lighted": "9999999999,9999999999,"}})"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The game sends a mission's progress that its login gave with the mission's next report.
+TEST(MissionKeptBefore, ReadsAsItsOwnIdsAndTheGameReportsWhatItWasGiven) {
+    GameDriver game;
+    logIn(game);
+    const SecondPlayer first(game.server(), kDevice);
+    game.server().patchAccount(first.playerId(), JsonUtil::parse(R"({"missions": {"10": {
+        "star": 0, "missions": [
+            {"name": "mission_10_1", "completed": false, "rewarded": false,
+             "progress": [3, 3, 99999, 4]},
+            {"name": "mission_10_2", "completed": false, "rewarded": false, "progress": [1, 2]}]}}})")
+                                                     .value());
+
+    SecondPlayer again(game.server(), kDevice);
+    const Json::Value kept = again.login()["all_map_missions"]["10"]["missions"];
+    EXPECT_EQ(kept[0]["progress"], JsonUtil::parse("[3, 4]").value());
+    EXPECT_EQ(kept[1]["progress"], 0);
+    for (const Json::Value& mission : kept) {
+        const Json::Value reply = again.trySendText(
+            "CommitMapOps", missionProgress(JsonUtil::toFastString(mission["progress"]),
+                                            mission["name"].asString()));
+        EXPECT_EQ(JsonUtil::getInt(reply, "ack_code"), 0) << JsonUtil::toFastString(reply);
+    }
+}
 
 TEST(FitValues, AreKeptAndReadAtTheNextLogin) {
     GameDriver game;
@@ -489,7 +543,8 @@ TEST(FitValues, AreKeptAndReadAtTheNextLogin) {
     }
 
     const Json::Value login = logInAgain(game, kDevice);
-    EXPECT_EQ(login["map"]["missions"][0]["progress"], JsonUtil::parse("[3, 4]").value());
+    EXPECT_EQ(login["map"]["missions"][1]["name"], "mission_10_1");
+    EXPECT_EQ(login["map"]["missions"][1]["progress"], JsonUtil::parse("[3, 4]").value());
     EXPECT_EQ(login["map"]["hero_position"]["vposition"], "1210.50000,-3.25000");
     EXPECT_EQ(login["map"]["explored"]["explored"], "701,703,");
     // The clock has moved on a little since.

@@ -57,6 +57,14 @@ def written(call):
     return {"rows": call.store._db.total_changes}
 
 
+@request("KeptReplies")
+def kept_replies(call):
+    """The bytes of the replies kept for the retries of the player's requests."""
+    (kept,), = call.store._db.execute(
+        "SELECT TOTAL(LENGTH(CAST(reply AS BLOB))) FROM replies WHERE player = ?", (call.player_id,))
+    return {"bytes": int(kept)}
+
+
 @request("KeepHalf")
 def keep_half(call):
     """Makes a lone half of a surrogate pair, which no client can send, and keeps it "in" the
