@@ -86,8 +86,8 @@ TEST_F(Tasks, AGrowthRewardIsCappedButReportedWhole) {
     player().getPlayInfoData()->setMoney(capacity - 50);
 
     EXPECT_EQ(growth.getGrowthData(501)->getDescribe(), "Train 2 kinds of troops to level 3");
-    EXPECT_TRUE(growth.gainGrowthTask(501));
-    EXPECT_FALSE(growth.gainGrowthTask(501));
+    EXPECT_EQ(growth.gainGrowthTask(501), 50) << "the coins that the purse took";
+    EXPECT_EQ(growth.gainGrowthTask(501), std::nullopt);
     settleRequests(game);
 
     const Json::Value body = game.network().last("RewardCommonTask").body;

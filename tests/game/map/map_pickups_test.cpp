@@ -1,5 +1,7 @@
+#include "game/guide/model/missions/map_task_manager.h"
 #include "game/hud/resources_bar.h"
 #include "game/hud/resources_ui.h"
+#include "game/items/item_base.h"
 #include "game/items/kinds/usable_items.h"
 #include "game/map/board/map_loader.h"
 #include "game/map/cards/card_dialog.h"
@@ -13,6 +15,8 @@
 #include "game/map_ui/menu/map_menu.h"
 #include "game/map_ui/missions/map_task_result.h"
 #include "game/map_ui/objects/pickup_dialog.h"
+#include "game/player/model/data_manager.h"
+#include "game/player/model/reward.h"
 #include "game/shop/model/shop_hooks.h"
 #include "game/shop/shop_steps.h"
 #include "support/local_server.h"
@@ -117,6 +121,32 @@ TEST(MapPickUps, TheRelicFinishesItsMapOnceItsDialogHasClosed) {
     EXPECT_EQ(clearings, 1);
     EXPECT_GT(purse().getMoney(), coins);
     EXPECT_EQ(game.server().account(player().getPlayerId())["world"]["finished"].size(), 8u);
+}
+
+TEST(MapPickUps, AMapWonAtAFullPurseFloatsNoCoins) {
+    GameDriver game;
+    visitMap(game, 7, {.patch = R"({"world": {"finished": [1, 2, 3, 4, 5, 14, 6]}})"});
+    ASSERT_GT(MapHelper::_mapInfo.passAward.silver, 0);
+    const int full = player().getMaxCoin();
+    purse().setMoney(full);
+    game.server().patchAccount(
+        player().getPlayerId(),
+        JsonUtil::object({{"player_info", JsonUtil::object({{"money", full}})}}));
+
+    approach(game, entity(Kind::task_aim));
+    game.waitFor<PickupDialog>();
+    game.backKey();
+    const CardDialog* cards = game.waitFor<CardDialog>();
+    game.waitUntil([&] { return cards->getPhase() == CardDialog::Phase::Showing; }, "the deal");
+    game.tap(cards->getCloseBtn());
+    game.waitFor<MapTaskResult>();
+    const MapTaskManager& missions = *MapTaskManager::getInstance();
+    game.waitUntil([&] { return !missions.getFlyRewards().empty(); }, "the flying rewards", 20);
+
+    for (const auto& [icon, amount] : missions.getFlyRewards()) {
+        EXPECT_NE(icon, ItemBase::getImageData(Reward::kCoin)) << amount;
+    }
+    EXPECT_EQ(player().getCoin(), full);
 }
 
 TEST(MapPickUps, WithAFullBagAPieceStaysUntilItIsSold) {

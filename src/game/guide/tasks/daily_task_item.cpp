@@ -1,6 +1,7 @@
 #include "game/guide/tasks/daily_task_item.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "assets/catalogue/catalogue.h"
 #include "assets/sound/sound_manager.h"
@@ -231,11 +232,14 @@ void GrowthTaskItem::rewardBtnCallback() {
     if (busy_ || !growthTask_.isRewardWaiting()) return;
 
     SoundManager::sharedManager()->playCampSfx(CampSfx::Press);
-    if (!GrowthTaskManager::getInstance()->gainGrowthTask(growthTask_.getId())) return;
+    const std::optional<int> coins =
+        GrowthTaskManager::getInstance()->gainGrowthTask(growthTask_.getId());
+    if (!coins) return;
 
     growthTask_.setRewarded(true);
-    playCollected({{&image_ui_item_coin, growthTask_.getReward()},
-                   {&image_ui_item_zeus, growthTask_.getRewardZeus()}});
+    // Coins above the purse's limit are lost, so only those that it took fly to it.
+    playCollected(
+        {{&image_ui_item_coin, *coins}, {&image_ui_item_zeus, growthTask_.getRewardZeus()}});
 }
 
 }  // namespace vh

@@ -1,5 +1,7 @@
 // Winning the map, and the other things that the player gains on it.
 
+#include <algorithm>
+
 #include "assets/catalogue/catalogue.h"
 #include "assets/sprites/resource_data_helper.h"
 #include "assets/strings/localized_string.h"
@@ -87,7 +89,9 @@ void MapLayer::finishCurrentMap() {
 
     // The level comes first, because it raises the limit on coins.
     const bool levelUp = gainClearedMapExperience(earnings);
+    const int coins = player().getCoin();
     Purse().gainCoin(earnings.addMoney).gainZeus(earnings.addZeus).store();
+    MapTaskManager::getInstance()->noteAwardCoinsTaken(std::max(player().getCoin() - coins, 0));
     notePlayerTotals(earnings);
 
     MapData& map = MapData::instance();

@@ -119,6 +119,7 @@ void MapTaskManager::refreshServerData(const Json::Value& reply) {
 
 // The table outlives a login, and the reply names only the maps that its own account has seen.
 void MapTaskManager::forgetAccount() {
+    awardCoinsTaken_.reset();
     for (auto& [mapId, map] : maps_) {
         map.stars = 0;
         for (const auto& mission : map.missions) {
@@ -243,9 +244,10 @@ void MapTaskManager::listFlyRewards() {
     const auto& award = MapHelper::_mapInfo.passAward;
     const int exp = award.exp + getUnRewaredExp(MapHelper::fightingID);
 
+    // Coins above the purse's limit are lost, so only those that it took fly to it.
+    const int coins = std::exchange(awardCoinsTaken_, std::nullopt).value_or(award.silver);
     flyRewards_.clear();
-    if (award.silver > 0)
-        flyRewards_.push_back({ItemBase::getImageData(Reward::kCoin), award.silver});
+    if (coins > 0) flyRewards_.push_back({ItemBase::getImageData(Reward::kCoin), coins});
     if (exp > 0) flyRewards_.push_back({ItemBase::getImageData(Reward::kExp), exp});
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 
 #include "game/guide/model/missions/map_task_data.h"
 #include "util/weak_ptr.h"
@@ -72,6 +73,9 @@ public:
     const MapTaskData::Items& getPendingRewards() const { return pendingRewards_; }
     /// The coins and the experience to show flying to the player after a collection.
     const std::vector<FlyReward>& getFlyRewards() const { return flyRewards_; }
+    /// The coins of the map's award that the purse took when the map was won, which the next
+    /// collection shows in place of the whole award.
+    void noteAwardCoinsTaken(int coins) { awardCoinsTaken_ = coins; }
 
 private:
     std::vector<MapTaskData*> missionsOf(int mapId) const;
@@ -81,6 +85,7 @@ private:
     std::map<int, MapTaskStruct> maps_;
     MapTaskData::Items pendingRewards_;
     std::vector<FlyReward> flyRewards_;
+    std::optional<int> awardCoinsTaken_;
     float uploadTimer_ = 0;
     bool uploadPending_ = false;
 };

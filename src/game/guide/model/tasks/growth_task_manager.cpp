@@ -83,14 +83,13 @@ bool GrowthTaskManager::hasUnFetchedReward() const {
     return std::ranges::any_of(tasks_, &GrowthTaskData::isRewardWaiting);
 }
 
-bool GrowthTaskManager::gainGrowthTask(int id) {
+std::optional<int> GrowthTaskManager::gainGrowthTask(int id) {
     const GrowthTaskData* task = getGrowthData(id);
-    if (!task || !task->isRewardWaiting()) return false;
+    if (!task || !task->isRewardWaiting()) return std::nullopt;
 
     gainReward(id);
-    payTaskReward(Request("RewardCommonTask", {{"task_id", id}}), task->getReward(),
-                  task->getRewardZeus());
-    return true;
+    return payTaskReward(Request("RewardCommonTask", {{"task_id", id}}), task->getReward(),
+                         task->getRewardZeus());
 }
 
 void GrowthTaskManager::gainReward(int id) {

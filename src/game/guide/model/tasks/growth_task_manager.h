@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "game/guide/model/tasks/growth_task_data.h"
@@ -27,8 +28,9 @@ public:
     bool isFinished(int id) const;
     bool hasUnFetchedReward() const;
 
-    /// Pays a finished task's reward and tells the server; false when none is due.
-    bool gainGrowthTask(int id);
+    /// Pays a finished task's reward and tells the server, and answers the coins that the purse
+    /// took; nothing when no reward is due.
+    std::optional<int> gainGrowthTask(int id);
     /// Only marks it.
     void gainReward(int id);
     void replaceOldTask(GrowthTaskType type, const GrowthTaskData& task);

@@ -1,5 +1,7 @@
 #include "game/guide/model/tasks/task_payment.h"
 
+#include <algorithm>
+
 #include "core/event_util.h"
 #include "core/my_protocal.h"
 #include "core/net/request.h"
@@ -9,12 +11,15 @@
 
 namespace vh {
 
-void payTaskReward(Request report, int coins, int zeus) {
+int payTaskReward(Request report, int coins, int zeus) {
+    const int before = player().getCoin();
     Purse().gainCoin(coins).gainZeus(zeus).store();
+    const int taken = std::max(player().getCoin() - before, 0);
     report.set("add_money", coins).set("add_zeus", zeus).with(addTotals);
 
     EventUtil::postEvent(MyProtocal::Msg_SyncData);
     report.stamp().commit();
+    return taken;
 }
 
 }  // namespace vh
