@@ -16,8 +16,6 @@ from features import _army, _hero, _leagues, _map_tables
 FIRST_MAP = 1
 PRESENT, DEFEATED = 0, 1
 NOWHERE = {"vposition": ""}
-# The client's own box of an advertisement's reward, which no map lists among its objects.
-LUCK_BOX = 712112
 
 _NUMBER = r"-?\d{1,9}(\.\d{1,9})?"
 _POINT = re.compile(f"{_NUMBER},{_NUMBER}", re.ASCII)
@@ -105,27 +103,18 @@ def take_progress(call):
     state["hero_position"] = _position(call.body.object("hero_position", state["hero_position"]))
 
     # What is defeated stays so, even if the client has not heard of it yet.
-    explore, objects = call.body.object("explore", state["explored"]), _objects(call)
-    state["explored"] = {"explored": _ids(explore, "explored", objects["explored"]),
-                         "lighted": _ids(explore, "lighted", objects["lighted"]),
-                         "state": _unit_states(explore, objects["state"]) | state["explored"]["state"]}
-
-
-def _objects(call):
-    """The ids that the client may list, by the member of "explore": the map's objects, and among
-    what has been seen the luck box too, which the client places itself."""
-    objects = set(_map_tables.objects(call, current_id(call)))
-    return {"explored": objects | {LUCK_BOX}, "lighted": objects, "state": objects}
+    explore = call.body.object("explore", state["explored"])
+    state["explored"] = {"explored": _ids(explore, "explored"), "lighted": _ids(explore, "lighted"),
+                         "state": _unit_states(explore) | state["explored"]["state"]}
 
 
 def _repair(call, state):
     """A store may keep the place and the ids that a server took before it read them as the game
     writes them. The game sends them back as its login gave them, with each commit on the map,
     which would be refused each time and send the player back to the login: what is unfit reads as
-    nowhere and as nothing explored, and ids that the map does not have, or that it lists twice,
-    are left out."""
+    nowhere and as nothing explored."""
     explore = state["explored"] = state["explored"] if isinstance(state["explored"], dict) else {}
-    objects, unfit = _objects(call), []
+    unfit = []
     try:
         _position(Fields.of(state["hero_position"]))
     except Refusal:
@@ -133,16 +122,14 @@ def _repair(call, state):
         state["hero_position"] = NOWHERE
     for key in ("explored", "lighted"):
         try:
-            explore[key] = _ids(Fields.of(explore), key, objects[key])
+            explore[key] = _ids(Fields.of(explore), key)
         except Refusal:
             unfit.append(f'"{key}"')
-            text = explore.get(key)
-            ids = dict.fromkeys(text.split(",") if isinstance(text, str) and _IDS.fullmatch(text) else [])
-            explore[key] = "".join(f"{each}," for each in ids if each and int(each) in objects[key])
+            explore[key] = ""
     states = explore.get("state")
     fit = {key: value for key, value in states.items()
-           if _ID.fullmatch(key) and int(key) in objects["state"] and value in (PRESENT, DEFEATED)
-           and type(value) is int} if isinstance(states, dict) else {}
+           if _ID.fullmatch(key) and value in (PRESENT, DEFEATED) and type(value) is int} \
+        if isinstance(states, dict) else {}
     if fit != states:
         unfit.append("the objects' states")
         explore["state"] = fit
@@ -159,25 +146,19 @@ def _position(given):
     return {"vposition": text}
 
 
-def _ids(explore, key, objects):
-    """Object ids as the client lists them: each followed by a comma, each once, as it keeps them,
-    and each one of `objects`, so that what is kept stays within what the map has."""
+def _ids(explore, key):
+    """Object ids as the client lists them: each followed by a comma."""
     text = explore.text(key, "")
     if not _IDS.fullmatch(text):
         raise Refusal(f'"{key}" is not a list of object ids')
-    ids = [int(each) for each in text.split(",") if each]
-    if len(set(ids)) != len(ids) or not set(ids) <= objects:
-        raise Refusal(f'"{key}" names an object twice, or one that the map does not have')
     return text
 
 
-def _unit_states(explore, objects):
+def _unit_states(explore):
     """By object id, whether the object is still there or has been defeated."""
     states = explore.object("state", {})
     if not all(_ID.fullmatch(key) for key in states):
         raise Refusal('"state" names something other than an object id')
-    if not {int(key) for key in states} <= objects:
-        raise Refusal('"state" names an object that the map does not have')
     return {key: states.int(key, low=PRESENT, high=DEFEATED) for key in states}
 
 

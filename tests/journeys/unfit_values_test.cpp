@@ -169,13 +169,6 @@ INSTANTIATE_TEST_SUITE_P(
               explored(R"({"explored": "", "lighted": "", "state": {"the ford": 1}})")},
         Unfit{"ExploredInWords", "CommitMapOps",
               explored(R"({"explored": "the ford,", "lighted": "", "state": {}})")},
-        // The objects of the map that the veteran stands on are numbered from 700 to 727.
-        Unfit{"ObjectStateOfAnIdTheMapHasNot", "CommitMapOps",
-              explored(R"({"explored": "", "lighted": "", "state": {"9999999999": 1}})")},
-        Unfit{"ExploredAnIdTheMapHasNot", "CommitMapOps",
-              explored(R"({"explored": "701,9999999999,", "lighted": "", "state": {}})")},
-        Unfit{"LightedAnIdTwice", "CommitMapOps",
-              explored(R"({"explored": "", "lighted": "701,701,", "state": {}})")},
         Unfit{"ForgingFor400DigitsOfSeconds", "CommitEvaluationOps", forging(kHuge)},
         Unfit{"ForgingForLessThanNoTime", "CommitEvaluationOps", forging("-60")},
         Unfit{"ForgingForAges", "CommitEvaluationOps", forging("1e300")},
@@ -495,11 +488,7 @@ INSTANTIATE_TEST_SUITE_P(
                     KeptMap{"PlaceOfANumber", R"({"hero_position": {"vposition": 5}})"},
                     KeptMap{"ExploredInWords", R"({"explored": {"explored": "the ford,"}})"},
                     KeptMap{"StateOfNoObject", R"({"explored": {"state": {"the ford": 1}}})"},
-                    KeptMap{"StateOutOfRange", R"({"explored": {"state": {"701": 5}}})"},
-                    KeptMap{"StateOfAnIdTheMapHasNot",
-                            R"({"explored": {"state": {"9999999999": 1}}})"},
-                    KeptMap{"LightedIdsTheMapHasNot",
-                            R"({"explored": {"lighted": "9999999999,9999999999,"}})"}),
+                    KeptMap{"StateOutOfRange", R"({"explored": {"state": {"701": 5}}})"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The game sends a mission's progress that its login gave with the mission's next report.
