@@ -72,6 +72,13 @@ void closeTheMailNotice(GameDriver& game) {
     closeBox<MyMessageBox>(game);
 }
 
+/// An order of the second player's for a pack of diamonds, which the pretend store's ledger pays.
+std::string placeOrder(SecondPlayer& buyer) {
+    const Json::Value reply =
+        buyer.send("CreateOrder", JsonUtil::object({{"product_id", "com.brisven.vhlw.rd200"}}));
+    return JsonUtil::getString(reply, "order_id");
+}
+
 TEST(Journey, Purchase) {
     GameDriver game;
     logIn(game);
@@ -381,11 +388,7 @@ TEST(Journey, ALedgerLineThatIsNoOrderAndDelayIsPassedOver) {
     GameDriver game;
     logIn(game);
     SecondPlayer buyer(game.server(), "tablet");
-    const auto order = [&] {
-        const Json::Value reply =
-            buyer.send("CreateOrder", JsonUtil::object({{"product_id", "com.brisven.vhlw.rd200"}}));
-        return JsonUtil::getString(reply, "order_id");
-    };
+    const auto order = [&] { return placeOrder(buyer); };
     const std::string paid = order(), open = order();
     const int zeus = buyer.login()["player_info"]["zeus"].asInt();
 
@@ -434,11 +437,7 @@ TEST(Journey, OrdersThatNobodyPaysAreKeptToTheLatestFew) {
     GameDriver game;
     logIn(game);
     SecondPlayer buyer(game.server(), "tablet");
-    const auto order = [&] {
-        const Json::Value reply =
-            buyer.send("CreateOrder", JsonUtil::object({{"product_id", "com.brisven.vhlw.rd200"}}));
-        return JsonUtil::getString(reply, "order_id");
-    };
+    const auto order = [&] { return placeOrder(buyer); };
     const std::string oldest = order(), paid = order();
     game.files().write("pretend_payments.txt", paid + " 0\n");
     std::vector<std::string> latest;
