@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "app/native_entries.h"
+#include "assets/skeleton/skeleton.h"
 #include "assets/strings/localized_string.h"
 #include "engine/input/keyboard.h"
 #include "engine/render/renderer.h"
@@ -241,6 +242,19 @@ std::vector<std::string> GameDriver::texts(Node* within) const {
     std::vector<std::string> all;
     for (const Node* label : readableLabels(within)) all.push_back(*textOf(label));
     return all;
+}
+
+std::vector<std::string> GameDriver::flyingAmounts() const {
+    std::vector<std::string> amounts;
+    for (Skeleton* figure : findAll<Skeleton>()) {
+        if (!figure->findBone("bone1") || !figure->findBone("item")) continue;
+        std::string& digits = amounts.emplace_back();
+        for (int place = 1; place <= 5; ++place) {
+            const Bone* bone = figure->findBone("bone" + std::to_string(place));
+            if (bone->getEnable()) digits += bone->getAttachName().back();
+        }
+    }
+    return amounts;
 }
 
 void GameDriver::screenshot(const std::string& name) {

@@ -240,6 +240,37 @@ TEST(CampScene, SellsTheOverflowThatFindsNoPlace) {
     game.waitUntilGone<PackageArrange>();
 }
 
+TEST(CampScene, TheSaleOfTheOverflowFliesTheCoinsThatThePurseTook) {
+    GameDriver game;
+    CampScene& scene = enterSettledCamp(game);
+    BackPackData& bag = *player().getBackpackData();
+    const int worth =
+        static_cast<int>(BackPackData::getSaleValue(*ItemBase::createGemLikeItemByTypeID(303)));
+    ASSERT_GT(worth, 7);
+
+    // Room in the purse, and the coins that fly when the gem that finds no place is sold.
+    const std::pair<int, std::vector<std::string>> kCases[] = {
+        {worth + 100, {std::to_string(worth)}}, {7, {"7"}}, {0, {}}};
+    for (const auto& [room, flying] : kCases) {
+        bag.clear();
+        bag.setOpenCount(0);
+        bag.pushRemainItem(ItemBase::createGemLikeItemByTypeID(303));
+        game.network().reply("CommitBagOps");
+        scene.setRecycleArrangeCallBack({&scene, [] {}});
+        scene.backPackCallback();
+        game.waitFor<PackageArrange>();
+        const int full = player().getMaxCoin();
+        player().getPlayInfoData()->setMoney(full - room);
+
+        game.tapKey("package_sell");
+        game.runFrames(2);
+        EXPECT_EQ(game.flyingAmounts(), flying) << room;
+        EXPECT_EQ(player().getCoin(), std::min(full - room + worth, full));
+        game.waitUntilGone<PackageArrange>();
+        game.wait(2);
+    }
+}
+
 // The smithy hands over the materials of a recycle that did not fit, and waits for the sale.
 SCREEN_TEST(CampScene, TheSmithysPurseShowsTheCoinsOfTheOverflowSold) {
     CampScene& scene = enterSettledCamp(game);

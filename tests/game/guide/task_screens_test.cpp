@@ -201,20 +201,6 @@ TEST(TasksDialog, CardsCollectOnceAndTheServerKeepsIt) {
     EXPECT_TRUE(growth().isFinished(collected));
 }
 
-/// The amounts that the rewards flying up spell, as "800".
-std::vector<std::string> flyingAmounts(GameDriver& game) {
-    std::vector<std::string> amounts;
-    for (Skeleton* figure : game.findAll<Skeleton>()) {
-        if (!figure->findBone("bone1") || !figure->findBone("item")) continue;
-        std::string& digits = amounts.emplace_back();
-        for (int place = 1; place <= 5; ++place) {
-            const Bone* bone = figure->findBone("bone" + std::to_string(place));
-            if (bone->getEnable()) digits += bone->getAttachName().back();
-        }
-    }
-    return amounts;
-}
-
 TEST(TasksDialog, AGrowthRewardAtAFullPurseFloatsNoCoins) {
     GameDriver game;
     logIn(game);
@@ -235,7 +221,7 @@ TEST(TasksDialog, AGrowthRewardAtAFullPurseFloatsNoCoins) {
     game.tap(card->getRewardButton());
     game.runFrames(2);
 
-    EXPECT_EQ(flyingAmounts(game), std::vector{std::to_string(task.getRewardZeus())})
+    EXPECT_EQ(game.flyingAmounts(), std::vector{std::to_string(task.getRewardZeus())})
         << "its zeus fly, its coins do not";
     EXPECT_EQ(player().getCoin(), full);
 }

@@ -8,6 +8,7 @@
 #include "game/player/model/data_manager.h"
 #include "game/player/model/packs/back_pack_data.h"
 #include "game/player/model/packs/lengend_pack_data.h"
+#include "game/player/model/play_info_data.h"
 #include "game/shop/model/slots/slots_manager.h"
 #include "game/shop/slots/slots_frame_dialog.h"
 #include "game/shop/slots/slots_reel.h"
@@ -234,6 +235,48 @@ SCREEN_TEST(Slots, TheJackpotGlowsUntilTheReelStopsAndAWonPrizeFliesOut) {
     EXPECT_EQ(digits, "100");
     EXPECT_FALSE(game.showsKey("gain_bonus_money_overflow"));
     EXPECT_EQ(player().getZeus(), zeus + 100);
+}
+
+SCREEN_TEST(Slots, ACoinPrizeFliesAsFarAsThePurseTookIt) {
+    logIn(game);
+    SlotsFrameDialog* slots = openMachine(game);
+    SlotsManager& machine = *SlotsManager::getInstance();
+    constexpr int kCoinPrize = 4;
+    const SlotsItem* prize = machine.getSlotsItemsWithIndex(0, kCoinPrize);
+    ASSERT_TRUE(prize && prize->kind() == RewardKind::Currency && prize->t1 == 0);
+    const int won = prize->getItemCnt();
+    ASSERT_GT(won, 30);
+
+    struct Case {
+        int room;
+        std::vector<std::string> flying;
+        bool overflow;
+    };
+    // Room in the purse for the coins won: what flies, and whether the cut is told.
+    const Case kCases[] = {
+        {won + 100, {std::to_string(won)}, false}, {30, {"30"}, true}, {0, {}, true}};
+    for (const Case& each : kCases) {
+        const int full = player().getMaxCoin();
+        player().getPlayInfoData()->setMoney(full - each.room);
+        Json::Value reply = JsonUtil::GetJsonFromString(R"({"ack_code": 0})");
+        reply["slot_index"] = kCoinPrize;
+        reply["candidates"] = JsonUtil::toJson(machine.candidates);
+        reply["produce"]["player_zeus"] = player().getZeus();
+        reply["produce"]["player_money"] = std::min(full - each.room + won, full);
+        game.network().reply("PlaySlotMachine", reply);
+        pull(game, *slots, 200);
+        game.waitFor<SlotRewardMessageBox>();
+        game.backKey();
+        game.waitUntilGone<SlotRewardMessageBox>();
+        game.runFrames(2);
+
+        EXPECT_EQ(game.flyingAmounts(), each.flying) << each.room;
+        EXPECT_EQ(game.showsKey("gain_bonus_money_overflow"), each.overflow) << each.room;
+        EXPECT_EQ(player().getCoin(), std::min(full - each.room + won, full));
+        game.waitUntil([slots] { return slots->getState() == State::Ready; }, "a ready machine",
+                       30);
+        game.wait(3);
+    }
 }
 
 SCREEN_TEST(Slots, EachKindOfPrizeWearsItsOwnLook) {

@@ -1,5 +1,7 @@
 #include "game/heroes/backpack/package_arrange.h"
 
+#include <algorithm>
+
 #include "assets/catalogue/catalogue.h"
 #include "assets/strings/localized_string.h"
 #include "core/net/asynch_manager.h"
@@ -113,12 +115,16 @@ void PackageArrange::OkCallback() {
 }
 
 void PackageArrange::CancelCallback() {
+    const int coins = player().getCoin();
     done_(true);
     toFadeOut();
 
-    FlyEffectHelper::showFlyEffect(
-        totalCoins_, image_ui_item_coin, Director::get().getRunningScene(),
-        ScreenLayout::getVisibleRect().center(), kCoinsOrder, kCoinsScale);
+    // A purse at its cap takes less of the sale than it is worth, or nothing: only that flies.
+    // The rewards of a map's missions may come with coins of their own, which do not fly here.
+    const int taken = std::clamp(player().getCoin() - coins, 0, totalCoins_);
+    FlyEffectHelper::showFlyEffect(taken, image_ui_item_coin, Director::get().getRunningScene(),
+                                   ScreenLayout::getVisibleRect().center(), kCoinsOrder,
+                                   kCoinsScale);
 }
 
 void PackageArrange::closeByBackKey() {

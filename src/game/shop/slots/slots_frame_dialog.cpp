@@ -79,6 +79,10 @@ SlotsManager& machine() {
     return *SlotsManager::getInstance();
 }
 
+bool isCoinPrize(const SlotsItem& prize) {
+    return prize.kind() == RewardKind::Currency && prize.t1 == static_cast<int>(CurrencyKind::Coin);
+}
+
 const char* chanceKey(float possibility) {
     static const char* const keys[] = {
         "slots_prize_prob_very_low",  "slots_prize_prob_low",
@@ -538,9 +542,9 @@ void SlotsFrameDialog::onPrizeBoxClosed() {
     updateCoinLabel(bag().getSpecialUsedCount(item_id::kSlotCoin));
     // Coins that the cap has cut: a prize of another kind cut nothing, however full the purse.
     const SlotsItem* prize = machine().getSlotsItemsWithIndex(kPool, wonItemIndex_);
-    const bool coins = prize && prize->kind() == RewardKind::Currency &&
-                       prize->t1 == static_cast<int>(CurrencyKind::Coin);
-    if (machine().coinAtMax && coins) Toast::showWarning(tr("gain_bonus_money_overflow"));
+    if (machine().coinAtMax && prize && isCoinPrize(*prize)) {
+        Toast::showWarning(tr("gain_bonus_money_overflow"));
+    }
     if (isBigPrize()) {
         PopItemDesc::showDescPop(reel_, tr("slots_big_prize_congratulations"),
                                  tr("slots_big_prize_content"), 480);
@@ -560,8 +564,10 @@ void SlotsFrameDialog::showFlyEffect() {
     const ImageData* image = ItemBase::getImageDataByT0T1T2(*prize, false);
     Scene* scene = Director::get().getRunningScene();
     if (!image || !scene) return;
-    FlyEffectHelper::showFlyEffect(prize->getItemCnt(), *image, scene,
-                                   scene->getContentSize().center(), kFlyZOrder, kFlyScale);
+    // Coins fly as far as the purse took them; at its cap the toast tells of the rest.
+    const int count = isCoinPrize(*prize) ? machine().coinsGained : prize->getItemCnt();
+    FlyEffectHelper::showFlyEffect(count, *image, scene, scene->getContentSize().center(),
+                                   kFlyZOrder, kFlyScale);
 }
 
 void SlotsFrameDialog::updateSettle() {

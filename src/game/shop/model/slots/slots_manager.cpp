@@ -188,6 +188,7 @@ void SlotsManager::start(WeakPtr<SlotsDelegate> spinner, int pool) {
 
 void SlotsManager::payForSpin() {
     coinAtMax = false;
+    coinsGained = 0;
     if (isFreePlay) return c2s_play();
 
     if (slotCoins() >= 1) {
@@ -292,9 +293,11 @@ void SlotsManager::takeLegendPiece(const Json::Value& piece) {
 }
 
 void SlotsManager::takeMoney(const Json::Value& produce) {
+    const int before = player().getCoin();
     coinAtMax = JsonUtil::has(produce, "player_money") &&
                 JsonUtil::getInt(produce, "player_money") >= player().getMaxCoin();
     player().getPlayInfoData()->readBalances(produce);
+    coinsGained = std::max(player().getCoin() - before, 0);
 }
 
 // Slot coins

@@ -81,6 +81,8 @@ public:
     bool isFreePlay = false;
     bool prizeReplacedByZeus = false;
     bool coinAtMax = false;
+    /// The coins that the purse took of the spin's prize: all of them, some, or none when full.
+    int coinsGained = 0;
     /// The icon of the item that went to the bag, or null.
     const ImageData* prizeImage = nullptr;
 
