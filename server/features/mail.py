@@ -90,12 +90,17 @@ def leave_message(call):
     other_id = call.body.int("obj_id")
     reports = (report for name in (_mail.ATTACKS, _mail.DEFENCES, _mail.NEW_DEFENCES)
                for report in _mail.folder(call, name))
-    if other_id == call.player_id or other_id not in _people.everybody(call) \
+    gone = _people.has_gone(call, other_id)
+    if other_id == call.player_id or not (gone or other_id in _people.everybody(call)) \
             or not any(report.get("enemy_id") == other_id for report in reports):
         raise Refusal("there is nobody to write to")
     message = call.body.text("message").strip()
     if not message:
         raise Refusal("the message is empty")
+    # A report outlives its raider's account, and the game offers a word from it all the same:
+    # nobody reads it, and the writer's game goes on, where a refusal would send it to the login.
+    if gone:
+        return
 
     _mail.deliver(call, _mail.FRIENDS, other_id, type=MESSAGE, obj_id=call.player_id,
                   info={"msg": message[:MAX_LEFT_MESSAGE], "dir": 0, "session": 0})
