@@ -29,7 +29,12 @@ def settle_defence(call, op):
     waiting, record_id = _mail.folder(call, _mail.NEW_DEFENCES), op.int("record_id")
     report = next((each for each in waiting if each["record_id"] == record_id), None)
     if not report:
-        raise Refusal("there is no such report")
+        # The game settles each report that its poll brought, and a raid in between may have pushed
+        # the oldest of a full folder out: it is settled as gone, with the totals that the game
+        # booked, where a refusal would send it to the login. A record never given is refused.
+        if not 0 < record_id <= call.world("mail").get("last_record", 0):
+            raise Refusal("there is no such report")
+        return
 
     waiting.remove(report)
     settled = _mail.folder(call, _mail.DEFENCES)

@@ -357,6 +357,17 @@ TEST_F(SocialServer, WhatOthersLetGoSinceTheGameShowedItIsAnsweredWithoutEndingI
               0);
     EXPECT_EQ(server.world("chat")[league], lines);
 
+    // A raid between the game's poll and its settling of the reports that it brought pushes the
+    // oldest of a full folder out.
+    for (int raid = 0; raid < 20; ++raid) {
+        c.raid(b.playerId(), JsonUtil::object({{"result", 1}, {"star", 0}}));
+    }
+    const Json::Value polled = b.send("GetNewMail")["mails"][0u]["record_id"];
+    c.raid(b.playerId(), JsonUtil::object({{"result", 1}, {"star", 0}}));
+    const Json::Value settle = JsonUtil::object({{"op", 0}, {"record_id", polled}});
+    EXPECT_EQ(code(b, "HandleMailOps", JsonUtil::object({{"operations", JsonUtil::array(settle)}})),
+              0);
+
     // The townsfolk who drift ask every new league to take them, and the first to admit one ends
     // his other applications while the other leader's list still shows him.
     constexpr int kIsolde = 5, kInOtherLeague = 93, kAdmitted = 94;
