@@ -66,24 +66,22 @@ def _mails(call, name):
 
 
 REVENGE_GRANTED = 19
-OPEN, AVENGED = 0, 1
 MAX_LEFT_MESSAGE = 100
 
 
 @request("PVPRevenge", ack=REVENGE_GRANTED)
 def revenge(call):
-    """A lost defence may be avenged once: the raider's camp is the next raid."""
+    """A lost defence may be avenged once: the raider's camp is the next raid. It counts as avenged
+    once that raid is fought, as the game marks it when the battle starts: one that leaves the
+    preparation before may ask again from the same report."""
     enemy_id = call.body.int("enemy_id")
-    report = next((each for name in (_mail.NEW_DEFENCES, _mail.DEFENCES) for each in _mail.folder(call, name)
-                   if each.get("enemy_id") == enemy_id and _lost_defence(each)
-                   and each.get("revenge", OPEN) == OPEN), None)
-    if not report:
+    if not (report := pvp.waiting_revenge(call, enemy_id)):
         raise Refusal("no lost defence against that player waits for revenge")
 
-    report["revenge"] = AVENGED
     if not _people.is_known(call, enemy_id):
         # A raider who has deleted his account since has no camp left: without an "enemy" the
         # client tells the player that the revenge failed.
+        report["revenge"] = pvp.AVENGED
         return {}
     return pvp.start_revenge(call, enemy_id)
 
@@ -110,8 +108,3 @@ def leave_message(call):
     _mail.deliver(call, _mail.FRIENDS, other_id, type=MESSAGE, obj_id=call.player_id,
                   info={"msg": message[:MAX_LEFT_MESSAGE], "dir": 0, "session": 0})
     notify(call, other_id, Notice.FRIEND)
-
-
-def _lost_defence(report):
-    # A report speaks for the raider, whose stars are the defender's loss.
-    return not report.get("pvp_type") and report.get("star", 0) > 0

@@ -492,6 +492,10 @@ TEST_F(SocialServer, ALostDefenceIsAvengedOnceAndAWonOneNever) {
     EXPECT_EQ(granted["ack_code"], 19);
     EXPECT_EQ(granted["enemy_id"], b.playerId());
     EXPECT_TRUE(granted["enemy"].isObject());
+    // The game marks the report avenged once the battle starts: left from the preparation, it
+    // offers the revenge again, which a refusal would answer with the login.
+    EXPECT_EQ(code(c, "PVPRevenge", avenge), 19) << "not fought yet";
+    c.send("PVPResult", JsonUtil::object({{"enemy_id", b.playerId()}, {"result", 1}, {"star", 0}}));
     EXPECT_LT(code(c, "PVPRevenge", avenge), 0) << "avenged already";
 }
 
