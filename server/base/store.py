@@ -117,6 +117,10 @@ class Store:
         return [row[0] for row in
                 self._db.execute("SELECT id FROM players WHERE identity IS NOT NULL ORDER BY id")]
 
+    def is_retired(self, player_id):
+        """Whether the id was an account's that can no longer log in."""
+        return self._one("SELECT 1 FROM players WHERE id = ? AND identity IS NULL", player_id) is not None
+
     def find_player(self, identity):
         return self._one("SELECT id FROM players WHERE identity = ?", identity)
 

@@ -22,10 +22,9 @@ def post(call, channel, sender_id, content="", *, kind=TEXT, params=None):
     """Stores and pushes a message, and returns its "seq"."""
     messages, sender = history(call, channel), _people.describe(call, sender_id)
     league = _leagues.of(call, sender_id)
-    last_seq = max(messages[-1]["seq"] if messages else 0, call.world("chat_seqs").get(_key(channel), 0))
     message = {
         "channelType": LEAGUE_TYPE if channel else WORLD_TYPE, "msgType": kind,
-        "seq": last_seq + 1, "dt": call.now,
+        "seq": last_seq(call, channel) + 1, "dt": call.now,
         "content": content, "params": params or {}, "from": sender_id,
         "fromPlayer": {"hero_name": sender["name"], "hero_id": sender["hero_id"], "country": sender["country"],
                        "title": league["members"][str(sender_id)]["title"] if league else 0},
@@ -37,6 +36,12 @@ def post(call, channel, sender_id, content="", *, kind=TEXT, params=None):
     messages[:] = kept[-KEPT_MESSAGES:]
     call.push("chat.msg", message, _audience(call, channel))
     return message["seq"]
+
+
+def last_seq(call, channel):
+    """The "seq" that the channel gave last, whether it still keeps that message or not."""
+    messages = history(call, channel)
+    return max(messages[-1]["seq"] if messages else 0, call.world("chat_seqs").get(_key(channel), 0))
 
 
 def show_country(call, player_id, country):

@@ -96,6 +96,13 @@ def is_known(call, player_id):
     return player_id in TOWNSFOLK or player_id in CROWD or _has_hero(call, player_id)
 
 
+def has_gone(call, player_id):
+    """Whether the player deleted his account. What the others' games were shown before may still
+    name him, and a request from it is answered as the game expects of one who has left, where a
+    refusal would send it back to the login; an id that was never anybody's is refused."""
+    return call.store.is_retired(player_id)
+
+
 def known(call, player_ids):
     """Those of the players who can be described, in their order and as they were given (ids or
     their texts). Whoever lists other players passes over the rest."""

@@ -69,6 +69,10 @@ def replay_of_a_raid(call):
     """A report is its owner's, and whoever reads a line of the chat that shares it; to anybody
     else it is not kept, whether it is or not."""
     owner_id, record_id = call.body.int("sender_id"), call.body.int("record_id")
+    # A chat that the game still shows may share the report of a player who has deleted his
+    # account since: it is not kept, as his reports went with him.
+    if _people.has_gone(call, owner_id):
+        return {"data": {"code": NOT_KEPT}}
     _people.account(call, owner_id)
     report, kind = _find_report(call, owner_id, record_id)
     if not report or "record" not in report or not (owner_id == call.player_id
@@ -118,17 +122,18 @@ def share_replay(call):
                params={"record_id": record_id, "liked_count": 0, "liked_players": []})
 
 
-def _message(call, channel, seq):
-    message = next((each for each in _chat.history(call, channel) if each["seq"] == seq), None)
-    if not message:
-        raise Refusal("the chat keeps no such message")
-    return message
-
-
 @request("LikePVPRecord")
 def like_replay(call):
-    channel = _channel(call, call.body.int("share_type"))
-    message = _message(call, channel, call.body.int("msg_seq"))
+    channel, seq = _channel(call, call.body.int("share_type")), call.body.int("msg_seq")
+    message = next((each for each in _chat.history(call, channel) if each["seq"] == seq), None)
+    if not message:
+        # The game's chat keeps the lines that it was shown, which the channel may have let go
+        # since: pushed out by newer ones, or gone with a sender who deleted his account. A like of
+        # one counts nothing, and the liker's game goes on, where a refusal would send it to the
+        # login. A line that the channel never gave is refused.
+        if not 0 < seq <= _chat.last_seq(call, channel):
+            raise Refusal("the chat keeps no such message")
+        return
     params = message["params"]
     if message["msgType"] != SHARED_REPORT or params.get("record_id") != call.body.int("record_id"):
         raise Refusal("that message shares no such replay")

@@ -51,7 +51,11 @@ def search(call):
 @request("ApplyFriend")
 def apply(call):
     other_id = call.body.int("obj_id")
-    if other_id == call.player_id or call.player_id in _friends(call, other_id):
+    # The lists that the game offers an application from (a search, the rankings, the chat) may
+    # still show a player who has deleted his account since: he takes none, and the asker's game
+    # goes on, where a refusal would send it back to the login.
+    if other_id == call.player_id or _people.has_gone(call, other_id) \
+            or call.player_id in _friends(call, other_id):
         return
 
     if other_id in _people.TOWNSFOLK:
@@ -69,7 +73,13 @@ def _waiting_application(call, other_id):
 
 @request("ApplyFriendResponse")
 def answer_application(call):
-    mail = _find(call, _mail.FRIENDS)
+    # An application that the game still shows may have gone since: its writer deleted his account,
+    # or the mail of newer writers pushed it out. It is answered all the same, and changes nothing;
+    # a serial that no mail ever had is refused.
+    if not (mail := _find(call, _mail.FRIENDS)):
+        if not 0 < call.body.int("serial") <= call.world("mail").get("last_serial", 0):
+            raise Refusal("there is no such mail")
+        return
     if mail["type"] != APPLICATION or mail["info"]["state"] != PENDING:
         return
 
@@ -108,7 +118,10 @@ def send_gift(call):
 
 @request("ReceiveFriendGift", ack=RECEIVED)
 def receive_gift(call):
-    gift = _find(call, _mail.FRIEND_GIFTS)
+    # The gifts' list may show one that has gone since, past its day or with a friend who deleted
+    # his account: it cannot be taken, which the game hears without leaving for the login.
+    if not (gift := _find(call, _mail.FRIEND_GIFTS)):
+        raise Refusal("the gift is gone", LIMIT_REACHED)
     _require_friend(call, gift["obj_id"])
 
     _maps.set_action_points(call, call.body.int("player_actionpoint", low=0))
@@ -171,11 +184,9 @@ def _write_to(call, other_id, kind, **info):
 
 
 def _find(call, folder):
+    """The entry of the folder that the body's "serial" names, or None."""
     serial = call.body.int("serial")
-    for entry in _mail.folder(call, folder):
-        if entry["serial"] == serial:
-            return entry
-    raise Refusal(f"there is no mail {serial}")
+    return next((entry for entry in _mail.folder(call, folder) if entry["serial"] == serial), None)
 
 
 def _today(call):

@@ -169,6 +169,14 @@ def list_admits(call):
 def admit(call):
     league, applicant = _leader_of(call), call.body.int("obj_id")
     if applicant not in league.get("admits", []):
+        # The leader's list may be older than the application's end: another league admitted him,
+        # which ends his other applications, or he deleted his account. His game hears which, as
+        # of one who joined another league by himself, where a refusal would send it to the login.
+        elsewhere = _people.is_known(call, applicant) and _leagues.of(call, applicant)
+        if elsewhere and elsewhere is not league:
+            return {"ack_code": IN_OTHER_LEAGUE}
+        if _people.has_gone(call, applicant):
+            raise Refusal("the applicant has deleted his account", NOT_A_MEMBER)
         raise Refusal("nobody asked")
     if _leagues.of(call, applicant):
         league["admits"].remove(applicant)

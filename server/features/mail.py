@@ -29,7 +29,12 @@ def settle_defence(call, op):
     waiting, record_id = _mail.folder(call, _mail.NEW_DEFENCES), op.int("record_id")
     report = next((each for each in waiting if each["record_id"] == record_id), None)
     if not report:
-        raise Refusal("there is no such report")
+        # The game settles each report that its poll brought, and a raid in between may have pushed
+        # the oldest of a full folder out: it is settled as gone, with the totals that the game
+        # booked, where a refusal would send it to the login. A record never given is refused.
+        if not 0 < record_id <= call.world("mail").get("last_record", 0):
+            raise Refusal("there is no such report")
+        return
 
     waiting.remove(report)
     settled = _mail.folder(call, _mail.DEFENCES)
@@ -61,24 +66,22 @@ def _mails(call, name):
 
 
 REVENGE_GRANTED = 19
-OPEN, AVENGED = 0, 1
 MAX_LEFT_MESSAGE = 100
 
 
 @request("PVPRevenge", ack=REVENGE_GRANTED)
 def revenge(call):
-    """A lost defence may be avenged once: the raider's camp is the next raid."""
+    """A lost defence may be avenged once: the raider's camp is the next raid. It counts as avenged
+    once that raid is fought, as the game marks it when the battle starts: one that leaves the
+    preparation before may ask again from the same report."""
     enemy_id = call.body.int("enemy_id")
-    report = next((each for name in (_mail.NEW_DEFENCES, _mail.DEFENCES) for each in _mail.folder(call, name)
-                   if each.get("enemy_id") == enemy_id and _lost_defence(each)
-                   and each.get("revenge", OPEN) == OPEN), None)
-    if not report:
+    if not (report := pvp.waiting_revenge(call, enemy_id)):
         raise Refusal("no lost defence against that player waits for revenge")
 
-    report["revenge"] = AVENGED
     if not _people.is_known(call, enemy_id):
         # A raider who has deleted his account since has no camp left: without an "enemy" the
         # client tells the player that the revenge failed.
+        report["revenge"] = pvp.AVENGED
         return {}
     return pvp.start_revenge(call, enemy_id)
 
@@ -90,18 +93,18 @@ def leave_message(call):
     other_id = call.body.int("obj_id")
     reports = (report for name in (_mail.ATTACKS, _mail.DEFENCES, _mail.NEW_DEFENCES)
                for report in _mail.folder(call, name))
-    if other_id == call.player_id or other_id not in _people.everybody(call) \
+    gone = _people.has_gone(call, other_id)
+    if other_id == call.player_id or not (gone or other_id in _people.everybody(call)) \
             or not any(report.get("enemy_id") == other_id for report in reports):
         raise Refusal("there is nobody to write to")
     message = call.body.text("message").strip()
     if not message:
         raise Refusal("the message is empty")
+    # A report outlives its raider's account, and the game offers a word from it all the same:
+    # nobody reads it, and the writer's game goes on, where a refusal would send it to the login.
+    if gone:
+        return
 
     _mail.deliver(call, _mail.FRIENDS, other_id, type=MESSAGE, obj_id=call.player_id,
                   info={"msg": message[:MAX_LEFT_MESSAGE], "dir": 0, "session": 0})
     notify(call, other_id, Notice.FRIEND)
-
-
-def _lost_defence(report):
-    # A report speaks for the raider, whose stars are the defender's loss.
-    return not report.get("pvp_type") and report.get("star", 0) > 0

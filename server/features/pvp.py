@@ -11,6 +11,8 @@ from features.entries import IDLE, LOST, MATCHED
 
 # A run's decision waits in this state, also across logins.
 DECIDING = 2
+# A defence report's "revenge".
+OPEN, AVENGED = 0, 1
 GRANTED = 53
 # Each round won adds this much to the bonus of the next.
 BONUS_STEP = 20
@@ -41,6 +43,8 @@ def take_result(call):
 
     if pvp["round"] == 0:
         pvp["remain_play_times"] = max(pvp["remain_play_times"] - 1, 0)
+    if pvp["revenge"] and (report := waiting_revenge(call, pvp["enemy_id"])):
+        report["revenge"] = AVENGED
 
     if _fights.result(call) != WON:
         return _with_reports(call, _lose(call), won=False)
@@ -102,6 +106,14 @@ def _pay_in_coins_and_zeus(call, cost):
     zeus = math.ceil(short / per_zeus) if short > 0 else 0
     _purse.pay(call, zeus=zeus)
     info["money"] = info["money"] - cost + zeus * per_zeus
+
+
+def waiting_revenge(call, enemy_id):
+    """The report of a lost defence against that raider that has not been avenged, or None. A
+    report speaks for the raider, whose stars are the defender's loss."""
+    return next((report for name in (_mail.NEW_DEFENCES, _mail.DEFENCES) for report in _mail.folder(call, name)
+                 if report.get("enemy_id") == enemy_id and not report.get("pvp_type")
+                 and report.get("star", 0) > 0 and report.get("revenge", OPEN) == OPEN), None)
 
 
 def start_revenge(call, enemy_id):

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "support/local_server.h"
 #include "support/second_player.h"
@@ -213,6 +214,87 @@ TEST_F(DeletedAccount, HandsALeagueThatHeLedToTheNextInRankAndEndsOneThatHeWasAl
     EXPECT_TRUE(std::ranges::none_of(leagues, [](const Json::Value& each) {
         return each["name"] == "Lone Wolf";
     })) << "nobody is left in it";
+}
+
+TEST_F(DeletedAccount, WhatTheOthersWereShownOfHimIsAnsweredWithoutSendingThemToTheLogin) {
+    // Their games still show what they loaded before he went: his application, his gift, his raid's
+    // report, his shared replay in the chat, his request to join a league. Acting on it is answered
+    // with a code that the game reads, not the negative one that ends its login.
+    SecondPlayer a(server, "a-device");
+    SecondPlayer b(server, "b-device");
+    SecondPlayer c(server, "c-device");
+    const int gone = c.playerId();
+    const auto serialFrom = [&](SecondPlayer& who, const char* list) {
+        const Json::Value mails =
+            who.send(list == std::string("gifts") ? "ShowFriendGift" : "LoadSystemMails")[list];
+        const auto his = std::ranges::find(
+            mails, gone, [](const Json::Value& each) { return each["obj_id"].asInt(); });
+        return his == mails.end() ? 0 : (*his)["serial"].asInt();
+    };
+    c.send("ApplyFriend", JsonUtil::object({{"obj_id", b.playerId()}, {"msg", "Allies?"}}));
+    b.send("ApplyFriendResponse",
+           JsonUtil::object({{"serial", serialFrom(b, "friend")}, {"agree", 1}}));
+    c.send("PresentFriendGift", JsonUtil::object({{"obj_id", b.playerId()}, {"type", 0}}));
+    c.send("ApplyFriend", JsonUtil::object({{"obj_id", a.playerId()}, {"msg", "And you?"}}));
+    const int application = serialFrom(a, "friend"), gift = serialFrom(b, "gifts");
+    ASSERT_GT(application, 0);
+    ASSERT_GT(gift, 0);
+
+    c.raid(b.playerId(), json(R"({"result": 0, "star": 2})"));
+    const Json::Value report = lastMail(server, b.playerId(), "new_defences");
+    const int record = report["record_id"].asInt();
+    c.send("SharePVPRecord", JsonUtil::object({{"record_id", record}, {"share_type", 2}}));
+    const Json::Value world = server.world("chat")["world"];
+    const Json::Value shared = world[world.size() - 1];
+    ASSERT_EQ(shared["from"], gone);
+
+    a.send("LeaveLeague");
+    const int league =
+        a.send("CreateLeague",
+               json(R"({"league_name": "Night Owls", "logo": 0})"))["league"]["league_id"]
+            .asInt();
+    c.send("LeaveLeague");
+    c.send("JoinLeague", JsonUtil::object({{"league_id", league}}));
+
+    deleteAccount(c);
+    const auto kept = [&] {
+        return std::vector{server.account(a.playerId()), server.account(b.playerId()),
+                           server.account(gone), server.world("chat"), server.world("leagues")};
+    };
+    const std::vector before = kept();
+
+    const struct {
+        SecondPlayer& who;
+        const char* request;
+        Json::Value members;
+        int code;
+    } asked[] = {
+        {b, "ApplyFriend", JsonUtil::object({{"obj_id", gone}, {"msg", "Still there?"}}), 0},
+        {a, "ApplyFriendResponse", JsonUtil::object({{"serial", application}, {"agree", 1}}), 0},
+        {b, "ReceiveFriendGift", JsonUtil::object({{"serial", gift}, {"player_actionpoint", 20}}),
+         61},
+        {b, "LeaveMsg", JsonUtil::object({{"obj_id", gone}, {"message", "Come back!"}}), 0},
+        {b, "GetPVPRecordInfo", JsonUtil::object({{"sender_id", gone}, {"record_id", record}}), 0},
+        {b, "LikePVPRecord",
+         JsonUtil::object({{"share_type", 2}, {"msg_seq", shared["seq"]}, {"record_id", record}}),
+         0},
+        {a, "MemberAdmitYes", JsonUtil::object({{"obj_id", gone}}), 39},
+    };
+    for (const auto& each : asked) {
+        const Json::Value reply = each.who.trySend(each.request, each.members);
+        EXPECT_EQ(reply["ack_code"], each.code) << each.request << ": " << reply["error"];
+    }
+    EXPECT_EQ(b.send("GetPVPRecordInfo", JsonUtil::object({{"sender_id", gone},
+                                                           {"record_id", record}}))["data"]["code"],
+              1)
+        << "his reports went with him";
+    EXPECT_EQ(kept(), before) << "nothing of his came back, nor was written for him";
+
+    // An id that was never anybody's is still refused.
+    EXPECT_LT(
+        b.trySend("ApplyFriend", JsonUtil::object({{"obj_id", kGone}, {"msg", "Hi"}}))["ack_code"]
+            .asInt(),
+        0);
 }
 
 TEST_F(DeletedAccount, WhoeverIsNoLongerThereIsPassedOverWherePlayersAreListed) {

@@ -1,5 +1,7 @@
 #include "core/my_protocal.h"
 #include "core/shared_map_manager.h"
+#include "game/fight/map_fights.h"
+#include "game/fight/pvp/pvp_fight_controller.h"
 #include "game/hud/force_loss_list.h"
 #include "game/player/model/play_info_data.h"
 #include "game/player/model/war_report_data.h"
@@ -174,7 +176,18 @@ TEST_F(MailboxServer, ALostDefenceIsAvengedOnceAndAMessageReachesTheRaider) {
     EXPECT_EQ(revenge.body["enemy_id"], kMira);
     EXPECT_EQ(revenge.reply["ack_code"], 19);
     EXPECT_TRUE(revenge.reply["enemy"].isObject());
-    EXPECT_EQ(game.server().account(player().getPlayerId())["mail"]["pvp_defend"][0]["revenge"], 1);
+
+    // Left before the drum, the report is still open, and its revenge is granted again.
+    PvpFightController& fight = awaitPreparation<PvpFightController>(game);
+    game.tap(fight.getCloseButton());
+    game.tap(game.waitFor<MessageBoxBase>()->getButtonOk());
+    game.waitUntil([] { return !WarController::getCurrentWarController(); }, "the way back");
+    game.network().forgetRequests();
+    openDialog<WarReportDialog>()->showTab(Tab::Defence);
+    game.waitForKey("war_revenge");
+    game.find<ReportItem>()->revengeBtnCallback();
+    EXPECT_EQ(game.waitForRequest("PVPRevenge").reply["ack_code"], 19);
+    awaitPreparation<PvpFightController>(game);
 }
 
 TEST_F(MailboxServer, ARevengeGrantedWithoutTheEnemysArmyStartsNoFightAndSaysSo) {

@@ -337,6 +337,55 @@ TEST_F(SocialServer, AReplayIsLikedOnceByEachPlayerHoweverManyLikeItAfterHim) {
     EXPECT_EQ(params["liked_players"].size(), 5u);
 }
 
+TEST_F(SocialServer, WhatOthersLetGoSinceTheGameShowedItIsAnsweredWithoutEndingItsLogin) {
+    // A line of the chat that the channel has let go, pushed out by a hundred newer ones, still
+    // shows in b's chat: his like of it counts nothing and is taken.
+    c.raid(b.playerId(), JsonUtil::object({{"result", 0}, {"star", 2}}));
+    const int record = lastDefence(b)["record_id"].asInt();
+    ASSERT_EQ(share(b, record, kLeagueShare), 0);
+    const std::string league = b.login()["league"]["league_id"].asString();
+    const Json::Value said = server.world("chat")[league];
+    const Json::Value seq = said[said.size() - 1]["seq"];
+    b.connect();
+    for (int line = 0; line < 100; ++line) b.say("Line " + std::to_string(line));
+    const Json::Value lines = server.world("chat")[league];
+    ASSERT_TRUE(
+        std::ranges::none_of(lines, [&](const Json::Value& each) { return each["seq"] == seq; }));
+    EXPECT_EQ(code(c, "LikePVPRecord",
+                   JsonUtil::object(
+                       {{"share_type", kLeagueShare}, {"msg_seq", seq}, {"record_id", record}})),
+              0);
+    EXPECT_EQ(server.world("chat")[league], lines);
+
+    // A raid between the game's poll and its settling of the reports that it brought pushes the
+    // oldest of a full folder out.
+    for (int raid = 0; raid < 20; ++raid) {
+        c.raid(b.playerId(), JsonUtil::object({{"result", 1}, {"star", 0}}));
+    }
+    const Json::Value polled = b.send("GetNewMail")["mails"][0u]["record_id"];
+    c.raid(b.playerId(), JsonUtil::object({{"result", 1}, {"star", 0}}));
+    const Json::Value settle = JsonUtil::object({{"op", 0}, {"record_id", polled}});
+    EXPECT_EQ(code(b, "HandleMailOps", JsonUtil::object({{"operations", JsonUtil::array(settle)}})),
+              0);
+
+    // The townsfolk who drift ask every new league to take them, and the first to admit one ends
+    // his other applications while the other leader's list still shows him.
+    constexpr int kIsolde = 5, kInOtherLeague = 93, kAdmitted = 94;
+    for (SecondPlayer* leader : {&b, &c}) {
+        leader->send("LeaveLeague");
+        leader->send(
+            "CreateLeague",
+            JsonUtil::object(
+                {{"league_name", "League of " + std::to_string(leader->playerId())}, {"logo", 0}}));
+    }
+    const Json::Value admit = JsonUtil::object({{"obj_id", kIsolde}});
+    ASSERT_EQ(code(b, "MemberAdmitYes", admit), kAdmitted);
+    const Json::Value leagues = server.world("leagues");
+    EXPECT_EQ(code(c, "MemberAdmitYes", admit), kInOtherLeague);
+    EXPECT_EQ(server.world("leagues"), leagues);
+    EXPECT_LT(code(b, "MemberAdmitYes", admit), 0) << "nobody asks to join his own league";
+}
+
 TEST_F(SocialServer, AnotherPlayerLeavesOneApplicationAndAFewLinesAndNothingOfNoShare) {
     c.connect();
     for (int again = 0; again < 5; ++again) {
@@ -443,6 +492,10 @@ TEST_F(SocialServer, ALostDefenceIsAvengedOnceAndAWonOneNever) {
     EXPECT_EQ(granted["ack_code"], 19);
     EXPECT_EQ(granted["enemy_id"], b.playerId());
     EXPECT_TRUE(granted["enemy"].isObject());
+    // The game marks the report avenged once the battle starts: left from the preparation, it
+    // offers the revenge again, which a refusal would answer with the login.
+    EXPECT_EQ(code(c, "PVPRevenge", avenge), 19) << "not fought yet";
+    c.send("PVPResult", JsonUtil::object({{"enemy_id", b.playerId()}, {"result", 1}, {"star", 0}}));
     EXPECT_LT(code(c, "PVPRevenge", avenge), 0) << "avenged already";
 }
 
