@@ -42,12 +42,14 @@ shared(area("search_league_item", ROW, 70, row(
     area("split1", 3, 54), area("join", 150, 40), area("split2", 3, 54),
     area("member", 80, 40), area("member_text", 64, 40), area("medal", 90, 40), gap=4, pad=(2, 8))))
 
+# The founding's refusals are toasts, and the newest stands in the upper third of the screen: the
+# name, which the player types again next, starts below it.
 shared(area("create_league", *TAB, column(
     row(area("name_label", 220, 56), area("name", 420, 56), space(), height=60, gap=10),
     row(area("banner_label", 220, 60), area("banner", 430, 140, z=5), space(), height=140, gap=10),
     row(area("announce_label", 220, 56), area("announce", 560, 56), space(), height=60, gap=10),
     row(space(), area("button", 200, 60), height=64),
-    gap=14, pad=(10, 20))))
+    gap=10, pad=(50, 20, 6, 20))))
 
 # The banner: a cloth and an emblem, and the strip that each is chosen from.
 

@@ -238,6 +238,11 @@ TEST(LeagueDialogTest, AFoundingIsRefusedForAnEmptyWideOrTakenNameAndForAMember)
             game.waitUntilGone<MessageBoxBase>();
         } else {
             EXPECT_FALSE(box) << "a toast says it, and no price is asked";
+            // The name is what the player mends next, so the toast leaves its field in sight.
+            game.wait(0.3);
+            const engine::Node* toast = game.findKey(refusal.said)->getParent();
+            EXPECT_FALSE(toast->getWorldBoundingBox().intersects(name.getWorldBoundingBox()))
+                << "the toast lies over the name field";
         }
         if (!refusal.asked) {
             EXPECT_EQ(game.network().count("CreateLeague"), 0);
