@@ -43,7 +43,8 @@ def take_result(call):
 
     if pvp["round"] == 0:
         pvp["remain_play_times"] = max(pvp["remain_play_times"] - 1, 0)
-    if pvp["revenge"] and (report := waiting_revenge(call, pvp["enemy_id"])):
+    # A revenge is a round 0 of its own; a run's later round never avenges, whatever a store kept.
+    if pvp["revenge"] and pvp["round"] == 0 and (report := waiting_revenge(call, pvp["enemy_id"])):
         report["revenge"] = AVENGED
 
     if _fights.result(call) != WON:
@@ -71,8 +72,12 @@ def take_result(call):
 
 @request("PVPContinue", ack=GRANTED)
 def fight_on(call):
-    if call.account["pvp"]["state"] != DECIDING:
+    pvp = call.account["pvp"]
+    if pvp["state"] != DECIDING:
         raise Refusal("no round has been won")
+    # A revenge is one round: the game fights the rounds after it as a run's, and their results
+    # avenge no defence lost to the opponents that the run meets.
+    pvp["revenge"] = 0
     return _match(call)
 
 

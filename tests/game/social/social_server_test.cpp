@@ -497,6 +497,22 @@ TEST_F(SocialServer, ALostDefenceIsAvengedOnceAndAWonOneNever) {
     EXPECT_EQ(code(c, "PVPRevenge", avenge), 19) << "not fought yet";
     c.send("PVPResult", JsonUtil::object({{"enemy_id", b.playerId()}, {"result", 1}, {"star", 0}}));
     EXPECT_LT(code(c, "PVPRevenge", avenge), 0) << "avenged already";
+
+    // A won revenge may go on as a run, whose rounds avenge nothing: c keeps his revenge on the
+    // next opponent, whom he meets in the run.
+    b.raid(c.playerId(), JsonUtil::object({{"result", 0}, {"star", 2}}));
+    ASSERT_EQ(code(c, "PVPRevenge", avenge), 19);
+    c.send("PVPResult", JsonUtil::object({{"enemy_id", b.playerId()}, {"result", 0}, {"star", 2}}));
+    const Json::Value next = c.send("PVPContinue")["enemy_id"];
+    EXPECT_EQ(server.account(c.playerId())["pvp"]["revenge"], 0)
+        << "a login resumes the round as a run's";
+    // As a store kept a run after a revenge before, with the revenge's mark.
+    Json::Value lost = json(R"({"pvp": {"revenge": 1}, "mail": {"pvp_defend": [{"record_id": 7,
+        "star": 2, "revenge": 0, "sent_at": 0}]}})");
+    lost["mail"]["pvp_defend"][0u]["enemy_id"] = next;
+    server.patchAccount(c.playerId(), lost);
+    c.send("PVPResult", JsonUtil::object({{"enemy_id", next}, {"result", 0}, {"star", 1}}));
+    EXPECT_EQ(code(c, "PVPRevenge", JsonUtil::object({{"enemy_id", next}})), 19);
 }
 
 TEST_F(SocialServer, HelpJoinsAMembersCallForItUntilFiveHaveHelped) {
