@@ -515,6 +515,26 @@ TEST_F(SocialServer, ALostDefenceIsAvengedOnceAndAWonOneNever) {
     EXPECT_EQ(code(c, "PVPRevenge", JsonUtil::object({{"enemy_id", next}})), 19);
 }
 
+// Of two defences lost to one raider the game marks the one whose revenge it fought, and the
+// server the same, so that the next login shows the other still open.
+TEST_F(SocialServer, ARevengeAvengesTheDefenceThatItWasTakenFor) {
+    for (int raid = 0; raid < 2; ++raid) {
+        b.raid(c.playerId(), JsonUtil::object({{"result", 0}, {"star", 2}}));
+    }
+    const int newer = lastDefence(c)["record_id"].asInt();
+    ASSERT_EQ(code(c, "PVPRevenge", JsonUtil::object({{"enemy_id", b.playerId()}})), 19);
+    c.send("PVPResult", JsonUtil::object({{"enemy_id", b.playerId()},
+                                          {"result", 1},
+                                          {"star", 0},
+                                          {"is_revenge", 1},
+                                          {"revenge_record_id", newer}}));
+    const Json::Value reports = server.account(c.playerId())["mail"]["new_defences"];
+    ASSERT_EQ(reports.size(), 2u);
+    for (const Json::Value& report : reports) {
+        EXPECT_EQ(report["revenge"], report["record_id"] == newer ? 1 : 0) << report["record_id"];
+    }
+}
+
 TEST_F(SocialServer, HelpJoinsAMembersCallForItUntilFiveHaveHelped) {
     const Json::Value league = b.login()["league"]["league_id"];
     Json::Value call = json(R"({"channelType": 3, "msgType": 4, "seq": 1, "dt": 0,
