@@ -112,9 +112,14 @@ def _channel(call, share_type):
 def share_replay(call):
     record_id = call.body.int("record_id")
     report, _ = _find_report(call, call.player_id, record_id)
-    if not report:
-        raise Refusal("the player has no such report")
     channel = _channel(call, call.body.int("share_type"))
+    if not report:
+        # The game keeps every defence report that it was shown, the folders only the latest few:
+        # one that has gone from them is shared as nothing, where a refusal would send the game to
+        # the login. A record never given is refused.
+        if not 0 < record_id <= call.world("mail").get("last_record", 0):
+            raise Refusal("the player has no such report")
+        return
     if call.account.get("shared_replay_at", -SHARE_WAIT) + SHARE_WAIT - CLOCK_SLACK > call.now:
         raise Refusal("the player shared a replay only a moment ago")
     call.account["shared_replay_at"] = call.now

@@ -76,7 +76,12 @@ def revenge(call):
     preparation before may ask again from the same report."""
     enemy_id = call.body.int("enemy_id")
     if not (report := pvp.waiting_revenge(call, enemy_id)):
-        raise Refusal("no lost defence against that player waits for revenge")
+        if not _is_somebody(call, enemy_id):
+            raise Refusal("no lost defence against that player waits for revenge")
+        # The game keeps every defence report that it was shown, the folder only the latest few:
+        # a revenge asked from one that has gone from it, or that cannot be had, is told as failed,
+        # where a refusal would send the game to the login.
+        return {}
 
     if not _people.is_known(call, enemy_id):
         # A raider who has deleted his account since has no camp left: without an "enemy" the
@@ -94,17 +99,23 @@ def leave_message(call):
     reports = (report for name in (_mail.ATTACKS, _mail.DEFENCES, _mail.NEW_DEFENCES)
                for report in _mail.folder(call, name))
     gone = _people.has_gone(call, other_id)
-    if other_id == call.player_id or not (gone or other_id in _people.everybody(call)) \
-            or not any(report.get("enemy_id") == other_id for report in reports):
+    if other_id == call.player_id or not (gone or other_id in _people.everybody(call)):
         raise Refusal("there is nobody to write to")
     message = call.body.text("message").strip()
     if not message:
         raise Refusal("the message is empty")
-    # A report outlives its raider's account, and the game offers a word from it all the same:
-    # nobody reads it, and the writer's game goes on, where a refusal would send it to the login.
-    if gone:
+    # A report outlives its raider's account, and the game keeps every defence report that it was
+    # shown, where the folder keeps the latest few: a word from one that no report of the folder
+    # backs any longer reaches nobody, and the writer's game goes on, where a refusal would send it
+    # to the login.
+    if gone or not any(report.get("enemy_id") == other_id for report in reports):
         return
 
     _mail.deliver(call, _mail.FRIENDS, other_id, type=MESSAGE, obj_id=call.player_id,
                   info={"msg": message[:MAX_LEFT_MESSAGE], "dir": 0, "session": 0})
     notify(call, other_id, Notice.FRIEND)
+
+
+def _is_somebody(call, player_id):
+    """Whether the id is, or was, a player's whom a report could name."""
+    return _people.is_known(call, player_id) or _people.has_gone(call, player_id)

@@ -43,7 +43,9 @@ def take_result(call):
 
     if pvp["round"] == 0:
         pvp["remain_play_times"] = max(pvp["remain_play_times"] - 1, 0)
-    if pvp["revenge"] and (report := waiting_revenge(call, pvp["enemy_id"])):
+    # A revenge is a round 0 of its own; a run's later round never avenges, whatever a store kept.
+    if pvp["revenge"] and pvp["round"] == 0 and (report := waiting_revenge(
+            call, pvp["enemy_id"], call.body.int("revenge_record_id", 0))):
         report["revenge"] = AVENGED
 
     if _fights.result(call) != WON:
@@ -71,8 +73,12 @@ def take_result(call):
 
 @request("PVPContinue", ack=GRANTED)
 def fight_on(call):
-    if call.account["pvp"]["state"] != DECIDING:
+    pvp = call.account["pvp"]
+    if pvp["state"] != DECIDING:
         raise Refusal("no round has been won")
+    # A revenge is one round: the game fights the rounds after it as a run's, and their results
+    # avenge no defence lost to the opponents that the run meets.
+    pvp["revenge"] = 0
     return _match(call)
 
 
@@ -108,12 +114,15 @@ def _pay_in_coins_and_zeus(call, cost):
     info["money"] = info["money"] - cost + zeus * per_zeus
 
 
-def waiting_revenge(call, enemy_id):
-    """The report of a lost defence against that raider that has not been avenged, or None. A
+def waiting_revenge(call, enemy_id, record_id=0):
+    """The report of a lost defence against that raider that has not been avenged, or None: the
+    one of that record if it is one, as the game marks the report that the revenge came from. A
     report speaks for the raider, whose stars are the defender's loss."""
-    return next((report for name in (_mail.NEW_DEFENCES, _mail.DEFENCES) for report in _mail.folder(call, name)
-                 if report.get("enemy_id") == enemy_id and not report.get("pvp_type")
-                 and report.get("star", 0) > 0 and report.get("revenge", OPEN) == OPEN), None)
+    waiting = [report for name in (_mail.NEW_DEFENCES, _mail.DEFENCES) for report in _mail.folder(call, name)
+               if report.get("enemy_id") == enemy_id and not report.get("pvp_type")
+               and report.get("star", 0) > 0 and report.get("revenge", OPEN) == OPEN]
+    return next((report for report in waiting if report.get("record_id") == record_id),
+                waiting[0] if waiting else None)
 
 
 def start_revenge(call, enemy_id):

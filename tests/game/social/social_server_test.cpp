@@ -358,7 +358,11 @@ TEST_F(SocialServer, WhatOthersLetGoSinceTheGameShowedItIsAnsweredWithoutEndingI
     EXPECT_EQ(server.world("chat")[league], lines);
 
     // A raid between the game's poll and its settling of the reports that it brought pushes the
-    // oldest of a full folder out.
+    // oldest of a full folder out. The game keeps every defence report that it was shown, also
+    // d's, of which the folders keep none by then.
+    SecondPlayer d(server, "d-device");
+    d.raid(b.playerId(), JsonUtil::object({{"result", 0}, {"star", 2}}));
+    const int pushedOut = lastDefence(b)["record_id"].asInt();
     for (int raid = 0; raid < 20; ++raid) {
         c.raid(b.playerId(), JsonUtil::object({{"result", 1}, {"star", 0}}));
     }
@@ -367,6 +371,26 @@ TEST_F(SocialServer, WhatOthersLetGoSinceTheGameShowedItIsAnsweredWithoutEndingI
     const Json::Value settle = JsonUtil::object({{"op", 0}, {"record_id", polled}});
     EXPECT_EQ(code(b, "HandleMailOps", JsonUtil::object({{"operations", JsonUtil::array(settle)}})),
               0);
+    const auto kept = [&] {
+        return std::vector{server.account(b.playerId()), server.account(d.playerId()),
+                           server.world("chat")};
+    };
+    const std::vector before = kept();
+    const struct {
+        const char* request;
+        Json::Value members;
+    } fromItsRow[] = {
+        {"SharePVPRecord",
+         JsonUtil::object({{"record_id", pushedOut}, {"share_type", kWorldShare}})},
+        {"PVPRevenge", JsonUtil::object({{"enemy_id", d.playerId()}})},
+        {"LeaveMsg", JsonUtil::object({{"obj_id", d.playerId()}, {"message", "gg"}})},
+    };
+    for (const auto& [request, members] : fromItsRow) {
+        const Json::Value reply = b.trySend(request, members);
+        EXPECT_GE(reply["ack_code"].asInt(), 0) << request << ": " << reply["error"];
+        EXPECT_FALSE(reply.isMember("enemy")) << request << ": there is nothing to avenge";
+    }
+    EXPECT_EQ(kept(), before) << "nothing was shared, fought or written";
 
     // The townsfolk who drift ask every new league to take them, and the first to admit one ends
     // his other applications while the other leader's list still shows him.
@@ -400,7 +424,10 @@ TEST_F(SocialServer, AnotherPlayerLeavesOneApplicationAndAFewLinesAndNothingOfNo
         << "and one notice of it";
 
     const Json::Value word = JsonUtil::object({{"obj_id", c.playerId()}, {"message", "gg"}});
-    EXPECT_LT(code(b, "LeaveMsg", word), 0) << "no report names c for b";
+    // Nor does a word from a report that does not name him: it reaches nobody.
+    EXPECT_EQ(code(b, "LeaveMsg", word), 0);
+    EXPECT_EQ(countFrom(server.account(c.playerId())["mail"]["friend"], "obj_id", b.playerId()), 1)
+        << "no report names c for b";
     b.raid(c.playerId(), JsonUtil::object({{"result", 0}, {"star", 1}}));
     for (int line = 0; line < 30; ++line) EXPECT_EQ(code(b, "LeaveMsg", word), 0);
     EXPECT_EQ(countFrom(server.account(c.playerId())["mail"]["friend"], "obj_id", b.playerId()), 10)
@@ -485,7 +512,14 @@ TEST_F(SocialServer, WhatOthersWriteIntoAnAccountIsKeptToTheLatestFew) {
 TEST_F(SocialServer, ALostDefenceIsAvengedOnceAndAWonOneNever) {
     b.raid(c.playerId(), JsonUtil::object({{"result", 1}, {"star", 0}}));
     const Json::Value avenge = JsonUtil::object({{"enemy_id", b.playerId()}});
-    EXPECT_LT(code(c, "PVPRevenge", avenge), 0) << "c held his camp";
+    // Whether the revenge gives that raider's camp to fight: one that it does not is told as
+    // failed, which the game shows without leaving for the login.
+    const auto fights = [&](const Json::Value& enemy) {
+        const Json::Value reply = c.trySend("PVPRevenge", JsonUtil::object({{"enemy_id", enemy}}));
+        EXPECT_EQ(reply["ack_code"], 19) << reply;
+        return reply["enemy"].isObject();
+    };
+    EXPECT_FALSE(fights(b.playerId())) << "c held his camp";
 
     b.raid(c.playerId(), JsonUtil::object({{"result", 0}, {"star", 3}}));
     const Json::Value granted = c.send("PVPRevenge", avenge);
@@ -494,9 +528,45 @@ TEST_F(SocialServer, ALostDefenceIsAvengedOnceAndAWonOneNever) {
     EXPECT_TRUE(granted["enemy"].isObject());
     // The game marks the report avenged once the battle starts: left from the preparation, it
     // offers the revenge again, which a refusal would answer with the login.
-    EXPECT_EQ(code(c, "PVPRevenge", avenge), 19) << "not fought yet";
+    EXPECT_TRUE(fights(b.playerId())) << "not fought yet";
     c.send("PVPResult", JsonUtil::object({{"enemy_id", b.playerId()}, {"result", 1}, {"star", 0}}));
-    EXPECT_LT(code(c, "PVPRevenge", avenge), 0) << "avenged already";
+    EXPECT_FALSE(fights(b.playerId())) << "avenged already";
+
+    // A won revenge may go on as a run, whose rounds avenge nothing: c keeps his revenge on the
+    // next opponent, whom he meets in the run.
+    b.raid(c.playerId(), JsonUtil::object({{"result", 0}, {"star", 2}}));
+    ASSERT_TRUE(fights(b.playerId()));
+    c.send("PVPResult", JsonUtil::object({{"enemy_id", b.playerId()}, {"result", 0}, {"star", 2}}));
+    const Json::Value next = c.send("PVPContinue")["enemy_id"];
+    EXPECT_EQ(server.account(c.playerId())["pvp"]["revenge"], 0)
+        << "a login resumes the round as a run's";
+    // As a store kept a run after a revenge before, with the revenge's mark.
+    Json::Value lost = json(R"({"pvp": {"revenge": 1}, "mail": {"pvp_defend": [{"record_id": 7,
+        "star": 2, "revenge": 0, "sent_at": 0}]}})");
+    lost["mail"]["pvp_defend"][0u]["enemy_id"] = next;
+    server.patchAccount(c.playerId(), lost);
+    c.send("PVPResult", JsonUtil::object({{"enemy_id", next}, {"result", 0}, {"star", 1}}));
+    EXPECT_TRUE(fights(next));
+}
+
+// Of two defences lost to one raider the game marks the one whose revenge it fought, and the
+// server the same, so that the next login shows the other still open.
+TEST_F(SocialServer, ARevengeAvengesTheDefenceThatItWasTakenFor) {
+    for (int raid = 0; raid < 2; ++raid) {
+        b.raid(c.playerId(), JsonUtil::object({{"result", 0}, {"star", 2}}));
+    }
+    const int newer = lastDefence(c)["record_id"].asInt();
+    ASSERT_EQ(code(c, "PVPRevenge", JsonUtil::object({{"enemy_id", b.playerId()}})), 19);
+    c.send("PVPResult", JsonUtil::object({{"enemy_id", b.playerId()},
+                                          {"result", 1},
+                                          {"star", 0},
+                                          {"is_revenge", 1},
+                                          {"revenge_record_id", newer}}));
+    const Json::Value reports = server.account(c.playerId())["mail"]["new_defences"];
+    ASSERT_EQ(reports.size(), 2u);
+    for (const Json::Value& report : reports) {
+        EXPECT_EQ(report["revenge"], report["record_id"] == newer ? 1 : 0) << report["record_id"];
+    }
 }
 
 TEST_F(SocialServer, HelpJoinsAMembersCallForItUntilFiveHaveHelped) {
