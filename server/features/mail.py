@@ -102,8 +102,10 @@ def leave_message(call):
     if other_id == call.player_id or not (gone or other_id in _people.everybody(call)):
         raise Refusal("there is nobody to write to")
     message = call.body.text("message").strip()
+    # The game sends a word of spaces as it was typed: it says nothing, and reaches nobody, where a
+    # refusal would send the writer's game to the login.
     if not message:
-        raise Refusal("the message is empty")
+        return
     # A report outlives its raider's account, and the game keeps every defence report that it was
     # shown, where the folder keeps the latest few: a word from one that no report of the folder
     # backs any longer reaches nobody, and the writer's game goes on, where a refusal would send it

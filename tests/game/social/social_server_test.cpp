@@ -432,6 +432,11 @@ TEST_F(SocialServer, AnotherPlayerLeavesOneApplicationAndAFewLinesAndNothingOfNo
     for (int line = 0; line < 30; ++line) EXPECT_EQ(code(b, "LeaveMsg", word), 0);
     EXPECT_EQ(countFrom(server.account(c.playerId())["mail"]["friend"], "obj_id", b.playerId()), 10)
         << "a few of the latest";
+    // A word of spaces, as the game sends it when that is all that was typed, says nothing.
+    const Json::Value spaces = JsonUtil::object({{"obj_id", c.playerId()}, {"message", "   "}});
+    const Json::Value before = server.account(c.playerId())["mail"]["friend"];
+    EXPECT_EQ(code(b, "LeaveMsg", spaces), 0);
+    EXPECT_EQ(server.account(c.playerId())["mail"]["friend"], before);
 
     // A healer is claimed only from the world's line that shares it.
     const Json::Value claim = JsonUtil::object({{"shared_id", c.playerId()}, {"msg_seq", 4711}});
@@ -620,7 +625,7 @@ TEST_F(SocialServer, MalformedRequestsAreRefusedWithANegativeCode) {
         {"GetPVPRecordInfo", R"({"sender_id": 999999, "record_id": 1})"},
         {"LBRecord", R"({})"},
         {"PVPRevenge", R"({"enemy_id": "Wren"})"},
-        {"LeaveMsg", R"({"obj_id": 1, "message": "   "})"},
+        {"LeaveMsg", R"({"obj_id": 1, "message": 7})"},
         {"UpdateSignature", R"({"signature": 42})"},
         {"SharePVPRecord", R"({"record_id": 1, "share_type": 1})"},
         {"SharePVPRecord", R"({"record_id": 1})"},
