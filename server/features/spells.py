@@ -2,13 +2,15 @@
 
 from base import Refusal, login_members, operation, request, seed
 from features import _achievements, _daily, _hero, _purse
-from features._items import SPELL_SOUL, Bag
-from features._spells import NO_SLOT, add_scrolls, learn, spell_config
+from features._items import SPELL_SOUL
+from features._spells import NO_SLOT, add_scrolls, first_spell, learn, spell_config
 
 OPS = "CommitSpellOps"
 
 FORMATION_OPS = (5, 6, 7)
 BOOKS = ("spells", "spell_scrolls")  # By an operation's "type".
+# Each race's spells have the ids of a hundred, from its first.
+RACE_SPELLS = 99
 
 
 @seed("new", order=-10)
@@ -54,13 +56,20 @@ def take_out(call, op):
 
 @operation(OPS, 2)
 def upgrade(call, op):
+    """The first level of a spell of the hero's own race is learnt as the next ones are, for its
+    price; any other spell is bought first. No level is reached before the hero's level opens it."""
     spell_id = op.int("spell_id")
     known = call.account["spells"].get(str(spell_id), {}).get("level", 0)
     level = op.int("spell_level", low=known + 1)
+    if not known and not 0 <= spell_id - first_spell(call) < RACE_SPELLS:
+        raise Refusal(f"the hero has not learnt spell {spell_id}")
 
-    learn(call, spell_id, level)
     steps = spell_config(call, spell_id)["v"][known:level]
-    Bag(call).spend_up_to(SPELL_SOUL, sum(step["lv_up_soul"] for step in steps))
+    learn(call, spell_id, level)
+    if steps[-1]["unlock_lv"] > _hero.level(call):
+        raise Refusal(f"the hero's level does not open level {level} of spell {spell_id}")
+    _purse.must_pay(call, op, coins=sum(step["lv_up_silver"] for step in steps),
+                    items={SPELL_SOUL: sum(step["lv_up_soul"] for step in steps)})
     _achievements.add(call, _achievements.Achievement.SPELL_UPGRADES)
     _daily.count(call, _daily.Daily.UPGRADE_SPELL)
 

@@ -19,6 +19,10 @@ constexpr int kSlotCoin = 1904;
 constexpr int kSoldierSoul = 1901;
 constexpr int kArmourGem = 401;
 constexpr int kInlayLessonType = 28;
+constexpr int kMaterial = 1902;
+constexpr int kPetSkillSoul = 1906;
+constexpr int kWeapon = 101;
+constexpr int kHelmet = 102;
 
 Json::Value json(std::string_view text) {
     return JsonUtil::parse(text).value();
@@ -62,6 +66,15 @@ std::string wornPieceWithoutGem(const Json::Value& account) {
         if (worn[guid]["gem"].asInt() == 0) return guid;
     }
     throw std::runtime_error("every worn piece has a gem");
+}
+
+/// Of any level unless one is given.
+std::string pieceOf(const Json::Value& pack, int itemType, int level = 0) {
+    for (const std::string& guid : pack.getMemberNames()) {
+        const Json::Value& item = pack[guid];
+        if (item["item_type"] == itemType && (level == 0 || item["level"] == level)) return guid;
+    }
+    throw std::runtime_error("no such piece");
 }
 
 Json::Value guidedGem(const std::string& guid) {
@@ -113,6 +126,28 @@ std::vector<Waived> cases(const Json::Value& account, const Totals& totals) {
     // A spin without a coin costs the coin's price in zeus.
     const Json::Value noSlotCoins = without(kSlotCoin);
     const Json::Value spin = json(R"({"pool": 0, "free": 0})");
+
+    // What the bag lacks of a price the game buys with zeus: a material for half a zeus, a pet's
+    // soul for one, each rounded up.
+    const auto paidOp = [&totals](int coins, int zeusPaid, Json::Value op) {
+        return bagOp(totals.paying(coins, zeusPaid, std::move(op)));
+    };
+    const Json::Value noMaterial = without(kMaterial);
+    // The weapon of level 10 in the bag; its next level costs 240 coins and 9 materials.
+    const Json::Value upgradeWeapon = JsonUtil::object(
+        {{"op", 48}, {"pos", 1}, {"item_guid", pieceOf(bag, kWeapon, 10)}, {"level", 11}});
+    const Json::Value forge = json(R"({"op": 35, "grid": 0, "item_type": 101, "color": 1,
+        "cost_money": 100, "cost_material": 10, "cost_adv_material": 0, "remain_time": 60})");
+    Json::Value borrowLook = json(R"({"op": 8, "cost_money": 50, "cost_material": 5})");
+    borrowLook["target_guid"] = pieceOf(account["items"]["equip"], kWeapon);
+    borrowLook["template_guid"] = pieceOf(bag, kHelmet);
+    const Json::Value petSkill = json(R"({"pet_id": 1, "skill_type": 1, "skill_level": 2,
+        "cost_money": 0, "cost_pet_skill_soul": 4})");
+    // The hero, of level 15 and of the second race, has spell 1105 at level 1. Its level 2 costs
+    // 1,800 coins and opens at level 15; its level 3 opens at 19.
+    const auto spell = [](int id, int level) {
+        return JsonUtil::object({{"op", 2}, {"spell_id", id}, {"spell_level", level}});
+    };
 
     const Json::Value transfer = json(R"({"soldier_id": 20, "transfer_id": 21})");
     const Json::Value familyUnlocked = json(R"({"soldier_levels": {"21": {"level": 1}}})");
@@ -166,6 +201,33 @@ std::vector<Waived> cases(const Json::Value& account, const Totals& totals) {
          {{"RobMineBattle", rob}},
          {{"LockMine", lock}, {"RobMineBattle", rob}}},
         {"the player's own mine", ownMine, {{"LockMine", lock}, {"RobMineBattle", rob}}, {}},
+        {"an equipment upgrade for no coins",
+         {},
+         {{"CommitEvaluationOps", paidOp(0, 0, upgradeWeapon)}},
+         {{"CommitEvaluationOps", paidOp(240, 0, upgradeWeapon)}}},
+        {"an equipment upgrade without materials for no zeus",
+         noMaterial,
+         {{"CommitEvaluationOps", paidOp(240, 0, upgradeWeapon)}},
+         {{"CommitEvaluationOps", paidOp(240, 5, upgradeWeapon)}}},
+        // A cancel gives back what the forge was paid, so an unpaid one made materials.
+        {"a forge without materials for no zeus",
+         noMaterial,
+         {{"CommitEvaluationOps", paidOp(100, 0, forge)}},
+         {{"CommitEvaluationOps", paidOp(100, 5, forge)}}},
+        {"a look borrowed without materials for no zeus",
+         noMaterial,
+         {{"CommitEquipOps", paidOp(50, 2, borrowLook)}},
+         {{"CommitEquipOps", paidOp(50, 3, borrowLook)}}},
+        {"a pet's skill raised without souls for no zeus",
+         without(kPetSkillSoul),
+         {{"LevelupPetSkill", totals.paying(0, 0, petSkill)}},
+         {{"LevelupPetSkill", totals.paying(0, 4, petSkill)}}},
+        {"a spell raised for no coins, past the hero's level, or of another race",
+         {},
+         {{"CommitSpellOps", paidOp(0, 0, spell(1105, 2))},
+          {"CommitSpellOps", paidOp(1800 + 3420, 0, spell(1105, 3))},
+          {"CommitSpellOps", paidOp(60, 0, spell(1000, 1))}},
+         {{"CommitSpellOps", paidOp(1800, 0, spell(1105, 2))}}},
     };
 }
 
