@@ -52,8 +52,10 @@ def must_pay(call, fields, *, coins=0, zeus=0, items=None):
     bag, items = Bag(call), {kind: count for kind, count in (items or {}).items() if count > 0}
     zeus += sum(_zeus_for(call, kind, count - bag.count(kind)) for kind, count in items.items())
 
+    # Totals that are not sent are unchanged: nothing was paid.
     info = call.account["player_info"]
-    money, left = fields.int("player_money", low=0), fields.int("player_zeus", low=0)
+    money = fields.int("player_money", info["money"], low=0)
+    left = fields.int("player_zeus", info["zeus"], low=0)
     rate = camp_table(call).get("zeus_2_money_basic", 100)
     zeus_paid = info["zeus"] - left - zeus
     if zeus_paid < 0 or (info["money"] - money) + zeus_paid * rate < coins:
