@@ -20,6 +20,9 @@ constexpr int kSoldierSoul = 1901;
 constexpr int kArmourGem = 401;
 constexpr int kInlayLessonType = 28;
 constexpr int kMaterial = 1902;
+constexpr int kCoreMaterial = 1903;
+constexpr int kManaPotion = 202;
+constexpr int kScope = 203;
 constexpr int kPetSkillSoul = 1906;
 constexpr int kWeapon = 101;
 constexpr int kHelmet = 102;
@@ -149,6 +152,32 @@ std::vector<Waived> cases(const Json::Value& account, const Totals& totals) {
         return JsonUtil::object({{"op", 2}, {"spell_id", id}, {"spell_level", level}});
     };
 
+    // The map where the veteran stands has one mission that gives items: 13 souls and a potion.
+    const auto mapOps = [](std::vector<Json::Value> ops) {
+        Json::Value body = JsonUtil::object({{"action_point", 100}});
+        for (Json::Value& op : ops) body["operations"].append(std::move(op));
+        return body;
+    };
+    const auto missionReward = [&bag](int itemType, int count) {
+        Json::Value stack = JsonUtil::object(
+            {{"op", "update"}, {"item_guid", pieceOf(bag, itemType)}, {"added", count}});
+        Json::Value op = JsonUtil::object({{"op", 23}});
+        op["item_ops"][std::to_string(itemType)].append(stack);
+        return op;
+    };
+    // On that map lie a mana bottle, 717, and a pick-up of a scope, a map or a cannon, 727.
+    const auto pickUp = [&bag](int op, int object, int itemType, int count) {
+        Json::Value pick = JsonUtil::object(
+            {{"op", op}, {"obj_id", object}, {"item_type", itemType}, {"num", count}});
+        pick["item_ops"].append(
+            JsonUtil::object({{"op", "update"}, {"item_guid", pieceOf(bag, itemType)}}));
+        return pick;
+    };
+    const Json::Value scrollsPickedUp =
+        json(R"({"op": 21, "obj_id": 727, "spell_id": 1103, "num": 20})");
+    const Json::Value soulsMissionDone =
+        json(R"({"op": 22, "mission_name": "mission_10_2", "completed": true, "progress": 35})");
+
     const Json::Value transfer = json(R"({"soldier_id": 20, "transfer_id": 21})");
     const Json::Value familyUnlocked = json(R"({"soldier_levels": {"21": {"level": 1}}})");
     const Json::Value raise =
@@ -222,6 +251,19 @@ std::vector<Waived> cases(const Json::Value& account, const Totals& totals) {
          without(kPetSkillSoul),
          {{"LevelupPetSkill", totals.paying(0, 0, petSkill)}},
          {{"LevelupPetSkill", totals.paying(0, 4, petSkill)}}},
+        {"a mission's reward taken beyond it or twice",
+         {},
+         {{"CommitMapOps", mapOps({missionReward(kCoreMaterial, 99'999'988)})},
+          {"CommitMapOps", mapOps({missionReward(kSoldierSoul, 14)})},
+          {"CommitMapOps", mapOps({soulsMissionDone, missionReward(kSoldierSoul, 13),
+                                   missionReward(kSoldierSoul, 13)})}},
+         {{"CommitMapOps", mapOps({soulsMissionDone, missionReward(kSoldierSoul, 13)})}}},
+        {"a pick-up taken as what it does not hold",
+         {},
+         {{"CommitMapOps", mapOps({pickUp(5, 717, kCoreMaterial, 99'999'988)})},
+          {"CommitMapOps", mapOps({pickUp(5, 717, kManaPotion, 2)})},
+          {"CommitMapOps", mapOps({scrollsPickedUp})}},
+         {{"CommitMapOps", mapOps({pickUp(5, 717, kManaPotion, 1), pickUp(8, 727, kScope, 1)})}}},
         {"a spell raised for no coins, past the hero's level, or of another race",
          {},
          {{"CommitSpellOps", paidOp(0, 0, spell(1105, 2))},
