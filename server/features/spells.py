@@ -4,6 +4,7 @@ from base import Refusal, login_members, operation, request, seed
 from features import _achievements, _daily, _hero, _purse
 from features._items import SPELL_SOUL
 from features._spells import NO_SLOT, add_scrolls, first_spell, learn, spell_config
+from features._tables import camp_table
 
 OPS = "CommitSpellOps"
 
@@ -76,9 +77,12 @@ def upgrade(call, op):
 
 @operation(OPS, 4)
 def unlock_slot(call, op):
+    """Only the slots that the camp's table prices are bought, for their zeus; the others are open."""
     slot = op.int("spell_index", low=0, high=7)
-    if slot in call.account["unlocked_spell"]:
-        raise Refusal(f"spell slot {slot} is unlocked already")
+    price = camp_table(call)["spell_unlock"].get(str(slot))
+    if slot in call.account["unlocked_spell"] or price is None:
+        raise Refusal(f"spell slot {slot} is not for sale")
+    _purse.must_pay(call, op, zeus=price["price"])
     call.account["unlocked_spell"].append(slot)
 
 

@@ -178,6 +178,20 @@ std::vector<Waived> cases(const Json::Value& account, const Totals& totals) {
     const Json::Value soulsMissionDone =
         json(R"({"op": 22, "mission_name": "mission_10_2", "completed": true, "progress": 35})");
 
+    // Ten of class 20 cost 100 coins and are recruited in 50 seconds, which a zeus buys. Of the
+    // spell slots, the camp sells the seventh for 300 zeus; the third queue costs 300.
+    const Json::Value recruit = json(R"({"op": 0, "queue_id": 0, "soldier_id": 20, "num": 10})");
+    const Json::Value openQueue = json(R"({"op": 3, "queue_id": 2})");
+    const Json::Value finishNow = json(R"({"op": 2, "queue_id": 0,
+        "curr_recruit_state": [{"id": 20, "num": 9, "time": 5}]})");
+    const Json::Value recruiting = JsonUtil::object(
+        {{"recruit",
+          json(
+              R"({"queues": [{"entries": [[20, 10]], "left": 5}, {"entries": [], "left": 0}]})")}});
+    const auto spellSlot = [](int slot) {
+        return JsonUtil::object({{"op", 4}, {"spell_index", slot}});
+    };
+
     const Json::Value transfer = json(R"({"soldier_id": 20, "transfer_id": 21})");
     const Json::Value familyUnlocked = json(R"({"soldier_levels": {"21": {"level": 1}}})");
     const Json::Value raise =
@@ -264,6 +278,23 @@ std::vector<Waived> cases(const Json::Value& account, const Totals& totals) {
           {"CommitMapOps", mapOps({pickUp(5, 717, kManaPotion, 2)})},
           {"CommitMapOps", mapOps({scrollsPickedUp})}},
          {{"CommitMapOps", mapOps({pickUp(5, 717, kManaPotion, 1), pickUp(8, 727, kScope, 1)})}}},
+        {"recruits for no coins",
+         {},
+         {{"CommitRecruitOps", paidOp(0, 0, recruit)}},
+         {{"CommitRecruitOps", paidOp(100, 0, recruit)}}},
+        {"a queue opened for no zeus",
+         {},
+         {{"CommitRecruitOps", paidOp(0, 0, openQueue)}},
+         {{"CommitRecruitOps", paidOp(0, 300, openQueue)}}},
+        {"a queue finished at once for no zeus",
+         recruiting,
+         {{"CommitRecruitOps", paidOp(0, 0, finishNow)}},
+         {{"CommitRecruitOps", paidOp(0, 1, finishNow)}}},
+        {"a spell slot opened for no zeus, or one that is not sold",
+         {},
+         {{"CommitSpellOps", paidOp(0, 0, spellSlot(6))},
+          {"CommitSpellOps", paidOp(0, 300, spellSlot(2))}},
+         {{"CommitSpellOps", paidOp(0, 300, spellSlot(6))}}},
         {"a spell raised for no coins, past the hero's level, or of another race",
          {},
          {{"CommitSpellOps", paidOp(0, 0, spell(1105, 2))},
