@@ -192,6 +192,23 @@ std::vector<Waived> cases(const Json::Value& account, const Totals& totals) {
         return JsonUtil::object({{"op", 4}, {"spell_index", slot}});
     };
 
+    // A mail brings a legend piece that the veteran owns: its twenty fragments' worth comes
+    // instead, 40 materials and 5 core materials.
+    const Json::Value legendMailed =
+        json(R"({"reward_offers": {"mail/77": [{"type": 7, "suit_id": 1, "sub_id": 1}]}})");
+    const auto legendReplaced = [&bag](int materials, int cores) {
+        const auto replacement = [&bag](int itemType, int count) {
+            Json::Value replaced = JsonUtil::object({{"add_num", count}});
+            replaced["item_ops"].append(
+                JsonUtil::object({{"op", "update"}, {"item_guid", pieceOf(bag, itemType)}}));
+            return replaced;
+        };
+        Json::Value op = JsonUtil::object({{"op", 7}, {"mail_serial", 77}});
+        op["produce"]["0"]["replace_material"] = replacement(kMaterial, materials);
+        op["produce"]["0"]["replace_adv_material"] = replacement(kCoreMaterial, cores);
+        return bagOp(op);
+    };
+
     const Json::Value transfer = json(R"({"soldier_id": 20, "transfer_id": 21})");
     const Json::Value familyUnlocked = json(R"({"soldier_levels": {"21": {"level": 1}}})");
     const Json::Value raise =
@@ -295,6 +312,10 @@ std::vector<Waived> cases(const Json::Value& account, const Totals& totals) {
          {{"CommitSpellOps", paidOp(0, 0, spellSlot(6))},
           {"CommitSpellOps", paidOp(0, 300, spellSlot(2))}},
          {{"CommitSpellOps", paidOp(0, 300, spellSlot(6))}}},
+        {"a legend piece owned already, as more materials than it is worth",
+         legendMailed,
+         {{"CommitBagOps", legendReplaced(99'999'819, 5)}, {"CommitBagOps", legendReplaced(40, 6)}},
+         {{"CommitBagOps", legendReplaced(40, 5)}}},
         {"a spell raised for no coins, past the hero's level, or of another race",
          {},
          {{"CommitSpellOps", paidOp(0, 0, spell(1105, 2))},
