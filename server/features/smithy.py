@@ -7,6 +7,7 @@ from features._daily import Daily
 from features._items import (COMPOSED, COMPOSING, CORE_MATERIAL, IDENTIFIED, IDENTIFYING, MATERIAL,
                              PURPLE, RECYCLED, RECYCLING, RING, WEAPON, Bag, Pack, is_equipment,
                              stack)
+from features._tables import camp_table
 
 OPS = "CommitEvaluationOps"
 
@@ -79,10 +80,12 @@ def hurry(call, op):
 
 
 @operation(OPS, 3)
-def unlock_slot(call, _op):
-    inventory = call.account["inventory"]
-    if inventory["evaluation_num"] >= SLOT_LIMIT:
+def unlock_slot(call, op):
+    """A slot costs the zeus that the camp's table asks for the slots open so far."""
+    inventory, prices = call.account["inventory"], camp_table(call)["bag_open_price"]
+    if inventory["evaluation_num"] >= min(SLOT_LIMIT, len(prices)):
         raise Refusal("all work slots are open")
+    _purse.must_pay(call, op, zeus=prices[inventory["evaluation_num"]]["zeus"])
     inventory["evaluation_num"] += 1
     _achievements.add(call, Achievement.WORK_SLOTS_BOUGHT)
 

@@ -209,6 +209,9 @@ std::vector<Waived> cases(const Json::Value& account, const Totals& totals) {
         return bagOp(op);
     };
 
+    // The veteran's blacksmith has two work slots; the third costs 100 zeus.
+    const Json::Value workSlot = json(R"({"op": 3})");
+
     const Json::Value transfer = json(R"({"soldier_id": 20, "transfer_id": 21})");
     const Json::Value familyUnlocked = json(R"({"soldier_levels": {"21": {"level": 1}}})");
     const Json::Value raise =
@@ -316,6 +319,10 @@ std::vector<Waived> cases(const Json::Value& account, const Totals& totals) {
          legendMailed,
          {{"CommitBagOps", legendReplaced(99'999'819, 5)}, {"CommitBagOps", legendReplaced(40, 6)}},
          {{"CommitBagOps", legendReplaced(40, 5)}}},
+        {"a work slot opened for no zeus",
+         {},
+         {{"CommitEvaluationOps", paidOp(0, 99, workSlot)}},
+         {{"CommitEvaluationOps", paidOp(0, 100, workSlot)}}},
         {"a spell raised for no coins, past the hero's level, or of another race",
          {},
          {{"CommitSpellOps", paidOp(0, 0, spell(1105, 2))},
