@@ -10,8 +10,9 @@ OPS = "CommitSpellOps"
 
 FORMATION_OPS = (5, 6, 7)
 BOOKS = ("spells", "spell_scrolls")  # By an operation's "type".
-# Each race's spells have the ids of a hundred, from its first.
+# Each race's spells, and the common ones, have the ids of a hundred from their first.
 RACE_SPELLS = 99
+COMMON_SPELLS = 1400
 
 
 @seed("new", order=-10)
@@ -57,18 +58,18 @@ def take_out(call, op):
 
 @operation(OPS, 2)
 def upgrade(call, op):
-    """The first level of a spell of the hero's own race is learnt as the next ones are, for its
-    price; any other spell is bought first. No level is reached before the hero's level opens it."""
+    """A spell that the game lists for the hero, of his race, the common ones or those for sale, is
+    learnt as it is raised, for the price of its levels; another race's spell is never his."""
     spell_id = op.int("spell_id")
     known = call.account["spells"].get(str(spell_id), {}).get("level", 0)
     level = op.int("spell_level", low=known + 1)
-    if not known and not 0 <= spell_id - first_spell(call) < RACE_SPELLS:
-        raise Refusal(f"the hero has not learnt spell {spell_id}")
+    config = spell_config(call, spell_id)
+    listed = any(0 <= spell_id - first < RACE_SPELLS for first in (first_spell(call), COMMON_SPELLS))
+    if not known and not listed and not config.get("skill_cansell"):
+        raise Refusal(f"the hero cannot learn spell {spell_id}")
 
-    steps = spell_config(call, spell_id)["v"][known:level]
+    steps = config["v"][known:level]
     learn(call, spell_id, level)
-    if steps[-1]["unlock_lv"] > _hero.level(call):
-        raise Refusal(f"the hero's level does not open level {level} of spell {spell_id}")
     _purse.must_pay(call, op, coins=sum(step["lv_up_silver"] for step in steps),
                     items={SPELL_SOUL: sum(step["lv_up_soul"] for step in steps)})
     _achievements.add(call, _achievements.Achievement.SPELL_UPGRADES)

@@ -146,8 +146,8 @@ std::vector<Waived> cases(const Json::Value& account, const Totals& totals) {
     borrowLook["template_guid"] = pieceOf(bag, kHelmet);
     const Json::Value petSkill = json(R"({"pet_id": 1, "skill_type": 1, "skill_level": 2,
         "cost_money": 0, "cost_pet_skill_soul": 4})");
-    // The hero, of level 15 and of the second race, has spell 1105 at level 1. Its level 2 costs
-    // 1,800 coins and opens at level 15; its level 3 opens at 19.
+    // The hero, of the second race, has spell 1105 at level 1; its level 2 costs 1,800 coins. The
+    // first race's spell 1000 is not his to learn.
     const auto spell = [](int id, int level) {
         return JsonUtil::object({{"op", 2}, {"spell_id", id}, {"spell_level", level}});
     };
@@ -323,10 +323,9 @@ std::vector<Waived> cases(const Json::Value& account, const Totals& totals) {
          {},
          {{"CommitEvaluationOps", paidOp(0, 99, workSlot)}},
          {{"CommitEvaluationOps", paidOp(0, 100, workSlot)}}},
-        {"a spell raised for no coins, past the hero's level, or of another race",
+        {"a spell raised for no coins, or learnt of another race",
          {},
          {{"CommitSpellOps", paidOp(0, 0, spell(1105, 2))},
-          {"CommitSpellOps", paidOp(1800 + 3420, 0, spell(1105, 3))},
           {"CommitSpellOps", paidOp(60, 0, spell(1000, 1))}},
          {{"CommitSpellOps", paidOp(1800, 0, spell(1105, 2))}}},
     };
