@@ -209,8 +209,10 @@ std::vector<Waived> cases(const Json::Value& account, const Totals& totals) {
         return bagOp(op);
     };
 
-    // The veteran's blacksmith has two work slots; the third costs 100 zeus.
+    // The veteran's blacksmith has two work slots; the third costs 100 zeus. His bag has 36
+    // grids; the 37th costs 13.
     const Json::Value workSlot = json(R"({"op": 3})");
+    const Json::Value bagGrid = json(R"({"op": 4, "add_grid_num": 1})");
 
     const Json::Value transfer = json(R"({"soldier_id": 20, "transfer_id": 21})");
     const Json::Value familyUnlocked = json(R"({"soldier_levels": {"21": {"level": 1}}})");
@@ -323,6 +325,10 @@ std::vector<Waived> cases(const Json::Value& account, const Totals& totals) {
          {},
          {{"CommitEvaluationOps", paidOp(0, 99, workSlot)}},
          {{"CommitEvaluationOps", paidOp(0, 100, workSlot)}}},
+        {"a grid of the bag opened for less than its zeus",
+         {},
+         {{"CommitBagOps", paidOp(0, 12, bagGrid)}},
+         {{"CommitBagOps", paidOp(0, 13, bagGrid)}}},
         {"a spell raised for no coins, or learnt of another race",
          {},
          {{"CommitSpellOps", paidOp(0, 0, spell(1105, 2))},
