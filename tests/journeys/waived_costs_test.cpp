@@ -371,6 +371,25 @@ TEST(OwnAccountRules, WaiveNoCostAndNoRule) {
     }
 }
 
+// The game deals the map's cards once on each visit of a map, and again after a new login: the
+// first card is free.
+TEST(OwnAccountRules, TheCardsAreDealtOnceAVisitOfAMap) {
+    LocalGameServer server{{.account = "veteran"}};
+    const auto dealt = [](SecondPlayer& player) {
+        return player.trySend("GeneratePlayingCards")["ack_code"].asInt() >= 0;
+    };
+    {
+        SecondPlayer player(server, "device");
+        EXPECT_TRUE(dealt(player));
+        EXPECT_FALSE(dealt(player)) << "dealt again on the same visit";
+        player.send("ChangeMap",
+                    json(R"({"map_id": 10, "is_in_camp": false, "action_point": 50})"));
+        EXPECT_TRUE(dealt(player)) << "the next visit";
+    }
+    SecondPlayer again(server, "device");
+    EXPECT_TRUE(dealt(again)) << "after a new login";
+}
+
 // The lesson that sets the first gem sets one that the bag never held, once, while it runs.
 TEST(OwnAccountRules, TheInlayLessonSetsItsGemForNothingOnce) {
     LocalGameServer server{{.account = "veteran"}};
