@@ -1,8 +1,17 @@
 """A player's coins and zeus. The account keeps them in "player_info", as the login sends it."""
 
+import math
+
 from base import Refusal
 from features import _achievements, _daily, _tally
+from features._items import CORE_MATERIAL, MATERIAL, PET_SOUL, SOLDIER_SOUL, SPELL_SOUL, Bag
 from features._tables import camp_table
+
+# What a price may lie above a whole number and still round down to it.
+ROUNDING_SLACK = 0.0019
+# The camp's tables that price in zeus what the game buys for a player whose bag lacks it.
+_ZEUS_RATES = {SOLDIER_SOUL: "soldier_soul", MATERIAL: "material", CORE_MATERIAL: "material",
+               SPELL_SOUL: "spell_soul", PET_SOUL: "pet_skill_soul"}
 
 
 def coin_limit(call):
@@ -33,6 +42,33 @@ def pay(call, *, coins=0, zeus=0):
 
     info["money"] -= coins
     _set_zeus(call, info["zeus"] - zeus)
+
+
+def must_pay(call, fields, *, coins=0, zeus=0, items=None):
+    """For a price that the client has paid itself: the totals that `fields` carry show it paid.
+    That is the zeus, the coins in coins or in zeus that bought the coins missing, at the camp's
+    rate, and the items of `items` ({item type: count}), what the bag lacks of each bought with
+    zeus, rounded up as the client rounds a price. The items are then taken from the bag."""
+    bag, items = Bag(call), {kind: count for kind, count in (items or {}).items() if count > 0}
+    zeus += sum(_zeus_for(call, kind, count - bag.count(kind)) for kind, count in items.items())
+
+    # Totals that are not sent are unchanged: nothing was paid.
+    info = call.account["player_info"]
+    money = fields.int("player_money", info["money"], low=0)
+    left = fields.int("player_zeus", info["zeus"], low=0)
+    rate = camp_table(call).get("zeus_2_money_basic", 100)
+    zeus_paid = info["zeus"] - left - zeus
+    if zeus_paid < 0 or (info["money"] - money) + zeus_paid * rate < coins:
+        raise Refusal("the totals do not pay the price")
+    for kind, count in items.items():
+        bag.spend_up_to(kind, count)
+
+
+def _zeus_for(call, item_type, count):
+    if count <= 0:
+        return 0
+    rate = camp_table(call)["other"][_ZEUS_RATES[item_type]][str(item_type)]["price"]
+    return max(math.ceil(count * rate - ROUNDING_SLACK), 0)
 
 
 def accept_totals(call, fields):

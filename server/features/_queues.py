@@ -37,6 +37,13 @@ def deliver(call, queue, count):
     restart_head(call, queue)
 
 
+def seconds_left(call, queue):
+    """Until the whole queue is recruited: the unit in progress, and those behind it."""
+    entries = queue["entries"]
+    return queue["left"] + sum(recruit_config(call, class_id)["time"] * (count - (index == 0))
+                               for index, (class_id, count) in enumerate(entries)) if entries else 0
+
+
 def deliver_all(call, queue):
     while queue["entries"]:
         deliver(call, queue, queue["entries"][0][1])

@@ -13,7 +13,7 @@ from base import Refusal
 from base.fields import INT32_MAX
 from features import _army, _tally
 from features._items import CORE_MATERIAL, ENDLESS_STACK, MATERIAL, SLOT_COIN, Bag, stack
-from features._legends import find_piece, fragments_of, gain_piece
+from features._legends import find_piece, fragment_config, fragments_of, gain_piece, materials_for
 from features._spells import add_scrolls
 from features._tables import camp_table
 
@@ -146,7 +146,12 @@ def _take_legend_piece(call, reward, entry):
         gain_piece(call, reward["suit_id"], reward["sub_id"])
         return
 
+    # A piece owned already comes as the materials that its fragments would make, as the game gives
+    # them.
+    config = fragment_config(call, reward["suit_id"], reward["sub_id"])
+    worth = {each["item_type"]: each["count"]
+             for each in (materials_for(config, config["fragment_count"]) if config else [])}
     for key, item_type in (("replace_material", MATERIAL), ("replace_adv_material", CORE_MATERIAL)):
         replacement = entry.object(key)
-        if count := replacement.int("add_num", low=0, high=ENDLESS_STACK):
+        if count := replacement.int("add_num", low=0, high=worth.get(item_type, 0)):
             _accept(call, stack(item_type, count), replacement)

@@ -1,12 +1,13 @@
 """The bag: what the login says of the player's items, and housekeeping."""
 
 from base import Refusal, login_members, operation, seed
-from features import _achievements, double_experience
+from features import _achievements, _purse, double_experience
 from features._items import GRID_LIMIT, Bag
 from features._maps import max_action_points, set_action_points
 
 OPS = "CommitBagOps"
 FIRST_GRIDS = 24
+GRID_PRICES = "configs/backgridprice.conf"
 
 
 @seed("new", order=-10)
@@ -57,10 +58,14 @@ def sell(call, op):
 
 @operation(OPS, 4)
 def open_grids(call, op):
+    """Each grid costs the zeus that the package's table asks for it, by its number from 1."""
     inventory, grids = call.account["inventory"], op.int("add_grid_num", low=1)
+    prices = call.package.table(GRID_PRICES)
+    opened = range(inventory["bag_num"] + 1, inventory["bag_num"] + grids + 1)
     inventory["bag_num"] += grids
     if inventory["bag_num"] > GRID_LIMIT:
         raise Refusal("the bag cannot grow that far")
+    _purse.must_pay(call, op, zeus=sum(prices.get(str(grid), 0) for grid in opened))
     _achievements.add(call, _achievements.Achievement.BAG_GRIDS_BOUGHT, grids)
 
 

@@ -3,8 +3,9 @@
 import random
 
 from base import Refusal, operation, request
-from features import _hero, _items, _tables
+from features import _hero, _items, _map_tables, _maps, _tables
 from features._rewards import Kind, as_item
+from features.session import before_login
 
 OPEN_CARD = 5
 FINE, RARE, EPIC = 2, 3, 4
@@ -25,8 +26,23 @@ def _draw(level):
             (EPIC, {"type": Kind.EQUIPMENT, **piece})]
 
 
+@_maps.map_members
+def new_map(call, _map_id):
+    call.account.pop("cards_dealt", None)
+    return {}
+
+
+@before_login
+def new_login(call):
+    call.account.pop("cards_dealt", None)
+
+
 @request("GeneratePlayingCards")
 def deal(call):
+    """The game deals once on each visit of a campaign's map, and again after a new login."""
+    if call.account.get("cards_dealt") or _maps.current_id(call) in _map_tables.SPECIAL_MAPS:
+        raise Refusal("the cards of this map have been dealt")
+    call.account["cards_dealt"] = True
     cards = _draw(_hero.level(call))
     random.shuffle(cards)
 

@@ -4,7 +4,7 @@ from base import Refusal, operation, request
 from features._items import CORE_MATERIAL, MATERIAL, Bag, Worn, bag_or_worn, is_equipment
 from features._legends import (find_piece, fragment_config, fragments_of, gain_piece,
                                materials_for, named_piece, part_config)
-from features._purse import pay
+from features._purse import must_pay, pay
 from features._tables import camp_table
 
 OPS = "CommitEquipOps"
@@ -101,7 +101,8 @@ def migrate(call, op):
     legend_template, legend_target = (op["op"] - 8) & 1, (op["op"] - 8) & 2
     target = migration_target(call, op, legend_target)
     look = migration_template(call, op, legend_template)
-    Bag(call).spend_up_to(MATERIAL, op.int("cost_material", 0, low=0))
+    must_pay(call, op, coins=op.int("cost_money", 0, low=0),
+             items={MATERIAL: op.int("cost_material", 0, low=0)})
     target["transmogrification"] = look
 
 
@@ -111,11 +112,15 @@ def restore_look(call, op):
 
 
 def upgrade(call, op, piece, steps):
-    """`steps` has the cost of leaving each level."""
+    """`steps` has the cost of leaving each level, which the client pays as the op's totals show."""
     level = op.int("level", low=piece["level"] + 1, high=50)
     costs = [steps.get(str(each), {}) for each in range(piece["level"], level)]
-    for item_type, key in ((MATERIAL, "chip"), (CORE_MATERIAL, "adv_chip")):
-        Bag(call).spend_up_to(item_type, sum(max(cost.get(key, 0), 0) for cost in costs))
+
+    def total(key):
+        return sum(max(cost.get(key, 0), 0) for cost in costs)
+
+    must_pay(call, op, coins=total("silver"), zeus=total("zeus"),
+             items={MATERIAL: total("chip"), CORE_MATERIAL: total("adv_chip")})
     piece["level"] = level
 
 

@@ -11,6 +11,7 @@ SCOPE, GO_HOME = 14, 15
 BACK_TO_CAMP, CLEARED, TOMB_TELEPORT, BUY_EQUIPMENT, SCROLL = range(17, 22)
 SHOT, NAVIGATION, INVISIBILITY, REST, WALK_END, FOG = range(24, 30)
 
+BOTTLES = {"pickup_hp": _items.HP_POTION, "pickup_mana": _items.MP_POTION}
 TOOL_ITEMS = {SCOPE: 203, GO_HOME: 204, TOMB_TELEPORT: 206, NAVIGATION: 222, INVISIBILITY: 225}
 
 
@@ -36,7 +37,8 @@ def pick_up_stack(call, op):
     pick_up(call, op)
     if "sell" in op:
         return _take_sale(call, op)
-    _store(call, _items.stack(op.int("item_type"), op.int("num", low=1)), op)
+    item_type, count = _held(call, op, "item_type")
+    _store(call, _items.stack(item_type, count), op)
 
 
 @operation(COMMIT, SCROLL)
@@ -44,7 +46,26 @@ def pick_up_scrolls(call, op):
     pick_up(call, op)
     if "sell" in op:
         return _take_sale(call, op)
-    _spells.add_scrolls(call, op.int("spell_id"), op.int("num", low=1))
+    _spells.add_scrolls(call, *_held(call, op, "spell_id"))
+
+
+def _held(call, op, member):
+    """The kind and the count that the operation takes, which must be what its pick-up holds as the
+    game draws it: a bottle one potion, a box what the map's tables drew for it, a tool's pick-up
+    what they drew or one of the tools that it lists."""
+    taken = (op.int(member), op.int("num", low=1))
+    key = str(op.int("obj_id"))
+    record = _maps.find_object(call, op.int("obj_id"))
+    drawn = _maps.current(call)["tables"]["map_common"].get(key)
+    if isinstance(drawn, list) and len(drawn) == 3 and drawn[0] != _map_tables.EQUIPMENT:
+        held = {(drawn[1], drawn[2])}
+    elif record["unittype"] == "randompickup_tool":
+        held = {(tool["id"], 1) for tool in record["ex"].get("units", [])}
+    else:
+        held = {(BOTTLES[record["unittype"]], 1)} if record["unittype"] in BOTTLES else set()
+    if taken not in held:
+        raise Refusal(f"object {key} holds no {taken[1]} of {taken[0]}")
+    return taken
 
 
 @operation(COMMIT, WEAPON, ARMOR, RING)

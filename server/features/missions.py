@@ -1,10 +1,12 @@
 """The maps' missions. The client judges them; the server keeps what it reports."""
 
 import logging
+from collections import Counter
 
 from base import Refusal, login_members, operation, seed
 from base.fields import INT32_MAX
 from features import _map_tables, _maps
+from features._items import ENDLESS_STACK
 from features._rewards import take_mission_rewards
 
 REPORT, TAKE_REWARDS = 22, 23
@@ -139,10 +141,36 @@ def _collectable(call, map_id, mission):
 
 @operation("CommitMapOps", TAKE_REWARDS)
 def take_rewards(call, op):
+    """The game takes the rewards of the map's completed missions that wait for it, and says what
+    it put into the bag, the spell book and the army. That is given from the rewards of missions not
+    rewarded yet, each once, the completed ones first; a claim beyond them is refused."""
     record = current_record(call)
     completed = [state for state in record["missions"] if state["completed"]]
-    for state in completed:
-        state["rewarded"] = True
+    items = {mission["name"]: mission.get("reward", {}).get("items", {})
+             for mission in configured(call, _maps.current_id(call))}
+    claimed = _claimed(op)
+    waiting = [state for state in record["missions"] if not state["rewarded"]]
+    for state in sorted(waiting, key=lambda state: not state["completed"]):
+        reward = items.get(state["name"], {})
+        if state["completed"] or any(claimed[kind] > 0 for kind in reward):
+            state["rewarded"] = True
+            claimed.subtract(reward)
+    if any(count > 0 for count in claimed.values()):
+        raise Refusal("the operation takes more than the missions' rewards")
 
     record["star"] = max(record["star"], len(completed))
     take_mission_rewards(call, [], op)  # No mission gives equipment.
+
+
+def _claimed(op):
+    """What the operation says went into the bag, the spell book and the army, by item type."""
+    claimed = Counter()
+    stacks = op.object("item_ops", {})
+    for key in stacks:
+        for item_op in stacks.objects(key):
+            claimed[key] += item_op.int("added" if "added" in item_op else "count", low=1, high=ENDLESS_STACK)
+    for member in ("add_spells", "add_soldiers"):
+        counts = op.object(member, {})
+        for key in counts:
+            claimed[key] += counts.int(key, low=0)
+    return claimed

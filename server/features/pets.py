@@ -2,7 +2,7 @@
 
 from base import Refusal, login_members, request, seed
 from features import _purse, _tally
-from features._items import PET_SOUL, Bag
+from features._items import PET_SOUL
 from features._rewards import Kind, takes
 
 PET_TABLE = "configs/pet.conf"
@@ -91,8 +91,9 @@ def unlock(call):
 
 
 def pay_for_skill(call):
+    _purse.must_pay(call, call.body, coins=call.body.int("cost_money", 0, low=0),
+                    items={PET_SOUL: call.body.int("cost_pet_skill_soul", low=0)})
     _purse.accept_totals(call, call.body)
-    Bag(call).spend_up_to(PET_SOUL, call.body.int("cost_pet_skill_soul", low=0))
 
 
 @request("UnlockPetSkill")

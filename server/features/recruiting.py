@@ -3,9 +3,11 @@
 import logging
 
 from base import Refusal, before_request, login_members, operation, request, seed
-from features import _army, _daily, _purse, _queues, _tables, troop_levels
+from features import _army, _daily, _hero, _purse, _queues, _tables, chat_shares, troop_levels
 
 RECRUIT, CANCEL, FINISH_NOW, OPEN_QUEUE = range(4)
+# Up to this level the queues are finished at once for nothing.
+LAST_LEVEL_OF_FREE_RECRUITS = 10
 
 log = logging.getLogger(__name__)
 
@@ -85,6 +87,7 @@ def recruit(call, op):
     count = op.int("num", low=1)
     if queued_population(call) + count * config["popu"] > population_limit(call):
         raise Refusal("the population has no room for them")
+    _purse.must_pay(call, op, coins=config["cost"] * count)
     if entry := entry_of(queue, class_id):
         entry[1] += count
     else:
@@ -122,7 +125,12 @@ def cancel(call, op):
 
 @operation("CommitRecruitOps", FINISH_NOW)
 def finish_now(call, op):
-    _queues.deliver_all(call, queue_of(call, op))
+    """The time that the queue still takes is bought with zeus, but by a young hero."""
+    queue = queue_of(call, op)
+    if _hero.level(call) > LAST_LEVEL_OF_FREE_RECRUITS:
+        seconds = _queues.seconds_left(call, queue) - troop_levels.CLOCK_SLACK
+        _purse.must_pay(call, op, zeus=chat_shares.price_of_time(call, seconds))
+    _queues.deliver_all(call, queue)
 
 
 @operation("CommitRecruitOps", OPEN_QUEUE)
@@ -131,6 +139,9 @@ def open_queue(call, op):
     queues = _queues.queues(call)
     if op.int("queue_id", high=_queues.QUEUE_COUNT - 1) != len(queues):
         raise Refusal("that is not the next queue")
+    # The camp's table prices the second queue and the third, by their numbers from 1.
+    prices = _tables.camp_table(call)["equip"]["open_queue"]
+    _purse.must_pay(call, op, zeus=prices[str(len(queues) + 1)]["zeus"])
     queues.append(_queues.new_queue())
 
 

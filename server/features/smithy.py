@@ -1,12 +1,13 @@
 """Starting, cancelling and hurrying the blacksmith's work. A piece at work has a "finish_at"."""
 
 from base import Refusal, login_members, operation
-from features import _achievements, _daily
+from features import _achievements, _daily, _purse
 from features._achievements import Achievement
 from features._daily import Daily
 from features._items import (COMPOSED, COMPOSING, CORE_MATERIAL, IDENTIFIED, IDENTIFYING, MATERIAL,
                              PURPLE, RECYCLED, RECYCLING, RING, WEAPON, Bag, Pack, is_equipment,
                              stack)
+from features._tables import camp_table
 
 OPS = "CommitEvaluationOps"
 
@@ -79,10 +80,12 @@ def hurry(call, op):
 
 
 @operation(OPS, 3)
-def unlock_slot(call, _op):
-    inventory = call.account["inventory"]
-    if inventory["evaluation_num"] >= SLOT_LIMIT:
+def unlock_slot(call, op):
+    """A slot costs the zeus that the camp's table asks for the slots open so far."""
+    inventory, prices = call.account["inventory"], camp_table(call)["bag_open_price"]
+    if inventory["evaluation_num"] >= min(SLOT_LIMIT, len(prices)):
         raise Refusal("all work slots are open")
+    _purse.must_pay(call, op, zeus=prices[inventory["evaluation_num"]]["zeus"])
     inventory["evaluation_num"] += 1
     _achievements.add(call, Achievement.WORK_SLOTS_BOUGHT)
 
@@ -92,9 +95,10 @@ def start_forging(call, op):
     if op.int("grid") not in WorkSlots(call).free_places():
         raise Refusal("the work slot is not free")
 
+    # What is paid is what a cancel gives back, so the totals must show it paid.
     costs = {key: op.int(f"cost_{key}", low=0) for key in ("money", "material", "adv_material")}
-    Bag(call).spend_up_to(MATERIAL, costs["material"])
-    Bag(call).spend_up_to(CORE_MATERIAL, costs["adv_material"])
+    _purse.must_pay(call, op, coins=costs["money"],
+                    items={MATERIAL: costs["material"], CORE_MATERIAL: costs["adv_material"]})
 
     call.account["items"]["equip_compose"][str(op["grid"])] = {
         "produce": {"item_type": op.int("item_type", low=WEAPON, high=RING),

@@ -2,13 +2,17 @@
 
 from base import Refusal, login_members, operation, request, seed
 from features import _achievements, _daily, _hero, _purse
-from features._items import SPELL_SOUL, Bag
-from features._spells import NO_SLOT, add_scrolls, learn, spell_config
+from features._items import SPELL_SOUL
+from features._spells import NO_SLOT, add_scrolls, first_spell, learn, spell_config
+from features._tables import camp_table
 
 OPS = "CommitSpellOps"
 
 FORMATION_OPS = (5, 6, 7)
 BOOKS = ("spells", "spell_scrolls")  # By an operation's "type".
+# Each race's spells, and the common ones, have the ids of a hundred from their first.
+RACE_SPELLS = 99
+COMMON_SPELLS = 1400
 
 
 @seed("new", order=-10)
@@ -54,22 +58,32 @@ def take_out(call, op):
 
 @operation(OPS, 2)
 def upgrade(call, op):
+    """A spell that the game lists for the hero, of his race, the common ones or those for sale, is
+    learnt as it is raised, for the price of its levels; another race's spell is never his."""
     spell_id = op.int("spell_id")
     known = call.account["spells"].get(str(spell_id), {}).get("level", 0)
     level = op.int("spell_level", low=known + 1)
+    config = spell_config(call, spell_id)
+    listed = any(0 <= spell_id - first < RACE_SPELLS for first in (first_spell(call), COMMON_SPELLS))
+    if not known and not listed and not config.get("skill_cansell"):
+        raise Refusal(f"the hero cannot learn spell {spell_id}")
 
+    steps = config["v"][known:level]
     learn(call, spell_id, level)
-    steps = spell_config(call, spell_id)["v"][known:level]
-    Bag(call).spend_up_to(SPELL_SOUL, sum(step["lv_up_soul"] for step in steps))
+    _purse.must_pay(call, op, coins=sum(step["lv_up_silver"] for step in steps),
+                    items={SPELL_SOUL: sum(step["lv_up_soul"] for step in steps)})
     _achievements.add(call, _achievements.Achievement.SPELL_UPGRADES)
     _daily.count(call, _daily.Daily.UPGRADE_SPELL)
 
 
 @operation(OPS, 4)
 def unlock_slot(call, op):
+    """Only the slots that the camp's table prices are bought, for their zeus; the others are open."""
     slot = op.int("spell_index", low=0, high=7)
-    if slot in call.account["unlocked_spell"]:
-        raise Refusal(f"spell slot {slot} is unlocked already")
+    price = camp_table(call)["spell_unlock"].get(str(slot))
+    if slot in call.account["unlocked_spell"] or price is None:
+        raise Refusal(f"spell slot {slot} is not for sale")
+    _purse.must_pay(call, op, zeus=price["price"])
     call.account["unlocked_spell"].append(slot)
 
 

@@ -1,16 +1,12 @@
 """Unlocking, upgrading and transferring troops. The account lists only the classes that are unlocked."""
 
-import math
-
 from base import Refusal, login_members, request, seed
 from features import _army, _daily, _hero, _purse, _queues, _tables, chat_shares
-from features._items import SOLDIER_SOUL, Bag
+from features._items import SOLDIER_SOUL
 
 # The client counts an upgrade's time from when it sent the request; its timer ends a little
 # before the server's.
 CLOCK_SLACK = 30
-# What a price may lie above a whole number and still round down to it.
-ROUNDING_SLACK = 0.0019
 
 
 def set_levels(call, levels):
@@ -60,9 +56,7 @@ def start_upgrade(call):
     if call.body.int("force", 0, low=0, high=1):
         must_pay(call, zeus=step["upgrade_zeus"])
     else:
-        missing = max(step["upgrade_soul"] - Bag(call).count(SOLDIER_SOUL), 0)
-        must_pay(call, coins=step["upgrade_silver"], zeus=_souls_price(call, missing))
-        Bag(call).spend_up_to(SOLDIER_SOUL, step["upgrade_soul"])
+        must_pay(call, coins=step["upgrade_silver"], items={SOLDIER_SOUL: step["upgrade_soul"]})
     _purse.accept_totals(call, call.body)
     call.account["soldier_upgrade"] = {"id": class_id, "level": level, "ends_at": call.now + step["upgrade_time"]}
 
@@ -100,18 +94,6 @@ def transfer(call):
     field(call, new_id)
 
 
-def _souls_price(call, count):
-    """The zeus that buy souls which the bag lacks, rounded up as the client rounds a price."""
-    rate = _purse.camp_table(call)["other"]["soldier_soul"][str(SOLDIER_SOUL)]["price"]
-    return max(math.ceil(count * rate - ROUNDING_SLACK), 0)
-
-
-def must_pay(call, *, coins=0, zeus=0):
-    """The totals that the request carries show the price paid: the zeus, and the coins in coins
-    or in zeus that bought the coins missing, at the camp's rate."""
-    info = call.account["player_info"]
-    money, left = call.body.int("player_money", low=0), call.body.int("player_zeus", low=0)
-    rate = _tables.camp_table(call).get("zeus_2_money_basic", 100)
-    zeus_paid = info["zeus"] - left - zeus
-    if zeus_paid < 0 or (info["money"] - money) + zeus_paid * rate < coins:
-        raise Refusal("the totals do not pay the price")
+def must_pay(call, *, coins=0, zeus=0, items=None):
+    """The totals that the request carries show the price paid."""
+    _purse.must_pay(call, call.body, coins=coins, zeus=zeus, items=items)

@@ -19,6 +19,13 @@ constexpr int kSlotCoin = 1904;
 constexpr int kSoldierSoul = 1901;
 constexpr int kArmourGem = 401;
 constexpr int kInlayLessonType = 28;
+constexpr int kMaterial = 1902;
+constexpr int kCoreMaterial = 1903;
+constexpr int kManaPotion = 202;
+constexpr int kScope = 203;
+constexpr int kPetSkillSoul = 1906;
+constexpr int kWeapon = 101;
+constexpr int kHelmet = 102;
 
 Json::Value json(std::string_view text) {
     return JsonUtil::parse(text).value();
@@ -62,6 +69,15 @@ std::string wornPieceWithoutGem(const Json::Value& account) {
         if (worn[guid]["gem"].asInt() == 0) return guid;
     }
     throw std::runtime_error("every worn piece has a gem");
+}
+
+/// Of any level unless one is given.
+std::string pieceOf(const Json::Value& pack, int itemType, int level = 0) {
+    for (const std::string& guid : pack.getMemberNames()) {
+        const Json::Value& item = pack[guid];
+        if (item["item_type"] == itemType && (level == 0 || item["level"] == level)) return guid;
+    }
+    throw std::runtime_error("no such piece");
 }
 
 Json::Value guidedGem(const std::string& guid) {
@@ -113,6 +129,90 @@ std::vector<Waived> cases(const Json::Value& account, const Totals& totals) {
     // A spin without a coin costs the coin's price in zeus.
     const Json::Value noSlotCoins = without(kSlotCoin);
     const Json::Value spin = json(R"({"pool": 0, "free": 0})");
+
+    // What the bag lacks of a price the game buys with zeus: a material for half a zeus, a pet's
+    // soul for one, each rounded up.
+    const auto paidOp = [&totals](int coins, int zeusPaid, Json::Value op) {
+        return bagOp(totals.paying(coins, zeusPaid, std::move(op)));
+    };
+    const Json::Value noMaterial = without(kMaterial);
+    // The weapon of level 10 in the bag; its next level costs 240 coins and 9 materials.
+    const Json::Value upgradeWeapon = JsonUtil::object(
+        {{"op", 48}, {"pos", 1}, {"item_guid", pieceOf(bag, kWeapon, 10)}, {"level", 11}});
+    const Json::Value forge = json(R"({"op": 35, "grid": 0, "item_type": 101, "color": 1,
+        "cost_money": 100, "cost_material": 10, "cost_adv_material": 0, "remain_time": 60})");
+    Json::Value borrowLook = json(R"({"op": 8, "cost_money": 50, "cost_material": 5})");
+    borrowLook["target_guid"] = pieceOf(account["items"]["equip"], kWeapon);
+    borrowLook["template_guid"] = pieceOf(bag, kHelmet);
+    const Json::Value petSkill = json(R"({"pet_id": 1, "skill_type": 1, "skill_level": 2,
+        "cost_money": 0, "cost_pet_skill_soul": 4})");
+    // The hero, of the second race, has spell 1105 at level 1; its level 2 costs 1,800 coins. The
+    // first race's spell 1000 is not his to learn.
+    const auto spell = [](int id, int level) {
+        return JsonUtil::object({{"op", 2}, {"spell_id", id}, {"spell_level", level}});
+    };
+
+    // The map where the veteran stands has one mission that gives items: 13 souls and a potion.
+    const auto mapOps = [](std::vector<Json::Value> ops) {
+        Json::Value body = JsonUtil::object({{"action_point", 100}});
+        for (Json::Value& op : ops) body["operations"].append(std::move(op));
+        return body;
+    };
+    const auto missionReward = [&bag](int itemType, int count) {
+        Json::Value stack = JsonUtil::object(
+            {{"op", "update"}, {"item_guid", pieceOf(bag, itemType)}, {"added", count}});
+        Json::Value op = JsonUtil::object({{"op", 23}});
+        op["item_ops"][std::to_string(itemType)].append(stack);
+        return op;
+    };
+    // On that map lie a mana bottle, 717, and a pick-up of a scope, a map or a cannon, 727.
+    const auto pickUp = [&bag](int op, int object, int itemType, int count) {
+        Json::Value pick = JsonUtil::object(
+            {{"op", op}, {"obj_id", object}, {"item_type", itemType}, {"num", count}});
+        pick["item_ops"].append(
+            JsonUtil::object({{"op", "update"}, {"item_guid", pieceOf(bag, itemType)}}));
+        return pick;
+    };
+    const Json::Value scrollsPickedUp =
+        json(R"({"op": 21, "obj_id": 727, "spell_id": 1103, "num": 20})");
+    const Json::Value soulsMissionDone =
+        json(R"({"op": 22, "mission_name": "mission_10_2", "completed": true, "progress": 35})");
+
+    // Ten of class 20 cost 100 coins and are recruited in 50 seconds, which a zeus buys. Of the
+    // spell slots, the camp sells the seventh for 300 zeus; the third queue costs 300.
+    const Json::Value recruit = json(R"({"op": 0, "queue_id": 0, "soldier_id": 20, "num": 10})");
+    const Json::Value openQueue = json(R"({"op": 3, "queue_id": 2})");
+    const Json::Value finishNow = json(R"({"op": 2, "queue_id": 0,
+        "curr_recruit_state": [{"id": 20, "num": 9, "time": 5}]})");
+    const Json::Value recruiting = JsonUtil::object(
+        {{"recruit",
+          json(
+              R"({"queues": [{"entries": [[20, 10]], "left": 5}, {"entries": [], "left": 0}]})")}});
+    const auto spellSlot = [](int slot) {
+        return JsonUtil::object({{"op", 4}, {"spell_index", slot}});
+    };
+
+    // A mail brings a legend piece that the veteran owns: its twenty fragments' worth comes
+    // instead, 40 materials and 5 core materials.
+    const Json::Value legendMailed =
+        json(R"({"reward_offers": {"mail/77": [{"type": 7, "suit_id": 1, "sub_id": 1}]}})");
+    const auto legendReplaced = [&bag](int materials, int cores) {
+        const auto replacement = [&bag](int itemType, int count) {
+            Json::Value replaced = JsonUtil::object({{"add_num", count}});
+            replaced["item_ops"].append(
+                JsonUtil::object({{"op", "update"}, {"item_guid", pieceOf(bag, itemType)}}));
+            return replaced;
+        };
+        Json::Value op = JsonUtil::object({{"op", 7}, {"mail_serial", 77}});
+        op["produce"]["0"]["replace_material"] = replacement(kMaterial, materials);
+        op["produce"]["0"]["replace_adv_material"] = replacement(kCoreMaterial, cores);
+        return bagOp(op);
+    };
+
+    // The veteran's blacksmith has two work slots; the third costs 100 zeus. His bag has 36
+    // grids; the 37th costs 13.
+    const Json::Value workSlot = json(R"({"op": 3})");
+    const Json::Value bagGrid = json(R"({"op": 4, "add_grid_num": 1})");
 
     const Json::Value transfer = json(R"({"soldier_id": 20, "transfer_id": 21})");
     const Json::Value familyUnlocked = json(R"({"soldier_levels": {"21": {"level": 1}}})");
@@ -166,6 +266,74 @@ std::vector<Waived> cases(const Json::Value& account, const Totals& totals) {
          {{"RobMineBattle", rob}},
          {{"LockMine", lock}, {"RobMineBattle", rob}}},
         {"the player's own mine", ownMine, {{"LockMine", lock}, {"RobMineBattle", rob}}, {}},
+        {"an equipment upgrade for no coins",
+         {},
+         {{"CommitEvaluationOps", paidOp(0, 0, upgradeWeapon)}},
+         {{"CommitEvaluationOps", paidOp(240, 0, upgradeWeapon)}}},
+        {"an equipment upgrade without materials for no zeus",
+         noMaterial,
+         {{"CommitEvaluationOps", paidOp(240, 0, upgradeWeapon)}},
+         {{"CommitEvaluationOps", paidOp(240, 5, upgradeWeapon)}}},
+        // A cancel gives back what the forge was paid, so an unpaid one made materials.
+        {"a forge without materials for no zeus",
+         noMaterial,
+         {{"CommitEvaluationOps", paidOp(100, 0, forge)}},
+         {{"CommitEvaluationOps", paidOp(100, 5, forge)}}},
+        {"a look borrowed without materials for no zeus",
+         noMaterial,
+         {{"CommitEquipOps", paidOp(50, 2, borrowLook)}},
+         {{"CommitEquipOps", paidOp(50, 3, borrowLook)}}},
+        {"a pet's skill raised without souls for no zeus",
+         without(kPetSkillSoul),
+         {{"LevelupPetSkill", totals.paying(0, 0, petSkill)}},
+         {{"LevelupPetSkill", totals.paying(0, 4, petSkill)}}},
+        {"a mission's reward taken beyond it or twice",
+         {},
+         {{"CommitMapOps", mapOps({missionReward(kCoreMaterial, 99'999'988)})},
+          {"CommitMapOps", mapOps({missionReward(kSoldierSoul, 14)})},
+          {"CommitMapOps", mapOps({soulsMissionDone, missionReward(kSoldierSoul, 13),
+                                   missionReward(kSoldierSoul, 13)})}},
+         {{"CommitMapOps", mapOps({soulsMissionDone, missionReward(kSoldierSoul, 13)})}}},
+        {"a pick-up taken as what it does not hold",
+         {},
+         {{"CommitMapOps", mapOps({pickUp(5, 717, kCoreMaterial, 99'999'988)})},
+          {"CommitMapOps", mapOps({pickUp(5, 717, kManaPotion, 2)})},
+          {"CommitMapOps", mapOps({scrollsPickedUp})}},
+         {{"CommitMapOps", mapOps({pickUp(5, 717, kManaPotion, 1), pickUp(8, 727, kScope, 1)})}}},
+        {"recruits for no coins",
+         {},
+         {{"CommitRecruitOps", paidOp(0, 0, recruit)}},
+         {{"CommitRecruitOps", paidOp(100, 0, recruit)}}},
+        {"a queue opened for no zeus",
+         {},
+         {{"CommitRecruitOps", paidOp(0, 0, openQueue)}},
+         {{"CommitRecruitOps", paidOp(0, 300, openQueue)}}},
+        {"a queue finished at once for no zeus",
+         recruiting,
+         {{"CommitRecruitOps", paidOp(0, 0, finishNow)}},
+         {{"CommitRecruitOps", paidOp(0, 1, finishNow)}}},
+        {"a spell slot opened for no zeus, or one that is not sold",
+         {},
+         {{"CommitSpellOps", paidOp(0, 0, spellSlot(6))},
+          {"CommitSpellOps", paidOp(0, 300, spellSlot(2))}},
+         {{"CommitSpellOps", paidOp(0, 300, spellSlot(6))}}},
+        {"a legend piece owned already, as more materials than it is worth",
+         legendMailed,
+         {{"CommitBagOps", legendReplaced(99'999'819, 5)}, {"CommitBagOps", legendReplaced(40, 6)}},
+         {{"CommitBagOps", legendReplaced(40, 5)}}},
+        {"a work slot opened for no zeus",
+         {},
+         {{"CommitEvaluationOps", paidOp(0, 99, workSlot)}},
+         {{"CommitEvaluationOps", paidOp(0, 100, workSlot)}}},
+        {"a grid of the bag opened for less than its zeus",
+         {},
+         {{"CommitBagOps", paidOp(0, 12, bagGrid)}},
+         {{"CommitBagOps", paidOp(0, 13, bagGrid)}}},
+        {"a spell raised for no coins, or learnt of another race",
+         {},
+         {{"CommitSpellOps", paidOp(0, 0, spell(1105, 2))},
+          {"CommitSpellOps", paidOp(60, 0, spell(1000, 1))}},
+         {{"CommitSpellOps", paidOp(1800, 0, spell(1105, 2))}}},
     };
 }
 
@@ -201,6 +369,25 @@ TEST(OwnAccountRules, WaiveNoCostAndNoRule) {
                 << waived.name << ": " << sent.request << " " << JsonUtil::toFastString(reply);
         }
     }
+}
+
+// The game deals the map's cards once on each visit of a map, and again after a new login: the
+// first card is free.
+TEST(OwnAccountRules, TheCardsAreDealtOnceAVisitOfAMap) {
+    LocalGameServer server{{.account = "veteran"}};
+    const auto dealt = [](SecondPlayer& player) {
+        return player.trySend("GeneratePlayingCards")["ack_code"].asInt() >= 0;
+    };
+    {
+        SecondPlayer player(server, "device");
+        EXPECT_TRUE(dealt(player));
+        EXPECT_FALSE(dealt(player)) << "dealt again on the same visit";
+        player.send("ChangeMap",
+                    json(R"({"map_id": 10, "is_in_camp": false, "action_point": 50})"));
+        EXPECT_TRUE(dealt(player)) << "the next visit";
+    }
+    SecondPlayer again(server, "device");
+    EXPECT_TRUE(dealt(again)) << "after a new login";
 }
 
 // The lesson that sets the first gem sets one that the bag never held, once, while it runs.

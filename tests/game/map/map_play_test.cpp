@@ -36,15 +36,21 @@ namespace {
 
 using engine::Vec2;
 
-constexpr int kSpyglass = 203;
 constexpr int kPowderKeg = 218;
 constexpr int kSparkHammer = 216;
 constexpr int kSuperBomb = 224;
+constexpr int kSpyglass = 203;
+constexpr int kHomewardBottle = 204;
 
 constexpr const char* kArmedWithTools = R"({"items": {"bag": {
     "keg": {"item_type": 218, "count": 1, "pos_index": 17},
     "hammer": {"item_type": 216, "count": 1, "pos_index": 18},
     "bomb": {"item_type": 224, "count": 1, "pos_index": 19}}}})";
+
+constexpr const char* kCarryingTools = R"({"items": {"bag": {
+    "teleport": {"item_type": 206, "count": 2, "pos_index": 17},
+    "cloak": {"item_type": 225, "count": 2, "pos_index": 18},
+    "navigation": {"item_type": 222, "count": 2, "pos_index": 19}}}})";
 
 struct Stage : MapStage, Trackable {
     std::optional<Vec2> getCampStartPosition() const override { return {}; }
@@ -219,12 +225,11 @@ TEST_F(MapPlay, PurchasesToolsAndTheClearedMapAreStored) {
     report(purchase(MapOp::BuyEquipment, piece->shopIndex),
            [&](Json::Value& op) { bag.insertItem(piece, -1, op); });
 
+    // The map's tool pick-up holds a spyglass, a homeward bottle or a hammer.
     pickOperation pickTool(MapOp::PickTool, idsOf("randompickup_tool").at(0));
     pickTool.itemType = kSpyglass;
-    pickTool.num = 2;
-    report(pickTool, [&](Json::Value& op) { bag.insertUsedItemByTypeID(kSpyglass, 2, op); });
-    report(BottleOperation(MapOp::UseScope),
-           [&](Json::Value& op) { bag.useUsedItemBytTypeIDinMap(kSpyglass, op); });
+    pickTool.num = 1;
+    report(pickTool, [&](Json::Value& op) { bag.insertUsedItemByTypeID(kSpyglass, 1, op); });
 
     const TmxServerObject& barrack = *MapHelper::findMapObject(idsOf("barrack").at(0));
     barrackOperation hire(barrack.id);
@@ -257,23 +262,24 @@ TEST_F(MapPlay, PurchasesToolsAndTheClearedMapAreStored) {
 }
 
 TEST_F(MapPlay, PickUpsAreStoredOrSoldAndEachToolIsSpent) {
-    test::logIn(game);
+    test::logIn(game, {.patch = kCarryingTools});
     enterBoard();
     BackPackData& bag = *player().getBackpackData();
     const std::pair<MapOp, int> tools[] = {{MapOp::UseTombTeleport, 206},
                                            {MapOp::UseNavigation, 222},
                                            {MapOp::UseInvisibility, 225},
-                                           {MapOp::UseGoHome, 204}};
-    const char* places[] = {"randompickup_tool", "pickup_gold", "pickup_gold2", "pickup_card"};
+                                           {MapOp::UseGoHome, kHomewardBottle}};
+
+    // The homeward bottle comes from the map's tool pick-up, which holds one of its few tools; the
+    // bag held the others.
+    pickOperation pick(MapOp::PickTool, idsOf("randompickup_tool").at(0));
+    pick.itemType = kHomewardBottle;
+    pick.num = 1;
+    bag.insertUsedItemByTypeID(kHomewardBottle, 1, pick.itemOps.emplace_back());
+    map.addOpList(pick);
 
     std::vector<int> counts;
     for (const auto& [op, type] : tools) {
-        pickOperation pick(MapOp::PickTool, idsOf(places[counts.size()]).at(0));
-        pick.itemType = type;
-        pick.num = 2;
-        bag.insertUsedItemByTypeID(type, 2, pick.itemOps.emplace_back());
-        map.addOpList(pick);
-
         BottleOperation use(op);
         bag.useUsedItemBytTypeIDinMap(type, use.itemOps.emplace_back());
         map.addOpList(use);
