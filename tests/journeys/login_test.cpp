@@ -143,6 +143,9 @@ TEST(LoginRoad, AnUpdateCannotLeaveItsDirectoryOrReplaceTheSettings) {
     start(game, "veteran");
     waitForScene(game, SceneType::Camp);
     const auto settings = engine::FileUtils::instance().readFile("configs/app.conf");
+    // The temporary directory's parent may hold anything already: the update changes none of it.
+    const std::string outside = engine::FileUtils::instance().getWritablePath() + "../x";
+    const std::optional<std::string> before = readWholeFile(outside);
 
     restartWithAccountPatch(game, R"({"resource_files": {
         "../x": {"content": "a", "timestamp": 1},
@@ -151,7 +154,7 @@ TEST(LoginRoad, AnUpdateCannotLeaveItsDirectoryOrReplaceTheSettings) {
     game.waitForKey("file_save_err");
     game.waitFor<NetworkErrBox>();
 
-    EXPECT_FALSE(isWritten("../x"));
+    EXPECT_EQ(readWholeFile(outside), before);
     EXPECT_EQ(engine::FileUtils::instance().readFile("configs/app.conf"), settings);
     EXPECT_THAT(ResourceUpdate::readTimestamps().getMemberNames(), ElementsAre("maps/fine.txt"));
 }
