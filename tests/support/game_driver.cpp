@@ -251,7 +251,7 @@ std::vector<std::string> GameDriver::flyingAmounts() const {
         std::string& digits = amounts.emplace_back();
         for (int place = 1; place <= 5; ++place) {
             const Bone* bone = figure->findBone("bone" + std::to_string(place));
-            if (bone->getEnable() && !bone->getForceNodraw()) {
+            if (bone->getEnable() && bone->getVisible() && !bone->getForceNodraw()) {
                 digits += bone->getAttachName().back();
             }
         }
