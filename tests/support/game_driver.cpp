@@ -251,7 +251,9 @@ std::vector<std::string> GameDriver::flyingAmounts() const {
         std::string& digits = amounts.emplace_back();
         for (int place = 1; place <= 5; ++place) {
             const Bone* bone = figure->findBone("bone" + std::to_string(place));
-            if (bone->getEnable()) digits += bone->getAttachName().back();
+            if (bone->getEnable() && bone->getVisible() && !bone->getForceNodraw()) {
+                digits += bone->getAttachName().back();
+            }
         }
     }
     return amounts;

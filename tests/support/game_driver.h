@@ -135,7 +135,8 @@ public:
     bool showsKey(const std::string& key, engine::Node* within = nullptr) const;
     bool showsTextContaining(const std::string& part, engine::Node* within = nullptr) const;
     std::vector<std::string> texts(engine::Node* within = nullptr) const;
-    /// The numbers that the pick-up effects in flight show, each as its digits.
+    /// The numbers that the pick-up effects in flight show, and those of coins rising in a fight,
+    /// each as its digits.
     std::vector<std::string> flyingAmounts() const;
 
     /// Saves build/screens/<name>_<width>.png.

@@ -25,6 +25,7 @@ public:
     void setEnable(bool enable);
     bool getActive() const { return active_; }
     void setActive(bool active) { active_ = active; }
+    bool getForceNodraw() const { return forceNoDraw_; }
     void setForceNodraw(bool hidden) { forceNoDraw_ = hidden; }
 
     /// `kNoAttachment` shows nothing, and any other index outside the list the first picture.

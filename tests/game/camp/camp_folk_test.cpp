@@ -1,5 +1,6 @@
 
 
+#include "assets/strings/localized_string.h"
 #include "core/event_util.h"
 #include "core/my_protocal.h"
 #include "core/net_params.h"
@@ -24,6 +25,8 @@
 #include "game/player/model/play_info_data.h"
 #include "game/social/model/donate_helper.h"
 #include "support/screen_test.h"
+#include "ui/effects/stuff_fly_effect.h"
+#include "util/hstring.h"
 
 namespace vh::test {
 namespace {
@@ -260,6 +263,37 @@ TEST_F(CampFolk, TheSalaryReportsOnlyTheCoinsThatFitThePurse) {
     const Json::Value sent = leaveAndAwait("GetSalary");
     EXPECT_EQ(sent["add_money"], 200);
     EXPECT_EQ(sent["player_money"], cap);
+}
+
+TEST_F(CampFolk, ThePumpkinNamesOnlyThePayThatThePurseTakes) {
+    logIn(game, {.patch = R"({"salary_taken_at": 1000})"});
+    PlayInfoData& account = *player().getPlayInfoData();
+    const float waited = account.getTimeFromLastGain();
+    const int due = Salary::due().getCoin();
+    ASSERT_GT(due, 7);
+    CampLayer& camp = enterOn(CampPage::kSalary);
+    const CampUnit& pumpkin = *camp.getCampPumpkin()->getRenderPumpkinNPC()->getPumpkinNPC();
+    const std::string pay = tr("salary_daily").substr(0, tr("salary_daily").find('%'));
+
+    // Room in the purse: for the whole pay, for a few coins, for none.
+    for (const int room : {due + 100, 7, 0}) {
+        const int taken = std::min(due, room);
+        account.setTimeFromLastGain(waited);
+        account.setMoney(player().getMaxCoin() - room);
+        game.wait(1);
+
+        tapFigure(game, pumpkin);
+        EXPECT_EQ(game.findAll<StuffFlyEffect>().size(), taken > 0 ? 1u : 0u) << room;
+        game.wait(0.8f);
+        EXPECT_EQ(game.showsTextContaining(HString::format(tr("salary_daily"), taken)), taken > 0)
+            << room;
+        EXPECT_EQ(game.showsTextContaining(pay), taken > 0) << room;
+        EXPECT_EQ(game.flyingAmounts(),
+                  taken > 0 ? std::vector{std::to_string(taken)} : std::vector<std::string>())
+            << room;
+        EXPECT_EQ(player().getCoin(), player().getMaxCoin() - room + taken) << room;
+        game.wait(3);
+    }
 }
 
 TEST_F(CampFolk, TheMoneyFigureSpellsFiveDigitsAtMost) {

@@ -10,8 +10,10 @@
 #include "core/shared_map_manager.h"
 #include "game/battle_ui/formations/layout_save_dialog.h"
 #include "game/battle_ui/prepare/prepare_ui.h"
+#include "game/battle_view/render_army.h"
 #include "game/battle_view/units/render_unit.h"
 #include "game/battle_view/units/render_unit_helper.h"
+#include "game/battle_view/units/unit_grave.h"
 #include "game/battle_view/war_helper.h"
 #include "game/camp/camp_stage.h"
 #include "game/camp/defence/camp_formation.h"
@@ -24,6 +26,7 @@
 #include "game/fight/raid.h"
 #include "game/hud/unit_info_popup.h"
 #include "game/player/model/data_manager.h"
+#include "game/player/model/play_info_data.h"
 #include "support/local_server.h"
 #include "support/scene_stand_ins.h"
 #include "support/screen_test.h"
@@ -171,6 +174,50 @@ SCREEN_TEST(Defence, LeavesGravesThatPayOnce) {
     sufferRaid(7);
     EXPECT_EQ(player().getCoin(), coins);
     EXPECT_FALSE(findUncollectedDefence());
+}
+
+// The coins of the graves fill the purse to its cap, and only what it takes rises over them; the
+// hero's diamonds are not coins and rise whatever the purse holds.
+TEST(Defence, GravesRaiseOnlyTheCoinsThatThePurseTakes) {
+    GameDriver game;
+    logIn(game);
+    // Room in the purse: for all the graves' coins, for a few, for none.
+    for (const std::optional<int> room :
+         {std::optional<int>(), std::optional(7), std::optional(0)}) {
+        sufferRaid(room.value_or(-1) + 100);
+        SetLayoutController& editor = openDefence(game);
+        ASSERT_TRUE(editor.showsGraves());
+
+        int coins = 0;
+        for (const auto& view : editor.getRenderArmy()->getRenderUnits()) {
+            const UnitGrave* grave = view->getGrave();
+            if (grave && !view->getLogicUnit().isHero()) coins += grave->getValue();
+        }
+        ASSERT_GT(coins, 7);
+        std::vector<std::string> rising;
+        int left = room.value_or(coins);
+        for (const auto& view : editor.getRenderArmy()->getRenderUnits()) {
+            const UnitGrave* grave = view->getGrave();
+            if (!grave) continue;
+            const bool hero = view->getLogicUnit().isHero();
+            const int shown = hero ? grave->getValue() : std::min(grave->getValue(), left);
+            if (!hero) left -= shown;
+            if (shown > 0) rising.push_back(std::to_string(shown));
+        }
+        const int full = player().getMaxCoin();
+        const int before = full - room.value_or(coins);
+        player().getPlayInfoData()->setMoney(before);
+
+        game.tap(centreOf({0, 2}));
+        game.tap(centreOf({0, 3}));
+        game.runFrames(2);
+        EXPECT_THAT(game.flyingAmounts(), testing::UnorderedElementsAreArray(rising))
+            << room.value_or(-1);
+        EXPECT_EQ(player().getCoin(), std::min(before + coins, full)) << room.value_or(-1);
+        settleRequests(game);
+        game.showEmptyScene();
+        logInAgain(game);
+    }
 }
 
 struct MineStandIn : StandInScene {

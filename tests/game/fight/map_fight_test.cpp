@@ -210,6 +210,9 @@ struct CoinsOfAFight {
     int heroLevel;
     bool risesALevel;
     int factor;
+    /// Room left in the purse, counted from what the fight pays: one coin short leaves it an odd
+    /// part of a doubled sum, which cannot show as half of itself.
+    bool oneCoinShort = false;
 };
 
 void PrintTo(const CoinsOfAFight& fight, std::ostream* out) {
@@ -230,24 +233,34 @@ TEST_P(CoinsOfAFightAt, AYoungHerosCoinsAreDoubledAsTheResultSays) {
             player().getPlayerId(),
             JsonUtil::object({{"hero", JsonUtil::object({{"exp", almost}})}}));
     }
-    const int coins = player().getCoin();
     const int creep = attack(MapItemType::creep);
     const int money = MapData::instance().tables().getEnemyReward(creep).money;
     ASSERT_GT(money, 0);
+    const int paid = fight.factor * money - (fight.oneCoinShort ? 1 : 0);
+    if (fight.oneCoinShort) {
+        const int coins = player().getMaxCoin() - paid;
+        player().getPlayInfoData()->setMoney(coins);
+        game.server().patchAccount(
+            player().getPlayerId(),
+            JsonUtil::object({{"player_info", JsonUtil::object({{"money", coins}})}}));
+    }
+    const int coins = player().getCoin();
 
     WarResultDialog& result = winByTheWall(game);
 
     EXPECT_EQ(player().getLevel(), fight.heroLevel + (fight.risesALevel ? 1 : 0));
-    EXPECT_EQ(player().getCoin(), coins + fight.factor * money);
+    EXPECT_EQ(player().getCoin(), coins + paid);
     EXPECT_EQ(storedAccount(game)["player_info"]["money"], player().getCoin());
-    EXPECT_TRUE(game.showsText(std::to_string(money), &result));
-    EXPECT_EQ(signsForTwo(game, result), fight.factor == 2 ? 1 : 0);
+    const bool halved = fight.factor == 2 && paid % 2 == 0;
+    EXPECT_TRUE(game.showsText(std::to_string(halved ? paid / 2 : paid), &result));
+    EXPECT_EQ(signsForTwo(game, result), halved ? 1 : 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(MapFight, CoinsOfAFightAt,
                          testing::Values(CoinsOfAFight{"LevelOne", 1, false, 2},
                                          CoinsOfAFight{"LevelEight", 8, false, 2},
-                                         CoinsOfAFight{"LevelEightRisingToNine", 8, true, 1}),
+                                         CoinsOfAFight{"LevelEightRisingToNine", 8, true, 1},
+                                         CoinsOfAFight{"LevelOneOneCoinShort", 1, false, 2, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 /// A tome of double experience is read in the bag; the server keeps its hour, which the next login

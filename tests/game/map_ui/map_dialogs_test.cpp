@@ -9,6 +9,7 @@
 #include "core/my_protocal.h"
 #include "core/shared_map_manager.h"
 #include "game/camp/fights/go_to_map_message_box.h"
+#include "game/guide/model/missions/map_task_manager.h"
 #include "game/heroes/backpack/package_arrange.h"
 #include "game/heroes/model/level_gift_spell.h"
 #include "game/map/entities/map_dialogs.h"
@@ -214,6 +215,50 @@ SCREEN_TEST(PackageArrange, OffersRoomOrASaleAndOnlyASaleAtAnItemsLimit) {
     game.tap(box->getCloseBtn());
 
     EXPECT_EQ(answers, (std::vector{true, true}));
+}
+
+// A map's missions pay their coins in the same step as the sale, and the purse takes them first:
+// the sale flies only what was left of the room after them.
+TEST(PackageArrange, TheSaleOfAMissionsRewardFliesWhatThePurseTookAfterItsCoins) {
+    GameDriver game;
+    enterMap(game);
+    BackPackData& bag = *player().getBackpackData();
+    bag.setOpenCount(bag.getUsedBagCount());
+    constexpr int kCoins = 100;
+    const int map = MapHelper::fightingID;
+    MapTaskManager& missions = *MapTaskManager::getInstance();
+    missions.loadConfig(JsonUtil::parse(HString::format(
+                                            R"({"mission_conf": [{"map_id": %d, "map_missions": [
+                        {"name": "m", "type": 8, "count": 1,
+                         "reward": {"money": %d, "items": {"218": 2}}}]}]})",
+                                            map, kCoins))
+                            .value());
+    const ItemPtr bombs = ItemBase::createGemLikeItemByTypeID(218);
+    bombs->count = 2;
+    const int worth = static_cast<int>(BackPackData::getSaleValue(*bombs));
+    ASSERT_GT(worth, 1);
+
+    // Room in the purse, and the coins that fly when the bombs that find no place are sold.
+    const std::pair<int, std::vector<std::string>> kCases[] = {
+        {kCoins + worth + 50, {std::to_string(worth)}},
+        {kCoins + worth / 2, {std::to_string(worth / 2)}},
+        {kCoins / 2, {}},
+        {0, {}}};
+    for (const auto& [room, flying] : kCases) {
+        missions.enterMap(map, JsonUtil::parse(R"([{"name": "m", "completed": true}])").value());
+        const int full = player().getMaxCoin();
+        player().getPlayInfoData()->setMoney(full - room);
+        missions.onMapFinished(map);
+        game.waitFor<PackageArrange>();
+        game.wait(0.5f);
+
+        game.tapKey("package_sell");
+        game.runFrames(2);
+        EXPECT_EQ(game.flyingAmounts(), flying) << room;
+        EXPECT_EQ(player().getCoin(), std::min(full - room + kCoins + worth, full)) << room;
+        game.waitUntilGone<PackageArrange>();
+        game.wait(2);
+    }
 }
 
 SCREEN_TEST(PumpkinTask, OnlyAnItemLeadingTheRewardsShowsALevel) {

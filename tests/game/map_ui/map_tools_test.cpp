@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
+#include "assets/skeleton/skeleton.h"
 #include "game/map/fog/war_fog.h"
 #include "game/map/markers/walk_markers.h"
 #include "game/map/model/map_local_data.h"
 #include "game/map/model/map_units_data.h"
 #include "game/map_ui/tools/map_bag_mgr.h"
 #include "game/player/model/packs/back_pack_data.h"
+#include "game/player/model/play_info_data.h"
 #include "menu_fixture.h"
 #include "util/json_util.h"
 
@@ -131,6 +135,63 @@ TEST(MapTools, TheSuperCannonDestroysWhatIsInSight) {
     EXPECT_TRUE(MapData::instance().getUnitsData()->isDefeated(id));
     waitForMenu(game);
     expectStored(game, {{kSuperCannon, 1}});
+}
+
+/// The numbers of the coins that float up from the board, each as its digits.
+std::vector<std::string> floatingCoins(GameDriver& game) {
+    std::vector<std::string> coins;
+    for (Skeleton* figure : game.findAll<Skeleton>()) {
+        const Bone* item = figure->findBone("item");
+        if (!figure->findBone("bone1") || !item) continue;
+        if (item->getAttachName().find("coin") == std::string::npos) continue;
+
+        std::string& digits = coins.emplace_back();
+        for (int place = 1; place <= 5; ++place) {
+            const Bone* bone = figure->findBone("bone" + std::to_string(place));
+            if (bone->getEnable() && bone->getVisible() && !bone->getForceNodraw()) {
+                digits += bone->getAttachName().back();
+            }
+        }
+    }
+    return coins;
+}
+
+// The coins of what a shot kills stop at the purse's cap, and only those that it took float up.
+TEST(MapTools, AKillFloatsOnlyTheCoinsThatThePurseTakes) {
+    GameDriver game;
+    MapLayer& layer = enterWithTools(game);
+    PlayInfoData& account = *player().getPlayInfoData();
+
+    // The tool, and the room in the purse.
+    for (const auto& [tool, room] :
+         {std::pair{kBomb, 3}, {kBomb, 0}, {kSuperCannon, 3}, {kSuperCannon, 0}}) {
+        const MapItemForHeroAction& creep = approachCreep(game);
+        const int bounty = MapData::instance().tables().getEnemyReward(creep.getID()).money;
+        ASSERT_GT(bounty, 3);
+        // Any hit kills it.
+        MapData::instance().tables().setEnemyHealth(creep.getID(), 1);
+        const int full = player().getMaxCoin();
+        account.setMoney(full - room);
+        std::set<std::string> seen;
+        const auto watch = [&] {
+            for (const std::string& coins : floatingCoins(game)) seen.insert(coins);
+            return layer.isTouchEnabled() && menu().getActiveState() == MapMenu::e_active::None;
+        };
+
+        if (tool == kBomb) {
+            game.drag(findTool(game, tool), layer.mapPos2Win(creep.getBoundRect().center()));
+        } else {
+            game.tap(findTool(game, tool));
+        }
+        game.waitUntil(watch, "the shot");
+        for (int frame = 0; frame < 10; ++frame) watch(), game.runFrames(1);
+        EXPECT_EQ(seen,
+                  room > 0 ? std::set<std::string>{std::to_string(room)} : std::set<std::string>())
+            << tool << " " << room;
+        EXPECT_EQ(player().getCoin(), full) << tool << " " << room;
+        waitForMenu(game);
+        game.wait(3);
+    }
 }
 
 SCREEN_TEST(MapTools, InvisibilityKeepsTheMenuAwayWhileItLasts) {

@@ -90,7 +90,9 @@ std::vector<NewReward> listAdvice() {
 }
 
 bool isShownDoubled(const NewReward& reward) {
-    if (reward.fromReplay) return false;
+    // An odd count, as a purse near its cap leaves of a doubled sum, is no sum doubled: its half
+    // would show a coin short, so it shows whole.
+    if (reward.fromReplay || reward.getCount() % 2 != 0) return false;
     if (reward.itemTypeId == Reward::kCoin) return player().getLevel() <= kLastDoubleCoinLevel;
 
     return reward.itemTypeId == Reward::kExp &&

@@ -25,6 +25,11 @@ int Salary::getZeus(SalaryType type) const {
     return SalaryManager::getSalaryZeus(type, seconds_, delta_);
 }
 
+int Salary::getCoinTaken() const {
+    const int room = std::max(player().getMaxCoin() - player().getCoin(), 0);
+    return std::clamp(getCoin(), 0, room);
+}
+
 void Salary::collect() const {
     PlayInfoData& account = *player().getPlayInfoData();
     const int coinsBefore = account.getMoney();

@@ -11,6 +11,8 @@ public:
 
     int getCoin(SalaryType type = SalaryType::Total) const;
     int getZeus(SalaryType type = SalaryType::Total) const;
+    /// The coins of the whole salary that the purse has room for now; the rest would be lost.
+    int getCoinTaken() const;
 
     /// Credits what the purse has room for, restarts the salary's clock and tells the server.
     void collect() const;

@@ -1,5 +1,7 @@
 #include "game/camp/salary/render_pumpkin_npc.h"
 
+#include <algorithm>
+
 #include "assets/catalogue/catalogue.h"
 #include "assets/skeleton/skeleton.h"
 #include "assets/sound/sound_manager.h"
@@ -176,7 +178,7 @@ bool RenderPumpkinNPC::customClickResponse() {
         if (npc_->getCurState() == kGiftGone) return true;
 
         const Salary salary = Salary::due();
-        showStuffFly(salary.getCoin(), salary.getZeus());
+        showStuffFly(salary.getCoinTaken(), salary.getZeus());
         playOnce(kGiftGone);
         SoundManager::sharedManager()->playCampSfx(CampSfx::Pumpkin2);
         return true;
@@ -208,11 +210,20 @@ void RenderPumpkinNPC::onKeyPoint(const std::string& state) {
 
 /// He names the salary's parts one after another.
 void RenderPumpkinNPC::accountFor(const Salary& salary) {
+    // Coins that a full purse has no room for are lost, so the pay names only those that it took;
+    // what raiders got stays as it was.
+    int cut = salary.getCoin() - salary.getCoinTaken();
     std::vector<Action*> steps;
     for (const SalaryType type : {SalaryType::Timed, SalaryType::League, SalaryType::Loss}) {
-        const int coin = salary.getCoin(type);
+        int coin = salary.getCoin(type);
         const int zeus = salary.getZeus(type);
         if (coin == 0) continue;
+        if (coin > 0) {
+            const int lost = std::min(cut, coin);
+            coin -= lost;
+            cut -= lost;
+        }
+        if (coin == 0 && zeus == 0) continue;
 
         steps.push_back(call({this, [=, this] { showGainAnimEffect(type, coin, zeus); }}));
         steps.push_back(delay(kSecondsPerPart));

@@ -274,14 +274,24 @@ void SetLayoutController::showGraveFlyEffect() {
 
     int coins = 0;
     int zeus = 0;
+    // The purse stops at its cap, and what is above it is lost: a grave shows only the coins that
+    // still find room, and none once the purse is full.
+    int room = std::max(player().getMaxCoin() - player().getCoin(), 0);
     for (const auto& view : getRenderArmy()->getRenderUnits()) {
         const UnitGrave* grave = view->getGrave();
         if (!grave) continue;
 
         Unit& fallen = view->getLogicUnit();
-        (fallen.isHero() ? zeus : coins) += grave->getValue();
+        int shown = grave->getValue();
+        if (fallen.isHero()) {
+            zeus += shown;
+        } else {
+            coins += shown;
+            shown = std::min(shown, room);
+            room -= shown;
+        }
         warEffects().startPVPendFlyEffect(fallen);
-        warEffects().startAddMoneyEffect(fallen, grave->getValue());
+        if (shown > 0) warEffects().startAddMoneyEffect(fallen, shown);
         view->displayGraveClick();
     }
     c2s_getLayoutGrave(aftermath_->recordId, coins, zeus);

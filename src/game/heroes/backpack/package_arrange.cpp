@@ -54,6 +54,9 @@ bool PackageArrange::init(Done done, const ItemList& items) {
 
     const ItemList leftovers = player().getBackpackData()->getPackageArrangeItems(items);
     showItems(leftovers);
+    for (const ItemPtr& item : items) {
+        if (item && item->typeId == item_id::kCoin) coinsBeforeSale_ += item->count;
+    }
 
     const auto overLimit = std::ranges::find_if(leftovers, passesLimit);
     if (overLimit != leftovers.end()) {
@@ -120,8 +123,11 @@ void PackageArrange::CancelCallback() {
     toFadeOut();
 
     // A purse at its cap takes less of the sale than it is worth, or nothing: only that flies.
-    // The rewards of a map's missions may come with coins of their own, which do not fly here.
-    const int taken = std::clamp(player().getCoin() - coins, 0, totalCoins_);
+    // The rewards of a map's missions may come with coins of their own, which do not fly here;
+    // the purse takes them before the sale, so the sale has only the room that they left.
+    const int64_t gained = int64_t{player().getCoin()} - coins;
+    const int taken =
+        static_cast<int>(std::clamp<int64_t>(gained - coinsBeforeSale_, 0, totalCoins_));
     FlyEffectHelper::showFlyEffect(taken, image_ui_item_coin, Director::get().getRunningScene(),
                                    ScreenLayout::getVisibleRect().center(), kCoinsOrder,
                                    kCoinsScale);

@@ -34,6 +34,8 @@ private:
 
     Done done_;
     int totalCoins_ = 0;
+    /// Coins among the items, which go into the purse as the sale is made, ahead of it.
+    int64_t coinsBeforeSale_ = 0;
 };
 
 }  // namespace vh

@@ -176,6 +176,8 @@ public:
     std::map<int, int> broughtArmy;
     /// (item type, count) of the last fight, likewise.
     std::vector<std::pair<int, int>> fightRewards;
+    /// The coins that the purse took of the last shot's kill, until the shot's effect shows them.
+    int shotCoinsTaken = 0;
     /// The object that the last won fight was against, and its entity, which has yet to die.
     int lastFoughtId = kNoFoughtId;
     WeakPtr<MapItemForHeroAction> foughtEntity;

@@ -1,5 +1,7 @@
 // What fights and shots do to the map.
 
+#include <algorithm>
+
 #include "config/table_util.h"
 #include "core/net/request.h"
 #include "game/heroes/model/pets/pets_manager.h"
@@ -46,7 +48,9 @@ EnemyReward withBoosts(EnemyReward reward) {
 
 /// True when the hero has gained a level.
 bool collect(const EnemyReward& reward, shotCannonOperation& shot) {
+    const int coins = player().getCoin();
     Purse().gainCoin(reward.money).gainZeus(reward.zeus).store();
+    MapData::instance().shotCoinsTaken = std::max(player().getCoin() - coins, 0);
 
     shot.addGvgMedal = reward.gvgMedal;
     shot.earnings = {.addMoney = reward.money, .addZeus = reward.zeus, .addExp = reward.exp};
@@ -109,14 +113,18 @@ void MapData::onCreepRewardFromServerForSuperCannon(const Reply& reply) {
 
     shotCannonOperation shot = fire(map_tool::kSuperCannon, Operation::kUnset);
     EnemyReward total;
+    // The purse stops at its cap: each fallen enemy shows only the coins that still find room.
+    int room = std::max(player().getMaxCoin() - player().getCoin(), 0);
     for (const auto& [objId, json] : numberedMembers(reply["data"])) {
-        const EnemyReward reward = MapTables::readReward(json);
+        EnemyReward reward = MapTables::readReward(json);
         total.exp += reward.exp;
         total.money += reward.money;
         total.zeus += reward.zeus;
 
         reportMapMission(MapTaskType::KillHeroes, 1);
         units_->setUnitState(objId, MapUnitState::Defeated);
+        reward.money = std::clamp(reward.money, 0, room);
+        room -= reward.money;
         stage_->showSuperCannonKill(objId, reward);
     }
 

@@ -71,7 +71,8 @@ public:
     void fadeInResourceUI();
     void endStuffFlyAnima() { keepsResourceBar_ = false; }
     /// Floats the reward up from a defeated object, and flies it to the top bar.
-    void showReward(const engine::Node& source, const EnemyReward& reward);
+    /// `coinsWhole`: the coins are the kill's whole sum, which a running double shows as doubled.
+    void showReward(const engine::Node& source, const EnemyReward& reward, bool coinsWhole = true);
 
     void checkNotify() override;
     static bool showBackCampNotify();

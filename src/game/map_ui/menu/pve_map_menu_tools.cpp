@@ -229,7 +229,13 @@ void PvEMapMenu::opAnimationOver(int objId) {
     if (!map.getUnitsData() || !map.getUnitsData()->isDefeated(objId)) return;
 
     if (const Node* victim = layer_->getMapGround()->findItemByID(objId)) {
-        showReward(*victim, map.tables().getEnemyReward(objId));
+        // A purse near its cap took less than the kill was worth, or nothing: that is what shows,
+        // as it stands, with no sign for a doubled sum.
+        EnemyReward reward = map.tables().getEnemyReward(objId);
+        const bool doubled = OperationConfig::isRunning(OperateType::DoubleCoins);
+        const bool whole = map.shotCoinsTaken >= reward.money * (doubled ? 2 : 1);
+        if (!whole) reward.money = map.shotCoinsTaken;
+        showReward(*victim, reward, whole);
     } else {
         updateResource();
     }
@@ -243,7 +249,7 @@ void PvEMapMenu::opAnimationOver(int objId) {
     }
 }
 
-void PvEMapMenu::showReward(const Node& source, const EnemyReward& reward) {
+void PvEMapMenu::showReward(const Node& source, const EnemyReward& reward, bool coinsWhole) {
     MapInstantItemManager& effects = *layer_->getMapGround()->getInstantItemManager();
     const Vec2 point = source.getPosition();
 
@@ -265,8 +271,9 @@ void PvEMapMenu::showReward(const Node& source, const EnemyReward& reward) {
         fly(StuffFlyEffect::kExp, resources_->getXpIconWorldPos());
     }
     if (reward.money > 0) {
+        const bool doubled = coinsWhole && OperationConfig::isRunning(OperateType::DoubleCoins);
         effects.showAddEffect(image_ui_item_coin_big, point + kMoneyOffset, reward.money,
-                              {.doubled = OperationConfig::isRunning(OperateType::DoubleCoins)});
+                              {.doubled = doubled});
         fly(StuffFlyEffect::kCoin, resources_->getCoinIconWorldPos());
     }
     if (reward.gvgMedal > 0 && MapHelper::fightingID == MapHelper::kMapGroupBossTag) {
