@@ -15,6 +15,8 @@ strings({
     "league_war_notFightingDay": "The war is not being fought today.",
     "league_war_notEnoughFightCount": "You have used both of your attacks.",
     "league_war_notEnoughDefenceCount": "This camp cannot be attacked any more.",
+
+    "league_level_is_too_low": "Your league's shop must grow before it sells this.",
 })
 
 # The league screen

@@ -93,5 +93,23 @@ TEST(LeagueShop, BuyingAllOfAnOfferTakesItOffTheShelf) {
     EXPECT_FALSE(shop.getGrid()->getItemByData(goods));
 }
 
+SCREEN_TEST(LeagueShop, GoodsAboveTheLeaguesLevelAreRefusedInWords) {
+    logIn(game, {.patch = R"({"league_shop": {"items": [{"type": 0, "item_type": 206, "num": 1,
+                              "index": 0, "price": {"v": 120, "level": 9}}]}})"});
+    enterCamp(game);
+    CampUI::current()->startLeagueArmy();
+    LeagueShopDialog& shop = waitForBox<LeagueShopDialog>(game);
+
+    ShopNormalItem* cell = shop.getGrid()->ItemAtIndex(0);
+    ASSERT_TRUE(cell && cell->getItem());
+    game.tap(cell);
+    game.tap(cell);
+    // A text that the package lacks would be logged, and the player would read its key.
+    game.waitForKey("league_level_is_too_low");
+    EXPECT_FALSE(game.showsText("league_level_is_too_low"));
+    EXPECT_FALSE(game.showsKey("purchase"));
+    game.screenshot("league/shop_level_too_low");
+}
+
 }  // namespace
 }  // namespace vh::test
