@@ -392,20 +392,29 @@ TEST(OwnAccountRules, WaiveNoCostAndNoRule) {
     }
 }
 
-// The game deals the map's cards once on each visit of a map, and again after a new login: the
-// first card is free.
+// The game deals the map's cards once on each visit of a map that is won, once more for each card
+// that lies on the map to be picked up, and again after a new login: the first card is free.
 TEST(OwnAccountRules, TheCardsAreDealtOnceAVisitOfAMap) {
     LocalGameServer server{{.account = "veteran"}};
     const auto dealt = [](SecondPlayer& player) {
         return player.trySend("GeneratePlayingCards")["ack_code"].asInt() >= 0;
     };
+    const auto visit = [](SecondPlayer& player, int mapId) {
+        Json::Value change = json(R"({"is_in_camp": false, "action_point": 50})");
+        change["map_id"] = mapId;
+        player.send("ChangeMap", change);
+    };
     {
+        // Map 10, where the veteran stands, has a card to pick up; map 9 has none.
         SecondPlayer player(server, "device");
-        EXPECT_TRUE(dealt(player));
+        EXPECT_TRUE(dealt(player)) << "the card picked up";
+        EXPECT_TRUE(dealt(player)) << "the map won";
         EXPECT_FALSE(dealt(player)) << "dealt again on the same visit";
-        player.send("ChangeMap",
-                    json(R"({"map_id": 10, "is_in_camp": false, "action_point": 50})"));
+        visit(player, 9);
         EXPECT_TRUE(dealt(player)) << "the next visit";
+        EXPECT_FALSE(dealt(player)) << "a second time on a map without a card to pick up";
+        visit(player, 10);
+        EXPECT_TRUE(dealt(player)) << "a visit of map 10 again";
     }
     SecondPlayer again(server, "device");
     EXPECT_TRUE(dealt(again)) << "after a new login";
