@@ -8,6 +8,7 @@ from features._rewards import Kind, as_item
 from features.session import before_login
 
 OPEN_CARD = 5
+CARD_PICKUP = "pickup_card"
 FINE, RARE, EPIC = 2, 3, 4
 
 TOOLS = (203, 216, 217, 218)
@@ -37,12 +38,22 @@ def new_login(call):
     call.account.pop("cards_dealt", None)
 
 
+def _deals_of_a_visit(call, map_id):
+    """The game deals once for a won visit of a campaign's map, and once more for each card that
+    lies on the map to be picked up, which deals whether or not the map is won."""
+    if map_id in _map_tables.SPECIAL_MAPS:
+        return 0
+    records = _map_tables.objects(call, map_id).values() if _map_tables.map_record(call, map_id) else ()
+    return 1 + sum(record["unittype"] == CARD_PICKUP for record in records)
+
+
 @request("GeneratePlayingCards")
 def deal(call):
-    """The game deals once on each visit of a campaign's map, and again after a new login."""
-    if call.account.get("cards_dealt") or _maps.current_id(call) in _map_tables.SPECIAL_MAPS:
+    """As often as the game deals on each visit of a map, and again after a new login."""
+    dealt = int(call.account.get("cards_dealt", 0))
+    if dealt >= _deals_of_a_visit(call, _maps.current_id(call)):
         raise Refusal("the cards of this map have been dealt")
-    call.account["cards_dealt"] = True
+    call.account["cards_dealt"] = dealt + 1
     cards = _draw(_hero.level(call))
     random.shuffle(cards)
 

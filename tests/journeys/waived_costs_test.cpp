@@ -141,6 +141,9 @@ std::vector<Waived> cases(const Json::Value& account, const Totals& totals) {
         {{"op", 48}, {"pos", 1}, {"item_guid", pieceOf(bag, kWeapon, 10)}, {"level", 11}});
     const Json::Value forge = json(R"({"op": 35, "grid": 0, "item_type": 101, "color": 1,
         "cost_money": 100, "cost_material": 10, "cost_adv_material": 0, "remain_time": 60})");
+    // Totals that an operation leaves out are unchanged, which pays for a forge that costs nothing.
+    Json::Value freeForge = forge;
+    freeForge["cost_money"] = freeForge["cost_material"] = 0;
     Json::Value borrowLook = json(R"({"op": 8, "cost_money": 50, "cost_material": 5})");
     borrowLook["target_guid"] = pieceOf(account["items"]["equip"], kWeapon);
     borrowLook["template_guid"] = pieceOf(bag, kHelmet);
@@ -151,6 +154,12 @@ std::vector<Waived> cases(const Json::Value& account, const Totals& totals) {
     const auto spell = [](int id, int level) {
         return JsonUtil::object({{"op", 2}, {"spell_id", id}, {"spell_level", level}});
     };
+    // The game also learns from nothing a common spell, 1400 for 720 coins, and one that the shop
+    // sells, 1597 for 900, each op with the totals after it. At level 3 it learns the race's gift,
+    // 1104 for 180, which may go before the map's commit that brings the hero that level.
+    Json::Value fromNothing = paidOp(720, 0, spell(1400, 1));
+    fromNothing["operations"].append(totals.paying(720 + 900, 0, spell(1597, 1)));
+    const Json::Value giftDue = json(R"({"hero": {"level": 2}, "spells": {"1104": {"level": 0}}})");
 
     // The map where the veteran stands has one mission that gives items: 13 souls and a potion.
     const auto mapOps = [](std::vector<Json::Value> ops) {
@@ -279,6 +288,10 @@ std::vector<Waived> cases(const Json::Value& account, const Totals& totals) {
          noMaterial,
          {{"CommitEvaluationOps", paidOp(100, 0, forge)}},
          {{"CommitEvaluationOps", paidOp(100, 5, forge)}}},
+        {"a forge that costs nothing, its totals left out",
+         {},
+         {},
+         {{"CommitEvaluationOps", bagOp(freeForge)}}},
         {"a look borrowed without materials for no zeus",
          noMaterial,
          {{"CommitEquipOps", paidOp(50, 2, borrowLook)}},
@@ -334,6 +347,14 @@ std::vector<Waived> cases(const Json::Value& account, const Totals& totals) {
          {{"CommitSpellOps", paidOp(0, 0, spell(1105, 2))},
           {"CommitSpellOps", paidOp(60, 0, spell(1000, 1))}},
          {{"CommitSpellOps", paidOp(1800, 0, spell(1105, 2))}}},
+        {"a common spell or one for sale learnt from nothing",
+         {},
+         {},
+         {{"CommitSpellOps", fromNothing}}},
+        {"the gift spell learnt before the level that opens it",
+         giftDue,
+         {},
+         {{"CommitSpellOps", paidOp(180, 0, spell(1104, 1))}}},
     };
 }
 
@@ -371,20 +392,29 @@ TEST(OwnAccountRules, WaiveNoCostAndNoRule) {
     }
 }
 
-// The game deals the map's cards once on each visit of a map, and again after a new login: the
-// first card is free.
+// The game deals the map's cards once on each visit of a map that is won, once more for each card
+// that lies on the map to be picked up, and again after a new login: the first card is free.
 TEST(OwnAccountRules, TheCardsAreDealtOnceAVisitOfAMap) {
     LocalGameServer server{{.account = "veteran"}};
     const auto dealt = [](SecondPlayer& player) {
         return player.trySend("GeneratePlayingCards")["ack_code"].asInt() >= 0;
     };
+    const auto visit = [](SecondPlayer& player, int mapId) {
+        Json::Value change = json(R"({"is_in_camp": false, "action_point": 50})");
+        change["map_id"] = mapId;
+        player.send("ChangeMap", change);
+    };
     {
+        // Map 10, where the veteran stands, has a card to pick up; map 9 has none.
         SecondPlayer player(server, "device");
-        EXPECT_TRUE(dealt(player));
+        EXPECT_TRUE(dealt(player)) << "the card picked up";
+        EXPECT_TRUE(dealt(player)) << "the map won";
         EXPECT_FALSE(dealt(player)) << "dealt again on the same visit";
-        player.send("ChangeMap",
-                    json(R"({"map_id": 10, "is_in_camp": false, "action_point": 50})"));
+        visit(player, 9);
         EXPECT_TRUE(dealt(player)) << "the next visit";
+        EXPECT_FALSE(dealt(player)) << "a second time on a map without a card to pick up";
+        visit(player, 10);
+        EXPECT_TRUE(dealt(player)) << "a visit of map 10 again";
     }
     SecondPlayer again(server, "device");
     EXPECT_TRUE(dealt(again)) << "after a new login";
