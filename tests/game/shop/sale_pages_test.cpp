@@ -212,5 +212,25 @@ SCREEN_TEST(SalePages, ASuitSaleDressesTheHeroInIt) {
     EXPECT_FALSE(suit->getDescription()->getBonuses().empty());
 }
 
+SCREEN_TEST(SalePages, ASuitSaleKeepsItsWordsOnTheirBoard) {
+    logIn(game);
+    for (const char* key :
+         {GiftPackData::kDefeatedInMap, GiftPackData::kPvpDefend, GiftPackData::kPvpAttack}) {
+        LimitedSalesManager::getInstance()->setLimiteSuitSalesParam(key);
+        auto* page = showOffer<LimitedLegendPurchaseItem>(game, ActivityType::SuitSales, key);
+        // Rich text grows past its box when a suit's name takes another line.
+        const engine::Node* board = page->widget("sales_content");
+        ASSERT_FALSE(board->getChildren().empty()) << key;
+        for (const auto& words : board->getChildren()) {
+            const engine::Rect drawn = words->getBoundingBox();
+            EXPECT_GE(drawn.minY(), -0.5f) << key;
+            EXPECT_LE(drawn.maxY(), board->getContentSize().height + 0.5f) << key;
+            EXPECT_LE(drawn.maxX(), board->getContentSize().width + 0.5f) << key;
+        }
+        game.find<AllActivitiesDialog>()->removeFromParent();
+        game.wait(1);
+    }
+}
+
 }  // namespace
 }  // namespace vh::test

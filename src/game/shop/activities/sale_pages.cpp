@@ -109,6 +109,8 @@ bool LimitedLegendPurchaseItem::init(ActivityBase* activity) {
         description = plain;
     }
     place("sales_content", description, Anchor::kTopLeft);
+    // Rich text grows downwards past its box; a long suit name would spill out of the board.
+    UIHelper::shrinkToFit(description, room);
     setText("sales_title", tr("suit_sales_save_" + key));
     return true;
 }
