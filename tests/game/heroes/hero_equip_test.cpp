@@ -11,6 +11,7 @@
 #include "game/camp/folk/camp_unit.h"
 #include "game/heroes/backpack/base_group_grid.h"
 #include "game/heroes/backpack/base_item_grid.h"
+#include "game/heroes/blacksmith/confirm_boxes.h"
 #include "game/heroes/blacksmith/item_update_dlg.h"
 #include "game/heroes/equipment/equip_migration_dialog.h"
 #include "game/heroes/equipment/hero_equip_dialog.h"
@@ -22,6 +23,8 @@
 #include "game/player/model/data_manager.h"
 #include "game/player/model/packs/back_pack_data.h"
 #include "game/player/model/packs/equip_pack_data.h"
+#include "game/player/model/packs/identify_pack_data.h"
+#include "support/local_server.h"
 #include "support/player_login.h"
 #include "support/screen_test.h"
 #include "ui/widgets/my_label.h"
@@ -89,6 +92,43 @@ SCREEN_TEST(HeroEquip, EachCellOffersWhatCanBeDoneWithItsPiece) {
     ASSERT_NE(unknown, armour.end());
     game.tap(dialog->getGroupGrids()->ItemAtIndex(static_cast<int>(unknown - armour.begin())));
     EXPECT_THAT(captions(game), testing::ElementsAre(tr("identify")));
+}
+
+// The work is asked for at the work slot that the piece moves to, not at its place in the bag.
+TEST(HeroEquip, IdentifyingFromTheDialogNamesTheWorkSlotThePieceTakes) {
+    GameDriver game;
+    logIn(game);
+    game.showEmptyScene();
+    auto* dialog = openDialog<HeroEquipDialog>();
+    game.wait(1);
+    dialog->getEquipTab()->setActivatedIndex(HeroEquipDialog::kArmourTab);
+    game.wait(0.5f);
+    const ItemList armour = HeroEquipDialog::getOwnedEquips(HeroEquipDialog::kArmourTab);
+    const auto unknown = std::find_if(armour.begin(), armour.end(), [](const ItemPtr& item) {
+        return !std::dynamic_pointer_cast<ItemEquip>(item)->isIdentified();
+    });
+    ASSERT_NE(unknown, armour.end());
+    const ItemPtr piece = *unknown;
+    const int bagIndex = piece->posIndex;
+    ASSERT_GE(bagIndex, player().getEvaluationNum()) << "the bag's place must not be a work slot";
+    game.tap(dialog->getGroupGrids()->ItemAtIndex(static_cast<int>(unknown - armour.begin())));
+    game.tap(game.waitFor<PopItemBtns>()->getButtons().front().get());
+    game.tap(game.waitFor<IdentifyMessageBox>()->getButtonOk());
+
+    const SentRequest sent = game.waitForRequest(NetParams::kIdentifyOps);
+    const Json::Value& op = sent.body["operations"][0];
+    EXPECT_EQ(op["op"], 0);
+    EXPECT_LT(piece->posIndex, player().getEvaluationNum());
+    EXPECT_EQ(op["evaluation_grid"], piece->posIndex);
+    EXPECT_GT(op["remain_time"].asInt(), 0);
+    EXPECT_EQ(player().getIdentifypackData()->getItem(piece->posIndex), piece);
+    const std::string guid = piece->guid;
+    game.waitUntil(
+        [&] {
+            return game.server().account(player().getPlayerId())["items"]["identify"].isMember(
+                guid);
+        },
+        "the server taking the piece to its work slot");
 }
 
 // Each step of the upgrade dialog shows at once in the cell and the numbers under it.

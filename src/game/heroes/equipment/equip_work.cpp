@@ -26,13 +26,12 @@ bool start(const std::shared_ptr<ItemEquip>& equip, Work work) {
     BackPackData& bag = *player().getBackpackData();
     if (!equip || bag.findItemByGuid(equip->guid) < 0) return false;
     if (!slotFree()) return false;
-    Json::Value op;
-    const bool accepted =
-        work == Work::Identify ? bag.identifyEquip(equip, op) : bag.recycleEquip(equip, op);
-    if (!accepted) return false;
 
+    // The piece moves to its work slot first: the request names that slot, not its bag place.
     IdentifyManager& smith = *IdentifyManager::getInstance();
     work == Work::Identify ? smith.identifyItem(equip) : smith.recycleItem(equip);
+    Json::Value op;
+    work == Work::Identify ? bag.identifyEquip(equip, op) : bag.recycleEquip(equip, op);
     Request(NetParams::kIdentifyOps).stamp().addOperation(op).commit();
     SoundManager::sharedManager()->playCampSfx(CampSfx::Identify);
     return true;
