@@ -26,8 +26,7 @@ int Salary::getZeus(SalaryType type) const {
 }
 
 int Salary::getCoinTaken() const {
-    const int room = std::max(player().getMaxCoin() - player().getCoin(), 0);
-    return std::clamp(getCoin(), 0, room);
+    return std::clamp(getCoin(), 0, player().getCoinRoom());
 }
 
 void Salary::collect() const {

@@ -276,7 +276,7 @@ void SetLayoutController::showGraveFlyEffect() {
     int zeus = 0;
     // The purse stops at its cap, and what is above it is lost: a grave shows only the coins that
     // still find room, and none once the purse is full.
-    int room = std::max(player().getMaxCoin() - player().getCoin(), 0);
+    int room = player().getCoinRoom();
     for (const auto& view : getRenderArmy()->getRenderUnits()) {
         const UnitGrave* grave = view->getGrave();
         if (!grave) continue;

@@ -114,7 +114,7 @@ void MapData::onCreepRewardFromServerForSuperCannon(const Reply& reply) {
     shotCannonOperation shot = fire(map_tool::kSuperCannon, Operation::kUnset);
     EnemyReward total;
     // The purse stops at its cap: each fallen enemy shows only the coins that still find room.
-    int room = std::max(player().getMaxCoin() - player().getCoin(), 0);
+    int room = player().getCoinRoom();
     for (const auto& [objId, json] : numberedMembers(reply["data"])) {
         EnemyReward reward = MapTables::readReward(json);
         total.exp += reward.exp;

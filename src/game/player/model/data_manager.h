@@ -92,6 +92,8 @@ public:
     const std::string& getPlayerCountry() const;
     int getCoin() const;
     int getMaxCoin() const;
+    /// The coins that the purse can still take before its limit: none when it is full.
+    int getCoinRoom() const;
     int getZeus() const;
     int getMedal() const;
     int getRank() const;

@@ -1,5 +1,7 @@
 // Short ways to what the parts hold.
 
+#include <algorithm>
+
 #include "game/player/model/basic_data.h"
 #include "game/player/model/data_manager.h"
 #include "game/player/model/packs/inventory_data.h"
@@ -116,6 +118,10 @@ int DataManager::getCoin() const {
 
 int DataManager::getMaxCoin() const {
     return getPlayInfoData()->getMoneyMax();
+}
+
+int DataManager::getCoinRoom() const {
+    return std::max(getMaxCoin() - getCoin(), 0);
 }
 
 int DataManager::getZeus() const {
