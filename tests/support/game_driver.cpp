@@ -244,10 +244,12 @@ std::vector<std::string> GameDriver::texts(Node* within) const {
     return all;
 }
 
-std::vector<std::string> GameDriver::flyingAmounts() const {
+std::vector<std::string> GameDriver::flyingAmounts(std::string_view picture) const {
     std::vector<std::string> amounts;
     for (Skeleton* figure : findAll<Skeleton>()) {
-        if (!figure->findBone("bone1") || !figure->findBone("item")) continue;
+        const Bone* item = figure->findBone("item");
+        if (!figure->findBone("bone1") || !item) continue;
+        if (item->getAttachName().find(picture) == std::string::npos) continue;
         std::string& digits = amounts.emplace_back();
         for (int place = 1; place <= 5; ++place) {
             const Bone* bone = figure->findBone("bone" + std::to_string(place));

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <typeinfo>
 #include <vector>
 
@@ -136,8 +137,8 @@ public:
     bool showsTextContaining(const std::string& part, engine::Node* within = nullptr) const;
     std::vector<std::string> texts(engine::Node* within = nullptr) const;
     /// The numbers that the pick-up effects in flight show, and those of coins rising in a fight,
-    /// each as its digits.
-    std::vector<std::string> flyingAmounts() const;
+    /// each as its digits; with `picture`, only those whose item's picture is named with it.
+    std::vector<std::string> flyingAmounts(std::string_view picture = {}) const;
 
     /// Saves build/screens/<name>_<width>.png.
     void screenshot(const std::string& name);

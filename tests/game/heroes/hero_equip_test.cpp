@@ -35,6 +35,14 @@
 namespace vh::test {
 namespace {
 
+/// The place among the pieces of the first that is not identified, or -1.
+int firstUnidentified(const ItemList& pieces) {
+    const auto unknown = std::ranges::find_if(pieces, [](const ItemPtr& item) {
+        return !std::dynamic_pointer_cast<ItemEquip>(item)->isIdentified();
+    });
+    return unknown == pieces.end() ? -1 : static_cast<int>(unknown - pieces.begin());
+}
+
 using namespace engine;
 
 EquipPackData& worn() {
@@ -86,11 +94,9 @@ SCREEN_TEST(HeroEquip, EachCellOffersWhatCanBeDoneWithItsPiece) {
     dialog->getEquipTab()->setActivatedIndex(HeroEquipDialog::kArmourTab);
     game.wait(0.5f);
     const ItemList armour = HeroEquipDialog::getOwnedEquips(HeroEquipDialog::kArmourTab);
-    const auto unknown = std::find_if(armour.begin(), armour.end(), [](const ItemPtr& item) {
-        return !std::dynamic_pointer_cast<ItemEquip>(item)->isIdentified();
-    });
-    ASSERT_NE(unknown, armour.end());
-    game.tap(dialog->getGroupGrids()->ItemAtIndex(static_cast<int>(unknown - armour.begin())));
+    const int unknown = firstUnidentified(armour);
+    ASSERT_GE(unknown, 0);
+    game.tap(dialog->getGroupGrids()->ItemAtIndex(unknown));
     EXPECT_THAT(captions(game), testing::ElementsAre(tr("identify")));
 }
 
@@ -104,14 +110,12 @@ TEST(HeroEquip, IdentifyingFromTheDialogNamesTheWorkSlotThePieceTakes) {
     dialog->getEquipTab()->setActivatedIndex(HeroEquipDialog::kArmourTab);
     game.wait(0.5f);
     const ItemList armour = HeroEquipDialog::getOwnedEquips(HeroEquipDialog::kArmourTab);
-    const auto unknown = std::find_if(armour.begin(), armour.end(), [](const ItemPtr& item) {
-        return !std::dynamic_pointer_cast<ItemEquip>(item)->isIdentified();
-    });
-    ASSERT_NE(unknown, armour.end());
-    const ItemPtr piece = *unknown;
+    const int unknown = firstUnidentified(armour);
+    ASSERT_GE(unknown, 0);
+    const ItemPtr piece = armour[unknown];
     const int bagIndex = piece->posIndex;
     ASSERT_GE(bagIndex, player().getEvaluationNum()) << "the bag's place must not be a work slot";
-    game.tap(dialog->getGroupGrids()->ItemAtIndex(static_cast<int>(unknown - armour.begin())));
+    game.tap(dialog->getGroupGrids()->ItemAtIndex(unknown));
     game.tap(game.waitFor<PopItemBtns>()->getButtons().front().get());
     game.tap(game.waitFor<IdentifyMessageBox>()->getButtonOk());
 

@@ -137,25 +137,6 @@ TEST(MapTools, TheSuperCannonDestroysWhatIsInSight) {
     expectStored(game, {{kSuperCannon, 1}});
 }
 
-/// The numbers of the coins that float up from the board, each as its digits.
-std::vector<std::string> floatingCoins(GameDriver& game) {
-    std::vector<std::string> coins;
-    for (Skeleton* figure : game.findAll<Skeleton>()) {
-        const Bone* item = figure->findBone("item");
-        if (!figure->findBone("bone1") || !item) continue;
-        if (item->getAttachName().find("coin") == std::string::npos) continue;
-
-        std::string& digits = coins.emplace_back();
-        for (int place = 1; place <= 5; ++place) {
-            const Bone* bone = figure->findBone("bone" + std::to_string(place));
-            if (bone->getEnable() && bone->getVisible() && !bone->getForceNodraw()) {
-                digits += bone->getAttachName().back();
-            }
-        }
-    }
-    return coins;
-}
-
 // The coins of what a shot kills stop at the purse's cap, and only those that it took float up.
 TEST(MapTools, AKillFloatsOnlyTheCoinsThatThePurseTakes) {
     GameDriver game;
@@ -174,7 +155,7 @@ TEST(MapTools, AKillFloatsOnlyTheCoinsThatThePurseTakes) {
         account.setMoney(full - room);
         std::set<std::string> seen;
         const auto watch = [&] {
-            for (const std::string& coins : floatingCoins(game)) seen.insert(coins);
+            for (const std::string& coins : game.flyingAmounts("coin")) seen.insert(coins);
             return layer.isTouchEnabled() && menu().getActiveState() == MapMenu::e_active::None;
         };
 
