@@ -3,6 +3,7 @@
 #include "assets/catalogue/catalogue.h"
 #include "assets/loading/resource_loader.h"
 #include "assets/skeleton/skeleton.h"
+#include "assets/strings/localized_string.h"
 #include "core/scene/my_scene.h"
 #include "engine/scene/director.h"
 #include "engine/sprites/nine_slice.h"
@@ -14,6 +15,7 @@
 #include "ui/notices/event_notify_manager.h"
 #include "ui/notices/loading_layer.h"
 #include "ui/notices/toast.h"
+#include "util/hstring.h"
 
 namespace vh::test {
 namespace {
@@ -76,20 +78,34 @@ SCREEN_TEST(Notices, AToastReadsOnABoardOfItsOwnOverADialogsText) {
 
     const engine::Rect window{{0, 0}, engine::Director::get().getVisibleSize()};
     std::vector<engine::Rect> boards;
-    for (const std::string& text : texts) {
+    const auto boardOf = [&](const std::string& text) {
         // The topmost, over the box's title of the same words.
         const engine::Node* label = game.findText(text);
-        ASSERT_TRUE(label) << text;
-        const engine::NineSlice* board = boardUnder(label);
-        ASSERT_TRUE(board) << text << " stands on nothing";
+        EXPECT_TRUE(label) << text;
+        const engine::NineSlice* board = label ? boardUnder(label) : nullptr;
+        if (!board) {
+            ADD_FAILURE() << text << " stands on nothing";
+            return engine::Rect{};
+        }
         const engine::Rect own = board->getWorldBoundingBox();
-        const engine::Rect words = label->getWorldBoundingBox();
-        EXPECT_TRUE(holds(own, words, 4)) << text << " runs off its board";
+        EXPECT_TRUE(holds(own, label->getWorldBoundingBox(), 4)) << text << " runs off its board";
         EXPECT_TRUE(holds(window, own)) << text << " runs out of the window";
-        boards.push_back(own);
-    }
+        return own;
+    };
+    for (const std::string& text : texts) boards.push_back(boardOf(text));
     for (size_t i = 1; i < boards.size(); ++i) {
         EXPECT_LE(boards[i].maxY(), boards[i - 1].minY() + 1) << "the boards stack apart";
+    }
+
+    // The game's two longest toasts, once those have gone: a board wider than the window
+    // cuts its words at both ends.
+    game.wait(4);
+    const std::string longest[] = {tr("friend_gift_total_missing"),
+                                   HString::format(tr("legend_replace_fragment_lack_grid"), 12)};
+    for (const std::string& text : longest) {
+        Toast::showWarning(text);
+        game.wait(0.5f);
+        boardOf(text);
     }
 }
 

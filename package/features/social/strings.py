@@ -43,6 +43,5 @@ strings({
     "friend_notfirend": "This player is no longer your friend.",
     "friend_receive_zeus": "Your friend's gift: %d gems.",
     "friend_receive_movepoint": "Your friend's gift: %d action points.",
-    "friend_gift_total_missing": "The gift is yours, but its amount has not arrived. It will show "
-                                 "when you next log in.",
+    "friend_gift_total_missing": "The gift is yours. Its amount shows at your next login.",
 })
