@@ -97,11 +97,14 @@ SCREEN_TEST(Notices, AToastReadsOnABoardOfItsOwnOverADialogsText) {
         EXPECT_LE(boards[i].maxY(), boards[i - 1].minY() + 1) << "the boards stack apart";
     }
 
-    // The game's two longest toasts, once those have gone: a board wider than the window
-    // cuts its words at both ends.
+    // The game's two longest toasts, once those have gone, and one that no window holds at the
+    // font's size, as a long name can make: a board wider than the window cuts its words at both
+    // ends.
     game.wait(4);
-    const std::string longest[] = {tr("friend_gift_total_missing"),
-                                   HString::format(tr("legend_replace_fragment_lack_grid"), 12)};
+    const std::string gift = tr("friend_gift_total_missing");
+    const std::string longest[] = {gift,
+                                   HString::format(tr("legend_replace_fragment_lack_grid"), 12),
+                                   gift + " " + gift + " " + gift};
     for (const std::string& text : longest) {
         Toast::showWarning(text);
         game.wait(0.5f);
