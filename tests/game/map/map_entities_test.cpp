@@ -3,6 +3,7 @@
 #include "game/map/buildings/map_camp.h"
 #include "game/map/buildings/map_light.h"
 #include "game/map/buildings/map_rest.h"
+#include "game/map/buildings/map_services.h"
 #include "game/map/buildings/map_teleporter.h"
 #include "game/map/enemies/map_creep.h"
 #include "game/map/enemies/map_npc.h"
@@ -110,6 +111,41 @@ SCREEN_TEST(MapEntities, TheOwnCampIsNoHomeBeforeTheThirdMapIsWon) {
     game.screenshot("map/own_camp");
     EXPECT_EQ(SceneManager::sharedManager()->getCurrentSceneType(), SceneType::Map);
 }
+
+struct Refusal {
+    int map;
+    std::string account;
+    const MapItemType* kind;
+    std::string text;
+};
+
+void PrintTo(const Refusal& refusal, std::ostream* out) {
+    *out << refusal.text;
+}
+
+class ARefusingEntity : public testing::TestWithParam<Refusal> {};
+
+TEST_P(ARefusingEntity, GivesTheMenuBackThatMadeWayForTheWalk) {
+    const Refusal& refusal = GetParam();
+    GameDriver game;
+    visitMap(game, refusal.map, {.account = refusal.account});
+    const MapItemWithType& building = entity(refusal.kind);
+    if (const auto* post = dynamic_cast<const MapPumpkinTask*>(&building)) {
+        MapData::instance().tables().finishePumpkinTask(post->getTaskType(), post->getTaskId());
+    }
+
+    approach(game, building);
+    game.waitForKey(refusal.text);
+    game.wait(1);
+    EXPECT_EQ(PvEMapMenu::current()->getState(), PvEMapMenu::State::Shown)
+        << "the menu stays away until the map is touched again";
+}
+
+INSTANTIATE_TEST_SUITE_P(MapEntities, ARefusingEntity,
+                         testing::Values(Refusal{1, "new", Kind::camp, "now_have_no_own_camp"},
+                                         Refusal{6, "veteran", Kind::pumpkin_task,
+                                                 "finished_pumpkin_task"}),
+                         [](const auto& info) { return info.param.kind->name(); });
 
 TEST(MapEntities, TheOwnCampLeadsHome) {
     GameDriver game;

@@ -19,6 +19,7 @@
 #include "game/heroes/equipment/hero_viewer_helper.h"
 #include "game/league/model/league_war_data_manage.h"
 #include "game/map/board/map_ground.h"
+#include "game/map/entities/map_dialogs.h"
 #include "game/map/entities/map_item_trimmings.h"
 #include "game/map/markers/menu_room.h"
 #include "game/map/model/map_data.h"
@@ -35,7 +36,6 @@
 #include "game/social/model/salary_manager.h"
 #include "ui/effects/anima_helper.h"
 #include "ui/layout/ui_helper.h"
-#include "ui/notices/toast.h"
 #include "util/hstring.h"
 #include "util/json_util.h"
 
@@ -171,7 +171,7 @@ void MapCamp::onHeroStop() {
     if (MapHelper::isLeagueWarMap()) return viewOwner();
     if (MapHelper::isWinforID(kHomecomingMap)) return goHome();
 
-    Toast::showWarning(tr("now_have_no_own_camp"));
+    refuseOverMap(tr("now_have_no_own_camp"));
 }
 
 void MapCamp::attack() {

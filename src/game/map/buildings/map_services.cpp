@@ -16,7 +16,6 @@
 #include "game/map_ui/objects/pumpkin_task_dialog.h"
 #include "game/map_ui/shop/map_shop.h"
 #include "game/player/looks/unit_skeleton_factory.h"
-#include "ui/notices/toast.h"
 
 namespace vh {
 
@@ -131,8 +130,7 @@ void MapPumpkinTask::onHeroStop() {
     MapData& map = MapData::instance();
     map.sync();
     if (map.tables().isPumpkinTaskFinished(taskType_, taskId_)) {
-        Toast::showWarning(tr("finished_pumpkin_task"));
-        return;
+        return refuseOverMap(tr("finished_pumpkin_task"));
     }
 
     isOpen_ = true;

@@ -1,7 +1,9 @@
 #include "game/map/entities/map_dialogs.h"
 
 #include "game/map/scene/map_layer.h"
+#include "game/map_ui/menu/map_menu.h"
 #include "ui/dialogs/close_button_dialog.h"
+#include "ui/notices/toast.h"
 
 namespace vh {
 
@@ -14,6 +16,11 @@ void openOverMap(CloseButtonDialog* dialog, MenuMeanwhile menu, Callback<void()>
         dialog->setFinishCallbcak({layer, &MapLayer::fadeMenuIn});
     }
     openDialog(dialog, {.parent = layer, .onFinish = {dialog, [onClosed] { onClosed(); }}});
+}
+
+void refuseOverMap(const std::string& warning) {
+    Toast::showWarning(warning);
+    if (MapMenu::_currentMapMenu) MapMenu::_currentMapMenu->heroStand();
 }
 
 }  // namespace vh
