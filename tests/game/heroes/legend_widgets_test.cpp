@@ -2,6 +2,7 @@
 
 #include "assets/skeleton/skeleton.h"
 #include "config/class_type.h"
+#include "engine/sprites/sprite.h"
 #include "game/camp/folk/camp_unit.h"
 #include "game/heroes/blacksmith/legend_compose_message_box.h"
 #include "game/heroes/blacksmith/legend_hero_bg.h"
@@ -11,6 +12,7 @@
 #include "game/player/model/packs/lengend_pack_data.h"
 #include "support/player_login.h"
 #include "support/screen_test.h"
+#include "ui/widgets/my_label.h"
 #include "ui/widgets/rect_text_button.h"
 
 namespace vh::test {
@@ -79,6 +81,18 @@ SCREEN_TEST(LegendComposeBox, TellsWhetherTheFragmentsMakeThePieceAndWhatSpareOn
     game.screenshot("heroes/legend_compose_enough");
     EXPECT_TRUE(game.showsKey("legend_compose_success", enough));
     EXPECT_FALSE(enough->getTipButton()->isVisible());
+    // The fragments' count in the middle of its plate, at the cell's corner.
+    const MyNumber* count = game.find<MyNumber>(enough->widget("Icon"));
+    const Node* plate = nullptr;
+    for (const auto& sibling : count->getParent()->getChildren()) {
+        if (dynamic_cast<const Sprite*>(sibling.get()) && sibling->getZOrder() == 20) {
+            plate = sibling.get();
+        }
+    }
+    ASSERT_TRUE(plate);
+    const Vec2 middle = plate->getWorldBoundingBox().center();
+    EXPECT_NEAR(count->getWorldBoundingBox().center().x, middle.x, 2);
+    EXPECT_NEAR(count->getWorldBoundingBox().center().y, middle.y, 2);
     game.backKey();
     game.waitUntilGone<LegendComposeMessageBox>();
 

@@ -53,7 +53,9 @@ bool LegendComposeMessageBox::init(BoxCallback callback, std::shared_ptr<ItemLen
         composeForm && fragments <= 0
             ? player().getLengendpackData()->getLengendItemFragment(part_->suitId, part_->partId)
             : fragments;
-    MyNumber* count = addNumber("Icon", std::to_string(shown), 24, Anchor::kBottomLeft);
+    // The count stands in the middle of its plate, which is drawn smaller than its frame.
+    MyNumber* count = addNumber("Icon", std::to_string(shown), 24);
+    count->setPosition(plate->getPosition() + plate->getContentSize().center() * kPlateScale);
     count->setZOrder(21);
     const bool countShown = composeForm || fragments > 0;
     plate->setVisible(countShown);
