@@ -8,6 +8,7 @@
 #include "assets/strings/localized_string.h"
 #include "engine/actions/actions.h"
 #include "engine/sprites/sprite.h"
+#include "ui/dialogs/esc_helper.h"
 #include "ui/effects/anim_item.h"
 #include "ui/widgets/button_info_popup.h"
 #include "ui/widgets/my_label.h"
@@ -83,6 +84,8 @@ void UnitInfoPopup::show(int tag, const Rect& speaker, Node* parent, const std::
     if (tag == speakerTag_ && getParent() && !force) return;
 
     forceHide();
+    if (EscHelper::shareHelper()->coversNode(*parent)) return;
+
     toFadeIn();
     speakerTag_ = tag;
     label_->setString(text.empty() ? getInfo(AnimItem::getTag(tag)) : text);
@@ -95,6 +98,7 @@ void UnitInfoPopup::show(int tag, const Rect& speaker, Node* parent, const std::
     layOutArrow(fitsAbove, point);
     parent->addChild(this, 1);
     setPosition(parent->convertToNodeSpace(point));
+    scheduleUpdate();
 
     setScale(0);
     runAction(sequence(delay(delayed ? kDelaySeconds : 0),
@@ -113,6 +117,12 @@ void UnitInfoPopup::layOutArrow(bool below, Vec2 point) {
     arrow_->setPosition(tip);
     arrow_->setRotation(below ? 0 : 180);
     setAnchorPoint({tip.x / kBoardSize.width, tip.y / kBoardSize.height});
+}
+
+// The bubble stands above the ground's layer, and so above the dialogs of the panels in it; one
+// that opens while it shows covers the speaker, and must not have the bubble on its board.
+void UnitInfoPopup::update(float) {
+    if (getParent() && EscHelper::shareHelper()->coversNode(*getParent())) forceHide();
 }
 
 void UnitInfoPopup::onShown() {

@@ -19,8 +19,12 @@ public:
 
     /// Points at `speaker`, a rectangle of the world. Without a text the speaker says a line of the
     /// id in the tag's lower half. The tag that is showing is shown again only with `force`.
+    /// It lies over `parent`, but not while a dialog covers that: then it shows not at all, and
+    /// one that opens takes it away.
     void show(int tag, const engine::Rect& speaker, engine::Node* parent,
               const std::string& text = {}, bool delayed = false, bool force = false);
+
+    void update(float dt) override;
 
 private:
     static constexpr int kNobody = -1;

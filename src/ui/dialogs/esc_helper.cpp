@@ -14,6 +14,37 @@ namespace vh {
 
 using engine::Node;
 
+namespace {
+
+std::vector<const Node*> lineage(const Node& node) {
+    std::vector<const Node*> line;
+    for (const Node* step = &node; step; step = step->getParent()) line.push_back(step);
+    std::ranges::reverse(line);
+    return line;
+}
+
+/// Whether `top` is drawn over `bottom`: it lies in a later branch of their tree, or `bottom` holds
+/// it. Siblings draw by rising z, and those of one z in the order of their parent's list.
+bool isDrawnOver(const Node& top, const Node& bottom) {
+    const std::vector<const Node*> upper = lineage(top);
+    const std::vector<const Node*> lower = lineage(bottom);
+    if (upper.front() != lower.front()) return false;
+
+    const auto [mine, theirs] = std::ranges::mismatch(upper, lower);
+    if (mine == upper.end()) return false;
+    if (theirs == lower.end()) return true;
+    if ((*mine)->getZOrder() != (*theirs)->getZOrder()) {
+        return (*mine)->getZOrder() > (*theirs)->getZOrder();
+    }
+    const auto& siblings = (*mine)->getParent()->getChildren();
+    const auto at = [&siblings](const Node* child) {
+        return std::ranges::find(siblings, child, &RefPtr<Node>::get);
+    };
+    return at(*mine) > at(*theirs);
+}
+
+}  // namespace
+
 EscHelper* EscHelper::shareHelper() {
     // Never destroyed: at exit the engine may have gone before the dialogs that this holds.
     static auto* helper = new EscHelper;
@@ -39,6 +70,12 @@ void EscHelper::popDialog(const Node* dialog) {
     // Its destructor may come back here, so it must not run inside `erase`.
     const RefPtr<Node> popped = *found;
     dialogs_.erase(found);
+}
+
+bool EscHelper::coversNode(const Node& node) const {
+    return std::ranges::any_of(dialogs_, [&node](const RefPtr<Node>& dialog) {
+        return dialog->isRunning() && dialog->isVisible() && isDrawnOver(*dialog, node);
+    });
 }
 
 void EscHelper::reset() {

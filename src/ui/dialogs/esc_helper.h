@@ -32,6 +32,10 @@ public:
     void popDialog(const engine::Node* dialog);
     void reset();
 
+    /// Whether an open dialog that does not hold `node` is drawn over it. What explains or speaks
+    /// for a node has no business showing then, wherever it lies in the scene itself.
+    bool coversNode(const engine::Node& node) const;
+
     void onEscDown();
     bool isGuide() const;
     void callSelfExitDlg();

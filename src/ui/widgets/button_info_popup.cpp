@@ -8,6 +8,7 @@
 #include "engine/scene/scene.h"
 #include "engine/sprites/nine_slice.h"
 #include "engine/sprites/sprite.h"
+#include "ui/dialogs/esc_helper.h"
 #include "ui/widgets/my_label.h"
 
 namespace vh {
@@ -64,13 +65,14 @@ bool ButtonInfoPopup::init() {
 void ButtonInfoPopup::show(const std::string& text, Node* node, Vec2 point,
                            Callback<void()> onShown, float seconds, bool hangs) {
     forceHide();
-    toFadeIn();
-
     Node* scene = Director::get().getRunningScene();
-    if (!scene) return;
+    if (!scene || EscHelper::shareHelper()->coversNode(*node)) return;
 
+    toFadeIn();
+    owner_ = node;
     const Vec2 target = node->convertToWorldSpace(point);
     scene->addChild(this, kZOrder);
+    scheduleUpdate();
     setPosition(scene->convertToNodeSpace(target));
     label_->setString(text);
     layoutArrrowBottom(target, hangs);
@@ -105,6 +107,13 @@ void ButtonInfoPopup::layoutArrrowBottom(Vec2 target, bool underSomething) {
     setAnchorPoint({x / kBoardSize.width, y / kBoardSize.height});
 }
 
+// The bubble stands above every layer of the scene, dialogs of the scene's panels among them; a
+// dialog that opens over its node while it shows must not have it on its board.
+void ButtonInfoPopup::update(float) {
+    const Node* owner = owner_.get();
+    if (!owner || EscHelper::shareHelper()->coversNode(*owner)) forceHide();
+}
+
 void ButtonInfoPopup::_hide() {
     if (!getParent()) return;
 
@@ -119,6 +128,7 @@ void ButtonInfoPopup::forceHide() {
 
     instance->removeFromParent();
     instance->toFinish();
+    instance->owner_.reset();
 }
 
 }  // namespace vh

@@ -5,6 +5,7 @@
 #include "assets/skeleton/skeleton.h"
 #include "assets/sprites/resource_data_helper.h"
 #include "engine/sprites/sprite.h"
+#include "ui/dialogs/esc_helper.h"
 #include "ui/effects/anima_helper.h"
 #include "ui/notices/toast.h"
 #include "ui/widgets/button_info_popup.h"
@@ -83,8 +84,9 @@ void RectNotifyButton::showInfo(const std::string& text, float delay) {
 
 void RectNotifyButton::tryShowInfo() {
     // Nor over a toast, which tells of what the player has just done and shows where a bubble
-    // from the top row hangs.
-    if (!isVisible() || getScaleX() == 0 || Toast::isShowing()) {
+    // from the top row hangs, nor while a dialog covers the button.
+    if (!isVisible() || getScaleX() == 0 || Toast::isShowing() ||
+        EscHelper::shareHelper()->coversNode(*this)) {
         return scheduleOnce(kShowInfoTimer, {this, &RectNotifyButton::tryShowInfo},
                             kInfoRetrySeconds);
     }

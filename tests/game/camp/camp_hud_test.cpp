@@ -3,6 +3,7 @@
 #include <functional>
 #include <stdexcept>
 
+#include "config/class_type.h"
 #include "core/event_util.h"
 #include "core/my_protocal.h"
 #include "core/shared_map_manager.h"
@@ -24,6 +25,7 @@
 #include "game/hud/request_union_solider_dialog.h"
 #include "game/hud/resources_ui.h"
 #include "game/hud/unit_info_popup.h"
+#include "game/league/manage/league_manage_dialog.h"
 #include "game/league/model/donate_soldier_manager.h"
 #include "game/league/model/league_war_data_manage.h"
 #include "game/map/model/map_data.h"
@@ -573,6 +575,42 @@ SCREEN_TEST(CampHud, TheNewMapsNoticeHangsBesideTheTentsHeadCount) {
         EXPECT_TRUE(shared.width <= 0 || shared.height <= 0);
     }
     EXPECT_LE(notice.maxX(), game.scene()->getContentSize().width);
+}
+
+/// The notice of the top row and the folk's bubbles stand above the camp's panels, and so above
+/// the dialogs that the HUD opens within itself: while one is open they wait, or go.
+SCREEN_TEST(CampHud, NoBubbleShowsOverADialogOfTheHud) {
+    logIn(game);
+    ASSERT_TRUE(MapHelper::hasNewSpecialMapCanEnter());
+    CampUI& hud = openCamp(game);
+    const std::string notice = MapHelper::getNewSpecialMapCanEnterContent();
+    const auto onStage = [](const engine::Node& bubble) { return bubble.getParent() != nullptr; };
+    const ButtonInfoPopup& noticeBubble = *ButtonInfoPopup::getInstance();
+    const UnitInfoPopup& folkBubble = *UnitInfoPopup::getInstance();
+
+    // As the chat opens it: over the HUD, which stays in place. The notice is due meanwhile.
+    hud.startLeagueManage(false);
+    game.waitFor<LeagueManageDialog>();
+    for (int step = 0; step < 30; ++step) {
+        game.wait(0.5f);
+        ASSERT_FALSE(onStage(noticeBubble)) << "after " << 1.5f + step * 0.5f << " s";
+    }
+    // The pumpkin tells of a gain part by part, on a timer of its own.
+    const engine::Vec2 foot = campLayer().convertToWorldSpace({400, 300});
+    UnitInfoPopup::getInstance()->show(ClassType::pumpkin_none->id(), {foot.x, foot.y, 80, 120},
+                                       &campLayer(), "+120", false, true);
+    game.wait(0.5f);
+    EXPECT_FALSE(onStage(folkBubble));
+    game.screenshot("camp/no_bubble_over_a_dialog");
+
+    // Once it has gone the notice comes, and the next dialog takes it away.
+    game.backKey();
+    game.waitUntilGone<LeagueManageDialog>();
+    game.waitForText(notice, 12);
+    hud.startLeagueManage(false);
+    game.waitFor<LeagueManageDialog>();
+    game.runFrames(2);
+    EXPECT_FALSE(onStage(noticeBubble));
 }
 
 SCREEN_TEST(CampHud, AVisitorsNameNeverRisesUnderTheTopBar) {

@@ -11,6 +11,7 @@
 #include "game/hud/pop_item.h"
 #include "game/hud/request_union_solider_dialog.h"
 #include "game/hud/resources_ui.h"
+#include "game/league/manage/league_manage_dialog.h"
 #include "game/league/model/donate_soldier_manager.h"
 #include "game/league/model/league_war_data_manage.h"
 #include "game/map/buildings/map_camp.h"
@@ -249,6 +250,25 @@ SCREEN_TEST(MapMenu, TheTopRowsNotesHangClearOfTheBar) {
     game.wait(0.5f);
     expectClearOfTheBar("the compass's tip");
     game.release();
+}
+
+// The notice stands above the map's layers, and so above the dialogs that the map opens in its own:
+// it waits for them to go.
+TEST(MapMenu, TheNewMapsNoticeWaitsForTheMapsDialogs) {
+    GameDriver game;
+    enterMap(game);
+    ASSERT_TRUE(MapHelper::hasNewSpecialMapCanEnter());
+    const ButtonInfoPopup& notice = *ButtonInfoPopup::getInstance();
+
+    menu().startLeagueManage();
+    game.waitFor<LeagueManageDialog>();
+    for (int step = 0; step < 30; ++step) {
+        game.wait(0.5f);
+        ASSERT_FALSE(notice.getParent()) << "after " << step * 0.5f << " s";
+    }
+    game.backKey();
+    game.waitUntilGone<LeagueManageDialog>();
+    game.waitForText(MapHelper::getNewSpecialMapCanEnterContent(), 12);
 }
 
 TEST(MapMenu, OnlyAPlayerWithACampGoesBackToIt) {
