@@ -31,8 +31,8 @@ strings({
     "unlock": "Unlock",
 })
 
-# The equipment sets, on the second tab of the saved formations.
-shared(row(area("name", 180), area("equips", None, 116), area("loadBtn", 150),
+# The equipment sets, on the second tab of the saved formations: each row shows its whole set.
+shared(row(area("name", 110), area("equips", None, 116), area("loadBtn", 150),
            name="equip_save", width=850, height=136, gap=10, pad=(10, 16)))
 
 strings({

@@ -108,9 +108,21 @@ SCREEN_TEST(EquipSets, TheSecondTabOfTheFormationsPutsASetOn) {
     game.wait(0.5f);
     game.screenshot("battle/equipment_sets");
 
-    // The second set's weapon is chosen in the box.
+    // Each row shows its whole set: an icon for every position, none of them cut at the side.
     std::vector<SetEquipItem*> rows = game.findAll<SetEquipItem>(dialog);
     ASSERT_GE(rows.size(), 2u);
+    for (SetEquipItem* row : rows) {
+        const engine::Rect frame = row->widget("equips")->getWorldBoundingBox();
+        const std::vector<MyItemUI*> icons = game.findAll<MyItemUI>(row);
+        EXPECT_EQ(icons.size(), 7u);
+        for (const MyItemUI* icon : icons) {
+            const engine::Rect box = icon->getWorldBoundingBox();
+            EXPECT_GE(box.minX(), frame.minX() - 1) << "position " << icon->getIndexType();
+            EXPECT_LE(box.maxX(), frame.maxX() + 1) << "position " << icon->getIndexType();
+        }
+    }
+
+    // The second set's weapon is chosen in the box.
     std::ranges::sort(rows, [](const SetEquipItem* a, const SetEquipItem* b) {
         return a->convertToWorldSpace({}).y > b->convertToWorldSpace({}).y;
     });

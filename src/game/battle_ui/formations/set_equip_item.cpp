@@ -30,6 +30,8 @@ bool SetEquipItem::init() {
 
     strip_ = std::make_unique<EquipmentInfo>(
         *this, "equips", Callback<void(int)>{this, &SetEquipItem::equipItemCallback});
+    // A set is one piece for each position, so the row shows all seven, and none by a drag.
+    strip_->fitAllInFrame();
     loadButton_ =
         addTextButton("loadBtn", tr("setEquip_load"), {this, &SetEquipItem::loadBtnCallback});
     return true;
