@@ -99,24 +99,27 @@ shared(row(column(row(area("caption", 84), area("name"), height=34),
            area("loadBtn", 150), area("saveBtn", 150),
            name="formation_save", width=850, height=136, gap=10, pad=(7, 16)))
 
-# The pumpkin stands on the board, above its stars.
+# The pumpkin stands on the board, above its stars. The board holds the buttons too, in a column
+# on either side of what the fight brought.
+BUTTONS = 120
 shared(area(
     "warResult", 940, 600,
     area("head", 2, 2, z=-1).xy(470, 398),
     area("fire1", 60, 60, z=-1).xy(200, 420), area("fire2", 60, 60, z=-1).xy(680, 420),
-    area("spoilPanel", 700, 440,
+    area("spoilPanel", 700 + 2 * BUTTONS, 440,
          row(*(area(f"score{n}", 60, 60) for n in (1, 2, 3)),
              name="pumpkin_bindingbox", width=220, height=64, gap=14).at("top", 0, -8),
-         area("rewardLabel", 300, 30).xy(34, 326),
-         area("middle", 644, 136, area("rewardlist", 624, 126)).xy(28, 188),
-         area("lose_left", 220, 136).xy(28, 188),
-         area("lose_reinforce_title", 410, 30).xy(262, 326),
-         area("lose_btn1", 200, 136).xy(262, 188), area("lose_btn2", 200, 136).xy(472, 188),
-         area("loseLabel", 300, 30).xy(34, 146),
+         area("rewardLabel", 300, 30).xy(BUTTONS + 34, 326),
+         area("middle", 644, 136, area("rewardlist", 624, 126)).xy(BUTTONS + 28, 188),
+         area("lose_left", 220, 136).xy(BUTTONS + 28, 188),
+         area("lose_reinforce_title", 410, 30).xy(BUTTONS + 262, 326),
+         area("lose_btn1", 200, 136).xy(BUTTONS + 262, 188),
+         area("lose_btn2", 200, 136).xy(BUTTONS + 472, 188),
+         area("loseLabel", 300, 30).xy(BUTTONS + 34, 146),
          area("bottom", 644, 116,
               area("losePanel", 440, 100).at("left", 10), area("notice", 600, 60),
               area("oneKeyQuipRecruitBtn", 84, 84).at("right", -100),
-              area("oneKeyLiveBtn", 84, 84).at("right", -10)).xy(28, 28)).at("bottom"),
-    area("replayBtn", 104, 104).at("bottom-left", 8, 14),
-    area("closeBtn", 104, 104).at("bottom-right", -8, 14),
-    area("retryBtn", 104, 104).at("bottom-right", -8, 128)))
+              area("oneKeyLiveBtn", 84, 84).at("right", -10)).xy(BUTTONS + 28, 28)).at("bottom"),
+    area("replayBtn", 104, 104).at("bottom-left", 28, 28),
+    area("closeBtn", 104, 104).at("bottom-right", -28, 28),
+    area("retryBtn", 104, 104).at("bottom-right", -28, 142)))

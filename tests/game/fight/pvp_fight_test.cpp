@@ -19,6 +19,7 @@
 #include "game/player/model/play_info_data.h"
 #include "support/screen_test.h"
 #include "ui/dialogs/message_box_base.h"
+#include "ui/widgets/scale_button.h"
 #include "util/json_util.h"
 
 namespace vh::test {
@@ -176,6 +177,25 @@ TEST(PvpFight, TheOpponentsBoardGoesWithThePreparation) {
     game.wait(1);
     EXPECT_FALSE(game.find<HeroViewerDialog>());
     EXPECT_EQ(game.network().count("ViewPlayerInfo"), 0);
+}
+
+// The confirm button, and over it the retry at its price, stand on the result's board beside the
+// advice, as every button of the result does.
+SCREEN_TEST(PvpFight, ALostRoundsButtonsStandOnTheResultsBoard) {
+    resumeALostRound(game);
+    WarResultDialog& result = *game.waitFor<WarResultDialog>();
+    game.wait(1);
+    game.screenshot("fight/pvp_lost");
+
+    const engine::Rect board = result.getContentBg()->getWorldBoundingBox();
+    const std::vector<ScaleButton*> buttons = game.findAll<ScaleButton>(&result);
+    ASSERT_GE(buttons.size(), 4u) << "two advice buttons, retry and confirm";
+    for (const ScaleButton* button : buttons) {
+        const engine::Rect box = button->getWorldBoundingBox();
+        EXPECT_TRUE(board.contains(box.origin) && board.contains({box.maxX(), box.maxY()}))
+            << "a button from " << box.minX() << " to " << box.maxX() << ", the board from "
+            << board.minX() << " to " << board.maxX();
+    }
 }
 
 TEST(PvpFight, ARoundLostBeforeTheGameWasLeftComesBackAsALoss) {
