@@ -77,7 +77,6 @@ SCREEN_TEST(Notices, AToastReadsOnABoardOfItsOwnOverADialogsText) {
     game.screenshot("ui/toasts_over_a_box");
 
     const engine::Rect window{{0, 0}, engine::Director::get().getVisibleSize()};
-    std::vector<engine::Rect> boards;
     const auto boardOf = [&](const std::string& text) {
         // The topmost, over the box's title of the same words.
         const engine::Node* label = game.findText(text);
@@ -92,14 +91,18 @@ SCREEN_TEST(Notices, AToastReadsOnABoardOfItsOwnOverADialogsText) {
         EXPECT_TRUE(holds(window, own)) << text << " runs out of the window";
         return own;
     };
-    for (const std::string& text : texts) boards.push_back(boardOf(text));
-    for (size_t i = 1; i < boards.size(); ++i) {
-        EXPECT_LE(boards[i].maxY(), boards[i - 1].minY() + 1) << "the boards stack apart";
-    }
+    const auto expectStacked = [&](const auto& shown) {
+        std::vector<engine::Rect> boards;
+        for (const std::string& text : shown) boards.push_back(boardOf(text));
+        for (size_t i = 1; i < boards.size(); ++i) {
+            EXPECT_LE(boards[i].maxY(), boards[i - 1].minY() + 1) << "the boards stack apart";
+        }
+    };
+    expectStacked(texts);
 
     // The game's two longest toasts, once those have gone, and one that no window holds at the
     // font's size, as a long name can make: a board wider than the window cuts its words at both
-    // ends.
+    // ends, and one that shrinks still stacks clear of the others.
     game.wait(4);
     const std::string gift = tr("friend_gift_total_missing");
     const std::string longest[] = {gift,
@@ -108,8 +111,9 @@ SCREEN_TEST(Notices, AToastReadsOnABoardOfItsOwnOverADialogsText) {
     for (const std::string& text : longest) {
         Toast::showWarning(text);
         game.wait(0.5f);
-        boardOf(text);
     }
+    game.screenshot("ui/toasts_longest");
+    expectStacked(longest);
 }
 
 TEST(Notices, EventsWaitForTheCampAndComeOneASecond) {

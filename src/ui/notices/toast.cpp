@@ -29,13 +29,14 @@ constexpr float kWindowMargin = 10;
 
 /// A toast lands over whatever the screen shows, dialogs' texts and fields among them, so its text
 /// stands in a dark well of its own, the purse's, and stays readable over any of them. A text too
-/// long for the window, a long name in it or a narrow window, shrinks until its board fits.
+/// long for the window, a long name in it or a narrow window, shrinks until its board fits; the
+/// board keeps the height of the text's own line, as the toasts stack by their heights.
 Node* onBoard(Node* text) {
     const float room = Director::get().getVisibleSize().width - 2 * kWindowMargin - kPadding.width;
     if (text->getWidth() > room) text->setScale(room / text->getWidth());
 
     const Size size{std::ceil(text->getWidth() * text->getScaleX() + kPadding.width),
-                    std::ceil(text->getHeight() * text->getScaleY() + kPadding.height)};
+                    std::ceil(text->getHeight() + kPadding.height)};
     NineSlice* board = UIHelper::createBoard("ui_purse_well", kBoardInsets, size);
     board->setCascadeOpacityEnabled(true);
     board->setAnchorPoint(Anchor::kCenter);
