@@ -78,6 +78,20 @@ TEST(RecruitScreen, AHoldEndsWhenTheDialogCloses) {
     EXPECT_EQ(queued(ClassType::knight_none), 0);
 }
 
+// The tip stands over the scene, and the dialog that holds the card covers the camp, not the card.
+TEST(RecruitScreen, EveryFifthTouchOfACardSaysThatItCanBeHeld) {
+    GameDriver game;
+    openBarracks(game);
+
+    for (int touch = 1; touch < 5; ++touch) game.tap(cardOf(game, ClassType::knight_none));
+    game.wait(0.5f);
+    EXPECT_FALSE(game.showsKey("hold_touch_last"));
+    game.tap(cardOf(game, ClassType::knight_none));
+    game.waitForKey("hold_touch_last", 1);
+    game.wait(3);
+    EXPECT_FALSE(game.showsKey("hold_touch_last"));
+}
+
 SCREEN_TEST(RecruitScreen, ANewPlayerFinishesForFreeEvenIfHeLeavesAtOnce) {
     RecruitDialog& dialog = openBarracks(game, {.account = "new"});
     const int zeus = player().getZeus();
