@@ -201,6 +201,8 @@ SCREEN_TEST(MineFight, AnAttackNotWonLosesTheTroopsStillStandingButNotTheHero) {
     EXPECT_TRUE(blackboard().getValue<bool>(MyProtocal::kFightMineSetLayoutFromVictor));
     game.tap(result.getConfirmBtn());
     waitForScene(game, SceneType::Mine);
+    // Else the defence of a mine of his own would greet him with "The mine is yours!".
+    EXPECT_FALSE(blackboard().hasValue(MyProtocal::kFightMineSetLayoutFromVictor));
 }
 
 TEST(MineFight, NeedsAPetThatIsFreeToGo) {

@@ -233,8 +233,12 @@ void MineFightController::showWarResultDialog() {
 }
 
 void MineFightController::quitToMineScene() {
-    if (getBattleManager()->getBattleResult() != BattleResult::Won)
+    if (getBattleManager()->getBattleResult() != BattleResult::Won) {
+        // The fight's end marks a victory whatever came of it; left standing, the defence that
+        // the player next sets up for a mine of his own would announce one.
+        blackboard().getAndRemoveValue<bool>(kFightMineSetLayoutFromVictor);
         return leaveFor(SceneType::Mine);
+    }
 
     // A won mine needs its defence.
     blackboard().putValue(kFightMineSetLayout, true);
