@@ -30,7 +30,7 @@ def phase(call, league):
     war = league.get("war")
     if not war:
         return IDLE, 0
-    _without_the_departed(call, war)
+    _without_the_departed(call, league, war)
     elapsed = call.now - war["applied_at"]
     for state in (APPLY, PREPARE, WAR):
         if elapsed < PHASE_SECONDS[state]:
@@ -329,12 +329,16 @@ def _opp_league(call, opponent):
             "skills": [[kind, level] for kind, level in enumerate(opponent["skill"]) if level]}
 
 
-def _without_the_departed(call, war):
+def _without_the_departed(call, league, war):
     """A camp whose holder's account was deleted leaves the map at the next look at the war; the
-    fights fought there stay on record, with the names that they were fought under."""
-    for side in ("roster", "reserves", "opp_roster"):
+    fights fought there stay on record, with the names that they were fought under. A member who
+    has left the league, or was sent away, leaves its roster and its reserves alike."""
+    members = league["members"]
+    for side in ("roster", "reserves"):
         if side in war:
-            war[side] = _people.known(call, war[side])
+            war[side] = [each for each in _people.known(call, war[side]) if str(each) in members]
+    if "opp_roster" in war:
+        war["opp_roster"] = _people.known(call, war["opp_roster"])
 
 
 def _own_rosters(call, league):
