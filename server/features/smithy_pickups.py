@@ -21,10 +21,14 @@ def finished(call, work, kind):
         raise Refusal("the work is not finished")
 
 
+def done(call, kind):
+    return lambda work: work.get("work") == kind and work["finish_at"] <= call.now
+
+
 @operation(OPS, 46)
 def collect_identified(call, op):
     slots = WorkSlots(call)
-    guid = slots.resolve(op.text("equip_guid"))
+    guid = slots.resolve(op.text("equip_guid"), done(call, IDENTIFYING))
     finished(call, slots.get(guid), IDENTIFYING)
 
     _, piece = slots.take(guid)
@@ -48,7 +52,7 @@ def melting_yield(call, piece):
 @request("EnsureDismantle", ack=RECYCLE_PICKED_UP)
 def collect_recycled(call):
     slots = WorkSlots(call)
-    guid = slots.resolve(call.body.text("equip_guid"))
+    guid = slots.resolve(call.body.text("equip_guid"), done(call, RECYCLING))
     finished(call, slots.get(guid), RECYCLING)
 
     _, piece = slots.take(guid)
@@ -105,7 +109,8 @@ def reset(call, op, piece, steps, start):
 
 @operation(OPS, 49)
 def reset_equipment(call, op):
-    piece = bag_or_worn(call, op.int("pos", low=0, high=1) == 1).get(op.text("item_guid"))
+    piece = bag_or_worn(call, op.int("pos", low=0, high=1) == 1).get(
+        op.text("item_guid"), lambda item: is_equipment(item["item_type"]) and item["level"] > item["init_level"])
     if not is_equipment(piece["item_type"]):
         raise Refusal("that cannot be reset")
     steps = camp_table(call)["common_equip_upgrade_cost"].get(str(piece["color"]), {})

@@ -258,6 +258,7 @@ bool BackPackData::sellItem(int index, Json::Value& op, int count) {
                   {"item_guid", item->guid},
                   {"cost_money", value},
                   {"num", count}});
+    name(op, "item_guid", *item, index);
     addTotals(op);
     return true;
 }
@@ -278,6 +279,11 @@ bool BackPackData::swapItem(int first, int second, Json::Value& op, std::string*
         fromPattern(op, text, kExchangePattern, getCurrentTime(), guid, escaped(displaced->guid));
     } else {
         fromPattern(op, text, kMovePattern, getCurrentTime(), guid, second);
+    }
+    if (moved->guid.empty() || (displaced && displaced->guid.empty())) {
+        name(op, "from_guid", *moved, first);
+        if (displaced) name(op, "to_guid", *displaced, second);
+        if (text) *text = JsonUtil::toFastString(op);
     }
     return true;
 }
