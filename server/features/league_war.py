@@ -134,9 +134,10 @@ def rosters(call):
     war, wanted = league["war"], call.body.int("league_id")
     if wanted == league["league_id"]:
         return {"data": _own_rosters(call, league)}
-    if wanted != war["opponent"]:
-        raise Refusal("that league is not the opponent")
     opponent = _opponent(call, league)
+    # An opponent that is gone leaves its camps on the map, but no id of its own to ask for them by.
+    if wanted != war["opponent"] and opponent is not None:
+        raise Refusal("that league is not the opponent")
     return {"data": {"members_battled": [_fighter(call, opponent, war, each, index)
                                          for index, each in enumerate(war["opp_roster"])]}}
 
