@@ -51,14 +51,15 @@ def melting_yield(call, piece):
 
 @request("EnsureDismantle", ack=RECYCLE_PICKED_UP)
 def collect_recycled(call):
-    slots = WorkSlots(call)
-    guid = slots.resolve(call.body.text("equip_guid"), done(call, RECYCLING))
+    slots, named = WorkSlots(call), call.body.text("equip_guid")
+    guid = slots.resolve(named, done(call, RECYCLING))
     finished(call, slots.get(guid), RECYCLING)
 
     _, piece = slots.take(guid)
     normal, core = melting_yield(call, piece)
     given = Bag(call).give([stack(MATERIAL, normal)] + ([stack(CORE_MATERIAL, core)] if core else []))
-    return {"equip_guid": guid, "add_material": normal, "add_adv_material": core,
+    # The piece as the client knows it, which is by the empty GUID if it placed the piece itself.
+    return {"equip_guid": named, "add_material": normal, "add_adv_material": core,
             "produce": {"item": {"item_ops": given["item_ops"]}},
             "remain_items": given["remain_items"]}
 

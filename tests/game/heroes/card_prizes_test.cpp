@@ -13,6 +13,14 @@
 #include "game/heroes/backpack/backpack_tab_item.h"
 #include "game/heroes/backpack/base_item_grid.h"
 #include "game/heroes/bag_steps.h"
+#include "game/heroes/blacksmith/complete_boxes.h"
+#include "game/heroes/blacksmith/confirm_boxes.h"
+#include "game/heroes/blacksmith/identify_dialog.h"
+#include "game/heroes/blacksmith/identifying_grid.h"
+#include "game/heroes/blacksmith/identifying_item.h"
+#include "game/heroes/blacksmith/unidentifyed_grid.h"
+#include "game/heroes/blacksmith/unidentifyed_item.h"
+#include "game/heroes/model/identify_manager.h"
 #include "game/hud/pop_item.h"
 #include "game/items/equipment/item_equip.h"
 #include "game/map/cards/card_dialog.h"
@@ -24,10 +32,21 @@
 #include "game/shop/boxes/buy_nums_message_box.h"
 #include "support/local_server.h"
 #include "support/node_search.h"
+#include "ui/widgets/rect_text_button.h"
 #include "util/json_util.h"
 
 namespace vh::test {
 namespace {
+
+IdentifyManager& smith() {
+    return *IdentifyManager::getInstance();
+}
+
+/// The blacksmith's slots that hold a piece.
+int busySlots() {
+    return static_cast<int>(std::ranges::count_if(
+        smith().getIdentifyingEquip(), [](const ItemPtr& each) { return each != nullptr; }));
+}
 
 EquipPackData& worn() {
     return *player().getEquippackData();
@@ -158,6 +177,54 @@ TEST(CardPrizes, EachIsMovedSortedWornAndSoldAsChosenBeforeTheNextLogin) {
     saveAndLogInAgain(game);
     EXPECT_EQ(holding(), left);
     EXPECT_TRUE(unnamedItems().empty()) << "the login names them all";
+}
+
+// The blacksmith melts a prize down and hands its materials over: the pick-up's answer names the
+// piece as the game knows it, and its slot is free again.
+TEST(CardPrizes, APrizeIsMeltedDownAndItsSlotFreedBeforeTheNextLogin) {
+    GameDriver game;
+    logIn(game, {.patch = R"({"player_info": {"zeus": 500}})"});
+    emptyTheBag(game);
+    travelTo(game, 5);
+    takeEveryCard(game);
+    const std::vector<ItemPtr> prizes = unnamedItems();
+    const auto piece =
+        std::ranges::find_if(prizes, [](const ItemPtr& item) { return item->isEquip(); });
+    ASSERT_NE(piece, prizes.end());
+
+    ASSERT_EQ(busySlots(), 0);
+    auto* dialog = openDialog<IdentifyDialog>(IdentifyDialog::kRecycleTab);
+    game.wait(1);
+    const ItemList& listed = dialog->getRecycleGrid()->getData();
+    const auto at = std::ranges::find(listed, *piece);
+    ASSERT_NE(at, listed.end());
+    game.tap(dialog->getRecycleGrid()->getCell(static_cast<int>(at - listed.begin())));
+    game.tap(game.waitFor<PopItemBtns>()->getButtons().front());
+    game.tap(game.waitFor<RecycleMessageBox>()->getButtonOk());
+    game.waitForRequest(NetParams::kIdentifyOps);
+
+    game.runFrames(2);
+    IdentifyingItem* slot = dialog->getIdentifyingGrid()->getGridItem(0);
+    ASSERT_TRUE(slot);
+    game.tap(slot->getSpeedUpButton());
+    game.waitForText(tr("pick_up"));
+    game.network().forgetRequests();
+    game.tap(slot->getSpeedUpButton());
+    const SentRequest pickUp = game.waitForRequest(NetParams::kEnsureDismantle, 30);
+    EXPECT_EQ(pickUp.reply["ack_code"], 77) << pickUp.reply;
+    EXPECT_EQ(pickUp.reply["equip_guid"], "") << "the piece as the game knows it";
+    game.tap(game.waitFor<RecycleCompleteMessageBox>()->getButtonOk());
+    game.waitUntilGone<RecycleCompleteMessageBox>();
+    EXPECT_EQ(busySlots(), 0);
+
+    settleRequests(game);
+    for (const SentRequest& sent : game.network().requests()) {
+        EXPECT_GE(sent.reply[NetParams::kAckCode].asInt(), 0) << sent.name << " " << sent.reply;
+    }
+    const Holding left = holding();
+    saveAndLogInAgain(game);
+    EXPECT_EQ(holding(), left);
+    EXPECT_EQ(busySlots(), 0);
 }
 
 }  // namespace
