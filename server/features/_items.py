@@ -219,6 +219,10 @@ class Bag(Pack):
             if count > limit:
                 return None
             self.items[guid]["count"] = count
+            if guid in self.account["unnamed_items"]:
+                # The client knows a stack that it placed itself by the empty GUID, as it knows
+                # every such item, and tells it from the others by its type.
+                return {"op": "update", "item_guid": "", "item_type": item["item_type"], "count": count}
             return {"op": "update", "item_guid": guid, "count": count}
 
         free = self.free_places()

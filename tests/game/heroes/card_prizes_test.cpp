@@ -52,12 +52,14 @@ EquipPackData& worn() {
     return *player().getEquippackData();
 }
 
-/// Leaves the bag empty on the server, so that every prize takes a grid of its own, and logs in
-/// again.
-void emptyTheBag(GameDriver& game) {
+/// Leaves the bag on the server with nothing but `held` in it, so that every prize takes a grid of
+/// its own, and logs in again.
+void emptyTheBag(GameDriver& game, const char* held = "{}") {
     const int me = player().getPlayerId();
     game.server().patchAccount(me, *JsonUtil::parse(R"({"items": {"bag": 0}})"));
-    game.server().patchAccount(me, *JsonUtil::parse(R"({"items": {"bag": {}}})"));
+    Json::Value bag;
+    bag["items"]["bag"] = *JsonUtil::parse(held);
+    game.server().patchAccount(me, bag);
     logInAgain(game);
 }
 
@@ -225,6 +227,37 @@ TEST(CardPrizes, APrizeIsMeltedDownAndItsSlotFreedBeforeTheNextLogin) {
     saveAndLogInAgain(game);
     EXPECT_EQ(holding(), left);
     EXPECT_EQ(busySlots(), 0);
+}
+
+// A level box opened after the cards fills the potion stack that a card began: the answer names
+// that stack as the game knows it, and what the box brought after it reaches the bag too.
+TEST(CardPrizes, ALevelBoxFillsThePotionsOfACardAndPlacesTheRest) {
+    GameDriver game;
+    logIn(game, {.patch = R"({"player_info": {"zeus": 500}})"});
+    emptyTheBag(game, R"({"box": {"item_type": 1701, "count": 1, "pos_index": 0}})");
+    travelTo(game, 5);
+    takeEveryCard(game);
+    const std::vector<ItemPtr> prizes = unnamedItems();
+    const auto potions =
+        std::ranges::find_if(prizes, [](const ItemPtr& item) { return item->isHPMP(); });
+    ASSERT_NE(potions, prizes.end());
+    const ItemPtr stack = *potions;
+    const int count = stack->count;
+    const int filled = bag().getUsedBagCount();
+
+    auto* dialog = openDialog<BackpackDialog>(false);
+    game.wait(1);
+    act(game, *dialog, slotOf(1701), "open");
+    const SentRequest opened = game.waitForRequest(NetParams::kOpenLevelBox);
+    ASSERT_EQ(opened.reply["ack_code"], 76) << opened.reply;
+    settleRequests(game);
+    EXPECT_GT(stack->count, count) << "the card's potions";
+    // The box goes; both potions, the materials and a piece come.
+    EXPECT_EQ(bag().getUsedBagCount(), filled - 1 + 3);
+
+    const Holding left = holding();
+    saveAndLogInAgain(game);
+    EXPECT_EQ(holding(), left);
 }
 
 }  // namespace

@@ -84,7 +84,11 @@ std::vector<int> BackPackData::updateJson(const Json::Value& ops) {
             achievementCheckNewItem(*item);
             touched.push_back(item->posIndex);
         } else if (kind == "update") {
-            const int index = findItemByGuid(guid);
+            int index = findItemByGuid(guid);
+            // The items that the client placed itself share the empty GUID until the next login;
+            // the stack that the server means is the one of the type that it names.
+            const ItemPtr stack = findItemByType(JsonUtil::getInt(op, "item_type", 0));
+            if (guid.empty() && stack && stack->guid.empty()) index = stack->posIndex;
             if (index == kNoGrid) break;
 
             grids_[index]->count = JsonUtil::getInt(op, "count", grids_[index]->count);
