@@ -37,6 +37,11 @@ def is_equipment(item_type):
     return WEAPON <= item_type <= RING
 
 
+def worn_type(slot):
+    """The type of equipment that the hero wears in that slot."""
+    return RING if slot >= 5 else WEAPON + slot
+
+
 def is_gem(item_type):
     return 300 <= item_type <= 1210 or 2100 <= item_type <= 2510
 
@@ -83,20 +88,40 @@ class Pack:
         self.items = self.account["items"][name]
         self.places = places
 
-    def resolve(self, guid):
-        """Until its next login, the client calls an item that we have named by the empty GUID."""
-        candidates = [guid] if guid else self.account["unnamed_items"]
-        found = [each for each in candidates if each in self.items]
-        if len(found) != 1:
-            raise Refusal(f'no item "{guid}" in {self.name}')
-        return found[0]
+    def resolve(self, guid, fits=None, besides=(), place=None):
+        """The GUID of the item that an operation names. The client calls each item that it has
+        placed itself, and that we named, by the empty GUID until its next login, however many of
+        them it holds. Of those, the operation means the one at `place` where it tells one, else
+        one that `fits` it, if any does, and none of `besides`, which it names too; of several,
+        the first gained."""
+        if guid:
+            if guid not in self.items:
+                raise Refusal(f'no item "{guid}" in {self.name}')
+            return guid
+        found = [each for each in self.unnamed() if each not in besides]
+        there = [each for each in found if self.items[each]["pos_index"] == place]
+        fitting = [each for each in found if fits is None or fits(self.items[each])]
+        if not found:
+            raise Refusal(f'no item "" in {self.name}')
+        return (there or fitting or found)[0]
 
-    def get(self, guid):
-        return self.items[self.resolve(guid)]
+    def named(self, fields, key, fits=None, besides=()):
+        """The GUID of the item that an operation names under `key`, a member ending in "_guid";
+        for one that the client knows by the empty GUID, it may tell where the item lies under the
+        same key ending in "_grid"."""
+        place = fields.int(key.removesuffix("_guid") + "_grid", None)
+        return self.resolve(fields.text(key), fits, besides, place)
 
-    def take(self, guid):
+    def unnamed(self):
+        """The GUIDs of the items that the client knows by the empty one, in the order gained."""
+        return [each for each in self.account["unnamed_items"] if each in self.items]
+
+    def get(self, guid, fits=None):
+        return self.items[self.resolve(guid, fits)]
+
+    def take(self, guid, fits=None):
         """Removes an item, and returns its GUID and itself."""
-        guid = self.resolve(guid)
+        guid = self.resolve(guid, fits)
         return guid, self.items.pop(guid)
 
     def taken_places(self):
@@ -129,8 +154,10 @@ class Bag(Pack):
         guid = self.find(item_type)
         return self.items[guid].get("count", 1) if guid else 0
 
-    def remove(self, guid, count):
-        item = self.get(guid)
+    def remove(self, guid, count, place=None):
+        """Of a stack, or of an item that does not stack, whose count is 1."""
+        guid = self.resolve(guid, lambda item: item.get("count", 1) >= count, place=place)
+        item = self.items[guid]
         left = item.get("count", 1) - count
         if count < 0 or left < 0:
             raise Refusal(f"too few of item {item['item_type']}")
@@ -192,6 +219,10 @@ class Bag(Pack):
             if count > limit:
                 return None
             self.items[guid]["count"] = count
+            if guid in self.account["unnamed_items"]:
+                # The client knows a stack that it placed itself by the empty GUID, as it knows
+                # every such item, and tells it from the others by its type.
+                return {"op": "update", "item_guid": "", "item_type": item["item_type"], "count": count}
             return {"op": "update", "item_guid": guid, "count": count}
 
         free = self.free_places()

@@ -2,7 +2,8 @@
 
 from base import Refusal, login_members, operation, seed
 from features import _achievements, _purse, double_experience
-from features._items import GRID_LIMIT, Bag
+from features._items import (CORE_MATERIAL, GRID_LIMIT, MATERIAL, SOLDIER_SOUL, SPELL_SOUL, Bag,
+                             is_equipment)
 from features._maps import max_action_points, set_action_points
 
 OPS = "CommitBagOps"
@@ -33,27 +34,57 @@ def packs(call):
 @operation(OPS, 0)
 def move(call, op):
     bag = Bag(call)
-    bag.put(*bag.take(op.text("from_guid")), op.int("to_index"))
+    bag.put(*bag.take(bag.named(op, "from_guid")), op.int("to_index"))
 
 
 @operation(OPS, 1)
 def exchange(call, op):
     bag = Bag(call)
-    first, second = bag.get(op.text("from_guid")), bag.get(op.text("to_guid"))
+    first = bag.named(op, "from_guid")
+    second = bag.named(op, "to_guid", besides=(first,))
+    first, second = bag.items[first], bag.items[second]
     first["pos_index"], second["pos_index"] = second["pos_index"], first["pos_index"]
+
+
+# The counters that a sorted bag starts with, in the client's order.
+COUNTERS = (SOLDIER_SOUL, SPELL_SOUL, MATERIAL, CORE_MATERIAL)
+
+
+def _sort_key(item):
+    """Where the client's sort puts an item that it knows by the empty GUID, among the others that
+    it knows so: the counters, the other goods by type, then equipment by type, level and colour."""
+    item_type = item["item_type"]
+    counter = COUNTERS.index(item_type) if item_type in COUNTERS else len(COUNTERS)
+    level_and_color = (item["level"], item["color"]) if is_equipment(item_type) else (0, 0)
+    return is_equipment(item_type), counter, item_type, level_and_color, item["pos_index"]
 
 
 @operation(OPS, 2)
 def sort(call, op):
+    """The client lays its items out from the first place on, and names those that moved. All of
+    those that it knows by the empty GUID are one name to it, so it names one of them, if any: they
+    take the places that the others leave, in the order of its sort."""
     bag, places = Bag(call), op.object("items")
-    lifted = [(*bag.take(guid), places.int(guid)) for guid in places]
-    for guid, item, place in lifted:
+    named = [(*bag.take(guid), places.int(guid)) for guid in places if guid]
+    unnamed = sorted(((guid, bag.items.pop(guid)) for guid in bag.unnamed()),
+                     key=lambda pair: _sort_key(pair[1]))
+    if "" in places and not unnamed:
+        raise Refusal('no item "" in bag')
+    for guid, item, place in named:
+        bag.put(guid, item, place)
+
+    laid_out = len(bag.items) + len(unnamed)
+    left = [place for place in bag.free_places() if place < laid_out]
+    if len(left) < len(unnamed):
+        raise Refusal("the client's bag differs from its sort")
+    for (guid, item), place in zip(unnamed, left):
         bag.put(guid, item, place)
 
 
 @operation(OPS, 3)
 def sell(call, op):
-    Bag(call).remove(op.text("item_guid"), op.int("num"))
+    bag = Bag(call)
+    bag.remove(op.text("item_guid"), op.int("num"), op.int("item_grid", None))
 
 
 @operation(OPS, 4)
@@ -79,10 +110,10 @@ USED_TYPES = {DOUBLE_EXPERIENCE: range(207, 210), 10: range(210, 213), 12: range
 
 @operation(OPS, *USED_TYPES)
 def use_item(call, op):
-    bag = Bag(call)
-    guid = op.text("item_guid")
-    item_type = bag.get(guid)["item_type"]
-    if item_type not in USED_TYPES[op["op"]]:
+    bag, types = Bag(call), USED_TYPES[op["op"]]
+    guid = bag.named(op, "item_guid", lambda item: item["item_type"] in types)
+    item_type = bag.items[guid]["item_type"]
+    if item_type not in types:
         raise Refusal(f"that item cannot be used by op {op['op']}")
     bag.remove(guid, 1)
     if op["op"] == DOUBLE_EXPERIENCE:

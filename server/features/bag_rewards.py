@@ -11,7 +11,8 @@ OFFER_KEYS = {7: ("mail", "mail_serial"), 29: ("level", "level"), 30: ("map", "m
 
 @operation(OPS, 6)
 def open_treasure(call, op):
-    _, chest = Bag(call).take(op.object("consume").text("item_guid"))
+    bag = Bag(call)
+    _, chest = bag.take(bag.named(op.object("consume"), "item_guid", lambda item: "content" in item))
     if "content" not in chest:
         raise Refusal("that is no treasure")
     take_rewards(call, chest["content"], op.object("produce", {}))

@@ -1,7 +1,8 @@
 """Wearing and upgrading equipment, and gaining legend pieces."""
 
 from base import Refusal, operation, request
-from features._items import CORE_MATERIAL, MATERIAL, Bag, Worn, bag_or_worn, is_equipment
+from features._items import (CORE_MATERIAL, MATERIAL, RING, Bag, Worn, bag_or_worn, is_equipment,
+                             worn_type)
 from features._legends import (find_piece, fragment_config, fragments_of, gain_piece,
                                materials_for, named_piece, part_config)
 from features._purse import must_pay, pay
@@ -10,27 +11,39 @@ from features._tables import camp_table
 OPS = "CommitEquipOps"
 
 
-def take_equipment(bag, guid):
-    if not is_equipment(bag.get(guid)["item_type"]):
+def take_equipment(bag, op, slot):
+    """The piece of the bag that the hero puts on in that slot."""
+    guid = bag.named(op, "item_guid", lambda item: item["item_type"] == worn_type(slot))
+    if not is_equipment(bag.items[guid]["item_type"]):
         raise Refusal("that cannot be worn")
     return bag.take(guid)
 
 
+def is_ring(item):
+    return item["item_type"] == RING
+
+
 @operation(OPS, 0)
 def put_on(call, op):
-    Worn(call).put(*take_equipment(Bag(call), op.text("item_guid")), op.int("equip_index"))
+    slot = op.int("equip_index")
+    Worn(call).put(*take_equipment(Bag(call), op, slot), slot)
 
 
 @operation(OPS, 1)
 def take_off(call, op):
-    Bag(call).put(*Worn(call).take(op.text("equip_guid")), op.int("bag_index"))
+    worn = Worn(call)
+    Bag(call).put(*worn.take(worn.named(op, "equip_guid")), op.int("bag_index"))
 
 
 @operation(OPS, 2)
 def exchange(call, op):
+    """Either piece may be one that the client knows by the empty GUID; the two are of a kind."""
     bag, worn = Bag(call), Worn(call)
-    new_guid, new = take_equipment(bag, op.text("item_guid"))
-    old_guid, old = worn.take(op.text("equip_guid"))
+    told = op.text("item_guid") or op.int("item_grid", None) is not None
+    kinds = {bag.items[each]["item_type"] for each in ([bag.named(op, "item_guid")] if told else bag.unnamed())}
+    old_guid = worn.named(op, "equip_guid", lambda item: item["item_type"] in kinds)
+    new_guid, new = take_equipment(bag, op, worn.items[old_guid]["pos_index"])
+    old = worn.items.pop(old_guid)
     worn.put(new_guid, new, old["pos_index"])
     bag.put(old_guid, old, new["pos_index"])
 
@@ -38,12 +51,15 @@ def exchange(call, op):
 @operation(OPS, 3)
 def move_ring(call, op):
     worn = Worn(call)
-    worn.put(*worn.take(op.text("equip_guid")), op.int("equip_index", low=5))
+    worn.put(*worn.take(op.text("equip_guid"), is_ring), op.int("equip_index", low=5))
 
 
 @operation(OPS, 4)
 def exchange_rings(call, op):
-    first, second = (Worn(call).get(op.text(f"equip_guid{hand}")) for hand in "01")
+    worn = Worn(call)
+    first = worn.resolve(op.text("equip_guid0"), is_ring)
+    second = worn.resolve(op.text("equip_guid1"), is_ring, besides=(first,))
+    first, second = worn.items[first], worn.items[second]
     first["pos_index"], second["pos_index"] = second["pos_index"], first["pos_index"]
 
 
@@ -77,10 +93,14 @@ def migration_target(call, op, legend):
     """The object that holds the target's "transmogrification"."""
     if legend:
         return named_piece(call, op, prefix="target_")["info"]
-    piece = Worn(call).get(op.text("target_guid"))
+    piece = Worn(call).get(op.text("target_guid"), lambda item: is_equipment(item["item_type"]))
     if not is_equipment(piece["item_type"]):
         raise Refusal("that cannot change its look")
     return piece
+
+
+def lends_its_look(piece):
+    return is_equipment(piece["item_type"]) and "transmogrification" not in piece
 
 
 def migration_template(call, op, legend):
@@ -89,8 +109,8 @@ def migration_template(call, op, legend):
         named_piece(call, op, prefix="template_")
         return {"t": LEGEND_LOOK, "template": {"suit_id": suit_id, "sub_id": sub_id}}
 
-    piece = Bag(call).get(op.text("template_guid"))
-    if not is_equipment(piece["item_type"]) or "transmogrification" in piece:
+    piece = Bag(call).get(op.text("template_guid"), lends_its_look)
+    if not lends_its_look(piece):
         raise Refusal("that cannot lend its look")
     return {"t": PLAIN_LOOK, "template": {member: piece.get(member, 0)
                                           for member in ("look_id", "main_attr", "color")}}
@@ -126,7 +146,8 @@ def upgrade(call, op, piece, steps):
 
 @operation("CommitEvaluationOps", 48)
 def upgrade_equipment(call, op):
-    piece = bag_or_worn(call, op.int("pos") == 1).get(op.text("item_guid"))
+    pack = bag_or_worn(call, op.int("pos") == 1)
+    piece = pack.items[pack.named(op, "item_guid", lambda item: is_equipment(item["item_type"]))]
     if not is_equipment(piece["item_type"]):
         raise Refusal("that cannot be upgraded")
     upgrade(call, op, piece, camp_table(call)["common_equip_upgrade_cost"].get(str(piece["color"]), {}))

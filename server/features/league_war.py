@@ -30,7 +30,7 @@ def phase(call, league):
     war = league.get("war")
     if not war:
         return IDLE, 0
-    _without_the_departed(call, war)
+    _without_the_departed(call, league, war)
     elapsed = call.now - war["applied_at"]
     for state in (APPLY, PREPARE, WAR):
         if elapsed < PHASE_SECONDS[state]:
@@ -134,9 +134,10 @@ def rosters(call):
     war, wanted = league["war"], call.body.int("league_id")
     if wanted == league["league_id"]:
         return {"data": _own_rosters(call, league)}
-    if wanted != war["opponent"]:
-        raise Refusal("that league is not the opponent")
     opponent = _opponent(call, league)
+    # An opponent that is gone leaves its camps on the map, but no id of its own to ask for them by.
+    if wanted != war["opponent"] and opponent is not None:
+        raise Refusal("that league is not the opponent")
     return {"data": {"members_battled": [_fighter(call, opponent, war, each, index)
                                          for index, each in enumerate(war["opp_roster"])]}}
 
@@ -329,12 +330,16 @@ def _opp_league(call, opponent):
             "skills": [[kind, level] for kind, level in enumerate(opponent["skill"]) if level]}
 
 
-def _without_the_departed(call, war):
+def _without_the_departed(call, league, war):
     """A camp whose holder's account was deleted leaves the map at the next look at the war; the
-    fights fought there stay on record, with the names that they were fought under."""
-    for side in ("roster", "reserves", "opp_roster"):
+    fights fought there stay on record, with the names that they were fought under. A member who
+    has left the league, or was sent away, leaves its roster and its reserves alike."""
+    members = league["members"]
+    for side in ("roster", "reserves"):
         if side in war:
-            war[side] = _people.known(call, war[side])
+            war[side] = [each for each in _people.known(call, war[side]) if str(each) in members]
+    if "opp_roster" in war:
+        war["opp_roster"] = _people.known(call, war["opp_roster"])
 
 
 def _own_rosters(call, league):

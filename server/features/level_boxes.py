@@ -30,8 +30,8 @@ def contents(call, level):
 @request("OpenLevelBox", ack=OPENED)
 def open_box(call):
     bag = Bag(call)
-    guid = call.body.text("item_guid")
-    box = bag.get(guid)
+    guid = bag.resolve(call.body.text("item_guid"), lambda item: item["item_type"] in BOXES)
+    box = bag.items[guid]
     if box["item_type"] not in BOXES:
         raise Refusal("that is no level box")
     level = unlock_level(call, box["item_type"])

@@ -5,8 +5,8 @@ from features import _achievements, _daily, _purse
 from features._achievements import Achievement
 from features._daily import Daily
 from features._items import (COMPOSED, COMPOSING, CORE_MATERIAL, IDENTIFIED, IDENTIFYING, MATERIAL,
-                             PURPLE, RECYCLED, RECYCLING, RING, WEAPON, Bag, Pack, is_equipment,
-                             stack)
+                             PURPLE, RECYCLED, RECYCLING, RING, UNIDENTIFIED, WEAPON, Bag, Pack,
+                             is_equipment, stack)
 from features._tables import camp_table
 
 OPS = "CommitEvaluationOps"
@@ -53,10 +53,21 @@ def work_in_progress(call):
                                                "remain_time": trial_left}}}
 
 
+def fits_work(piece, work):
+    """Whether the blacksmith takes a piece for that work: only one that is unidentified is
+    identified."""
+    return is_equipment(piece["item_type"]) and (
+        work != IDENTIFYING or piece.get("operate_state") == UNIDENTIFIED)
+
+
+def at_work(work):
+    return lambda piece: piece.get("work") == work
+
+
 @operation(OPS, 0, 19)
 def start(call, op):
     work, slot = (IDENTIFYING, "evaluation_grid") if op["op"] == 0 else (RECYCLING, "pos_index")
-    guid, piece = Bag(call).take(op.text("equip_guid"))
+    guid, piece = Bag(call).take(op.text("equip_guid"), lambda item: fits_work(item, work))
     if not is_equipment(piece["item_type"]):
         raise Refusal("the blacksmith works on equipment only")
 
@@ -68,7 +79,8 @@ def start(call, op):
 
 @operation(OPS, 1, 20)
 def cancel(call, op):
-    guid, piece = WorkSlots(call).take(op.text("equip_guid"))
+    work = IDENTIFYING if op["op"] == 1 else RECYCLING
+    guid, piece = WorkSlots(call).take(op.text("equip_guid"), at_work(work))
     del piece["work"], piece["finish_at"]
     Bag(call).put(guid, piece, op.int("bag_index" if op["op"] == 1 else "pos_index"))
 
@@ -76,7 +88,7 @@ def cancel(call, op):
 @operation(OPS, 2, 21)
 def hurry(call, op):
     guid = op.text("equip_guid" if op["op"] == 2 else "item_guid")
-    WorkSlots(call).get(guid)["finish_at"] = call.now
+    WorkSlots(call).get(guid, at_work(IDENTIFYING if op["op"] == 2 else RECYCLING))["finish_at"] = call.now
 
 
 @operation(OPS, 3)

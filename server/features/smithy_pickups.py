@@ -21,10 +21,14 @@ def finished(call, work, kind):
         raise Refusal("the work is not finished")
 
 
+def done(call, kind):
+    return lambda work: work.get("work") == kind and work["finish_at"] <= call.now
+
+
 @operation(OPS, 46)
 def collect_identified(call, op):
     slots = WorkSlots(call)
-    guid = slots.resolve(op.text("equip_guid"))
+    guid = slots.resolve(op.text("equip_guid"), done(call, IDENTIFYING))
     finished(call, slots.get(guid), IDENTIFYING)
 
     _, piece = slots.take(guid)
@@ -47,14 +51,15 @@ def melting_yield(call, piece):
 
 @request("EnsureDismantle", ack=RECYCLE_PICKED_UP)
 def collect_recycled(call):
-    slots = WorkSlots(call)
-    guid = slots.resolve(call.body.text("equip_guid"))
+    slots, named = WorkSlots(call), call.body.text("equip_guid")
+    guid = slots.resolve(named, done(call, RECYCLING))
     finished(call, slots.get(guid), RECYCLING)
 
     _, piece = slots.take(guid)
     normal, core = melting_yield(call, piece)
     given = Bag(call).give([stack(MATERIAL, normal)] + ([stack(CORE_MATERIAL, core)] if core else []))
-    return {"equip_guid": guid, "add_material": normal, "add_adv_material": core,
+    # The piece as the client knows it, which is by the empty GUID if it placed the piece itself.
+    return {"equip_guid": named, "add_material": normal, "add_adv_material": core,
             "produce": {"item": {"item_ops": given["item_ops"]}},
             "remain_items": given["remain_items"]}
 
@@ -105,7 +110,8 @@ def reset(call, op, piece, steps, start):
 
 @operation(OPS, 49)
 def reset_equipment(call, op):
-    piece = bag_or_worn(call, op.int("pos", low=0, high=1) == 1).get(op.text("item_guid"))
+    piece = bag_or_worn(call, op.int("pos", low=0, high=1) == 1).get(
+        op.text("item_guid"), lambda item: is_equipment(item["item_type"]) and item["level"] > item["init_level"])
     if not is_equipment(piece["item_type"]):
         raise Refusal("that cannot be reset")
     steps = camp_table(call)["common_equip_upgrade_cost"].get(str(piece["color"]), {})

@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <tuple>
 
+#include <gmock/gmock.h>
+
 #include "engine/sprites/nine_slice.h"
 #include "engine/sprites/sprite.h"
 #include "engine/sprites/sprite_frame_cache.h"
@@ -33,6 +35,7 @@
 #include "support/local_server.h"
 #include "support/map_screen.h"
 #include "support/screen_test.h"
+#include "support/second_player.h"
 #include "ui/notices/loading_layer.h"
 #include "ui/widgets/my_toggle_tab.h"
 #include "ui/widgets/rect_notify_button.h"
@@ -216,6 +219,97 @@ SCREEN_TEST(LeagueWarScreens, TheLeaderSignsUpSwapsAFighterAndFollowsTheFights) 
     const int fighters = last["stat"]["self"]["fighter_count"].asInt();
     EXPECT_EQ(shown("both_side_value"), HString::format("%d VS %d", fighters, fighters));
     game.screenshot("league/war_result");
+}
+
+// A reserve who leaves the league while its war prepares, and one whom an elder sends away, leave
+// the war with it. The swap box that the leader opened before offers them still: choosing one of
+// them is answered as a swap made already, and the rosters that come with it are without them.
+TEST(LeagueWarScreens, AReserveWhoLeavesTheLeagueLeavesItsWar) {
+    GameDriver game;
+    leadTheSampleLeague(game);
+    SecondPlayer leaver(game.server(), "leaver");
+    SecondPlayer outcast(game.server(), "outcast");
+    SecondPlayer elder(game.server(), "elder");
+    Json::Value titles;
+    titles["1"]["members"][std::to_string(elder.playerId())]["title"] = 1;
+    game.server().world("leagues", titles);
+    enterCamp(game);
+    game.tap(CampUI::current()->getActionButton());
+    waitForBox<LeagueWarDialog>(game);
+    game.tapKey("apply_for_war");
+    EXPECT_EQ(game.waitForRequest("LBApply").reply["ack_code"], 0);
+    game.server().advanceClock(61);
+    logInAgain(game);
+    ASSERT_EQ(war().getState(), LeagueWarState::Prepare);
+
+    // Both are kept in reserve.
+    Json::Value stored = game.server().world("leagues")["1"]["war"];
+    const auto without = [](const Json::Value& ids, std::initializer_list<int> gone) {
+        Json::Value kept = Json::arrayValue;
+        for (const Json::Value& each : ids) {
+            if (std::ranges::find(gone, each.asInt()) == gone.end()) kept.append(each);
+        }
+        return kept;
+    };
+    const std::initializer_list<int> departing = {leaver.playerId(), outcast.playerId()};
+    stored["roster"] = without(stored["roster"], departing);
+    stored["reserves"] = without(stored["reserves"], departing);
+    for (const int each : departing) stored["reserves"].append(each);
+    Json::Value leagues;
+    leagues["1"]["war"] = stored;
+    game.server().world("leagues", leagues);
+    const Json::Value reserves = stored["reserves"];
+
+    enterCamp(game);
+    LeagueWarInfo& preparing = openWarInfo(game, LeagueWarInfo::Mode::Preparation);
+    EXPECT_EQ(game.waitForRequest("LBMembers").reply["data"]["members_not_battled"].size(),
+              reserves.size());
+    settle(game);
+    auto* page = game.find<LeagueWarTabItem>(&preparing);
+    ASSERT_TRUE(page);
+    game.tapText("Mira", page);
+    game.tapKey("change_war_memeber");
+    auto& swap = waitForBox<ChangeMemMessageBox>(game);
+    const std::vector<WarMemberPtr> offered = war().getReserves();
+    const auto at = std::ranges::find(offered, leaver.playerId(), &LeagueMapItemData::playerId);
+    ASSERT_NE(at, offered.end());
+
+    EXPECT_EQ(leaver.send("LeaveLeague")["ack_code"], 36);
+    EXPECT_EQ(elder.send("KickOffLeagueMember",
+                         JsonUtil::object({{"obj_id", outcast.playerId()}}))["ack_code"],
+              41);
+
+    game.network().forgetRequests();
+    game.tap(swap.getList()->viewAt(static_cast<int>(at - offered.begin())));
+    game.tapKey("ok", &swap);
+    const SentRequest swapped = game.waitForRequest("LBChangeMember");
+    ASSERT_EQ(swapped.reply["ack_code"], 0) << swapped.reply;
+    EXPECT_EQ(swapped.reply["data"]["code"], 2) << "a swap made already";
+    game.waitForKey("war_mem_already_changed");
+    settle(game);
+    const auto ids = [](const std::vector<WarMemberPtr>& rows) {
+        std::vector<int> found;
+        for (const WarMemberPtr& each : rows) found.push_back(each->playerId);
+        return found;
+    };
+    for (const int each : departing) {
+        EXPECT_THAT(ids(war().getRoster(false)), testing::Not(testing::Contains(each)));
+        EXPECT_THAT(ids(war().getReserves()), testing::Not(testing::Contains(each)));
+    }
+    EXPECT_EQ(war().getReserves().size(), reserves.size() - 2);
+    preparing.closeCallback();
+    game.waitUntilGone<LeagueWarInfo>();
+
+    // Opened again, the rosters are without them, and the war's map holds no camp of theirs.
+    game.network().forgetRequests();
+    openWarInfo(game, LeagueWarInfo::Mode::Preparation);
+    const Json::Value rosters = game.waitForRequest("LBMembers").reply["data"];
+    for (const char* side : {"members_battled", "members_not_battled"}) {
+        for (const Json::Value& row : rosters[side]) {
+            EXPECT_THAT(departing, testing::Not(testing::Contains(row["player_id"].asInt())));
+        }
+    }
+    EXPECT_EQ(game.network().count("LBChangeMember"), 0);
 }
 
 TEST(LeagueWarScreens, TheWarMapsButtonShowsTheWarUnderWay) {

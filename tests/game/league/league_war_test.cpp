@@ -333,5 +333,21 @@ TEST_F(LeagueWarOnTheServer, ACampGivesThreeStarsAtMost) {
     EXPECT_EQ(fighter.send("LBStat")["data"]["stat"]["self"]["used_count"], attacks);
 }
 
+// The other league is gone once its last member has left it: the map keeps its camps but names no
+// league, and the roster of its tab, which the game asks for by the id that the map names, is
+// theirs.
+TEST_F(LeagueWarOnTheServer, TheRosterOfAnOpponentThatIsGoneIsItsCampsHolders) {
+    Json::Value war = seeded;
+    war["opponent"] = 987'654;
+    store(war);
+
+    const Json::Value opponent = fighter.send("LBGetMap")["data"]["league_battle"]["opp_league"];
+    EXPECT_FALSE(opponent.isMember("id")) << opponent;
+    const Json::Value reply =
+        fighter.trySend("LBMembers", JsonUtil::object({{"league_id", opponent["id"].asInt()}}));
+    ASSERT_EQ(reply["ack_code"], 0) << reply;
+    EXPECT_EQ(reply["data"]["members_battled"].size(), seeded["opp_roster"].size());
+}
+
 }  // namespace
 }  // namespace vh::test

@@ -153,7 +153,7 @@ void BackpackDialog::sellItemBtnCallback() {
 }
 
 void BackpackDialog::confirmToSellCallback(BoxResult result, ItemPtr item) {
-    const int slot = bag().findItemByGuid(item->guid);
+    const int slot = bag().findItem(*item);
     if (result != BoxResult::Ok || slot < 0) return;
 
     postQuest(slot, 1, 3);
@@ -190,7 +190,7 @@ void BackpackDialog::sellUsedGemItemBtnCallback() {
 }
 
 void BackpackDialog::confirmToSellUsedGemCallback(BoxResult, ItemPtr item, int count) {
-    const int slot = bag().findItemByGuid(item->guid);
+    const int slot = bag().findItem(*item);
     if (slot < 0 || count <= 0) return;
 
     postQuest(slot, count, 3);
@@ -237,7 +237,7 @@ void BackpackDialog::afterOpenAnimation(std::shared_ptr<ItemTreasure> treasure) 
 void BackpackDialog::onPickTreasureCallback(BoxResult result,
                                             std::shared_ptr<ItemTreasure> treasure) {
     if (result != BoxResult::Ok) return;
-    const int slot = bag().findItemByGuid(treasure->guid);
+    const int slot = bag().findItem(*treasure);
     if (slot < 0) return;
 
     if (const PlaceResult fits = bag().checkPlaceItems(treasure->contents);
@@ -246,8 +246,9 @@ void BackpackDialog::onPickTreasureCallback(BoxResult result,
     }
     Json::Value op;
     if (!bag().insertTreasureItems(treasure->contents, op, treasure->guid)) return;
+    pack_ops::name(op["consume"], "item_guid", *treasure, slot);
 
-    bag().removeItem(bag().findItemByGuid(treasure->guid));
+    bag().removeItem(slot);
     Request(NetParams::kCommitBagOps).stamp().addOperation(op).tag("c2s_getbonus").commit();
     bagTab_->refreshGrids();
     bagTab_->getBpGroupGrid()->setActiveUI(0);

@@ -124,7 +124,7 @@ void BackpackDialog::useUsedItem(const ItemPtr& item) {
 }
 
 void BackpackDialog::applyUse(const ItemPtr& item) {
-    const int slot = bag().findItemByGuid(item->guid);
+    const int slot = bag().findItem(*item);
     const std::optional<Use> use = useOf(item->typeId);
     if (slot < 0 || !use) return;
     if (!use->op) return onUseNameChange(item);
@@ -133,6 +133,7 @@ void BackpackDialog::applyUse(const ItemPtr& item) {
     const float value = valueOf(type);
     LocalServer& local = *LocalServer::Instance();
     Json::Value op = pack_ops::stamped({{NetParams::kOp, *use->op}, {"item_guid", item->guid}});
+    pack_ops::name(op, "item_guid", *item, slot);
     switch (*use->op) {
         case BagOp::UseDoubleExp:
             player().expDoubleRemain += value;
@@ -221,7 +222,7 @@ void BackpackDialog::putonEquipBtnCallback() {
         return Toast::showWarning(tr("can_not_puton_unidentified_equip"));
     }
 
-    const int bagSlot = bag().findItemByGuid(equip->guid);
+    const int bagSlot = bag().findItem(*equip);
     const int slot = worn().getEquipPos(*equip);
     if (bagSlot < 0 || slot < 0) return;
 

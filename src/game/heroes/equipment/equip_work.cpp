@@ -24,7 +24,7 @@ bool slotFree();
 
 bool start(const std::shared_ptr<ItemEquip>& equip, Work work) {
     BackPackData& bag = *player().getBackpackData();
-    if (!equip || bag.findItemByGuid(equip->guid) < 0) return false;
+    if (!equip || bag.findItem(*equip) < 0) return false;
     if (!slotFree()) return false;
 
     // The piece moves to its work slot first: the request names that slot, not its bag place.

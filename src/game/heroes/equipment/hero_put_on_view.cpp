@@ -312,8 +312,7 @@ bool HeroPutOnView::swapTwoItem(BaseItemGrid* gridCell, HeroPutOnItem* slotCell)
 
     const auto legendItem = std::dynamic_pointer_cast<ItemLengendEquip>(piece);
     const bool legend = piece->isLengend() || isLegend(slotCell->getData());
-    const int bagIndex =
-        piece->isLengend() ? -1 : player().getBackpackData()->findItemByGuid(piece->guid);
+    const int bagIndex = piece->isLengend() ? -1 : player().getBackpackData()->findItem(*piece);
     if (!dialog_.postQuest(slotCell->getSlot(), bagIndex, HeroEquipDialog::Wearing::PutOn, legend,
                            piece->isLengend() ? legendItem : nullptr)) {
         return false;

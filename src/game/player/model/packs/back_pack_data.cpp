@@ -84,7 +84,11 @@ std::vector<int> BackPackData::updateJson(const Json::Value& ops) {
             achievementCheckNewItem(*item);
             touched.push_back(item->posIndex);
         } else if (kind == "update") {
-            const int index = findItemByGuid(guid);
+            int index = findItemByGuid(guid);
+            // The items that the client placed itself share the empty GUID until the next login;
+            // the stack that the server means is the one of the type that it names.
+            const ItemPtr stack = findItemByType(JsonUtil::getInt(op, "item_type", 0));
+            if (guid.empty() && stack && stack->guid.empty()) index = stack->posIndex;
             if (index == kNoGrid) break;
 
             grids_[index]->count = JsonUtil::getInt(op, "count", grids_[index]->count);
@@ -258,6 +262,7 @@ bool BackPackData::sellItem(int index, Json::Value& op, int count) {
                   {"item_guid", item->guid},
                   {"cost_money", value},
                   {"num", count}});
+    name(op, "item_guid", *item, index);
     addTotals(op);
     return true;
 }
@@ -278,6 +283,11 @@ bool BackPackData::swapItem(int first, int second, Json::Value& op, std::string*
         fromPattern(op, text, kExchangePattern, getCurrentTime(), guid, escaped(displaced->guid));
     } else {
         fromPattern(op, text, kMovePattern, getCurrentTime(), guid, second);
+    }
+    if (moved->guid.empty() || (displaced && displaced->guid.empty())) {
+        name(op, "from_guid", *moved, first);
+        if (displaced) name(op, "to_guid", *displaced, second);
+        if (text) *text = JsonUtil::toFastString(op);
     }
     return true;
 }

@@ -75,8 +75,11 @@ public:
 
     ItemPtr findItemByType(int typeId) const;
     bool haveItemByType(int typeId) const { return findItemByType(typeId) != nullptr; }
-    /// The item's grid, or `kNoGrid`.
+    /// The grid of the first item with that GUID, or `kNoGrid`.
     int findItemByGuid(const std::string& guid) const;
+    /// The grid of that very item, or `kNoGrid`. Items that the client placed itself share the
+    /// empty GUID until the next login, so this, not the GUID, tells one of them.
+    int findItem(const ItemBase& item) const;
     int querryCountByType(int typeId) const;
     int getSpecialUsedCount(int typeId) const;
     int getUnevaluatedEquip() const;

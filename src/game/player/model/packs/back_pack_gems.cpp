@@ -36,7 +36,7 @@ Json::Value beginOp(const GemOps& ops, const ItemEquip& equip, const BackPackDat
         return stamped({{"op", ops.legend}, {"suit_id", piece->suitId}, {"sub_id", piece->partId}});
     }
 
-    const int inBag = bag.findItemByGuid(equip.guid) != BackPackData::kNoGrid;
+    const int inBag = bag.findItem(equip) != BackPackData::kNoGrid;
     return stamped({{"op", ops.equipment}, {"equip_pos", inBag}, {"equip_guid", equip.guid}});
 }
 

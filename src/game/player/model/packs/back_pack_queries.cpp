@@ -98,6 +98,11 @@ int BackPackData::findItemByGuid(const std::string& guid) const {
     return kNoGrid;
 }
 
+int BackPackData::findItem(const ItemBase& item) const {
+    const int index = item.posIndex;
+    return index >= 0 && index < openCount_ && grids_[index].get() == &item ? index : kNoGrid;
+}
+
 bool BackPackData::holds(const ItemPtr& item) const {
     return item && getItem(item->posIndex) == item;
 }

@@ -93,6 +93,7 @@ bool EquipPackData::takeOffIntoBag(int slot, OpList& ops) {
     slots_[slot] = nullptr;
     ops.push_back(stamped(
         {{"op", EquipOp::TakeOff}, {"equip_guid", piece->guid}, {"bag_index", piece->posIndex}}));
+    pack_ops::name(ops.back(), "equip_guid", *piece, slot);
     return true;
 }
 
@@ -101,6 +102,7 @@ void EquipPackData::putOnFromBag(int slot, int bagIndex, OpList& ops) {
     wear(piece, slot);
     ops.push_back(
         stamped({{"op", EquipOp::PutOn}, {"item_guid", piece->guid}, {"equip_index", slot}}));
+    pack_ops::name(ops.back(), "item_guid", *piece, bagIndex);
 }
 
 void EquipPackData::exchangeWithBag(int slot, int bagIndex, OpList& ops) {
@@ -112,6 +114,8 @@ void EquipPackData::exchangeWithBag(int slot, int bagIndex, OpList& ops) {
     ops.push_back(stamped({{"op", EquipOp::Exchange},
                            {"item_guid", slots_[slot]->guid},
                            {"equip_guid", worn->guid}}));
+    pack_ops::name(ops.back(), "item_guid", *slots_[slot], bagIndex);
+    pack_ops::name(ops.back(), "equip_guid", *worn, slot);
 }
 
 bool EquipPackData::updateEquip(int slot, int bagIndex, bool takeOff, OpList& ops) {
@@ -239,9 +243,10 @@ bool EquipPackData::swapDecorateLengendEquip(OpList& ops) {
 
 void EquipPackData::c2s_update(ItemEquip& item, bool toTop) {
     const int inBag = checkEquipPutOn(&item) ? 0 : 1;
-    upgradeEquipment(
-        item, toTop,
-        stamped({{"op", EvaluationOp::UpgradeEquip}, {"pos", inBag}, {"item_guid", item.guid}}));
+    Json::Value op =
+        stamped({{"op", EvaluationOp::UpgradeEquip}, {"pos", inBag}, {"item_guid", item.guid}});
+    pack_ops::name(op, "item_guid", item, item.posIndex);
+    upgradeEquipment(item, toTop, std::move(op));
 }
 
 }  // namespace vh

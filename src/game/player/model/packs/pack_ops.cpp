@@ -1,5 +1,7 @@
 #include "game/player/model/packs/pack_ops.h"
 
+#include <string_view>
+
 #include "core/net_params.h"
 #include "game/items/item_base.h"
 #include "game/player/model/data_manager.h"
@@ -24,6 +26,14 @@ Json::Value updated(const ItemBase& stack) {
 
 Json::Value deleted() {
     return JsonUtil::object({{"op", "delete"}});
+}
+
+void name(Json::Value& op, const std::string& key, const ItemBase& item, int grid) {
+    op[key] = item.guid;
+    constexpr std::string_view kSuffix = "_guid";
+    if (item.guid.empty() && key.ends_with(kSuffix)) {
+        op[key.substr(0, key.size() - kSuffix.size()) + "_grid"] = grid;
+    }
 }
 
 std::string escaped(const std::string& text) {

@@ -26,6 +26,12 @@ Json::Value inserted(const ItemBase& item);
 Json::Value updated(const ItemBase& stack);
 Json::Value deleted();
 
+/// Names an item under `key`, a member that ends in "_guid". The server names what the client has
+/// placed itself, but the client learns those names only at its next login, and until then knows
+/// each such item by the empty GUID, however many it holds: for one of them the operation also
+/// tells the `grid` where it lies, under the same key ending in "_grid".
+void name(Json::Value& op, const std::string& key, const ItemBase& item, int grid);
+
 /// The text as it may stand between the quotes of a JSON string.
 std::string escaped(const std::string& text);
 
