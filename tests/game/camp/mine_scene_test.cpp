@@ -121,6 +121,61 @@ SCREEN_TEST(MineScene, ShowsWhoHoldsTheMineInItsSiteAndItsBubble) {
     }
 }
 
+/// A mine whose defence holds only its hero and pikemen: its rows, hero row included, follow its
+/// two kinds, so that the hero is named twice among the first three.
+void putTwoKindDefence(const std::string& owner, int heroKind) {
+    const std::string text = HString::format(
+        R"({"id": 9, "mine_type": 33, "left_time": 20000, "taken_time": 4000,
+            "defender_formation_base_id": 10, "player": %s,
+            "formation": [[%d, 0, 6, 0], [10, 0, 5, 1], [10, 0, 5, 2]]})",
+        owner, heroKind);
+    mines().setMineDataByJson(kPage, JsonUtil::parse(text).value());
+}
+
+/// The ground's sprites that show the same picture as `sample`.
+int copiesOn(const engine::Node& ground, const engine::Sprite& sample) {
+    int copies = 0;
+    for (const RefPtr<engine::Node>& child : ground.getChildren()) {
+        const auto* sprite = dynamic_cast<const engine::Sprite*>(child.get());
+        if (sprite && sprite->getTexture() == sample.getTexture() &&
+            sprite->getTextureRect() == sample.getTextureRect()) {
+            ++copies;
+        }
+    }
+    return copies;
+}
+
+SCREEN_TEST(MineScene, AHeroNamedTwiceStandsOnceAndLeavesNoStoneBehind) {
+    logIn(game);
+    MineLayer& layer = enterMines(game);
+    const std::string own = HString::format(R"({"player_id": %d, "hero_id": 1,
+        "hero_name": "Aldric", "level": 15, "hero_formation": [[10, 0, 5, 1], [510, 0, 6, 0]]})",
+                                            player().getPlayerId());
+    const std::string rival = R"({"player_id": 4, "hero_id": 0, "hero_name": "Osric",
+        "level": 21, "country": "", "hero_formation": [[10, 0, 5, 1], [500, 0, 6, 0]]})";
+
+    putTwoKindDefence(own, 510);
+    for (int build = 0; build < 3; ++build) site(layer).initResSkeleton();
+    ASSERT_TRUE(site(layer).getHeroStone());
+    RefPtr<engine::Sprite> stone = site(layer).getHeroStone();
+    engine::Node& ground = *site(layer).getCampGround();
+    EXPECT_EQ(copiesOn(ground, *stone), 1);
+    game.wait(0.5f);
+    game.screenshot("mines/site_own_two_kinds");
+
+    putMine(33, "null");
+    site(layer).initResSkeleton();
+    EXPECT_EQ(copiesOn(ground, *stone), 0) << "the monsters' mine";
+
+    putTwoKindDefence(rival, 500);
+    site(layer).initResSkeleton();
+    game.wait(0.5f);
+    game.screenshot("mines/site_rival_two_kinds");
+    EXPECT_EQ(copiesOn(ground, *stone), 0) << "the rival's mine";
+    const std::vector<std::string> texts = game.texts();
+    EXPECT_EQ(std::ranges::count(texts, std::string("Osric")), 1);
+}
+
 TEST(MineScene, WhatHasNoPictureIsLeftOut) {
     GameDriver game;
     logIn(game);
