@@ -14,6 +14,7 @@
 #include "support/player_login.h"
 #include "support/scene_stand_ins.h"
 #include "support/screen_test.h"
+#include "ui/dialogs/message_box_base.h"
 #include "ui/widgets/rect_notify_button.h"
 #include "util/hstring.h"
 
@@ -280,6 +281,36 @@ SCREEN_TEST(MineScene, TheRewardBoxListsMainAndSubProducts) {
             game.waitUntilGone<PetTreasureMessageBox>();
         }
     }
+}
+
+}  // namespace
+}  // namespace vh::test
+
+namespace vh::test {
+namespace {
+
+// The first search costs 50 coins, of which the player holds 10: the game offers to pay the rest
+// in diamonds, and the server takes them so, the change of the diamond back as coins.
+TEST(MineScene, ASearchThatTheCoinsDoNotCoverIsPaidInDiamonds) {
+    GameDriver game;
+    logIn(game, {.patch = R"({"player_info": {"money": 10, "zeus": 1200}})"});
+    enterMines(game);
+    ASSERT_EQ(mines().calcuMineSearchZeusAndCoin().getCoin(), 50);
+    const int searches = mines().getSearchTimes();
+
+    CampUI::current()->searchMineBtnCallback();
+    game.tap(game.waitFor<MessageBoxBase>()->getButtonOk());
+    game.waitForKey("pay_for_zenus");
+    game.wait(0.5f);
+    EXPECT_TRUE(game.showsText("1")) << "a diamond for the 40 coins short";
+    game.tap(game.find<MessageBoxBase>()->getButtonOk());
+    const SentRequest search = game.waitForRequest("SearchMine");
+    EXPECT_EQ(search.reply["ack_code"], 0);
+    EXPECT_EQ(search.reply["code"], 0);
+    game.wait(1);
+    EXPECT_EQ(player().getZeus(), 1199);
+    EXPECT_EQ(player().getCoin(), 10 - 50 + 100);
+    EXPECT_EQ(mines().getSearchTimes(), searches + 1);
 }
 
 }  // namespace
