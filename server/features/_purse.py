@@ -44,6 +44,17 @@ def pay(call, *, coins=0, zeus=0):
     _set_zeus(call, info["zeus"] - zeus)
 
 
+def pay_coins_or_zeus(call, coins):
+    """A price in coins, for which the game offers to pay what the coins do not cover in zeus, at
+    the camp's rate; the change of the last zeus comes back as coins. Refuses the request of a
+    player who is short of both."""
+    info, per_zeus = call.account["player_info"], camp_table(call).get("zeus_2_money_basic", 100)
+    short = coins - info["money"]
+    zeus = math.ceil(short / per_zeus) if short > 0 else 0
+    pay(call, zeus=zeus)
+    info["money"] = info["money"] - coins + zeus * per_zeus
+
+
 def must_pay(call, fields, *, coins=0, zeus=0, items=None):
     """For a price that the client has paid itself: the totals that `fields` carry show it paid.
     That is the zeus, the coins in coins or in zeus that bought the coins missing, at the camp's

@@ -186,9 +186,14 @@ def search(call):
 
     page, mine = found
     data = call.account["mine_data"]
-    # A worked-out mine is left for nothing.
+    # A worked-out mine is left for nothing. The game offers to pay in zeus what the coins of a
+    # search do not cover, and sends the search as it is: the server takes the rest so.
     if describe(call, mine)["left_time"] > 0:
-        _purse.pay(call, **search_price(call, data["search_times"]))
+        price = search_price(call, data["search_times"])
+        if "coins" in price:
+            _purse.pay_coins_or_zeus(call, price["coins"])
+        else:
+            _purse.pay(call, **price)
         _tally.add(data, "search_times")
 
     next_id = max(each["id"] for each in data["mines"]) + 1

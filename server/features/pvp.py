@@ -1,8 +1,6 @@
 """Raids on other players' camps: the search, each round's result, and the run of rounds that a
 player may fight on or stop. The account's "pvp" (features/entries.py) keeps the run."""
 
-import math
-
 from base import Refusal, request
 from features import _achievements, _fights, _hero, _leagues, _mail, _people, _purse, _tables, _tally
 from features._achievements import Achievement
@@ -24,7 +22,7 @@ def search(call):
     cost = _search_cost(call)
     if call.body.int("cost_money", low=0) != cost:
         raise Refusal(f"a search costs {cost}")
-    _pay_in_coins_and_zeus(call, cost)
+    _purse.pay_coins_or_zeus(call, cost)
     _tally.add(pvp, "change_times")
 
     # A fresh run.
@@ -103,15 +101,6 @@ def _search_cost(call):
     ratios = other["pvp_cost_ratio2"]
     factor = ratios[min(call.account["pvp"]["change_times"], len(ratios) - 1)]
     return int((other["pvp_silver"] + other["pvp_cost_ratio"] * (_hero.level(call) - 1)) * factor)
-
-
-def _pay_in_coins_and_zeus(call, cost):
-    """What the coins do not cover is paid in zeus, whose change comes back as coins."""
-    info, per_zeus = call.account["player_info"], _tables.camp_table(call).get("zeus_2_money_basic", 100)
-    short = cost - info["money"]
-    zeus = math.ceil(short / per_zeus) if short > 0 else 0
-    _purse.pay(call, zeus=zeus)
-    info["money"] = info["money"] - cost + zeus * per_zeus
 
 
 def waiting_revenge(call, enemy_id, record_id=0):

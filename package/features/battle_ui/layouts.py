@@ -79,7 +79,8 @@ shared(
     row(area("caption"), area("icon", 44, 44), area("number", 84),
         name="lead_power_tip", width=260, height=60, gap=4, pad=(4, 12)),
 
-    row(area("icon", 50, 50), area("text"), name="drag_tip", width=470, height=70, gap=10, pad=(4, 14)),
+    # Narrow enough to stand between the auto button and the opponent's board at 960.
+    row(area("icon", 50, 50), area("text"), name="drag_tip", width=390, height=70, gap=10, pad=(4, 14)),
 
     enemy_board("enemy_player_board", area("coin", 96),
                 column(row(area("win"), area("winMetal", 70), gap=4),

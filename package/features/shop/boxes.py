@@ -48,7 +48,7 @@ strings({
     "goto_shop_buyzeus": "You need diamonds for this. Pay with them, or get more in the shop?",
     "upgrade_soldier_payfor_zenus": "You lack what this upgrade takes. Pay the rest in diamonds?",
     "upgrade_petskill_payfor_zenus": "You lack what this skill takes. Pay the rest in diamonds?",
-    "updateLengend_payfor_zenus": "You lack what this legend needs. Pay the rest in diamonds?",
+    "updateLengend_payfor_zenus": "You lack what this upgrade needs. Pay the rest in diamonds?",
     "contribution_not_enough": "You do not have enough contribution.",
 
     "buy_nums": "How many will you buy?",

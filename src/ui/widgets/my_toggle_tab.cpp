@@ -101,6 +101,10 @@ void MyToggleTab::addTabInternal(MyTabBtn* tab, Node* view) {
 }
 
 void MyToggleTab::addInputLayerSet(InputLayerGroup::InputLayers layers) {
+    // A tab that was never opened keeps its content hidden, and its touches off with it: else a
+    // hidden box of its own takes the taps meant for what the active tab shows in its place.
+    const bool active = std::ssize(inputLayerSets_) == activatedIndex_;
+    for (InputLayer* layer : layers) layer->settouchEnable(active);
     inputLayerSets_.push_back(std::move(layers));
 }
 

@@ -5,6 +5,7 @@
 #include "game/battle_ui/boards/battle_tip_borad.h"
 #include "game/battle_ui/boards/enemy_boards.h"
 #include "game/battle_ui/boards/pvp_star_borad.h"
+#include "game/battle_ui/boards/top_tip_borads.h"
 #include "game/battle_ui/fighting/fighting_ui.h"
 #include "game/battle_ui/fighting/hero_in_war_ui.h"
 #include "game/battle_ui/fighting/hero_red_blue_item_ui.h"
@@ -28,6 +29,24 @@ HeroSpellUI* findSpell(const HeroInWarUI& panel, bool dragged) {
     return nullptr;
 }
 
+engine::Rect worldBox(const engine::Node& node) {
+    const engine::Rect box = node.getBoundingBox();
+    const engine::Vec2 low = node.getParent()->convertToWorldSpace(box.origin);
+    const engine::Vec2 high = node.getParent()->convertToWorldSpace(
+        box.origin + engine::Vec2(box.size.width, box.size.height));
+    return {low, engine::Size(high.x - low.x, high.y - low.y)};
+}
+
+/// The tip of the spell in hand stands clear of the opponent's board and of the auto button.
+void expectTheTipClear(GameDriver& game, const FightingUI& screen) {
+    const engine::Node* tip = BattleDragTipBorad::Instance()->getBoard();
+    ASSERT_TRUE(tip && tip->isVisibleInTree());
+    const engine::Rect board = worldBox(*tip);
+    EXPECT_FALSE(board.intersects(worldBox(*screen.getEnemyHeroInfo())));
+    EXPECT_FALSE(board.intersects(worldBox(*game.findKey("war_autofight_closed")->getParent())));
+    EXPECT_GE(board.minX(), 0);
+}
+
 SCREEN_TEST(Fighting, SpellsAndPotionsAnswerToTouches) {
     logIn(game);
     Skirmish& fight = Skirmish::open(game);
@@ -35,7 +54,8 @@ SCREEN_TEST(Fighting, SpellsAndPotionsAnswerToTouches) {
     game.tap(fight.getPrepareUI()->getAiLayoutButton());
     EXPECT_GT(fight.getBattleManager()->getLeftArmyPop(), 0);
     game.tap(fight.getPrepareUI()->getConfirmLayout());
-    const HeroInWarUI& panel = *game.waitFor<FightingUI>()->getHeroInWarUI();
+    const FightingUI& screen = *game.waitFor<FightingUI>();
+    const HeroInWarUI& panel = *screen.getHeroInWarUI();
     game.wait(1.5f);
 
     Hero& hero = *fight.getOwnArmy().getHero();
@@ -54,6 +74,8 @@ SCREEN_TEST(Fighting, SpellsAndPotionsAnswerToTouches) {
 
     game.press(centreOf(dragged));
     game.moveTo(centreOf(0, 2, false));
+    game.wait(0.2f);
+    expectTheTipClear(game, screen);
     game.screenshot("battle_ui/aiming");
     game.release();
     game.runFrames(3);
@@ -63,6 +85,8 @@ SCREEN_TEST(Fighting, SpellsAndPotionsAnswerToTouches) {
     game.tap(centreOf(tapped));
     game.runFrames(3);
     EXPECT_FALSE(tapped->getLauncher()->isReady());
+    expectTheTipClear(game, screen);
+    game.screenshot("battle_ui/tapped_spell");
 
     hero.getHpItem().toReady();
     game.tap(centreOf(panel.getPotionUI(true)));

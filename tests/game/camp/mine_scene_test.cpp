@@ -14,6 +14,7 @@
 #include "support/player_login.h"
 #include "support/scene_stand_ins.h"
 #include "support/screen_test.h"
+#include "ui/dialogs/message_box_base.h"
 #include "ui/widgets/rect_notify_button.h"
 #include "util/hstring.h"
 
@@ -121,6 +122,61 @@ SCREEN_TEST(MineScene, ShowsWhoHoldsTheMineInItsSiteAndItsBubble) {
     }
 }
 
+/// A mine whose defence holds only its hero and pikemen: its rows, hero row included, follow its
+/// two kinds, so that the hero is named twice among the first three.
+void putTwoKindDefence(const std::string& owner, int heroKind) {
+    const std::string text = HString::format(
+        R"({"id": 9, "mine_type": 33, "left_time": 20000, "taken_time": 4000,
+            "defender_formation_base_id": 10, "player": %s,
+            "formation": [[%d, 0, 6, 0], [10, 0, 5, 1], [10, 0, 5, 2]]})",
+        owner, heroKind);
+    mines().setMineDataByJson(kPage, JsonUtil::parse(text).value());
+}
+
+/// The ground's sprites that show the same picture as `sample`.
+int copiesOn(const engine::Node& ground, const engine::Sprite& sample) {
+    int copies = 0;
+    for (const RefPtr<engine::Node>& child : ground.getChildren()) {
+        const auto* sprite = dynamic_cast<const engine::Sprite*>(child.get());
+        if (sprite && sprite->getTexture() == sample.getTexture() &&
+            sprite->getTextureRect() == sample.getTextureRect()) {
+            ++copies;
+        }
+    }
+    return copies;
+}
+
+SCREEN_TEST(MineScene, AHeroNamedTwiceStandsOnceAndLeavesNoStoneBehind) {
+    logIn(game);
+    MineLayer& layer = enterMines(game);
+    const std::string own = HString::format(R"({"player_id": %d, "hero_id": 1,
+        "hero_name": "Aldric", "level": 15, "hero_formation": [[10, 0, 5, 1], [510, 0, 6, 0]]})",
+                                            player().getPlayerId());
+    const std::string rival = R"({"player_id": 4, "hero_id": 0, "hero_name": "Osric",
+        "level": 21, "country": "", "hero_formation": [[10, 0, 5, 1], [500, 0, 6, 0]]})";
+
+    putTwoKindDefence(own, 510);
+    for (int build = 0; build < 3; ++build) site(layer).initResSkeleton();
+    ASSERT_TRUE(site(layer).getHeroStone());
+    RefPtr<engine::Sprite> stone = site(layer).getHeroStone();
+    engine::Node& ground = *site(layer).getCampGround();
+    EXPECT_EQ(copiesOn(ground, *stone), 1);
+    game.wait(0.5f);
+    game.screenshot("mines/site_own_two_kinds");
+
+    putMine(33, "null");
+    site(layer).initResSkeleton();
+    EXPECT_EQ(copiesOn(ground, *stone), 0) << "the monsters' mine";
+
+    putTwoKindDefence(rival, 500);
+    site(layer).initResSkeleton();
+    game.wait(0.5f);
+    game.screenshot("mines/site_rival_two_kinds");
+    EXPECT_EQ(copiesOn(ground, *stone), 0) << "the rival's mine";
+    const std::vector<std::string> texts = game.texts();
+    EXPECT_EQ(std::ranges::count(texts, std::string("Osric")), 1);
+}
+
 TEST(MineScene, WhatHasNoPictureIsLeftOut) {
     GameDriver game;
     logIn(game);
@@ -225,6 +281,36 @@ SCREEN_TEST(MineScene, TheRewardBoxListsMainAndSubProducts) {
             game.waitUntilGone<PetTreasureMessageBox>();
         }
     }
+}
+
+}  // namespace
+}  // namespace vh::test
+
+namespace vh::test {
+namespace {
+
+// The first search costs 50 coins, of which the player holds 10: the game offers to pay the rest
+// in diamonds, and the server takes them so, the change of the diamond back as coins.
+TEST(MineScene, ASearchThatTheCoinsDoNotCoverIsPaidInDiamonds) {
+    GameDriver game;
+    logIn(game, {.patch = R"({"player_info": {"money": 10, "zeus": 1200}})"});
+    enterMines(game);
+    ASSERT_EQ(mines().calcuMineSearchZeusAndCoin().getCoin(), 50);
+    const int searches = mines().getSearchTimes();
+
+    CampUI::current()->searchMineBtnCallback();
+    game.tap(game.waitFor<MessageBoxBase>()->getButtonOk());
+    game.waitForKey("pay_for_zenus");
+    game.wait(0.5f);
+    EXPECT_TRUE(game.showsText("1")) << "a diamond for the 40 coins short";
+    game.tap(game.find<MessageBoxBase>()->getButtonOk());
+    const SentRequest search = game.waitForRequest("SearchMine");
+    EXPECT_EQ(search.reply["ack_code"], 0);
+    EXPECT_EQ(search.reply["code"], 0);
+    game.wait(1);
+    EXPECT_EQ(player().getZeus(), 1199);
+    EXPECT_EQ(player().getCoin(), 10 - 50 + 100);
+    EXPECT_EQ(mines().getSearchTimes(), searches + 1);
 }
 
 }  // namespace

@@ -6,19 +6,30 @@
 #include "core/net_params.h"
 #include "core/scene/scene_manager.h"
 #include "core/shared_map_manager.h"
+#include "game/battle_ui/pvp/mult_pvp_continue_dialog.h"
 #include "game/battle_ui/result/war_result_dialog.h"
 #include "game/battle_view/render_army.h"
+#include "game/camp/camp_stage.h"
+#include "game/camp/fights/go_to_fight_dialog.h"
+#include "game/camp/hud/camp_ui.h"
+#include "game/fight/map_fights.h"
 #include "game/fight/model/player_battle_host.h"
 #include "game/fight/model/war_info_data.h"
+#include "game/fight/pvp/pvp_fight_controller.h"
 #include "game/fight/replay/replay_controller.h"
 #include "game/player/model/battle_layout.h"
+#include "game/player/model/war_report_data.h"
 #include "game/player/model/war_result_data.h"
 #include "game/social/mail/replay_viewer_helper.h"
+#include "game/social/mail/report_item.h"
+#include "game/social/mail/war_report_dialog.h"
+#include "game/social/model/mail/war_report_manager.h"
 #include "support/expected_error.h"
 #include "support/player_login.h"
 #include "support/scene_stand_ins.h"
 #include "support/screen_test.h"
 #include "ui/widgets/rect_button.h"
+#include "ui/widgets/rect_notify_button.h"
 #include "util/hstring.h"
 
 namespace vh::test {
@@ -188,6 +199,86 @@ TEST(HandOver, AFetchedBattleIsWonOrLostAsTheServerSaysAndADefenceIsSeenByTheDef
         game.network().forgetRequests();
     }
 }
+
+}  // namespace
+}  // namespace vh::test
+
+namespace vh::test {
+namespace {
+
+/// Who fell and what came, as a result dialog tells it: class id to count, and reward kind to
+/// amount, leaving out what is 0.
+std::pair<std::map<int, int>, std::map<int, int>> toldBy(const WarResultData& result) {
+    std::map<int, int> losses, rewards;
+    for (const auto& loss : result.losses) losses[loss.getType()] += loss.getCount();
+    for (const auto& reward : result.rewards) {
+        if (reward->getCount() != 0) rewards[reward->itemTypeId] += reward->getCount();
+    }
+    return {losses, rewards};
+}
+
+/// A raid on the real server, fought to its end with the automatic layout, and taken home.
+WarResultData raid(GameDriver& game) {
+    blackboard().putValue(MyProtocal::kCampPage, CampPage::kArmy);
+    enterCamp(game);
+    game.wait(1.5f);
+    game.tap(static_cast<engine::Node*>(CampUI::current()->getFightButton()));
+    game.tap(game.waitFor<GoToFightDialog>()->getNodeByName("pvp_node"));
+    auto& fight = awaitPreparation<PvpFightController>(game);
+    game.tap(fight.getPrepareUI()->getAiLayoutButton());
+    startBattle(game, fight);
+    game.waitUntil([&] { return fight.getBattleManager()->isOver(); }, "the raid's end", 400);
+    auto* decision = game.waitFor<MultPVPContinueDialog>(30);
+    game.waitUntil([decision] { return decision->getState() == MyWidgetLayer::State::Normal; });
+    game.tap(decision->widget("take_reward_btn"));
+    WarResultDialog& result = awaitResult(game);
+    WarResultData told = result.getResult();
+    game.tap(result.getConfirmBtn());
+    waitForScene(game, SceneType::Camp);
+    return told;
+}
+
+/// The replay of the latest attack, from its report in the mailbox, played to its result.
+const WarResultData& replayLatestAttack(GameDriver& game) {
+    const auto& reports = WarReportManager::getInstance()->getAttackReports();
+    if (reports.empty()) throw std::runtime_error("no attack report");
+    CampUI::current()->startMailDialog(true);
+    game.waitFor<WarReportDialog>()->showTab(WarReportDialog::MainTabType::Attack);
+    game.wait(1);
+    for (ReportItem* row : game.findAll<ReportItem>()) {
+        if (row->getData() && row->getData()->recordId == reports.front()->recordId) {
+            row->replayBtnCallback();
+        }
+    }
+    waitForScene(game, SceneType::Replay);
+    game.wait(1);
+    press(game, kPlay);
+    WarResultDialog* result = game.waitFor<WarResultDialog>(400);
+    game.waitUntil([result] { return result->getState() == MyWidgetLayer::State::Normal; });
+    return result->getResult();
+}
+
+class RaidReplay : public testing::TestWithParam<int> {};
+
+// A beginner's raid loses no troops, whoever fell on the field; a raid past the beginners' levels
+// loses the fallen. Its replay from the attack report tells the same, the zeus won among its
+// rewards.
+TEST_P(RaidReplay, TellsTheLossesAndRewardsThatTheRaidsResultTold) {
+    const int level = GetParam();
+    GameDriver game;
+    logIn(game, {.patch = HString::format(R"({"hero": {"level": %d}})", level)});
+    const WarResultData fought = raid(game);
+    ASSERT_TRUE(fought.win);
+    EXPECT_EQ(toldBy(fought).first.empty(), level == 15);
+    EXPECT_TRUE(toldBy(fought).second.contains(Reward::kZeus));
+
+    const WarResultData& replayed = replayLatestAttack(game);
+    EXPECT_EQ(replayed.win, fought.win);
+    EXPECT_EQ(replayed.rate, fought.rate);
+    EXPECT_EQ(toldBy(replayed), toldBy(fought));
+}
+
+INSTANTIATE_TEST_SUITE_P(Raiders, RaidReplay, testing::Values(15, 16));
 
 }  // namespace
 }  // namespace vh::test

@@ -15,6 +15,7 @@
 #include "game/player/model/data_manager.h"
 #include "game/player/model/packs/back_pack_data.h"
 #include "game/player/model/packs/spell_pack_data.h"
+#include "game/player/model/play_info_data.h"
 #include "support/player_login.h"
 #include "support/screen_test.h"
 
@@ -181,6 +182,38 @@ TEST(UpgradeDialog, AGemsRowsNameWhatItGives) {
             EXPECT_EQ(value.find('.'), std::string::npos) << value;
         }
         EXPECT_NE(rows[0].now, rows[0].next);
+        game.backKey();
+        game.waitUntilGone<ItemUpdateDlg>();
+    }
+}
+
+// Coins short, a plain piece and a spell each offer to pay the rest, in words of their own.
+TEST(UpgradeDialog, WhatIsShortIsOfferedInWordsForThePieceOrSpell) {
+    GameDriver game;
+    logIn(game, {.patch = R"({"hero": {"level": 30}})"});
+    game.showEmptyScene();
+    const std::shared_ptr<ItemEquip> weapon = bagWeapon();
+    ASSERT_TRUE(weapon);
+    const SpellInfo* spell = nullptr;
+    for (const SpellInfo& each : player().getSpellData()->getLearnableList()) {
+        const SpellInfo* own = player().getSpellData()->findSpellByID(each.id);
+        if (own && own->level > 0 && own->canLevelUp()) spell = own;
+    }
+    ASSERT_TRUE(spell);
+    player().getPlayInfoData()->setMoney(0);
+
+    const ItemsUpdateParam cases[] = {
+        {.title = tr("equip_updae"), .item = weapon, .kind = ItemsUpdateParam::Kind::Equipment},
+        {.title = tr("update"), .spellId = spell->id, .kind = ItemsUpdateParam::Kind::Spell}};
+    for (const ItemsUpdateParam& each : cases) {
+        SCOPED_TRACE(static_cast<int>(each.kind));
+        auto* dialog = ItemUpdateDlg::showMessage(each);
+        game.wait(0.5f);
+        game.tap(dialog->getButtonOk());
+        game.waitForKey("updateLengend_payfor_zenus");
+        EXPECT_FALSE(game.showsTextContaining("legend"));
+        game.backKey();
+        game.waitUntil([&] { return !game.showsKey("updateLengend_payfor_zenus"); }, "no offer");
         game.backKey();
         game.waitUntilGone<ItemUpdateDlg>();
     }

@@ -24,6 +24,7 @@
 #include "game/map/buildings/map_camp.h"
 #include "game/map/entities/map_item_trimmings.h"
 #include "game/map/hero/map_hero.h"
+#include "game/map/map_walks.h"
 #include "game/map/markers/map_instant_item_manager.h"
 #include "game/map/markers/walk_markers.h"
 #include "game/map/model/map_data.h"
@@ -541,6 +542,59 @@ SCREEN_TEST(LeagueWarScreens, TheMapsButtonsStayAwayAfterTheHolderOfAnOpenBoardI
     ground.getInstantItemManager()->clearFootPath();
     game.wait(1);
     EXPECT_EQ(PvEMapMenu::current()->getState(), PvEMapMenu::State::Shown);
+}
+
+}  // namespace
+}  // namespace vh::test
+
+namespace vh::test {
+namespace {
+
+// Back on the war map after his attack, the hero stands at the camp that he attacked: its plate
+// and its stars stand clear of him and of the arrow over his head.
+SCREEN_TEST(LeagueWarScreens, ThePlateOfTheCampThatTheHeroAttackedStandsOverHim) {
+    logIn(game, {.account = "at_war"});
+    travelTo(game, MapHelper::kLeagueWarTag);
+    awaitMap(game);
+    int campId = 0;
+    for (const auto& item : board().getItems()) {
+        if (item->getItemType() == MapItemType::enemycamp && openCampDefender(item->getID()) > 0) {
+            campId = item->getID();
+            approach(game, *item);
+            break;
+        }
+    }
+    ASSERT_GT(campId, 0);
+    auto& fight = awaitPreparation<LeagueFightController>(game);
+    startBattle(game, fight);
+    breakWall(game, fight.getEnemyArmy());
+    game.tap(awaitResult(game).getConfirmBtn());
+    awaitMap(game);
+    game.wait(1);
+    game.screenshot("league/war_camp_plate_over_the_hero");
+
+    MapGround& ground = board();
+    const engine::Rect marked = ground.getMapHero()->getMarkedRect();
+    const engine::Vec2 low = ground.convertToWorldSpace(marked.origin);
+    const engine::Vec2 high = ground.convertToWorldSpace({marked.maxX(), marked.maxY()});
+    const engine::Rect hero(low, engine::Size(high.x - low.x, high.y - low.y));
+    const auto items = ground.getItems();
+    const auto camp =
+        std::ranges::find_if(items, [campId](const auto& item) { return item->getID() == campId; });
+    ASSERT_NE(camp, items.end());
+    ASSERT_TRUE(hero.intersects((*camp)->getWorldBoundingBox())) << "he stands at the camp";
+    int plates = 0;
+    for (const auto& child : (*camp)->getChildren()) {
+        if (!dynamic_cast<LeagueWarBriefBoard*>(child.get())) continue;
+        ++plates;
+        const engine::Rect plate = child->getWorldBoundingBox();
+        const engine::Rect covered = plate.intersection(hero);
+        EXPECT_FALSE(covered.size.width > 0 && covered.size.height > 0)
+            << "plate from " << plate.minX() << "," << plate.minY() << " to " << plate.maxX() << ","
+            << plate.maxY() << "; hero from " << hero.minX() << "," << hero.minY() << " to "
+            << hero.maxX() << "," << hero.maxY();
+    }
+    EXPECT_EQ(plates, 1);
 }
 
 }  // namespace

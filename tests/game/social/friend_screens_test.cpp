@@ -295,3 +295,30 @@ TEST_F(SocialTest, AnAvatarIsDownloadedOnceAndShownAtItsSize) {
 
 }  // namespace
 }  // namespace vh::test
+
+namespace vh::test {
+namespace {
+
+// The profile's other tabs lie hidden under the friends' pages, and none of them takes a tap
+// meant for what the gifts' page shows over them.
+SCREEN_TEST(FriendsTab, TakeAndThankAllAnswersAlongItsWholeBoard) {
+    logIn(game);
+    FriendTabItem& tab = openFriends(game);
+    showPage(game, tab, 1);
+    const engine::Node& button = *tab.widget("btn4");
+    const engine::Rect box = button.getBoundingBox();
+    const engine::Vec2 low = button.getParent()->convertToWorldSpace(box.origin);
+    const float y = low.y + box.size.height / 2;
+
+    for (const float along : {0.05f, 0.3f, 0.5f, 0.7f, 0.95f}) {
+        SCOPED_TRACE(along);
+        game.tap(engine::Vec2{low.x + along * box.size.width, y});
+        auto* question = game.waitFor<MyMessageBox>();
+        EXPECT_TRUE(game.showsKey("friend_aotureceiveandback", question));
+        game.backKey();
+        game.waitUntilGone<MyMessageBox>();
+    }
+}
+
+}  // namespace
+}  // namespace vh::test

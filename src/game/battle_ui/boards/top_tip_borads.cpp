@@ -1,5 +1,7 @@
 #include "game/battle_ui/boards/top_tip_borads.h"
 
+#include <algorithm>
+
 #include "assets/catalogue/catalogue.h"
 #include "assets/sprites/resource_data_helper.h"
 #include "assets/strings/localized_string.h"
@@ -20,15 +22,21 @@ using namespace engine;
 
 namespace {
 
-/// A board along the top edge of the screen, centred.
+// What the opponent's board and the close button take of the top edge, which a tip leaves them.
+constexpr float kRightRoom = 395;
+
+/// A board along the top edge of the screen, centred, or as far left as the opponent's board
+/// needs.
 MyWidgetLayer* addTopBoard(Node& parent, std::string_view layout, int zOrder) {
     auto* board = create<MyWidgetLayer>();
     board->enableTouch(false);
     board->setRootLayout(layout);
     UIHelper::setBackground(board->getRootWidget(), image_ui_board_tab9back2, {12, 12, 2, 2});
 
-    board->setPosition((UIHelper::getVisibleWidth() - board->getWidth()) / 2,
-                       UIHelper::getVisibleHeight() - board->getHeight());
+    const float width = UIHelper::getVisibleWidth();
+    board->setPosition(
+        std::min((width - board->getWidth()) / 2, width - kRightRoom - board->getWidth()),
+        UIHelper::getVisibleHeight() - board->getHeight());
     parent.addChild(board, zOrder);
     return board;
 }
@@ -49,12 +57,8 @@ BattleTipHeroLeadPowerBorad* BattleTipHeroLeadPowerBorad::Instance() {
 
 void BattleTipHeroLeadPowerBorad::show(Node* parent) {
     constexpr int kBoardZ = 40;
-    // What the enemy's board and the close button take.
-    constexpr float kRightRoom = 395;
 
     MyWidgetLayer* board = addTopBoard(*parent, "lead_power_tip", kBoardZ);
-    board->setPositionX(std::min(board->getPositionX(),
-                                 UIHelper::getVisibleWidth() - kRightRoom - board->getWidth()));
 
     board->addLabel("caption", tr("hero_leadpower_tip"), 20, Anchor::kLeft);
     UIHelper::setScaleAsWidaget(board->widget("icon"), board->addImage("icon", image_over_popubig));

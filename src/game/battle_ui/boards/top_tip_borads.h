@@ -44,6 +44,8 @@ public:
     /// The tip of a spell that was only tapped goes by itself.
     void showDragSpellTip(int id, bool isScroll, bool held);
     void disappear();
+    /// Null before the first fight scene.
+    engine::Node* getBoard() const { return board_.get(); }
 
 private:
     bool isOnStage() const;

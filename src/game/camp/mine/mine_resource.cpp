@@ -1,6 +1,7 @@
 #include "game/camp/mine/mine_resource.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "assets/catalogue/catalogue.h"
 #include "assets/records/resoure_manage.h"
@@ -211,10 +212,14 @@ void MineResource::initStandUnits() {
     const bool isOwn = mine->isMySelfOwnMine();
     const Vec2 centre = getCurrentMinePageCenter(page_);
     const int count = std::min<int>(static_cast<int>(mine->enemyKinds.size()), kStandLimit);
+    bool heroStands = false;
     for (int spot = 0; spot < count; ++spot) {
         const ClassType* kind = mine->enemyKinds[spot];
         const Vec2 position = centre + kStandSpots[spot];
 
+        // The defence's rows follow its kinds, so that a defence of few kinds names its hero
+        // twice among the first; he stands once, with one plate or one stone.
+        if (kind->isHero() && std::exchange(heroStands, true)) continue;
         if (kind->isHero() && isOwn) {
             // The player's own hero is away: his stone stands in for him.
             heroStone_ = getHeroStoneImage(kind);

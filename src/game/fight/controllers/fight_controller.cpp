@@ -38,8 +38,6 @@ namespace {
 
 constexpr int kCountdownSeconds = 180;
 constexpr int kReplyTimeout = 180;
-/// Class ids above this one are heroes and pets.
-constexpr int kLastTroopClass = 499;
 /// No death or effect holds up the end for longer.
 constexpr float kLongestEndWait = 3.5f;
 /// One for each `UnitSource` that a troop can have.

@@ -26,6 +26,9 @@ public:
         std::string country;
     };
 
+    /// Class ids above this one are heroes and pets.
+    static constexpr int kLastTroopClass = 499;
+
     /// The fallen of all rounds so far, by class id: together, the hero too, and by `UnitSource`.
     static inline std::map<int, int> s_deadUnitMap;
     static inline KillTables s_deadUnitTypeMap;

@@ -33,8 +33,6 @@ using namespace MyProtocal;
 
 namespace {
 
-/// Below it a player loses no troops against other players.
-constexpr int kLastLevelWithoutLosses = 15;
 /// The own hero's star plays before the result is reported.
 constexpr float kBoardFadeSeconds = 0.1f;
 /// A board that is popping out takes no touch.

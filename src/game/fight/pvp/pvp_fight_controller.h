@@ -20,6 +20,9 @@ class Reply;
 /// and the stake to the next one, and three statics carry what the whole run has cost and won.
 class PvpFightController : public FightController {
 public:
+    /// Up to this level a player loses no troops against other players.
+    static constexpr int kLastLevelWithoutLosses = 15;
+
     /// Own troops lost during the run, by class id; and league-donated ones.
     static inline std::map<int, int> _lossData;
     static inline std::map<int, int> _lossDataDonated;

@@ -32,7 +32,6 @@ namespace {
 
 constexpr int kGrantedRound = 53;
 constexpr int kWaitSeconds = 180;
-constexpr int kLastLevelWithoutLosses = 15;
 constexpr int kSoldierSoulItem = 1901;
 constexpr int kFirstSpecialUsedItem = 1900;
 constexpr int kLastSpecialUsedItem = 1949;

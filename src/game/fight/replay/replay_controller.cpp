@@ -1,9 +1,14 @@
 #include "game/fight/replay/replay_controller.h"
 
+#include <map>
+#include <vector>
+
 #include "assets/catalogue/catalogue.h"
 #include "assets/sound/sound_manager.h"
 #include "battle/battle_manager.h"
+#include "battle/heroes/hero.h"
 #include "battle/replay/replay_data.h"
+#include "battle/units/unit_army.h"
 #include "battle/units/unit_helper.h"
 #include "core/event_util.h"
 #include "core/my_protocal.h"
@@ -15,6 +20,7 @@
 #include "game/battle_view/war_back_ground.h"
 #include "game/fight/map/map_fight_controller.h"
 #include "game/fight/model/player_battle_host.h"
+#include "game/fight/pvp/pvp_fight_controller.h"
 #include "game/player/model/data_manager.h"
 #include "game/player/model/war_result_data.h"
 #include "ui/widgets/rect_button.h"
@@ -30,6 +36,29 @@ constexpr float kButtonBottom = 40;
 
 void leaveFor(SceneType scene) {
     SceneManager::sharedManager()->runScene(scene, TransitionType::Common);
+}
+
+/// What a raid cost its raider by the raid's own rules, as its result told it, rather than who
+/// fell on the field: troops only, none at all for a hero of the beginners' levels, and every one
+/// of them when the raid was lost, as its end takes the survivors too.
+std::vector<int> raidLosses(const UnitArmy& raiders, bool won) {
+    const Hero* hero = raiders.getHero();
+    if (hero && hero->getInfo().levelOrType <= PvpFightController::kLastLevelWithoutLosses)
+        return {};
+
+    std::map<int, int> counts;
+    const auto count = [&counts](const UnitList& units) {
+        for (const Unit* unit : units) {
+            const int classId = unit->getClassType()->id();
+            if (classId <= FightController::kLastTroopClass) ++counts[classId];
+        }
+    };
+    count(raiders.getDeadUnits());
+    if (!won) count(raiders.getAliveUnits());
+
+    std::vector<int> pairs;
+    for (const auto& [classId, number] : counts) pairs.insert(pairs.end(), {classId, number});
+    return pairs;
 }
 
 }  // namespace
@@ -167,7 +196,9 @@ void ReplayController::update(float dt) {
 
 std::unique_ptr<WarResultData> ReplayController::createResultData() const {
     auto result = std::make_unique<WarResultData>();
-    result->setLossData(UnitHelper::getDeadDatasInUnitArmy(getOwnArmy(), UnitSource::kAny));
+    result->setLossData(origin_.fromPvp
+                            ? raidLosses(getOwnArmy(), getBattleManager()->isLeftWin())
+                            : UnitHelper::getDeadDatasInUnitArmy(getOwnArmy(), UnitSource::kAny));
     result->killTables = blackboard().getAndRemoveValue<KillTables>(kFightReplayDeadUnits);
 
     const std::pair<int, int> bonuses[] = {{Reward::kExp, s_exp},

@@ -1,6 +1,7 @@
 #include "game/map/buildings/map_camp.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "assets/catalogue/catalogue.h"
 #include "assets/loading/tmx_objects.h"
@@ -21,6 +22,7 @@
 #include "game/map/board/map_ground.h"
 #include "game/map/entities/map_dialogs.h"
 #include "game/map/entities/map_item_trimmings.h"
+#include "game/map/hero/map_hero.h"
 #include "game/map/markers/menu_room.h"
 #include "game/map/model/map_data.h"
 #include "game/map/model/map_helper.h"
@@ -336,6 +338,19 @@ void MapCamp::showLeagueWarBriefBoard() {
     }
 }
 
+std::optional<Rect> MapCamp::heroUnderPlate(const MapGround& ground) const {
+    const MapHero* hero = ground.getMapHero();
+    if (!hero) return std::nullopt;
+
+    const Rect marked = hero->getMarkedRect();
+    const Vec2 low = convertToNodeSpace(ground.convertToWorldSpace(marked.origin));
+    const Vec2 high =
+        convertToNodeSpace(ground.convertToWorldSpace({marked.maxX(), marked.maxY()}));
+    const Rect figure(low, Size(high.x - low.x, high.y - low.y));
+    if (!menu_room::overlap(warPlate_->getBoundingBox(), figure)) return std::nullopt;
+    return figure;
+}
+
 void MapCamp::keepPlateClearOfMenu() {
     MapGround* ground = MapBoard::_currentGround.get();
     if (!warPlate_ || !ground) return;
@@ -349,7 +364,19 @@ void MapCamp::keepPlateClearOfMenu() {
     const Rect window(low, Size(high.x - low.x, high.y - low.y));
     if (!menu_room::overlap(warPlate_->getBoundingBox(), window)) return;
 
-    menu_room::placeClearOf(*warPlate_, window, menu_room::partsInSight(*this),
+    // The hero who stands at the camp, as after his attack on it, would cover the start of its
+    // plate and its stars: the plate stands aside, beside his head, and keeps clear of him as of
+    // the menu.
+    std::vector<Rect> parts = menu_room::partsInSight(*this);
+    if (const std::optional<Rect> hero = heroUnderPlate(*ground)) {
+        const Rect plate = warPlate_->getBoundingBox();
+        const float aside = hero->center().x < plate.center().x
+                                ? hero->maxX() + kArrowGap - plate.minX()
+                                : hero->minX() - kArrowGap - plate.maxX();
+        warPlate_->setPositionX(warPlate_->getPositionX() + aside);
+        parts.push_back(*hero);
+    }
+    menu_room::placeClearOf(*warPlate_, window, std::move(parts),
                             [&window](Node& plate, const Rect& rest) {
                                 if (!(rest == window)) menu_room::keepInside(plate, rest);
                             });

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 namespace vh {
 
 class ClassType;
+class MapGround;
 class MapItemArrow;
 class MapLevelUpEffect;
 
@@ -57,6 +59,8 @@ public:
     void update(float dt) override;
 
 private:
+    /// The hero's figure and arrow, in the camp's space, where they cover the plate at home.
+    std::optional<engine::Rect> heroUnderPlate(const MapGround& ground) const;
     void setOnFire();
     void findBoss();
     void addGroupBossBoard();

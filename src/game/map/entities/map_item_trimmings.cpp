@@ -97,6 +97,12 @@ Vec2 MapItemArrow::getPosition() const {
     return arrow_.skeleton ? arrow_.skeleton->getPosition() : Vec2();
 }
 
+float MapItemArrow::getTop() const {
+    // The picture rises from its position.
+    return arrow_.skeleton ? arrow_.skeleton->getPositionY() + arrow_.skeleton->getSize().height
+                           : 0;
+}
+
 void MapItemArrow::setPosition(Vec2 point) {
     if (arrow_.skeleton) arrow_.skeleton->setPosition(point);
 }

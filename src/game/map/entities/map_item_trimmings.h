@@ -36,6 +36,8 @@ public:
     void setVisible(bool visible);
     /// Where its tip rests, in its node; it bobs up from there.
     engine::Vec2 getPosition() const;
+    /// How high its picture reaches over its tip at rest, in its node.
+    float getTop() const;
     void setPosition(engine::Vec2 point);
     void changeRed();
 

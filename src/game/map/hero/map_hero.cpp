@@ -94,6 +94,16 @@ bool MapHero::initFigure() {
     return standPlayer_ && runPlayer_ && attackPlayer_;
 }
 
+Rect MapHero::getMarkedRect() const {
+    Rect box = getBoundRect();
+    if (arrow_ && arrow_->getVisible()) {
+        const float top =
+            getPositionY() + (arrow_->getTop() - getAnchorPointInPoints().y) * getScaleY();
+        box.size.height = std::max(box.size.height, top - box.minY());
+    }
+    return box;
+}
+
 void MapHero::placeAtStart() {
     const MapData& map = MapData::instance();
     const MapCampBase* camp = ground_->getCamp();

@@ -58,6 +58,8 @@ public:
     void fogSpread() override;
 
     bool isFacingLeft() const { return facesLeft_; }
+    /// His figure and the arrow over his head, in board points.
+    engine::Rect getMarkedRect() const;
     void turn(bool left);
 
     // Trails of arrows

@@ -91,6 +91,8 @@ void ReplayViewerHelper::onRequestCompleted(const Reply& reply) {
     ReplayController::clearBonus();
     ReplayController::s_coin = report.amountOf(Reward::kCoin);
     ReplayController::s_medal = report.amountOf(Reward::kMedal);
+    // The zeus that a raid won, which its result showed too; a defence tells of none.
+    if (report.isAttack) ReplayController::s_zeus = report.amountOf(Reward::kZeus);
     play();
 }
 

@@ -415,6 +415,8 @@ void ReportItem::replayBtnCallback() {
     ReplayController::clearBonus();
     ReplayController::s_coin = report.amountOf(Reward::kCoin);
     ReplayController::s_medal = report.amountOf(Reward::kMedal);
+    // The zeus that a raid won, which its result showed too; a defence tells of none.
+    if (report.isAttack) ReplayController::s_zeus = report.amountOf(Reward::kZeus);
 
     if (!report.isAttack) board.putValue(kFightReplayRevert, true);
     board.putValue(report.isMineReport ? kFightReplayFromReport : kFightReplayFromPVP, true);
