@@ -3,6 +3,7 @@
 import hashlib
 import json
 import logging
+import re
 import secrets
 import sqlite3
 import sys
@@ -20,12 +21,19 @@ KEPT_REPLIES, KEPT_REPLY_BYTES = 100, 4 << 20
 # milliseconds, so this is only ever reached by a server that has stopped in the middle of one.
 WAIT_SECONDS = 60
 
-_SCHEMA = """
+SCHEMA = """
     CREATE TABLE IF NOT EXISTS players (id INTEGER PRIMARY KEY, identity TEXT UNIQUE, token TEXT);
     CREATE TABLE IF NOT EXISTS documents (name TEXT PRIMARY KEY, content TEXT NOT NULL);
     CREATE TABLE IF NOT EXISTS replies (
         player INTEGER, uuid TEXT, request TEXT, reply TEXT, UNIQUE (player, uuid, request));
+    CREATE TABLE IF NOT EXISTS people (player INTEGER PRIMARY KEY, folded_name TEXT, person TEXT NOT NULL);
+    CREATE INDEX IF NOT EXISTS people_by_name ON people (folded_name);
 """
+# Of "people": what the others see of each account, kept in step with it by every block that
+# changes it, so that a listing of players or a check of names reads no account. A store whose
+# version is lower, kept before it had the table or filled by other means, has it built again.
+PEOPLE_VERSION = 1
+_ACCOUNT = re.compile(r"account/(\d+)")
 
 
 def standard_json(content):
@@ -64,6 +72,20 @@ def _whole_text(name, document):
     return json.loads(text)
 
 
+def _person(document):
+    """The members of an account by which the others see its player, or None for an account that
+    has none to show, as a retired one."""
+    hero, info = document.get("hero"), document.get("player_info")
+    if not isinstance(hero, dict) or not isinstance(info, dict):
+        return None
+    return {"hero_id": hero.get("hero_id"), "name": str(hero.get("name", "")), "level": hero.get("level"),
+            "medal": info.get("medal"), "country": info.get("country")}
+
+
+class Unreadable(ValueError):
+    """A stored document that damage has left unreadable."""
+
+
 def _digest(token):
     return hashlib.sha256(token.encode(errors="replace")).hexdigest()
 
@@ -74,15 +96,20 @@ class Store:
 
     Each block is one write transaction, begun before its first read, so that several servers can
     share one folder: another server's block waits until this one has ended, and what this one
-    read is still so when it writes. Nothing read is kept from one block to the next."""
+    read is still so when it writes. Nothing read is kept from one block to the next, but the names
+    of documents that damage has left unreadable, each warned of once."""
 
     def __init__(self, path):
         # The transactions are begun and ended here, not by the module at the first write.
         self._db = sqlite3.connect(path, timeout=WAIT_SECONDS, isolation_level=None,
                                    check_same_thread=False)
-        self._db.executescript("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;" + _SCHEMA)
+        self._db.executescript("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;" + SCHEMA)
         self._open_documents = {}
         self._texts_read = {}
+        self._people = None
+        self._unreadable = set()
+        if self._one("PRAGMA user_version") < PEOPLE_VERSION:
+            self._index_people()
 
     def __enter__(self):
         self._db.execute("BEGIN IMMEDIATE")
@@ -99,13 +126,23 @@ class Store:
             # Let go of them once the other servers may go on.
             self._open_documents = {}
             self._texts_read = {}
+            self._people = None
 
     def document(self, name):
-        """A dictionary to change in place; empty at first. Being JSON, it keeps keys as text."""
+        """A dictionary to change in place; empty at first. Being JSON, it keeps keys as text. One
+        that damage has left unreadable raises `Unreadable`."""
         if name not in self._open_documents:
             content = self._one("SELECT content FROM documents WHERE name = ?", name) or "{}"
+            try:
+                document = _read_document(name, content)
+            except (ValueError, RecursionError) as error:
+                if name not in self._unreadable:
+                    self._unreadable.add(name)
+                    log.warning("%s cannot be read: %s", name, error)
+                raise Unreadable(f"{name} cannot be read") from None
+            self._unreadable.discard(name)
             self._texts_read[name] = content
-            self._open_documents[name] = _read_document(name, content)
+            self._open_documents[name] = document
         return self._open_documents[name]
 
     def account(self, player_id):
@@ -160,12 +197,110 @@ class Store:
             " WHERE place > ? OR (place > 1 AND bytes > ?))",
             (player_id, KEPT_REPLIES, KEPT_REPLY_BYTES))
 
+    def person(self, player_id):
+        """What the others see of a player who can log in: "hero_id", "name", "level", "medal" and
+        "country", as his account has them now. None for an id that is nobody's who can, and for an
+        account that damage has left unreadable, which is warned of."""
+        name = f"account/{player_id}"
+        if name in self._open_documents:
+            return _person(self._open_documents[name]) if self._can_log_in(player_id) else None
+        if self._people is not None and player_id in self._people:
+            return self._people[player_id]
+        row = self._db.execute(
+            "SELECT person, json_valid(content) FROM people JOIN players ON id = player"
+            " LEFT JOIN documents ON documents.name = ? WHERE player = ? AND identity IS NOT NULL",
+            (name, player_id)).fetchone()
+        return row and self._readable_person(player_id, *row)
+
+    def people(self):
+        """`person` of everybody who can log in and has an account to show, by id, for a listing.
+        This reads no account: one whose damage a request has met before is left out."""
+        if self._people is None:
+            rows = self._db.execute("SELECT player, person FROM people JOIN players ON id = player"
+                                    " WHERE identity IS NOT NULL ORDER BY player")
+            self._people = {player_id: json.loads(person) for player_id, person in rows.fetchall()
+                            if f"account/{player_id}" not in self._unreadable}
+        everybody = dict(self._people)
+        for name, document in self._open_documents.items():
+            if not (player := _ACCOUNT.fullmatch(name)):
+                continue
+            player_id = int(player[1])
+            if (person := _person(document) if self._can_log_in(player_id) else None) is None:
+                everybody.pop(player_id, None)
+            else:
+                everybody[player_id] = person
+        return dict(sorted(everybody.items()))
+
+    def is_unreadable(self, name):
+        """Whether damage has left the document unreadable, which is warned of."""
+        try:
+            self.document(name)
+        except Unreadable:
+            return True
+        return False
+
+    def is_name_taken(self, name, player_id):
+        """Whether another player who can log in has a hero called so, in any case of letters."""
+        folded = name.casefold()
+        rows = self._db.execute(
+            "SELECT player FROM people JOIN players ON id = player"
+            " WHERE folded_name = ? AND identity IS NOT NULL AND player != ?", (folded, player_id))
+        if any(f"account/{other}" not in self._open_documents for other, in rows.fetchall()):
+            return True
+        return any((person := _person(document)) and person["name"].casefold() == folded
+                   for name, document in self._open_documents.items()
+                   if (other := _ACCOUNT.fullmatch(name)) and int(other[1]) != player_id
+                   and self._can_log_in(int(other[1])))
+
+    def _can_log_in(self, player_id):
+        return self._one("SELECT 1 FROM players WHERE id = ? AND identity IS NOT NULL", player_id) is not None
+
+    def _readable_person(self, player_id, person, valid):
+        # What SQLite takes for no JSON may still be a document that reads repaired.
+        if valid:
+            self._unreadable.discard(f"account/{player_id}")
+        else:
+            try:
+                self.document(f"account/{player_id}")
+            except Unreadable:
+                return None
+        return json.loads(person)
+
     def _save_documents(self):
         """Writes back only the documents that the block changed: a listing reads every account,
         and a request that only reads writes nothing."""
         rows = [(name, text) for name, content in self._open_documents.items()
                 if (text := standard_json(content)) != self._texts_read[name]]
         self._db.executemany("INSERT OR REPLACE INTO documents VALUES (?, ?)", rows)
+        for name, _ in rows:
+            if player := _ACCOUNT.fullmatch(name):
+                self._keep_person(int(player[1]), self._open_documents[name])
+
+    def _keep_person(self, player_id, document):
+        if (person := _person(document)) is None:
+            self._db.execute("DELETE FROM people WHERE player = ?", (player_id,))
+        else:
+            self._db.execute("INSERT OR REPLACE INTO people VALUES (?, ?, ?)",
+                             (player_id, person["name"].casefold(), json.dumps(person)))
+
+    def _index_people(self):
+        """Builds "people" from the accounts, in one pass, once for a store."""
+        self._db.execute("BEGIN IMMEDIATE")
+        try:
+            if self._one("PRAGMA user_version") < PEOPLE_VERSION:
+                self._db.execute("DELETE FROM people")
+                for name, content in self._db.execute(
+                        "SELECT name, content FROM documents WHERE name LIKE 'account/%'").fetchall():
+                    if player := _ACCOUNT.fullmatch(name):
+                        try:
+                            self._keep_person(int(player[1]), _read_document(name, content))
+                        except (ValueError, RecursionError) as error:
+                            log.warning("%s cannot be read: %s", name, error)
+                self._db.execute(f"PRAGMA user_version = {PEOPLE_VERSION}")
+            self._db.execute("COMMIT")
+        finally:
+            if self._db.in_transaction:
+                self._db.execute("ROLLBACK")
 
     def _one(self, query, *arguments):
         row = self._db.execute(query, arguments).fetchone()

@@ -1,5 +1,7 @@
 """Friends, their messages and their daily gifts. The townsfolk accept every application."""
 
+import itertools
+
 from base import Refusal, login_members, request, seed
 from features import _leagues, _mail, _maps, _people, _purse, _tables
 from features._notices import Notice, notify
@@ -43,9 +45,9 @@ def list_friends(call):
 @request("SearchFriend")
 def search(call):
     keyword = call.body.text("keyword").casefold()
-    others = (describe_friend(call, each) for each in _people.everybody(call) if each != call.player_id)
-    return {"players": [each for each in others
-                        if keyword in each["name"].casefold() or keyword == str(each["obj_id"])][:MAX_FOUND]}
+    found = (each for each in _people.everybody(call) if each != call.player_id
+             and (keyword in _people.describe(call, each)["name"].casefold() or keyword == str(each)))
+    return {"players": [describe_friend(call, each) for each in itertools.islice(found, MAX_FOUND)]}
 
 
 @request("ApplyFriend")

@@ -11,6 +11,7 @@
 #include <fstream>
 #include <functional>
 #include <future>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <thread>
@@ -672,10 +673,29 @@ TEST(ServerJournal, KeepsNoBodyUnlessATestAsksAndThenOnlyTheLatestMegabytes) {
     for (const std::string& defect : defects) EXPECT_LT(defect.size(), 1000u);
 }
 
+TEST_F(ServerLink, AHerosNameIsTakenInAnyCaseOnEveryServerOfTheFolderUntilItsAccountGoes) {
+    LocalGameServer twin(
+        {.data = server.dataDirectory(), .extraFeatures = sourceDir() + "/tests/core/probe"});
+    SecondPlayer first(server, "first"), second(twin, "second"), third(server, "third");
+    const auto create = [](SecondPlayer& player, const char* name) {
+        return JsonUtil::getInt(
+            player.trySend("CreateHero", JsonUtil::object({{"create_hero_id", 1}, {"name", name}})),
+            NetParams::kAckCode);
+    };
+    constexpr int kNameTaken = 12;
+
+    EXPECT_EQ(create(first, "Ærwyn"), 0);
+    EXPECT_EQ(create(second, "æRWYN"), kNameTaken);
+    EXPECT_EQ(create(third, "ÆRWYN"), kNameTaken);
+    first.send("AccountDelete");
+    EXPECT_EQ(create(second, "ærwyn"), 0);
+    EXPECT_EQ(create(third, "Ærwyn"), kNameTaken);
+}
+
 /// Keeps the server's log for the test to read.
 class LoggedLink : public ServerLink {
 protected:
-    LoggedLink() : ServerLink("new", true) {}
+    explicit LoggedLink(const std::string& account = "new") : ServerLink(account, true) {}
 
     /// The lines of the log once it has one, and a request later, which gives any further line
     /// time to come.
@@ -743,6 +763,46 @@ TEST_F(VeteranLink, TheNextLoginGivesTheAccountBackAndEndsTheOldToken) {
     EXPECT_EQ(scenes().getCurrentSceneType(), SceneType::Map);
     sendAsBuiltNow(stale);
     EXPECT_THAT(takeError(), HasSubstr("the login has ended"));
+}
+
+class LoggedVeteranLink : public LoggedLink {
+protected:
+    LoggedVeteranLink() : LoggedLink("veteran") {}
+};
+
+TEST_F(LoggedVeteranLink, AnAccountDamagedOnDiskFailsOnlyItsOwnLogin) {
+    const int damaged = login.getPlayerId();
+    TcpClient damage(server.httpPort());
+    damage.write(
+        framed(HString::format(R"({"req_code": "DamageAccount", "player_id": %d})", damaged)));
+    damage.readToEnd();
+
+    // His league-mates and the new devices, which join his league, read him as one who has gone.
+    std::optional<SecondPlayer> mate;
+    ASSERT_NO_THROW(mate.emplace(server, "mate"));
+    EXPECT_EQ(JsonUtil::getInt(mate->login()["league"], "league_id"),
+              JsonUtil::getInt(loginReply["league"], "league_id"));
+    for (const Json::Value& member : mate->send("ShowLeagueInfo")["league"]["member"]) {
+        EXPECT_NE(JsonUtil::getInt(member, NetParams::kPlayerId), damaged);
+    }
+    for (const Json::Value& row : mate->send("PvpRanking")["ranking"]) {
+        EXPECT_NE(JsonUtil::getInt(row, NetParams::kPlayerId), damaged);
+    }
+    EXPECT_EQ(
+        JsonUtil::getInt(mate->trySend("ApplyFriend", JsonUtil::object({{"obj_id", damaged}})),
+                         NetParams::kAckCode),
+        0);
+    ASSERT_NO_THROW(SecondPlayer(server, "another"));
+
+    // Only he is refused.
+    TcpClient own(server.httpPort());
+    own.write(framed(R"({"req_code": "AccountLogin", "device_id": "phone"})"));
+    EXPECT_EQ(JsonUtil::getInt(bodyOf(own.readToEnd()), NetParams::kAckCode), -4);
+    EXPECT_THAT(server.takeDefects(), ElementsAre(HasSubstr("AccountLogin")));
+    const std::string log = server.log();
+    const std::string warning = HString::format("server: account/%d cannot be read", damaged);
+    EXPECT_NE(log.find(warning), std::string::npos) << log;
+    EXPECT_EQ(log.find(warning), log.rfind(warning)) << "one warning, not one a request: " << log;
 }
 
 /// Keeps the first push that comes by a connection.
