@@ -8,7 +8,7 @@ import secrets
 import sqlite3
 import sys
 
-from base.fields import SURROGATE, SURROGATE_ESCAPE, is_whole_unicode
+from base.fields import SURROGATE, SURROGATE_ESCAPE, Code, Refusal, is_whole_unicode
 
 log = logging.getLogger(__name__)
 
@@ -17,9 +17,11 @@ FIRST_PLAYER_ID = 10001
 # newest is kept whatever its size. The largest that the game asks for carry a whole account or a
 # mailbox of reports with their replays, and take some hundreds of kilobytes at the most.
 KEPT_REPLIES, KEPT_REPLY_BYTES = 100, 4 << 20
-# How long a block waits for another server on the same folder to end its own. A block takes
-# milliseconds, so this is only ever reached by a server that has stopped in the middle of one.
-WAIT_SECONDS = 60
+# How long a request waits in all for its turn at the store, behind this server's other requests
+# and another server's on the same folder. A block takes milliseconds, so this is only ever reached
+# behind a server that has stopped in the middle of one; it ends well before the game gives up on
+# the request, which is then refused, never applied.
+WAIT_SECONDS = 10
 
 SCHEMA = """
     CREATE TABLE IF NOT EXISTS players (id INTEGER PRIMARY KEY, identity TEXT UNIQUE, token TEXT);
@@ -104,6 +106,7 @@ class Store:
         self._db = sqlite3.connect(path, timeout=WAIT_SECONDS, isolation_level=None,
                                    check_same_thread=False)
         self._db.executescript("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;" + SCHEMA)
+        self._wait = WAIT_SECONDS
         self._open_documents = {}
         self._texts_read = {}
         self._people = None
@@ -111,8 +114,21 @@ class Store:
         if self._one("PRAGMA user_version") < PEOPLE_VERSION:
             self._index_people()
 
+    def within(self, seconds):
+        """The next block waits no longer than that for another server's to end, and is refused
+        with SERVER_ERROR if it has to, having read and changed nothing."""
+        self._wait = max(seconds, 0)
+        return self
+
     def __enter__(self):
-        self._db.execute("BEGIN IMMEDIATE")
+        wait, self._wait = self._wait, WAIT_SECONDS
+        self._db.execute(f"PRAGMA busy_timeout = {int(wait * 1000)}")
+        try:
+            self._db.execute("BEGIN IMMEDIATE")
+        except sqlite3.OperationalError as error:
+            if self._db.in_transaction:
+                self._db.execute("ROLLBACK")
+            raise Refusal(f"the store is held by another process: {error}", Code.SERVER_ERROR) from None
         return self
 
     def __exit__(self, error_type, *_):

@@ -673,6 +673,29 @@ TEST(ServerJournal, KeepsNoBodyUnlessATestAsksAndThenOnlyTheLatestMegabytes) {
     for (const std::string& defect : defects) EXPECT_LT(defect.size(), 1000u);
 }
 
+TEST_F(ServerLink, ARequestThatTheStoreCannotTakeInTimeIsRefusedAndNeverApplied) {
+    // Another server on the folder, stopped in the middle of a block, holds the store.
+    LocalGameServer twin(
+        {.data = server.dataDirectory(), .extraFeatures = sourceDir() + "/tests/core/probe"});
+    auto holder = std::async(std::launch::async, [&] {
+        TcpClient client(twin.httpPort());
+        client.write(framed(R"({"req_code": "HoldStore", "seconds": 13})"));
+        return client.readToEnd();
+    });
+    std::this_thread::sleep_for(1s);
+
+    // Each waits within the bound, not one bound after the other, and well before the game's.
+    const auto began = std::chrono::steady_clock::now();
+    const auto answers = sendAtOnce(server.httpPort(), std::vector(3, plainRequest("Count")),
+                                    [](const std::string&) { return false; });
+    EXPECT_LT(std::chrono::steady_clock::now() - began, 11s);
+    for (const std::string& answer : answers) {
+        EXPECT_EQ(JsonUtil::getInt(bodyOf(answer), NetParams::kAckCode, -100), -4) << answer;
+    }
+    EXPECT_THAT(holder.get(), HasSubstr("\"ack_code\": 0"));
+    EXPECT_EQ(storedCount(), 0) << "nothing that was refused is applied once the store is free";
+}
+
 TEST_F(ServerLink, AHerosNameIsTakenInAnyCaseOnEveryServerOfTheFolderUntilItsAccountGoes) {
     LocalGameServer twin(
         {.data = server.dataDirectory(), .extraFeatures = sourceDir() + "/tests/core/probe"});
