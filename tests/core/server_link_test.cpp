@@ -673,6 +673,17 @@ TEST(ServerJournal, KeepsNoBodyUnlessATestAsksAndThenOnlyTheLatestMegabytes) {
     for (const std::string& defect : defects) EXPECT_LT(defect.size(), 1000u);
 }
 
+/// The server's time on the processor so far, in seconds.
+double processorSeconds(pid_t process) {
+    std::ifstream stat("/proc/" + std::to_string(process) + "/stat");
+    std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+    std::istringstream fields(text.substr(text.rfind(')') + 2));
+    std::vector<std::string> field(13);
+    for (std::string& each : field) fields >> each;
+    return (std::stod(field[11]) + std::stod(field[12])) /
+           static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
 TEST_F(ServerLink, ARequestThatTheStoreCannotTakeInTimeIsRefusedAndNeverApplied) {
     // Another server on the folder, stopped in the middle of a block, holds the store.
     LocalGameServer twin(
@@ -694,6 +705,32 @@ TEST_F(ServerLink, ARequestThatTheStoreCannotTakeInTimeIsRefusedAndNeverApplied)
     }
     EXPECT_THAT(holder.get(), HasSubstr("\"ack_code\": 0"));
     EXPECT_EQ(storedCount(), 0) << "nothing that was refused is applied once the store is free";
+}
+
+TEST_F(ServerLink, TheRealtimeLinkTakesDescriptorsPast1023) {
+    TcpClient taker(server.httpPort());
+    taker.write(plainRequest("TakeDescriptors", 0, JsonUtil::object({{"count", 1100}})));
+    EXPECT_GE(JsonUtil::getInt(bodyOf(taker.readToEnd()), "highest"), 1100);
+    std::this_thread::sleep_for(1s);
+
+    SecondPlayer other(server, "other-phone");
+    EXPECT_EQ(other.tryRequestText("probe.counterHandler.get", "{}")["data"]["counter"], 0);
+}
+
+TEST_F(ServerLink, WithNoDescriptorLeftTheServerRestsUntilOneIsFree) {
+    TcpClient taker(server.httpPort());
+    taker.write(
+        plainRequest("TakeDescriptors", 0, JsonUtil::object({{"all", true}, {"seconds", 3}})));
+    taker.readToEnd();
+    std::this_thread::sleep_for(600ms);
+
+    // A client that knocks meanwhile is taken in once the descriptors are free, and answered.
+    TcpClient knocking(server.httpPort());
+    knocking.write(plainRequest("Count"));
+    const double before = processorSeconds(server.processId());
+    std::this_thread::sleep_for(1500ms);
+    EXPECT_LT(processorSeconds(server.processId()) - before, 0.5);
+    EXPECT_EQ(JsonUtil::getInt(bodyOf(knocking.readToEnd()), NetParams::kAckCode), 1);
 }
 
 TEST_F(ServerLink, AHerosNameIsTakenInAnyCaseOnEveryServerOfTheFolderUntilItsAccountGoes) {
