@@ -88,6 +88,10 @@ class Unreadable(ValueError):
     """A stored document that damage has left unreadable."""
 
 
+class NotWritable(Exception):
+    """The store's folder or database cannot be written."""
+
+
 def _digest(token):
     return hashlib.sha256(token.encode(errors="replace")).hexdigest()
 
@@ -111,6 +115,7 @@ class Store:
         self._texts_read = {}
         self._people = None
         self._unreadable = set()
+        self._prove_writable(path)
         if self._one("PRAGMA user_version") < PEOPLE_VERSION:
             self._index_people()
 
@@ -300,7 +305,9 @@ class Store:
                              (player_id, person["name"].casefold(), json.dumps(person)))
 
     def _index_people(self):
-        """Builds "people" from the accounts, in one pass, once for a store."""
+        """Builds "people" from the accounts, in one pass, once for a store. Another server that
+        opens it at the same moment waits, and then finds it built."""
+        self._db.execute(f"PRAGMA busy_timeout = {WAIT_SECONDS * 1000}")
         self._db.execute("BEGIN IMMEDIATE")
         try:
             if self._one("PRAGMA user_version") < PEOPLE_VERSION:
@@ -317,6 +324,26 @@ class Store:
         finally:
             if self._db.in_transaction:
                 self._db.execute("ROLLBACK")
+
+    def _prove_writable(self, path):
+        """A folder or a database that cannot be written would answer every request with a
+        failure, the login too: better not to start."""
+        try:
+            probe = path.parent / f".written-{secrets.token_hex(4)}"
+            probe.write_bytes(b"")
+            probe.unlink()
+            # Another server that is writing, or has stopped while it was, proves it writable.
+            self._db.execute("PRAGMA busy_timeout = 0")
+            self._db.execute("BEGIN IMMEDIATE")
+            self._db.execute("CREATE TABLE written (x)")
+            self._db.execute("ROLLBACK")
+        except sqlite3.OperationalError as error:
+            if self._db.in_transaction:
+                self._db.execute("ROLLBACK")
+            if error.sqlite_errorname not in ("SQLITE_BUSY", "SQLITE_LOCKED"):
+                raise NotWritable(f"the accounts cannot be kept, for {path} cannot be written: {error}") from None
+        except OSError as error:
+            raise NotWritable(f"the accounts cannot be kept, for {path.parent} cannot be written: {error}") from None
 
     def _one(self, query, *arguments):
         row = self._db.execute(query, arguments).fetchone()

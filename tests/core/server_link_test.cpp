@@ -4,6 +4,7 @@
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -750,6 +751,37 @@ TEST_F(ServerLink, AHerosNameIsTakenInAnyCaseOnEveryServerOfTheFolderUntilItsAcc
     first.send("AccountDelete");
     EXPECT_EQ(create(second, "ærwyn"), 0);
     EXPECT_EQ(create(third, "Ærwyn"), kNameTaken);
+}
+
+/// What the server says, and how it ends, when it starts on a folder that a mount of its own shows
+/// read-only, as a folder of another user's or on a read-only disk is.
+std::pair<std::string, int> startOnReadOnly(const std::string& data) {
+    const std::string server = HString::format(
+        "exec %s %s/server/main.py --controlled --package=%s --data=%s", pythonPath().c_str(),
+        sourceDir().c_str(), packageDir().c_str(), data.c_str());
+    const std::string command =
+        HString::format("unshare --mount sh -c 'mount --bind -o ro %s %s && %s' </dev/null 2>&1",
+                        data.c_str(), data.c_str(), server.c_str());
+    FILE* pipe = popen(command.c_str(), "r");
+    std::string output;
+    for (char chunk[4096]; const size_t count = fread(chunk, 1, sizeof chunk, pipe);) {
+        output.append(chunk, count);
+    }
+    return {output, WEXITSTATUS(pclose(pipe))};
+}
+
+TEST(ServerStart, OnAFolderThatCannotBeWrittenTheServerSaysSoAndStopsBeforeItsPorts) {
+    TempDir data;
+    { LocalGameServer written({.data = data.path()}); }  // A store that was written before.
+    const auto [output, status] = startOnReadOnly(data.path());
+    if (output.starts_with("unshare:") || output.starts_with("mount:")) {
+        GTEST_SKIP() << "no mount of its own here: " << output;
+    }
+    EXPECT_THAT(output, testing::StartsWith("server: the accounts cannot be kept, for " +
+                                            data.path() + " cannot be written"));
+    EXPECT_THAT(output, Not(HasSubstr("port")));
+    EXPECT_EQ(std::ranges::count(output, '\n'), 1) << output;
+    EXPECT_NE(status, 0);
 }
 
 /// Keeps the server's log for the test to read.
