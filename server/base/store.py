@@ -343,7 +343,8 @@ class Store:
             if error.sqlite_errorname not in ("SQLITE_BUSY", "SQLITE_LOCKED"):
                 raise NotWritable(f"the accounts cannot be kept, for {path} cannot be written: {error}") from None
         except OSError as error:
-            raise NotWritable(f"the accounts cannot be kept, for {path.parent} cannot be written: {error}") from None
+            reason = error.strerror or error
+            raise NotWritable(f"the accounts cannot be kept, for {path.parent} cannot be written: {reason}") from None
 
     def _one(self, query, *arguments):
         row = self._db.execute(query, arguments).fetchone()
