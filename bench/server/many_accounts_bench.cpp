@@ -20,7 +20,7 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr int kNameTaken = 12;
-constexpr int kTries = 5;
+constexpr int kTries = 9;
 
 /// A folder whose store holds that many accounts with heroes, written straight into it.
 void fill(const std::string& data, int accounts) {

@@ -23,18 +23,21 @@ KEPT_REPLIES, KEPT_REPLY_BYTES = 100, 4 << 20
 # the request, which is then refused, never applied.
 WAIT_SECONDS = 10
 
+_PEOPLE_SCHEMA = """
+    CREATE TABLE IF NOT EXISTS people (
+        player INTEGER PRIMARY KEY, folded_name TEXT, hero_id, name, level, medal, country);
+    CREATE INDEX IF NOT EXISTS people_by_name ON people (folded_name);
+"""
 SCHEMA = """
     CREATE TABLE IF NOT EXISTS players (id INTEGER PRIMARY KEY, identity TEXT UNIQUE, token TEXT);
     CREATE TABLE IF NOT EXISTS documents (name TEXT PRIMARY KEY, content TEXT NOT NULL);
     CREATE TABLE IF NOT EXISTS replies (
         player INTEGER, uuid TEXT, request TEXT, reply TEXT, UNIQUE (player, uuid, request));
-    CREATE TABLE IF NOT EXISTS people (player INTEGER PRIMARY KEY, folded_name TEXT, person TEXT NOT NULL);
-    CREATE INDEX IF NOT EXISTS people_by_name ON people (folded_name);
-"""
+""" + _PEOPLE_SCHEMA
 # Of "people": what the others see of each account, kept in step with it by every block that
 # changes it, so that a listing of players or a check of names reads no account. A store whose
 # version is lower, kept before it had the table or filled by other means, has it built again.
-PEOPLE_VERSION = 1
+PEOPLE_VERSION = 2
 _ACCOUNT = re.compile(r"account/(\d+)")
 
 
@@ -72,6 +75,17 @@ def _whole_text(name, document):
         return document
     log.warning("%s held %d lone surrogates, which now read U+FFFD", name, count)
     return json.loads(text)
+
+
+# What "people" keeps of each account, in its columns' order.
+PERSON = ("hero_id", "name", "level", "medal", "country")
+_PERSON = ", ".join(f"people.{key}" for key in PERSON)
+
+
+def _column(value):
+    """A value as a column holds it: what no account has in these members but a number or a text,
+    such as a list, as its JSON."""
+    return value if value is None or type(value) in (int, float, str) else json.dumps(value)
 
 
 def _person(document):
@@ -228,18 +242,18 @@ class Store:
         if self._people is not None and player_id in self._people:
             return self._people[player_id]
         row = self._db.execute(
-            "SELECT person, json_valid(content) FROM people JOIN players ON id = player"
+            f"SELECT {_PERSON}, json_valid(content) FROM people JOIN players ON id = player"
             " LEFT JOIN documents ON documents.name = ? WHERE player = ? AND identity IS NOT NULL",
             (name, player_id)).fetchone()
-        return row and self._readable_person(player_id, *row)
+        return row and self._readable_person(player_id, row[:-1], row[-1])
 
     def people(self):
         """`person` of everybody who can log in and has an account to show, by id, for a listing.
         This reads no account: one whose damage a request has met before is left out."""
         if self._people is None:
-            rows = self._db.execute("SELECT player, person FROM people JOIN players ON id = player"
+            rows = self._db.execute(f"SELECT player, {_PERSON} FROM people JOIN players ON id = player"
                                     " WHERE identity IS NOT NULL ORDER BY player")
-            self._people = {player_id: json.loads(person) for player_id, person in rows.fetchall()
+            self._people = {player_id: dict(zip(PERSON, person)) for player_id, *person in rows.fetchall()
                             if f"account/{player_id}" not in self._unreadable}
         everybody = dict(self._people)
         for name, document in self._open_documents.items():
@@ -285,7 +299,7 @@ class Store:
                 self.document(f"account/{player_id}")
             except Unreadable:
                 return None
-        return json.loads(person)
+        return dict(zip(PERSON, person))
 
     def _save_documents(self):
         """Writes back only the documents that the block changed: a listing reads every account,
@@ -301,8 +315,8 @@ class Store:
         if (person := _person(document)) is None:
             self._db.execute("DELETE FROM people WHERE player = ?", (player_id,))
         else:
-            self._db.execute("INSERT OR REPLACE INTO people VALUES (?, ?, ?)",
-                             (player_id, person["name"].casefold(), json.dumps(person)))
+            self._db.execute("INSERT OR REPLACE INTO people VALUES (?, ?, ?, ?, ?, ?, ?)",
+                             (player_id, person["name"].casefold(), *(_column(person[key]) for key in PERSON)))
 
     def _index_people(self):
         """Builds "people" from the accounts, in one pass, once for a store. Another server that
@@ -311,7 +325,10 @@ class Store:
         self._db.execute("BEGIN IMMEDIATE")
         try:
             if self._one("PRAGMA user_version") < PEOPLE_VERSION:
-                self._db.execute("DELETE FROM people")
+                # Built anew, in the columns of this version.
+                self._db.execute("DROP TABLE people")
+                for statement in filter(str.strip, _PEOPLE_SCHEMA.split(";")):
+                    self._db.execute(statement)
                 for name, content in self._db.execute(
                         "SELECT name, content FROM documents WHERE name LIKE 'account/%'").fetchall():
                     if player := _ACCOUNT.fullmatch(name):

@@ -91,6 +91,13 @@ def everybody(call):
     return [*TOWNSFOLK, *(each for each, person in call.store.people().items() if _shows_hero(person))]
 
 
+def everybody_described(call):
+    """`describe` of each of `everybody`, by id, for a listing of all."""
+    return {**{each: describe(call, each) for each in TOWNSFOLK},
+            **{each: {key: person[key] for key in _DESCRIBED}
+               for each, person in call.store.people().items() if _shows_hero(person)}}
+
+
 def is_known(call, player_id):
     """Whether the player can be described: a deleted account keeps its id, but not its hero. One
     whose account damage has left unreadable is passed over as one who has gone, with a warning:
@@ -127,7 +134,10 @@ def describe(call, player_id):
     if not is_known(call, player_id):
         raise Refusal(f"there is no player {player_id}")
     person = call.store.person(player_id)
-    return {key: person[key] for key in ("name", "hero_id", "level", "medal", "country")}
+    return {key: person[key] for key in _DESCRIBED}
+
+
+_DESCRIBED = ("name", "hero_id", "level", "medal", "country")
 
 
 def _has_hero(call, player_id):

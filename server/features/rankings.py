@@ -29,8 +29,9 @@ def _player_rows(call):
             leagues.setdefault(int(key), league)
 
     rows = []
-    for player_id in [*_people.everybody(call), *_people.CROWD]:
-        person = _people.describe(call, player_id)
+    described = {**_people.everybody_described(call),
+                 **{each: _people.describe(call, each) for each in _people.CROWD}}
+    for player_id, person in described.items():
         league = leagues.get(player_id)
         rows.append({"player_id": player_id, "name": person["name"], "country": person["country"],
                      "hero_id": person["hero_id"], "level": person["level"], "medal": person["medal"],
