@@ -274,6 +274,26 @@ class Store:
                 everybody[player_id] = person
         return dict(sorted(everybody.items()))
 
+    def search_people(self, keyword, no_hero, most):
+        """The ids of at most `most` players who can log in, have a hero (whose "hero_id" is not
+        `no_hero`) and are called so or have that id, by id: `keyword` in the name, in any case of
+        letters, or the id's text. This reads no account."""
+        folded, found = keyword.casefold(), {}
+        open_ids = {int(player[1]) for name in self._open_documents if (player := _ACCOUNT.fullmatch(name))}
+        rows = self._db.execute(
+            "SELECT player FROM people JOIN players ON id = player WHERE identity IS NOT NULL"
+            " AND (instr(folded_name, ?) > 0 OR CAST(player AS TEXT) = ?) AND hero_id IS NOT NULL"
+            " AND hero_id != ? ORDER BY player LIMIT ?", (folded, folded, no_hero, most + len(open_ids)))
+        for player_id, in rows.fetchall():
+            if player_id not in open_ids and f"account/{player_id}" not in self._unreadable:
+                found[player_id] = True
+        for player_id in open_ids:
+            person = self.person(player_id)
+            if person and person["hero_id"] not in (None, no_hero) \
+                    and (folded in person["name"].casefold() or folded == str(player_id)):
+                found[player_id] = True
+        return sorted(found)[:most]
+
     def is_unreadable(self, name):
         """Whether damage has left the document unreadable, which is warned of."""
         try:

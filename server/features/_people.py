@@ -91,6 +91,15 @@ def everybody(call):
     return [*TOWNSFOLK, *(each for each, person in call.store.people().items() if _shows_hero(person))]
 
 
+def search(call, keyword, most):
+    """The ids of at most `most` of `everybody`, in its order, whose name holds the keyword in any
+    case of letters, or whose id it is."""
+    folded = keyword.casefold()
+    folk = [each for each in TOWNSFOLK if folded in TOWNSFOLK[each][0].casefold() or folded == str(each)]
+    players = [each for each in call.store.search_people(keyword, _hero.NO_HERO, most) if is_known(call, each)]
+    return (folk + players)[:most]
+
+
 def everybody_described(call):
     """`describe` of each of `everybody`, by id, for a listing of all."""
     return {**{each: describe(call, each) for each in TOWNSFOLK},

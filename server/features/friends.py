@@ -1,7 +1,5 @@
 """Friends, their messages and their daily gifts. The townsfolk accept every application."""
 
-import itertools
-
 from base import Refusal, login_members, request, seed
 from features import _leagues, _mail, _maps, _people, _purse, _tables
 from features._notices import Notice, notify
@@ -44,10 +42,9 @@ def list_friends(call):
 
 @request("SearchFriend")
 def search(call):
-    keyword = call.body.text("keyword").casefold()
-    found = (each for each in _people.everybody(call) if each != call.player_id
-             and (keyword in _people.describe(call, each)["name"].casefold() or keyword == str(each)))
-    return {"players": [describe_friend(call, each) for each in itertools.islice(found, MAX_FOUND)]}
+    found = [each for each in _people.search(call, call.body.text("keyword"), MAX_FOUND + 1)
+             if each != call.player_id]
+    return {"players": [describe_friend(call, each) for each in found[:MAX_FOUND]]}
 
 
 @request("ApplyFriend")
