@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "bench/budget.h"
@@ -23,16 +25,17 @@ constexpr int kNameTaken = 12;
 constexpr int kTries = 9;
 
 /// A folder whose store holds that many accounts with heroes, written straight into it.
-void fill(const std::string& data, int accounts) {
+bool fill(const std::string& data, int accounts) {
     const std::string command =
         HString::format("%s %s/bench/server/fill_store.py %s %s %d", pythonPath().c_str(),
                         sourceDir().c_str(), packageDir().c_str(), data.c_str(), accounts);
     if (std::system(command.c_str()) != 0) throw std::runtime_error("no store: " + command);
+    return true;
 }
 
-/// The seconds that `step` takes, the middle of a few tries, or the least of them.
+/// The seconds that `step` takes, the middle of a few tries.
 template <typename Step>
-double timed(Step step, bool least = false) {
+double timed(Step step) {
     std::vector<double> seconds;
     for (int i = 0; i < kTries; ++i) {
         const auto began = Clock::now();
@@ -40,80 +43,99 @@ double timed(Step step, bool least = false) {
         seconds.push_back(std::chrono::duration<double>(Clock::now() - began).count());
     }
     std::ranges::sort(seconds);
-    return least ? seconds.front() : seconds[kTries / 2];
+    return seconds[kTries / 2];
 }
 
-struct Figures {
-    double login, createHero, ranking, search;
-};
+/// A store of that many accounts, with the two servers that share it as `./run` and
+/// `./run --account veteran` do, and a veteran to ask.
+struct Store {
+    explicit Store(int accounts) : accounts(accounts) {}
 
-/// What a player of a store of that many accounts waits for: a veteran's login, which joins the
-/// league of the store's first players, a new player's hero, the rankings and a friend search.
-Figures measure(int accounts) {
+    int accounts;
     TempDir data;
-    fill(data.path(), accounts);
-    // As `./run` and `./run --account veteran` share a folder.
-    LocalGameServer veterans({.account = "veteran", .data = data.path()});
-    LocalGameServer newcomers({.account = "new", .data = data.path()});
-
+    bool filled = fill(data.path(), accounts);  // Before the servers open it.
+    LocalGameServer veterans{{.account = "veteran", .data = data.path()}};
+    LocalGameServer newcomers{{.account = "new", .data = data.path()}};
     std::vector<std::unique_ptr<SecondPlayer>> players;
-    Figures figures{};
-    figures.login = timed([&](int i) {
-        players.push_back(
-            std::make_unique<SecondPlayer>(veterans, HString::format("veteran-%d", i)));
-    });
-    SecondPlayer& veteran = *players.front();
 
-    // A new player's hero, whose reply is the whole account. The names of the store's own heroes
-    // are taken, in any case.
-    const auto create = [](SecondPlayer& player, const std::string& name) {
+    /// A veteran's login, which joins the league of the store's first players while it has room.
+    double login() {
+        return timed([&](int i) {
+            players.push_back(
+                std::make_unique<SecondPlayer>(veterans, HString::format("veteran-%d", i)));
+        });
+    }
+
+    /// A new player's hero, whose reply is the whole account. The names of the store's own heroes
+    /// are taken, in any case of letters.
+    double createHero() {
+        std::vector<std::unique_ptr<SecondPlayer>> newcomer;
+        for (int i = 0; i <= kTries; ++i) {
+            newcomer.push_back(
+                std::make_unique<SecondPlayer>(newcomers, HString::format("new-%d", i)));
+        }
+        if (create(*newcomer.back(), HString::format("wARDEN %d", 10001 + accounts / 2)) !=
+            kNameTaken) {
+            throw std::runtime_error("a name of the store was given again");
+        }
+        return timed([&](int i) {
+            if (create(*newcomer[i], HString::format("Newcomer %d", i)) != 0) {
+                throw std::runtime_error("no hero for a newcomer");
+            }
+        });
+    }
+
+    void rankings() {
+        if (players.front()->send("PvpRanking")["ranking"].size() <
+            static_cast<unsigned>(accounts)) {
+            throw std::runtime_error("the rankings lack players");
+        }
+    }
+
+    void search() {
+        players.front()->send("SearchFriend", JsonUtil::object({{"keyword", "warden 1"}}));
+    }
+
+    static int create(SecondPlayer& player, const std::string& name) {
         return JsonUtil::getInt(
             player.trySend("CreateHero", JsonUtil::object({{"create_hero_id", 2}, {"name", name}})),
             "ack_code");
-    };
-    for (int i = 0; i < kTries; ++i) {
-        players.push_back(std::make_unique<SecondPlayer>(newcomers, HString::format("new-%d", i)));
     }
-    if (create(*players.back(), HString::format("wARDEN %d", 10001 + accounts / 2)) != kNameTaken) {
-        throw std::runtime_error("a name of the store was given again");
-    }
-    figures.createHero = timed([&](int i) {
-        if (create(*players[kTries + i], HString::format("Newcomer %d", i)) != 0) {
-            throw std::runtime_error("no hero for a newcomer");
-        }
-    });
+};
 
-    figures.ranking = timed(
-        [&](int) {
-            if (veteran.send("PvpRanking")["ranking"].size() < static_cast<unsigned>(accounts)) {
-                throw std::runtime_error("the rankings lack players");
-            }
-        },
-        true);
-    figures.search = timed(
-        [&](int) {
-            veteran.send("SearchFriend", JsonUtil::object({{"keyword", "warden 1"}}));
-        },
-        true);
-    return figures;
+/// The least time of `step` on each store, taken in turns, so that a busy moment of the machine
+/// weighs on both alike.
+std::pair<double, double> inTurns(Store& few, Store& many, void (Store::*step)()) {
+    double least[2] = {1e9, 1e9};
+    for (int i = 0; i < kTries; ++i) {
+        for (Store* store : {&few, &many}) {
+            const auto began = Clock::now();
+            (store->*step)();
+            double& figure = least[store == &many];
+            figure = std::min(figure, std::chrono::duration<double>(Clock::now() - began).count());
+        }
+    }
+    return {least[0], least[1]};
 }
 
 /// A store of 500 accounts and one of 2,000. The rankings and the friend search grow no faster than
 /// the accounts, and a login or a new hero stays quick.
 void many_accounts(benchmark::State& state) {
     for (auto _ : state) {
-        const Figures few = measure(500);
-        const Figures many = measure(2000);
-        state.counters["login_500_s"] = few.login;
-        state.counters["login_2000_s"] = many.login;
-        state.counters["create_hero_500_s"] = few.createHero;
-        state.counters["create_hero_2000_s"] = many.createHero;
-        state.counters["ranking_500_s"] = few.ranking;
-        state.counters["ranking_2000_s"] = many.ranking;
-        state.counters["search_500_s"] = few.search;
-        state.counters["search_2000_s"] = many.search;
-        state.counters["ranking_growth"] = many.ranking / few.ranking;
-        state.counters["search_growth"] = many.search / few.search;
+        Store few(500), many(2000);
+        for (Store* store : {&few, &many}) {
+            const std::string size = std::to_string(store->accounts);
+            state.counters["login_" + size + "_s"] = store->login();
+            state.counters["create_hero_" + size + "_s"] = store->createHero();
+        }
+        const auto [ranking500, ranking2000] = inTurns(few, many, &Store::rankings);
+        const auto [search500, search2000] = inTurns(few, many, &Store::search);
+        state.counters["ranking_500_s"] = ranking500;
+        state.counters["ranking_2000_s"] = ranking2000;
+        state.counters["search_500_s"] = search500;
+        state.counters["search_2000_s"] = search2000;
+        state.counters["ranking_growth"] = ranking2000 / ranking500;
+        state.counters["search_growth"] = search2000 / search500;
     }
     requireAtMost(state, "ranking_growth", 4);
     requireAtMost(state, "search_growth", 4);
