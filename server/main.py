@@ -3,6 +3,7 @@
 import argparse
 import json
 import logging
+import sqlite3
 import sys
 import threading
 from contextlib import suppress
@@ -17,7 +18,7 @@ from base.game import Game
 from base.http_link import HttpLink
 from base.package import Package
 from base.realtime_link import RealtimeLink
-from base.store import Store
+from base.store import NotWritable, Store
 
 
 def parse_arguments():
@@ -52,6 +53,18 @@ def write_login_document(game, path):
     path.write_text(json.dumps(reply, indent=1, sort_keys=True))
 
 
+def open_store(folder):
+    """A store that cannot be opened, or written, would fail every request, the login too: the
+    server does not start, and says why in one line."""
+    try:
+        folder.mkdir(parents=True, exist_ok=True)
+        return Store(folder / "accounts.db")
+    except NotWritable as error:
+        sys.exit(f"server: {error}")
+    except (OSError, sqlite3.Error) as error:
+        sys.exit(f"server: the accounts in {folder} cannot be opened: {error}")
+
+
 def main():
     options = parse_arguments()
     logging.basicConfig(format="server: %(message)s",
@@ -59,8 +72,7 @@ def main():
     for folder in [Path(__file__).parent / "features", *options.features]:
         registry.load_features(folder.resolve())
 
-    options.data.mkdir(parents=True, exist_ok=True)
-    game = Game(Package(options.package), Store(options.data / "accounts.db"), options.account)
+    game = Game(Package(options.package), open_store(options.data), options.account)
     if options.at is not None:
         game.clock = lambda: options.at
     game.realtime = RealtimeLink(game, options.gate_port)

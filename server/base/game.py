@@ -9,7 +9,7 @@ from contextlib import contextmanager
 from base import registry
 from base.call import Call
 from base.fields import Code, Refusal
-from base.store import standard_json
+from base.store import WAIT_SECONDS, standard_json
 
 log = logging.getLogger(__name__)
 
@@ -45,7 +45,7 @@ class Game:
     def transaction(self, name, body=None):
         """A call that has the store to itself. Whatever goes wrong in it leaves as a `Refusal`."""
         try:
-            with self._lock, self.store:
+            with self._turn_at_the_store():
                 call = Call(self, name, body)
                 yield call
         except Refusal as refusal:
@@ -61,6 +61,20 @@ class Game:
 
         for event, content, players in call.pushes:
             self.realtime.push(event, content, players)
+
+    @contextmanager
+    def _turn_at_the_store(self):
+        """Waits behind this server's other requests and then another server's, within the store's
+        bound in all: one that waited longer is refused, having read and changed nothing, rather
+        than applied after the game has given up on it."""
+        deadline = time.monotonic() + WAIT_SECONDS
+        if not self._lock.acquire(timeout=WAIT_SECONDS):
+            raise Refusal("the store is busy with an earlier request", Code.SERVER_ERROR)
+        try:
+            with self.store.within(deadline - time.monotonic()):
+                yield
+        finally:
+            self._lock.release()
 
     def answer_request(self, body, uuid):
         with self.transaction(body.text("req_code"), body) as call:

@@ -2,6 +2,7 @@
 
 import json
 import logging
+import math
 import select
 import socket
 import threading
@@ -116,7 +117,10 @@ class _Peer(BaseRequestHandler):
         return self.request.recv(1 << 16)
 
     def _is_readable(self, seconds):
-        return bool(select.select([self.request], [], [], seconds)[0])
+        # A poll, which takes descriptors of any number, where a select refuses those past 1023.
+        poller = select.poll()
+        poller.register(self.request, select.POLLIN)
+        return bool(poller.poll(math.ceil(seconds * 1000)))
 
     def _on_package(self, kind, body):
         if kind not in self._expected:

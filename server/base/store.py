@@ -3,11 +3,12 @@
 import hashlib
 import json
 import logging
+import re
 import secrets
 import sqlite3
 import sys
 
-from base.fields import SURROGATE, SURROGATE_ESCAPE, is_whole_unicode
+from base.fields import SURROGATE, SURROGATE_ESCAPE, Code, Refusal, is_whole_unicode
 
 log = logging.getLogger(__name__)
 
@@ -16,16 +17,28 @@ FIRST_PLAYER_ID = 10001
 # newest is kept whatever its size. The largest that the game asks for carry a whole account or a
 # mailbox of reports with their replays, and take some hundreds of kilobytes at the most.
 KEPT_REPLIES, KEPT_REPLY_BYTES = 100, 4 << 20
-# How long a block waits for another server on the same folder to end its own. A block takes
-# milliseconds, so this is only ever reached by a server that has stopped in the middle of one.
-WAIT_SECONDS = 60
+# How long a request waits in all for its turn at the store, behind this server's other requests
+# and another server's on the same folder. A block takes milliseconds, so this is only ever reached
+# behind a server that has stopped in the middle of one; it ends well before the game gives up on
+# the request, which is then refused, never applied.
+WAIT_SECONDS = 10
 
-_SCHEMA = """
+_PEOPLE_SCHEMA = """
+    CREATE TABLE IF NOT EXISTS people (
+        player INTEGER PRIMARY KEY, folded_name TEXT, hero_id, name, level, medal, country);
+    CREATE INDEX IF NOT EXISTS people_by_name ON people (folded_name);
+"""
+SCHEMA = """
     CREATE TABLE IF NOT EXISTS players (id INTEGER PRIMARY KEY, identity TEXT UNIQUE, token TEXT);
     CREATE TABLE IF NOT EXISTS documents (name TEXT PRIMARY KEY, content TEXT NOT NULL);
     CREATE TABLE IF NOT EXISTS replies (
         player INTEGER, uuid TEXT, request TEXT, reply TEXT, UNIQUE (player, uuid, request));
-"""
+""" + _PEOPLE_SCHEMA
+# Of "people": what the others see of each account, kept in step with it by every block that
+# changes it, so that a listing of players or a check of names reads no account. A store whose
+# version is lower, kept before it had the table or filled by other means, has it built again.
+PEOPLE_VERSION = 2
+_ACCOUNT = re.compile(r"account/(\d+)")
 
 
 def standard_json(content):
@@ -64,6 +77,35 @@ def _whole_text(name, document):
     return json.loads(text)
 
 
+# What "people" keeps of each account, in its columns' order.
+PERSON = ("hero_id", "name", "level", "medal", "country")
+_PERSON = ", ".join(f"people.{key}" for key in PERSON)
+
+
+def _column(value):
+    """A value as a column holds it: what no account has in these members but a number or a text,
+    such as a list, as its JSON."""
+    return value if value is None or type(value) in (int, float, str) else json.dumps(value)
+
+
+def _person(document):
+    """The members of an account by which the others see its player, or None for an account that
+    has none to show, as a retired one."""
+    hero, info = document.get("hero"), document.get("player_info")
+    if not isinstance(hero, dict) or not isinstance(info, dict):
+        return None
+    return {"hero_id": hero.get("hero_id"), "name": str(hero.get("name", "")), "level": hero.get("level"),
+            "medal": info.get("medal"), "country": info.get("country")}
+
+
+class Unreadable(ValueError):
+    """A stored document that damage has left unreadable."""
+
+
+class NotWritable(Exception):
+    """The store's folder or database cannot be written."""
+
+
 def _digest(token):
     return hashlib.sha256(token.encode(errors="replace")).hexdigest()
 
@@ -74,18 +116,40 @@ class Store:
 
     Each block is one write transaction, begun before its first read, so that several servers can
     share one folder: another server's block waits until this one has ended, and what this one
-    read is still so when it writes. Nothing read is kept from one block to the next."""
+    read is still so when it writes. Nothing read is kept from one block to the next, but which
+    accounts have been proven readable, and which damage has left unreadable, each warned of once."""
 
     def __init__(self, path):
         # The transactions are begun and ended here, not by the module at the first write.
         self._db = sqlite3.connect(path, timeout=WAIT_SECONDS, isolation_level=None,
                                    check_same_thread=False)
-        self._db.executescript("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;" + _SCHEMA)
+        self._db.executescript("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;" + SCHEMA)
+        self._wait = WAIT_SECONDS
         self._open_documents = {}
         self._texts_read = {}
+        self._people = None
+        self._persons = {}
+        self._unreadable = set()
+        self._readable = set()
+        self._prove_writable(path)
+        if self._one("PRAGMA user_version") < PEOPLE_VERSION:
+            self._index_people()
+
+    def within(self, seconds):
+        """The next block waits no longer than that for another server's to end, and is refused
+        with SERVER_ERROR if it has to, having read and changed nothing."""
+        self._wait = max(seconds, 0)
+        return self
 
     def __enter__(self):
-        self._db.execute("BEGIN IMMEDIATE")
+        wait, self._wait = self._wait, WAIT_SECONDS
+        self._db.execute(f"PRAGMA busy_timeout = {int(wait * 1000)}")
+        try:
+            self._db.execute("BEGIN IMMEDIATE")
+        except sqlite3.OperationalError as error:
+            if self._db.in_transaction:
+                self._db.execute("ROLLBACK")
+            raise Refusal(f"the store is held by another process: {error}", Code.SERVER_ERROR) from None
         return self
 
     def __exit__(self, error_type, *_):
@@ -99,13 +163,24 @@ class Store:
             # Let go of them once the other servers may go on.
             self._open_documents = {}
             self._texts_read = {}
+            self._people = None
+            self._persons = {}
 
     def document(self, name):
-        """A dictionary to change in place; empty at first. Being JSON, it keeps keys as text."""
+        """A dictionary to change in place; empty at first. Being JSON, it keeps keys as text. One
+        that damage has left unreadable raises `Unreadable`."""
         if name not in self._open_documents:
             content = self._one("SELECT content FROM documents WHERE name = ?", name) or "{}"
+            try:
+                document = _read_document(name, content)
+            except (ValueError, RecursionError) as error:
+                if name not in self._unreadable:
+                    self._unreadable.add(name)
+                    log.warning("%s cannot be read: %s", name, error)
+                raise Unreadable(f"{name} cannot be read") from None
+            self._unreadable.discard(name)
             self._texts_read[name] = content
-            self._open_documents[name] = _read_document(name, content)
+            self._open_documents[name] = document
         return self._open_documents[name]
 
     def account(self, player_id):
@@ -160,12 +235,162 @@ class Store:
             " WHERE place > ? OR (place > 1 AND bytes > ?))",
             (player_id, KEPT_REPLIES, KEPT_REPLY_BYTES))
 
+    def person(self, player_id):
+        """What the others see of a player who can log in: "hero_id", "name", "level", "medal" and
+        "country", as his account has them now. None for an id that is nobody's who can, and for an
+        account that damage has left unreadable, which is warned of."""
+        name = f"account/{player_id}"
+        if name in self._open_documents:
+            return _person(self._open_documents[name]) if self._can_log_in(player_id) else None
+        if self._people is not None and player_id in self._people:
+            return self._people[player_id]
+        if player_id not in self._persons:
+            # An account is proven readable once: only damage on disk, which no server writes, makes
+            # one unreadable.
+            proven = name in self._readable
+            row = self._db.execute(
+                f"SELECT {_PERSON}, {'1' if proven else 'json_valid(content)'} FROM people"
+                " JOIN players ON id = player LEFT JOIN documents ON documents.name = ?"
+                " WHERE player = ? AND identity IS NOT NULL", (name, player_id)).fetchone()
+            self._persons[player_id] = row and self._readable_person(player_id, row[:-1], row[-1])
+        return self._persons[player_id]
+
+    def people(self):
+        """`person` of everybody who can log in and has an account to show, by id, for a listing.
+        This reads no account: one whose damage a request has met before is left out."""
+        if self._people is None:
+            rows = self._db.execute(f"SELECT player, {_PERSON} FROM people JOIN players ON id = player"
+                                    " WHERE identity IS NOT NULL ORDER BY player")
+            self._people = {player_id: dict(zip(PERSON, person)) for player_id, *person in rows.fetchall()
+                            if f"account/{player_id}" not in self._unreadable}
+        everybody = dict(self._people)
+        for name, document in self._open_documents.items():
+            if not (player := _ACCOUNT.fullmatch(name)):
+                continue
+            player_id = int(player[1])
+            if (person := _person(document) if self._can_log_in(player_id) else None) is None:
+                everybody.pop(player_id, None)
+            else:
+                everybody[player_id] = person
+        return dict(sorted(everybody.items()))
+
+    def search_people(self, keyword, no_hero, most):
+        """The ids of at most `most` players who can log in, have a hero (whose "hero_id" is not
+        `no_hero`) and are called so or have that id, by id: `keyword` in the name, in any case of
+        letters, or the id's text. This reads no account."""
+        folded, found = keyword.casefold(), {}
+        open_ids = {int(player[1]) for name in self._open_documents if (player := _ACCOUNT.fullmatch(name))}
+        rows = self._db.execute(
+            "SELECT player FROM people JOIN players ON id = player WHERE identity IS NOT NULL"
+            " AND (instr(folded_name, ?) > 0 OR CAST(player AS TEXT) = ?) AND hero_id IS NOT NULL"
+            " AND hero_id != ? ORDER BY player LIMIT ?", (folded, folded, no_hero, most + len(open_ids)))
+        for player_id, in rows.fetchall():
+            if player_id not in open_ids and f"account/{player_id}" not in self._unreadable:
+                found[player_id] = True
+        for player_id in open_ids:
+            person = self.person(player_id)
+            if person and person["hero_id"] not in (None, no_hero) \
+                    and (folded in person["name"].casefold() or folded == str(player_id)):
+                found[player_id] = True
+        return sorted(found)[:most]
+
+    def is_unreadable(self, name):
+        """Whether damage has left the document unreadable, which is warned of."""
+        try:
+            self.document(name)
+        except Unreadable:
+            return True
+        return False
+
+    def is_name_taken(self, name, player_id):
+        """Whether another player who can log in has a hero called so, in any case of letters."""
+        folded = name.casefold()
+        rows = self._db.execute(
+            "SELECT player FROM people JOIN players ON id = player"
+            " WHERE folded_name = ? AND identity IS NOT NULL AND player != ?", (folded, player_id))
+        if any(f"account/{other}" not in self._open_documents for other, in rows.fetchall()):
+            return True
+        return any((person := _person(document)) and person["name"].casefold() == folded
+                   for name, document in self._open_documents.items()
+                   if (other := _ACCOUNT.fullmatch(name)) and int(other[1]) != player_id
+                   and self._can_log_in(int(other[1])))
+
+    def _can_log_in(self, player_id):
+        return self._one("SELECT 1 FROM players WHERE id = ? AND identity IS NOT NULL", player_id) is not None
+
+    def _readable_person(self, player_id, person, valid):
+        # What SQLite takes for no JSON may still be a document that reads repaired.
+        if valid:
+            self._unreadable.discard(f"account/{player_id}")
+            self._readable.add(f"account/{player_id}")
+        else:
+            try:
+                self.document(f"account/{player_id}")
+            except Unreadable:
+                return None
+        return dict(zip(PERSON, person))
+
     def _save_documents(self):
         """Writes back only the documents that the block changed: a listing reads every account,
         and a request that only reads writes nothing."""
         rows = [(name, text) for name, content in self._open_documents.items()
                 if (text := standard_json(content)) != self._texts_read[name]]
         self._db.executemany("INSERT OR REPLACE INTO documents VALUES (?, ?)", rows)
+        for name, _ in rows:
+            if player := _ACCOUNT.fullmatch(name):
+                self._keep_person(int(player[1]), self._open_documents[name])
+
+    def _keep_person(self, player_id, document):
+        if (person := _person(document)) is None:
+            self._db.execute("DELETE FROM people WHERE player = ?", (player_id,))
+        else:
+            self._db.execute("INSERT OR REPLACE INTO people VALUES (?, ?, ?, ?, ?, ?, ?)",
+                             (player_id, person["name"].casefold(), *(_column(person[key]) for key in PERSON)))
+
+    def _index_people(self):
+        """Builds "people" from the accounts, in one pass, once for a store. Another server that
+        opens it at the same moment waits, and then finds it built."""
+        self._db.execute(f"PRAGMA busy_timeout = {WAIT_SECONDS * 1000}")
+        self._db.execute("BEGIN IMMEDIATE")
+        try:
+            if self._one("PRAGMA user_version") < PEOPLE_VERSION:
+                # Built anew, in the columns of this version.
+                self._db.execute("DROP TABLE people")
+                for statement in filter(str.strip, _PEOPLE_SCHEMA.split(";")):
+                    self._db.execute(statement)
+                for name, content in self._db.execute(
+                        "SELECT name, content FROM documents WHERE name LIKE 'account/%'").fetchall():
+                    if player := _ACCOUNT.fullmatch(name):
+                        try:
+                            self._keep_person(int(player[1]), _read_document(name, content))
+                        except (ValueError, RecursionError) as error:
+                            log.warning("%s cannot be read: %s", name, error)
+                self._db.execute(f"PRAGMA user_version = {PEOPLE_VERSION}")
+            self._db.execute("COMMIT")
+        finally:
+            if self._db.in_transaction:
+                self._db.execute("ROLLBACK")
+
+    def _prove_writable(self, path):
+        """A folder or a database that cannot be written would answer every request with a
+        failure, the login too: better not to start."""
+        try:
+            probe = path.parent / f".written-{secrets.token_hex(4)}"
+            probe.write_bytes(b"")
+            probe.unlink()
+            # Another server that is writing, or has stopped while it was, proves it writable.
+            self._db.execute("PRAGMA busy_timeout = 0")
+            self._db.execute("BEGIN IMMEDIATE")
+            self._db.execute("CREATE TABLE written (x)")
+            self._db.execute("ROLLBACK")
+        except sqlite3.OperationalError as error:
+            if self._db.in_transaction:
+                self._db.execute("ROLLBACK")
+            if error.sqlite_errorname not in ("SQLITE_BUSY", "SQLITE_LOCKED"):
+                raise NotWritable(f"the accounts cannot be kept, for {path} cannot be written: {error}") from None
+        except OSError as error:
+            reason = error.strerror or error
+            raise NotWritable(f"the accounts cannot be kept, for {path.parent} cannot be written: {reason}") from None
 
     def _one(self, query, *arguments):
         row = self._db.execute(query, arguments).fetchone()

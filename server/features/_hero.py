@@ -47,8 +47,7 @@ def gain_exp(call, amount):
 
 def is_name_taken(call, name):
     """Whether another player's hero is called so, in any case of letters."""
-    others = (call.store.account(other) for other in call.store.player_ids() if other != call.player_id)
-    return any(other.get("hero", {}).get("name", "").casefold() == name.casefold() for other in others)
+    return call.store.is_name_taken(name, call.player_id)
 
 
 def _camp_levels(call):

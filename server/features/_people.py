@@ -88,19 +88,38 @@ def delete_account(call):
 
 
 def everybody(call):
-    return [*TOWNSFOLK, *(each for each in call.store.player_ids() if _has_hero(call, each))]
+    return [*TOWNSFOLK, *(each for each, person in call.store.people().items() if _shows_hero(person))]
+
+
+def search(call, keyword, most):
+    """The ids of at most `most` of `everybody`, in its order, whose name holds the keyword in any
+    case of letters, or whose id it is."""
+    folded = keyword.casefold()
+    folk = [each for each in TOWNSFOLK if folded in TOWNSFOLK[each][0].casefold() or folded == str(each)]
+    players = [each for each in call.store.search_people(keyword, _hero.NO_HERO, most) if is_known(call, each)]
+    return (folk + players)[:most]
+
+
+def everybody_described(call):
+    """`describe` of each of `everybody`, by id, for a listing of all."""
+    return {**{each: describe(call, each) for each in TOWNSFOLK},
+            **{each: {key: person[key] for key in _DESCRIBED}
+               for each, person in call.store.people().items() if _shows_hero(person)}}
 
 
 def is_known(call, player_id):
-    """Whether the player can be described: a deleted account keeps its id, but not its hero."""
+    """Whether the player can be described: a deleted account keeps its id, but not its hero. One
+    whose account damage has left unreadable is passed over as one who has gone, with a warning:
+    only his own requests fail."""
     return player_id in TOWNSFOLK or player_id in CROWD or _has_hero(call, player_id)
 
 
 def has_gone(call, player_id):
     """Whether the player deleted his account. What the others' games were shown before may still
     name him, and a request from it is answered as the game expects of one who has left, where a
-    refusal would send it back to the login; an id that was never anybody's is refused."""
-    return call.store.is_retired(player_id)
+    refusal would send it back to the login; an id that was never anybody's is refused. An account
+    that damage has left unreadable is answered so too."""
+    return call.store.is_retired(player_id) or call.store.is_unreadable(f"account/{player_id}")
 
 
 def known(call, player_ids):
@@ -121,11 +140,18 @@ def describe(call, player_id):
     if folk := TOWNSFOLK.get(player_id) or CROWD.get(player_id):
         return dict(zip(("name", "hero_id", "level", "medal"), folk), country="")
 
-    hero, info = (account(call, player_id)[part] for part in ("hero", "player_info"))
-    return {"name": hero["name"], "hero_id": hero["hero_id"], "level": hero["level"],
-            "medal": info["medal"], "country": info["country"]}
+    if not is_known(call, player_id):
+        raise Refusal(f"there is no player {player_id}")
+    person = call.store.person(player_id)
+    return {key: person[key] for key in _DESCRIBED}
+
+
+_DESCRIBED = ("name", "hero_id", "level", "medal", "country")
 
 
 def _has_hero(call, player_id):
-    return (player_id in call.store.player_ids()
-            and call.store.account(player_id).get("hero", {}).get("hero_id", _hero.NO_HERO) != _hero.NO_HERO)
+    return _shows_hero(call.store.person(player_id))
+
+
+def _shows_hero(person):
+    return person is not None and person["hero_id"] not in (None, _hero.NO_HERO)

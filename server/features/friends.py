@@ -42,10 +42,9 @@ def list_friends(call):
 
 @request("SearchFriend")
 def search(call):
-    keyword = call.body.text("keyword").casefold()
-    others = (describe_friend(call, each) for each in _people.everybody(call) if each != call.player_id)
-    return {"players": [each for each in others
-                        if keyword in each["name"].casefold() or keyword == str(each["obj_id"])][:MAX_FOUND]}
+    found = [each for each in _people.search(call, call.body.text("keyword"), MAX_FOUND + 1)
+             if each != call.player_id]
+    return {"players": [describe_friend(call, each) for each in found[:MAX_FOUND]]}
 
 
 @request("ApplyFriend")

@@ -22,10 +22,17 @@ def _stage(medals):
 
 
 def _player_rows(call):
+    # Each player's league, as `_leagues.of` finds it, for all at once.
+    leagues = {}
+    for league in call.world("leagues").values():
+        for key in league["members"]:
+            leagues.setdefault(int(key), league)
+
     rows = []
-    for player_id in [*_people.everybody(call), *_people.CROWD]:
-        person = _people.describe(call, player_id)
-        league = _leagues.of(call, player_id)
+    described = {**_people.everybody_described(call),
+                 **{each: _people.describe(call, each) for each in _people.CROWD}}
+    for player_id, person in described.items():
+        league = leagues.get(player_id)
         rows.append({"player_id": player_id, "name": person["name"], "country": person["country"],
                      "hero_id": person["hero_id"], "level": person["level"], "medal": person["medal"],
                      "league_name": league["name"] if league else ""})

@@ -4,6 +4,7 @@
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -11,6 +12,7 @@
 #include <fstream>
 #include <functional>
 #include <future>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <thread>
@@ -672,10 +674,120 @@ TEST(ServerJournal, KeepsNoBodyUnlessATestAsksAndThenOnlyTheLatestMegabytes) {
     for (const std::string& defect : defects) EXPECT_LT(defect.size(), 1000u);
 }
 
+/// The server's time on the processor so far, in seconds.
+double processorSeconds(pid_t process) {
+    std::ifstream stat("/proc/" + std::to_string(process) + "/stat");
+    std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+    std::istringstream fields(text.substr(text.rfind(')') + 2));
+    std::vector<std::string> field(13);
+    for (std::string& each : field) fields >> each;
+    return (std::stod(field[11]) + std::stod(field[12])) /
+           static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+TEST_F(ServerLink, ARequestThatTheStoreCannotTakeInTimeIsRefusedAndNeverApplied) {
+    // Another server on the folder, stopped in the middle of a block, holds the store.
+    LocalGameServer twin(
+        {.data = server.dataDirectory(), .extraFeatures = sourceDir() + "/tests/core/probe"});
+    auto holder = std::async(std::launch::async, [&] {
+        TcpClient client(twin.httpPort());
+        client.write(framed(R"({"req_code": "HoldStore", "seconds": 13})"));
+        return client.readToEnd();
+    });
+    std::this_thread::sleep_for(1s);
+
+    // Each waits within the bound, not one bound after the other, and well before the game's.
+    const auto began = std::chrono::steady_clock::now();
+    const auto answers = sendAtOnce(server.httpPort(), std::vector(3, plainRequest("Count")),
+                                    [](const std::string&) { return false; });
+    EXPECT_LT(std::chrono::steady_clock::now() - began, 11s);
+    for (const std::string& answer : answers) {
+        EXPECT_EQ(JsonUtil::getInt(bodyOf(answer), NetParams::kAckCode, -100), -4) << answer;
+    }
+    EXPECT_THAT(holder.get(), HasSubstr("\"ack_code\": 0"));
+    EXPECT_EQ(storedCount(), 0) << "nothing that was refused is applied once the store is free";
+}
+
+TEST_F(ServerLink, TheRealtimeLinkTakesDescriptorsPast1023) {
+    TcpClient taker(server.httpPort());
+    taker.write(plainRequest("TakeDescriptors", 0, JsonUtil::object({{"count", 1100}})));
+    EXPECT_GE(JsonUtil::getInt(bodyOf(taker.readToEnd()), "highest"), 1100);
+    std::this_thread::sleep_for(1s);
+
+    SecondPlayer other(server, "other-phone");
+    EXPECT_EQ(other.tryRequestText("probe.counterHandler.get", "{}")["data"]["counter"], 0);
+}
+
+TEST_F(ServerLink, WithNoDescriptorLeftTheServerRestsUntilOneIsFree) {
+    TcpClient taker(server.httpPort());
+    taker.write(
+        plainRequest("TakeDescriptors", 0, JsonUtil::object({{"all", true}, {"seconds", 3}})));
+    taker.readToEnd();
+    std::this_thread::sleep_for(600ms);
+
+    // A client that knocks meanwhile is taken in once the descriptors are free, and answered.
+    TcpClient knocking(server.httpPort());
+    knocking.write(plainRequest("Count"));
+    const double before = processorSeconds(server.processId());
+    std::this_thread::sleep_for(1500ms);
+    EXPECT_LT(processorSeconds(server.processId()) - before, 0.5);
+    EXPECT_EQ(JsonUtil::getInt(bodyOf(knocking.readToEnd()), NetParams::kAckCode), 1);
+}
+
+TEST_F(ServerLink, AHerosNameIsTakenInAnyCaseOnEveryServerOfTheFolderUntilItsAccountGoes) {
+    LocalGameServer twin(
+        {.data = server.dataDirectory(), .extraFeatures = sourceDir() + "/tests/core/probe"});
+    SecondPlayer first(server, "first"), second(twin, "second"), third(server, "third");
+    const auto create = [](SecondPlayer& player, const char* name) {
+        return JsonUtil::getInt(
+            player.trySend("CreateHero", JsonUtil::object({{"create_hero_id", 1}, {"name", name}})),
+            NetParams::kAckCode);
+    };
+    constexpr int kNameTaken = 12;
+
+    EXPECT_EQ(create(first, "Ærwyn"), 0);
+    EXPECT_EQ(create(second, "æRWYN"), kNameTaken);
+    EXPECT_EQ(create(third, "ÆRWYN"), kNameTaken);
+    first.send("AccountDelete");
+    EXPECT_EQ(create(second, "ærwyn"), 0);
+    EXPECT_EQ(create(third, "Ærwyn"), kNameTaken);
+}
+
+/// What the server says, and how it ends, when it starts on a folder that a mount of its own shows
+/// read-only, as a folder of another user's or on a read-only disk is.
+std::pair<std::string, int> startOnReadOnly(const std::string& data) {
+    const std::string server = HString::format(
+        "exec %s %s/server/main.py --controlled --package=%s --data=%s", pythonPath().c_str(),
+        sourceDir().c_str(), packageDir().c_str(), data.c_str());
+    const std::string command =
+        HString::format("unshare --mount sh -c 'mount --bind -o ro %s %s && %s' </dev/null 2>&1",
+                        data.c_str(), data.c_str(), server.c_str());
+    FILE* pipe = popen(command.c_str(), "r");
+    std::string output;
+    for (char chunk[4096]; const size_t count = fread(chunk, 1, sizeof chunk, pipe);) {
+        output.append(chunk, count);
+    }
+    return {output, WEXITSTATUS(pclose(pipe))};
+}
+
+TEST(ServerStart, OnAFolderThatCannotBeWrittenTheServerSaysSoAndStopsBeforeItsPorts) {
+    TempDir data;
+    { LocalGameServer written({.data = data.path()}); }  // A store that was written before.
+    const auto [output, status] = startOnReadOnly(data.path());
+    if (output.starts_with("unshare:") || output.starts_with("mount:")) {
+        GTEST_SKIP() << "no mount of its own here: " << output;
+    }
+    EXPECT_THAT(output, testing::StartsWith("server: the accounts cannot be kept, for " +
+                                            data.path() + " cannot be written"));
+    EXPECT_THAT(output, Not(HasSubstr("port")));
+    EXPECT_EQ(std::ranges::count(output, '\n'), 1) << output;
+    EXPECT_NE(status, 0);
+}
+
 /// Keeps the server's log for the test to read.
 class LoggedLink : public ServerLink {
 protected:
-    LoggedLink() : ServerLink("new", true) {}
+    explicit LoggedLink(const std::string& account = "new") : ServerLink(account, true) {}
 
     /// The lines of the log once it has one, and a request later, which gives any further line
     /// time to come.
@@ -743,6 +855,46 @@ TEST_F(VeteranLink, TheNextLoginGivesTheAccountBackAndEndsTheOldToken) {
     EXPECT_EQ(scenes().getCurrentSceneType(), SceneType::Map);
     sendAsBuiltNow(stale);
     EXPECT_THAT(takeError(), HasSubstr("the login has ended"));
+}
+
+class LoggedVeteranLink : public LoggedLink {
+protected:
+    LoggedVeteranLink() : LoggedLink("veteran") {}
+};
+
+TEST_F(LoggedVeteranLink, AnAccountDamagedOnDiskFailsOnlyItsOwnLogin) {
+    const int damaged = login.getPlayerId();
+    TcpClient damage(server.httpPort());
+    damage.write(
+        framed(HString::format(R"({"req_code": "DamageAccount", "player_id": %d})", damaged)));
+    damage.readToEnd();
+
+    // His league-mates and the new devices, which join his league, read him as one who has gone.
+    std::optional<SecondPlayer> mate;
+    ASSERT_NO_THROW(mate.emplace(server, "mate"));
+    EXPECT_EQ(JsonUtil::getInt(mate->login()["league"], "league_id"),
+              JsonUtil::getInt(loginReply["league"], "league_id"));
+    for (const Json::Value& member : mate->send("ShowLeagueInfo")["league"]["member"]) {
+        EXPECT_NE(JsonUtil::getInt(member, NetParams::kPlayerId), damaged);
+    }
+    for (const Json::Value& row : mate->send("PvpRanking")["ranking"]) {
+        EXPECT_NE(JsonUtil::getInt(row, NetParams::kPlayerId), damaged);
+    }
+    EXPECT_EQ(
+        JsonUtil::getInt(mate->trySend("ApplyFriend", JsonUtil::object({{"obj_id", damaged}})),
+                         NetParams::kAckCode),
+        0);
+    ASSERT_NO_THROW(SecondPlayer(server, "another"));
+
+    // Only he is refused.
+    TcpClient own(server.httpPort());
+    own.write(framed(R"({"req_code": "AccountLogin", "device_id": "phone"})"));
+    EXPECT_EQ(JsonUtil::getInt(bodyOf(own.readToEnd()), NetParams::kAckCode), -4);
+    EXPECT_THAT(server.takeDefects(), ElementsAre(HasSubstr("AccountLogin")));
+    const std::string log = server.log();
+    const std::string warning = HString::format("server: account/%d cannot be read", damaged);
+    EXPECT_NE(log.find(warning), std::string::npos) << log;
+    EXPECT_EQ(log.find(warning), log.rfind(warning)) << "one warning, not one a request: " << log;
 }
 
 /// Keeps the first push that comes by a connection.
