@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "support/json_text.h"
 #include "support/local_server.h"
 #include "support/second_player.h"
 
@@ -26,10 +27,6 @@ constexpr int kScope = 203;
 constexpr int kPetSkillSoul = 1906;
 constexpr int kWeapon = 101;
 constexpr int kHelmet = 102;
-
-Json::Value json(std::string_view text) {
-    return JsonUtil::parse(text).value();
-}
 
 struct Sent {
     const char* request;

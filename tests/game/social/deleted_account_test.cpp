@@ -6,6 +6,7 @@
 #include <thread>
 #include <vector>
 
+#include "support/json_text.h"
 #include "support/local_server.h"
 #include "support/second_player.h"
 
@@ -21,10 +22,6 @@ constexpr int kRevengeGranted = 19;
 constexpr int kNotInLeague = 38;
 /// An id that a store may still hold though its account is gone.
 constexpr int kGone = 99999;
-
-Json::Value json(std::string_view text) {
-    return JsonUtil::parse(text).value();
-}
 
 void deleteAccount(SecondPlayer& who) {
     const Json::Value reply =

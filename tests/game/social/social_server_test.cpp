@@ -8,6 +8,7 @@
 #include <thread>
 #include <vector>
 
+#include "support/json_text.h"
 #include "support/local_server.h"
 #include "support/second_player.h"
 
@@ -31,8 +32,6 @@ int countFrom(const Json::Value& entries, const char* member, int playerId) {
 
 class SocialServer : public testing::Test {
 protected:
-    static Json::Value json(std::string_view text) { return JsonUtil::parse(text).value(); }
-
     /// The code of the reply, refusals included.
     static int code(SecondPlayer& who, const std::string& name, const Json::Value& members) {
         return who.trySend(name, members)["ack_code"].asInt();
