@@ -34,7 +34,9 @@ def add(call, class_id, count, pool=OWN, *, in_camp=False):
 
 
 def bring(call, class_id, count, pool):
-    """Soldiers that a request asks for, which it may not take past MOST_OF_A_CLASS."""
+    """Adds `count` soldiers of the class to `pool`, with the hero: the gifts and the hired or bought
+    soldiers that a request names. A count that would take the hero's past MOST_OF_A_CLASS refuses
+    the request, where `add` would cut it silently."""
     if count > room(call, class_id, pool):
         raise Refusal(f"{pool} would hold more than {MOST_OF_A_CLASS} of class {class_id}")
     add(call, class_id, count, pool)

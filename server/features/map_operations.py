@@ -1,7 +1,7 @@
 """What the player has done on the map. Coins and zeus follow from the totals of each operation."""
 
 from base import Refusal, operation, request
-from features import _army, _daily, _hero, _items, _map_tables, _maps, _purse, _spells, _tables, _tally
+from features import _army, _daily, _hero, _items, _map_tables, _maps, _purse, _spells, _tables, _tally, pets
 from features._daily import Daily
 
 COMMIT = "CommitMapOps"
@@ -134,6 +134,9 @@ def return_to_camp(call, _op):
 def shoot(call, op):
     _items.Bag(call).spend(op.int("item_type"), 1)
     _take_experience(call, op)
+    # The pet in battle learns from what the shot kills, as the hero does, on the client too.
+    if (pet := pets.find(call, equipped=True)) and (exp := op.int("add_exp", 0, low=0)):
+        pets.gain_experience(call, pet, exp)
 
     health = op.int("left_hp")
     for target in [op.int("obj_id")] if "obj_id" in op else _object_ids(op):

@@ -6,20 +6,18 @@
 #include "config/item_equip_attr_config.h"
 #include "config/unit_records.h"
 #include "config/upgrade_costs.h"
+#include "support/json_text.h"
 #include "util/json_util.h"
 #include "util/math_utils.h"
 
 namespace vh {
 namespace {
 
+using test::json;
 using testing::ElementsAre;
 using testing::FloatEq;
 using testing::IsEmpty;
 using testing::Pair;
-
-Json::Value json(std::string_view text) {
-    return JsonUtil::parse(text).value();
-}
 
 template <class Record>
 Record read(std::string_view text, Record record = {}) {

@@ -654,8 +654,13 @@ TEST(ServerJournal, KeepsNoBodyUnlessATestAsksAndThenOnlyTheLatestMegabytes) {
     for (int i = 0; i < 2; ++i) sendLarge();
     EXPECT_LT(residentKilobytes(server.processId()) - before, kGrowth);
 
-    // A test that asks has the latest, within a few megabytes.
+    // A test that asks has the latest, within a few megabytes, of what came since it asked.
+    sender.send("SaveData", JsonUtil::object({{"data", JsonUtil::object({{"before", 1}})}}));
+    sender.tryRequestText("chat.chatHandler.getHistory",
+                          R"({"channelType": 1, "channelId": 1, "count": 1})");
     server.keepRequests();
+    EXPECT_TRUE(server.takeRequests().empty()) << "kept before the test asked";
+    EXPECT_TRUE(server.takeRealtimeRequests().empty()) << "kept before the test asked";
     sendLarge();
     for (int i = 0; i < 8; ++i) {
         TcpClient client(server.httpPort());

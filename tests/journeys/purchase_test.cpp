@@ -383,7 +383,8 @@ TEST(Journey, PaidExactlyOnce) {
 
 // A store that was killed while it wrote leaves a line blank or cut short, and one that is not its
 // own may stand in the ledger too. Such a line is passed over: the orders of the others are paid,
-// and a player with an open order still logs in.
+// and a player with an open order still logs in. A delay is of ten digits at most and within 32
+// bits; the order of a line that is not waits for one that is.
 TEST(Journey, ALedgerLineThatIsNoOrderAndDelayIsPassedOver) {
     GameDriver game;
     logIn(game);
@@ -391,18 +392,25 @@ TEST(Journey, ALedgerLineThatIsNoOrderAndDelayIsPassedOver) {
     const auto order = [&] { return placeOrder(buyer); };
     const std::string paid = order(), open = order();
     const int zeus = buyer.login()["player_info"]["zeus"].asInt();
+    const auto status = [&buyer](const std::string& id) {
+        return buyer.send("OrderStatus", JsonUtil::object({{"order_id", id}}));
+    };
 
-    game.files().write("pretend_payments.txt", "\n" + open + "\n" + open.substr(0, 9) + " 3" +
-                                                   "\nnot an order\n" + open + " soon\n" + paid +
-                                                   " 0\n" + open + " 99999999999\n");
-    const Json::Value status = buyer.send("OrderStatus", JsonUtil::object({{"order_id", paid}}));
-    EXPECT_EQ(status["order_status"], 1);
-    EXPECT_EQ(status["player_zeus"], zeus + 200);
-    EXPECT_EQ(buyer.send("OrderStatus", JsonUtil::object({{"order_id", open}}))["order_status"], 0);
+    std::string ledger = "\n" + open + "\n" + open.substr(0, 9) + " 3" + "\nnot an order\n" + open +
+                         " soon\n" + paid + " 0\n" + open + " 99999999999\n" + open +
+                         " 00000000000\n" + open + " 2147483648\n";
+    game.files().write("pretend_payments.txt", ledger);
+    const Json::Value paidStatus = status(paid);
+    EXPECT_EQ(paidStatus["order_status"], 1);
+    EXPECT_EQ(paidStatus["player_zeus"], zeus + 200);
+    EXPECT_EQ(status(open)["order_status"], 0);
+
+    game.files().write("pretend_payments.txt", ledger + open + " 0\n");
+    EXPECT_EQ(status(open)["order_status"], 1);
 
     const Json::Value login = logInAgain(game, "tablet");
     EXPECT_EQ(JsonUtil::getInt(login, "player_id"), buyer.playerId());
-    EXPECT_EQ(player().getZeus(), zeus + 200);
+    EXPECT_EQ(player().getZeus(), zeus + 400);
 }
 
 // Each purchase that the player leaves unpaid keeps an open order, which every login looks for in

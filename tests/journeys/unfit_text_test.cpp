@@ -151,6 +151,9 @@ INSTANTIATE_TEST_SUITE_P(
               R"({"data": {"saveLayout": [[{"name": {"\udfff": 1}}]]}})"},
         // Which the store would take, and then fail each of its player's logins.
         Unfit{"SavedDocumentNestedDeep", Door::Http, "SaveData", nestedDocument(500), kTooDeep},
+        // The body, its document and 63 arrays: a level past the 64 that a body may nest.
+        Unfit{"SavedDocumentNestedALevelTooDeep", Door::Http, "SaveData", nestedDocument(63),
+              kTooDeep},
         Unfit{"SignatureOfASurrogatesBytes", Door::Http, "UpdateSignature",
               "{\"signature\": \"x\xED\xA0\x80\"}", kNotUtf8},
         Unfit{"SignatureCutInALetter", Door::Http, "UpdateSignature",

@@ -251,6 +251,8 @@ struct FullCount {
     const char* request;
     const char* members;
     std::vector<std::string> path;
+    /// The path leads into the reply, not into the stored account.
+    bool replied = false;
 };
 
 void PrintTo(const FullCount& full, std::ostream* out) {
@@ -267,7 +269,7 @@ TEST_P(CountAtTheLimit, StaysThereAndTheLoginReadsIt) {
 
     const Json::Value reply = handmade.trySendText(GetParam().request, GetParam().members);
     EXPECT_GE(JsonUtil::getInt(reply, "ack_code"), 0) << JsonUtil::toFastString(reply);
-    Json::Value count = game.server().account(handmade.playerId());
+    Json::Value count = GetParam().replied ? reply : game.server().account(handmade.playerId());
     for (const std::string& key : GetParam().path) count = Json::Value(count[key]);
     EXPECT_EQ(count, Json::Value(std::numeric_limits<int>::max()));
 
@@ -295,7 +297,14 @@ INSTANTIATE_TEST_SUITE_P(
             R"({"salary_taken_at": 0, "achievement": {"16": {"level": 0, "var": 2147483647}}})",
             "GetSalary",
             "{}",
-            {"achievement", "16", "var"}}),
+            {"achievement", "16", "var"}},
+        // A sum of the members' medals, with the townsfolk's.
+        FullCount{"MedalsOfALeague",
+                  R"({"player_info": {"medal": 2147483647}})",
+                  "ShowLeagueInfo",
+                  "{}",
+                  {"league", "medal"},
+                  true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The likes of a replay shared with the world, which every player's chat reads.

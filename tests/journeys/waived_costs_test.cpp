@@ -1,14 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
+#include "support/json_text.h"
 #include "support/local_server.h"
 #include "support/second_player.h"
 
 // A request on the player's own account pays what the game's rules charge for it, whatever flag
 // or total a client that writes its own requests sends: the server refuses it and keeps nothing.
-// The same work, paid for as the game pays, passes, so that the refusal is the price's.
+// The same work, paid for as the game pays, passes, so that the refusal is the price's, and takes
+// from the bag the items that the price names.
 
 namespace vh::test {
 namespace {
@@ -26,10 +29,6 @@ constexpr int kScope = 203;
 constexpr int kPetSkillSoul = 1906;
 constexpr int kWeapon = 101;
 constexpr int kHelmet = 102;
-
-Json::Value json(std::string_view text) {
-    return JsonUtil::parse(text).value();
-}
 
 struct Sent {
     const char* request;
@@ -55,7 +54,18 @@ struct Waived {
     std::vector<Sent> refused;
     /// The same work as the game does it; its last request passes.
     std::vector<Sent> allowed;
+    /// What the allowed requests take from the bag, by item type.
+    std::map<int, int> taken = {};
 };
+
+/// Of that type in the account's bag.
+int countInBag(const Json::Value& account, int itemType) {
+    int count = 0;
+    for (const Json::Value& item : account["items"]["bag"]) {
+        if (item["item_type"] == itemType) count += item["count"].asInt();
+    }
+    return count;
+}
 
 Json::Value bagOp(Json::Value op) {
     Json::Value ops(Json::arrayValue);
@@ -190,6 +200,8 @@ std::vector<Waived> cases(const Json::Value& account, const Totals& totals) {
     // Ten of class 20 cost 100 coins and are recruited in 50 seconds, which a zeus buys. Of the
     // spell slots, the camp sells the seventh for 300 zeus; the third queue costs 300.
     const Json::Value recruit = json(R"({"op": 0, "queue_id": 0, "soldier_id": 20, "num": 10})");
+    Json::Value oneMore = recruit;
+    oneMore["num"] = 11;
     const Json::Value openQueue = json(R"({"op": 3, "queue_id": 2})");
     const Json::Value finishNow = json(R"({"op": 2, "queue_id": 0,
         "curr_recruit_state": [{"id": 20, "num": 9, "time": 5}]})");
@@ -256,7 +268,8 @@ std::vector<Waived> cases(const Json::Value& account, const Totals& totals) {
         {"an upgrade for no coins",
          {},
          {{"UpgradeSoldier", totals.paying(0, 0, upgrade)}},
-         {{"UpgradeSoldier", totals.paying(40'000, 0, upgrade)}}},
+         {{"UpgradeSoldier", totals.paying(40'000, 0, upgrade)}},
+         {{kSoldierSoul, 4}}},
         // The step to level 5 takes four souls, at a zeus each when the bag has none.
         {"an upgrade without souls for no zeus",
          without(kSoldierSoul),
@@ -278,7 +291,8 @@ std::vector<Waived> cases(const Json::Value& account, const Totals& totals) {
         {"an equipment upgrade for no coins",
          {},
          {{"CommitEvaluationOps", paidOp(0, 0, upgradeWeapon)}},
-         {{"CommitEvaluationOps", paidOp(240, 0, upgradeWeapon)}}},
+         {{"CommitEvaluationOps", paidOp(240, 0, upgradeWeapon)}},
+         {{kMaterial, 9}}},
         {"an equipment upgrade without materials for no zeus",
          noMaterial,
          {{"CommitEvaluationOps", paidOp(240, 0, upgradeWeapon)}},
@@ -313,9 +327,15 @@ std::vector<Waived> cases(const Json::Value& account, const Totals& totals) {
           {"CommitMapOps", mapOps({pickUp(5, 717, kManaPotion, 2)})},
           {"CommitMapOps", mapOps({scrollsPickedUp})}},
          {{"CommitMapOps", mapOps({pickUp(5, 717, kManaPotion, 1), pickUp(8, 727, kScope, 1)})}}},
-        {"recruits for no coins",
+        {"recruits for no coins, or a coin short",
          {},
-         {{"CommitRecruitOps", paidOp(0, 0, recruit)}},
+         {{"CommitRecruitOps", paidOp(0, 0, recruit)},
+          {"CommitRecruitOps", paidOp(99, 0, recruit)}},
+         {{"CommitRecruitOps", paidOp(100, 0, recruit)}}},
+        // What the queues hold stays within the population: ten of class 20 fill a hundred.
+        {"recruits one past the population",
+         json(R"({"hero": {"population": 100}})"),
+         {{"CommitRecruitOps", paidOp(110, 0, oneMore)}},
          {{"CommitRecruitOps", paidOp(100, 0, recruit)}}},
         {"a queue opened for no zeus",
          {},
@@ -388,6 +408,11 @@ TEST(OwnAccountRules, WaiveNoCostAndNoRule) {
             const Json::Value reply = player.trySend(sent.request, sent.members);
             EXPECT_GE(reply["ack_code"].asInt(), 0)
                 << waived.name << ": " << sent.request << " " << JsonUtil::toFastString(reply);
+        }
+        const Json::Value after = server.account(player.playerId());
+        for (const auto& [itemType, count] : waived.taken) {
+            EXPECT_EQ(countInBag(before, itemType) - countInBag(after, itemType), count)
+                << waived.name << ": item " << itemType;
         }
     }
 }

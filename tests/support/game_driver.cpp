@@ -202,6 +202,8 @@ SentRequest GameDriver::waitForRequest(const std::string& name, float seconds) {
 void GameDriver::leaveFor(float seconds) {
     launch();
     native::pause();
+    // What the game sent as it left reaches the server then; the game reads the answer once back.
+    network_.answerPending();
     clock_.advance(seconds);
     native::resume();
     runFrames();

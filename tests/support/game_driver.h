@@ -108,7 +108,8 @@ public:
     /// Waits until a request of that name is in the record, lets its reply arrive, and gives it.
     SentRequest waitForRequest(const std::string& name, float seconds = kPatience);
 
-    /// Goes to the background, stays there that long and comes back.
+    /// Goes to the background, stays there that long and comes back. What the game sends as it
+    /// goes reaches the server before the time passes.
     void leaveFor(float seconds);
 
     // Looking. Only what is visible counts; `within` narrows the search to one subtree.

@@ -1,15 +1,13 @@
 #include <gmock/gmock.h>
 
+#include "support/json_text.h"
 #include "util/json_util.h"
 
 namespace vh {
 namespace {
 
+using test::json;
 using testing::ElementsAre;
-
-Json::Value json(std::string_view text) {
-    return JsonUtil::parse(text).value();
-}
 
 TEST(JsonUtil, StrictReadsGoByType) {
     struct Case {

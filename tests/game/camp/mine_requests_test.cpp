@@ -7,6 +7,7 @@
 #include "game/camp/mine/pet_treasure_message_box.h"
 #include "game/camp/model/mine_data_manage.h"
 #include "game/player/model/data_manager.h"
+#include "support/json_text.h"
 #include "support/player_login.h"
 #include "ui/dialogs/my_message_box.h"
 #include "ui/notices/loading_layer.h"
@@ -31,10 +32,6 @@ struct FakeSite : MineNetOperate::Site {
     std::vector<bool> products;
     std::shared_ptr<ItemBase> productItem;
 };
-
-Json::Value json(const char* text) {
-    return JsonUtil::parse(text).value();
-}
 
 class MineRequests : public testing::Test, public Trackable {
 protected:

@@ -9,6 +9,7 @@
 #include "game/player/model/army_data.h"
 #include "game/player/model/data_manager.h"
 #include "game/player/model/play_info_data.h"
+#include "support/json_text.h"
 #include "support/model_fixture.h"
 #include "support/player_login.h"
 
@@ -17,8 +18,6 @@ namespace {
 
 /// The queues and the army that they fill.
 struct Troops {
-    static Json::Value json(const char* text) { return JsonUtil::parse(text).value(); }
-
     static void setPrice(const ClassType* type, int seconds, int coins) {
         ItemConfigs::sharedConfigs().recruitConfigs[type].fromJson(JsonUtil::object(
             {{"armsID", type->id()}, {"time", seconds}, {"cost", coins}, {"popu", 2}}));

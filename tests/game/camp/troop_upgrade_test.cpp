@@ -13,6 +13,7 @@
 #include "game/player/model/army_data.h"
 #include "game/player/model/data_manager.h"
 #include "game/player/model/play_info_data.h"
+#include "support/local_server.h"
 #include "support/scene_stand_ins.h"
 #include "support/screen_test.h"
 #include "ui/widgets/my_label.h"
@@ -119,6 +120,32 @@ TEST(TroopUpgrade, SharingShortensAnUpgradeOnceADay) {
     logInAgain(game);
     EXPECT_LE(levels().getCurrentUpgradeRemain(), 1);
     EXPECT_TRUE(player().getPlayInfoData()->getIsTodayShared());
+}
+
+// The camp reports what the player did there some seconds later, and what still waits goes out as
+// the game leaves for the background: the server's upgrade starts with the game's timer, so that
+// one that the game ends for nothing after a pause, its timer being up, ends for nothing there.
+TEST(TroopUpgrade, AnUpgradeStartedJustBeforeAPauseEndsWithTheGamesTimer) {
+    GameDriver game;
+    // The archers' second level takes 45 seconds.
+    open<UnitUnlockUpdateDialog>(game, BarracksButton::Upgrade,
+                                 R"({"soldier_levels": {"30": {"level": 1}}})");
+    const int archers = ClassType::shooter_none->id();
+    UnitUnlockDialog& dialog = openLine(game, kArchers, 1);
+    game.tap(dialog.getNormalButton());
+    confirmBox(game);
+    ASSERT_EQ(levels().getCurrentUpgradeId(), archers);
+    game.network().forgetRequests();
+
+    game.leaveFor(120);
+    game.waitForRequest("UpgradeSoldierOver");
+    settleRequests(game);
+
+    EXPECT_EQ(game.network().last("UpgradeSoldierOver").reply["ack_code"], 0);
+    EXPECT_EQ(levels().getUnitLevel(archers), 2);
+    const Json::Value kept = game.server().account(player().getPlayerId());
+    EXPECT_EQ(kept["soldier_levels"][std::to_string(archers)]["level"], 2);
+    EXPECT_TRUE(kept["soldier_upgrade"].isNull());
 }
 
 SCREEN_TEST(TroopTransfer, ThePanelOffersOnlyUnlockedClasses) {

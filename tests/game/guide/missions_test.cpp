@@ -9,16 +9,13 @@
 #include "game/map/model/map_helper.h"
 #include "game/player/model/data_manager.h"
 #include "game/player/model/packs/back_pack_data.h"
+#include "support/json_text.h"
 #include "support/player_login.h"
 
 namespace vh::test {
 namespace {
 
 constexpr int kMap = 99;
-
-Json::Value json(const std::string& text) {
-    return JsonUtil::parse(text).value();
-}
 
 MapTaskManager& missions() {
     return *MapTaskManager::getInstance();

@@ -13,14 +13,11 @@
 #include "game/player/model/hero_data.h"
 #include "game/player/model/packs/back_pack_data.h"
 #include "game/player/model/play_info_data.h"
+#include "support/json_text.h"
 #include "support/player_login.h"
 
 namespace vh::test {
 namespace {
-
-Json::Value json(std::string_view text) {
-    return JsonUtil::parse(text).value();
-}
 
 /// What a reply must not touch when it is not what the server sends.
 struct Kept {

@@ -9,6 +9,7 @@
 #include "game/items/equipment/item_lengend_equip.h"
 #include "game/items/item_host.h"
 #include "support/game_driver.h"
+#include "support/json_text.h"
 #include "util/json_util.h"
 
 namespace vh::test {
@@ -42,8 +43,6 @@ protected:
         player = host.get();
         ItemHost::install(std::move(host));
     }
-
-    static Json::Value json(std::string_view text) { return JsonUtil::parse(text).value(); }
 
     static std::shared_ptr<ItemEquip> equip(std::string_view text) {
         return ItemEquip::createItemEquipFromJson(json(text));

@@ -7,14 +7,11 @@
 #include "game/league/viewer/league_viewer_dialog.h"
 #include "game/league/war/league_war_tab_item.h"
 #include "game/player/model/data_manager.h"
+#include "support/json_text.h"
 #include "support/local_server.h"
 
 namespace vh::test {
 namespace {
-
-Json::Value json(std::string_view text) {
-    return JsonUtil::parse(text).value();
-}
 
 LeagueData& myLeague() {
     return leagues().getMyLeague();

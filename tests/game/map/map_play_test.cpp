@@ -11,6 +11,7 @@
 #include "core/scene/scene_manager.h"
 #include "core/shared_map_manager.h"
 #include "game/fight/model/fight_gains.h"
+#include "game/heroes/model/pets/pets_manager.h"
 #include "game/items/equipment/item_equip.h"
 #include "game/items/tables/item_configs.h"
 #include "game/map/model/healer_manager.h"
@@ -370,10 +371,18 @@ TEST_F(MapPlay, ShotsWoundKillAndRewardOnBothSides) {
     game.waitUntil([&] { return stage.levelUps == 1; }, "the level-up");
     EXPECT_EQ(stage.fallen, std::vector(creeps.begin() + 1, creeps.begin() + 4));
 
+    // The pet in battle learns from each kill as the hero does.
+    const PlayerPetPtr pet = PetsManager::getInstance()->petForBattle();
+    ASSERT_TRUE(pet);
+    const int petLevel = pet->level, petExp = pet->exp;
     const int exp = player().getXp();
     restart();
     EXPECT_EQ(player().getLevel(), level + 1);
     EXPECT_EQ(player().getXp(), exp);
+    const PlayerPetPtr kept = PetsManager::getInstance()->petForBattle();
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->level, petLevel);
+    EXPECT_EQ(kept->exp, petExp);
     EXPECT_EQ(map.tables().getEnemyHealth(creeps[0]),
               100 - ItemConfigs::sharedConfigs().cannonAttack.at(kSparkHammer));
     EXPECT_TRUE(map.getUnitsData()->isDefeated(creeps[3]));

@@ -7,6 +7,7 @@
 #include "game/map/model/map_local_data.h"
 #include "game/map/model/map_operations.h"
 #include "game/map/model/map_units_data.h"
+#include "support/json_text.h"
 #include "support/virtual_clock.h"
 #include "support/writable_directory.h"
 
@@ -14,10 +15,7 @@ namespace vh {
 namespace {
 
 using engine::Vec2;
-
-Json::Value json(std::string_view text) {
-    return JsonUtil::parse(text).value();
-}
+using test::json;
 
 class MapRules : public testing::Test {
 protected:

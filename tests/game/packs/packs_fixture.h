@@ -8,6 +8,7 @@
 #include "game/player/model/packs/items_data.h"
 #include "game/player/model/packs/spell_pack_data.h"
 #include "game/player/model/play_info_data.h"
+#include "support/json_text.h"
 #include "support/model_fixture.h"
 #include "support/player_login.h"
 
@@ -20,7 +21,6 @@ struct Packs {
     static LengendPackData& legends() { return *player().getLengendpackData(); }
     static SpellPackData& spells() { return *player().getSpellData(); }
 
-    static Json::Value json(std::string_view text) { return JsonUtil::parse(text).value(); }
     static ItemPtr stack(int typeId, int count);
     static std::shared_ptr<ItemEquip> equip(int typeId, int level = 10, int color = 2,
                                             int look = 10);

@@ -13,15 +13,12 @@
 #include "game/player/model/hero_info_data.h"
 #include "game/player/model/war_report_data.h"
 #include "support/game_driver.h"
+#include "support/json_text.h"
 
 namespace vh::test {
 namespace {
 
 using testing::ElementsAre;
-
-Json::Value json(const char* text) {
-    return JsonUtil::parse(text).value();
-}
 
 class OtherPlayers : public testing::Test {
 protected:

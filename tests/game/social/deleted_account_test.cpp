@@ -6,6 +6,7 @@
 #include <thread>
 #include <vector>
 
+#include "support/json_text.h"
 #include "support/local_server.h"
 #include "support/second_player.h"
 
@@ -21,10 +22,6 @@ constexpr int kRevengeGranted = 19;
 constexpr int kNotInLeague = 38;
 /// An id that a store may still hold though its account is gone.
 constexpr int kGone = 99999;
-
-Json::Value json(std::string_view text) {
-    return JsonUtil::parse(text).value();
-}
 
 void deleteAccount(SecondPlayer& who) {
     const Json::Value reply =
@@ -155,6 +152,18 @@ TEST_F(DeletedAccount, ClosesHisChatLinkWhichHearsTheWorldNoLonger) {
     c.connect();
 
     expectDeafOnceDeleted(c, b);
+
+    // Nor does whatever the server pushes to his id reach the link that he left open.
+    const size_t heardByB = b.pushed("push.msg").size(), heardByC = c.pushed("push.msg").size();
+    for (const SecondPlayer* each : {&c, &b}) {
+        server.push(each->playerId(), "push.msg", json(R"({"type": 7})"));
+    }
+    for (int i = 0; i < 100 && b.pushed("push.msg").size() == heardByB; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    ASSERT_GT(b.pushed("push.msg").size(), heardByB);
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    EXPECT_EQ(c.pushed("push.msg").size(), heardByC) << "his link is still open";
 }
 
 TEST_F(DeletedAccount, IsHeardNoLongerOnAnotherServerOfTheFolder) {

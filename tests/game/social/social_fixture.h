@@ -7,14 +7,11 @@
 #include "engine/scene/director.h"
 #include "game/player/model/data_manager.h"
 #include "game/social/model/chat/chat_management.h"
+#include "support/json_text.h"
 #include "support/local_server.h"
 #include "support/player_login.h"
 
 namespace vh::test {
-
-inline Json::Value json(std::string_view text) {
-    return JsonUtil::parse(text).value();
-}
 
 /// Counts as the camp, where the models connect and poll, but shows nothing.
 class BareCamp : public MyScene {

@@ -8,6 +8,7 @@
 #include <thread>
 #include <vector>
 
+#include "support/json_text.h"
 #include "support/local_server.h"
 #include "support/second_player.h"
 
@@ -31,8 +32,6 @@ int countFrom(const Json::Value& entries, const char* member, int playerId) {
 
 class SocialServer : public testing::Test {
 protected:
-    static Json::Value json(std::string_view text) { return JsonUtil::parse(text).value(); }
-
     /// The code of the reply, refusals included.
     static int code(SecondPlayer& who, const std::string& name, const Json::Value& members) {
         return who.trySend(name, members)["ack_code"].asInt();
@@ -227,17 +226,25 @@ TEST_F(SocialServer, ADefenceIsBookedAsItsReportSaysAndKeepsNoOversizedReplay) {
     for (int unit = 0; unit < 20'000; ++unit) {
         flood["la"].append(JsonUtil::toJson(std::vector<int>{10, 0, unit % 7, unit % 6, 1, 0}));
     }
+    const Json::Value small = json(R"({"sd": 7, "la": [[10, 0, 0, 1]]})");
+    // Before the last is settled, the defender has lost medals of his own: its loss leaves him
+    // none.
     const struct {
         int result;
         Json::Value record;
         int medals;
-    } raids[] = {{0, flood, 297}, {1, json(R"({"sd": 7, "la": [[10, 0, 0, 1]]})"), 300}};
-    for (const auto& [result, record, medals] : raids) {
+        int heldWhenSettled = -1;
+    } raids[] = {{0, flood, 297}, {1, small, 300}, {0, small, 0, 1}};
+    for (const auto& [result, record, medals, heldWhenSettled] : raids) {
         b.raid(
             c.playerId(),
             JsonUtil::object({{"result", result}, {"star", 3 * (1 - result)}, {"record", record}}));
         const Json::Value report = lastDefence(c);
-        EXPECT_EQ(report.isMember("record"), result == 1) << "kept only as the game writes it";
+        EXPECT_EQ(report.isMember("record"), record != flood) << "kept only as the game writes it";
+        if (heldWhenSettled >= 0) {
+            held["player_info"]["medal"] = heldWhenSettled;
+            server.patchAccount(c.playerId(), held);
+        }
 
         Json::Value settle = JsonUtil::object({{"op", 0},
                                                {"record_id", report["record_id"]},
