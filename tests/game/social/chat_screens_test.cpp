@@ -479,6 +479,28 @@ TEST_F(ChatScreens, TheWorldsWaitIsBoughtOffAndAFailedPurchaseIsRefunded) {
     EXPECT_EQ(chat().getWorldChatCD(), 0);
 }
 
+TEST_F(ChatScreens, ALineAsLongAsTheBoxTakesGoesOutWhole) {
+    ChatDailog* dialog = open();
+    // The box counts characters, whatever their bytes in UTF-8 or units in UTF-16.
+    std::string typed;
+    for (int each = 0; each < 100; ++each) typed += "a\u00e4\U0001f6e1";
+    const struct {
+        ChatTabItem* tab;
+        const std::vector<ChatRecordPtr>& lines;
+    } tabs[] = {{dialog->getLeagueTab(), chat().getLeagueList()},
+                {dialog->getWorldTab(), chat().getWorldList()}};
+    for (int index = 0; index < 2; ++index) {
+        dialog->getTabs()->setActivatedIndex(index);
+        game.runFrames(2);
+        game.tap(tabs[index].tab->getEditBox());
+        game.type(typed);
+        const std::string line = tabs[index].tab->getEditBox()->getText();
+        ASSERT_EQ(line.size(), (256 / 3) * 7 + 1u) << "256 characters";
+        game.type("\n");
+        game.waitUntil([&] { return tabs[index].lines.back()->content == line; }, "the line");
+    }
+}
+
 TEST_F(ChatScreens, ATapOnAClassGivesOneSoldierOfIt) {
     const ClassType* given = nullptr;
     for (const auto& [type, count] : player().getArmyData()->getAvailableCampUnits()) {
