@@ -6,7 +6,7 @@ import math
 from base import Refusal, request
 from features import _chat, _hero, _leagues, _mail, _people, _purse, _tables, _tally
 
-WAIT_BOUGHT = 80
+WAIT_BOUGHT, NOT_BOUGHT = 80, 0
 SHARED_REPORT, SPEED_UP = 133, 4
 LEAGUE_SHARE, WORLD_SHARE = 1, 2
 KEPT_LIKERS, MOST_HELPERS = 5, 5
@@ -30,12 +30,14 @@ def start_world_wait(call):
 
 @request("WorldChat", ack=WAIT_BOUGHT)
 def end_world_wait(call):
+    """The game counts its wait down by itself, and may find it running where this one has ended:
+    after a line that was not taken, or with the box that offers the end left open past it. Such a
+    purchase, or one priced for less than the rest of this wait, buys nothing and costs nothing,
+    and the reply tells the wait that is left, which the game follows."""
     left = call.account.get("world_chat_ready_at", 0) - call.now
-    if left <= 0:
-        raise Refusal("the world chat is open already")
     cost = call.body.int("cost_zeus", low=0)
-    if cost < price_of_time(call, left - CLOCK_SLACK):
-        raise Refusal("the rest of the wait costs more")
+    if left <= 0 or cost < price_of_time(call, left - CLOCK_SLACK):
+        return {"ack_code": NOT_BOUGHT, "world_chat_cd": max(left, 0), **_purse.balances(call)}
     _purse.pay(call, zeus=cost)
     call.account["world_chat_ready_at"] = call.now
     return _purse.balances(call)

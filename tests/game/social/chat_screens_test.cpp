@@ -12,6 +12,7 @@
 #include "game/hud/pop_item.h"
 #include "game/items/equipment/item_equip.h"
 #include "game/items/kinds/item_gem.h"
+#include "game/items/tables/item_configs.h"
 #include "game/league/model/donate_soldier_manager.h"
 #include "game/league/model/league_manager.h"
 #include "game/league/skills/league_spell_speedup_dialog.h"
@@ -477,6 +478,45 @@ TEST_F(ChatScreens, TheWorldsWaitIsBoughtOffAndAFailedPurchaseIsRefunded) {
     game.waitForRequest("WorldChat");
     game.waitUntil([&] { return !world->isCooling(); }, "the end of the wait");
     EXPECT_EQ(chat().getWorldChatCD(), 0);
+}
+
+TEST_F(ChatScreens, TheWorldsWaitEndsWithTheServersAndWhatHasEndedIsNotSold) {
+    ChatDailog* dialog = open();
+    dialog->getTabs()->setActivatedIndex(1);
+    ChatTabWorldItem* world = dialog->getWorldTab();
+    const int zeus = player().getZeus();
+    const auto say = [&](const std::string& text) {
+        game.waitUntil([] { return chat().isConnected(); }, "the chat's link");
+        world->getEditBox()->setText(text);
+        world->sendBtnCallback();
+        game.waitUntil([&] { return chat().getWorldList().back()->content == text; }, text);
+        EXPECT_TRUE(world->isCooling()) << text;
+    };
+
+    // The box that offers the end of the wait stands open while the game is away past the wait.
+    say("first");
+    game.tap(world->getSideButton());
+    MessageBoxBase* box = game.waitFor<MessageBoxBase>();
+    game.leaveFor(ItemConfigs::sharedConfigs().worldChatCooldown + 1);
+    EXPECT_FALSE(world->isCooling()) << "the wait ran on in the background";
+    game.tap(box->getButtonOk());
+    game.waitUntilGone<MessageBoxBase>();
+    EXPECT_EQ(game.network().count("WorldChat"), 0) << "nothing was left to buy";
+    EXPECT_EQ(player().getZeus(), zeus);
+    say("second");
+
+    // The game's wait runs, but the server's does not, as after a line that a dying link lost.
+    patchAccount(R"({"world_chat_ready_at": 0})");
+    game.tap(world->getSideButton());
+    game.tap(game.waitFor<MessageBoxBase>()->getButtonOk());
+    EXPECT_EQ(game.waitForRequest("WorldChat").reply["ack_code"], 0);
+    game.runFrames(2);
+    EXPECT_FALSE(world->isCooling()) << "the server's wait is over";
+    EXPECT_FALSE(game.showsKey("world_chat_not_bought"));
+    EXPECT_EQ(player().getZeus(), zeus) << "nothing was bought";
+    say("third");
+    logInAgain(game);
+    EXPECT_EQ(player().getZeus(), zeus);
 }
 
 TEST_F(ChatScreens, ALineAsLongAsTheBoxTakesGoesOutWhole) {

@@ -65,20 +65,28 @@ protected:
 };
 
 TEST_F(SocialServer, AWorldLineStartsAWaitThatZeusEndsOnlyWhileItRuns) {
+    server.setClock(b.send("GetUnixTimestamp")["timestamp"].asInt());
     b.connect();
-    EXPECT_LT(code(b, "WorldChat", json(R"({"cost_zeus": 1})")), 0) << "no wait runs";
+    int zeus = b.login()["player_info"]["zeus"].asInt();
+    // The game counts the wait down by itself: a purchase that comes when the wait is over, or
+    // priced for less than is left, buys nothing, costs nothing, and tells the wait that is left.
+    const auto buysNothing = [&](const char* what, int cost, int left) {
+        const Json::Value reply = b.trySend("WorldChat", JsonUtil::object({{"cost_zeus", cost}}));
+        EXPECT_EQ(reply["ack_code"], 0) << what;
+        EXPECT_EQ(reply["world_chat_cd"], left) << what;
+        EXPECT_EQ(reply["player_zeus"], zeus) << what;
+    };
+    buysNothing("no wait runs", 1, 0);
 
-    b.request("chat.chatHandler.send", JsonUtil::object({{"channelType", kWorldType},
-                                                         {"channelId", kWorldChannel},
-                                                         {"msgType", 0},
-                                                         {"content", "Anyone?"}}));
-
-    EXPECT_LT(code(b, "WorldChat", json(R"({"cost_zeus": 0})")), 0) << "a veteran pays for it";
-    const int zeus = b.login()["player_info"]["zeus"].asInt();
+    ASSERT_TRUE(sayToTheWorld(b, "Anyone?"));
+    server.advanceClock(3);
+    buysNothing("a veteran pays for it", 0, 7);
     const Json::Value bought = b.send("WorldChat", json(R"({"cost_zeus": 1})"));
     EXPECT_EQ(bought["ack_code"], 80);
-    EXPECT_EQ(bought["player_zeus"], zeus - 1);
-    EXPECT_LT(code(b, "WorldChat", json(R"({"cost_zeus": 1})")), 0) << "bought once";
+    EXPECT_EQ(bought["player_zeus"], --zeus);
+    EXPECT_TRUE(sayToTheWorld(b, "Anyone at all?")) << "the wait is over";
+    server.advanceClock(10);
+    buysNothing("the next wait is over too", 1, 0);
     EXPECT_EQ(SecondPlayer(server, "b-device").login()["world_chat_cd"], 0);
 
     // A young hero ends each wait for nothing, as his game lets him, and keeps only a few lines.
