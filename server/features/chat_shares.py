@@ -3,7 +3,7 @@ players share and like, and help with a member's work at the smithy."""
 
 import math
 
-from base import Refusal, request
+from base import Refusal, login_members, request
 from features import _chat, _hero, _leagues, _mail, _people, _purse, _tables, _tally
 
 WAIT_BOUGHT, NOT_BOUGHT = 80, 0
@@ -41,6 +41,12 @@ def end_world_wait(call):
     _purse.pay(call, zeus=cost)
     call.account["world_chat_ready_at"] = call.now
     return _purse.balances(call)
+
+
+@login_members
+def share_wait(call):
+    """The wait after a shared replay outlasts the login, in the game as here."""
+    return {"share_replay_cd": max(call.account.get("shared_replay_at", -SHARE_WAIT) + SHARE_WAIT - call.now, 0)}
 
 
 def price_of_time(call, seconds):
