@@ -175,12 +175,17 @@ def help_member(call):
     message = next((each for each in _chat.history(call, league)
                     if each["msgType"] == SPEED_UP and each["params"].get("guid") == guid
                     and each["from"] == call.body.int("obj_id")), None)
+    # The game offers its help from the call that its chat shows, which may be older than what the
+    # league keeps: pushed out by newer lines, gone with a sender who deleted his account, or
+    # helped by others while the game was not linked to hear of it. Such help counts nothing, and
+    # the helper's game goes on, where a refusal would send it to the login.
     if not message:
-        raise Refusal("no member asks for help with that work")
+        return
     helpers = message["params"].get("helpers", [])
-    if message["from"] == call.player_id or len(helpers) >= MOST_HELPERS \
-            or any(each["player_id"] == call.player_id for each in helpers):
-        raise Refusal("the player cannot help with that work")
+    if message["from"] == call.player_id:
+        raise Refusal("a player cannot help with his own work")
+    if len(helpers) >= MOST_HELPERS or any(each["player_id"] == call.player_id for each in helpers):
+        return
 
     helper = {"player_id": call.player_id, "name": _people.describe(call, call.player_id)["name"]}
     _chat.alter(call, league, message["seq"], helpers=[*helpers, helper])

@@ -843,9 +843,9 @@ TEST_F(ChatScreens, ACallForHelpRunsOnItsOwnTimesAndAComposedGemShowsDone) {
 
 TEST_F(ChatScreens, ALikeAndAHelpGoOutOnceAndTwoHelpersHurryTheWorkByATenth) {
     enterCamp();
-    // The server knows neither line.
+    // The server never gave the liked line. Nor does the league keep the call for help any longer,
+    // which the server answers as help that counts nothing.
     game.network().reply("LikePVPRecord");
-    game.network().reply("HelpMember");
 
     // Wren's shared battle, liked once: the second tap only tells so.
     ChatShareWarReportData share(line(930, 133, R"({"record_id": 5, "liked_count": 0})"));
@@ -882,6 +882,7 @@ TEST_F(ChatScreens, ALikeAndAHelpGoOutOnceAndTwoHelpersHurryTheWorkByATenth) {
 
     game.tap(row->getCell()->getSpeedUpButton());
     settleRequests(game);
+    EXPECT_EQ(game.network().last("HelpMember").reply["ack_code"], 0);
     const auto& helped = game.network().last("HelpMember").body;
     EXPECT_EQ(helped["obj_id"].asInt(), 3);
     EXPECT_EQ(helped["guid"].asString(), "g7");

@@ -598,9 +598,15 @@ TEST_F(SocialServer, HelpJoinsAMembersCallForItUntilFiveHaveHelped) {
     const Json::Value helpers = server.world("chat")[league.asString()][0]["params"]["helpers"];
     ASSERT_EQ(helpers.size(), 1u);
     EXPECT_EQ(helpers[0]["player_id"], b.playerId());
-    EXPECT_LT(code(b, "HelpMember", help), 0) << "once each";
-    EXPECT_LT(code(b, "HelpMember", JsonUtil::object({{"obj_id", c.playerId()}, {"guid", "x"}})), 0)
-        << "no such work";
+    // What the helper's chat may still offer counts nothing: a call that he has helped, one that
+    // the league no longer keeps, one that others have filled.
+    const auto countsNothing = [&](const Json::Value& body, const char* what) {
+        const Json::Value before = server.world("chat")[league.asString()];
+        EXPECT_EQ(code(b, "HelpMember", body), 0) << what;
+        EXPECT_EQ(server.world("chat")[league.asString()], before) << what;
+    };
+    countsNothing(help, "once each");
+    countsNothing(JsonUtil::object({{"obj_id", c.playerId()}, {"guid", "x"}}), "no such work");
     for (int i = 0; i < 100 && c.pushed("chat.alterHistory").empty(); ++i) {
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
@@ -612,7 +618,7 @@ TEST_F(SocialServer, HelpJoinsAMembersCallForItUntilFiveHaveHelped) {
     }
     chat[league.asString()][0] = five;
     server.world("chat", chat);
-    EXPECT_LT(code(b, "HelpMember", help), 0) << "five have helped";
+    countsNothing(help, "five have helped");
 }
 
 TEST_F(SocialServer, TheRankingsAndTheSignatureAnswerWithTheirCodes) {
