@@ -621,6 +621,33 @@ TEST_F(SocialServer, HelpJoinsAMembersCallForItUntilFiveHaveHelped) {
     countsNothing(help, "five have helped");
 }
 
+TEST_F(SocialServer, AShareForWorkThatHasJustEndedShortensNothingAndKeepsTheDaysShare) {
+    const int now = b.send("GetUnixTimestamp")["timestamp"].asInt();
+    server.setClock(now);
+    const Json::Value share = json(R"({"target_type": 4, "soldier_id": 10})");
+    const auto upgradeEndingAt = [&](int endsAt) {
+        server.patchAccount(
+            b.playerId(),
+            JsonUtil::object(
+                {{"soldier_upgrade",
+                  JsonUtil::object({{"id", 10}, {"level", 2}, {"ends_at", endsAt}})}}));
+    };
+    const auto sharedToday = [&] {
+        return SecondPlayer(server, "b-device")
+            .login()["player_info"]["share_speedup"]["is_today_shared"]
+            .asBool();
+    };
+
+    upgradeEndingAt(now);
+    EXPECT_EQ(code(b, "ShareSpeedup", share), 0);
+    EXPECT_EQ(server.account(b.playerId())["soldier_upgrade"]["ends_at"], now);
+
+    upgradeEndingAt(now + 5000);
+    EXPECT_EQ(code(b, "ShareSpeedup", share), 0) << "the day's share was not spent";
+    EXPECT_EQ(server.account(b.playerId())["soldier_upgrade"]["ends_at"], now + 1400);
+    EXPECT_TRUE(sharedToday());
+}
+
 TEST_F(SocialServer, TheRankingsAndTheSignatureAnswerWithTheirCodes) {
     EXPECT_EQ(code(b, "PvpRanking", {}), 71);
     EXPECT_EQ(code(b, "LeagueRanking", {}), 73);
