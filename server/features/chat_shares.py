@@ -16,6 +16,9 @@ ATTACK_RECORD, DEFENCE_RECORD = 1, 2
 # A player shares a replay once in so many seconds, as his game lets him. The client counts its
 # waits down by itself, so one that ends a second early is let through.
 SHARE_WAIT, CLOCK_SLACK = 20, 1
+# The game counts the wait from the moment of the share, but sends the share through its commit
+# queue, which may hold it that long first: the wait here runs from the arrival, less that.
+QUEUE_DELAY = 10
 LAST_LEVEL_OF_FREE_WAITS = 5
 
 
@@ -128,7 +131,7 @@ def share_replay(call):
         if not 0 < record_id <= call.world("mail").get("last_record", 0):
             raise Refusal("the player has no such report")
         return
-    if call.account.get("shared_replay_at", -SHARE_WAIT) + SHARE_WAIT - CLOCK_SLACK > call.now:
+    if call.account.get("shared_replay_at", -SHARE_WAIT) + SHARE_WAIT - QUEUE_DELAY - CLOCK_SLACK > call.now:
         raise Refusal("the player shared a replay only a moment ago")
     call.account["shared_replay_at"] = call.now
     _chat.post(call, channel, call.player_id, kind=SHARED_REPORT,

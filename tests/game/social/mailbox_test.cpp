@@ -215,6 +215,34 @@ TEST_F(MailboxServer, TheWaitAfterASharedReplayOutlastsTheLogin) {
     EXPECT_TRUE(share());
 }
 
+TEST_F(MailboxServer, ASharedReplayWaitsForTheGamesClockHoweverLongTheQueueHeldTheLast) {
+    patchAccount(R"({"mail": {"pvp_defend": [{"record_id": 5, "enemy_id": 1, "name": "Mira",
+        "star": 2, "revenge": 0, "sent_at": 0}]}})");
+    logInAgain(game);
+    enterCamp();  // where the commit queue holds what it is given for a while
+    openDialog<WarReportDialog>()->showTab(Tab::Defence);
+    game.waitForKey("war_revenge");
+    ReportItem* row = game.find<ReportItem>();
+    const auto share = [&] {
+        row->shareBtnCallback();
+        game.tap(game.waitFor<ShareReplayMessageBox>()->getLeagueButton());
+        game.waitUntilGone<ShareReplayMessageBox>();
+    };
+
+    // The first share waits out the queue's time, the second joins a word written in between.
+    share();
+    game.wait(15);
+    row->msgBtnCallback();
+    game.tapText("Write your message here");
+    game.type("gg\n");
+    game.find<LeaveMsgMessageBox>()->bnOkCallBack();
+    game.wait(20 - 15);
+    share();
+    game.waitUntil([&] { return game.network().count("SharePVPRecord") == 2; }, "the second share");
+    settleRequests(game);
+    EXPECT_EQ(game.network().last("SharePVPRecord").reply["ack_code"], 0);
+}
+
 TEST_F(MailboxServer, ARevengeGrantedWithoutTheEnemysArmyStartsNoFightAndSaysSo) {
     patchAccount(R"({"mail": {"pvp_defend": [{"record_id": 5, "enemy_id": 1, "name": "Mira",
         "star": 2, "revenge": 0, "sent_at": 0}]}})");

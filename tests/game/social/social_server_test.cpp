@@ -117,7 +117,8 @@ TEST_F(SocialServer, AWorldLineAndASharedReplayWaitAsTheGameDoesBeforeTheNext) {
         int wait;
     } cases[] = {
         {"a world line", [&] { return sayToTheWorld(b, "Anyone?"); }, 10},
-        {"a shared replay", [&] { return share(b, record, kLeagueShare) == 0; }, 20},
+        // The game's commit queue may hold a share for ten seconds before it sends it.
+        {"a shared replay", [&] { return share(b, record, kLeagueShare) == 0; }, 20 - 10},
         // A zeus buys the last two minutes of the half hour's wait, less a minute that the
         // server lets go for the client's clock.
         {"a call for troops that pays a zeus",
