@@ -4,7 +4,8 @@ from base import Refusal, login_members, route, seed
 from features import _chat, _leagues, _notices, chat_shares
 from features._people import GARRICK, ISOLDE
 
-MAX_LINE_LENGTH = 200
+# As long as the chat's box lets one type, in characters (code points), as the box counts them.
+MAX_LINE_LENGTH = 256
 MAX_PAGE = 50
 
 

@@ -3,10 +3,10 @@ players share and like, and help with a member's work at the smithy."""
 
 import math
 
-from base import Refusal, request
+from base import Refusal, login_members, request
 from features import _chat, _hero, _leagues, _mail, _people, _purse, _tables, _tally
 
-WAIT_BOUGHT = 80
+WAIT_BOUGHT, NOT_BOUGHT = 80, 0
 SHARED_REPORT, SPEED_UP = 133, 4
 LEAGUE_SHARE, WORLD_SHARE = 1, 2
 KEPT_LIKERS, MOST_HELPERS = 5, 5
@@ -16,6 +16,9 @@ ATTACK_RECORD, DEFENCE_RECORD = 1, 2
 # A player shares a replay once in so many seconds, as his game lets him. The client counts its
 # waits down by itself, so one that ends a second early is let through.
 SHARE_WAIT, CLOCK_SLACK = 20, 1
+# The game counts the wait from the moment of the share, but sends the share through its commit
+# queue, which may hold it that long first: the wait here runs from the arrival, less that.
+QUEUE_DELAY = 10
 LAST_LEVEL_OF_FREE_WAITS = 5
 
 
@@ -30,15 +33,23 @@ def start_world_wait(call):
 
 @request("WorldChat", ack=WAIT_BOUGHT)
 def end_world_wait(call):
+    """The game counts its wait down by itself, and may find it running where this one has ended:
+    after a line that was not taken, or with the box that offers the end left open past it. Such a
+    purchase, or one priced for less than the rest of this wait, buys nothing and costs nothing,
+    and the reply tells the wait that is left, which the game follows."""
     left = call.account.get("world_chat_ready_at", 0) - call.now
-    if left <= 0:
-        raise Refusal("the world chat is open already")
     cost = call.body.int("cost_zeus", low=0)
-    if cost < price_of_time(call, left - CLOCK_SLACK):
-        raise Refusal("the rest of the wait costs more")
+    if left <= 0 or cost < price_of_time(call, left - CLOCK_SLACK):
+        return {"ack_code": NOT_BOUGHT, "world_chat_cd": max(left, 0), **_purse.balances(call)}
     _purse.pay(call, zeus=cost)
     call.account["world_chat_ready_at"] = call.now
     return _purse.balances(call)
+
+
+@login_members
+def share_wait(call):
+    """The wait after a shared replay outlasts the login, in the game as here."""
+    return {"share_replay_cd": max(call.account.get("shared_replay_at", -SHARE_WAIT) + SHARE_WAIT - call.now, 0)}
 
 
 def price_of_time(call, seconds):
@@ -120,7 +131,7 @@ def share_replay(call):
         if not 0 < record_id <= call.world("mail").get("last_record", 0):
             raise Refusal("the player has no such report")
         return
-    if call.account.get("shared_replay_at", -SHARE_WAIT) + SHARE_WAIT - CLOCK_SLACK > call.now:
+    if call.account.get("shared_replay_at", -SHARE_WAIT) + SHARE_WAIT - QUEUE_DELAY - CLOCK_SLACK > call.now:
         raise Refusal("the player shared a replay only a moment ago")
     call.account["shared_replay_at"] = call.now
     _chat.post(call, channel, call.player_id, kind=SHARED_REPORT,
@@ -167,12 +178,17 @@ def help_member(call):
     message = next((each for each in _chat.history(call, league)
                     if each["msgType"] == SPEED_UP and each["params"].get("guid") == guid
                     and each["from"] == call.body.int("obj_id")), None)
+    # The game offers its help from the call that its chat shows, which may be older than what the
+    # league keeps: pushed out by newer lines, gone with a sender who deleted his account, or
+    # helped by others while the game was not linked to hear of it. Such help counts nothing, and
+    # the helper's game goes on, where a refusal would send it to the login.
     if not message:
-        raise Refusal("no member asks for help with that work")
+        return
     helpers = message["params"].get("helpers", [])
-    if message["from"] == call.player_id or len(helpers) >= MOST_HELPERS \
-            or any(each["player_id"] == call.player_id for each in helpers):
-        raise Refusal("the player cannot help with that work")
+    if message["from"] == call.player_id:
+        raise Refusal("a player cannot help with his own work")
+    if len(helpers) >= MOST_HELPERS or any(each["player_id"] == call.player_id for each in helpers):
+        return
 
     helper = {"player_id": call.player_id, "name": _people.describe(call, call.player_id)["name"]}
     _chat.alter(call, league, message["seq"], helpers=[*helpers, helper])

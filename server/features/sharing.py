@@ -25,27 +25,33 @@ def shorten_troop_upgrade(call):
     running = call.account["soldier_upgrade"]
     if not running or running["id"] != call.body.int("soldier_id"):
         raise Refusal("the class is not being upgraded")
-    running["ends_at"] = max(running["ends_at"] - SECONDS_SAVED, call.now + 1)
+    return shorten(call, running, "ends_at")
 
 
-def shorten(call, work):
-    work["finish_at"] = max(work["finish_at"] - SECONDS_SAVED, call.now + 1)
+def shorten(call, work, end="finish_at"):
+    """Whether the work still ran. The game counts its time down by itself, and may share for work
+    that has ended here a moment before: nothing is shortened then, and the day's share is not
+    spent, where a refusal would send the game to the login."""
+    if work[end] <= call.now:
+        return False
+    work[end] = max(work[end] - SECONDS_SAVED, call.now + 1)
+    return True
 
 
 def smithy_work(kind):
     def shorten_work(call):
         piece = WorkSlots(call).get(call.body.text("equip_guid"))
-        if piece.get("work") != kind or piece["finish_at"] <= call.now:
+        if piece.get("work") != kind:
             raise Refusal("the piece is not at that work")
-        shorten(call, piece)
+        return shorten(call, piece)
     return shorten_work
 
 
 def shorten_forging(call):
     work = call.account["items"]["equip_compose"].get(str(call.body.int("equip_grid")))
-    if work is None or work["finish_at"] <= call.now:
+    if work is None:
         raise Refusal("nothing is being forged there")
-    shorten(call, work)
+    return shorten(call, work)
 
 
 SHORTENERS = {IDENTIFY: smithy_work(IDENTIFYING), RECYCLE: smithy_work(RECYCLING),
@@ -58,5 +64,5 @@ def speed_up(call):
     if not shorten or has_shared(call):
         raise Refusal("nothing can be shortened by sharing")
 
-    shorten(call)
-    call.account["shared_on"] = today(call)
+    if shorten(call):
+        call.account["shared_on"] = today(call)

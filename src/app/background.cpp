@@ -6,6 +6,7 @@
 #include "game/camp/model/recruiting_manager.h"
 #include "game/camp/model/unit_level_manager.h"
 #include "game/heroes/model/identify_manager.h"
+#include "game/league/model/donate_soldier_manager.h"
 #include "game/map/model/map_data.h"
 #include "game/map/model/map_hero_data.h"
 #include "game/player/model/data_manager.h"
@@ -35,6 +36,8 @@ void catchUp(int elapsedSeconds) {
     IdentifyManager::getInstance()->appEnterForeground(elapsedSeconds);
     RecruitingManager::getInstance()->appEnterForeground(elapsedSeconds);
     UnitLevelManager::getInstance()->appEnterForeground(elapsedSeconds);
+    DonateSoldierManager::getInstance()->appEnterForeground(elapsedSeconds);
+    chat().catchUp(elapsedSeconds);
     player().appEnterForeground(elapsedSeconds);
 }
 

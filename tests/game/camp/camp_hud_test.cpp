@@ -33,7 +33,9 @@
 #include "game/player/model/data_manager.h"
 #include "game/player/model/local_server.h"
 #include "game/player/settings/new_settings_dialog.h"
+#include "game/social/model/chat/chat_management.h"
 #include "game/social/rankings/player_info_dialog.h"
+#include "support/local_server.h"
 #include "support/screen_test.h"
 #include "ui/badges/player_name.h"
 #include "ui/dialogs/message_box_base.h"
@@ -317,6 +319,23 @@ TEST_F(CampHudTest, AskingForTroopsIsFreeAndAskingAgainCostsZeus) {
     logInAgain(game);
     EXPECT_EQ(player().getZeus(), zeus - cost);
     EXPECT_GT(DonateSoldierManager::getInstance()->getAskReinforceCD(), 0);
+}
+
+TEST_F(CampHudTest, TheWaitAfterATroopRequestRunsOnInTheBackground) {
+    // The last request was made before this login, and 200 seconds of its wait are left.
+    const int askedAt = player().getServerTime() - (ChatManagement::REQUEST_REFRESH_CD - 200);
+    game.server().patchAccount(player().getPlayerId(),
+                               JsonUtil::object({{"soldiers_asked_at", askedAt}}));
+    logInAgain(game);
+    CampUI& hud = openCamp(game);
+    const int zeus = player().getZeus();
+
+    game.leaveFor(250);
+    hud.startAskReinforce(true);
+    sendTroopRequest(game);
+    EXPECT_EQ(game.network().last("ApplySoldier").body["cost_zeus"], 0) << "the wait is over";
+    EXPECT_EQ(game.network().last("ApplySoldier").reply["ack_code"], 45);
+    EXPECT_EQ(player().getZeus(), zeus);
 }
 
 TEST_F(CampHudTest, AnyAnswerToATroopRequestEndsTheWait) {

@@ -12,6 +12,7 @@
 #include "game/hud/pop_item.h"
 #include "game/items/equipment/item_equip.h"
 #include "game/items/kinds/item_gem.h"
+#include "game/items/tables/item_configs.h"
 #include "game/league/model/donate_soldier_manager.h"
 #include "game/league/model/league_manager.h"
 #include "game/league/skills/league_spell_speedup_dialog.h"
@@ -479,6 +480,67 @@ TEST_F(ChatScreens, TheWorldsWaitIsBoughtOffAndAFailedPurchaseIsRefunded) {
     EXPECT_EQ(chat().getWorldChatCD(), 0);
 }
 
+TEST_F(ChatScreens, TheWorldsWaitEndsWithTheServersAndWhatHasEndedIsNotSold) {
+    ChatDailog* dialog = open();
+    dialog->getTabs()->setActivatedIndex(1);
+    ChatTabWorldItem* world = dialog->getWorldTab();
+    const int zeus = player().getZeus();
+    const auto say = [&](const std::string& text) {
+        game.waitUntil([] { return chat().isConnected(); }, "the chat's link");
+        world->getEditBox()->setText(text);
+        world->sendBtnCallback();
+        game.waitUntil([&] { return chat().getWorldList().back()->content == text; }, text);
+        EXPECT_TRUE(world->isCooling()) << text;
+    };
+
+    // The box that offers the end of the wait stands open while the game is away past the wait.
+    say("first");
+    game.tap(world->getSideButton());
+    MessageBoxBase* box = game.waitFor<MessageBoxBase>();
+    game.leaveFor(ItemConfigs::sharedConfigs().worldChatCooldown + 1);
+    EXPECT_FALSE(world->isCooling()) << "the wait ran on in the background";
+    game.tap(box->getButtonOk());
+    game.waitUntilGone<MessageBoxBase>();
+    EXPECT_EQ(game.network().count("WorldChat"), 0) << "nothing was left to buy";
+    EXPECT_EQ(player().getZeus(), zeus);
+    say("second");
+
+    // The game's wait runs, but the server's does not, as after a line that a dying link lost.
+    patchAccount(R"({"world_chat_ready_at": 0})");
+    game.tap(world->getSideButton());
+    game.tap(game.waitFor<MessageBoxBase>()->getButtonOk());
+    EXPECT_EQ(game.waitForRequest("WorldChat").reply["ack_code"], 0);
+    game.runFrames(2);
+    EXPECT_FALSE(world->isCooling()) << "the server's wait is over";
+    EXPECT_FALSE(game.showsKey("world_chat_not_bought"));
+    EXPECT_EQ(player().getZeus(), zeus) << "nothing was bought";
+    say("third");
+    logInAgain(game);
+    EXPECT_EQ(player().getZeus(), zeus);
+}
+
+TEST_F(ChatScreens, ALineAsLongAsTheBoxTakesGoesOutWhole) {
+    ChatDailog* dialog = open();
+    // The box counts characters, whatever their bytes in UTF-8 or units in UTF-16.
+    std::string typed;
+    for (int each = 0; each < 100; ++each) typed += "a\u00e4\U0001f6e1";
+    const struct {
+        ChatTabItem* tab;
+        const std::vector<ChatRecordPtr>& lines;
+    } tabs[] = {{dialog->getLeagueTab(), chat().getLeagueList()},
+                {dialog->getWorldTab(), chat().getWorldList()}};
+    for (int index = 0; index < 2; ++index) {
+        dialog->getTabs()->setActivatedIndex(index);
+        game.runFrames(2);
+        game.tap(tabs[index].tab->getEditBox());
+        game.type(typed);
+        const std::string line = tabs[index].tab->getEditBox()->getText();
+        ASSERT_EQ(line.size(), (256 / 3) * 7 + 1u) << "256 characters";
+        game.type("\n");
+        game.waitUntil([&] { return tabs[index].lines.back()->content == line; }, "the line");
+    }
+}
+
 TEST_F(ChatScreens, ATapOnAClassGivesOneSoldierOfIt) {
     const ClassType* given = nullptr;
     for (const auto& [type, count] : player().getArmyData()->getAvailableCampUnits()) {
@@ -781,9 +843,9 @@ TEST_F(ChatScreens, ACallForHelpRunsOnItsOwnTimesAndAComposedGemShowsDone) {
 
 TEST_F(ChatScreens, ALikeAndAHelpGoOutOnceAndTwoHelpersHurryTheWorkByATenth) {
     enterCamp();
-    // The server knows neither line.
+    // The server never gave the liked line. Nor does the league keep the call for help any longer,
+    // which the server answers as help that counts nothing.
     game.network().reply("LikePVPRecord");
-    game.network().reply("HelpMember");
 
     // Wren's shared battle, liked once: the second tap only tells so.
     ChatShareWarReportData share(line(930, 133, R"({"record_id": 5, "liked_count": 0})"));
@@ -820,6 +882,7 @@ TEST_F(ChatScreens, ALikeAndAHelpGoOutOnceAndTwoHelpersHurryTheWorkByATenth) {
 
     game.tap(row->getCell()->getSpeedUpButton());
     settleRequests(game);
+    EXPECT_EQ(game.network().last("HelpMember").reply["ack_code"], 0);
     const auto& helped = game.network().last("HelpMember").body;
     EXPECT_EQ(helped["obj_id"].asInt(), 3);
     EXPECT_EQ(helped["guid"].asString(), "g7");

@@ -5,6 +5,7 @@
 #include "game/hud/force_loss_list.h"
 #include "game/player/model/play_info_data.h"
 #include "game/player/model/war_report_data.h"
+#include "game/social/donations/share_replay_message_box.h"
 #include "game/social/mail/mail_list.h"
 #include "game/social/mail/report_item.h"
 #include "game/social/mail/text_input_boxes.h"
@@ -188,6 +189,58 @@ TEST_F(MailboxServer, ALostDefenceIsAvengedOnceAndAMessageReachesTheRaider) {
     game.find<ReportItem>()->revengeBtnCallback();
     EXPECT_EQ(game.waitForRequest("PVPRevenge").reply["ack_code"], 19);
     awaitPreparation<PvpFightController>(game);
+}
+
+TEST_F(MailboxServer, TheWaitAfterASharedReplayOutlastsTheLogin) {
+    patchAccount(R"({"mail": {"pvp_defend": [{"record_id": 5, "enemy_id": 1, "name": "Mira",
+        "star": 2, "revenge": 0, "sent_at": 0}]}})");
+    const auto share = [&] {
+        logInAgain(game);
+        game.showEmptyScene();
+        openDialog<WarReportDialog>()->showTab(Tab::Defence);
+        game.waitForKey("war_revenge");
+        game.network().forgetRequests();
+        game.find<ReportItem>()->shareBtnCallback();
+        game.runFrames(2);
+        if (!game.find<ShareReplayMessageBox>()) return false;
+        game.tap(game.find<ShareReplayMessageBox>()->getLeagueButton());
+        EXPECT_EQ(game.waitForRequest("SharePVPRecord").reply["ack_code"], 0);
+        return true;
+    };
+
+    ASSERT_TRUE(share());
+    EXPECT_FALSE(share()) << "a moment later, after a login";
+    EXPECT_TRUE(game.showsKey("share_replay_after_20"));
+    game.wait(20);
+    EXPECT_TRUE(share());
+}
+
+TEST_F(MailboxServer, ASharedReplayWaitsForTheGamesClockHoweverLongTheQueueHeldTheLast) {
+    patchAccount(R"({"mail": {"pvp_defend": [{"record_id": 5, "enemy_id": 1, "name": "Mira",
+        "star": 2, "revenge": 0, "sent_at": 0}]}})");
+    logInAgain(game);
+    enterCamp();  // where the commit queue holds what it is given for a while
+    openDialog<WarReportDialog>()->showTab(Tab::Defence);
+    game.waitForKey("war_revenge");
+    ReportItem* row = game.find<ReportItem>();
+    const auto share = [&] {
+        row->shareBtnCallback();
+        game.tap(game.waitFor<ShareReplayMessageBox>()->getLeagueButton());
+        game.waitUntilGone<ShareReplayMessageBox>();
+    };
+
+    // The first share waits out the queue's time, the second joins a word written in between.
+    share();
+    game.wait(15);
+    row->msgBtnCallback();
+    game.tapText("Write your message here");
+    game.type("gg\n");
+    game.find<LeaveMsgMessageBox>()->bnOkCallBack();
+    game.wait(20 - 15);
+    share();
+    game.waitUntil([&] { return game.network().count("SharePVPRecord") == 2; }, "the second share");
+    settleRequests(game);
+    EXPECT_EQ(game.network().last("SharePVPRecord").reply["ack_code"], 0);
 }
 
 TEST_F(MailboxServer, ARevengeGrantedWithoutTheEnemysArmyStartsNoFightAndSaysSo) {

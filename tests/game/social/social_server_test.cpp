@@ -64,20 +64,28 @@ protected:
 };
 
 TEST_F(SocialServer, AWorldLineStartsAWaitThatZeusEndsOnlyWhileItRuns) {
+    server.setClock(b.send("GetUnixTimestamp")["timestamp"].asInt());
     b.connect();
-    EXPECT_LT(code(b, "WorldChat", json(R"({"cost_zeus": 1})")), 0) << "no wait runs";
+    int zeus = b.login()["player_info"]["zeus"].asInt();
+    // The game counts the wait down by itself: a purchase that comes when the wait is over, or
+    // priced for less than is left, buys nothing, costs nothing, and tells the wait that is left.
+    const auto buysNothing = [&](const char* what, int cost, int left) {
+        const Json::Value reply = b.trySend("WorldChat", JsonUtil::object({{"cost_zeus", cost}}));
+        EXPECT_EQ(reply["ack_code"], 0) << what;
+        EXPECT_EQ(reply["world_chat_cd"], left) << what;
+        EXPECT_EQ(reply["player_zeus"], zeus) << what;
+    };
+    buysNothing("no wait runs", 1, 0);
 
-    b.request("chat.chatHandler.send", JsonUtil::object({{"channelType", kWorldType},
-                                                         {"channelId", kWorldChannel},
-                                                         {"msgType", 0},
-                                                         {"content", "Anyone?"}}));
-
-    EXPECT_LT(code(b, "WorldChat", json(R"({"cost_zeus": 0})")), 0) << "a veteran pays for it";
-    const int zeus = b.login()["player_info"]["zeus"].asInt();
+    ASSERT_TRUE(sayToTheWorld(b, "Anyone?"));
+    server.advanceClock(3);
+    buysNothing("a veteran pays for it", 0, 7);
     const Json::Value bought = b.send("WorldChat", json(R"({"cost_zeus": 1})"));
     EXPECT_EQ(bought["ack_code"], 80);
-    EXPECT_EQ(bought["player_zeus"], zeus - 1);
-    EXPECT_LT(code(b, "WorldChat", json(R"({"cost_zeus": 1})")), 0) << "bought once";
+    EXPECT_EQ(bought["player_zeus"], --zeus);
+    EXPECT_TRUE(sayToTheWorld(b, "Anyone at all?")) << "the wait is over";
+    server.advanceClock(10);
+    buysNothing("the next wait is over too", 1, 0);
     EXPECT_EQ(SecondPlayer(server, "b-device").login()["world_chat_cd"], 0);
 
     // A young hero ends each wait for nothing, as his game lets him, and keeps only a few lines.
@@ -108,7 +116,8 @@ TEST_F(SocialServer, AWorldLineAndASharedReplayWaitAsTheGameDoesBeforeTheNext) {
         int wait;
     } cases[] = {
         {"a world line", [&] { return sayToTheWorld(b, "Anyone?"); }, 10},
-        {"a shared replay", [&] { return share(b, record, kLeagueShare) == 0; }, 20},
+        // The game's commit queue may hold a share for ten seconds before it sends it.
+        {"a shared replay", [&] { return share(b, record, kLeagueShare) == 0; }, 20 - 10},
         // A zeus buys the last two minutes of the half hour's wait, less a minute that the
         // server lets go for the client's clock.
         {"a call for troops that pays a zeus",
@@ -597,9 +606,15 @@ TEST_F(SocialServer, HelpJoinsAMembersCallForItUntilFiveHaveHelped) {
     const Json::Value helpers = server.world("chat")[league.asString()][0]["params"]["helpers"];
     ASSERT_EQ(helpers.size(), 1u);
     EXPECT_EQ(helpers[0]["player_id"], b.playerId());
-    EXPECT_LT(code(b, "HelpMember", help), 0) << "once each";
-    EXPECT_LT(code(b, "HelpMember", JsonUtil::object({{"obj_id", c.playerId()}, {"guid", "x"}})), 0)
-        << "no such work";
+    // What the helper's chat may still offer counts nothing: a call that he has helped, one that
+    // the league no longer keeps, one that others have filled.
+    const auto countsNothing = [&](const Json::Value& body, const char* what) {
+        const Json::Value before = server.world("chat")[league.asString()];
+        EXPECT_EQ(code(b, "HelpMember", body), 0) << what;
+        EXPECT_EQ(server.world("chat")[league.asString()], before) << what;
+    };
+    countsNothing(help, "once each");
+    countsNothing(JsonUtil::object({{"obj_id", c.playerId()}, {"guid", "x"}}), "no such work");
     for (int i = 0; i < 100 && c.pushed("chat.alterHistory").empty(); ++i) {
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
@@ -611,7 +626,34 @@ TEST_F(SocialServer, HelpJoinsAMembersCallForItUntilFiveHaveHelped) {
     }
     chat[league.asString()][0] = five;
     server.world("chat", chat);
-    EXPECT_LT(code(b, "HelpMember", help), 0) << "five have helped";
+    countsNothing(help, "five have helped");
+}
+
+TEST_F(SocialServer, AShareForWorkThatHasJustEndedShortensNothingAndKeepsTheDaysShare) {
+    const int now = b.send("GetUnixTimestamp")["timestamp"].asInt();
+    server.setClock(now);
+    const Json::Value share = json(R"({"target_type": 4, "soldier_id": 10})");
+    const auto upgradeEndingAt = [&](int endsAt) {
+        server.patchAccount(
+            b.playerId(),
+            JsonUtil::object(
+                {{"soldier_upgrade",
+                  JsonUtil::object({{"id", 10}, {"level", 2}, {"ends_at", endsAt}})}}));
+    };
+    const auto sharedToday = [&] {
+        return SecondPlayer(server, "b-device")
+            .login()["player_info"]["share_speedup"]["is_today_shared"]
+            .asBool();
+    };
+
+    upgradeEndingAt(now);
+    EXPECT_EQ(code(b, "ShareSpeedup", share), 0);
+    EXPECT_EQ(server.account(b.playerId())["soldier_upgrade"]["ends_at"], now);
+
+    upgradeEndingAt(now + 5000);
+    EXPECT_EQ(code(b, "ShareSpeedup", share), 0) << "the day's share was not spent";
+    EXPECT_EQ(server.account(b.playerId())["soldier_upgrade"]["ends_at"], now + 1400);
+    EXPECT_TRUE(sharedToday());
 }
 
 TEST_F(SocialServer, TheRankingsAndTheSignatureAnswerWithTheirCodes) {

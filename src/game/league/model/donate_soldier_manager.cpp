@@ -45,6 +45,10 @@ void DonateSoldierManager::update(float dt) {
     runDown(requestTimeRemain_);
 }
 
+void DonateSoldierManager::appEnterForeground(int elapsedSeconds) {
+    if (elapsedSeconds > 0) update(static_cast<float>(elapsedSeconds));
+}
+
 void DonateSoldierManager::release() {
     requests_.clear();
     askReinforceCD_ = requestTimeRemain_ = 0;

@@ -53,6 +53,8 @@ public:
     static DonateSoldierManager* getInstance();
 
     void update(float dt);
+    /// The clocks run on while the game is in the background, as the server's do.
+    void appEnterForeground(int elapsedSeconds);
     void release();
 
     /// Newest first.

@@ -151,7 +151,8 @@ void DataManager::readCountdowns(const Json::Value& reply) {
     invisibleRemain = static_cast<float>(std::max(invisibleSeconds, 0));
     recruitBoostRemain = JsonUtil::getFloat(reply, "recruit_boost_cd", recruitBoostRemain);
     rankRefreshRemain_ = JsonUtil::getFloat(reply, "rank_refresh_remain", rankRefreshRemain_);
-    shareReplayCooldown_ = 0;
+    // The server's wait after a shared replay outlasts the login.
+    shareReplayCooldown_ = JsonUtil::getFloat(reply, "share_replay_cd");
 }
 
 void DataManager::readOffers(const Json::Value& reply) {

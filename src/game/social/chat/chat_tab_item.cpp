@@ -44,6 +44,8 @@ constexpr float kBannerScale = 0.8f;
 constexpr float kListRim = 6;
 /// "WorldChat" ends the wait with this code.
 constexpr int kWaitBought = 80;
+/// The seconds of the wait that the server keeps, in a reply that bought nothing.
+constexpr const char* kWaitLeft = "world_chat_cd";
 constexpr int kWaitSeconds = 35;
 
 void showCountdown(MyLabel& label, float seconds) {
@@ -222,7 +224,9 @@ void ChatTabWorldItem::askOpenLimitChatBtnCallback() {
 }
 
 void ChatTabWorldItem::comfireOpenLimitChatBtnCallback(BoxResult result) {
-    if (result != BoxResult::Ok) return;
+    // The wait may have run out while the box stood open: the tab has opened by itself, and there
+    // is nothing left to buy.
+    if (result != BoxResult::Ok || chat().getWorldChatCD() <= 0) return;
 
     // The offer was priced for everyone, but beginners are charged nothing.
     paidZeus_ = BlacksmithPrices::time2zeus(static_cast<int>(chat().getWorldChatCD()), false);
@@ -239,10 +243,13 @@ void ChatTabWorldItem::onRequestCompleted(const Reply& reply) {
     hideWaitOverlay();
 
     if (reply.code() != kWaitBought) {
-        // The wait goes on, so the diamonds come back.
+        // Nothing was bought, so the diamonds come back. The server tells the wait that it keeps,
+        // which may have ended where this one still ran.
         Purse().gainZeus(std::exchange(paidZeus_, 0)).store();
+        if (reply.has(kWaitLeft)) chat().setWorldChatCD(reply.get<float>(kWaitLeft));
         EventUtil::postEvent(MyProtocal::Msg_SyncData);
-        return Toast::showWarning(tr("world_chat_not_bought"));
+        if (chat().getWorldChatCD() > 0) Toast::showWarning(tr("world_chat_not_bought"));
+        return;
     }
     paidZeus_ = 0;
     cooling_ = false;

@@ -179,6 +179,10 @@ void ChatManagement::resetWorldChatCD() {
     worldChatCD_ = ItemConfigs::sharedConfigs().worldChatCooldown;
 }
 
+void ChatManagement::catchUp(int elapsedSeconds) {
+    if (elapsedSeconds > 0) worldChatCD_ = std::max(worldChatCD_ - elapsedSeconds, 0.0f);
+}
+
 // The lines
 
 void ChatManagement::addMessageByJson(const Json::Value& message) {

@@ -47,6 +47,8 @@ public:
     float getWorldChatCD() const { return worldChatCD_; }
     void setWorldChatCD(float seconds) { worldChatCD_ = seconds; }
     void resetWorldChatCD();
+    /// The world's wait runs on while the game is in the background, as the server's does.
+    void catchUp(int elapsedSeconds);
 
     // The lines, oldest first
 
