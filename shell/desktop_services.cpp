@@ -128,6 +128,8 @@ void DesktopServices::definePublisher() {
 
     define(kJavaMainClass, "purchase",
            [this](Text product, Text order, Text) { store_.purchase(product, order); });
+    define(kJavaMainClass, "miguPurchaseByProductId",
+           [this](int product) { store_.purchaseOffline(product); });
 
     // There are no friends to invite here, so an invitation ends at once as a cancelled one,
     // rather than leaving the game to wait for an answer that never comes.

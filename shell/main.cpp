@@ -10,6 +10,7 @@
 #include "shell/desktop_services.h"
 #include "shell/input.h"
 #include "shell/options.h"
+#include "shell/player_lock.h"
 #include "shell/window.h"
 
 namespace vh::shell {
@@ -63,6 +64,7 @@ void play(const Options& options) {
         throw std::runtime_error("no resource package in " + options.package);
     }
     std::filesystem::create_directories(options.data);
+    const PlayerLock lock(options.data);
 
     Window window(options.width, options.height);
     DesktopServices services(options.data);

@@ -54,6 +54,19 @@ void PretendStore::purchase(const std::string& product, const std::string& order
     native::pushCallbackMessage("purchase_brisven", answer, "");
 }
 
+void PretendStore::purchaseOffline(int product) {
+    const std::string name = "product " + std::to_string(product);
+    logInfo("make-believe purchase of %s: no money moves", name.c_str());
+
+    const Outcome outcome = outcome_ ? *outcome_ : ask(name);
+    const bool pays = outcome == Outcome::Pay || outcome == Outcome::PayLate;
+    native::pushCallbackMessage("purchase_danji",
+                                pays                         ? "success"
+                                : outcome == Outcome::Cancel ? "cancel"
+                                                             : "fail",
+                                "");
+}
+
 bool PretendStore::record(const std::string& order, int delaySeconds) const {
     std::ofstream ledger(ledgerPath_, std::ios::app);
     return static_cast<bool>(ledger << order << ' ' << delaySeconds << std::endl);

@@ -21,6 +21,9 @@ public:
     /// From now on purchases end like this, without the question.
     void setOutcome(Outcome outcome) { outcome_ = outcome; }
     void purchase(const std::string& product, const std::string& order);
+    /// For the store of a game that plays without a server: it hears of the payment at once, and
+    /// no ledger is kept.
+    void purchaseOffline(int product);
 
 private:
     bool record(const std::string& order, int delaySeconds) const;

@@ -75,10 +75,16 @@ def goods_price(call, item_type):
     else:
         price = _levelled_price(call, item_type)
 
-    if change := _shop_operation(call).get("price"):
-        price = _round_up(price * (1 + change / 100))
+    price = _on_sale(call, price)
     if discount := call.account["promotion"].get(str(item_type)):
         price = _round_up(price * (100 - discount) / 100)
+    return price
+
+
+def _on_sale(call, price):
+    """A price of the shop's goods, spells and scrolls alike, while an operation changes them."""
+    if change := _shop_operation(call).get("price"):
+        return _round_up(price * (1 + change / 100))
     return price
 
 
@@ -158,7 +164,7 @@ def buy_spell(call):
     config = spell_config(call, spell_id)
     if not config.get("skill_cansell") or str(spell_id) in call.account["spells"]:
         raise Refusal(f"spell {spell_id} is not for sale")
-    _purse.pay(call, zeus=config["skill_price_zeus"])
+    _purse.pay(call, zeus=_on_sale(call, config["skill_price_zeus"]))
     learn(call, spell_id)
     return _purse.balances(call)
 
@@ -172,7 +178,7 @@ def buy_scrolls(call):
         raise Refusal(f"spell {spell_id} has no scrolls")
     if call.account["spell_scrolls"].get(str(spell_id), {}).get("count", 0) + count > SCROLL_LIMIT:
         raise Refusal(f"the player may hold no more scrolls of spell {spell_id}")
-    pay_coins(call, _hero.level(call) * config["scroll_price"] * count)
+    pay_coins(call, _on_sale(call, _hero.level(call) * config["scroll_price"]) * count)
     add_scrolls(call, spell_id, count)
     return _purse.balances(call)
 

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "app/developer/test_auto_boxes.h"
 #include "app/developer/test_auto_dialog.h"
 #include "app/developer/test_auto_ui_scene.h"
@@ -8,8 +10,10 @@
 #include "core/my_protocal.h"
 #include "core/net/http_config.h"
 #include "core/shared_map_manager.h"
+#include "engine/scene/director.h"
 #include "engine/services/user_defaults.h"
 #include "engine/widgets/edit_box.h"
+#include "engine/widgets/menu_item.h"
 #include "game/map/scene/map_layer.h"
 #include "game/map/scene/rate_view.h"
 #include "game/player/login/login_scene.h"
@@ -42,6 +46,17 @@ SCREEN_TEST(DeveloperScreens, TheTestScreenOffersServersAPlayIdAndTheLayoutBench
     game.waitFor<TestAutoLayer>();
     EXPECT_EQ(game.findAll<RectTextButton>().size(), 3u);
     game.screenshot("developer/layout_bench");
+
+    // The bench's close button, whole in its corner.
+    const auto images = game.findAll<engine::MenuItemImage>();
+    const auto close = std::ranges::find_if(
+        images, [](engine::Node* item) { return !dynamic_cast<RectTextButton*>(item); });
+    ASSERT_NE(close, images.end());
+    const engine::Rect drawn = (*close)->getBoundingBox();
+    const engine::Size window = engine::Director::get().getWinSize();
+    EXPECT_NEAR(drawn.maxX(), window.width, 1);
+    EXPECT_NEAR(drawn.maxY(), window.height, 1);
+    EXPECT_GT(drawn.minX(), window.width / 2);
 }
 
 TEST(DeveloperScreens, APendingNetworkErrorShowsTheFixedBoxOnce) {

@@ -24,17 +24,30 @@
 #include "game/player/model/army_data.h"
 #include "game/player/model/battle_layout.h"
 #include "game/player/model/data_manager.h"
+#include "game/shop/dialog/shop_dialog.h"
 #include "game/shop/widgets/discount_item.h"
 #include "support/expected_error.h"
 #include "support/local_server.h"
 #include "support/scene_stand_ins.h"
 #include "support/screen_test.h"
+#include "support/test_java.h"
+#include "ui/dialogs/buy_success_message_box.h"
+#include "ui/dialogs/consume_boxes.h"
 #include "ui/dialogs/message_box_base.h"
+#include "ui/notices/loading_layer.h"
 #include "ui/widgets/rect_notify_button.h"
 #include "ui/widgets/rect_text_button.h"
 
 namespace vh::test {
 namespace {
+
+std::map<int, int> stakeOf(WarResultDialog& result) {
+    std::map<int, int> stake;
+    for (const auto& reward : result.getResult().rewards) {
+        stake[reward->itemTypeId] = reward->getCount();
+    }
+    return stake;
+}
 
 TEST(Journey, DeveloperScreens) {
     GameDriver game;
@@ -134,23 +147,80 @@ TEST(Journey, DeveloperBattleNeedsNoServer) {
     game.tap(setup.getCloseBtn());
     game.waitUntilGone<TestDialog>();
 
-    // Won: a stand-alone fight counts as a later round of a run, so it pays the run's stake,
-    // which no server has set (one coin, as a stake starts), and its finish starts the next one.
+    // Won, with the stars of the enemy hero and of half his army: no server tells the result,
+    // which shows the stakes that the fight starts with and the stars that the battle showed.
     startBattle(game, fight);
+    for (Unit* unit : fight.getEnemyArmy().getAliveUnits()) unit->toDead();
     breakWall(game, fight.getEnemyArmy());
     WarResultDialog& result = awaitResult(game);
-    std::map<int, int> paid;
-    for (const auto& reward : result.getResult().rewards) {
-        paid[reward->itemTypeId] = reward->getCount();
-    }
-    EXPECT_EQ(paid, (std::map<int, int>{{Reward::kCoin, 1},
-                                        {Reward::kZeus, 0},
-                                        {Reward::kMedal, 0},
-                                        {Reward::kSoldierSoul, 0}}));
+    game.screenshot("developer/offline_battle_won");
+    EXPECT_EQ(fight.getPvpRate(), 2);
+    EXPECT_EQ(result.getResult().rate, 2);
+    EXPECT_EQ(stakeOf(result), (std::map<int, int>{{Reward::kCoin, 10},
+                                                   {Reward::kZeus, 10},
+                                                   {Reward::kMedal, 10},
+                                                   {Reward::kSoldierSoul, 0}}));
+    // Its finish starts the next one.
     game.tap(result.getConfirmBtn());
     game.waitUntil([&fight] { return PvpFightController::current() != &fight; }, "a new fight");
-    awaitPreparation<PvpFightController>(game);
+
+    // Given up once it has begun: the same stakes, lost.
+    auto& next = awaitPreparation<PvpFightController>(game);
+    startBattle(game, next);
+    game.tap(next.getCloseButton());
+    game.tap(game.waitFor<MessageBoxBase>()->getButtonOk());
+    WarResultDialog& lost = awaitResult(game);
+    EXPECT_EQ(lost.getResult().rate, 0);
+    EXPECT_EQ(stakeOf(lost), (std::map<int, int>{{Reward::kCoin, -10},
+                                                 {Reward::kZeus, -10},
+                                                 {Reward::kMedal, -10},
+                                                 {Reward::kSoldierSoul, 0}}));
     EXPECT_TRUE(game.network().requests().empty());
+}
+
+TEST(Journey, TheDeveloperBattlesShopPaysWithoutAServer) {
+    GameDriver game;
+    game.startServer("veteran");
+    native::startOnDeveloperScreen();
+    game.launch();
+    game.waitFor<TestLayer>();
+    game.tap(game.find<TestLayer>()->getBattleButton());
+    PvpFightController& fight = awaitPreparation<PvpFightController>(game);
+    const int nightmares = player().getArmyData()->armyUnits.at(ClassType::nightmare_none);
+
+    // The smallest pack, in the store that needs no server, once cancelled and once paid.
+    game.tap(fight.getPrepareUI()->getDanjiShop());
+    auto* shop = game.waitFor<ShopDialog>();
+    for (const auto outcome :
+         {shell::PretendStore::Outcome::Cancel, shell::PretendStore::Outcome::Pay}) {
+        game.java().store().setOutcome(outcome);
+        game.wait(1);
+        shop->setZeusTabOffsetToIndex(1);
+        game.tap(shop->getPurchaseButton());
+        game.waitUntil([] { return !loading_layer::sharedManager()->getIsShow(); }, "no overlay");
+    }
+    EXPECT_EQ(game.java().count("miguPurchaseByProductId"), 2);
+    EXPECT_EQ(player().getZeus(), 200);
+    EXPECT_EQ(player().getArmyData()->armyUnits.at(ClassType::nightmare_none), nightmares + 50);
+
+    // Coins for diamonds, which the purse first grows to hold.
+    shop->setZeusTabOffsetToIndex(9);
+    game.wait(1);
+    game.tap(shop->getPurchaseButton());
+    game.tap(game.waitFor<ConsumeMessage2Box>()->getButtonOk());
+    game.waitUntilGone<ConsumeMessage2Box>();
+    game.tap(shop->getPurchaseButton());
+    game.tap(game.waitFor<ConsumeMessageBox>()->getButtonOk());
+    game.tap(game.waitFor<BuySuccessMessageBox>()->getButtonOk());
+    game.waitUntil([] { return player().getCoin() > 0; }, "the coins");
+    EXPECT_LT(player().getZeus(), 100);
+
+    // The shop closes, and nothing went to a server that knows no such player.
+    game.backKey();
+    game.waitUntilGone<ShopDialog>();
+    EXPECT_TRUE(game.network().requests().empty())
+        << testing::PrintToString(game.network().names());
+    EXPECT_TRUE(fight.getPrepareUI());
 }
 
 TEST(Journey, QuittingTheDeveloperBattleStartsItAgainAndALogoutEndsIt) {

@@ -52,6 +52,7 @@
 #include "ui/widgets/rect_text_button.h"
 #include "ui/widgets/scale_button.h"
 #include "util/hstring.h"
+#include "util/time_util.h"
 
 namespace vh::test {
 namespace {
@@ -398,6 +399,39 @@ TEST(Journey, EventRewardsReachThePurseAtTheNextLogin) {
     // And once only: a second login brings nothing more.
     logInAgain(game);
     EXPECT_EQ(player().getCoin(), coins + 15000);
+}
+
+// The day's purchases start afresh at midnight on the server, and so they do in the game, though no
+// page of them was open as the day ended.
+TEST(Journey, ADaysPurchasesAreNotClaimedTheDayAfter) {
+    GameDriver game;
+    game.java().store().setOutcome(shell::PretendStore::Outcome::Pay);
+    logIn(game);
+    enterCamp(game);
+    StoreManager::SharedManager()->purchaseByTypeID(2, 0, nullptr, "");
+    closeAMailedPurchase(game, 30);
+    ASSERT_GE(player().getOwnData()->getDailyAccumZeus(), 200);
+
+    const int tomorrow = (player().getServerTime() / kSecondsPerDay + 1) * kSecondsPerDay + 60;
+    game.clock().set(tomorrow);
+    player().setServerTime(tomorrow);
+    game.network().forgetRequests();
+    auto* page = showActivity<PurchaseAccumWidget>(game, ActivityType::DailyAccum);
+    EXPECT_FALSE(page->getList()->viewAt(0)->member<ScaleButton>("gainBtn")->isEnabled());
+    game.tap(page->getList()->viewAt(0)->member<ScaleButton>("gainBtn"));
+    closeDialogs(game);
+    settleRequests(game);
+    EXPECT_EQ(game.network().count("AcceptPurchaseAccumDay"), 0);
+
+    // Today's own purchase counts again.
+    StoreManager::SharedManager()->purchaseByTypeID(0, 0, nullptr, "");
+    closeAMailedPurchase(game, 30);
+    page = showActivity<PurchaseAccumWidget>(game, ActivityType::DailyAccum);
+    game.tap(page->getList()->viewAt(0)->member<ScaleButton>("gainBtn"));
+    game.waitForKey("had_got_reward");
+    closeDialogs(game);
+    settleRequests(game);
+    EXPECT_EQ(game.network().last("AcceptPurchaseAccumDay").reply["ack_code"].asInt(), 0);
 }
 
 /// The coins of each gift of that occasion that waits in the mailbox on the server, in order.

@@ -30,8 +30,9 @@ bool TestAutoLayer::init() {
         create<MenuItemImage>("image/CloseNormal.png", "image/unit_mask_magicfireball.png",
                               Handler(this, &TestAutoLayer::closeCallBack));
     close->setScale(3);
-    close->setPosition(window.width - close->getWidth() / 2,
-                       window.height - close->getHeight() / 2);
+    // In the corner as it is drawn, three times its size, whole.
+    const Size drawn = close->getBoundingBox().size;
+    close->setPosition(window.width - drawn.width / 2, window.height - drawn.height / 2);
     auto* menu = create<Menu>();
     menu->setPosition(0, 0);
     menu->addChild(close);

@@ -25,6 +25,7 @@
 #include "game/player/login/login_scene.h"
 #include "game/player/model/army_data.h"
 #include "game/player/model/data_manager.h"
+#include "ui/dialogs/esc_helper.h"
 #include "ui/dialogs/network_err_box.h"
 #include "ui/layout/ui_helper.h"
 #include "ui/widgets/rect_text_button.h"
@@ -141,6 +142,8 @@ bool TestScene::init() {
 
 void TestScene::onEnter() {
     MyScene::onEnter();
+    // The login's loading listens for the back key, and this way in passes no login.
+    EscHelper::shareHelper()->init();
 
     const auto error = blackboard().getAndRemoveValue<std::string>(MyProtocal::kMsgErr);
     if (!error.empty()) NetworkErrBox::showMessage(tr("network_title"), tr("network_conten"));

@@ -16,6 +16,8 @@
 #include "game/shop/model/goods/shop_goods.h"
 #include "game/shop/model/goods/shop_purchases.h"
 #include "game/shop/model/operations/operate_base.h"
+#include "game/shop/model/operations/operate_bonuses.h"
+#include "game/shop/model/operations/operation_config.h"
 #include "support/local_server.h"
 #include "support/player_login.h"
 
@@ -119,6 +121,47 @@ TEST_F(ShopServer, PricesEachPurchaseItselfWhateverTheTotalsSay) {
     EXPECT_EQ(player().getSpellData()->getScrollCountById(scroll->typeId), scrolls + 4);
     EXPECT_EQ(player().getPlayInfoData()->getExMoneyMaxLv(), purseLevel + 1);
     EXPECT_FALSE(player().isFirstBuyCoinUsedZeus(shop_purchases::zeusOfPack(kSmallestCoinPack)));
+}
+
+TEST_F(ShopServer, ASaleOfTheShopPricesSpellsAndScrollsAsTheGameShowsThem) {
+    // Within the week in which the package's operation takes a fifth off the shop's prices.
+    constexpr int kOnSale = 1'130'630'400;
+    logInWith(R"({"hero": {"level": 20}, "player_info": {"money": 40000, "zeus": 3000}})");
+    game.clock().set(kOnSale);
+    logInAgain(game);
+    ASSERT_TRUE(OperationConfig::current<OperateFreshShop>());
+
+    const ItemPtr waystones = goods([](const ItemBase& item) { return item.typeId == kWaystone; });
+    std::shared_ptr<ItemSkill> spell, scroll;
+    for (const ItemPtr& item : shop_goods::spells()) {
+        auto skill = std::dynamic_pointer_cast<ItemSkill>(item);
+        if (!skill || player().getLevel() < skill->level) continue;
+        if (skill->getIsScrollSkill() && !scroll) scroll = skill;
+        const bool known = player().getSpellData()->isSpellBuyed(skill->typeId);
+        if (!skill->getIsScrollSkill() && !spell && !known) spell = skill;
+    }
+    ASSERT_TRUE(waystones && spell && scroll);
+
+    struct Purchase {
+        const char* what;
+        int coins;
+        int zeus;
+        std::function<void()> buy;
+    };
+    const Purchase purchases[] = {
+        {"goods", 2 * waystones->sellPrice, 0, [&] { shop_purchases::buyGoods(*waystones, 2); }},
+        {"a spell", 0, spell->sellPrice, [&] { shop_purchases::buySpell(*spell); }},
+        {"scrolls", 3 * scroll->sellPrice, 0, [&] { shop_purchases::buyScrolls(*scroll, 3); }},
+    };
+    for (const Purchase& purchase : purchases) {
+        const auto [coins, zeus] = serverPurse();
+        purchase.buy();
+        settleRequests(game);
+        EXPECT_EQ(serverPurse(), std::pair(coins - purchase.coins, zeus - purchase.zeus))
+            << purchase.what;
+        EXPECT_EQ(serverPurse(), std::pair(player().getCoin(), player().getZeus()))
+            << purchase.what;
+    }
 }
 
 TEST_F(ShopServer, ASumIsClaimedOnceAndOnlyWhenReached) {

@@ -319,7 +319,8 @@ void PvpFightController::showWarResultDialog() {
 
     listStake();
     std::unique_ptr<WarResultData> result = createResultData();
-    result->rate = serverStars_;
+    // Offline no server counts them, and the battle's own count is what it would have said.
+    result->rate = player().standaloneMode ? stars_.count() : serverStars_;
     result->isPvp = true;
 
     if (round_ > 0) {
@@ -346,12 +347,14 @@ void PvpFightController::listStake() {
     int zeus = zeusWon_;
     int medals = medalsToWin_;
 
+    // Offline the fight counts as a later round, but there is no run and no server to hold its
+    // stake: it shows the stakes that it starts with, lost when it is.
     if (player().standaloneMode && !won) {
         coins = -coins;
         zeus = -zeus;
         medals = -medals;
     }
-    if (round_ > 0 && won) {
+    if (round_ > 0 && won && !player().standaloneMode) {
         coins = existingCoins_;
         medals = _totaldemal;
         zeus = existingZeus_;

@@ -42,6 +42,21 @@ const char* requestOf(OperateType type) {
     }
 }
 
+/// The day's purchases start afresh once the day of the last one has ended, as the server keeps
+/// them, whether or not a page of them was open to see the day end.
+void beginTheDayIfNew() {
+    BasicData& data = own();
+    const auto dayOf = [](int64_t seconds) {
+        return (seconds + player().getTimeZone()) / kSecondsPerDay;
+    };
+    const int64_t now = player().getServerTime();
+    if (dayOf(data.getDailyAccumTimestamp()) >= dayOf(now)) return;
+
+    data.setDailyAccumZeus(0);
+    data.dailyAccumList.clear();
+    data.setDailyAccumTimestamp(static_cast<int>(now));
+}
+
 bool isMapCleared(int mapId) {
     return MapHelper::isInOutLine(mapId) || MapHelper::isWinforID(mapId);
 }
@@ -51,7 +66,7 @@ bool isMapCleared(int mapId) {
 int currentAmount(OperateType type) {
     switch (type) {
         case OperateType::ConsumeAccum: return own().getConsumeAccumZenus();
-        case OperateType::DailyAccum: return own().getDailyAccumZeus();
+        case OperateType::DailyAccum: beginTheDayIfNew(); return own().getDailyAccumZeus();
         case OperateType::UpgradeLevel: return player().getLevel();
         default: return own().getAccumZenus();
     }
@@ -60,7 +75,7 @@ int currentAmount(OperateType type) {
 std::vector<int>& takenLevels(OperateType type) {
     switch (type) {
         case OperateType::ConsumeAccum: return own().consumeAccumAccepted;
-        case OperateType::DailyAccum: return own().dailyAccumList;
+        case OperateType::DailyAccum: beginTheDayIfNew(); return own().dailyAccumList;
         case OperateType::UpgradeMap: return own().activity23Accepted;
         case OperateType::UpgradeLevel: return own().activity24Accepted;
         default: return own().purchaseAccumAccepted;

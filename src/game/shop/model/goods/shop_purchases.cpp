@@ -130,12 +130,15 @@ void exchangeCoins(ProductIndex pack) {
 
     postSync();
     if (first) EventUtil::postEvent(MyProtocal::Msg_PurchaseSuccess);
-    Request("ExchangeMoney")
-        .stamp()
-        .set("cost_zeus", zeus)
-        .set("add_money", add)
-        .with(addTotals)
-        .commit();
+    // The offline battle's shop has no server to tell.
+    if (!player().standaloneMode) {
+        Request("ExchangeMoney")
+            .stamp()
+            .set("cost_zeus", zeus)
+            .set("add_money", add)
+            .with(addTotals)
+            .commit();
+    }
     postSync();
 }
 
@@ -156,11 +159,13 @@ void raiseCoinCapacity() {
     logInfo("ShopDialog::postForExCoinLimit/add coin max");
     info.setExMoneyMaxLv(info.getExMoneyMaxLv() + 1);
 
-    Request("SilverMaxUpgrade")
-        .set("level", info.getExMoneyMaxLv())
-        .set("cost", next->cost)
-        .with(addTotals)
-        .commit();
+    if (!player().standaloneMode) {
+        Request("SilverMaxUpgrade")
+            .set("level", info.getExMoneyMaxLv())
+            .set("cost", next->cost)
+            .with(addTotals)
+            .commit();
+    }
     postSync();
 }
 

@@ -1,5 +1,7 @@
 #include "game/shop/model/store/provider_helper.h"
 
+#include "game/player/model/data_manager.h"
+
 #include "game/shop/model/store/receipt_stores.h"
 #include "game/shop/model/store/regional_stores.h"
 #include "game/shop/model/store/store_helper_brisven.h"
@@ -40,6 +42,10 @@ void ProviderHelper::init() {
 void ProviderHelper::beginPurchase(const PurchaseRequest& request) {
     request_ = request;
     c2s_GetProvider();
+}
+
+void ProviderHelper::c2s_GetProvider() {
+    callProvider(player().standaloneMode ? StoreProvider::DanJi : StoreProvider::Brisven);
 }
 
 void ProviderHelper::callProvider(StoreProvider provider) {

@@ -19,8 +19,9 @@ public:
     void callProvider(StoreProvider provider);
 
 private:
-    /// This edition has one store, so the server is not asked.
-    void c2s_GetProvider() { callProvider(StoreProvider::Brisven); }
+    /// This edition has one store, so the server is not asked. The offline battle has no server
+    /// to order from, and pays in the store that needs none.
+    void c2s_GetProvider();
 
     PurchaseRequest request_;
 };
