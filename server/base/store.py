@@ -116,8 +116,8 @@ class Store:
 
     Each block is one write transaction, begun before its first read, so that several servers can
     share one folder: another server's block waits until this one has ended, and what this one
-    read is still so when it writes. Nothing read is kept from one block to the next, but which
-    accounts have been proven readable, and which damage has left unreadable, each warned of once."""
+    read is still so when it writes. Nothing read is kept from one block to the next, but the names
+    of documents that damage has left unreadable, each warned of once."""
 
     def __init__(self, path):
         # The transactions are begun and ended here, not by the module at the first write.
@@ -130,7 +130,6 @@ class Store:
         self._people = None
         self._persons = {}
         self._unreadable = set()
-        self._readable = set()
         self._prove_writable(path)
         if self._one("PRAGMA user_version") < PEOPLE_VERSION:
             self._index_people()
@@ -245,11 +244,10 @@ class Store:
         if self._people is not None and player_id in self._people:
             return self._people[player_id]
         if player_id not in self._persons:
-            # An account is proven readable once: only damage on disk, which no server writes, makes
-            # one unreadable.
-            proven = name in self._readable
+            # Once a block: damage on disk may come at any time, and SQLite weighs a whole account
+            # in microseconds.
             row = self._db.execute(
-                f"SELECT {_PERSON}, {'1' if proven else 'json_valid(content)'} FROM people"
+                f"SELECT {_PERSON}, json_valid(content) FROM people"
                 " JOIN players ON id = player LEFT JOIN documents ON documents.name = ?"
                 " WHERE player = ? AND identity IS NOT NULL", (name, player_id)).fetchone()
             self._persons[player_id] = row and self._readable_person(player_id, row[:-1], row[-1])
@@ -322,7 +320,6 @@ class Store:
         # What SQLite takes for no JSON may still be a document that reads repaired.
         if valid:
             self._unreadable.discard(f"account/{player_id}")
-            self._readable.add(f"account/{player_id}")
         else:
             try:
                 self.document(f"account/{player_id}")

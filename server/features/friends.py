@@ -143,6 +143,9 @@ def receive_and_return_all(call):
 def forget_friend(call, player_id):
     """Nobody keeps a deleted player as a friend, nor what he wrote or gave them."""
     for other in (*_people.TOWNSFOLK, *call.store.player_ids()):
+        # One that damage has left unreadable names nobody to anyone.
+        if call.store.is_unreadable(f"account/{other}"):
+            continue
         account = call.store.account(other)
         if player_id in account.get("friends", []):
             account["friends"].remove(player_id)

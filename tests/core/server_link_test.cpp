@@ -869,6 +869,12 @@ protected:
 
 TEST_F(LoggedVeteranLink, AnAccountDamagedOnDiskFailsOnlyItsOwnLogin) {
     const int damaged = login.getPlayerId();
+    // One who looked at him before the damage, and sees him gone after it.
+    SecondPlayer early(server, "early");
+    ASSERT_EQ(
+        JsonUtil::getInt(early.trySend("ViewPlayerInfo", JsonUtil::object({{"obj_id", damaged}})),
+                         NetParams::kAckCode),
+        48);
     TcpClient damage(server.httpPort());
     damage.write(
         framed(HString::format(R"({"req_code": "DamageAccount", "player_id": %d})", damaged)));
@@ -890,6 +896,12 @@ TEST_F(LoggedVeteranLink, AnAccountDamagedOnDiskFailsOnlyItsOwnLogin) {
                          NetParams::kAckCode),
         0);
     ASSERT_NO_THROW(SecondPlayer(server, "another"));
+    EXPECT_EQ(
+        JsonUtil::getInt(early.trySend("ViewPlayerInfo", JsonUtil::object({{"obj_id", damaged}})),
+                         NetParams::kAckCode),
+        49);
+    // Leaving takes him out of everybody's friends, and passes over the account it cannot read.
+    EXPECT_EQ(JsonUtil::getInt(early.trySend("AccountDelete"), NetParams::kAckCode), 24);
 
     // Only he is refused.
     TcpClient own(server.httpPort());
