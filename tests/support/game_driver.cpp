@@ -205,6 +205,8 @@ void GameDriver::leaveFor(float seconds) {
     // What the game sent as it left reaches the server then; the game reads the answer once back.
     network_.answerPending();
     clock_.advance(seconds);
+    // The server's clock runs on while the game is away, though nothing reaches it meanwhile.
+    if (server_) server_->setClock(getCurrentTimeInSec());
     native::resume();
     runFrames();
 }
