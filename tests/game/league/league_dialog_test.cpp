@@ -200,8 +200,10 @@ TEST(LeagueDialogTest, AFoundingIsRefusedForAnEmptyWideOrTakenNameAndForAMember)
     };
     const Refusal refusals[] = {
         {"  \t ", "input_league_name", false, false},
+        {"\u3000\u00a0 \u3000", "input_league_name", false, false},
         {"WWWWWWWWWWWW", "nickname_too_long", false, false},
         {" Iron Oath ", "league_name_exist", true, true},
+        {"\u3000Iron Oath\u00a0", "league_name_exist", true, true},
         {"Oakhaven", "already_in_league", true, false},
     };
     for (const Refusal& refusal : refusals) {
