@@ -2,6 +2,7 @@
 
 from base import Refusal, request, seed
 from features import _achievements, _leagues, _people, _purse, _tables
+from features.league_skills import day_marks
 from features._leagues import ELDER, LEADER, MEMBER
 
 CREATED, NAME_TAKEN, ALREADY_IN_LEAGUE = 30, 35, 88
@@ -63,7 +64,7 @@ def create(call):
     league = _leagues.found(call, name, call.player_id, logo=logo, notice=notice, need_admit=1)
     league["admits"] = [each for each in DRIFTERS if not _leagues.of(call, each)]
     _achievements.add(call, _achievements.Achievement.LEAGUE)
-    return {**_leagues.describe(call, league), **_purse.balances(call)}
+    return {**_as_member(call, league), **_purse.balances(call)}
 
 
 @request("QueryRandomLeague", ack=FOUND)
@@ -76,7 +77,7 @@ def search(call):
 
 @request("ShowLeagueInfo", ack=SHOWN)
 def show_own(call):
-    return _leagues.describe(call, _leagues.own(call))
+    return _as_member(call, _leagues.own(call))
 
 
 @request("ViewLeagueInfo", ack=VIEWED)
@@ -103,7 +104,7 @@ def join(call):
 
     _leagues.admit(league, call.player_id)
     _achievements.add(call, _achievements.Achievement.LEAGUE)
-    reply = _leagues.describe(call, league)
+    reply = _as_member(call, league)
     reply["league"].update(league_rank=1, member_medal_rank=len(league["members"]),
                            member_donate_rank=len(league["members"]))
     return reply
@@ -126,7 +127,7 @@ def kick(call):
         raise Refusal("the player may not kick that member", NOT_ALLOWED)
     _refuse_during_war(call, league, other)
     _leagues.remove_member(call, league, other)
-    return _leagues.describe(call, league)
+    return _as_member(call, league)
 
 
 @request("ChangeLeagueTitle", ack=TITLES_CHANGED)
@@ -220,6 +221,14 @@ def leave_for_good(call, player_id):
     if led and (heirs := _people.known(call, members)):
         heir = max(heirs, key=lambda key: (members[key]["title"], _people.describe(call, int(key))["medal"]))
         members[heir]["title"] = LEADER
+
+
+def _as_member(call, league):
+    """The player's own league, with his day's marks: the game that reads it offers what the day
+    still takes, though it logged in outside this league or on another day."""
+    reply = _leagues.describe(call, league)
+    reply["league"].update(day_marks(call, league))
+    return reply
 
 
 def _leader_of(call):
