@@ -14,6 +14,8 @@ ADMITS_LISTED, IN_OTHER_LEAGUE, ADMITTED = 92, 93, 94
 LEAGUE_WAR_ON = 98
 
 MAX_FOUND = 20
+# Of the applications that ended when another league took the player, each league keeps the latest.
+ENDED_APPLICATIONS_KEPT = 50
 NAME_LENGTH = 12
 NOTICE_LENGTH = 100
 BACKGROUNDS, ICONS = 8, 11
@@ -178,6 +180,9 @@ def admit(call):
             return {"ack_code": IN_OTHER_LEAGUE}
         if _people.has_gone(call, applicant):
             raise Refusal("the applicant has deleted his account", NOT_A_MEMBER)
+        # He has left the league that took him since, and asks nobody.
+        if applicant in league.get("ended_admits", []):
+            return {"ack_code": IN_OTHER_LEAGUE}
         raise Refusal("nobody asked")
     if _leagues.of(call, applicant):
         league["admits"].remove(applicant)
@@ -186,9 +191,7 @@ def admit(call):
         raise Refusal("the league is full", FULL)
 
     league["admits"].remove(applicant)
-    for other in call.world("leagues").values():
-        if applicant in other.get("admits", []):
-            other["admits"].remove(applicant)
+    _end_applications(call, applicant)
     _leagues.admit(league, applicant)
 
 
@@ -221,6 +224,16 @@ def leave_for_good(call, player_id):
     if led and (heirs := _people.known(call, members)):
         heir = max(heirs, key=lambda key: (members[key]["title"], _people.describe(call, int(key))["medal"]))
         members[heir]["title"] = LEADER
+
+
+def _end_applications(call, player_id):
+    """A player whom a league admits asks no other to take him. Each league that he had asked keeps
+    a note of it for a while, since its leader's list may show him still."""
+    for league in call.world("leagues").values():
+        if player_id in league.get("admits", []):
+            league["admits"].remove(player_id)
+            ended = [each for each in league.get("ended_admits", []) if each != player_id] + [player_id]
+            league["ended_admits"] = ended[-ENDED_APPLICATIONS_KEPT:]
 
 
 def _as_member(call, league):

@@ -28,6 +28,7 @@
 #include "game/player/model/data_manager.h"
 #include "support/local_server.h"
 #include "support/screen_test.h"
+#include "support/second_player.h"
 #include "ui/dialogs/message_box_base.h"
 #include "ui/dialogs/my_message_box.h"
 #include "ui/notices/loading_layer.h"
@@ -381,6 +382,50 @@ TEST_F(LeagueLeader, OpensAndClosesTheDoor) {
     settle(game);
     EXPECT_EQ(leagues().getMyLeague().needAdmit, 0);
     EXPECT_TRUE(tab.getApplicants().empty());
+}
+
+/// An application that another league's admission ended, while the leader's list still showed it,
+/// is told as one of a player in another league, though he has left that one since; the row goes.
+TEST(LeagueApplicants, OneThatAnotherLeagueTookAndLetGoIsToldAsTaken) {
+    GameDriver game;
+    leadTheSampleLeague(game);
+    Json::Value closed;
+    closed["1"]["need_admit"] = 1;
+    game.server().world("leagues", closed);
+    SecondPlayer applicant(game.server(), "applicant");
+    SecondPlayer rival(game.server(), "rival");
+    ASSERT_EQ(applicant.send("LeaveLeague")["ack_code"], 36);
+    ASSERT_EQ(rival.send("LeaveLeague")["ack_code"], 36);
+    const Json::Value founded =
+        rival.send("CreateLeague", JsonUtil::object({{"league_name", "Rival Hall"}, {"logo", 0}}));
+    const int rivalLeague = founded["league"]["league_id"].asInt();
+    for (const int league : {1, rivalLeague}) {
+        ASSERT_EQ(
+            applicant.send("JoinLeague", JsonUtil::object({{"league_id", league}}))["ack_code"],
+            91);
+    }
+    logInAgain(game);
+    enterCamp(game);
+    openLeagueDialog(game);
+    settle(game);
+    game.tapKey("deal_ask_join");
+    EXPECT_EQ(game.waitForRequest("ShowMemberAdmits").reply["ack_code"], 92);
+    auto& tab = *game.find<LeagueDealAskJoinTabItem>();
+    game.waitUntil([&] { return tab.getApplicants().size() == 1; }, "the applicant");
+    settle(game);
+
+    ASSERT_EQ(rival.send("MemberAdmitYes",
+                         JsonUtil::object({{"obj_id", applicant.playerId()}}))["ack_code"],
+              94);
+    ASSERT_EQ(applicant.send("LeaveLeague")["ack_code"], 36);
+    game.network().forgetRequests();
+    game.tapKey("accept", &tab);
+    EXPECT_EQ(game.waitForRequest("MemberAdmitYes").reply["ack_code"], 93);
+    game.waitForKey("already_in_other_league");
+    settle(game);
+    EXPECT_TRUE(tab.getApplicants().empty());
+    EXPECT_FALSE(game.server().world("leagues")["1"]["members"].isMember(
+        std::to_string(applicant.playerId())));
 }
 
 TEST_F(LeagueLeader, HandsTheLeagueOver) {
