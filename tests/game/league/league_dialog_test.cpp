@@ -345,6 +345,42 @@ SCREEN_TEST(LeagueDialogTest, AFounderPaysChoosesABannerAndTakesApplicants) {
     game.screenshot("league/change_banner");
 }
 
+/// A founder short of coins pays what they do not cover in zeus, as the box asked, and the league
+/// stands.
+TEST(LeagueDialogTest, AFounderShortOfCoinsPaysTheRestInZeus) {
+    GameDriver game;
+    logIn(game, {.account = "new", .patch = R"({"hero": {"level": 15},
+                              "player_info": {"money": 15050, "money_max": 100000, "zeus": 500}})"});
+    enterCamp(game);
+    openLeagueDialog(game);
+    game.waitForText("Iron Oath");
+    settle(game);
+    game.tapKey("create_league");
+    game.tap(game.findAll<engine::EditBox>(game.find<LeagueCreateTabItem>()).front());
+    game.type("Oakhaven\n");
+
+    game.network().forgetRequests();
+    game.tapKey("create");
+    // The first box tells the price, the second the zeus for the coins missing.
+    confirm(game);
+    game.waitUntil(
+        [&] {
+            auto* box = game.find<MessageBoxBase>();
+            return box && box->getState() == MyWidgetLayer::State::Normal &&
+                   game.showsText("50", box);
+        },
+        "the zeus for 4950 coins");
+    confirm(game);
+    EXPECT_EQ(game.waitForRequest("CreateLeague").reply["ack_code"], 30);
+    settle(game);
+    EXPECT_EQ(leagues().getMyLeague().name, "Oakhaven");
+    EXPECT_EQ(player().getZeus(), 450);
+    EXPECT_EQ(player().getCoin(), 50);
+    logInAgain(game);
+    EXPECT_EQ(player().getZeus(), 450);
+    EXPECT_EQ(player().getCoin(), 50);
+}
+
 /// The veteran leads the sample league and has its dialog open.
 class LeagueLeader : public testing::Test {
 protected:
