@@ -2,6 +2,8 @@
 
 from base import Refusal, request, seed
 from features import _achievements, _leagues, _people, _purse, _tables
+from features.league_skills import day_marks
+from features.shop import pay_coins
 from features._leagues import ELDER, LEADER, MEMBER
 
 CREATED, NAME_TAKEN, ALREADY_IN_LEAGUE = 30, 35, 88
@@ -13,6 +15,8 @@ ADMITS_LISTED, IN_OTHER_LEAGUE, ADMITTED = 92, 93, 94
 LEAGUE_WAR_ON = 98
 
 MAX_FOUND = 20
+# Of the applications that ended when another league took the player, each league keeps the latest.
+ENDED_APPLICATIONS_KEPT = 50
 NAME_LENGTH = 12
 NOTICE_LENGTH = 100
 BACKGROUNDS, ICONS = 8, 11
@@ -59,11 +63,13 @@ def create(call):
     if any(league["name"].strip() == name.strip() for league in call.world("leagues").values()):
         raise Refusal("the name is taken", NAME_TAKEN)
 
-    _purse.pay(call, coins=_tables.camp_table(call)["other"]["cr_coalition_silver"])
+    # The game's box offers to buy the coins missing with zeus, and sends no totals: they are the
+    # server's, which the reply tells.
+    pay_coins(call, _tables.camp_table(call)["other"]["cr_coalition_silver"])
     league = _leagues.found(call, name, call.player_id, logo=logo, notice=notice, need_admit=1)
     league["admits"] = [each for each in DRIFTERS if not _leagues.of(call, each)]
     _achievements.add(call, _achievements.Achievement.LEAGUE)
-    return {**_leagues.describe(call, league), **_purse.balances(call)}
+    return {**_as_member(call, league), **_purse.balances(call)}
 
 
 @request("QueryRandomLeague", ack=FOUND)
@@ -76,7 +82,7 @@ def search(call):
 
 @request("ShowLeagueInfo", ack=SHOWN)
 def show_own(call):
-    return _leagues.describe(call, _leagues.own(call))
+    return _as_member(call, _leagues.own(call))
 
 
 @request("ViewLeagueInfo", ack=VIEWED)
@@ -103,7 +109,7 @@ def join(call):
 
     _leagues.admit(league, call.player_id)
     _achievements.add(call, _achievements.Achievement.LEAGUE)
-    reply = _leagues.describe(call, league)
+    reply = _as_member(call, league)
     reply["league"].update(league_rank=1, member_medal_rank=len(league["members"]),
                            member_donate_rank=len(league["members"]))
     return reply
@@ -126,7 +132,7 @@ def kick(call):
         raise Refusal("the player may not kick that member", NOT_ALLOWED)
     _refuse_during_war(call, league, other)
     _leagues.remove_member(call, league, other)
-    return _leagues.describe(call, league)
+    return _as_member(call, league)
 
 
 @request("ChangeLeagueTitle", ack=TITLES_CHANGED)
@@ -177,6 +183,9 @@ def admit(call):
             return {"ack_code": IN_OTHER_LEAGUE}
         if _people.has_gone(call, applicant):
             raise Refusal("the applicant has deleted his account", NOT_A_MEMBER)
+        # He has left the league that took him since, and asks nobody.
+        if applicant in league.get("ended_admits", []):
+            return {"ack_code": IN_OTHER_LEAGUE}
         raise Refusal("nobody asked")
     if _leagues.of(call, applicant):
         league["admits"].remove(applicant)
@@ -185,9 +194,7 @@ def admit(call):
         raise Refusal("the league is full", FULL)
 
     league["admits"].remove(applicant)
-    for other in call.world("leagues").values():
-        if applicant in other.get("admits", []):
-            other["admits"].remove(applicant)
+    _end_applications(call, applicant)
     _leagues.admit(league, applicant)
 
 
@@ -220,6 +227,24 @@ def leave_for_good(call, player_id):
     if led and (heirs := _people.known(call, members)):
         heir = max(heirs, key=lambda key: (members[key]["title"], _people.describe(call, int(key))["medal"]))
         members[heir]["title"] = LEADER
+
+
+def _end_applications(call, player_id):
+    """A player whom a league admits asks no other to take him. Each league that he had asked keeps
+    a note of it for a while, since its leader's list may show him still."""
+    for league in call.world("leagues").values():
+        if player_id in league.get("admits", []):
+            league["admits"].remove(player_id)
+            ended = [each for each in league.get("ended_admits", []) if each != player_id] + [player_id]
+            league["ended_admits"] = ended[-ENDED_APPLICATIONS_KEPT:]
+
+
+def _as_member(call, league):
+    """The player's own league, with his day's marks: the game that reads it offers what the day
+    still takes, though it logged in outside this league or on another day."""
+    reply = _leagues.describe(call, league)
+    reply["league"].update(day_marks(call, league))
+    return reply
 
 
 def _leader_of(call):

@@ -11,11 +11,17 @@ DAY = 86400
 
 @login_members
 def skills_at_login(call):
-    if not (league := _leagues.of(call)):
-        return None
-    upgrading = _leagues.upgrades(call, league)
-    return {"league": {"skill": league["skill"], "skill_upgrading": upgrading,
-                       "contribute_silver": _donated_today(call, league), "can_boost_skill": int(_can_boost(call, league))}}
+    league = _leagues.of(call)
+    marks = day_marks(call, league)
+    if not league:
+        return {"league": marks}
+    return {"league": {"skill": league["skill"], "skill_upgrading": _leagues.upgrades(call, league), **marks}}
+
+
+def day_marks(call, league):
+    """The player's day in leagues, which he keeps in and out of them: a login outside one and the
+    reply that makes him a member tell it, so that his game offers what the day still takes."""
+    return {"contribute_silver": _donated_today(call, league), "can_boost_skill": int(_can_boost(call, league))}
 
 
 @request("ContributeLeague", ack=DONATED)
@@ -113,8 +119,12 @@ def _donated_today(call, league):
     """A player's day of donations, as of speed-ups, is his own, kept in his account: leaving his
     league and joining again, or joining another, starts no new one. A member's record may keep
     his day from before."""
-    kept = (call.account.get("league_donated", {}), league["members"][str(call.player_id)].get("donated", {}))
+    kept = (call.account.get("league_donated", {}), _member_record(call, league).get("donated", {}))
     return max((each.get("coins", 0) for each in kept if each.get("day") == _today(call)), default=0)
+
+
+def _member_record(call, league):
+    return league["members"].get(str(call.player_id), {}) if league else {}
 
 
 def _donation_cap(call, league):
@@ -123,5 +133,5 @@ def _donation_cap(call, league):
 
 
 def _can_boost(call, league):
-    days = (call.account.get("league_boosted_day"), league["members"][str(call.player_id)].get("boosted_day"))
+    days = (call.account.get("league_boosted_day"), _member_record(call, league).get("boosted_day"))
     return _today(call) not in days

@@ -62,6 +62,30 @@ std::string expand(std::string_view pattern, StringFormater* formater, bool deco
     return text;
 }
 
+/// Every white space character, in UTF-8.
+constexpr std::string_view kWhiteSpace[] = {
+    "\t",     "\n",     "\v",     "\f",     "\r",     "\x1c",   "\x1d",   "\x1e",
+    "\x1f",   " ",      "\u0085", "\u00a0", "\u1680", "\u2000", "\u2001", "\u2002",
+    "\u2003", "\u2004", "\u2005", "\u2006", "\u2007", "\u2008", "\u2009", "\u200a",
+    "\u2028", "\u2029", "\u202f", "\u205f", "\u3000",
+};
+
+/// The length of the white space character that `text` starts with, or 0.
+size_t leadingWhiteSpace(std::string_view text) {
+    for (const std::string_view space : kWhiteSpace) {
+        if (text.starts_with(space)) return space.size();
+    }
+    return 0;
+}
+
+/// The length of the white space character that `text` ends with, or 0.
+size_t trailingWhiteSpace(std::string_view text) {
+    for (const std::string_view space : kWhiteSpace) {
+        if (text.ends_with(space)) return space.size();
+    }
+    return 0;
+}
+
 }  // namespace
 
 std::string StringFormater::charFormat(char, std::span<const FormatArg>&) {
@@ -88,6 +112,13 @@ HString HString::i18n(std::string_view) {
 HString HString::trim(std::string_view set) const {
     const size_t first = find_first_not_of(set);
     return substr(first, find_last_not_of(set) + 1 - first);
+}
+
+HString HString::trimWhiteSpace() const {
+    std::string_view rest(*this);
+    while (const size_t space = leadingWhiteSpace(rest)) rest.remove_prefix(space);
+    while (const size_t space = trailingWhiteSpace(rest)) rest.remove_suffix(space);
+    return HString(rest);
 }
 
 HString HString::substr(size_t pos, size_t count) const {

@@ -92,6 +92,11 @@ public:
     static HString i18n(std::string_view key);
 
     [[nodiscard]] HString trim(std::string_view set = kDefaulSpaces) const;
+    /// Trims the white space of every script: the ASCII spaces and controls that `trim` takes,
+    /// U+001C to U+001F, and the Unicode spaces and separators (the no-break space, the wide space
+    /// U+3000 among them). The server trims a name by the same set, so that a name is blank to
+    /// both or to neither.
+    [[nodiscard]] HString trimWhiteSpace() const;
 
     /// Like the standard one, but a start beyond the end gives the empty text.
     [[nodiscard]] HString substr(size_t pos = 0, size_t count = npos) const;

@@ -67,12 +67,21 @@ SCREEN_TEST(Journey, CreateHero) {
     game.wait(1);
     game.screenshot("login/create_hero");
 
+    // Spaces of any script make no name: the board says so, and asks the server nothing.
     openNameBoard(game);
-    game.type("   \n");
-    game.waitForKey("nickname_cannot_be_null");
-    EXPECT_EQ(game.network().count("CreateHero"), 0);
+    // Each is three characters, which the box keeps, the last one's before the name.
+    const char* const blanks[] = {"   ", "\u3000\u3000\u3000", "\u00a0 \u3000"};
+    for (const char* blank : blanks) {
+        SCOPED_TRACE(testing::PrintToString(std::string(blank)));
+        game.type(std::string(blank) + "\n");
+        game.waitForKey("nickname_cannot_be_null");
+        EXPECT_EQ(game.network().count("CreateHero"), 0);
+        game.waitUntil([&game] { return !game.showsKey("nickname_cannot_be_null"); },
+                       "the toast's end");
+        game.tap(game.find<engine::EditBox>());
+        if (blank != std::end(blanks)[-1]) game.type("\b\b\b");
+    }
 
-    game.tap(game.find<engine::EditBox>());
     game.type("mira");
     game.wait(4);
     game.screenshot("login/create_hero_name");
@@ -82,9 +91,10 @@ SCREEN_TEST(Journey, CreateHero) {
     game.tap(game.find<MyMessageBox>()->getCloseBtn());
 
     game.tap(game.waitFor<engine::EditBox>());
-    // Twelve characters fit, the three spaces among them.
+    // Twelve characters fit, the three spaces among them, which the game trims as the server does.
     game.type("belle the Bold\n");
     waitForScene(game, SceneType::Map);
+    EXPECT_EQ(game.network().last("CreateHero").body["name"], "mirabelle");
 
     EXPECT_EQ(player().getHeroType(), ClassType::hero_elf_none);
     EXPECT_EQ(player().getUserName(), "mirabelle");

@@ -66,6 +66,27 @@ TEST(HString, TakesTokensFromEitherEnd) {
     EXPECT_THAT(tokens, ElementsAre(""));
 }
 
+/// A name of white space alone is blank to the game as to the server, which trims every character
+/// that Unicode counts as white space; the other invisible ones are letters of a name.
+TEST(HString, TrimsTheWhiteSpaceOfEveryScript) {
+    const char* const spaces[] = {"\t",     "\n",     "\v",     "\f",     "\r",
+                                  "\x1c",   "\x1f",   " ",      "\u0085", "\u00a0",
+                                  "\u1680", "\u2000", "\u2005", "\u200a", "\u2028",
+                                  "\u2029", "\u202f", "\u205f", "\u3000"};
+    for (const char* space : spaces) {
+        SCOPED_TRACE(testing::PrintToString(std::string(space)));
+        EXPECT_EQ(HString(std::string(space) + space).trimWhiteSpace(), "");
+        EXPECT_EQ(HString(std::string(space) + "Mi" + space + "ra" + space).trimWhiteSpace(),
+                  std::string("Mi") + space + "ra");
+    }
+    // The zero-width space, the word joiner, the byte-order mark and the Mongolian vowel separator
+    // are no white space; nor is a byte that starts no character.
+    for (const char* other : {"\u200b", "\u2060", "\ufeff", "\u180e", "\x80", "\xe3\x80"}) {
+        SCOPED_TRACE(testing::PrintToString(std::string(other)));
+        EXPECT_EQ(HString(std::string("\u3000") + other + "\u00a0").trimWhiteSpace(), other);
+    }
+}
+
 TEST(HString, TrimsParsesAndDecodes) {
     EXPECT_EQ(HString(" \t abc \n").trim(), "abc");
     EXPECT_EQ(HString("   ").trim(), "");

@@ -28,6 +28,7 @@
 #include "game/player/model/data_manager.h"
 #include "support/local_server.h"
 #include "support/screen_test.h"
+#include "support/second_player.h"
 #include "ui/dialogs/message_box_base.h"
 #include "ui/dialogs/my_message_box.h"
 #include "ui/notices/loading_layer.h"
@@ -200,8 +201,10 @@ TEST(LeagueDialogTest, AFoundingIsRefusedForAnEmptyWideOrTakenNameAndForAMember)
     };
     const Refusal refusals[] = {
         {"  \t ", "input_league_name", false, false},
+        {"\u3000\u00a0 \u3000", "input_league_name", false, false},
         {"WWWWWWWWWWWW", "nickname_too_long", false, false},
         {" Iron Oath ", "league_name_exist", true, true},
+        {"\u3000Iron Oath\u00a0", "league_name_exist", true, true},
         {"Oakhaven", "already_in_league", true, false},
     };
     for (const Refusal& refusal : refusals) {
@@ -342,6 +345,42 @@ SCREEN_TEST(LeagueDialogTest, AFounderPaysChoosesABannerAndTakesApplicants) {
     game.screenshot("league/change_banner");
 }
 
+/// A founder short of coins pays what they do not cover in zeus, as the box asked, and the league
+/// stands.
+TEST(LeagueDialogTest, AFounderShortOfCoinsPaysTheRestInZeus) {
+    GameDriver game;
+    logIn(game, {.account = "new", .patch = R"({"hero": {"level": 15},
+                              "player_info": {"money": 15050, "money_max": 100000, "zeus": 500}})"});
+    enterCamp(game);
+    openLeagueDialog(game);
+    game.waitForText("Iron Oath");
+    settle(game);
+    game.tapKey("create_league");
+    game.tap(game.findAll<engine::EditBox>(game.find<LeagueCreateTabItem>()).front());
+    game.type("Oakhaven\n");
+
+    game.network().forgetRequests();
+    game.tapKey("create");
+    // The first box tells the price, the second the zeus for the coins missing.
+    confirm(game);
+    game.waitUntil(
+        [&] {
+            auto* box = game.find<MessageBoxBase>();
+            return box && box->getState() == MyWidgetLayer::State::Normal &&
+                   game.showsText("50", box);
+        },
+        "the zeus for 4950 coins");
+    confirm(game);
+    EXPECT_EQ(game.waitForRequest("CreateLeague").reply["ack_code"], 30);
+    settle(game);
+    EXPECT_EQ(leagues().getMyLeague().name, "Oakhaven");
+    EXPECT_EQ(player().getZeus(), 450);
+    EXPECT_EQ(player().getCoin(), 50);
+    logInAgain(game);
+    EXPECT_EQ(player().getZeus(), 450);
+    EXPECT_EQ(player().getCoin(), 50);
+}
+
 /// The veteran leads the sample league and has its dialog open.
 class LeagueLeader : public testing::Test {
 protected:
@@ -379,6 +418,50 @@ TEST_F(LeagueLeader, OpensAndClosesTheDoor) {
     settle(game);
     EXPECT_EQ(leagues().getMyLeague().needAdmit, 0);
     EXPECT_TRUE(tab.getApplicants().empty());
+}
+
+/// An application that another league's admission ended, while the leader's list still showed it,
+/// is told as one of a player in another league, though he has left that one since; the row goes.
+TEST(LeagueApplicants, OneThatAnotherLeagueTookAndLetGoIsToldAsTaken) {
+    GameDriver game;
+    leadTheSampleLeague(game);
+    Json::Value closed;
+    closed["1"]["need_admit"] = 1;
+    game.server().world("leagues", closed);
+    SecondPlayer applicant(game.server(), "applicant");
+    SecondPlayer rival(game.server(), "rival");
+    ASSERT_EQ(applicant.send("LeaveLeague")["ack_code"], 36);
+    ASSERT_EQ(rival.send("LeaveLeague")["ack_code"], 36);
+    const Json::Value founded =
+        rival.send("CreateLeague", JsonUtil::object({{"league_name", "Rival Hall"}, {"logo", 0}}));
+    const int rivalLeague = founded["league"]["league_id"].asInt();
+    for (const int league : {1, rivalLeague}) {
+        ASSERT_EQ(
+            applicant.send("JoinLeague", JsonUtil::object({{"league_id", league}}))["ack_code"],
+            91);
+    }
+    logInAgain(game);
+    enterCamp(game);
+    openLeagueDialog(game);
+    settle(game);
+    game.tapKey("deal_ask_join");
+    EXPECT_EQ(game.waitForRequest("ShowMemberAdmits").reply["ack_code"], 92);
+    auto& tab = *game.find<LeagueDealAskJoinTabItem>();
+    game.waitUntil([&] { return tab.getApplicants().size() == 1; }, "the applicant");
+    settle(game);
+
+    ASSERT_EQ(rival.send("MemberAdmitYes",
+                         JsonUtil::object({{"obj_id", applicant.playerId()}}))["ack_code"],
+              94);
+    ASSERT_EQ(applicant.send("LeaveLeague")["ack_code"], 36);
+    game.network().forgetRequests();
+    game.tapKey("accept", &tab);
+    EXPECT_EQ(game.waitForRequest("MemberAdmitYes").reply["ack_code"], 93);
+    game.waitForKey("already_in_other_league");
+    settle(game);
+    EXPECT_TRUE(tab.getApplicants().empty());
+    EXPECT_FALSE(game.server().world("leagues")["1"]["members"].isMember(
+        std::to_string(applicant.playerId())));
 }
 
 TEST_F(LeagueLeader, HandsTheLeagueOver) {

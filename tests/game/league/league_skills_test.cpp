@@ -6,11 +6,13 @@
 #include "game/items/item_ids.h"
 #include "game/items/tables/item_configs.h"
 #include "game/league/league_steps.h"
+#include "game/league/manage/league_manage_dialog.h"
 #include "game/league/model/league_config.h"
 #include "game/league/model/league_manager.h"
 #include "game/league/skills/league_spell_dialog.h"
 #include "game/league/skills/league_spell_item.h"
 #include "game/league/skills/league_spell_speedup_dialog.h"
+#include "game/league/viewer/league_viewer_dialog.h"
 #include "game/player/model/data_manager.h"
 #include "game/player/model/packs/back_pack_data.h"
 #include "game/shop/boxes/buy_nums_message_box.h"
@@ -248,6 +250,75 @@ TEST(LeagueDays, LeavingAndJoiningAgainStartsNoNewDayOfDonationsOrSpeedUps) {
     const Json::Value login = SecondPlayer(server, "member").login()["league"];
     EXPECT_EQ(login["contribute_silver"], steps * kStep);
     EXPECT_EQ(login["can_boost_skill"], 0);
+}
+
+/// A game that logged in outside every league knows the day's marks when it joins one: it offers
+/// zeus where the day takes no more coins, and no second speed-up. The next day's coins it offers
+/// again, as soon as the skills' board opens.
+TEST(LeagueDays, AGameThatLoggedInOutsideALeagueKeepsTheDaysMarksWhenItJoins) {
+    GameDriver game;
+    logIn(game);
+    const int step = LeagueConfig::getInstance()->silverBase;
+    const int cap = player().getLeagueDonateSilverMax();
+    const int today = getServerTimeInSec() / 86400;
+    game.server().patchAccount(
+        player().getPlayerId(),
+        JsonUtil::object(
+            {{"league_donated", JsonUtil::object({{"day", today}, {"coins", cap - step}})},
+             {"league_boosted_day", today}}));
+    logInAgain(game);
+    enterCamp(game);
+
+    const auto donate = [&game] {
+        openSkills(game);
+        game.network().forgetRequests();
+        game.tapKey("league_donate");
+        game.tap(waitForBox<BuyNumsMessageBox>(game).getButtonOk());
+        const SentRequest sent = game.waitForRequest("ContributeLeague");
+        EXPECT_EQ(sent.reply["ack_code"], 82);
+        settle(game);
+        if (auto* dialog = game.find<LeagueSpellDialog>()) dialog->closeCallback();
+        game.waitUntilGone<LeagueSpellDialog>();
+        return sent.body["use_zeus"].asBool();
+    };
+    EXPECT_FALSE(donate()) << "the day's last step of coins";
+    ASSERT_EQ(player().getLeagueDonateSilve(), cap);
+
+    CampUI::current()->startLeagueManage(true);
+    waitForBox<LeagueManageDialog>(game);
+    settle(game);
+    game.tapKey("quit_league");
+    confirm(game);
+    ASSERT_EQ(game.waitForRequest("LeaveLeague").reply["ack_code"], 36);
+    settle(game);
+
+    logInAgain(game);
+    enterCamp(game);
+    ASSERT_FALSE(leagues().isInLeague());
+    EXPECT_EQ(player().getLeagueDonateSilve(), cap);
+    EXPECT_FALSE(leagues().getMyLeague().canBoostSkill);
+
+    CampUI::current()->startLeagueManage(true);
+    waitForBox<LeagueManageDialog>(game);
+    game.waitForText("Lantern Watch");
+    settle(game);
+    game.tapText("Lantern Watch");
+    waitForBox<LeagueViewerDialog>(game);
+    settle(game);
+    game.network().forgetRequests();
+    game.tapKey("join", game.find<LeagueViewerDialog>());
+    confirm(game);
+    ASSERT_EQ(game.waitForRequest("JoinLeague").reply["ack_code"], 32);
+    settle(game);
+    game.find<LeagueManageDialog>()->closeCallback();
+    game.waitUntilGone<LeagueManageDialog>();
+
+    EXPECT_TRUE(donate()) << "zeus, where the day takes no more coins";
+    EXPECT_FALSE(leagues().getMyLeague().canBoostSkill);
+
+    game.clock().advance(86400);
+    EXPECT_FALSE(donate()) << "coins again, on the next day";
+    EXPECT_TRUE(leagues().getMyLeague().canBoostSkill);
 }
 
 }  // namespace

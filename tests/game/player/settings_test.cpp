@@ -123,13 +123,17 @@ TEST(Renaming, OnlyAnAcceptedNameUsesUpATag) {
     logInAgain(game);
 
     const auto findTags = [] { return player().getBackpackData()->findItemByType(kNameTag); };
-    for (const auto& [name, tagsLeft] : {std::pair("Mira", 2), {" Tor ", 1}, {"Brom", 0}}) {
+    // The game trims a name as the server does, the wide and the no-break spaces too.
+    for (const auto& [name, tagsLeft] :
+         {std::pair("Mira", 2), {"\u3000Tor\u00a0 ", 1}, {"Brom", 0}}) {
         openDialog<NameChangeDailog>(findTags(), Callback<void()>());
         game.wait(0.5f);
         game.type(std::string(name) + "\n");
         game.waitUntilGone<NameChangeDailog>();
         game.waitUntilGone<loading_layer>();
         EXPECT_EQ(findTags() ? findTags()->count : 0, tagsLeft) << name;
+        EXPECT_EQ(player().getUserName(),
+                  game.server().account(player().getPlayerId())["hero"]["name"].asString());
     }
     EXPECT_EQ(player().getUserName(), "Brom");
 

@@ -91,7 +91,7 @@ void LeagueCreateTabItem::onTouchCancelled(const Touch& touch) {
 
 void LeagueCreateTabItem::createBtnCallback() {
     // The name is judged without the spaces around it, but sent as it was typed.
-    const std::string name = HString(name_->getText()).trim();
+    const std::string name = HString(name_->getText()).trimWhiteSpace();
     if (leagues().isInLeague()) return Toast::showWarning(tr("quit_before_create_league"));
     if (name.empty()) return Toast::showWarning(tr("input_league_name"));
     if (widthOf(name) > kLongestName) return Toast::showWarning(tr("nickname_too_long"));

@@ -66,14 +66,20 @@ void LeagueData::readLogin(const Json::Value& json) {
     memberCount = readInt(json, "member_count");
 
     ownTitle = MemberType{readInt(json, "title")};
-    coinContributed = readInt(json, "contribute_silver");
-    canBoostSkill = readInt(json, "can_boost_skill", 1) != 0;
+    readDayMarks(json);
     readSkills(json);
+}
+
+void LeagueData::readDayMarks(const Json::Value& json) {
+    // The player keeps his day in and out of leagues, and a reply that tells it is the latest word.
+    coinContributed = readInt(json, "contribute_silver", coinContributed);
+    canBoostSkill = readInt(json, "can_boost_skill", canBoostSkill) != 0;
 }
 
 void LeagueData::readDetails(const Json::Value& json) {
     readCommon(json, "name");
     notice = JsonUtil::GetWithDefault(json, "notice", "");
+    readDayMarks(json);
 
     for (const Json::Value& row : JsonUtil::elements(json, "member")) {
         LeagueMemberData& member = members.emplace_back();

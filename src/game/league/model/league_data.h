@@ -58,6 +58,8 @@ public:
 
     // From the login only.
     MemberType ownTitle = MemberType::Member;
+    // The player's day, which the login tells in a league or outside one, and the replies about
+    // his own league too.
     int coinContributed = 0;
     bool canBoostSkill = true;
 
@@ -68,6 +70,7 @@ public:
 
 private:
     void readLogin(const Json::Value& json);
+    void readDayMarks(const Json::Value& json);
     void readDetails(const Json::Value& json);
     void readSearchRow(const Json::Value& json);
     void readCommon(const Json::Value& json, const char* nameKey);

@@ -40,7 +40,7 @@ void NameBoard::toNormal() {
 }
 
 void NameBoard::editBoxReturn(EditBox*) {
-    const std::string name = HString(editBox_->getText()).trim();
+    const std::string name = HString(editBox_->getText()).trimWhiteSpace();
     if (name.empty()) return Toast::showWarning(tr("nickname_cannot_be_null"));
 
     onNameGiven(name);
