@@ -3,6 +3,7 @@
 #include "app/wiring.h"
 #include "assets/sound/sound_manager.h"
 #include "core/realtime/pvp_connector.h"
+#include "game/camp/model/mine_data_manage.h"
 #include "game/camp/model/recruiting_manager.h"
 #include "game/camp/model/unit_level_manager.h"
 #include "game/heroes/model/identify_manager.h"
@@ -38,6 +39,9 @@ void catchUp(int elapsedSeconds) {
     UnitLevelManager::getInstance()->appEnterForeground(elapsedSeconds);
     DonateSoldierManager::getInstance()->appEnterForeground(elapsedSeconds);
     chat().catchUp(elapsedSeconds);
+    // The mines' times run on the server's clock: a mine that ran out meanwhile is searched for
+    // nothing there.
+    MineDataManage::sharedManager()->update(static_cast<float>(elapsedSeconds));
     player().appEnterForeground(elapsedSeconds);
 }
 

@@ -11,6 +11,7 @@
 #include "game/items/kinds/item_treasure.h"
 #include "game/player/model/data_manager.h"
 #include "game/social/chat/chat_dailog.h"
+#include "support/local_server.h"
 #include "support/player_login.h"
 #include "support/scene_stand_ins.h"
 #include "support/screen_test.h"
@@ -312,6 +313,64 @@ TEST(MineScene, ASearchThatTheCoinsDoNotCoverIsPaidInDiamonds) {
     EXPECT_EQ(player().getCoin(), 10 - 50 + 100);
     EXPECT_EQ(mines().getSearchTimes(), searches + 1);
 }
+
+/// Logs in with the patch, searches the first page once, and has the townsman's mine that the
+/// search found run out a minute after the next login. Gives the page.
+int findAMineThatRunsOutSoon(GameDriver& game, const std::string& patch) {
+    logIn(game, {.patch = R"({"player_info": {"money": 5000, "zeus": 1200}})"});
+    enterMines(game);
+    const int page = CampUI::current()->getCurPage();
+    CampUI::current()->searchMineBtnCallback();
+    EXPECT_EQ(game.waitForRequest("SearchMine").reply["code"], 0);
+    game.wait(1);
+
+    Json::Value account = JsonUtil::parse(patch).value();
+    account["mine_data"] = game.server().account(player().getPlayerId())["mine_data"];
+    account["mine_data"]["mines"][page]["_ends_at"] = player().getServerTime() + 60;
+    game.server().patchAccount(player().getPlayerId(), account);
+    logInAgain(game);
+    enterMines(game);
+    EXPECT_FALSE(mines().isMiningOver(page));
+    return page;
+}
+
+class RunOutMine : public testing::TestWithParam<bool> {};
+
+// A mine that runs out while the game is away, or while the box that prices its search stands
+// open, is worked out when the search goes, as the server's clock has it: the search is free on
+// both sides, and the next one costs what the server asks.
+TEST_P(RunOutMine, IsSearchedForFree) {
+    const bool whileTheBoxIsOpen = GetParam();
+    GameDriver game;
+    // Short of the coins, the game offers the rest in diamonds first.
+    const int page = findAMineThatRunsOutSoon(
+        game, whileTheBoxIsOpen ? R"({"player_info": {"money": 0}})" : "{}");
+    const int searches = mines().getSearchTimes();
+    const int coins = player().getCoin(), zeus = player().getZeus();
+
+    if (whileTheBoxIsOpen) {
+        CampUI::current()->searchMineBtnCallback();
+        game.tap(game.waitFor<MessageBoxBase>()->getButtonOk());
+        game.waitForKey("pay_for_zenus");
+        game.leaveFor(90);
+        game.tap(game.find<MessageBoxBase>()->getButtonOk());
+    } else {
+        game.leaveFor(90);
+        EXPECT_TRUE(mines().isMiningOver(page)) << "the mine ran out in the background";
+        CampUI::current()->searchMineBtnCallback();
+        game.runFrames(2);
+        if (MessageBoxBase* box = game.find<MessageBoxBase>()) game.tap(box->getButtonOk());
+    }
+    EXPECT_EQ(game.waitForRequest("SearchMine").reply["code"], 0);
+    game.wait(1);
+    EXPECT_EQ(player().getCoin(), coins) << "a worked-out mine is left for nothing";
+    EXPECT_EQ(player().getZeus(), zeus);
+    EXPECT_EQ(mines().getSearchTimes(), searches);
+    EXPECT_EQ(game.server().account(player().getPlayerId())["mine_data"]["search_times"],
+              mines().getSearchTimes());
+}
+
+INSTANTIATE_TEST_SUITE_P(MineScene, RunOutMine, testing::Bool());
 
 }  // namespace
 }  // namespace vh::test

@@ -86,7 +86,9 @@ void CampUI::confirmToSearchMineCallback(BoxResult result) {
     if (result != BoxResult::Ok) return;
 
     postMineEvent("mine_search_page_");
-    mines().countSearch();
+    // A mine that ran out while its price stood in a box goes for nothing, uncounted, as the
+    // server takes it.
+    if (!mines().isMiningOver(curPage_)) mines().countSearch();
     playDeparture();
 }
 
