@@ -16,14 +16,29 @@ def today(call):
     return call.now // DAY
 
 
+def _instant(text):
+    return calendar.timegm(time.strptime(text, "%Y-%m-%d %H:%M:%S"))
+
+
+def operation_windows(call, type_id):
+    """When operations of a type run, as [begin, end) in seconds, apart and in order."""
+    windows = sorted((_instant(each["begin_time"]), _instant(each["end_time"]))
+                     for operation in call.package.table("configs/operation.conf")["ops"]
+                     if operation["type_id"] == type_id for each in operation["times"])
+    merged = []
+    for begin, end in windows:
+        if merged and begin <= merged[-1][1]:
+            merged[-1][1] = max(merged[-1][1], end)
+        elif begin < end:
+            merged.append([begin, end])
+    return merged
+
+
 def current_operation(call, type_id):
     """The parameters of the first operation of a type that runs now, or None."""
-    def instant(text):
-        return calendar.timegm(time.strptime(text, "%Y-%m-%d %H:%M:%S"))
-
     for operation in call.package.table("configs/operation.conf")["ops"]:
         if operation["type_id"] == type_id and any(
-                instant(each["begin_time"]) <= call.now < instant(each["end_time"])
+                _instant(each["begin_time"]) <= call.now < _instant(each["end_time"])
                 for each in operation["times"]):
             return operation["attr"]
     return None

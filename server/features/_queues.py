@@ -1,13 +1,21 @@
 """The recruit queues.
 
 While the client plays, its clock rules: it tells the head of each queue, and the server delivers
-whatever stood before that. Only the time between two logins is counted here.
+whatever stood before that. Only the time between two logins is counted here, as fast as the game
+counts it: the recruit tome, the league's skill and the event of faster recruiting speed it up.
 """
 
-from features import _army, _maps
+import math
+
+from features import _army, _goods, _leagues, _maps, _tally
 from features._tables import camp_table
 
 QUEUE_COUNT = 3
+# What the recruit tome adds to the speed of recruiting while it lasts, the league's skill that
+# adds its value in percent, and the event that adds as much again.
+TOME_BONUS = 9
+RECRUITING_SKILL = 4
+FASTER_RECRUITING = 3
 
 
 def new_queue():
@@ -67,15 +75,45 @@ def _follow_head(call, queue, head):
         queue["left"] = head.int("time", low=0)
 
 
+def lengthen_tome(call, item_type):
+    """A tome read now adds its time to what is left of the last one, as the game adds it."""
+    tomes = camp_table(call)["other"]["item_exp_double"]
+    seconds, boost = tomes.get(str(item_type), {}).get("cd", 0), call.account.get("recruit_boost")
+    since = boost["since"] if boost and boost["until"] > call.now else call.now
+    call.account["recruit_boost"] = {"since": since,
+                                     "until": call.now + _tally.capped(tome_seconds_left(call), seconds)}
+
+
+def tome_seconds_left(call):
+    boost = call.account.get("recruit_boost")
+    return max(boost["until"] - call.now, 0) if boost else 0
+
+
+def _overlap(since, until, begin, end):
+    return max(min(until, end) - max(since, begin), 0)
+
+
+def recruiting_seconds(call, since, until):
+    """The seconds of recruiting that the game counts from `since` to `until`: one a second, and
+    more while a tome lasts, with the league's skill and while the event of faster recruiting runs."""
+    league = _leagues.skill_value(call, RECRUITING_SKILL) / 100
+    boost = call.account.get("recruit_boost")
+    tome = _overlap(since, until, boost["since"], boost["until"]) if boost else 0
+    event = sum(_overlap(since, until, begin, end)
+                for begin, end in _goods.operation_windows(call, FASTER_RECRUITING))
+    return (until - since) * (1 + league) + TOME_BONUS * tome + event
+
+
 def follow_clock(call):
     state = call.account["recruit"]
+    since = min(state["at"], call.now)
     for queue in state["queues"]:
-        seconds = max(call.now - state["at"], 0)
+        seconds = recruiting_seconds(call, since, call.now)
         while queue["entries"] and seconds >= queue["left"]:
             seconds -= queue["left"]
             deliver(call, queue, 1)
         if queue["entries"]:
-            queue["left"] -= seconds
+            queue["left"] = math.ceil(queue["left"] - seconds)
     state["at"] = call.now
 
 

@@ -1,7 +1,7 @@
 """The bag: what the login says of the player's items, and housekeeping."""
 
 from base import Refusal, login_members, operation, seed
-from features import _achievements, _purse, double_experience
+from features import _achievements, _purse, _queues, double_experience
 from features._items import (CORE_MATERIAL, GRID_LIMIT, MATERIAL, SOLDIER_SOUL, SPELL_SOUL, Bag,
                              is_equipment)
 from features._maps import max_action_points, set_action_points
@@ -101,10 +101,11 @@ def open_grids(call, op):
 
 
 # Consumables used from the bag. Their effects run on the client, which keeps the timers in the
-# state that it uploads; the bag gives up one of them. The tome's time is kept here too, since the
-# fights that it doubles are paid here.
-DOUBLE_EXPERIENCE = 9
-USED_TYPES = {DOUBLE_EXPERIENCE: range(207, 210), 10: range(210, 213), 12: range(213, 216),
+# state that it uploads; the bag gives up one of them. The tomes' time is kept here too, since the
+# fights that one doubles are paid here, and the queues that the other speeds up are caught up here
+# between two logins.
+DOUBLE_EXPERIENCE, QUICK_RECRUITING = 9, 12
+USED_TYPES = {DOUBLE_EXPERIENCE: range(207, 210), 10: range(210, 213), QUICK_RECRUITING: range(213, 216),
               13: range(219, 222), 14: range(1800, 1900)}
 
 
@@ -118,6 +119,8 @@ def use_item(call, op):
     bag.remove(guid, 1)
     if op["op"] == DOUBLE_EXPERIENCE:
         double_experience.lengthen(call, item_type)
+    elif op["op"] == QUICK_RECRUITING:
+        _queues.lengthen_tome(call, item_type)
     elif op["op"] == 13:
         set_action_points(call, min(op.int("action_point", low=0), max_action_points(call)))
     elif op["op"] == 14:

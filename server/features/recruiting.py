@@ -30,6 +30,11 @@ def rows_of(queue):
 
 
 @login_members
+def recruit_tome(call):
+    return {"recruit_boost_cd": _queues.tome_seconds_left(call)}
+
+
+@login_members
 def recruit_info(call):
     _within_the_population(call)
     _queues.follow_clock(call)

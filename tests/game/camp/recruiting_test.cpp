@@ -5,6 +5,7 @@
 #include "core/my_protocal.h"
 #include "core/shared_map_manager.h"
 #include "game/camp/model/recruiting_manager.h"
+#include "game/heroes/bag_steps.h"
 #include "game/items/tables/item_configs.h"
 #include "game/player/model/army_data.h"
 #include "game/player/model/data_manager.h"
@@ -12,6 +13,8 @@
 #include "support/json_text.h"
 #include "support/model_fixture.h"
 #include "support/player_login.h"
+#include "ui/dialogs/my_message_box.h"
+#include "ui/dialogs/open_dialog.h"
 
 namespace vh::test {
 namespace {
@@ -200,6 +203,44 @@ TEST_F(RecruitingWithServer, TheServerAgreesAfterEveryKindOfChange) {
     logInAgain(game);
     EXPECT_EQ(summary(), before);
     EXPECT_NEAR(headTime(0), left, 2);
+}
+
+// A tome from the bag recruits ten times as fast, and the units that the game finished under it
+// while the server was not told stay finished at the next login, which keeps what is left of the
+// tome.
+TEST(RecruitingUnderATome, KeepsWhatTheGameFinishedAcrossALogin) {
+    GameDriver game;
+    logIn(game, {.patch = R"({"items": {"bag": {
+        "glass": {"item_type": 213, "count": 1, "pos_index": 33}}}})"});
+    game.showEmptyScene();
+    auto* bag = openDialog<BackpackDialog>(false);
+    game.wait(1);
+    act(game, *bag, 33, "use");
+    game.tap(game.waitFor<MyMessageBoxBig>()->getButtonOk());
+    game.waitUntilGone<MyMessageBoxBig>();
+    bag->toFadeOut();
+    const float tome = player().recruitBoostRemain;
+    ASSERT_GT(tome, 0);
+
+    RecruitingManager& queues = *RecruitingManager::getInstance();
+    const ClassType* knight = ClassType::knight_none;
+    const int knights = Troops::owned(knight);
+    Json::Value op;
+    for (int i = 0; i < 4; ++i) {
+        ASSERT_TRUE(queues.recruitUnit(0, knight, op));
+        queues.commit(op);
+    }
+    settleRequests(game);
+
+    const int knightTime = queues.getCurrentCallingUnit(0)->getCost().getTime();
+    game.leaveFor(3 * knightTime / 10.0f + 1);
+    ASSERT_EQ(Troops::owned(knight), knights + 3);
+
+    logInAgain(game);
+    EXPECT_EQ(Troops::owned(knight), knights + 3);
+    ASSERT_TRUE(queues.getCurrentCallingUnit(0));
+    EXPECT_EQ(queues.getCurrentCallingUnit(0)->getCount(), 1);
+    EXPECT_NEAR(player().recruitBoostRemain, tome - (3 * knightTime / 10.0f + 1), 3);
 }
 
 }  // namespace
