@@ -2,7 +2,7 @@
 
 from base import Refusal, operation
 from features import _army, _daily
-from features._items import PLAIN, Bag, bag_or_worn, is_gem, stack
+from features._items import PLAIN, Bag, bag_or_worn, is_equipment, is_gem, stack
 from features._legends import named_piece
 
 OPS = "CommitBagOps"
@@ -22,7 +22,8 @@ def socket_of(call, op):
     """The object whose "gem" the operation changes."""
     wearer = (op["op"] - SET.start) % len(SET)
     if wearer == 0:
-        return bag_or_worn(call, op.int("equip_pos") == 1).get(op.text("equip_guid"))
+        pack = bag_or_worn(call, op.int("equip_pos") == 1)
+        return pack.items[pack.named(op, "equip_guid", lambda item: is_equipment(item["item_type"]))]
     if wearer == 1:
         return named_piece(call, op)["info"]
 

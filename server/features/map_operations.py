@@ -85,10 +85,13 @@ def pick_up_equipment(call, op):
 @operation(COMMIT, BUY_USABLE)
 def buy_usable(call, op):
     # The client names the type only for a new stack.
-    change = _only_item_op(op)
-    item_type = (op.int("item_type", None) or change.int("item_type", None)
-                 or _items.Bag(call).get(change.text("item_guid"))["item_type"])
-    if item_type not in _shop_table(call, "shop_items", op):
+    change, sold = _only_item_op(op), _shop_table(call, "shop_items", op)
+    bag = _items.Bag(call)
+    item_type = op.int("item_type", None) or change.int("item_type", None)
+    if item_type is None:
+        held = bag.named(change, "item_guid", lambda item: item["item_type"] in sold)
+        item_type = bag.items[held]["item_type"]
+    if item_type not in sold:
         raise Refusal(f"the shop does not sell item {item_type}")
     _store(call, _items.stack(item_type), op)
 

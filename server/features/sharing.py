@@ -40,7 +40,8 @@ def shorten(call, work, end="finish_at"):
 
 def smithy_work(kind):
     def shorten_work(call):
-        piece = WorkSlots(call).get(call.body.text("equip_guid"))
+        slots = WorkSlots(call)
+        piece = slots.items[slots.named(call.body, "equip_guid", lambda work: work.get("work") == kind)]
         if piece.get("work") != kind:
             raise Refusal("the piece is not at that work")
         return shorten(call, piece)

@@ -67,7 +67,8 @@ def at_work(work):
 @operation(OPS, 0, 19)
 def start(call, op):
     work, slot = (IDENTIFYING, "evaluation_grid") if op["op"] == 0 else (RECYCLING, "pos_index")
-    guid, piece = Bag(call).take(op.text("equip_guid"), lambda item: fits_work(item, work))
+    bag = Bag(call)
+    guid, piece = bag.take(bag.named(op, "equip_guid", lambda item: fits_work(item, work)))
     if not is_equipment(piece["item_type"]):
         raise Refusal("the blacksmith works on equipment only")
 
@@ -80,15 +81,18 @@ def start(call, op):
 @operation(OPS, 1, 20)
 def cancel(call, op):
     work = IDENTIFYING if op["op"] == 1 else RECYCLING
-    guid, piece = WorkSlots(call).take(op.text("equip_guid"), at_work(work))
+    slots = WorkSlots(call)
+    guid, piece = slots.take(slots.named(op, "equip_guid", at_work(work)))
     del piece["work"], piece["finish_at"]
     Bag(call).put(guid, piece, op.int("bag_index" if op["op"] == 1 else "pos_index"))
 
 
 @operation(OPS, 2, 21)
 def hurry(call, op):
-    guid = op.text("equip_guid" if op["op"] == 2 else "item_guid")
-    WorkSlots(call).get(guid, at_work(IDENTIFYING if op["op"] == 2 else RECYCLING))["finish_at"] = call.now
+    slots = WorkSlots(call)
+    guid = slots.named(op, "equip_guid" if op["op"] == 2 else "item_guid",
+                       at_work(IDENTIFYING if op["op"] == 2 else RECYCLING))
+    slots.items[guid]["finish_at"] = call.now
 
 
 @operation(OPS, 3)

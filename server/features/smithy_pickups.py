@@ -28,7 +28,7 @@ def done(call, kind):
 @operation(OPS, 46)
 def collect_identified(call, op):
     slots = WorkSlots(call)
-    guid = slots.resolve(op.text("equip_guid"), done(call, IDENTIFYING))
+    guid = slots.named(op, "equip_guid", done(call, IDENTIFYING))
     finished(call, slots.get(guid), IDENTIFYING)
 
     _, piece = slots.take(guid)
@@ -52,7 +52,7 @@ def melting_yield(call, piece):
 @request("EnsureDismantle", ack=RECYCLE_PICKED_UP)
 def collect_recycled(call):
     slots, named = WorkSlots(call), call.body.text("equip_guid")
-    guid = slots.resolve(named, done(call, RECYCLING))
+    guid = slots.named(call.body, "equip_guid", done(call, RECYCLING))
     finished(call, slots.get(guid), RECYCLING)
 
     _, piece = slots.take(guid)
@@ -110,8 +110,9 @@ def reset(call, op, piece, steps, start):
 
 @operation(OPS, 49)
 def reset_equipment(call, op):
-    piece = bag_or_worn(call, op.int("pos", low=0, high=1) == 1).get(
-        op.text("item_guid"), lambda item: is_equipment(item["item_type"]) and item["level"] > item["init_level"])
+    pack = bag_or_worn(call, op.int("pos", low=0, high=1) == 1)
+    piece = pack.items[pack.named(
+        op, "item_guid", lambda item: is_equipment(item["item_type"]) and item["level"] > item["init_level"])]
     if not is_equipment(piece["item_type"]):
         raise Refusal("that cannot be reset")
     steps = camp_table(call)["common_equip_upgrade_cost"].get(str(piece["color"]), {})

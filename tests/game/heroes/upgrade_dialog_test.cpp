@@ -16,6 +16,7 @@
 #include "game/player/model/packs/back_pack_data.h"
 #include "game/player/model/packs/spell_pack_data.h"
 #include "game/player/model/play_info_data.h"
+#include "support/local_server.h"
 #include "support/player_login.h"
 #include "support/screen_test.h"
 
@@ -293,6 +294,50 @@ SCREEN_TEST(ResetBox, GivesBackPartOfTheMaterialsAndTheServerAgrees) {
     EXPECT_EQ(again->level, 10);
     EXPECT_EQ(player().getBackpackData()->getSpecialUsedCount(item_id::kMaterialNormal),
               materials + 7);
+}
+
+// Until its next login the game knows the pieces that it placed itself by the empty GUID: of two
+// raised ones, the reset reaches the one chosen, the later gained.
+TEST(ResetBox, ResetsTheChosenOfTwoPiecesKnownByTheEmptyGuid) {
+    GameDriver game;
+    logIn(game);
+    BackPackData& bag = *player().getBackpackData();
+    std::vector<std::shared_ptr<ItemEquip>> plain;
+    for (const ItemPtr& piece : bag.getRecycleableEquip()) {
+        const auto equip = std::dynamic_pointer_cast<ItemEquip>(piece);
+        if (equip && equip->isIdentified() && equip->level < 50) plain.push_back(equip);
+    }
+    ASSERT_GE(plain.size(), 2u);
+    Json::Value raised, unnamed(Json::arrayValue);
+    std::vector<int> grids;
+    for (const auto& piece : {plain[0], plain[1]}) {
+        Json::Value& raise = raised["items"]["bag"][piece->guid];
+        raise["init_level"] = piece->level;
+        raise["level"] = std::max(piece->level, 10) + 1;
+        unnamed.append(piece->guid);
+        grids.push_back(piece->posIndex);
+    }
+    game.server().patchAccount(player().getPlayerId(), raised);
+    logInAgain(game);
+    for (const int grid : grids) bag.getItem(grid)->guid.clear();
+    game.server().patchAccount(player().getPlayerId(),
+                               JsonUtil::object({{"unnamed_items", unnamed}}));
+
+    const auto chosen = std::dynamic_pointer_cast<ItemEquip>(bag.getItem(grids[1]));
+    ASSERT_TRUE(chosen && chosen->isLevelUp());
+    const int level = chosen->initLevel;
+    game.showEmptyScene();
+    auto* box = ResetEquipMessageBox::showConfirm(chosen);
+    game.wait(0.5f);
+    game.tap(box->getButtonOk());
+    const SentRequest reset = game.waitForRequest(NetParams::kIdentifyOps);
+    EXPECT_GE(reset.reply[NetParams::kAckCode].asInt(), 0) << reset.reply;
+    game.tap(game.waitFor<CompleteResetMessageBox>()->getCloseBtn());
+    game.waitUntilGone<CompleteResetMessageBox>();
+
+    logInAgain(game);
+    EXPECT_EQ(bag.getItem(grids[1])->level, level) << "the piece chosen";
+    EXPECT_TRUE(std::dynamic_pointer_cast<ItemEquip>(bag.getItem(grids[0]))->isLevelUp());
 }
 
 }  // namespace

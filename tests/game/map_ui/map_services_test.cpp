@@ -29,6 +29,7 @@
 #include "game/player/model/army_data.h"
 #include "game/player/model/packs/equip_pack_data.h"
 #include "game/shop/boxes/buy_nums_message_box.h"
+#include "support/local_server.h"
 #include "ui/dialogs/consume_boxes.h"
 #include "ui/widgets/my_toggle_tab.h"
 #include "util/json_util.h"
@@ -93,6 +94,55 @@ SCREEN_TEST(MapShop, ChargesHalfPriceForPotionsAndSellsAPieceOnce) {
     EXPECT_EQ(purse().getMoney(), coinsLeft);
     EXPECT_EQ(purse().getZeus(), zeus - bought * price);
     EXPECT_NE(bag().findItemByGuid(guid), BackPackData::kNoGrid);
+}
+
+// Until its next login the game knows what it placed itself by the empty GUID: potions, and an item
+// gained before them that the shop does not sell. A purchase adds to the potions.
+TEST(MapShop, AddsToPotionsThatTheGameKnowsByTheEmptyGuid) {
+    GameDriver game;
+    visitMap(game, kShopMap);
+    const MapShopStock stock(kShopId);
+    ASSERT_EQ(stock.at(0)->item->typeId, item_id::kHpPotion);
+    const auto sold = [&](int typeId) {
+        for (int place = 0; const MapShopGood* good = stock.at(place); ++place) {
+            if (good->item->typeId == typeId) return true;
+        }
+        return false;
+    };
+    const ItemPtr potions = bag().findItemByType(item_id::kHpPotion);
+    ItemPtr other;
+    for (int grid = 0; grid < bag().getOpenCount() && !other; ++grid) {
+        const ItemPtr item = bag().getItem(grid);
+        if (item && !sold(item->typeId)) other = item;
+    }
+    ASSERT_TRUE(potions && other);
+    Json::Value unnamed(Json::arrayValue);
+    for (const ItemPtr& item : {other, potions}) {
+        unnamed.append(item->guid);
+        item->guid.clear();
+    }
+    game.server().patchAccount(player().getPlayerId(),
+                               JsonUtil::object({{"unnamed_items", unnamed}}));
+    const int count = potions->count;
+    const int others = bag().querryCountByType(other->typeId);
+
+    approach(game, entity(MapItemType::pumpkin_store));
+    auto* shop = game.waitFor<mapShop>();
+    game.wait(1);
+    game.tap(shop->getCell(0));
+    game.tapKey("purchase");
+    game.tap(game.waitFor<BuyNumsMessageBox>()->getButtonOk());
+    game.waitUntil([&] { return potions->count > count; }, "the potions");
+    game.waitUntilGone<BuyNumsMessageBox>();
+    settleRequests(game);
+    for (const SentRequest& sent : game.network().requests()) {
+        EXPECT_GE(sent.reply[NetParams::kAckCode].asInt(), 0) << sent.name << " " << sent.reply;
+    }
+
+    const int bought = potions->count - count;
+    saveAndLogInAgain(game);
+    EXPECT_EQ(bag().querryCountByType(item_id::kHpPotion), count + bought);
+    EXPECT_EQ(bag().querryCountByType(other->typeId), others);
 }
 
 TEST(MapShop, RestocksByTheHourAndSkipsUnknownGoods) {

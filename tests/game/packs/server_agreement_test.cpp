@@ -36,6 +36,17 @@ protected:
         return dynamic_cast<ItemEquip&>(*player().getIdentifypackData()->getItem(slot));
     }
 
+    /// Leaves `items` as the game knows what it has placed itself until its next login: by the
+    /// empty GUID, gained in this order.
+    void forgetNames(const ItemList& items) {
+        Json::Value unnamed(Json::arrayValue);
+        for (const ItemPtr& item : items) {
+            unnamed.append(item->guid);
+            item->guid.clear();
+        }
+        patchAccount(JsonUtil::object({{"unnamed_items", unnamed}}));
+    }
+
     Json::Value op;
 };
 
@@ -265,6 +276,54 @@ TEST_F(ServerAgreement, TheBlacksmithsWorkIsStartedCancelledAndHurried) {
     EXPECT_EQ(atWork(0).state, ItemEquip::EQUIP_STATE::IdentifyDone);
     EXPECT_EQ(atWork(1).state, ItemEquip::EQUIP_STATE::RecycleDone);
     EXPECT_EQ(atWork(2).state, ItemEquip::EQUIP_STATE::ComposeDone);
+}
+
+// Of several pieces that the game knows by the empty GUID, each operation reaches the one chosen:
+// the later gained, never a stack gained before them nor the other piece.
+TEST_F(ServerAgreement, UnnamedPiecesAreDecoratedAndWorkedOnAsChosen) {
+    const auto differ = [](const ItemPtr& one, const ItemPtr& other) {
+        return std::tie(one->typeId, one->level, one->color) !=
+               std::tie(other->typeId, other->level, other->color);
+    };
+    const ItemList unknown = bag().getIdentifyArray();
+    const auto second = std::ranges::find_if(
+        unknown, [&](const ItemPtr& each) { return differ(each, unknown.front()); });
+    ASSERT_NE(second, unknown.end()) << "two unidentified pieces that tell apart";
+    const auto first = std::static_pointer_cast<ItemEquip>(unknown.front());
+    const auto later = std::static_pointer_cast<ItemEquip>(*second);
+
+    std::vector<std::shared_ptr<ItemEquip>> plain;
+    for (const ItemPtr& each : bag().getTypeArray(BagTab::Equipment)) {
+        const auto piece = std::static_pointer_cast<ItemEquip>(each);
+        if (piece->isIdentified() && !piece->hasGemAttached()) plain.push_back(piece);
+    }
+    ASSERT_FALSE(plain.empty());
+    const auto other =
+        std::ranges::find_if(plain, [&](const auto& each) { return differ(each, plain.front()); });
+    ASSERT_NE(other, plain.end()) << "two plain pieces without a gem that tell apart";
+    const std::shared_ptr<ItemEquip> chosen = *other;
+    const ItemPtr potions = bag().findItemByType(kHpPotion);
+    const ItemPtr gem = bag().getAllGems(300, 2510, 0).at(0);
+    ASSERT_TRUE(potions);
+    forgetNames({potions, plain.front(), chosen, first, later});
+
+    ASSERT_TRUE(bag().decorate(*chosen, gem, op, false));
+    commit(kCommitBagOps, {op});
+
+    // Both unidentified pieces go to work, the later one first, and it is hurried.
+    const int laterGrid = later->posIndex;
+    ASSERT_TRUE(bag().identifyEquip(moveToWorkSlot(later, 0), op, nullptr, laterGrid));
+    commit(kIdentifyOps, {op});
+    const int firstGrid = first->posIndex;
+    ASSERT_TRUE(bag().identifyEquip(moveToWorkSlot(first, 1), op, nullptr, firstGrid));
+    commit(kIdentifyOps, {op});
+    ASSERT_TRUE(bag().identifySpeedup(later, op));
+    commit(kIdentifyOps, {op});
+
+    expectSameAfterLogin();
+    EXPECT_EQ(atWork(0).typeId, later->typeId);
+    EXPECT_EQ(atWork(0).state, ItemEquip::EQUIP_STATE::IdentifyDone);
+    EXPECT_EQ(atWork(1).state, ItemEquip::EQUIP_STATE::Identifying);
 }
 
 TEST_F(ServerAgreement, LegendPiecesAreBoughtAndExchanged) {

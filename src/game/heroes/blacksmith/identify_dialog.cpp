@@ -401,16 +401,18 @@ void IdentifyDialog::confirmToIdentifyCallback(BoxResult result, EquipPtr equip)
     // The slot may have been taken while the box was open.
     if (result != BoxResult::Ok || !slotFree()) return;
 
+    const int grid = bag().findItem(*equip);
     smith().identifyItem(equip);
-    postQuest(0, equip);
+    postQuest(0, equip, grid);
     afterStarting(equip);
 }
 
 void IdentifyDialog::confirmToRecycleCallback(BoxResult result, EquipPtr equip) {
     if (result != BoxResult::Ok || !slotFree()) return;
 
+    const int grid = bag().findItem(*equip);
     smith().recycleItem(equip);
-    postQuest(17, equip);
+    postQuest(17, equip, grid);
     afterStarting(equip);
 }
 

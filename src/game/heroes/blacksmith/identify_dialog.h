@@ -108,7 +108,8 @@ private:
     void showHoldings();
 
     /// Commits one step of the work. False, and nothing sent, when the step has no operation.
-    bool postQuest(int type, const ItemPtr& item);
+    /// `bagGrid`: where a piece whose work starts lay in the bag, or -1.
+    bool postQuest(int type, const ItemPtr& item, int bagGrid = -1);
 
     RefPtr<IdentifyingGrid> slots_;
     RefPtr<UnidentifyedGrid> grids_[3];

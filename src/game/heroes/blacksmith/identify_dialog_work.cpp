@@ -268,6 +268,7 @@ void IdentifyDialog::finishShareToSpeedupCallback(BoxResult result, ItemPtr item
         share.set("equip_grid", smith().getIdentifyingItemSlot(equip.get()));
     } else {
         share.set("equip_guid", equip->guid);
+        if (equip->guid.empty()) share.set("equip_grid", equip->posIndex);
     }
     share.send();
 }
@@ -490,16 +491,18 @@ void IdentifyDialog::confirmToBuySlotCallback(BoxResult result) {
 
 // Committing
 
-bool IdentifyDialog::postQuest(int type, const ItemPtr& item) {
+bool IdentifyDialog::postQuest(int type, const ItemPtr& item, int bagGrid) {
     const auto equip = asEquip(item);
     Json::Value op;
     bool built = false;
     switch (type) {
-        case kStartIdentify: built = equip && bag().identifyEquip(equip, op); break;
+        case kStartIdentify:
+            built = equip && bag().identifyEquip(equip, op, nullptr, bagGrid);
+            break;
         case kCancelIdentify: built = equip && bag().identifyCancel(equip, op); break;
         case kHurryIdentify: built = equip && bag().identifySpeedup(equip, op); break;
         case kBuySlot: built = bag().identifyUnlockSlot(player().getEvaluationNum(), op); break;
-        case kStartRecycle: built = equip && bag().recycleEquip(equip, op); break;
+        case kStartRecycle: built = equip && bag().recycleEquip(equip, op, nullptr, bagGrid); break;
         case kCancelRecycle: built = equip && bag().recycleCancel(equip, op); break;
         case kHurryRecycle: built = equip && bag().recycleSpeedup(equip, op); break;
         case kStartCompose: built = equip && bag().composeEquip(equip, op); break;
@@ -509,12 +512,11 @@ bool IdentifyDialog::postQuest(int type, const ItemPtr& item) {
         case kPickUpIdentified: {
             if (!equip) return false;
             reservedBagIndex_ = bag().findEmptyIndex();
-            Request(NetParams::kIdentifyOps)
-                .addOperation({{"op", EvaluationOp::PickUpIdentified},
-                               {"commit_time", getCurrentTime()},
-                               {"equip_guid", equip->guid},
-                               {"bag_index", reservedBagIndex_}})
-                .commit();
+            Json::Value pickUp = JsonUtil::object({{"op", EvaluationOp::PickUpIdentified},
+                                                   {"commit_time", getCurrentTime()},
+                                                   {"bag_index", reservedBagIndex_}});
+            pack_ops::name(pickUp, "equip_guid", *equip, equip->posIndex);
+            Request(NetParams::kIdentifyOps).addOperation(pickUp).commit();
             onIdentifyCompleted(equip);
             return true;
         }
@@ -525,6 +527,7 @@ bool IdentifyDialog::postQuest(int type, const ItemPtr& item) {
                                                     : NetParams::kEnsureEquipCompose);
             if (type == kPickUpRecycled) {
                 request.set("equip_guid", equip->guid);
+                if (equip->guid.empty()) request.set("equip_grid", equip->posIndex);
             } else {
                 composeSlot_ = smith().getIdentifyingItemSlot(equip.get());
                 request.set("grid", composeSlot_);

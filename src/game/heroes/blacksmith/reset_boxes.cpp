@@ -15,6 +15,7 @@
 #include "game/player/model/data_manager.h"
 #include "game/player/model/packs/back_pack_data.h"
 #include "game/player/model/packs/equip_pack_data.h"
+#include "game/player/model/packs/pack_ops.h"
 #include "ui/notices/loading_layer.h"
 #include "ui/notices/toast.h"
 #include "ui/widgets/my_label.h"
@@ -110,9 +111,9 @@ void ResetEquipMessageBox::c2s_reset() {
                                {"sub_id", legend->partId}});
     } else {
         const bool worn = player().getEquippackData()->checkEquipPutOn(equip_.get());
-        op = JsonUtil::object({{NetParams::kOp, EvaluationOp::ResetEquip},
-                               {"item_guid", equip_->guid},
-                               {"pos", worn ? 0 : 1}});
+        op = JsonUtil::object({{NetParams::kOp, EvaluationOp::ResetEquip}, {"pos", worn ? 0 : 1}});
+        // Its grid in the bag, or its slot.
+        pack_ops::name(op, "item_guid", *equip_, equip_->posIndex);
     }
     op["commit_time"] = getCurrentTime();
     op["level"] = equip_->initLevel;

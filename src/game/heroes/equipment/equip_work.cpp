@@ -24,14 +24,17 @@ bool slotFree();
 
 bool start(const std::shared_ptr<ItemEquip>& equip, Work work) {
     BackPackData& bag = *player().getBackpackData();
-    if (!equip || bag.findItem(*equip) < 0) return false;
+    const int grid = equip ? bag.findItem(*equip) : BackPackData::kNoGrid;
+    if (grid < 0) return false;
     if (!slotFree()) return false;
 
-    // The piece moves to its work slot first: the request names that slot, not its bag place.
+    // The piece moves to its work slot first: the request names that slot, and its bag place only
+    // for a piece that is known by the empty GUID.
     IdentifyManager& smith = *IdentifyManager::getInstance();
     work == Work::Identify ? smith.identifyItem(equip) : smith.recycleItem(equip);
     Json::Value op;
-    work == Work::Identify ? bag.identifyEquip(equip, op) : bag.recycleEquip(equip, op);
+    work == Work::Identify ? bag.identifyEquip(equip, op, nullptr, grid)
+                           : bag.recycleEquip(equip, op, nullptr, grid);
     Request(NetParams::kIdentifyOps).stamp().addOperation(op).commit();
     SoundManager::sharedManager()->playCampSfx(CampSfx::Identify);
     return true;

@@ -197,6 +197,11 @@ ItemPtr BackPackData::insertUsedItemByTypeID(int typeId, int count, Json::Value&
     if (ItemPtr stack = getItem(findPosCanInsertItemWithCount(typeId, count))) {
         stack->count += count;
         fromPattern(op, text, kUpdatePattern, escaped(stack->guid), stack->count);
+        if (stack->guid.empty()) {
+            // A stack that the client placed itself is known by the empty GUID: its grid tells it.
+            name(op, "item_guid", *stack, stack->posIndex);
+            if (text) *text = JsonUtil::toFastString(op);
+        }
         return stack;
     }
 

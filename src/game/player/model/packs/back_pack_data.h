@@ -155,11 +155,14 @@ public:
 
     using EquipPtr = std::shared_ptr<ItemEquip>;
 
-    bool identifyEquip(const EquipPtr& equip, Json::Value& op, std::string* text = nullptr);
+    /// The piece has moved to its work slot already; `bagGrid` is where it lay in the bag.
+    bool identifyEquip(const EquipPtr& equip, Json::Value& op, std::string* text = nullptr,
+                       int bagGrid = kNoGrid);
     bool identifyCancel(const EquipPtr& equip, Json::Value& op, std::string* text = nullptr);
     bool identifySpeedup(const EquipPtr& equip, Json::Value& op, std::string* text = nullptr);
     bool identifyUnlockSlot(int slot, Json::Value& op, std::string* text = nullptr);
-    bool recycleEquip(const EquipPtr& equip, Json::Value& op, std::string* text = nullptr);
+    bool recycleEquip(const EquipPtr& equip, Json::Value& op, std::string* text = nullptr,
+                      int bagGrid = kNoGrid);
     bool recycleCancel(const EquipPtr& equip, Json::Value& op, std::string* text = nullptr);
     bool recycleSpeedup(const EquipPtr& equip, Json::Value& op, std::string* text = nullptr);
     bool composeEquip(const EquipPtr& equip, Json::Value& op);

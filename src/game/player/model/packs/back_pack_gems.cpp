@@ -36,8 +36,11 @@ Json::Value beginOp(const GemOps& ops, const ItemEquip& equip, const BackPackDat
         return stamped({{"op", ops.legend}, {"suit_id", piece->suitId}, {"sub_id", piece->partId}});
     }
 
+    // In the bag or worn, the piece's place is its grid or its slot.
     const int inBag = bag.findItem(equip) != BackPackData::kNoGrid;
-    return stamped({{"op", ops.equipment}, {"equip_pos", inBag}, {"equip_guid", equip.guid}});
+    Json::Value op = stamped({{"op", ops.equipment}, {"equip_pos", inBag}});
+    name(op, "equip_guid", equip, equip.posIndex);
+    return op;
 }
 
 Json::Value describeStack(const ItemBase& stack) {

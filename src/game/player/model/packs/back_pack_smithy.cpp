@@ -10,6 +10,7 @@
 #include "game/player/model/packs/back_pack_data.h"
 #include "game/player/model/packs/identify_pack_data.h"
 #include "game/player/model/packs/purse.h"
+#include "util/json_util.h"
 #include "util/time_util.h"
 
 namespace vh {
@@ -43,20 +44,31 @@ int refundOf(int price) {
     return static_cast<int>(static_cast<float>(price) * kRefundShare + kRoundingSlack);
 }
 
-void startWork(const ItemEquip& equip, int price, const char* pattern, Json::Value& op,
+/// A piece that the game placed itself is known by the empty GUID until the next login; the
+/// operation tells where it lies too, in the bag or in its work slot.
+void tellGrid(Json::Value& op, std::string* text, const std::string& key, const ItemEquip& equip,
+              int grid) {
+    if (!equip.guid.empty()) return;
+    name(op, key, equip, grid);
+    if (text) *text = JsonUtil::toFastString(op);
+}
+
+void startWork(const ItemEquip& equip, int bagGrid, int price, const char* pattern, Json::Value& op,
                std::string* text) {
     const Purse paid = Purse().payCoin(price).store();
     fromPattern(op, text, pattern, getCurrentTime(), escaped(equip.guid), equip.posIndex,
                 static_cast<int>(equip.remainTime), price, paid.coin(), paid.zeus());
+    tellGrid(op, text, "equip_guid", equip, bagGrid);
 }
 
 template <class... Extra>
-void finishWork(const ItemEquip& equip, const char* pattern, Json::Value& op, std::string* text,
-                Extra... extra) {
+void finishWork(const ItemEquip& equip, const char* key, const char* pattern, Json::Value& op,
+                std::string* text, Extra... extra) {
     const int price = BlacksmithPrices::getSpeedupZues(equip);
     const Purse paid = Purse().payZeus(price).store();
     fromPattern(op, text, pattern, getCurrentTime(), escaped(equip.guid), price, paid.coin(),
                 paid.zeus(), extra...);
+    tellGrid(op, text, key, equip, equip.posIndex);
 }
 
 }  // namespace
@@ -70,16 +82,19 @@ bool BackPackData::cancelWork(const EquipPtr& equip, int price, const char* patt
     const Purse purse = Purse().gainCoin(refund).store();
     fromPattern(op, text, pattern, getCurrentTime(), escaped(equip->guid), refund, purse.coin(),
                 purse.zeus(), grid);
+    tellGrid(op, text, "equip_guid", *equip, equip->posIndex);
 
     player().getIdentifypackData()->removeItem(equip->posIndex);
     addItem(equip, grid);
     return true;
 }
 
-bool BackPackData::identifyEquip(const EquipPtr& equip, Json::Value& op, std::string* text) {
+bool BackPackData::identifyEquip(const EquipPtr& equip, Json::Value& op, std::string* text,
+                                 int bagGrid) {
     if (!equip) return false;
 
-    startWork(*equip, BlacksmithPrices::getIdentifyCoin(*equip), kIdentifyPattern, op, text);
+    startWork(*equip, bagGrid, BlacksmithPrices::getIdentifyCoin(*equip), kIdentifyPattern, op,
+              text);
     return true;
 }
 
@@ -92,7 +107,7 @@ bool BackPackData::identifySpeedup(const EquipPtr& equip, Json::Value& op, std::
     if (!equip) return false;
 
     const int guide = NewbieGuideMgr::SharedManager()->is_guide11ing() ? 1 : 0;
-    finishWork(*equip, kFinishIdentifyPattern, op, text, guide);
+    finishWork(*equip, "equip_guid", kFinishIdentifyPattern, op, text, guide);
     return true;
 }
 
@@ -107,10 +122,11 @@ bool BackPackData::identifyUnlockSlot(int slot, Json::Value& op, std::string* te
     return true;
 }
 
-bool BackPackData::recycleEquip(const EquipPtr& equip, Json::Value& op, std::string* text) {
+bool BackPackData::recycleEquip(const EquipPtr& equip, Json::Value& op, std::string* text,
+                                int bagGrid) {
     if (!equip) return false;
 
-    startWork(*equip, BlacksmithPrices::getRecycleCoin(*equip), kRecyclePattern, op, text);
+    startWork(*equip, bagGrid, BlacksmithPrices::getRecycleCoin(*equip), kRecyclePattern, op, text);
     return true;
 }
 
@@ -122,7 +138,7 @@ bool BackPackData::recycleCancel(const EquipPtr& equip, Json::Value& op, std::st
 bool BackPackData::recycleSpeedup(const EquipPtr& equip, Json::Value& op, std::string* text) {
     if (!equip) return false;
 
-    finishWork(*equip, kFinishRecyclePattern, op, text);
+    finishWork(*equip, "item_guid", kFinishRecyclePattern, op, text);
     return true;
 }
 
