@@ -1,13 +1,18 @@
 #include "assets/skeleton/skeleton.h"
 #include "engine/scene/director.h"
+#include "game/battle_ui/result/war_result_dialog.h"
+#include "game/fight/map_fights.h"
+#include "game/fight/task/task_fight_controller.h"
 #include "game/guide/achievements/achievement_info.h"
 #include "game/guide/achievements/achievement_notification.h"
 #include "game/guide/model/achievement_manager.h"
 #include "game/guide/model/tasks/daily_task_manager.h"
 #include "game/guide/model/tasks/growth_task_manager.h"
+#include "game/guide/model/tasks/task_configs.h"
 #include "game/guide/tasks/daily_task_item.h"
 #include "game/guide/tasks/daily_task_tab_item.h"
 #include "game/guide/tasks/growth_task_tab_item.h"
+#include "game/guide/tasks/pumpkin_task_tab_item.h"
 #include "game/guide/tasks/tasks_dialog.h"
 #include "game/hud/resources_bar.h"
 #include "game/player/model/data_manager.h"
@@ -264,6 +269,49 @@ SCREEN_TEST(TasksDialog, AnAchievementIsCollectedLevelByLevel) {
     EXPECT_EQ(game.network().count("AchievementReward"), 1);
     EXPECT_EQ(body["achievement_id"], 3);
     EXPECT_EQ(body["reward_level"], 1);
+}
+
+// What the game counts itself, it lets the player collect: the server counts it alike, and pays.
+TEST(TasksDialog, AnAchievementThatTheGameCountsIsPaidByTheServer) {
+    GameDriver game;
+    logIn(game);
+    for (const int task : {0, 1}) {
+        PumpkinTaskTabItem::startTask(
+            SceneType::Camp, *TaskConfigs::Instance()->getTask(TaskCategory::Tutorial, task));
+        TaskFightController& fight = awaitPreparation<TaskFightController>(game);
+        startBattle(game, fight);
+        breakWall(game, fight.getEnemyArmy());
+        game.tap(awaitResult(game).getConfirmBtn());
+        waitForScene(game, SceneType::Camp);
+    }
+    AchievementData& record =
+        *AchievementManager::getInstance()->getAchievement(AchieveType::TasksFinished);
+    ASSERT_TRUE(record.isRewardWaiting()) << "two tasks won reach the first level";
+
+    TasksDialog& dialog = openTasks(game);
+    dialog.showTab(Tab::Achievement);
+    game.runFrames(2);
+    ItemGrid<AchieveItem>& list = *dialog.getAchievementTab()->getList();
+    AchieveItem* card = nullptr;
+    for (int drags = 0; !card; ++drags) {
+        ASSERT_LT(drags, 10);
+        for (int index = 0; index < list.getCount() && !card; ++index) {
+            AchieveItem* view = list.viewAt(index);
+            if (view && view->getType() == AchieveType::TasksFinished) card = view;
+        }
+        if (!card) {
+            const engine::Vec2 centre = centreOf(dialog.getAchievementTab());
+            game.drag(centre + engine::Vec2(150, 0), centre - engine::Vec2(150, 0));
+            game.wait(1);
+        }
+    }
+    game.tap(card->getRewardButton());
+    game.wait(1);
+    settleRequests(game);
+
+    const Json::Value kept = game.server().account(player().getPlayerId())["achievement"]["5"];
+    EXPECT_EQ(kept["level"], 1);
+    EXPECT_EQ(kept["var"], 2);
 }
 
 }  // namespace
