@@ -1,6 +1,7 @@
 #include "assets/skeleton/skeleton.h"
 #include "engine/scene/director.h"
 #include "game/battle_ui/result/war_result_dialog.h"
+#include "game/camp/camp_stage.h"
 #include "game/fight/map_fights.h"
 #include "game/fight/task/task_fight_controller.h"
 #include "game/guide/achievements/achievement_info.h"
@@ -17,9 +18,11 @@
 #include "game/hud/resources_bar.h"
 #include "game/player/model/data_manager.h"
 #include "game/player/model/play_info_data.h"
+#include "game/social/model/mail/war_report_manager.h"
 #include "support/local_server.h"
 #include "support/player_login.h"
 #include "support/screen_test.h"
+#include "support/second_player.h"
 #include "ui/dialogs/open_dialog.h"
 #include "ui/effects/anim_item.h"
 #include "ui/lists/item_grid.h"
@@ -272,9 +275,18 @@ SCREEN_TEST(TasksDialog, AnAchievementIsCollectedLevelByLevel) {
 }
 
 // What the game counts itself, it lets the player collect: the server counts it alike, and pays.
-TEST(TasksDialog, AnAchievementThatTheGameCountsIsPaidByTheServer) {
-    GameDriver game;
-    logIn(game);
+struct CountedByTheGame {
+    const char* name;
+    AchieveType type;
+    int reached;  ///< The first level's target.
+    void (*reach)(GameDriver& game);
+};
+
+void PrintTo(const CountedByTheGame& row, std::ostream* out) {
+    *out << row.name;
+}
+
+void winTwoTasks(GameDriver& game) {
     for (const int task : {0, 1}) {
         PumpkinTaskTabItem::startTask(
             SceneType::Camp, *TaskConfigs::Instance()->getTask(TaskCategory::Tutorial, task));
@@ -284,35 +296,63 @@ TEST(TasksDialog, AnAchievementThatTheGameCountsIsPaidByTheServer) {
         game.tap(awaitResult(game).getConfirmBtn());
         waitForScene(game, SceneType::Camp);
     }
-    AchievementData& record =
-        *AchievementManager::getInstance()->getAchievement(AchieveType::TasksFinished);
-    ASSERT_TRUE(record.isRewardWaiting()) << "two tasks won reach the first level";
+}
+
+void withstandThreeRaids(GameDriver& game) {
+    enterCamp(game);
+    SecondPlayer raider(game.server(), "second-veteran");
+    for (int raid = 0; raid < 3; ++raid) {
+        game.network().forgetRequests();
+        raider.raid(player().getPlayerId(), JsonUtil::object({{"result", 1}, {"star", 0}}));
+        WarReportManager::getInstance()->queryNow();
+        game.waitForRequest("HandleMailOps", 40);
+    }
+}
+
+class CountedAchievement : public testing::TestWithParam<CountedByTheGame> {};
+
+TEST_P(CountedAchievement, IsPaidByTheServerOnceTheGameShowsItReached) {
+    const CountedByTheGame& row = GetParam();
+    GameDriver game;
+    logIn(game);
+    row.reach(game);
+    AchievementData& record = *AchievementManager::getInstance()->getAchievement(row.type);
+    ASSERT_TRUE(record.isRewardWaiting());
 
     TasksDialog& dialog = openTasks(game);
     dialog.showTab(Tab::Achievement);
     game.runFrames(2);
+    // Dragged into the middle of the list, which opens at the first card that waits.
     ItemGrid<AchieveItem>& list = *dialog.getAchievementTab()->getList();
+    const engine::Vec2 middle = centreOf(dialog.getAchievementTab());
     AchieveItem* card = nullptr;
-    for (int drags = 0; !card; ++drags) {
-        ASSERT_LT(drags, 10);
+    for (int drags = 0;; ++drags) {
+        card = nullptr;
         for (int index = 0; index < list.getCount() && !card; ++index) {
             AchieveItem* view = list.viewAt(index);
-            if (view && view->getType() == AchieveType::TasksFinished) card = view;
+            if (view && view->getType() == row.type) card = view;
         }
-        if (!card) {
-            const engine::Vec2 centre = centreOf(dialog.getAchievementTab());
-            game.drag(centre + engine::Vec2(150, 0), centre - engine::Vec2(150, 0));
-            game.wait(1);
-        }
+        if (card && centreOf(card).x < middle.x + 150) break;
+        ASSERT_LT(drags, 10);
+        game.drag(middle + engine::Vec2(150, 0), middle - engine::Vec2(150, 0));
+        game.wait(1);
     }
     game.tap(card->getRewardButton());
     game.wait(1);
     settleRequests(game);
 
-    const Json::Value kept = game.server().account(player().getPlayerId())["achievement"]["5"];
+    const Json::Value kept = game.server().account(
+        player().getPlayerId())["achievement"][std::to_string(static_cast<int>(row.type))];
     EXPECT_EQ(kept["level"], 1);
-    EXPECT_EQ(kept["var"], 2);
+    EXPECT_EQ(kept["var"], row.reached);
 }
+
+INSTANTIATE_TEST_SUITE_P(TasksDialog, CountedAchievement,
+                         testing::Values(CountedByTheGame{"TasksWon", AchieveType::TasksFinished, 2,
+                                                          winTwoTasks},
+                                         CountedByTheGame{"RaidsWithstood", AchieveType::Defences,
+                                                          3, withstandThreeRaids}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace vh::test
