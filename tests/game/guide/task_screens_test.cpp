@@ -1,4 +1,5 @@
 #include "assets/skeleton/skeleton.h"
+#include "core/login_state.h"
 #include "engine/scene/director.h"
 #include "game/battle_ui/result/war_result_dialog.h"
 #include "game/camp/camp_stage.h"
@@ -207,6 +208,32 @@ TEST(TasksDialog, CardsCollectOnceAndTheServerKeepsIt) {
     EXPECT_FALSE(daily().getTasks()[0].isRewardWaiting());
     EXPECT_EQ(growth().getGrowthData(collected), nullptr) << "the line has moved on";
     EXPECT_TRUE(growth().isFinished(collected));
+}
+
+// What the daily tab showed before midnight is what it takes after it, until it reads the new day's.
+TEST(TasksDialog, ATabOpenAtMidnightTakesWhatWaitedOnIt) {
+    GameDriver game;
+    logIn(game);
+    finishDailyTasks(game, 3);
+    TasksDialog& dialog = openTasks(game);
+    dialog.showTab(Tab::Daily);
+    game.runFrames(2);
+    constexpr int kDay = 86400;
+    game.clock().advance(kDay - getServerTimeInSec() % kDay + 60);
+
+    DailyTaskItem* first = dialog.getDailyTab()->getList()->viewAt(0);
+    ASSERT_TRUE(first->getTask().isRewardWaiting());
+    game.tap(first->getRewardButton());
+    game.tap(dialog.getDailyTab()->getSquare(3));
+    settleRequests(game);
+    EXPECT_EQ(game.network().last("CommitBagOps").body["operations"][0]["op"], 27);
+    EXPECT_EQ(game.network().count("RewardDailyTask"), 1);
+
+    const Json::Value kept = game.server().account(player().getPlayerId())["daily_tasks"];
+    EXPECT_EQ(kept["last_day"]["tasks"][0]["rewarded"], 1);
+    EXPECT_EQ(kept["last_day"]["opened"], JsonUtil::array(3));
+    EXPECT_EQ(kept["tasks"][0]["rewarded"], 0) << "the new day's list is dealt afresh";
+    EXPECT_EQ(kept["opened"], Json::Value(Json::arrayValue));
 }
 
 TEST(TasksDialog, AGrowthRewardAtAFullPurseFloatsNoCoins) {
