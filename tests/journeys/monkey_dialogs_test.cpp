@@ -195,15 +195,9 @@ private:
     }
 };
 
-/// Map 1 won as its last enemy wins it: the clear is committed, and the level that it brings
-/// comes before the result, whose next map the server has opened.
 void winTheMap(GameDriver& game) {
     logIn(game, {.account = "new"});
-    showMap(game).finishCurrentMap();
-    game.waitUntil([&] { return game.find<MapTaskResult>() || game.find<LevelDialog>(); },
-                   "the map's result");
-    if (game.find<LevelDialog>()) celebrateLevel(game);
-    game.waitFor<MapTaskResult>();
+    showMapOnesResult(game);
 }
 
 void askForPoints(GameDriver& game) {
