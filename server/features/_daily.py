@@ -27,13 +27,23 @@ def new_task(kind):
 
 
 def today(call):
-    """The stored "tasks" and "opened" chests, dealt anew when the day has changed."""
+    """The stored "tasks" and "opened" chests, dealt anew when the day has changed. The last day's
+    stay as "last_day" until the next deal."""
     day, stored = int(call.now // DAY), call.account.setdefault("daily_tasks", {})
     if stored.get("day") != day:
         kinds = list(GOALS)
+        if "tasks" in stored:
+            stored["last_day"] = {"tasks": stored["tasks"], "opened": stored["opened"]}
         stored |= {"day": day, "opened": [],
                    "tasks": [new_task(kinds[(day + turn) % len(kinds)]) for turn in range(TASKS_A_DAY)]}
     return stored
+
+
+def shown_lists(call):
+    """Today's list, then the last day's, which the game shows until it next reads the list: a tab
+    that was open at midnight takes what waited there."""
+    stored = today(call)
+    return [stored, *([stored["last_day"]] if "last_day" in stored else [])]
 
 
 def find(call, kind):

@@ -50,8 +50,10 @@ def get_daily_tasks(call):
 
 @operation("CommitBagOps", TAKE_TASK_REWARD)
 def take_task_reward(call, op):
-    task = _daily.find(call, op.int("task_type"))
-    if not task or not is_finished(task) or task["rewarded"]:
+    kind = op.int("task_type")
+    task = next((task for listed in _daily.shown_lists(call) for task in listed["tasks"]
+                 if task["type"] == kind and is_finished(task) and not task["rewarded"]), None)
+    if not task:
         raise Refusal("the task has no reward waiting")
 
     task["rewarded"] = 1
@@ -60,8 +62,10 @@ def take_task_reward(call, op):
 
 @request("RewardDailyTask")
 def open_chest(call):
-    day, needed = _daily.today(call), call.body.int("grade")
-    if needed not in CHESTS or needed in day["opened"] or sum(map(is_finished, day["tasks"])) < needed:
+    needed = call.body.int("grade")
+    day = next((listed for listed in _daily.shown_lists(call)
+                if needed not in listed["opened"] and sum(map(is_finished, listed["tasks"])) >= needed), None)
+    if needed not in CHESTS or not day:
         raise Refusal("the chest is not due")
 
     day["opened"].append(needed)

@@ -1,7 +1,8 @@
 """The mailbox: battle reports, notices and gifts."""
 
 from base import Refusal, login_members, operation, request, seed
-from features import _mail, _people, _rewards, _tally, pvp
+from features import _achievements, _mail, _people, _rewards, _tally, pvp
+from features._achievements import Achievement
 from features._notices import Notice, notify
 from features.friends import MESSAGE, describe_friend
 
@@ -37,6 +38,9 @@ def settle_defence(call, op):
         return
 
     waiting.remove(report)
+    # The game counts a defence that held, whose report gives the raider no star, as it polls it.
+    if report.get("star", 0) == 0:
+        _achievements.add(call, Achievement.DEFENCES)
     settled = _mail.folder(call, _mail.DEFENCES)
     settled[:] = [*settled, {**report, "state": 1}][-_mail.KEPT_REPORTS:]
     # The medals are the server's, which rank the player among all the others: the report's are

@@ -3,6 +3,8 @@
 import random
 
 from base import Refusal, operation, request
+from features import _achievements
+from features._achievements import Achievement
 from features._items import (CORE_MATERIAL, IDENTIFYING, MATERIAL, PLAIN, RECYCLING,
                              UNIDENTIFIED, Bag, bag_or_worn, equipment, is_equipment, stack)
 from features._legends import named_piece
@@ -35,6 +37,8 @@ def collect_identified(call, op):
     del piece["work"], piece["finish_at"]
     piece["operate_state"] = PLAIN
     Bag(call).put(guid, piece, op.int("bag_index"))
+    # The game counts the work toward its achievement as the piece is picked up.
+    _achievements.add(call, Achievement.BLACKSMITH_WORKS)
 
 
 def melting_yield(call, piece):

@@ -1,7 +1,8 @@
 """The battles of the task campaign. The client judges them; the server pays the last round."""
 
 from base import Refusal, request
-from features import _fights, _purse
+from features import _achievements, _fights, _purse
+from features._achievements import Achievement
 from features._fights import WON
 
 CATEGORIES = ("tutorial_task", "exercise_task", "restrict_task")
@@ -24,6 +25,8 @@ def take_result(call):
     first_time = task["id"] not in finished
     if first_time:
         finished.append(task["id"])
+        # The game counts the task toward its achievement as it wins it, and collects that.
+        _achievements.add(call, Achievement.TASKS_FINISHED)
 
     rewards = task["global"] if first_time else {"exp": 0, "purse": 0}
     reply = _fights.grant(call, exp=rewards["exp"], money=rewards["purse"])

@@ -4,6 +4,7 @@
 #include "core/net_params.h"
 #include "core/scene/scene_manager.h"
 #include "game/camp/troop_steps.h"
+#include "game/guide/model/achievement_manager.h"
 #include "game/heroes/blacksmith/complete_boxes.h"
 #include "game/heroes/blacksmith/confirm_boxes.h"
 #include "game/heroes/blacksmith/identify_dialog.h"
@@ -15,6 +16,7 @@
 #include "game/items/equipment/item_equip.h"
 #include "game/player/model/data_manager.h"
 #include "game/player/model/packs/back_pack_data.h"
+#include "support/local_server.h"
 #include "support/node_search.h"
 #include "support/scene_stand_ins.h"
 #include "ui/notices/loading_layer.h"
@@ -107,6 +109,12 @@ void identifyAndHurry(GameDriver& game, IdentifyDialog& dialog) {
     const Json::Value pickUp = nextOperation(game);
     EXPECT_EQ(pickUp["op"], 46);
     EXPECT_GE(pickUp["bag_index"].asInt(), 0);
+    // The server counts the work as the game does, which lets the player collect what it shows.
+    settleRequests(game);
+    const AchievementData& works =
+        *AchievementManager::getInstance()->getAchievement(AchieveType::BlacksmithWorks);
+    EXPECT_EQ(works.getMaxValue(), 1);
+    EXPECT_EQ(game.server().account(player().getPlayerId())["achievement"]["9"]["var"], 1);
     game.tap(result.getCloseBtn());
     game.waitUntilGone<CompleteIdentifyMessageBox>();
 }

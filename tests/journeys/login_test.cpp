@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include <cstdio>
+#include <optional>
+#include <string_view>
 
 #include "assets/strings/localized_string.h"
 #include "core/my_protocal.h"
@@ -295,6 +297,10 @@ TEST_P(SpoiltLogin, EndsInTheGameOrInAReport) {
     game.network().replyWith("AccountLogin", [&reply](const Json::Value&) { return reply; });
 
     const ToleratedError whateverIsNoticed;
+    // The game signs its next request with the spoilt token or player id, which the server refuses.
+    std::optional<ExpectedRefusal> signedAsGiven;
+    if (GetParam() == std::string_view("session_id")) signedAsGiven.emplace("UpdateCountry", -3);
+    if (GetParam() == std::string_view("player_info")) signedAsGiven.emplace("LoadSystemMails", -3);
     const auto hasEnded = [&game] {
         const SceneType scene = SceneManager::sharedManager()->getCurrentSceneType();
         return scene == SceneType::Camp || scene == SceneType::Fight ||

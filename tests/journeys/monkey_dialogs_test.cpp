@@ -28,7 +28,6 @@
 #include "game/guide/achievements/achievement_info.h"
 #include "game/guide/achievements/achievement_notification.h"
 #include "game/guide/model/achievement_manager.h"
-#include "game/guide/model/missions/map_task_manager.h"
 #include "game/guide/tasks/tasks_dialog.h"
 #include "game/guide/widgets/new_bie_guide_soldier_gem.h"
 #include "game/heroes/backpack/backpack_dialog.h"
@@ -114,6 +113,7 @@
 #include "game/social/rankings/rank_tab_item.h"
 #include "journeys/monkey_starts.h"
 #include "journeys/random_player.h"
+#include "support/campaign_steps.h"
 #include "support/expected_error.h"
 #include "support/local_server.h"
 #include "support/second_player.h"
@@ -197,10 +197,7 @@ private:
 
 void winTheMap(GameDriver& game) {
     logIn(game, {.account = "new"});
-    MapLayer& layer = showMap(game);
-    MapTaskManager::getInstance()->addValue(1, MapTaskType::FinishMap, 1);
-    layer.showWin();
-    game.waitFor<MapTaskResult>();
+    showMapOnesResult(game);
 }
 
 void askForPoints(GameDriver& game) {

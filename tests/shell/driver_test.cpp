@@ -1,5 +1,7 @@
 // The driver itself: a screen test is only as good as it is.
 
+#include <gtest/gtest-spi.h>
+
 #include "core/login_state.h"
 #include "core/net/http_manager.h"
 #include "core/net/request.h"
@@ -10,6 +12,7 @@
 #include "engine/widgets/menu.h"
 #include "engine/widgets/menu_item.h"
 #include "support/expected_error.h"
+#include "support/local_server.h"
 #include "support/screen_test.h"
 
 namespace vh::test {
@@ -103,6 +106,29 @@ TEST_F(DriverNetwork, TheRealServerAnswersInOneFrameAndKeepsVirtualTime) {
     EXPECT_TRUE(answer.isMember("player_id"));
     EXPECT_EQ(login.reply, answer);
     EXPECT_EQ(getServerTimeInSec(), VirtualClock::kStart + 3600);
+}
+
+TEST_F(DriverNetwork, ARefusalOfTheRealServerFailsTheTestUnlessItIsExpected) {
+    game.startServer();
+    const auto sendALoginWithoutADevice = [&] {
+        Request::anonymous("AccountLogin").send();
+        game.waitForRequest("AccountLogin");
+        game.network().forgetRequests();
+    };
+
+    EXPECT_NONFATAL_FAILURE(sendALoginWithoutADevice(),
+                            "The server refused the game's AccountLogin with -1: \"");
+    {
+        const ExpectedRefusal refusal("AccountLogin", -1);
+        sendALoginWithoutADevice();
+        EXPECT_EQ(refusal.count(), 1);
+    }
+    EXPECT_NONFATAL_FAILURE(ExpectedRefusal("GetSalary"), "The server refused no GetSalary");
+
+    // What the test orders, or scripts, is its own.
+    game.server().spoilNextReply(LocalGameServer::Fault::Negative);
+    Request::anonymous("AccountLogin").set("device_id", "phone").send();
+    EXPECT_EQ(game.waitForRequest("AccountLogin").reply["ack_code"], -1);
 }
 
 }  // namespace

@@ -457,11 +457,16 @@ void expectTheLessonGone(GameDriver& game, const char* lesson) {
     game.waitUntil([&] { return !game.showsKey("are_you_want_to_exit"); }, "the question gone");
 }
 
+MapTaskResult& showMapOnesResult(GameDriver& game) {
+    showMap(game).finishCurrentMap();
+    game.waitUntil([&] { return game.find<MapTaskResult>() || game.find<LevelDialog>(); },
+                   "the map's result");
+    if (game.find<LevelDialog>()) celebrateLevel(game);
+    return *game.waitFor<MapTaskResult>();
+}
+
 NewClearMap& winMapOne(GameDriver& game) {
-    MapLayer& layer = showMap(game);
-    MapTaskManager::getInstance()->addValue(1, MapTaskType::FinishMap, 1);
-    layer.showWin();
-    MapTaskResult& result = *game.waitFor<MapTaskResult>();
+    MapTaskResult& result = showMapOnesResult(game);
     game.waitUntil([&] { return result.isClosable(); }, "the rewards");
     game.tap(result.getCloseBtn());
     return *game.waitFor<NewClearMap>();

@@ -7,6 +7,7 @@
 
 namespace vh {
 class FightController;
+class MapTaskResult;
 class NewClearMap;
 }  // namespace vh
 
@@ -81,8 +82,11 @@ void wearTheFirstPiece(GameDriver& game);
 /// touch is on and its ground follows the finger to another page.
 void expectTheLessonGone(GameDriver& game, const char* lesson);
 
-/// Shows map 1 and wins it where the hero stands: the rewards are taken, and the atlas of the won
-/// map opens.
+/// Shows map 1 and wins it where the hero stands, as its last enemy wins it: the clear is
+/// committed, and the level that it brings comes before its result.
+MapTaskResult& showMapOnesResult(GameDriver& game);
+
+/// The same, and then the rewards are taken, and the atlas of the won map opens.
 NewClearMap& winMapOne(GameDriver& game);
 
 /// From the atlas of a won map to the next.

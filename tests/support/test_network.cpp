@@ -1,7 +1,11 @@
 #include "support/test_network.h"
 
+#include <gtest/gtest.h>
+
+#include <algorithm>
 #include <stdexcept>
 
+#include "core/net/secrets.h"
 #include "core/net/wire_format.h"
 #include "support/local_server.h"
 #include "util/hstring.h"
@@ -17,6 +21,12 @@ namespace {
 
 constexpr int kOk = 200;
 constexpr int kNotFound = 404;
+
+/// The reason that the local server gives for a refusal that a test ordered with
+/// `LocalGameServer::spoilNextReply`.
+constexpr std::string_view kRefusedOnOrder = "refused on order";
+
+std::vector<ExpectedRefusal*> expectedRefusals;
 
 /// Requests and replies describe their bodies with the same header fields.
 Json::Value decode(const std::string& headers, const std::string& body) {
@@ -42,6 +52,19 @@ HttpResponse plainReply(const HttpRequest& request, Json::Value reply) {
 }
 
 }  // namespace
+
+ExpectedRefusal::ExpectedRefusal(std::string request, std::optional<int> code)
+    : request_(std::move(request)), code_(code) {
+    expectedRefusals.push_back(this);
+}
+
+ExpectedRefusal::~ExpectedRefusal() {
+    std::erase(expectedRefusals, this);
+    if (count_ == 0) {
+        ADD_FAILURE() << "The server refused no " << request_
+                      << (code_ ? " with " + std::to_string(*code_) : std::string());
+    }
+}
 
 TestNetwork::TestNetwork() {
     HttpClient::instance().setInterceptor([this](HttpRequestId id, const HttpRequest& request) {
@@ -137,7 +160,13 @@ std::optional<HttpResponse> TestNetwork::answer(const Pending& pending) {
         return plainReply(pending.request, scripted->second(pending.sent.body));
     }
     if (others_) return plainReply(pending.request, others_(pending.sent.body));
-    if (server_) return askServer(pending.request);
+    if (server_) {
+        HttpResponse response = askServer(pending.request);
+        if (response.succeeded) {
+            checkServerAnswer(pending.sent, decode(response.headers, response.body));
+        }
+        return response;
+    }
 
     logError("unknown request %s: give it a reply, or use the local server",
              pending.sent.name.c_str());
@@ -156,6 +185,24 @@ HttpResponse TestNetwork::askServer(HttpRequest request) {
     serverLink_.waitForTransfers();
     serverLink_.dispatchResponses();
     return response;
+}
+
+void TestNetwork::checkServerAnswer(const SentRequest& sent, const Json::Value& reply) {
+    if (!reply.isObject()) return;
+    const int code = JsonUtil::getInt(reply, "ack_code");
+    const std::string reason = JsonUtil::getString(reply, "error");
+    if (code >= 0 || reason == kRefusedOnOrder) return;
+
+    for (ExpectedRefusal* expected : expectedRefusals) {
+        if (expected->request_ != sent.name || (expected->code_ && *expected->code_ != code)) {
+            continue;
+        }
+        ++expected->count_;
+        return;
+    }
+    ADD_FAILURE() << "The server refused the game's " << sent.name << " with " << code << ": \""
+                  << reason << "\"\n"
+                  << JsonUtil::toStyledString(withoutSecrets(sent.body));
 }
 
 }  // namespace vh::test

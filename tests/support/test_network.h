@@ -21,9 +21,32 @@ struct SentRequest {
     Json::Value reply;  ///< Null until it is answered, and when it failed.
 };
 
+/// While it lives, the real server's refusals of that request are welcome: those with that code, or
+/// every negative one. If none came, the test fails. For a test that sends bad input on purpose.
+class ExpectedRefusal {
+public:
+    explicit ExpectedRefusal(std::string request, std::optional<int> code = std::nullopt);
+    ExpectedRefusal(const ExpectedRefusal&) = delete;
+    ~ExpectedRefusal();
+
+    int count() const { return count_; }
+
+private:
+    friend class TestNetwork;
+
+    std::string request_;
+    std::optional<int> code_;
+    int count_ = 0;
+};
+
 /// Stands between the game and the network while it lives. It records each request to the game
 /// server and answers it from a script or, failing that, from the real local server. A request that
 /// neither knows fails the test. Nothing else leaves the machine.
+///
+/// The game takes a negative "ack_code" for a lost connection and logs in again, so a refusal from
+/// the real server fails the test at once, with the request and the server's reason, unless an
+/// `ExpectedRefusal` covers it. Scripted replies and faults ordered from the server are the test's
+/// own and pass.
 class TestNetwork {
 public:
     using Answer = std::function<Json::Value(const Json::Value& body)>;
@@ -84,6 +107,7 @@ private:
     engine::HttpResponse download(const std::string& url);
     std::optional<engine::HttpResponse> answer(const Pending& pending);
     engine::HttpResponse askServer(engine::HttpRequest request);
+    static void checkServerAnswer(const SentRequest& sent, const Json::Value& reply);
 
     std::map<std::string, Answer> script_;
     Answer others_;

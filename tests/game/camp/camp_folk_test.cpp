@@ -24,6 +24,7 @@
 #include "game/player/model/data_manager.h"
 #include "game/player/model/play_info_data.h"
 #include "game/social/model/donate_helper.h"
+#include "support/local_server.h"
 #include "support/screen_test.h"
 #include "ui/effects/stuff_fly_effect.h"
 #include "util/hstring.h"
@@ -278,7 +279,11 @@ TEST_F(CampFolk, ThePumpkinNamesOnlyThePayThatThePurseTakes) {
     // Room in the purse: for the whole pay, for a few coins, for none.
     for (const int room : {due + 100, 7, 0}) {
         const int taken = std::min(due, room);
+        // The wait starts again on both sides, once the last pay has reached the server.
+        settleRequests(game);
         account.setTimeFromLastGain(waited);
+        game.server().patchAccount(player().getPlayerId(),
+                                   JsonUtil::object({{"salary_taken_at", 1000}}));
         account.setMoney(player().getMaxCoin() - room);
         game.wait(1);
 

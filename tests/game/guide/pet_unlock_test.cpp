@@ -6,6 +6,8 @@
 #include "game/heroes/model/pets/pets_manager.h"
 #include "game/map/model/map_helper.h"
 #include "game/map/model/map_ids.h"
+#include "game/player/model/data_manager.h"
+#include "support/local_server.h"
 #include "support/player_login.h"
 #include "util/json_util.h"
 
@@ -27,9 +29,15 @@ TEST(PetUnlock, AMapChangeWaitsForTheEarnedPet) {
         JsonUtil::GetJsonFromString(R"({"pet_conf": {"pets": [{"type": 1}, {"type": 2}]}})"));
     // The held change is one that the atlas makes, which needs no further question.
     blackboard().putValue(MyProtocal::kFromClearMiniMap, true);
+    // Won here as the server keeps them won.
+    Json::Value won(Json::arrayValue);
     for (int map = 1; map <= map_id::kMine; ++map) {
         MapHelper::_mapconf[map].state = MapState::Cleared;
+        won.append(map);
     }
+    game.server().patchAccount(
+        player().getPlayerId(),
+        JsonUtil::object({{"world", JsonUtil::object({{"finished", won}})}}));
     ASSERT_TRUE(guide().isCheckPetUnlock(8, {}, false));
     EXPECT_FALSE(guide().isCheckPetUnlock(8, {}, false));
     EXPECT_EQ(game.waitForRequest("UnlockPet").body["pet_type"], 1);

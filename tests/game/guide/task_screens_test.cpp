@@ -1,20 +1,29 @@
 #include "assets/skeleton/skeleton.h"
+#include "core/login_state.h"
 #include "engine/scene/director.h"
+#include "game/battle_ui/result/war_result_dialog.h"
+#include "game/camp/camp_stage.h"
+#include "game/fight/map_fights.h"
+#include "game/fight/task/task_fight_controller.h"
 #include "game/guide/achievements/achievement_info.h"
 #include "game/guide/achievements/achievement_notification.h"
 #include "game/guide/model/achievement_manager.h"
 #include "game/guide/model/tasks/daily_task_manager.h"
 #include "game/guide/model/tasks/growth_task_manager.h"
+#include "game/guide/model/tasks/task_configs.h"
 #include "game/guide/tasks/daily_task_item.h"
 #include "game/guide/tasks/daily_task_tab_item.h"
 #include "game/guide/tasks/growth_task_tab_item.h"
+#include "game/guide/tasks/pumpkin_task_tab_item.h"
 #include "game/guide/tasks/tasks_dialog.h"
 #include "game/hud/resources_bar.h"
 #include "game/player/model/data_manager.h"
 #include "game/player/model/play_info_data.h"
+#include "game/social/model/mail/war_report_manager.h"
 #include "support/local_server.h"
 #include "support/player_login.h"
 #include "support/screen_test.h"
+#include "support/second_player.h"
 #include "ui/dialogs/open_dialog.h"
 #include "ui/effects/anim_item.h"
 #include "ui/lists/item_grid.h"
@@ -201,6 +210,32 @@ TEST(TasksDialog, CardsCollectOnceAndTheServerKeepsIt) {
     EXPECT_TRUE(growth().isFinished(collected));
 }
 
+// What the daily tab showed before midnight is what it takes after it, until it reads the new day's.
+TEST(TasksDialog, ATabOpenAtMidnightTakesWhatWaitedOnIt) {
+    GameDriver game;
+    logIn(game);
+    finishDailyTasks(game, 3);
+    TasksDialog& dialog = openTasks(game);
+    dialog.showTab(Tab::Daily);
+    game.runFrames(2);
+    constexpr int kDay = 86400;
+    game.clock().advance(kDay - getServerTimeInSec() % kDay + 60);
+
+    DailyTaskItem* first = dialog.getDailyTab()->getList()->viewAt(0);
+    ASSERT_TRUE(first->getTask().isRewardWaiting());
+    game.tap(first->getRewardButton());
+    game.tap(dialog.getDailyTab()->getSquare(3));
+    settleRequests(game);
+    EXPECT_EQ(game.network().last("CommitBagOps").body["operations"][0]["op"], 27);
+    EXPECT_EQ(game.network().count("RewardDailyTask"), 1);
+
+    const Json::Value kept = game.server().account(player().getPlayerId())["daily_tasks"];
+    EXPECT_EQ(kept["last_day"]["tasks"][0]["rewarded"], 1);
+    EXPECT_EQ(kept["last_day"]["opened"], JsonUtil::array(3));
+    EXPECT_EQ(kept["tasks"][0]["rewarded"], 0) << "the new day's list is dealt afresh";
+    EXPECT_EQ(kept["opened"], Json::Value(Json::arrayValue));
+}
+
 TEST(TasksDialog, AGrowthRewardAtAFullPurseFloatsNoCoins) {
     GameDriver game;
     logIn(game);
@@ -265,6 +300,86 @@ SCREEN_TEST(TasksDialog, AnAchievementIsCollectedLevelByLevel) {
     EXPECT_EQ(body["achievement_id"], 3);
     EXPECT_EQ(body["reward_level"], 1);
 }
+
+// What the game counts itself, it lets the player collect: the server counts it alike, and pays.
+struct CountedByTheGame {
+    const char* name;
+    AchieveType type;
+    int reached;  ///< The first level's target.
+    void (*reach)(GameDriver& game);
+};
+
+void PrintTo(const CountedByTheGame& row, std::ostream* out) {
+    *out << row.name;
+}
+
+void winTwoTasks(GameDriver& game) {
+    for (const int task : {0, 1}) {
+        PumpkinTaskTabItem::startTask(
+            SceneType::Camp, *TaskConfigs::Instance()->getTask(TaskCategory::Tutorial, task));
+        TaskFightController& fight = awaitPreparation<TaskFightController>(game);
+        startBattle(game, fight);
+        breakWall(game, fight.getEnemyArmy());
+        game.tap(awaitResult(game).getConfirmBtn());
+        waitForScene(game, SceneType::Camp);
+    }
+}
+
+void withstandThreeRaids(GameDriver& game) {
+    enterCamp(game);
+    SecondPlayer raider(game.server(), "second-veteran");
+    for (int raid = 0; raid < 3; ++raid) {
+        game.network().forgetRequests();
+        raider.raid(player().getPlayerId(), JsonUtil::object({{"result", 1}, {"star", 0}}));
+        WarReportManager::getInstance()->queryNow();
+        game.waitForRequest("HandleMailOps", 40);
+    }
+}
+
+class CountedAchievement : public testing::TestWithParam<CountedByTheGame> {};
+
+TEST_P(CountedAchievement, IsPaidByTheServerOnceTheGameShowsItReached) {
+    const CountedByTheGame& row = GetParam();
+    GameDriver game;
+    logIn(game);
+    row.reach(game);
+    AchievementData& record = *AchievementManager::getInstance()->getAchievement(row.type);
+    ASSERT_TRUE(record.isRewardWaiting());
+
+    TasksDialog& dialog = openTasks(game);
+    dialog.showTab(Tab::Achievement);
+    game.runFrames(2);
+    // Dragged into the middle of the list, which opens at the first card that waits.
+    ItemGrid<AchieveItem>& list = *dialog.getAchievementTab()->getList();
+    const engine::Vec2 middle = centreOf(dialog.getAchievementTab());
+    AchieveItem* card = nullptr;
+    for (int drags = 0;; ++drags) {
+        card = nullptr;
+        for (int index = 0; index < list.getCount() && !card; ++index) {
+            AchieveItem* view = list.viewAt(index);
+            if (view && view->getType() == row.type) card = view;
+        }
+        if (card && centreOf(card).x < middle.x + 150) break;
+        ASSERT_LT(drags, 10);
+        game.drag(middle + engine::Vec2(150, 0), middle - engine::Vec2(150, 0));
+        game.wait(1);
+    }
+    game.tap(card->getRewardButton());
+    game.wait(1);
+    settleRequests(game);
+
+    const Json::Value kept = game.server().account(
+        player().getPlayerId())["achievement"][std::to_string(static_cast<int>(row.type))];
+    EXPECT_EQ(kept["level"], 1);
+    EXPECT_EQ(kept["var"], row.reached);
+}
+
+INSTANTIATE_TEST_SUITE_P(TasksDialog, CountedAchievement,
+                         testing::Values(CountedByTheGame{"TasksWon", AchieveType::TasksFinished, 2,
+                                                          winTwoTasks},
+                                         CountedByTheGame{"RaidsWithstood", AchieveType::Defences,
+                                                          3, withstandThreeRaids}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace vh::test

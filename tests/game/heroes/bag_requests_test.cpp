@@ -27,9 +27,12 @@ TEST(BagRequests, ScrollsAreSoldForATenthOfTheirPrice) {
     EXPECT_EQ(reply["player_money"].asInt(), coins + 90);
 
     // More than are held is refused, and changes nothing.
-    Request("SellSpellScroll").set("spell_id", kOgreScroll).set("num", 2).commit();
-    game.waitForRequest("SellSpellScroll");
-    game.wait(1);
+    {
+        const ExpectedRefusal refusal("SellSpellScroll", -1);
+        Request("SellSpellScroll").set("spell_id", kOgreScroll).set("num", 2).commit();
+        game.waitForRequest("SellSpellScroll");
+        game.wait(1);
+    }
     EXPECT_LT(game.network().last("SellSpellScroll").reply[NetParams::kAckCode].asInt(), 0);
 
     logInAgain(game);
@@ -53,9 +56,12 @@ TEST(BagRequests, ALevelBoxOpensOnceTheHeroHasItsLevel) {
     EXPECT_EQ(reply["result"]["player_money"].asInt(), coins + 1000);
     EXPECT_FALSE(reply["result"]["item_ops"].empty());
 
-    Request(NetParams::kOpenLevelBox).set("item_guid", "box50").commit();
-    game.waitForRequest(NetParams::kOpenLevelBox);
-    game.wait(1);
+    {
+        const ExpectedRefusal refusal(NetParams::kOpenLevelBox, -1);
+        Request(NetParams::kOpenLevelBox).set("item_guid", "box50").commit();
+        game.waitForRequest(NetParams::kOpenLevelBox);
+        game.wait(1);
+    }
     EXPECT_LT(game.network().last(NetParams::kOpenLevelBox).reply[NetParams::kAckCode].asInt(), 0)
         << "a box of level 50 stays shut";
 

@@ -191,12 +191,8 @@ SCREEN_TEST(MiniMap, ATeleportClosesItAndLeavesTheBackKeyFree) {
 
 SCREEN_TEST(MiniMap, AWinPaysItsStarsAndOpensTheNextMap) {
     logIn(game, {.account = "new"});
-    MapLayer& layer = showMap(game);
     MapTaskManager& missions = *MapTaskManager::getInstance();
-    missions.addValue(1, MapTaskType::FinishMap, 1);
-    layer.showWin();
-
-    MapTaskResult& result = *game.waitFor<MapTaskResult>();
+    MapTaskResult& result = showMapOnesResult(game);
     game.wait(1.5f);
     game.backKey();
     game.tap(result.getCloseBtn());

@@ -181,6 +181,7 @@ TEST_F(ShopServer, ASumIsClaimedOnceAndOnlyWhenReached) {
     // Twice, or above the sum: the server refuses, and gives nothing.
     const auto [coins, _] = serverPurse();
     for (const int key : {400, 2000}) {
+        const ExpectedRefusal refusal("AcceptPurchaseAccum");
         EXPECT_NE(answerTo(Request("AcceptPurchaseAccum").set("accum_id", key)), 0) << key;
     }
     EXPECT_EQ(serverPurse(), std::pair(coins, zeus));
@@ -198,6 +199,7 @@ TEST_F(ShopServer, AMalformedRequestGetsANegativeCodeAndChangesNothing) {
         JsonUtil::object({{"req_code", "BuyActivityBox"}}),
     };
     for (const Json::Value& body : kRequests) {
+        const ExpectedRefusal refusal(body["req_code"].asString());
         Request request(body["req_code"].asString());
         for (const std::string& member : JsonUtil::memberNames(body)) {
             if (member != "req_code") request.set(member, body[member]);

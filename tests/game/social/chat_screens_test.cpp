@@ -786,6 +786,12 @@ TEST(ChatBesideTheMap, ADragBesideTheChatMovesTheMap) {
 TEST_F(ChatScreens, AReplayIsSharedWithTheWorldOnlyWithoutALeague) {
     enterCamp();
     leagues().leaveMyLeague();
+    // The raid whose report the player shares.
+    game.server().patchAccount(
+        player().getPlayerId(),
+        JsonUtil::parse(R"({"mail": {"pvp_attack": [{"record_id": 7, "serial": 1, "sent_at": 0,
+                                                      "star": 2}]}})")
+            .value());
     ShareReplayMessageBox* box = ShareReplayMessageBox::showConfirm(7);
     game.waitForKey("share_replay");
     EXPECT_FALSE(box->getLeagueButton()->isEnabled());
