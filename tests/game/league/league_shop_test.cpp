@@ -10,6 +10,7 @@
 #include "game/shop/goods/shop_normal_item.h"
 #include "support/local_server.h"
 #include "support/screen_test.h"
+#include "support/second_player.h"
 #include "ui/dialogs/message_box_base.h"
 #include "ui/notices/loading_layer.h"
 #include "ui/widgets/rect_text_button.h"
@@ -142,6 +143,43 @@ TEST(LeagueShop, APlayerWhoLeftHisLeagueFindsItsShopClosedFromTheLegendBox) {
     game.runFrames(5);
     EXPECT_FALSE(game.find<LeagueShopDialog>());
     EXPECT_EQ(contribution(), 300);
+}
+
+// A member whom an elder puts out of the league while its shop is open: his next refresh is
+// answered that he is in no league, gives back what it took and closes the shop, and he is out of
+// the league to his game too.
+TEST(LeagueShop, AMemberPutOutWhileTheShopIsOpenGetsHisRefreshBack) {
+    GameDriver game;
+    logIn(game, {.patch = R"({"items": {"bag": {"earned": {"item_type": 1907, "count": 300,
+                                                           "pos_index": 35}}}})"});
+    SecondPlayer elder(game.server(), "elder");
+    Json::Value titles;
+    titles["1"]["members"][std::to_string(elder.playerId())]["title"] = 1;
+    game.server().world("leagues", titles);
+    enterCamp(game);
+    CampUI::current()->startLeagueArmy();
+    LeagueShopDialog& shop = waitForBox<LeagueShopDialog>(game);
+    const auto settled = [&game] {
+        game.waitUntil([] { return !loading_layer::sharedManager()->getIsShow(); }, "the overlay");
+    };
+    game.tap(shop.getRefreshButton());
+    ASSERT_EQ(game.waitForRequest("RefreshLeagueShop").reply["ack_code"], 9);
+    settled();
+    const int price = player().getRefreshEquipPriceInLeagueStore();
+    ASSERT_GT(price, 0);
+    ASSERT_EQ(elder.send("KickOffLeagueMember",
+                         JsonUtil::object({{"obj_id", player().getPlayerId()}}))["ack_code"],
+              41);
+
+    game.network().forgetRequests();
+    game.tap(shop.getRefreshButton());
+    EXPECT_EQ(game.waitForRequest("RefreshLeagueShop").reply["ack_code"], 38);
+    game.waitForKey("you_are_not_in_this_league");
+    game.waitUntilGone<LeagueShopDialog>();
+    settled();
+    EXPECT_EQ(contribution(), 300);
+    EXPECT_EQ(player().getRefreshEquipPriceInLeagueStore(), price);
+    EXPECT_FALSE(leagues().isInLeague());
 }
 
 }  // namespace
