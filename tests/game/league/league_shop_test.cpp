@@ -1,15 +1,20 @@
 #include "game/camp/camp_stage.h"
 #include "game/camp/hud/camp_ui.h"
+#include "game/camp/sources/buttons_in_legend_info.h"
 #include "game/items/item_ids.h"
+#include "game/league/manage/league_manage_dialog.h"
+#include "game/league/model/league_manager.h"
 #include "game/league/shop/league_shop_dialog.h"
 #include "game/player/model/data_manager.h"
 #include "game/player/model/packs/back_pack_data.h"
 #include "game/shop/goods/shop_normal_item.h"
 #include "support/local_server.h"
 #include "support/screen_test.h"
+#include "support/second_player.h"
 #include "ui/dialogs/message_box_base.h"
 #include "ui/notices/loading_layer.h"
 #include "ui/widgets/rect_text_button.h"
+#include "ui/widgets/scale_button.h"
 
 namespace vh::test {
 namespace {
@@ -109,6 +114,72 @@ SCREEN_TEST(LeagueShop, GoodsAboveTheLeaguesLevelAreRefusedInWords) {
     EXPECT_FALSE(game.showsText("league_level_is_too_low"));
     EXPECT_FALSE(game.showsKey("purchase"));
     game.screenshot("league/shop_level_too_low");
+}
+
+// The legend box's way to the league's shop is for members only, as the camp's is: one who has left
+// would pay for goods that the server never gives him.
+TEST(LeagueShop, APlayerWhoLeftHisLeagueFindsItsShopClosedFromTheLegendBox) {
+    GameDriver game;
+    logIn(game, {.patch = R"({"items": {"bag": {"earned": {"item_type": 1907, "count": 300,
+                                                           "pos_index": 35}}}})"});
+    enterCamp(game);
+    CampUI::current()->startLeagueManage(true);
+    waitForBox<LeagueManageDialog>(game);
+    game.waitUntil([] { return !loading_layer::sharedManager()->getIsShow(); }, "the overlay");
+    game.tapKey("quit_league");
+    game.tap(waitForBox<MessageBoxBase>(game).getButtonOk());
+    ASSERT_EQ(game.waitForRequest("LeaveLeague").reply["ack_code"], 36);
+    game.waitUntil([] { return !leagues().isInLeague(); }, "the leave");
+    if (auto* dialog = game.find<LeagueManageDialog>()) dialog->closeCallback();
+    game.waitUntilGone<LeagueManageDialog>();
+
+    constexpr int kLeagueSuit = 9;
+    auto* row = game.show(ButtonsInLegendInfo::create(kLeagueSuit));
+    row->setPosition({320, 320});
+    const auto ways = game.findAll<ScaleButton>(row);
+    ASSERT_EQ(ways.size(), 1u) << "the league's suit is found only in its shop";
+    game.tap(ways[0]);
+    game.waitForKey("not_in_league");
+    game.runFrames(5);
+    EXPECT_FALSE(game.find<LeagueShopDialog>());
+    EXPECT_EQ(contribution(), 300);
+}
+
+// A member whom an elder puts out of the league while its shop is open: his next refresh is
+// answered that he is in no league, gives back what it took and closes the shop, and he is out of
+// the league to his game too.
+TEST(LeagueShop, AMemberPutOutWhileTheShopIsOpenGetsHisRefreshBack) {
+    GameDriver game;
+    logIn(game, {.patch = R"({"items": {"bag": {"earned": {"item_type": 1907, "count": 300,
+                                                           "pos_index": 35}}}})"});
+    SecondPlayer elder(game.server(), "elder");
+    Json::Value titles;
+    titles["1"]["members"][std::to_string(elder.playerId())]["title"] = 1;
+    game.server().world("leagues", titles);
+    enterCamp(game);
+    CampUI::current()->startLeagueArmy();
+    LeagueShopDialog& shop = waitForBox<LeagueShopDialog>(game);
+    const auto settled = [&game] {
+        game.waitUntil([] { return !loading_layer::sharedManager()->getIsShow(); }, "the overlay");
+    };
+    game.tap(shop.getRefreshButton());
+    ASSERT_EQ(game.waitForRequest("RefreshLeagueShop").reply["ack_code"], 9);
+    settled();
+    const int price = player().getRefreshEquipPriceInLeagueStore();
+    ASSERT_GT(price, 0);
+    ASSERT_EQ(elder.send("KickOffLeagueMember",
+                         JsonUtil::object({{"obj_id", player().getPlayerId()}}))["ack_code"],
+              41);
+
+    game.network().forgetRequests();
+    game.tap(shop.getRefreshButton());
+    EXPECT_EQ(game.waitForRequest("RefreshLeagueShop").reply["ack_code"], 38);
+    game.waitForKey("you_are_not_in_this_league");
+    game.waitUntilGone<LeagueShopDialog>();
+    settled();
+    EXPECT_EQ(contribution(), 300);
+    EXPECT_EQ(player().getRefreshEquipPriceInLeagueStore(), price);
+    EXPECT_FALSE(leagues().isInLeague());
 }
 
 }  // namespace

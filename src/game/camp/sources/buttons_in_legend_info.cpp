@@ -6,6 +6,7 @@
 #include "core/my_protocal.h"
 #include "core/shared_map_manager.h"
 #include "game/camp/sources/boss_rush_way.h"
+#include "game/league/model/league_manager.h"
 #include "game/league/shop/league_shop_dialog.h"
 #include "game/player/model/data_manager.h"
 #include "game/player/model/packs/lengend_pack_data.h"
@@ -51,6 +52,11 @@ void ButtonsInLegendInfo::goDailyReward() {
 }
 
 void ButtonsInLegendInfo::openShop() {
+    // The league's shop sells to members only, as the camp's own way to it does: a player who has
+    // left would pay for goods that the server never gives him.
+    if (suitId_ == kLeagueSuit && !leagues().isInLeague()) {
+        return Toast::showWarning(tr("not_in_league"));
+    }
     EventUtil::postEvent(MyProtocal::kCloseBackpackDialog);
     EventUtil::postEvent(MyProtocal::kCloseLegendInfoDialog);
 

@@ -1,6 +1,7 @@
 #include "game/league/shop/league_shop_dialog.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "assets/catalogue/catalogue.h"
 #include "assets/sound/sound_manager.h"
@@ -13,12 +14,14 @@
 #include "engine/text/ttf_label.h"
 #include "game/hud/pop_item.h"
 #include "game/items/item_ids.h"
+#include "game/league/model/league_manager.h"
 #include "game/league/model/league_spell_type.h"
 #include "game/player/model/data_manager.h"
 #include "game/player/model/packs/back_pack_data.h"
 #include "game/player/model/packs/inventory_data.h"
 #include "game/shop/goods/shop_normal_item.h"
 #include "game/shop/model/purchase_dialog_helper.h"
+#include "ui/dialogs/my_message_box.h"
 #include "ui/lists/descr_panel.h"
 #include "ui/notices/loading_layer.h"
 #include "ui/notices/toast.h"
@@ -34,6 +37,7 @@ using namespace engine;
 namespace {
 
 constexpr int kRefreshed = 9;
+constexpr int kNotInLeague = 38;
 constexpr int kBuyLeagueGoods = 4;
 
 InventoryData& inventory() {
@@ -164,6 +168,14 @@ void LeagueShopDialog::refreshBtnCallback() {
 }
 
 void LeagueShopDialog::postRefresh(int price) {
+    stacksBeforeRefresh_.clear();
+    for (int index = 0; index < bag().getOpenCount(); ++index) {
+        const ItemPtr stack = bag().getItem(index);
+        if (stack && stack->typeId == item_id::kLeagueCoin) {
+            stacksBeforeRefresh_.emplace_back(stack, stack->count);
+        }
+    }
+    freeRefreshesBefore_ = inventory().getShopFreeRefreshLeagueCount();
     player().setLeagueStoreFreeRefreshCount(0);
     loading_layer::sharedManager()->showLoading(getParent());
 
@@ -185,8 +197,25 @@ void LeagueShopDialog::onRequestCompleted(const Reply& reply) {
     if (reply.code() == kRefreshed && reply["shop_equips"].type() == Json::arrayValue) {
         inventory().refreshLeagueItemsFromJson(reply["shop_equips"]);
         refreshItemGrid();
+    } else if (reply.code() == kNotInLeague) {
+        // The member was put out of the league while the shop was open: nothing was restocked or
+        // paid, and the shop is for members only.
+        giveBackRefreshPrice();
+        loading_layer::sharedManager()->hideLoading();
+        MyMessageBox::showMessage(tr("network_title"), tr("you_are_not_in_this_league"));
+        leagues().leaveMyLeague();
+        toFadeOut();
     }
     EventUtil::postEvent(MyProtocal::Msg_SyncData);
+}
+
+void LeagueShopDialog::giveBackRefreshPrice() {
+    for (const auto& [stack, count] : std::exchange(stacksBeforeRefresh_, {})) {
+        stack->count = count;
+        if (!bag().getItem(stack->posIndex)) bag().addItem(stack, stack->posIndex);
+    }
+    player().setLeagueStoreFreeRefreshCount(freeRefreshesBefore_);
+    refreshMemberContribution();
 }
 
 void LeagueShopDialog::refreshMemberContribution() {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <utility>
+#include <vector>
+
 #include "game/shop/refreshed/refreshed_goods_dialog.h"
 
 namespace vh {
@@ -33,8 +36,13 @@ private:
     void postRefresh(int price);
     void onRequestCompleted(const Reply& reply);
     void refreshMemberContribution();
+    void giveBackRefreshPrice();
 
     RefPtr<ImageNumberPair> contribution_;
+    // What a refresh took, until its reply: the contribution's stacks as they were, and the free
+    // refreshes left.
+    std::vector<std::pair<ItemPtr, int>> stacksBeforeRefresh_;
+    int freeRefreshesBefore_ = 0;
 };
 
 }  // namespace vh
