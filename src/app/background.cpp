@@ -14,6 +14,7 @@
 #include "game/player/model/facebook_manager.h"
 #include "game/player/model/play_info_data.h"
 #include "game/social/model/chat/chat_management.h"
+#include "game/social/model/mail/war_report_manager.h"
 
 namespace vh::app {
 
@@ -42,6 +43,7 @@ void catchUp(int elapsedSeconds) {
     // The mines' times run on the server's clock: a mine that ran out meanwhile is searched for
     // nothing there.
     MineDataManage::sharedManager()->update(static_cast<float>(elapsedSeconds));
+    WarReportManager::getInstance()->appEnterForeground(elapsedSeconds);
     player().appEnterForeground(elapsedSeconds);
 }
 

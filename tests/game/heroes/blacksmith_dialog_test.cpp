@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "assets/strings/localized_string.h"
+#include "core/my_protocal.h"
 #include "core/net_params.h"
 #include "engine/sprites/nine_slice.h"
 #include "engine/widgets/menu_item.h"
@@ -9,6 +10,7 @@
 #include "game/heroes/blacksmith/identify_dialog.h"
 #include "game/heroes/blacksmith/identifying_grid.h"
 #include "game/heroes/blacksmith/identifying_item.h"
+#include "game/heroes/blacksmith/identifying_speedup_msg_box.h"
 #include "game/heroes/blacksmith/unidentifyed_item.h"
 #include "game/heroes/model/identify_manager.h"
 #include "game/hud/pop_item.h"
@@ -16,6 +18,7 @@
 #include "game/player/model/data_manager.h"
 #include "game/player/model/packs/back_pack_data.h"
 #include "game/player/model/packs/identify_pack_data.h"
+#include "game/player/model/play_info_data.h"
 #include "support/player_login.h"
 #include "support/screen_test.h"
 #include "ui/dialogs/my_message_box.h"
@@ -152,6 +155,33 @@ SCREEN_TEST(BlacksmithSlots, ShowWorkWaitingWorkTrialAndLockedSlots) {
     EXPECT_TRUE(slots.getGridItem(2)->getIsFreeTry());
     EXPECT_TRUE(slots.getGridItem(3)->getIsFreeTry());
     EXPECT_TRUE(slots.getGridItem(4)->getIsLocked());
+}
+
+// The box that offers a share for the work may stand open past the work's end, here while the
+// game is away: a share then shortens nothing, sends nothing and keeps the day's share.
+TEST(BlacksmithSlots, AShareForWorkThatEndedWhileItsBoxStoodOpenSpendsNothing) {
+    GameDriver game;
+    logIn(game, {.patch = R"({"inventory": {"evaluation_num": 3}})"});
+    game.showEmptyScene();
+    const auto piece =
+        std::dynamic_pointer_cast<ItemEquip>(IdentifyManager::getUnidentifiedEquip().front());
+    smith().identifyItem(piece);
+    game.runFrames(2);
+    // Without zeus to pay at once, the speed-up asks how.
+    player().getPlayInfoData()->setZeus(0);
+    IdentifyDialog* dialog = openDialog<IdentifyDialog>(0);
+    game.wait(1);
+    game.tap(dialog->getIdentifyingGrid()->getGridItem(0)->getSpeedUpButton());
+    game.waitFor<IdentifyingSpeedupMsgBox>();
+
+    game.leaveFor(piece->remainTime + 5);
+    ASSERT_EQ(piece->state, State::IdentifyDone);
+    game.tapKey("speed_up_box_share");
+    game.javaCallback(MyProtocal::kPlatFbShare, "success");
+    game.waitUntilGone<IdentifyingSpeedupMsgBox>();
+    game.runFrames(2);
+    EXPECT_EQ(game.network().count(NetParams::kShareSpeedup), 0);
+    EXPECT_FALSE(player().getPlayInfoData()->getIsTodayShared());
 }
 
 }  // namespace

@@ -6,9 +6,16 @@
 #include "game/hud/buff_list.h"
 #include "game/hud/pop_item.h"
 #include "game/hud/resources_ui.h"
+#include "game/player/model/basic_data.h"
 #include "game/player/model/data_manager.h"
 #include "game/player/model/local_server.h"
+#include "game/player/model/map_entries.h"
+#include "game/player/model/packs/free_identify_data.h"
+#include "game/player/model/packs/inventory_data.h"
 #include "game/player/model/play_info_data.h"
+#include "game/shop/model/activities/activities_manager.h"
+#include "game/shop/model/activities/activity_base.h"
+#include "game/shop/model/gift_packs/gift_pack_data.h"
 #include "support/player_login.h"
 #include "support/screen_test.h"
 #include "ui/effects/stuff_fly_effect.h"
@@ -87,6 +94,44 @@ TEST(TopBar, TheBuffStripTicksWithoutNewCellsAndIsAsWideAsItsBuffs) {
     game.drag(centre, centre - Vec2(0, 150));
     EXPECT_FALSE(game.find<PopItemDesc>());
     EXPECT_EQ(shield->getScale(), 1);
+}
+
+// Each clock whose end the server keeps too, as the game left it and as it finds it again.
+TEST(TopBar, TheCampsOtherClocksRunOnWhileTheGameIsInTheBackground) {
+    GameDriver game;
+    logIn(game);
+    showTopBar(game);
+    PlayInfoData& info = *player().getPlayInfoData();
+    BasicData& own = *player().getOwnData();
+    info.setTimeFromLastGain(0);
+    info.setFirstPurchaseRemain(1000);
+    own.getGveBossData()->setRemainTime(1000);
+    own.getGiftPackData()->getGiftPackData()["a pack"].leftShowTime = 1000;
+    player().startFreeTryEvaluation();
+    const float trial = own.getInventoryData()->getFreeIdentifyData()->getRemainTime();
+    ActivityBase* activity = nullptr;
+    for (int type = 1; !activity && type < 40; ++type) {
+        activity = ActivitiesManager::getInstance()->getActivity(static_cast<ActivityType>(type));
+    }
+    ASSERT_TRUE(activity);
+    activity->setIsActive(true);
+    activity->setNeedTick(true);
+    activity->setRemain(1000);
+
+    game.leaveFor(250);
+    const struct {
+        const char* clock;
+        float now, expected;
+    } clocks[] = {
+        {"the salary's", info.getTimeFromLastGain(), 250},
+        {"the first purchase's", info.getFirstPurchaseRemain(), 750},
+        {"the boss map's section", own.getGveBossData()->getRemainTime(), 750},
+        {"the gift pack's", own.getGiftPackData()->getGiftPackData()["a pack"].leftShowTime, 750},
+        {"the smithy's trial", own.getInventoryData()->getFreeIdentifyData()->getRemainTime(),
+         trial - 250},
+        {"the activity's", activity->getRemain(), 750},
+    };
+    for (const auto& each : clocks) EXPECT_NEAR(each.now, each.expected, 2) << each.clock;
 }
 
 TEST(TopBar, TimedBuffsRunOnWhileTheGameIsInTheBackground) {

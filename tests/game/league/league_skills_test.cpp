@@ -24,6 +24,7 @@
 #include "ui/dialogs/message_box_base.h"
 #include "ui/notices/loading_layer.h"
 #include "ui/widgets/rect_text_button.h"
+#include "util/string_util.h"
 
 namespace vh::test {
 namespace {
@@ -166,6 +167,30 @@ SCREEN_TEST(LeagueSkills, TheLeaderUpgradesOneSkillAndSpeedsItUpOnce) {
 
     game.tap(treasury->getSpeedupButton());
     game.waitForKey("speedup_once_every_day");
+}
+
+// The skill's upgrade runs on the server's clock, which runs on while the game is away.
+TEST(LeagueSkills, AnUpgradesCountdownRunsOnWhileTheGameIsInTheBackground) {
+    GameDriver game;
+    leadTheSampleLeague(game);
+    enterCamp(game);
+    LeagueSpellDialog& dialog = openSkills(game);
+    LeagueSpellItem* treasury =
+        dialog.getList()->viewAt(static_cast<int>(LeagueSpellType::DonatePopu));
+    ASSERT_TRUE(treasury);
+    game.tap(treasury->getUpgradeButton());
+    game.tap(waitForBox<MessageBoxBase>(game).getButtonOk());
+    game.waitUntil([] { return leagues().isSkillUpgrading(LeagueSpellType::DonatePopu); },
+                   "the upgrade");
+    game.runFrames(2);
+    const int left = leagues().getMyLeague().skillUpgrades.front().remainTime;
+    ASSERT_GT(left, 300);
+
+    game.leaveFor(250);
+    game.runFrames(2);
+    const auto shows = [&](int seconds) { return game.showsText(convertTime2String(seconds)); };
+    EXPECT_TRUE(shows(left - 250) || shows(left - 251) || shows(left - 249))
+        << "the countdown stood still";
 }
 
 TEST(LeagueSkills, ASpeedUpShortOfCoinsIsPaidWithZeus) {

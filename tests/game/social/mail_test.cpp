@@ -48,6 +48,20 @@ TEST_F(Mail, EachDefenceIsBookedOnceAndNeverBelowZero) {
     EXPECT_EQ(mailbox.getDefenceReports().size(), 2u);
 }
 
+TEST_F(Mail, AReportGrowsOlderWhileTheGameIsInTheBackground) {
+    patchAccount(R"({"mail": {"new_defences": [
+        {"record_id": 1, "sent_at": 0, "star": 2, "money": 10, "medal": 1}]}})");
+    enterCamp();
+    mailbox.queryNow();
+    game.waitForRequest("GetNewMail");
+    settleRequests(game);
+    ASSERT_FALSE(mailbox.getDefenceReports().empty());
+    const float age = mailbox.getDefenceReports().front()->pastTime;
+
+    game.leaveFor(250);
+    EXPECT_NEAR(mailbox.getDefenceReports().front()->pastTime, age + 250, 2);
+}
+
 TEST_F(Mail, APollIsSkippedOutsideTheCampAndWaitsForTheOneBefore) {
     mailbox.queryNow();
     game.wait(1);

@@ -248,18 +248,25 @@ void IdentifyDialog::finishShareToSpeedupCallback(BoxResult result, ItemPtr item
     const auto equip = asEquip(item);
     if (result != BoxResult::Ok || !equip) return;
 
-    PlayInfoData& account = *player().getPlayInfoData();
-    account.setIsTodayShared(true);
-    equip->remainTime =
-        std::max(equip->remainTime - static_cast<float>(account.getShareSpeedupTime()), 1.0f);
-
     ShareTarget target = ShareTarget::None;
     switch (equip->state) {
         case EquipState::Identifying: target = ShareTarget::Identify; break;
         case EquipState::Recycling: target = ShareTarget::Recycle; break;
         case EquipState::Composing: target = ShareTarget::Compose; break;
-        default: logError("a share speeds up no work in state %d", static_cast<int>(equip->state));
+        // The work ended while the box stood open: there is nothing left to shorten, and the day's
+        // share stays for other work.
+        case EquipState::IdentifyDone:
+        case EquipState::RecycleDone:
+        case EquipState::ComposeDone: return;
+        default:
+            logError("a share speeds up no work in state %d", static_cast<int>(equip->state));
+            return;
     }
+
+    PlayInfoData& account = *player().getPlayInfoData();
+    account.setIsTodayShared(true);
+    equip->remainTime =
+        std::max(equip->remainTime - static_cast<float>(account.getShareSpeedupTime()), 1.0f);
     syncData();
     SoundManager::sharedManager()->playCampSfx(CampSfx::SpeedUp);
 

@@ -6,6 +6,7 @@
 #include "assets/catalogue/catalogue.h"
 #include "assets/strings/localized_string.h"
 #include "core/event_util.h"
+#include "core/login_state.h"
 #include "core/my_protocal.h"
 #include "core/net/asynch_manager.h"
 #include "core/net/request.h"
@@ -111,6 +112,7 @@ bool LeagueSpellDialog::init() {
     outsideLabel_->setVisible(false);
     addChild(outsideLabel_, 5);
 
+    toldAt_ = LoginState::instance().getServerTime();
     active();
     // What a donation or a speed-up pays is in the purse, and the dialog's own bar shows it.
     EventUtil::addListener(this, &LeagueSpellDialog::syncData, MyProtocal::Msg_SyncData);
@@ -118,8 +120,8 @@ bool LeagueSpellDialog::init() {
     return true;
 }
 
-void LeagueSpellDialog::update(float dt) {
-    elapsed_ += dt;
+float LeagueSpellDialog::getElapsed() const {
+    return static_cast<float>(std::max(LoginState::instance().getServerTime() - toldAt_, 0.0));
 }
 
 void LeagueSpellDialog::toFadeIn() {
@@ -174,7 +176,7 @@ void LeagueSpellDialog::s2c_showLeagueInfo(const Reply& reply) {
             // A reply without its league keeps what the server said before.
             if (!reply["league"].isObject() || reply.get<int>("league", "league_id") <= 0) return;
             leagues().getMyLeagueFromJson(reply, LeagueData::JsonSource::View);
-            elapsed_ = 0;
+            toldAt_ = LoginState::instance().getServerTime();
             return active();
     }
 }
@@ -324,7 +326,7 @@ void LeagueSpellDialog::postUpdateLeagueSpell() {
     league.skillUpgrades.push_back(
         {upgradeType_, skill->level, skill->nextUpgradeTime, skill->nextUpgradeTime});
     // The upgrade's time is counted from now, not from the last reply.
-    elapsed_ = 0;
+    toldAt_ = LoginState::instance().getServerTime();
     if (upgradeType_ == LeagueSpellType::ActionPoint) leagues().updateLeagueActionPoint();
 
     Request("UpgradeLeagueSkill", {{"skill_id", static_cast<int>(upgradeType_)},

@@ -27,13 +27,13 @@ public:
     static inline bool _hasShowOnce = false;
 
     bool init();
-    void update(float dt) override;
     void toFadeIn() override;
     void toFadeOut() override;
     void active() override;
 
-    /// Seconds since the server last told the league's upgrades.
-    float getElapsed() const { return elapsed_; }
+    /// Seconds since the server last told the league's upgrades, by the game's clock of the
+    /// server's time, which runs on while the game is in the background.
+    float getElapsed() const;
     ItemGrid<LeagueSpellItem>* getList() const { return list_; }
 
     void donateBtnCallback();
@@ -60,7 +60,7 @@ private:
     void restoreContribution();
     void leaveLeague();
 
-    float elapsed_ = 0;
+    double toldAt_ = 0;
     ItemGrid<LeagueSpellItem>* list_ = nullptr;
     LeagueBanner* banner_ = nullptr;
     MyLabel* name_ = nullptr;

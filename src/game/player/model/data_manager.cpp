@@ -333,7 +333,14 @@ void DataManager::setBackFrontState() {
 }
 
 void DataManager::appEnterForeground(int elapsedSeconds) {
-    if (elapsedSeconds > 0) tickCountdowns(static_cast<float>(elapsedSeconds));
+    if (elapsedSeconds <= 0) return;
+
+    // The server's clocks ran on meanwhile: the salary, the offers' and activities' ends, the
+    // free trial at the smithy, the boss map's sections and the league war's phase.
+    const auto seconds = static_cast<float>(elapsedSeconds);
+    tickCountdowns(seconds);
+    ownData_->update(seconds);
+    ActivitiesManager::getInstance()->update(seconds);
 }
 
 void DataManager::setBecomeActive() {

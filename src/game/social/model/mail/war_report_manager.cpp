@@ -90,6 +90,13 @@ void WarReportManager::update(float dt) {
     for (const ReportPtr& report : defenceReports_) report->pastTime += dt;
 }
 
+void WarReportManager::appEnterForeground(int elapsedSeconds) {
+    if (elapsedSeconds <= 0) return;
+    for (const Reports* reports : {&attackReports_, &defenceReports_}) {
+        for (const ReportPtr& report : *reports) report->pastTime += elapsedSeconds;
+    }
+}
+
 void WarReportManager::queryNow() {
     pollTimer_ = kPollSeconds + 1;
 }

@@ -26,6 +26,8 @@ public:
     /// Reads the login reply's "mails".
     void fromJson(const Json::Value& mails);
     void update(float dt);
+    /// The reports grow older while the game is in the background too.
+    void appEnterForeground(int elapsedSeconds);
     void release();
 
     // Reports, newest first
