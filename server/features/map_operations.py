@@ -137,8 +137,12 @@ def return_to_camp(call, _op):
 def shoot(call, op):
     _items.Bag(call).spend(op.int("item_type"), 1)
     _take_experience(call, op)
-    # The pet in battle learns from what the shot kills, as the hero does, on the client too.
-    if (pet := pets.find(call, equipped=True)) and (exp := op.int("add_exp", 0, low=0)):
+    # The pet in battle learns the whole gain of what the shot kills, as on the client: "add_exp" is
+    # what the hero's level rule left of it.
+    exp = op.int("pet_exp", None, low=0)
+    if exp is None:
+        exp = op.int("add_exp", 0, low=0)
+    if exp and (pet := pets.find(call, equipped=True)):
         pets.gain_experience(call, pet, exp)
 
     health = op.int("left_hp")

@@ -389,6 +389,51 @@ TEST_F(MapPlay, ShotsWoundKillAndRewardOnBothSides) {
     EXPECT_FALSE(player().getBackpackData()->haveItemByType(kSuperBomb));
 }
 
+TEST_F(MapPlay, APetLearnsTheWholeKillOfAShotAtTheTopLevelOnBothSides) {
+    const int top = DataManager::getMaxLevel();
+    test::logIn(game, {.patch = kArmedWithTools});
+    const int playerId = player().getPlayerId();
+
+    // The hero at the end of the top level, so that a kill adds nothing to him; the pet one point
+    // short of its next level, with its first skill at its top, and zeus for the next step.
+    Json::Value account = game.server().account(playerId);
+    Json::Value& pet = account["pets"][0];
+    const PlayerPetPtr known = PetsManager::getInstance()->getPlayerPetWithID(pet["id"].asInt());
+    ASSERT_TRUE(known && pet["equipped"].asBool());
+    pet["exp"] = known->getBasePet()->getExpForLevel(pet["level"].asInt()) - 1;
+    const int skillType = pet["skills"][0]["type"].asInt();
+    pet["skills"][0]["level"] = known->getMaxLevelForSkill(skillType);
+    game.server().patchAccount(
+        playerId,
+        JsonUtil::object(
+            {{"pets", account["pets"]},
+             {"hero", JsonUtil::object({{"level", top},
+                                        {"exp", ItemConfigs::sharedConfigs().getMaxHeroXp(top)}})},
+             {"player_info", JsonUtil::object({{"zeus", 5000}})}}));
+    test::logInAgain(game);
+    enterBoard();
+
+    map.addMapConnonOp(idsOf("creep")[1], kPowderKeg);
+    EXPECT_EQ(map.getOpList().back()["add_exp"], 0);
+    const PlayerPetPtr trained = PetsManager::getInstance()->petForBattle();
+    ASSERT_EQ(trained->level, pet["level"].asInt() + 1);
+    const std::pair learnt(trained->level, trained->exp);
+
+    map.sync();
+    test::settleRequests(game);
+
+    // The skill's new top, which the pet has only now reached.
+    const int skillTop = trained->getMaxLevelForSkill(skillType);
+    PetsManager::getInstance()->confirmToUpgradePetSkillCallback(
+        {trained, skillType, skillTop, true});
+    test::settleRequests(game);
+    EXPECT_EQ(game.network().last("LevelupPetSkill").reply["ack_code"], 0);
+    restart();
+    const PlayerPetPtr kept = PetsManager::getInstance()->petForBattle();
+    EXPECT_EQ(std::pair(kept->level, kept->exp), learnt);
+    EXPECT_EQ(kept->getPlayerPetSkillWithType(skillType)->level, skillTop);
+}
+
 TEST_F(MapPlay, OneGainRaisesOneLevelAtMost) {
     test::logIn(game, {.account = "new"});
     const ItemConfigs& configs = ItemConfigs::sharedConfigs();

@@ -55,6 +55,7 @@ bool collect(const EnemyReward& reward, shotCannonOperation& shot) {
     shot.addGvgMedal = reward.gvgMedal;
     shot.earnings = {.addMoney = reward.money, .addZeus = reward.zeus, .addExp = reward.exp};
     const bool levelUp = gainMapExperience(shot.earnings);
+    shot.petExp = reward.exp;
     PetsManager::getInstance()->addBattleExp(reward.exp);
 
     // These missions count money, so the money won feeds them, not the experience.

@@ -83,7 +83,8 @@ void shotCannonOperation::write(Json::Value& json) const {
     JsonBuilderRef(json)
         .set("item_type", itemType)
         .set("left_hp", leftHp)
-        .set("add_gvg_medal", addGvgMedal);
+        .set("add_gvg_medal", addGvgMedal)
+        .set("pet_exp", petExp);
     writeEarnings(json, earnings, earnings.bonusSoldiers.count != BonusSoldiers::kNone);
 }
 

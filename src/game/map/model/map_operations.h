@@ -128,6 +128,8 @@ public:
     int leftHp = 0;
     int addGvgMedal = 0;
     MapEarnings earnings;
+    /// What the pet in battle learns: the whole gain, before the hero's level rule cuts it.
+    int petExp = 0;
 
 protected:
     void write(Json::Value& json) const override;
