@@ -12,7 +12,12 @@ Achievement = enum.IntEnum("Achievement", """
 
 def state(call, kind):
     """Its "level" is the number of rewards collected."""
-    return call.account.setdefault("achievement", {}).setdefault(str(int(kind)), {"level": 0, "var": 0})
+    return of_account(call.account, kind)
+
+
+def of_account(account, kind):
+    """Of any player's account, such as a defender's whose report a raid writes."""
+    return account.setdefault("achievement", {}).setdefault(str(int(kind)), {"level": 0, "var": 0})
 
 
 def reach(call, kind, value):

@@ -1,6 +1,7 @@
 """A player's mailbox: lists in the account's "mail", each oldest first."""
 
-from features import _rewards
+from features import _achievements, _rewards, _tally
+from features._achievements import Achievement
 from features._notices import Notice, notify
 
 ATTACKS, DEFENCES, NEW_DEFENCES = "pvp_attack", "pvp_defend", "new_defences"
@@ -58,7 +59,25 @@ def report_attack(call, report):
 
 
 def report_defence(call, defender_id, report):
-    """The defender's client books the report's "money" and "medal" when it next polls."""
+    """The defender's client books the report's "money" and "medal" when it next polls. A report
+    that this one pushes out of a full folder is settled here, as the game settles one that it
+    polled: the game may have counted it already, and its settling will find nothing by then."""
+    waiting = folder(call, NEW_DEFENCES, defender_id)
+    pushed_out = waiting[:max(len(waiting) + 1 - KEPT_REPORTS, 0)]
     entry = deliver(call, NEW_DEFENCES, defender_id, **report)
+    for gone in pushed_out:
+        settle_defence(call.store.account(defender_id), gone)
     notify(call, defender_id, Notice.NEW_REPORT)
     return entry
+
+
+def settle_defence(account, report):
+    """Books what a defence report tells into the defender's account, as his game books it."""
+    # The game counts a defence that held, whose report gives the raider no star, as it polls it.
+    if report.get("star", 0) == 0:
+        record = _achievements.of_account(account, Achievement.DEFENCES)
+        record["var"] = _tally.capped(record["var"])
+    # The medals are the server's, which rank the player among all the others: the report's are
+    # booked as the client books them, down to none, whatever total the game's operation says.
+    info = account["player_info"]
+    info["medal"] = max(_tally.capped(info["medal"], report.get("medal", 0)), 0)

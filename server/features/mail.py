@@ -1,8 +1,7 @@
 """The mailbox: battle reports, notices and gifts."""
 
 from base import Refusal, login_members, operation, request, seed
-from features import _achievements, _mail, _people, _rewards, _tally, pvp
-from features._achievements import Achievement
+from features import _mail, _people, _rewards, pvp
 from features._notices import Notice, notify
 from features.friends import MESSAGE, describe_friend
 
@@ -31,22 +30,16 @@ def settle_defence(call, op):
     report = next((each for each in waiting if each["record_id"] == record_id), None)
     if not report:
         # The game settles each report that its poll brought, and a raid in between may have pushed
-        # the oldest of a full folder out: it is settled as gone, with the totals that the game
-        # booked, where a refusal would send it to the login. A record never given is refused.
+        # the oldest of a full folder out: that raid settled it, where a refusal would send the
+        # game to the login. A record never given is refused.
         if not 0 < record_id <= call.world("mail").get("last_record", 0):
             raise Refusal("there is no such report")
         return
 
     waiting.remove(report)
-    # The game counts a defence that held, whose report gives the raider no star, as it polls it.
-    if report.get("star", 0) == 0:
-        _achievements.add(call, Achievement.DEFENCES)
     settled = _mail.folder(call, _mail.DEFENCES)
     settled[:] = [*settled, {**report, "state": 1}][-_mail.KEPT_REPORTS:]
-    # The medals are the server's, which rank the player among all the others: the report's are
-    # booked as the client books them, down to none, whatever total the operation says.
-    info = call.account["player_info"]
-    info["medal"] = max(_tally.capped(info["medal"], report.get("medal", 0)), 0)
+    _mail.settle_defence(call.account, report)
 
 
 @request("LoadSystemMails", ack=SYSTEM_MAILS_LISTED)

@@ -1,4 +1,5 @@
 #include "assets/strings/localized_string.h"
+#include "game/guide/model/achievement_manager.h"
 #include "game/items/kinds/item_treasure.h"
 #include "game/items/tables/item_configs.h"
 #include "game/packs/packs_fixture.h"
@@ -59,6 +60,23 @@ TEST_F(Bag, KeepsOneStackOfATypeAndEscapesItsGuid) {
     EXPECT_TRUE(bag().reduceItemByTypeID(kHpPotion, 20, ops));
     EXPECT_EQ(ops.at(0)["op"], "delete");
     EXPECT_EQ(bag().getEmptyCount(), 3);
+}
+
+// A fight's potions may come from two stacks; the server counts those that its result names.
+TEST_F(Bag, CountsEachPotionTakenOnceWhateverStacksItComesFrom) {
+    fillBag(4, {stack(kHpPotion, 3), stack(kHpPotion, 20), stack(kMpPotion, 2)});
+    const AchievementData& used =
+        *AchievementManager::getInstance()->getAchievement(AchieveType::PotionsUsed);
+    const int before = used.getMaxValue();
+
+    OpList ops;
+    ASSERT_TRUE(bag().reduceItemByTypeID(kHpPotion, 5, ops));
+    ASSERT_TRUE(bag().reduceItemByTypeID(kMpPotion, 1, ops));
+    EXPECT_EQ(used.getMaxValue(), before + 6);
+    EXPECT_EQ(bag().querryCountByType(kHpPotion), 18);
+    ASSERT_EQ(ops.size(), 3u);
+    EXPECT_EQ(ops[0]["op"], "delete");
+    EXPECT_EQ(ops[1]["count"], 18);
 }
 
 TEST_F(Bag, SortsCountersThenGoodsThenEquipmentAndLosesNoTwin) {

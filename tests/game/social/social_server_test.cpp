@@ -266,6 +266,39 @@ TEST_F(SocialServer, ADefenceIsBookedAsItsReportSaysAndKeepsNoOversizedReplay) {
     }
 }
 
+// The game counts each defence that held, and books each report's medals, as its poll brings them,
+// and settles them after: a raid in between that pushes the oldest out of a full folder leaves the
+// server counting and booking what the game did, so that the achievement that the game shows
+// reached is one that the server pays.
+TEST_F(SocialServer, AReportPushedOutBeforeItIsSettledCountsAsTheGameCountedIt) {
+    const auto defences = [&] {
+        return server.account(b.playerId())["achievement"]["13"]["var"].asInt();
+    };
+    const auto medals = [&] {
+        return server.account(b.playerId())["player_info"]["medal"].asInt();
+    };
+    for (int raid = 0; raid < 20; ++raid) {
+        c.raid(b.playerId(), JsonUtil::object({{"result", 1}, {"star", 0}}));
+    }
+    const int defencesBefore = defences(), medalsBefore = medals();
+    const Json::Value polled = b.send("GetNewMail")["mails"];
+    ASSERT_EQ(polled.size(), 20u);
+    int polledMedals = 0;
+    for (const Json::Value& report : polled) polledMedals += report["medal"].asInt();
+    ASSERT_GT(polledMedals, 0) << "a defence that holds wins medals";
+
+    c.raid(b.playerId(), JsonUtil::object({{"result", 1}, {"star", 0}}));
+    for (const Json::Value& report : polled) {
+        const Json::Value settle =
+            JsonUtil::object({{"op", 0}, {"record_id", report["record_id"]}});
+        EXPECT_EQ(
+            code(b, "HandleMailOps", JsonUtil::object({{"operations", JsonUtil::array(settle)}})),
+            0);
+    }
+    EXPECT_EQ(defences(), defencesBefore + 20);
+    EXPECT_EQ(medals(), medalsBefore + polledMedals);
+}
+
 // A camp's defence is fought and looked at by others, whose game fields every row: one that a store
 // kept from before the server refused them shows one fighter on a cell.
 TEST_F(SocialServer, AStoredDefenceShowsOneFighterOnACell) {

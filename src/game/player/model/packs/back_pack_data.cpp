@@ -225,12 +225,14 @@ bool BackPackData::insertGemItemByTypeID(int typeId, Json::Value& op, std::strin
 bool BackPackData::reduceItemByTypeID(int typeId, int count, OpList& ops) {
     if (count == 0 || querryCountByType(typeId) < count) return false;
 
+    // Each potion counts once, however many stacks it is taken from, as the server counts those
+    // that the fight's result names.
+    if (ItemBase::isHPMP(typeId))
+        AchievementManager::getInstance()->addValue(AchieveType::PotionsUsed, count);
+
     while (count > 0) {
         const ItemPtr stack = findItemByType(typeId);
         if (!stack) break;
-
-        if (stack->isHPMP())
-            AchievementManager::getInstance()->addValue(AchieveType::PotionsUsed, count);
 
         const int held = stack->count;
         ops.push_back(takeFromStack(stack, count));
