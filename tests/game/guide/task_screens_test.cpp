@@ -210,7 +210,8 @@ TEST(TasksDialog, CardsCollectOnceAndTheServerKeepsIt) {
     EXPECT_TRUE(growth().isFinished(collected));
 }
 
-// What the daily tab showed before midnight is what it takes after it, until it reads the new day's.
+// What the daily tab showed before midnight is what it takes after it, until it reads the new
+// day's.
 TEST(TasksDialog, ATabOpenAtMidnightTakesWhatWaitedOnIt) {
     GameDriver game;
     logIn(game);
