@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "battle/battle_manager.h"
+#include "battle/records/unit_info.h"
 #include "battle/units/unit_army.h"
 #include "core/my_protocal.h"
 #include "core/shared_map_manager.h"
@@ -14,9 +15,11 @@
 #include "game/fight/pvp/pvp_fight_controller.h"
 #include "game/heroes/equipment/hero_viewer_dialog.h"
 #include "game/map_ui/menu_fixture.h"
+#include "game/player/model/army_data.h"
 #include "game/player/model/data_manager.h"
 #include "game/player/model/last_pvp_info_data.h"
 #include "game/player/model/play_info_data.h"
+#include "support/player_login.h"
 #include "support/screen_test.h"
 #include "ui/dialogs/message_box_base.h"
 #include "ui/widgets/scale_button.h"
@@ -161,6 +164,52 @@ TEST(PvpFight, AResultWithoutAnOfferEndsTheRunAndOnlyCode53GrantsARound) {
     breakWall(game, fight.getEnemyArmy());
     awaitResult(game);
     EXPECT_FALSE(game.find<MultPVPContinueDialog>());
+}
+
+// A beginner loses nobody to another player, bought troops no more than his own: a lost raid
+// reports no fallen of any stock, and the server keeps the bought troops that the game keeps.
+TEST(PvpFight, ABeginnersLostRaidCostsNoBoughtTroopsOnEitherSide) {
+    GameDriver game;
+    logIn(game, {.patch = R"({"hero": {"level": 15},
+        "soldiers_purchase": {"10": {"num_in_camp": 0, "num_in_hero": 3}}})"});
+    const int bought = 3;
+    const auto boughtOgres = [] {
+        const UnitCounts& units = player().getArmyData()->getBuyedUnits();
+        const auto found = units.find(ClassType::orge_none);
+        return found == units.end() ? 0 : found->second;
+    };
+    ASSERT_EQ(boughtOgres(), bought);
+
+    blackboard().putValue(MyProtocal::kCampPage, CampPage::kArmy);
+    enterCamp(game);
+    game.wait(1.5f);
+    CampUI::current()->showGoToWarDialog();
+    game.tap(game.waitFor<GoToFightDialog>()->getNodeByName("pvp_node"));
+    auto& fight = awaitPreparation<PvpFightController>(game);
+    // A saved formation of three bought ogres, loaded as its button loads it.
+    constexpr int kBought = UnitSource::kBought;
+    fight.crateLayout(
+        {{510, 0, 6, 2}, {10, kBought, 0, 1}, {10, kBought, 0, 2}, {10, kBought, 0, 3}});
+    const UnitList placed = fight.getOwnArmy().getAllUnits();
+    ASSERT_EQ(std::ranges::count_if(
+                  placed, [](const Unit* unit) { return unit->getInfo().levelOrType == kBought; }),
+              bought);
+
+    // Given up, the raid is lost, and every troop on the field falls.
+    startBattle(game, fight);
+    game.tap(fight.getCloseButton());
+    game.tap(game.waitFor<MessageBoxBase>()->getButtonOk());
+    const Json::Value sent = game.waitForRequest("PVPResult", 30).body;
+    for (const char* fallen :
+         {"soldiers_killed", "league_killed", "gift_killed", "purchase_killed"}) {
+        EXPECT_TRUE(sent[fallen].isNull()) << fallen << ": " << sent[fallen].toStyledString();
+    }
+
+    game.tap(awaitResult(game).getConfirmBtn());
+    waitForScene(game, SceneType::Camp);
+    EXPECT_EQ(boughtOgres(), bought);
+    logInAgain(game);
+    EXPECT_EQ(boughtOgres(), bought) << "as the server keeps them";
 }
 
 TEST(PvpFight, TheOpponentsBoardGoesWithThePreparation) {

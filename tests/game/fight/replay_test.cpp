@@ -217,13 +217,9 @@ std::pair<std::map<int, int>, std::map<int, int>> toldBy(const WarResultData& re
     return {losses, rewards};
 }
 
-/// A raid on the real server, fought to its end with the automatic layout, and taken home.
-WarResultData raid(GameDriver& game) {
-    blackboard().putValue(MyProtocal::kCampPage, CampPage::kArmy);
-    enterCamp(game);
-    game.wait(1.5f);
-    game.tap(static_cast<engine::Node*>(CampUI::current()->getFightButton()));
-    game.tap(game.waitFor<GoToFightDialog>()->getNodeByName("pvp_node"));
+/// A raid whose preparation is open, fought to its end with the automatic layout, its stake taken:
+/// its result dialog.
+WarResultDialog& fightAndTakeTheStake(GameDriver& game) {
     auto& fight = awaitPreparation<PvpFightController>(game);
     game.tap(fight.getPrepareUI()->getAiLayoutButton());
     startBattle(game, fight);
@@ -231,11 +227,34 @@ WarResultData raid(GameDriver& game) {
     auto* decision = game.waitFor<MultPVPContinueDialog>(30);
     game.waitUntil([decision] { return decision->getState() == MyWidgetLayer::State::Normal; });
     game.tap(decision->widget("take_reward_btn"));
-    WarResultDialog& result = awaitResult(game);
+    return awaitResult(game);
+}
+
+/// A raid on the real server, fought to its end with the automatic layout, and taken home.
+WarResultData raid(GameDriver& game) {
+    blackboard().putValue(MyProtocal::kCampPage, CampPage::kArmy);
+    enterCamp(game);
+    game.wait(1.5f);
+    game.tap(static_cast<engine::Node*>(CampUI::current()->getFightButton()));
+    game.tap(game.waitFor<GoToFightDialog>()->getNodeByName("pvp_node"));
+    WarResultDialog& result = fightAndTakeTheStake(game);
     WarResultData told = result.getResult();
     game.tap(result.getConfirmBtn());
     waitForScene(game, SceneType::Camp);
     return told;
+}
+
+/// The replay that its result dialog offers, played to its own result. `againstPlayer` tells
+/// whether it was played as a fight against a player, where nobody leaves a drop.
+const WarResultData& replayFrom(GameDriver& game, WarResultDialog& result, bool& againstPlayer) {
+    game.tap(result.getReplayBtn());
+    waitForScene(game, SceneType::Replay);
+    game.wait(1);
+    againstPlayer = game.find<ReplayController>()->isPlayer();
+    press(game, kPlay);
+    WarResultDialog* replayed = game.waitFor<WarResultDialog>(400);
+    game.waitUntil([replayed] { return replayed->getState() == MyWidgetLayer::State::Normal; });
+    return replayed->getResult();
 }
 
 /// The replay of the latest attack, from its report in the mailbox, played to its result.
@@ -279,6 +298,38 @@ TEST_P(RaidReplay, TellsTheLossesAndRewardsThatTheRaidsResultTold) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Raiders, RaidReplay, testing::Values(15, 16));
+
+class RevengeReplay : public testing::TestWithParam<int> {};
+
+// A revenge is a raid: watched from its result dialog, its replay tells the losses of the raids'
+// rules and the rewards that the result told, and leaves no drops on the field.
+TEST_P(RevengeReplay, FromItsResultTellsTheLossesAndRewardsThatTheResultTold) {
+    const int level = GetParam();
+    GameDriver game;
+    logIn(game, {.patch = HString::format(
+                     R"({"hero": {"level": %d}, "mail": {"pvp_defend": [{"record_id": 5,
+                         "enemy_id": 1, "name": "Mira", "star": 2, "revenge": 0, "sent_at": 0}]}})",
+                     level)});
+    enterCamp(game);
+    game.wait(1.5f);
+    CampUI::current()->startMailDialog(true);
+    game.waitFor<WarReportDialog>()->showTab(WarReportDialog::MainTabType::Defence);
+    game.waitForKey("war_revenge");
+    game.find<ReportItem>()->revengeBtnCallback();
+    WarResultDialog& result = fightAndTakeTheStake(game);
+    const WarResultData fought = result.getResult();
+    ASSERT_TRUE(fought.win);
+    EXPECT_EQ(toldBy(fought).first.empty(), level == 15);
+
+    bool againstPlayer = false;
+    const WarResultData& replayed = replayFrom(game, result, againstPlayer);
+    EXPECT_TRUE(againstPlayer) << "the replay rolls drops that the revenge never rolled";
+    EXPECT_EQ(replayed.win, fought.win);
+    EXPECT_EQ(replayed.rate, fought.rate);
+    EXPECT_EQ(toldBy(replayed), toldBy(fought));
+}
+
+INSTANTIATE_TEST_SUITE_P(Raiders, RevengeReplay, testing::Values(15, 16));
 
 }  // namespace
 }  // namespace vh::test

@@ -65,10 +65,13 @@ void watchReplay(const WarResultData& result, bool recovered) {
     board.putValue(MyProtocal::kFightReplayDeadUnits, recovered ? KillTables() : result.killTables);
     handOverRewards(result);
 
-    if (type == FightingType::Pvp || type == FightingType::League) {
+    // A revenge is a raid too: its replay counts losses and drops by the raids' rules, as its
+    // fight did.
+    const bool isRaid = type == FightingType::Pvp || type == FightingType::PvpRevenge;
+    if (isRaid || type == FightingType::League) {
         board.putValue(MyProtocal::kFightRate, result.rate);
     }
-    if (type == FightingType::Pvp) {
+    if (isRaid) {
         board.putValue(MyProtocal::kFightReplayFromPVP, true);
         ReplayController::s_exp = 0;
         if (const PvpFightController* pvp = PvpFightController::current()) {

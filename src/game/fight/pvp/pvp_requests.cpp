@@ -79,10 +79,8 @@ void PvpFightController::c2s_pvp_fightend() {
         .set("enemy_id", enemyId_)
         .set("enemy_killed", countsToJson(countDead(getEnemyArmy())));
 
-    // Beginners lose nobody to other players.
-    if (player().getLevel() <= kLastLevelWithoutLosses) {
-        request.set("soldiers_killed", Json::Value()).set("league_killed", Json::Value());
-    }
+    // Beginners lose nobody to other players, of whatever stock: the game keeps them all.
+    if (player().getLevel() <= kLastLevelWithoutLosses) clearFallenTroops(request);
     addCounts(_lossData, request.body()["soldiers_killed"]);
     addCounts(_lossDataDonated, request.body()["league_killed"]);
 
