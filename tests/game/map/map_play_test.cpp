@@ -434,6 +434,37 @@ TEST_F(MapPlay, APetLearnsTheWholeKillOfAShotAtTheTopLevelOnBothSides) {
     EXPECT_EQ(kept->getPlayerPetSkillWithType(skillType)->level, skillTop);
 }
 
+TEST_F(MapPlay, AShotsCoinsReachTheServerBeforeAPaidRequestThatCarriesTheTotals) {
+    test::logIn(game, {.patch = kArmedWithTools});
+    const int playerId = player().getPlayerId();
+    game.server().patchAccount(
+        playerId, JsonUtil::object({{"player_info", JsonUtil::object({{"zeus", 5000}})}}));
+    test::logInAgain(game);
+    enterBoard();
+    const PlayerPetPtr pet = PetsManager::getInstance()->petForBattle();
+    ASSERT_TRUE(pet && !pet->skills.empty());
+    const int skillType = pet->skills[0].type;
+    const int skillLevel = pet->getPlayerPetSkillWithType(skillType)->level;
+    ASSERT_LT(skillLevel, pet->getMaxLevelForSkill(skillType));
+
+    // The kill's coins wait in the map's operations: no commit of the map before the pets' tab.
+    const int creep = idsOf("creep")[1];
+    ASSERT_GT(map.tables().getEnemyReward(creep).money, 0);
+    EXPECT_FALSE(map.addMapConnonOp(creep, kPowderKeg));
+    PetsManager::getInstance()->confirmToUpgradePetSkillCallback({pet, skillType, 0, false});
+    const int coins = player().getCoin(), zeus = player().getZeus();
+    test::settleRequests(game);
+    EXPECT_EQ(game.network().last("LevelupPetSkill").reply["ack_code"], 0);
+    EXPECT_TRUE(map.getOpList().empty());
+
+    restart();
+    EXPECT_EQ(player().getCoin(), coins);
+    EXPECT_EQ(player().getZeus(), zeus);
+    EXPECT_TRUE(map.getUnitsData()->isDefeated(creep));
+    const PlayerPetPtr kept = PetsManager::getInstance()->petForBattle();
+    EXPECT_EQ(kept->getPlayerPetSkillWithType(skillType)->level, skillLevel + 1);
+}
+
 TEST_F(MapPlay, OneGainRaisesOneLevelAtMost) {
     test::logIn(game, {.account = "new"});
     const ItemConfigs& configs = ItemConfigs::sharedConfigs();

@@ -101,6 +101,9 @@ public:
     void sync(bool light = false);
     void save(bool skipUpload);
     void uploadtoServer(bool skipIfEmpty);
+    /// Commits the operations that wait, if any, ahead of a request that is about to carry the
+    /// player's totals: those totals count what the operations earned or spent.
+    void uploadPending();
     /// Sends a request that was built elsewhere.
     void uploadtoServer(const Json::Value& body);
 

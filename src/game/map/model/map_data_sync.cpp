@@ -78,6 +78,13 @@ void MapData::uploadtoServer(bool skipIfEmpty) {
     uploadtoServer(message);
 }
 
+void MapData::uploadPending() {
+    if (operations_.empty() || !mapEntered_) return;
+
+    serializeContent();
+    uploadtoServer(true);
+}
+
 void MapData::uploadtoServer(const Json::Value& body) {
     HttpQuest quest;
     quest.init(kSyncTag, body, &MapData::uploadtoServerCallBack);
