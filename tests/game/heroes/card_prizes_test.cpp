@@ -118,14 +118,23 @@ std::vector<ItemPtr> unnamedItems() {
     return found;
 }
 
-TEST(CardPrizes, EachIsMovedSortedWornAndSoldAsChosenBeforeTheNextLogin) {
-    GameDriver game;
+/// A player with diamonds to spare takes all four cards of map 5 into a bag emptied of all but
+/// `kept`, and so holds the prizes as the game names them until its next login.
+std::vector<ItemPtr> takeThePrizes(GameDriver& game, const char* kept = nullptr) {
     logIn(game, {.patch = R"({"player_info": {"zeus": 500}})"});
-    emptyTheBag(game);
+    if (kept) {
+        emptyTheBag(game, kept);
+    } else {
+        emptyTheBag(game);
+    }
     travelTo(game, 5);
     takeEveryCard(game);
+    return unnamedItems();
+}
 
-    const std::vector<ItemPtr> prizes = unnamedItems();
+TEST(CardPrizes, EachIsMovedSortedWornAndSoldAsChosenBeforeTheNextLogin) {
+    GameDriver game;
+    const std::vector<ItemPtr> prizes = takeThePrizes(game);
     ASSERT_EQ(prizes.size(), 4u) << "potions, a tool, a gem and a piece, each in a grid of its own";
 
     auto* dialog = openDialog<BackpackDialog>(false);
@@ -185,11 +194,7 @@ TEST(CardPrizes, EachIsMovedSortedWornAndSoldAsChosenBeforeTheNextLogin) {
 // piece as the game knows it, and its slot is free again.
 TEST(CardPrizes, APrizeIsMeltedDownAndItsSlotFreedBeforeTheNextLogin) {
     GameDriver game;
-    logIn(game, {.patch = R"({"player_info": {"zeus": 500}})"});
-    emptyTheBag(game);
-    travelTo(game, 5);
-    takeEveryCard(game);
-    const std::vector<ItemPtr> prizes = unnamedItems();
+    const std::vector<ItemPtr> prizes = takeThePrizes(game);
     const auto piece =
         std::ranges::find_if(prizes, [](const ItemPtr& item) { return item->isEquip(); });
     ASSERT_NE(piece, prizes.end());
@@ -233,11 +238,8 @@ TEST(CardPrizes, APrizeIsMeltedDownAndItsSlotFreedBeforeTheNextLogin) {
 // that stack as the game knows it, and what the box brought after it reaches the bag too.
 TEST(CardPrizes, ALevelBoxFillsThePotionsOfACardAndPlacesTheRest) {
     GameDriver game;
-    logIn(game, {.patch = R"({"player_info": {"zeus": 500}})"});
-    emptyTheBag(game, R"({"box": {"item_type": 1701, "count": 1, "pos_index": 0}})");
-    travelTo(game, 5);
-    takeEveryCard(game);
-    const std::vector<ItemPtr> prizes = unnamedItems();
+    const std::vector<ItemPtr> prizes =
+        takeThePrizes(game, R"({"box": {"item_type": 1701, "count": 1, "pos_index": 0}})");
     const auto potions =
         std::ranges::find_if(prizes, [](const ItemPtr& item) { return item->isHPMP(); });
     ASSERT_NE(potions, prizes.end());

@@ -169,20 +169,28 @@ SCREEN_TEST(LeagueSkills, TheLeaderUpgradesOneSkillAndSpeedsItUpOnce) {
     game.waitForKey("speedup_once_every_day");
 }
 
-// The skill's upgrade runs on the server's clock, which runs on while the game is away.
-TEST(LeagueSkills, AnUpgradesCountdownRunsOnWhileTheGameIsInTheBackground) {
-    GameDriver game;
-    leadTheSampleLeague(game);
+/// The leader, in his camp, starts the treasury's upgrade from the skills' dialog; null if the
+/// dialog lists no treasury.
+LeagueSpellItem* upgradeTheTreasury(GameDriver& game) {
     enterCamp(game);
     LeagueSpellDialog& dialog = openSkills(game);
     LeagueSpellItem* treasury =
         dialog.getList()->viewAt(static_cast<int>(LeagueSpellType::DonatePopu));
-    ASSERT_TRUE(treasury);
+    if (!treasury) return nullptr;
     game.tap(treasury->getUpgradeButton());
     game.tap(waitForBox<MessageBoxBase>(game).getButtonOk());
     game.waitUntil([] { return leagues().isSkillUpgrading(LeagueSpellType::DonatePopu); },
                    "the upgrade");
     game.runFrames(2);
+    return treasury;
+}
+
+// The skill's upgrade runs on the server's clock, which runs on while the game is away.
+TEST(LeagueSkills, AnUpgradesCountdownRunsOnWhileTheGameIsInTheBackground) {
+    GameDriver game;
+    leadTheSampleLeague(game);
+    LeagueSpellItem* treasury = upgradeTheTreasury(game);
+    ASSERT_TRUE(treasury);
     const int left = leagues().getMyLeague().skillUpgrades.front().remainTime;
     ASSERT_GT(left, 300);
 
@@ -196,16 +204,8 @@ TEST(LeagueSkills, AnUpgradesCountdownRunsOnWhileTheGameIsInTheBackground) {
 TEST(LeagueSkills, ASpeedUpShortOfCoinsIsPaidWithZeus) {
     GameDriver game;
     leadTheSampleLeague(game, {.patch = R"({"player_info": {"money": 500}})"});
-    enterCamp(game);
-    LeagueSpellDialog& dialog = openSkills(game);
-    LeagueSpellItem* treasury =
-        dialog.getList()->viewAt(static_cast<int>(LeagueSpellType::DonatePopu));
+    LeagueSpellItem* treasury = upgradeTheTreasury(game);
     ASSERT_TRUE(treasury);
-    game.tap(treasury->getUpgradeButton());
-    game.tap(waitForBox<MessageBoxBase>(game).getButtonOk());
-    game.waitUntil([] { return leagues().isSkillUpgrading(LeagueSpellType::DonatePopu); },
-                   "the upgrade");
-    game.runFrames(2);
 
     const int price = LeagueConfig::getInstance()->getConsumeSilverSpeedUp(player().getLevel());
     const int zeusForCoins = ItemConfigs::convertToZeus(price - 500);

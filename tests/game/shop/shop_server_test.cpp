@@ -27,6 +27,14 @@ namespace {
 constexpr int kWaystone = 206;
 constexpr ProductIndex kSmallestCoinPack = 9;
 
+/// A purchase made through the game's own code, and what the shop showed for it.
+struct Purchase {
+    const char* what;
+    int coins;
+    int zeus;
+    std::function<void()> buy;
+};
+
 class ShopServer : public testing::Test {
 protected:
     void logInWith(const std::string& patch) {
@@ -86,12 +94,6 @@ TEST_F(ShopServer, PricesEachPurchaseItselfWhateverTheTotalsSay) {
     const int purseLevel = player().getPlayInfoData()->getExMoneyMaxLv();
     const int scrolls = player().getSpellData()->getScrollCountById(scroll->typeId);
 
-    struct Purchase {
-        const char* what;
-        int coins;
-        int zeus;
-        std::function<void()> buy;
-    };
     const Purchase purchases[] = {
         {"goods for coins", 3 * waystones->sellPrice, 0,
          [&] { shop_purchases::buyGoods(*waystones, 3); }},
@@ -142,12 +144,6 @@ TEST_F(ShopServer, ASaleOfTheShopPricesSpellsAndScrollsAsTheGameShowsThem) {
     }
     ASSERT_TRUE(waystones && spell && scroll);
 
-    struct Purchase {
-        const char* what;
-        int coins;
-        int zeus;
-        std::function<void()> buy;
-    };
     const Purchase purchases[] = {
         {"goods", 2 * waystones->sellPrice, 0, [&] { shop_purchases::buyGoods(*waystones, 2); }},
         {"a spell", 0, spell->sellPrice, [&] { shop_purchases::buySpell(*spell); }},
