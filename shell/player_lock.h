@@ -11,7 +11,8 @@ class PlayerLock {
 public:
     static constexpr const char* kFileName = "game.lock";
 
-    /// Throws a line for the player when another game holds the directory.
+    /// Throws a line for the player when another game holds the directory. A lock that the
+    /// game's launcher took for it, on a descriptor that the game inherits, is the game's.
     explicit PlayerLock(const std::string& writableDirectory);
     PlayerLock(const PlayerLock&) = delete;
     ~PlayerLock();

@@ -49,6 +49,16 @@ std::map<int, int> stakeOf(WarResultDialog& result) {
     return stake;
 }
 
+/// The developer's offline battle, from the test screen that stands in the login's place, at its
+/// preparation.
+PvpFightController& startTheDevelopersBattle(GameDriver& game) {
+    native::startOnDeveloperScreen();
+    game.launch();
+    game.waitFor<TestLayer>();
+    game.tap(game.find<TestLayer>()->getBattleButton());
+    return awaitPreparation<PvpFightController>(game);
+}
+
 TEST(Journey, DeveloperScreens) {
     GameDriver game;
     game.startServer("veteran").keepRequests();
@@ -100,12 +110,7 @@ TEST(Journey, DeveloperScreens) {
 
 TEST(Journey, DeveloperBattleNeedsNoServer) {
     GameDriver game;
-    native::startOnDeveloperScreen();
-    game.launch();
-    game.waitFor<TestLayer>();
-
-    game.tap(game.find<TestLayer>()->getBattleButton());
-    PvpFightController& fight = awaitPreparation<PvpFightController>(game);
+    PvpFightController& fight = startTheDevelopersBattle(game);
     EXPECT_TRUE(player().standaloneMode);
     EXPECT_EQ(player().getArmyData()->armyUnits.at(ClassType::pikeman_none), 5000);
 
@@ -181,11 +186,7 @@ TEST(Journey, DeveloperBattleNeedsNoServer) {
 TEST(Journey, TheDeveloperBattlesShopPaysWithoutAServer) {
     GameDriver game;
     game.startServer("veteran");
-    native::startOnDeveloperScreen();
-    game.launch();
-    game.waitFor<TestLayer>();
-    game.tap(game.find<TestLayer>()->getBattleButton());
-    PvpFightController& fight = awaitPreparation<PvpFightController>(game);
+    PvpFightController& fight = startTheDevelopersBattle(game);
     const int nightmares = player().getArmyData()->armyUnits.at(ClassType::nightmare_none);
 
     // The smallest pack, in the store that needs no server, once cancelled and once paid.
@@ -226,11 +227,7 @@ TEST(Journey, TheDeveloperBattlesShopPaysWithoutAServer) {
 TEST(Journey, QuittingTheDeveloperBattleStartsItAgainAndALogoutEndsIt) {
     GameDriver game;
     game.startServer("veteran");
-    native::startOnDeveloperScreen();
-    game.launch();
-    game.waitFor<TestLayer>();
-    game.tap(game.find<TestLayer>()->getBattleButton());
-    PvpFightController& fight = awaitPreparation<PvpFightController>(game);
+    PvpFightController& fight = startTheDevelopersBattle(game);
 
     // Given up before the drum: no server holds a stake for it, so the next one is set up.
     game.tap(fight.getCloseButton());

@@ -30,7 +30,8 @@ shared(
          area("zeusImg", 106, 40, z=1).xy(316, 84), area("addZenus", 40, 40, z=1).xy(420, 84),
          area("buffs", 460, 72).xy(6, 0)),
     area("bufferItem", 70, 70),
-    area("rewardPair", 130, 44),
+    # A third of a battle report's spoils.
+    area("rewardPair", 86, 44),
 )
 
 frames({"ui_purse_well": well(37, 33),

@@ -6,7 +6,7 @@ from kit.layout import area, column, row, shared
 
 shared(
     area("reportItem", 826, 120,
-         # The spoils take two rewards side by side: coins and medals.
+         # The spoils take three rewards side by side: coins, medals and the zeus an attack won.
          row(column(row(area("xp", 56, 56), area("infoPanel", 140, 56), gap=4),
                     area("time", 200, 30), width=200, gap=6),
              column(area("resultBoard", 104, 56), area("pumpkinScore", 104, 30), width=104, gap=4),

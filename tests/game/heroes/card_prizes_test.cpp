@@ -23,8 +23,7 @@
 #include "game/heroes/model/identify_manager.h"
 #include "game/hud/pop_item.h"
 #include "game/items/equipment/item_equip.h"
-#include "game/map/cards/card_dialog.h"
-#include "game/map/cards/card_item.h"
+#include "game/map/card_steps.h"
 #include "game/map/cards/pickup_card_dialog.h"
 #include "game/map/map_walks.h"
 #include "game/map/model/map_units_data.h"
@@ -67,26 +66,18 @@ void emptyTheBag(GameDriver& game, const char* held = "{}") {
 void takeEveryCard(GameDriver& game) {
     using Phase = CardDialog::Phase;
 
-    approach(game, entity(MapItemType::pickup_card));
-    CardDialog* dialog = game.waitFor<CardDialog>();
-    const auto waitFor = [&](Phase phase) {
-        game.waitUntil([&] { return dialog->getPhase() == phase; }, "the next phase");
-    };
-    const auto tapCard = [&](int place) {
-        game.tap(dialog->getCards()[place]->convertToWorldSpace({}));
-    };
-    waitFor(Phase::Showing);
+    const CardTable cards = dealTheCards(game);
     game.wait(1);
-    tapCard(0);
+    cards.tapCard(0);
     for (int place = 0; place < 4; ++place) {
-        waitFor(Phase::Picking);
-        tapCard(place);
+        cards.waitFor(Phase::Picking);
+        cards.tapCard(place);
         game.waitFor<PickupCardDialog>();
         game.wait(0.5f);
         game.tapKey("card_get_ok");
     }
-    waitFor(Phase::Picking);
-    game.tap(dialog->getCloseBtn());
+    cards.waitFor(Phase::Picking);
+    game.tap(cards.dialog.getCloseBtn());
     game.waitUntilGone<CardDialog>();
 }
 

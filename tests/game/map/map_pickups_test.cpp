@@ -4,8 +4,7 @@
 #include "game/items/item_base.h"
 #include "game/items/kinds/usable_items.h"
 #include "game/map/board/map_loader.h"
-#include "game/map/cards/card_dialog.h"
-#include "game/map/cards/card_item.h"
+#include "game/map/card_steps.h"
 #include "game/map/cards/pickup_card_dialog.h"
 #include "game/map/map_walks.h"
 #include "game/map/model/card_data.h"
@@ -209,38 +208,29 @@ SCREEN_TEST(CardGame, CardsOpenInOrderAtRisingPricesUntilTheZeusRunOut) {
     using Phase = CardDialog::Phase;
 
     visitMap(game, 5, {.patch = kPoor});
-    approach(game, entity(Kind::pickup_card));
-    CardDialog* dialog = game.waitFor<CardDialog>();
-    const auto waitFor = [&](Phase phase) {
-        game.waitUntil([&] { return dialog->getPhase() == phase; }, "the next phase");
-    };
-    const auto tapCard = [&](int place) {
-        game.tap(dialog->getCards()[place]->convertToWorldSpace({}));
-    };
-
-    waitFor(Phase::Showing);
+    const CardTable cards = dealTheCards(game);
     game.wait(1);
     game.screenshot("map/cards_dealt");
-    tapCard(0);
+    cards.tapCard(0);
 
     for (const auto& [opening, place] : {std::pair{0, 2}, {1, 0}}) {
-        waitFor(Phase::Picking);
-        tapCard(place);
+        cards.waitFor(Phase::Picking);
+        cards.tapCard(place);
         game.waitFor<PickupCardDialog>();
-        EXPECT_EQ(dialog->getCards()[place]->getSelectIndex(), opening);
+        EXPECT_EQ(cards.dialog.getCards()[place]->getSelectIndex(), opening);
         game.wait(0.5f);
         game.screenshot("map/card_reward");
         game.tapKey("card_get_ok");
     }
-    waitFor(Phase::Picking);
+    cards.waitFor(Phase::Picking);
     game.screenshot("map/cards_opened");
 
     static bool shopOpened;
     shopOpened = false;
     shopHooks().openZeusShop = [](int) { shopOpened = true; };
-    tapCard(1);
+    cards.tapCard(1);
     EXPECT_TRUE(shopOpened);
-    EXPECT_FALSE(dialog->getCards()[1]->isOpened());
+    EXPECT_FALSE(cards.dialog.getCards()[1]->isOpened());
 
     const int filled = bag().getUsedBagCount();
     const int type = CardData::Instance().getReward(1)->typeId;
@@ -253,15 +243,13 @@ SCREEN_TEST(CardGame, CardsOpenInOrderAtRisingPricesUntilTheZeusRunOut) {
 
 SCREEN_TEST(CardGame, CoinsBoughtInTheShopOverTheCardsShowInTheirPurse) {
     visitMap(game, 5);
-    approach(game, entity(Kind::pickup_card));
-    CardDialog* dialog = game.waitFor<CardDialog>();
-    game.waitUntil([&] { return dialog->getPhase() == CardDialog::Phase::Showing; }, "the deal");
+    const CardTable cards = dealTheCards(game);
 
     // As a card that the diamonds do not pay for opens it.
     shopHooks().openZeusShop(CloseButtonDialog::kZOrder);
     auto* shop = game.waitFor<ShopDialog>();
     game.wait(1);
-    buyCoinsOver(game, *shop, dialog->getResourceBar(), "the cards' purse");
+    buyCoinsOver(game, *shop, cards.dialog.getResourceBar(), "the cards' purse");
 }
 
 TEST(CardGame, ABadDealOpensNoDialog) {

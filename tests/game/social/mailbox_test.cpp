@@ -3,6 +3,7 @@
 #include "game/fight/map_fights.h"
 #include "game/fight/pvp/pvp_fight_controller.h"
 #include "game/hud/force_loss_list.h"
+#include "game/hud/reward_panel.h"
 #include "game/player/model/play_info_data.h"
 #include "game/player/model/war_report_data.h"
 #include "game/social/donations/share_replay_message_box.h"
@@ -18,6 +19,7 @@
 #include "ui/badges/player_name.h"
 #include "ui/dialogs/open_dialog.h"
 #include "ui/notices/loading_layer.h"
+#include "ui/widgets/my_label.h"
 #include "ui/widgets/rect_text_button.h"
 
 namespace vh::test {
@@ -38,7 +40,7 @@ constexpr std::string_view kLostDefence =
 void fill() {
     mailbox().release();
     mailbox().addReportFromJson(json(R"({"record_id": 1, "enemy_id": 2, "name": "Tobin",
-        "level": 9, "star": 3, "round": 2, "round_total": 3, "money": 200, "medal": 6,
+        "level": 9, "star": 3, "round": 2, "round_total": 3, "money": 1450, "medal": 6, "zeus": 2,
         "record": {"ra": [[10, 0, 0, 1], [20, 0, 1, 1], [20, 0, 2, 1], [30, 0, 3, 1]]}})"),
                                 true);
     mailbox().addReportFromJson(json(R"({"record_id": 8, "enemy_id": 0, "name": "Crowd",
@@ -87,6 +89,25 @@ SCREEN_TEST(Mailbox, TabsShowTheirReportsAndWhatCanBeDoneWithThem) {
         }
     }
     EXPECT_EQ(troops.size(), 3u);
+    // His spoils show whole on their line, side by side after its title: coins, medals and the
+    // diamonds won.
+    for (ReportItem* row : game.findAll<ReportItem>()) {
+        if (row->getData()->name != "Tobin") continue;
+        const engine::Rect line = row->widget("loseReward")->getWorldBoundingBox();
+        std::vector<RewardPair*> pairs = game.findAll<RewardPair>(row);
+        std::ranges::sort(pairs, {},
+                          [](RewardPair* pair) { return pair->getWorldBoundingBox().minX(); });
+        std::vector<std::string> amounts;
+        float right = game.findKey("battle_result", row)->getWorldBoundingBox().maxX();
+        for (RewardPair* pair : pairs) {
+            const engine::Rect drawn = pair->getWorldBoundingBox();
+            amounts.push_back(pair->getNumber()->getString());
+            EXPECT_GE(drawn.minX(), right) << amounts.back();
+            EXPECT_LE(drawn.maxX(), line.maxX()) << amounts.back();
+            right = drawn.maxX();
+        }
+        EXPECT_THAT(amounts, testing::ElementsAre("+1450", "+6", "+2"));
+    }
     game.screenshot("social/mailbox_attacks");
 
     dialog->showTab(Tab::Defence);

@@ -93,6 +93,8 @@ void MultPVPContinueDialog::setInfo(const std::vector<int>& values, int coinsOnS
                                     Callback<void(int)> onChoice) {
     if (values.size() < kValueCount) return;
 
+    // The stake's zeus are paid with it, but the choice shows only coins, medals and souls; the
+    // result that ends the run shows them.
     pairs_[0]->setNumber(values[kCoins]);
     pairs_[1]->setNumber(values[kMedals]);
     pairs_[2]->setNumber(values[kSouls]);

@@ -177,7 +177,9 @@ void StoreHelperDanJi::purchaseComplete(Text result, Text /*data*/) {
         EventUtil::postEvent(MyProtocal::Msg_SetLayout);
         player().setFirstPurchased();
     }
-    // In this edition the second product is the season purchase.
+    // The stand-alone store gives the season purchase's days for its second product, which in
+    // this edition is the weekly purchase (the season purchase itself is `product::kSeason`);
+    // kept as the store has always given it.
     if (index == 1) player().setSeasonPurchaseRemain(product::kSeasonSeconds);
 
     const float zeus = product::entryOf(StoreManager::SharedManager()->_dollarToZeus, index).zeus;
