@@ -28,18 +28,15 @@ def lock(call):
     held = locks.get(str(defender))
     if held and held["by"] != call.player_id and held["until"] > call.now:
         return {"data": {"code": TAKEN_BY_OTHER}}
-    # He fights one battle at a time: a camp that he locked before is free for the others again,
-    # and a fight of his that outlasted its lock is over.
+    # He fights one battle at a time: a camp that he locked before is free for the others again.
     for camp in [camp for camp, other in locks.items() if other["by"] == call.player_id]:
         del locks[camp]
-    outlasted = war.setdefault("outlasted", {})
-    outlasted.pop(str(call.player_id), None)
+    locks[str(defender)] = {"by": call.player_id, "until": call.now + LOCK_SECONDS}
     # A lock lapses, so that a fight that the game gave up holds no camp for long; but a fight may
     # also go on past it, while the game is paused in the background or its result waits for the
-    # network. That result still comes, and counts as the camp stands when it does.
-    if held and held["by"] != call.player_id:
-        outlasted[str(held["by"])] = defender
-    locks[str(defender)] = {"by": call.player_id, "until": call.now + LOCK_SECONDS}
+    # network, and another member may lock the camp meanwhile, or another war begin. The player
+    # keeps his last lock, so that its result is still taken when it comes.
+    call.account["war_attack"] = {**_war_of(league), "defender": defender}
     return {"data": {"code": GRANTED}}
 
 
@@ -52,10 +49,15 @@ def take_attack(call):
         return _noted(call)
 
     war, me, defender = league["war"], call.player_id, call.body.int("enemy_id")
-    locks, outlasted = war.get("locks", {}), war.get("outlasted", {})
+    locks = war.get("locks", {})
     held = locks.get(str(defender), {})
+    attack = call.account.get("war_attack", {})
     late = held.get("by") != me
-    if late and outlasted.get(str(me)) != defender:
+    if late and attack.get("defender") == defender and attack != {**_war_of(league), "defender": defender}:
+        # He locked that camp in a war that has ended since, or in another league's.
+        call.account.pop("war_attack")
+        return _noted(call)
+    if late and attack.get("defender") != defender:
         raise Refusal(f"player {defender} has not been locked for this attack")
     if obstacle := _fighters_obstacle(call, war):
         raise Refusal(obstacle)
@@ -66,7 +68,7 @@ def take_attack(call):
         # lock another's late result overtook, finds it fallen since: the two fought it at once,
         # and the later result counts for nothing.
         if (late or held.get("overtaken")) and _has_fallen(war, defender):
-            _let_go(war, me, defender, late)
+            _let_go(call, war, defender, late)
             return _noted(call)
         raise Refusal(obstacle)
 
@@ -86,7 +88,7 @@ def take_attack(call):
         "star": star if won else 0, "player_name": _people.describe(call, me)["name"],
         "opp_player_name": defender_name,
         "own_id": me, "attacker_id": me, "defender_id": defender, **({"record": record} if record else {})})
-    _let_go(war, me, defender, late)
+    _let_go(call, war, defender, late)
     if late and str(defender) in locks:
         locks[str(defender)]["overtaken"] = True
 
@@ -100,12 +102,16 @@ def _noted(call):
     return {"ack_code": NOTED, **_purse.balances(call)}
 
 
-def _let_go(war, me, defender, late):
-    """His attack on that camp is over: the lock that he holds, or his fight that outlasted one."""
-    if late:
-        war["outlasted"].pop(str(me))
-    else:
+def _let_go(call, war, defender, late):
+    """His attack on that camp is over, and with it the lock that he holds on it."""
+    call.account.pop("war_attack", None)
+    if not late:
         war["locks"].pop(str(defender))
+
+
+def _war_of(league):
+    """Which war of which league: a league's wars begin at its sign-ups, one after another."""
+    return {"league_id": league["league_id"], "applied_at": league["war"]["applied_at"]}
 
 
 def _obstacle(call, war, defender):

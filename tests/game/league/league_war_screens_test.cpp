@@ -41,10 +41,12 @@
 #include "support/map_screen.h"
 #include "support/screen_test.h"
 #include "support/second_player.h"
+#include "ui/dialogs/my_message_box.h"
 #include "ui/notices/loading_layer.h"
 #include "ui/widgets/my_toggle_tab.h"
 #include "ui/widgets/rect_notify_button.h"
 #include "util/hstring.h"
+#include "util/time_util.h"
 
 namespace vh::test {
 namespace {
@@ -607,6 +609,27 @@ SCREEN_TEST(LeagueWarScreens, ThePlateOfTheCampThatTheHeroAttackedStandsOverHim)
 namespace vh::test {
 namespace {
 
+/// An enemy camp of the war map that nobody has attacked yet, or null.
+const MapItemWithType* untouchedEnemyCamp() {
+    for (const auto& item : board().getItems()) {
+        const auto member = war().getLeagueMapItemData(item->getID());
+        if (item->getItemType() == MapItemType::enemycamp && member &&
+            openCampDefender(item->getID()) > 0 && member->defenceCount == 0) {
+            return item.get();
+        }
+    }
+    return nullptr;
+}
+
+/// Walks up to the camp and starts the battle, for which the server has locked it.
+LeagueFightController& attack(GameDriver& game, const MapItemWithType& camp) {
+    approach(game, camp);
+    auto& fight = awaitPreparation<LeagueFightController>(game);
+    startBattle(game, fight);
+    EXPECT_EQ(game.waitForRequest("LBLockPlayerToBattle").reply["data"]["code"], 0);
+    return fight;
+}
+
 /// Two members of a league attack one camp: the game's fight outlasts its lock, paused in the
 /// background, and the other member locks the camp meanwhile.
 struct TwoAttacksOnACamp {
@@ -644,15 +667,7 @@ TEST_P(OutlastedLock, BothResultsAreAnsweredAndTheCampGivesNoMoreThanItsRulesAll
     travelTo(game, MapHelper::kLeagueWarTag);
     awaitMap(game);
 
-    const MapItemWithType* camp = nullptr;
-    for (const auto& item : board().getItems()) {
-        const auto member = war().getLeagueMapItemData(item->getID());
-        if (item->getItemType() == MapItemType::enemycamp && member &&
-            openCampDefender(item->getID()) > 0 && member->defenceCount == 0) {
-            camp = item.get();
-            break;
-        }
-    }
+    const MapItemWithType* camp = untouchedEnemyCamp();
     ASSERT_TRUE(camp) << "a camp of theirs that nobody has attacked";
     const int defender = openCampDefender(camp->getID());
     const auto onTheCamp = [&] {
@@ -679,10 +694,7 @@ TEST_P(OutlastedLock, BothResultsAreAnsweredAndTheCampGivesNoMoreThanItsRulesAll
     }
     const std::vector<int> before = onTheCamp();
 
-    approach(game, *camp);
-    auto& fight = awaitPreparation<LeagueFightController>(game);
-    startBattle(game, fight);
-    EXPECT_EQ(game.waitForRequest("LBLockPlayerToBattle").reply["data"]["code"], 0);
+    LeagueFightController& fight = attack(game, *camp);
     // Half a minute into the battle the game waits in the background, a while short of the pause
     // that ends its login but past the lock, and the other member takes the camp meanwhile.
     game.wait(30);
@@ -723,7 +735,9 @@ TEST_P(OutlastedLock, BothResultsAreAnsweredAndTheCampGivesNoMoreThanItsRulesAll
     EXPECT_EQ(war().getPlayerFightCount(), attacksBefore + (row.gameAnswer == kCounted ? 1 : 0));
     const Json::Value after = stored();
     EXPECT_FALSE(after["locks"].isMember(std::to_string(defender))) << after["locks"];
-    EXPECT_TRUE(after["outlasted"].empty()) << after["outlasted"];
+    for (const int each : {me, other.playerId()}) {
+        EXPECT_FALSE(game.server().account(each).isMember("war_attack")) << each;
+    }
 
     const Json::Value map = other.send("LBGetMap")["data"]["map_enemy"];
     for (const std::string& id : map.getMemberNames()) {
@@ -745,6 +759,53 @@ INSTANTIATE_TEST_SUITE_P(LeagueWarScreens, OutlastedLock,
                          [](const testing::TestParamInfo<TwoAttacksOnACamp>& info) {
                              return std::to_string(info.index);
                          });
+
+// A fight locked in the last minute of a war, its battle paused by the box that asks whether to
+// leave it, while the war ends and the league's next one begins: its result counts for nothing in
+// the new war, and the game reads it as such.
+TEST(LeagueWarScreens, AnAttackLockedInAWarThatHasEndedCountsForNothingInTheNext) {
+    GameDriver game;
+    logIn(game, {.account = "at_war"});
+    const std::string league = std::to_string(leagues().getMyLeagueId());
+    const auto stored = [&game, &league] { return game.server().world("leagues")[league]["war"]; };
+    const auto startWar = [&game, &league](int appliedAt) {
+        Json::Value patch;
+        patch[league]["war"] = Json::nullValue;
+        game.server().world("leagues", patch);
+        patch[league]["war"] = JsonUtil::object({{"applied_at", appliedAt}});
+        game.server().world("leagues", patch);
+    };
+    constexpr int kBeforeTheWar = 180;
+    constexpr int kWar = 1800;
+    constexpr int kLeft = 60;
+    Json::Value ending;
+    ending[league]["war"]["applied_at"] = getCurrentTimeInSec() - kBeforeTheWar - (kWar - kLeft);
+    game.server().world("leagues", ending);
+    travelTo(game, MapHelper::kLeagueWarTag);
+    awaitMap(game);
+    const MapItemWithType* camp = untouchedEnemyCamp();
+    ASSERT_TRUE(camp);
+    LeagueFightController& fight = attack(game, *camp);
+
+    game.tap(fight.getCloseButton());
+    game.waitForKey("war_quite");
+    game.wait(kLeft + 10);
+    // The league has signed up again at once, and its next war is under way.
+    startWar(getCurrentTimeInSec() - kBeforeTheWar);
+    game.backKey();
+    game.waitUntilGone<MyMessageBox>();
+
+    breakWall(game, fight.getEnemyArmy());
+    game.tap(awaitResult(game).getConfirmBtn());
+    EXPECT_EQ(game.network().last("MapBattleResult").reply["ack_code"], kNoted);
+    awaitMap(game);
+    const Json::Value next = stored();
+    ASSERT_TRUE(next.isMember("fights")) << next;
+    for (const Json::Value& each : next["fights"]) {
+        EXPECT_NE(each["attacker_id"], player().getPlayerId()) << each;
+    }
+    EXPECT_FALSE(game.server().account(player().getPlayerId()).isMember("war_attack"));
+}
 
 }  // namespace
 }  // namespace vh::test
