@@ -13,7 +13,7 @@ NOTED = 13
 
 @request("LBLockPlayerToBattle")
 def lock(call):
-    """Only one member of a league attacks a defender at a time."""
+    """Only one member of a league holds a defender's camp at a time."""
     league = _leagues.own(call)
     if league_war.phase(call, league)[0] != league_war.WAR:
         return {"data": {"code": NO_FIGHT}}
@@ -32,6 +32,11 @@ def lock(call):
     for camp in [camp for camp, other in locks.items() if other["by"] == call.player_id]:
         del locks[camp]
     locks[str(defender)] = {"by": call.player_id, "until": call.now + LOCK_SECONDS}
+    # A lock lapses, so that a fight that the game gave up holds no camp for long; but a fight may
+    # also go on past it, while the game is paused in the background or its result waits for the
+    # network, and another member may lock the camp meanwhile, or another war begin. The player
+    # keeps his last lock, so that its result is still taken when it comes.
+    call.account["war_attack"] = {**_war_of(league), "defender": defender}
     return {"data": {"code": GRANTED}}
 
 
@@ -41,14 +46,30 @@ def take_attack(call):
     if league_war.phase(call, league)[0] != league_war.WAR:
         # A fight locked before the war's end may end after it: the troops that fell are lost, and
         # the attack counts for nothing. Refused, it would send the player back to the login.
-        _fights.take_costs(call)
-        return {"ack_code": NOTED, **_purse.balances(call)}
+        return _noted(call)
 
     war, me, defender = league["war"], call.player_id, call.body.int("enemy_id")
-    if war.get("locks", {}).get(str(defender), {}).get("by") != me:
+    locks = war.get("locks", {})
+    held = locks.get(str(defender), {})
+    attack = call.account.get("war_attack", {})
+    late = held.get("by") != me
+    if late and attack.get("defender") == defender and attack != {**_war_of(league), "defender": defender}:
+        # He locked that camp in a war that has ended since, or in another league's.
+        call.account.pop("war_attack")
+        return _noted(call)
+    if late and attack.get("defender") != defender:
         raise Refusal(f"player {defender} has not been locked for this attack")
+    if obstacle := _fighters_obstacle(call, war):
+        raise Refusal(obstacle)
     # A defender who has deleted his account since the lock has left the roster; his camp was open.
-    if obstacle := _obstacle(call, war, defender, departed=not _people.is_known(call, defender)):
+    departed = not _people.is_known(call, defender)
+    if not departed and (obstacle := _camps_obstacle(war, defender)):
+        # The camp was open when he locked it. Only a fight that outlasted its lock, or one whose
+        # lock another's late result overtook, finds it fallen since: the two fought it at once,
+        # and the later result counts for nothing.
+        if (late or held.get("overtaken")) and _has_fallen(war, defender):
+            _let_go(call, war, defender, late)
+            return _noted(call)
         raise Refusal(obstacle)
 
     star = call.body.int("star", low=1, high=3)
@@ -61,32 +82,62 @@ def take_attack(call):
     # The replay is kept for the league to watch, as a raid's is in its reports. A defender whose
     # account was deleted since the lock has left the map, and his name with it.
     record = _fights.replay(call)
-    defender_name = _people.describe(call, defender)["name"] if _people.is_known(call, defender) else ""
+    defender_name = _people.describe(call, defender)["name"] if not departed else ""
     war["fights"].append({
         "record_id": 9100 + len(war["fights"]), "is_win": int(won), "is_attack": 1,
         "star": star if won else 0, "player_name": _people.describe(call, me)["name"],
         "opp_player_name": defender_name,
         "own_id": me, "attacker_id": me, "defender_id": defender, **({"record": record} if record else {})})
-    war["locks"].pop(str(defender))
+    _let_go(call, war, defender, late)
+    if late and str(defender) in locks:
+        locks[str(defender)]["overtaken"] = True
 
     level = _hero.level(call)
     reply = _fights.grant(call, exp=(10 if won else 3) * level, money=(40 if won else 10) * level)
     return {**reply, **league_war.document(call, league), **_purse.balances(call)}
 
 
-def _obstacle(call, war, defender, departed=False):
+def _noted(call):
+    _fights.take_costs(call)
+    return {"ack_code": NOTED, **_purse.balances(call)}
+
+
+def _let_go(call, war, defender, late):
+    """His attack on that camp is over, and with it the lock that he holds on it."""
+    call.account.pop("war_attack", None)
+    if not late:
+        war["locks"].pop(str(defender))
+
+
+def _war_of(league):
+    """Which war of which league: a league's wars begin at its sign-ups, one after another."""
+    return {"league_id": league["league_id"], "applied_at": league["war"]["applied_at"]}
+
+
+def _obstacle(call, war, defender):
     """Why the player may not attack that camp, by the rules that the war map tells him; None when
-    he may. Only a fighter of the league's roster attacks, as often as a fighter may, and only a
-    camp of the other league's roster that is still open."""
+    he may."""
+    return _fighters_obstacle(call, war) or _camps_obstacle(war, defender)
+
+
+def _fighters_obstacle(call, war):
+    """Only a fighter of the league's roster attacks, as often as a fighter may."""
     if call.player_id not in war["roster"]:
         return "the player fights in no camp of this war"
     if sum(each["attacker_id"] == call.player_id for each in war["fights"]) >= league_war.ATTACKS_PER_FIGHTER:
         return "the player has no attack left"
-    if departed:
-        return None
+    return None
+
+
+def _camps_obstacle(war, defender):
+    """Only a camp of the other league's roster that is still open is attacked."""
     if defender not in war["opp_roster"]:
         return f"player {defender} defends no camp of the other league"
-    if len(league_war.defences(war["fights"], defender)) >= league_war.DEFENCES_PER_CAMP or \
-            league_war.stars_taken(war["fights"], defender) >= league_war.STARS_PER_CAMP:
+    if _has_fallen(war, defender):
         return f"the camp of player {defender} has fallen"
     return None
+
+
+def _has_fallen(war, defender):
+    return len(league_war.defences(war["fights"], defender)) >= league_war.DEFENCES_PER_CAMP or \
+        league_war.stars_taken(war["fights"], defender) >= league_war.STARS_PER_CAMP

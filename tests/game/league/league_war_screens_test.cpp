@@ -1,8 +1,12 @@
 #include <algorithm>
+#include <ostream>
+#include <string>
 #include <tuple>
+#include <vector>
 
 #include <gmock/gmock.h>
 
+#include "app/game_application.h"
 #include "engine/sprites/nine_slice.h"
 #include "engine/sprites/sprite.h"
 #include "engine/sprites/sprite_frame_cache.h"
@@ -37,10 +41,12 @@
 #include "support/map_screen.h"
 #include "support/screen_test.h"
 #include "support/second_player.h"
+#include "ui/dialogs/my_message_box.h"
 #include "ui/notices/loading_layer.h"
 #include "ui/widgets/my_toggle_tab.h"
 #include "ui/widgets/rect_notify_button.h"
 #include "util/hstring.h"
+#include "util/time_util.h"
 
 namespace vh::test {
 namespace {
@@ -595,6 +601,210 @@ SCREEN_TEST(LeagueWarScreens, ThePlateOfTheCampThatTheHeroAttackedStandsOverHim)
             << hero.maxX() << "," << hero.maxY();
     }
     EXPECT_EQ(plates, 1);
+}
+
+}  // namespace
+}  // namespace vh::test
+
+namespace vh::test {
+namespace {
+
+/// An enemy camp of the war map that nobody has attacked yet, or null.
+const MapItemWithType* untouchedEnemyCamp() {
+    for (const auto& item : board().getItems()) {
+        const auto member = war().getLeagueMapItemData(item->getID());
+        if (item->getItemType() == MapItemType::enemycamp && member &&
+            openCampDefender(item->getID()) > 0 && member->defenceCount == 0) {
+            return item.get();
+        }
+    }
+    return nullptr;
+}
+
+/// Walks up to the camp and starts the battle, for which the server has locked it.
+LeagueFightController& attack(GameDriver& game, const MapItemWithType& camp) {
+    approach(game, camp);
+    auto& fight = awaitPreparation<LeagueFightController>(game);
+    startBattle(game, fight);
+    EXPECT_EQ(game.waitForRequest("LBLockPlayerToBattle").reply["data"]["code"], 0);
+    return fight;
+}
+
+/// Two members of a league attack one camp: the game's fight outlasts its lock, paused in the
+/// background, and the other member locks the camp meanwhile.
+struct TwoAttacksOnACamp {
+    const char* what;
+    /// The lost defences that the camp has stood before.
+    int defencesBefore;
+    /// The other member's result comes before the game's.
+    bool otherFirst;
+    int otherStars;
+    /// The answers to the game's result and to the other's: counted, or noted for nothing.
+    int gameAnswer;
+    int otherAnswer;
+};
+
+void PrintTo(const TwoAttacksOnACamp& row, std::ostream* out) {
+    *out << row.what;
+}
+
+constexpr int kCounted = 7;
+constexpr int kNoted = 13;
+
+class OutlastedLock : public testing::TestWithParam<TwoAttacksOnACamp> {};
+
+// However long the game's fight lasted, its result is answered as the game reads it, never with
+// the login: it counts as the camp stands when it comes, and the camp gives no more than its two
+// attacks and three stars, whichever of the two results comes first.
+TEST_P(OutlastedLock, BothResultsAreAnsweredAndTheCampGivesNoMoreThanItsRulesAllow) {
+    const TwoAttacksOnACamp& row = GetParam();
+    GameDriver game;
+    logIn(game, {.account = "at_war"});
+    SecondPlayer other(game.server(), "other");
+    const std::string league = std::to_string(leagues().getMyLeagueId());
+    const auto stored = [&game, &league] { return game.server().world("leagues")[league]["war"]; };
+    ASSERT_TRUE(std::ranges::count(stored()["roster"], Json::Value(other.playerId())) == 1);
+    travelTo(game, MapHelper::kLeagueWarTag);
+    awaitMap(game);
+
+    const MapItemWithType* camp = untouchedEnemyCamp();
+    ASSERT_TRUE(camp) << "a camp of theirs that nobody has attacked";
+    const int defender = openCampDefender(camp->getID());
+    const auto onTheCamp = [&] {
+        std::vector<int> attackers;
+        const Json::Value kept = stored();
+        for (const Json::Value& fight : kept["fights"]) {
+            if (fight["defender_id"] == defender) attackers.push_back(fight["attacker_id"].asInt());
+        }
+        return attackers;
+    };
+    if (row.defencesBefore > 0) {
+        Json::Value fights = stored()["fights"];
+        Json::Value lost = fights[0];
+        lost["record_id"] = 9100 + fights.size();
+        lost["own_id"] = lost["attacker_id"] = other.playerId();
+        lost["defender_id"] = defender;
+        lost["is_win"] = lost["is_attack"] = 1;
+        lost["star"] = 0;
+        lost.removeMember("record");
+        fights.append(lost);
+        Json::Value patch;
+        patch[league]["war"]["fights"] = fights;
+        game.server().world("leagues", patch);
+    }
+    const std::vector<int> before = onTheCamp();
+
+    LeagueFightController& fight = attack(game, *camp);
+    // Half a minute into the battle the game waits in the background, a while short of the pause
+    // that ends its login but past the lock, and the other member takes the camp meanwhile.
+    game.wait(30);
+    game.leaveFor(GameApplication::kLongestPauseSeconds - 10);
+    EXPECT_EQ(other.send("LBLockPlayerToBattle",
+                         JsonUtil::object({{"opp_id", defender}}))["data"]["code"],
+              0);
+    const auto otherResult = [&] {
+        return other.send("MapBattleResult", JsonUtil::object({{"enemy_id", defender},
+                                                               {"result", 0},
+                                                               {"star", row.otherStars},
+                                                               {"round", 1},
+                                                               {"action_point", 10}}));
+    };
+    Json::Value otherAnswer;
+    if (row.otherFirst) otherAnswer = otherResult();
+
+    const int attacksBefore = war().getPlayerFightCount();
+    breakWall(game, fight.getEnemyArmy());
+    game.tap(awaitResult(game).getConfirmBtn());
+    const SentRequest result = game.network().last("MapBattleResult");
+    EXPECT_EQ(result.reply["ack_code"], row.gameAnswer) << result.reply;
+    awaitMap(game);
+    if (!row.otherFirst) otherAnswer = otherResult();
+    EXPECT_EQ(otherAnswer["ack_code"], row.otherAnswer) << otherAnswer;
+
+    // Each counted result is one attack on the camp, and neither side's lock is left behind.
+    std::vector<int> counted = before;
+    const auto countIf = [&counted](bool answered, int attacker) {
+        if (answered) counted.push_back(attacker);
+    };
+    const int me = player().getPlayerId();
+    if (row.otherFirst) countIf(row.otherAnswer == kCounted, other.playerId());
+    countIf(row.gameAnswer == kCounted, me);
+    if (!row.otherFirst) countIf(row.otherAnswer == kCounted, other.playerId());
+    EXPECT_EQ(onTheCamp(), counted);
+    EXPECT_LE(counted.size(), 2u);
+    EXPECT_EQ(war().getPlayerFightCount(), attacksBefore + (row.gameAnswer == kCounted ? 1 : 0));
+    const Json::Value after = stored();
+    EXPECT_FALSE(after["locks"].isMember(std::to_string(defender))) << after["locks"];
+    for (const int each : {me, other.playerId()}) {
+        EXPECT_FALSE(game.server().account(each).isMember("war_attack")) << each;
+    }
+
+    const Json::Value map = other.send("LBGetMap")["data"]["map_enemy"];
+    for (const std::string& id : map.getMemberNames()) {
+        const Json::Value& holder = map[id]["league_member"];
+        if (holder["player_id"] != defender) continue;
+        EXPECT_LE(holder["defend"]["star"].asInt(), 3);
+        EXPECT_EQ(holder["defend"]["defend_count"].asInt(), static_cast<int>(counted.size()));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(LeagueWarScreens, OutlastedLock,
+                         testing::Values(TwoAttacksOnACamp{"the other takes the camp first", 0,
+                                                           true, 3, kNoted, kCounted},
+                                         TwoAttacksOnACamp{"the other takes a star first", 0, true,
+                                                           1, kCounted, kCounted},
+                                         TwoAttacksOnACamp{
+                                             "the game's result comes first and fells the camp", 1,
+                                             false, 3, kCounted, kNoted}),
+                         [](const testing::TestParamInfo<TwoAttacksOnACamp>& info) {
+                             return std::to_string(info.index);
+                         });
+
+// A fight locked in the last minute of a war, its battle paused by the box that asks whether to
+// leave it, while the war ends and the league's next one begins: its result counts for nothing in
+// the new war, and the game reads it as such.
+TEST(LeagueWarScreens, AnAttackLockedInAWarThatHasEndedCountsForNothingInTheNext) {
+    GameDriver game;
+    logIn(game, {.account = "at_war"});
+    const std::string league = std::to_string(leagues().getMyLeagueId());
+    const auto stored = [&game, &league] { return game.server().world("leagues")[league]["war"]; };
+    const auto startWar = [&game, &league](int appliedAt) {
+        Json::Value patch;
+        patch[league]["war"] = Json::nullValue;
+        game.server().world("leagues", patch);
+        patch[league]["war"] = JsonUtil::object({{"applied_at", appliedAt}});
+        game.server().world("leagues", patch);
+    };
+    constexpr int kBeforeTheWar = 180;
+    constexpr int kWar = 1800;
+    constexpr int kLeft = 60;
+    Json::Value ending;
+    ending[league]["war"]["applied_at"] = getCurrentTimeInSec() - kBeforeTheWar - (kWar - kLeft);
+    game.server().world("leagues", ending);
+    travelTo(game, MapHelper::kLeagueWarTag);
+    awaitMap(game);
+    const MapItemWithType* camp = untouchedEnemyCamp();
+    ASSERT_TRUE(camp);
+    LeagueFightController& fight = attack(game, *camp);
+
+    game.tap(fight.getCloseButton());
+    game.waitForKey("war_quite");
+    game.wait(kLeft + 10);
+    // The league has signed up again at once, and its next war is under way.
+    startWar(getCurrentTimeInSec() - kBeforeTheWar);
+    game.backKey();
+    game.waitUntilGone<MyMessageBox>();
+
+    breakWall(game, fight.getEnemyArmy());
+    game.tap(awaitResult(game).getConfirmBtn());
+    EXPECT_EQ(game.network().last("MapBattleResult").reply["ack_code"], kNoted);
+    awaitMap(game);
+    const Json::Value next = stored();
+    ASSERT_TRUE(next.isMember("fights")) << next;
+    for (const Json::Value& each : next["fights"]) {
+        EXPECT_NE(each["attacker_id"], player().getPlayerId()) << each;
+    }
+    EXPECT_FALSE(game.server().account(player().getPlayerId()).isMember("war_attack"));
 }
 
 }  // namespace
