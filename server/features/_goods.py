@@ -10,6 +10,9 @@ from features._rewards import COINS, Kind, add_gift_soldiers, as_item
 from features._spells import add_scrolls
 
 DAY = 86400
+# A claim that the game made while its operation ran may arrive a little after the end: the commit
+# queue holds a request up to ten seconds, and the game's clock may be a few seconds behind.
+LATE_CLAIM = 15
 
 
 def today(call):
@@ -34,11 +37,12 @@ def operation_windows(call, type_id):
     return merged
 
 
-def current_operation(call, type_id):
-    """The parameters of the first operation of a type that runs now, or None."""
+def current_operation(call, type_id, late=0):
+    """The parameters of the first operation of a type that runs now, or that ended no more than
+    `late` seconds ago; or None."""
     for operation in call.package.table("configs/operation.conf")["ops"]:
         if operation["type_id"] == type_id and any(
-                _instant(each["begin_time"]) <= call.now < _instant(each["end_time"])
+                _instant(each["begin_time"]) <= call.now < _instant(each["end_time"]) + late
                 for each in operation["times"]):
             return operation["attr"]
     return None

@@ -93,10 +93,16 @@ def _overlap(since, until, begin, end):
     return max(min(until, end) - max(since, begin), 0)
 
 
+def league_percent(call):
+    """What the league's skill adds to the speed, as the game reads it at its login and keeps until
+    the next: a skill raised meanwhile, a league left or joined, changes its speed only then."""
+    return call.account["recruit"].get("league_percent", _leagues.skill_value(call, RECRUITING_SKILL))
+
+
 def recruiting_seconds(call, since, until):
     """The seconds of recruiting that the game counts from `since` to `until`: one a second, and
     more while a tome lasts, with the league's skill and while the event of faster recruiting runs."""
-    league = _leagues.skill_value(call, RECRUITING_SKILL) / 100
+    league = league_percent(call) / 100
     boost = call.account.get("recruit_boost")
     tome = _overlap(since, until, boost["since"], boost["until"]) if boost else 0
     event = sum(_overlap(since, until, begin, end)
@@ -115,6 +121,7 @@ def follow_clock(call):
         if queue["entries"]:
             queue["left"] = math.ceil(queue["left"] - seconds)
     state["at"] = call.now
+    state["league_percent"] = _leagues.skill_value(call, RECRUITING_SKILL)
 
 
 def switch_line(call, class_id):

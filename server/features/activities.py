@@ -16,7 +16,8 @@ SUM_MAILS = {PURCHASES: _payouts.PURCHASES_MAIL, DAILY_PURCHASES: _payouts.PURCH
 
 
 def _operation(call, type_id):
-    attr = _goods.current_operation(call, type_id)
+    """The claims come through the commit queue, and the game makes none once its operation ends."""
+    attr = _goods.current_operation(call, type_id, late=_goods.LATE_CLAIM)
     if attr is None:
         raise Refusal(f"operation {type_id} does not run")
     return attr
@@ -82,7 +83,7 @@ def offer_due_milestones(call):
 
 def _offer(call, type_id, key, offer_key, reached):
     taken = call.account["activity_info"][str(type_id)]["accepted"]
-    entry = (_goods.current_operation(call, type_id) or {}).get(str(key))
+    entry = (_goods.current_operation(call, type_id, late=_goods.LATE_CLAIM) or {}).get(str(key))
     if entry is None or key in taken or not reached:
         return
     taken.append(key)

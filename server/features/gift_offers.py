@@ -12,6 +12,9 @@ DAILY_FILE = "configs/giftpack_daily.conf"
 BUNDLE_MAIL = 7
 PURCHASE_BOXES = 13
 BOX_BOUGHT = 81
+# The box's page stays open past its operation's end, and the game reads any other code than a sale
+# as a box not bought.
+BOX_NOT_SOLD = 1
 
 GEM_FAMILY = 100
 # As the client lists them: ordinary gems of kind 3 up to a fixed bound, troop gems of kinds 21 to 24.
@@ -77,7 +80,10 @@ def buy_daily_pack(call):
 
 @request("BuyActivityBox", ack=BOX_BOUGHT)
 def buy_activity_box(call):
-    boxes = (_goods.current_operation(call, PURCHASE_BOXES) or {}).get("box", [])
+    operation = _goods.current_operation(call, PURCHASE_BOXES)
+    if operation is None:
+        raise Refusal("no boxes are sold now", BOX_NOT_SOLD)
+    boxes = operation.get("box", [])
     index = call.body.int("index", low=0, high=max(len(boxes) - 1, 0))
     if index >= len(boxes):
         raise Refusal("no boxes are sold now")

@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "core/login_state.h"
 #include "core/my_protocal.h"
 #include "core/shared_map_manager.h"
 #include "game/camp/model/recruiting_manager.h"
@@ -11,10 +12,12 @@
 #include "game/player/model/data_manager.h"
 #include "game/player/model/play_info_data.h"
 #include "support/json_text.h"
+#include "support/local_server.h"
 #include "support/model_fixture.h"
 #include "support/player_login.h"
 #include "ui/dialogs/my_message_box.h"
 #include "ui/dialogs/open_dialog.h"
+#include "util/hstring.h"
 
 namespace vh::test {
 namespace {
@@ -242,6 +245,102 @@ TEST(RecruitingUnderATome, KeepsWhatTheGameFinishedAcrossALogin) {
     EXPECT_EQ(queues.getCurrentCallingUnit(0)->getCount(), 1);
     EXPECT_NEAR(player().recruitBoostRemain, tome - (3 * knightTime / 10.0f + 1), 3);
 }
+
+// What the league's skill, the event of faster recruiting and a tome add to a time away, on both
+// sides of the next login. The game keeps the skill's level of its login until the next, whatever
+// the league does meanwhile; the event and the tome count only while they run.
+struct SpeedAway {
+    const char* name;
+    int levelAtLogin;  ///< Of the league's recruiting skill; -1 outside the league.
+    int levelLater;    ///< At the next login.
+    bool eventEnds = false;
+    int tomeSeconds = 0;
+
+    friend void PrintTo(const SpeedAway& row, std::ostream* out) { *out << row.name; }
+};
+
+class RecruitingWhileAway : public testing::TestWithParam<SpeedAway> {};
+
+TEST_P(RecruitingWhileAway, CountsAsTheGameCountedAcrossTheNextLogin) {
+    constexpr int kAway = 120;
+    // When the sample package's festival of faster recruiting ends.
+    constexpr int kEventEnd = 1'130'889'599;
+    constexpr const char* kLanternWatch = "1";
+    constexpr int kRecruitingSkill = 4;
+    const SpeedAway& row = GetParam();
+
+    GameDriver game;
+    if (row.eventEnds) game.clock().set(kEventEnd - 60);
+    logIn(game);
+    LocalGameServer& server = game.server();
+    const std::string me = std::to_string(player().getPlayerId());
+    const Json::Value member = server.world("leagues")[kLanternWatch]["members"][me];
+    const auto setLevel = [&](int level) {
+        Json::Value skills = server.world("leagues")[kLanternWatch]["skill"];
+        skills[kRecruitingSkill] = std::max(level, 0);
+        server.world("leagues",
+                     JsonUtil::object({{kLanternWatch, JsonUtil::object({{"skill", skills}})}}));
+    };
+    const auto setMember = [&](bool in) {
+        Json::Value members = server.world("leagues")[kLanternWatch]["members"];
+        if (in == members.isMember(me)) return;
+        if (in) {
+            members[me] = member;
+        } else {
+            members.removeMember(me);
+            // Members go into the stored object's: an empty list takes its place first.
+            server.world("leagues", json(R"({"1": {"members": []}})"));
+        }
+        server.world("leagues",
+                     JsonUtil::object({{kLanternWatch, JsonUtil::object({{"members", members}})}}));
+    };
+
+    setLevel(row.levelAtLogin);
+    setMember(row.levelAtLogin >= 0);
+    if (row.tomeSeconds > 0) {
+        const int now = getServerTimeInSec();
+        server.patchAccount(player().getPlayerId(),
+                            json(HString::format(R"({"recruit_boost": {"since": %d, "until": %d}})",
+                                                 now, now + row.tomeSeconds + 2)));
+    }
+    logInAgain(game);
+
+    Troops troops;
+    const int knights = Troops::owned(troops.knight);
+    troops.recruit(0, troops.knight, 4);
+    settleRequests(game);
+    setLevel(row.levelLater);
+    setMember(row.levelLater >= 0);
+    if (row.eventEnds) {
+        const int eventLeft = kEventEnd - getServerTimeInSec();
+        ASSERT_GT(eventLeft, 10);
+        ASSERT_LT(eventLeft, kAway - 10);
+    }
+    if (row.tomeSeconds > 0) {
+        ASSERT_GT(player().recruitBoostRemain, 2);
+        ASSERT_LT(player().recruitBoostRemain, kAway - 10);
+    }
+
+    game.leaveFor(kAway);
+    const int finished = Troops::owned(troops.knight) - knights;
+    ASSERT_LT(finished, 4);
+    const float left = troops.headTime(0);
+
+    logInAgain(game);
+    EXPECT_EQ(Troops::owned(troops.knight) - knights, finished);
+    ASSERT_TRUE(troops.queues.getCurrentCallingUnit(0));
+    EXPECT_EQ(troops.queues.getCurrentCallingUnit(0)->getCount(), 4 - finished);
+    EXPECT_NEAR(troops.headTime(0), left, 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Speeds, RecruitingWhileAway,
+                         testing::Values(SpeedAway{"TheLeaguesSkill", 5, 5},
+                                         SpeedAway{"ASkillRaisedMeanwhile", 2, 5},
+                                         SpeedAway{"PutOutOfTheLeagueMeanwhile", 5, -1},
+                                         SpeedAway{"JoiningALeagueMeanwhile", -1, 5},
+                                         SpeedAway{"AnEventThatEndsMeanwhile", 0, 0, true},
+                                         SpeedAway{"ATomeThatRunsOutMeanwhile", 0, 0, false, 6}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace vh::test

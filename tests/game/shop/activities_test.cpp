@@ -2,6 +2,8 @@
 
 #include "assets/skeleton/skeleton.h"
 #include "assets/strings/localized_string.h"
+#include "core/login_state.h"
+#include "core/scene/my_scene.h"
 #include "game/heroes/blacksmith/legend_equip_info_msg_box.h"
 #include "game/heroes/blacksmith/legend_hero_bg.h"
 #include "game/player/model/basic_data.h"
@@ -23,9 +25,13 @@
 #include "ui/widgets/my_label.h"
 #include "ui/widgets/scale_button.h"
 #include "util/hstring.h"
+#include "util/time_util.h"
 
 namespace vh::test {
 namespace {
+
+/// When the sample package's events end.
+constexpr int kEnd = 2'145'916'799;
 
 void showActivity(GameDriver& game, AllActivitiesDialog& dialog, ActivityType type) {
     for (const auto& activity : dialog.getActivities()) {
@@ -110,6 +116,23 @@ SCREEN_TEST(Activities, TheFirstWeeksGiftIsTakenOnce) {
     settleRequests(game);
     logInAgain(game);
     EXPECT_EQ(player().getOwnData()->getDailyRewardData()->getRewarded(), 1);
+}
+
+// The page stays open past the end of its event, after which the server takes no gift.
+TEST(Activities, TheDaysGiftAfterItsEventEndsIsToldNotTaken) {
+    GameDriver game;
+    game.clock().set(kEnd - 30);
+    logIn(game, {.patch = R"({"daily_award": {"taken": 2, "last_day": null}})"});
+    auto* dialog = openDialog<AllActivitiesDialog>();
+    showActivity(game, *dialog, ActivityType::DailyReward);
+    auto* page = game.waitFor<FirstWeekDailyRewardItem>();
+    game.wait(static_cast<float>(kEnd - getServerTimeInSec() + 1));
+
+    game.tap(page->member<ScaleButton>("scaleBtn"));
+    game.waitForKey("can_not_purchase");
+    settleRequests(game);
+    EXPECT_EQ(game.network().count("CommitBagOps"), 0);
+    EXPECT_EQ(player().getOwnData()->getDailyRewardData()->getRewarded(), 0);
 }
 
 engine::Rect worldBox(const engine::Node& node) {
@@ -300,6 +323,67 @@ SCREEN_TEST(Activities, TheDaysPurchasesStartAgainWhenTheDayEnds) {
     EXPECT_FALSE(row(0)->member<ScaleButton>("gainBtn")->isEnabled());
     EXPECT_FALSE(game.showsKey("already_picked", row(1)));
 }
+
+class BareCamp : public MyScene {
+public:
+    BareCamp() : MyScene(SceneType::Camp) {}
+};
+
+struct LateClaim {
+    const char* page;
+    const char* patch;
+    const char* request;
+    int operation;  ///< Of "CommitBagOps", or 0.
+    int beforeTheEnd;
+
+    friend void PrintTo(const LateClaim& claim, std::ostream* out) {
+        *out << claim.page << ", " << claim.beforeTheEnd << " s before the end";
+    }
+};
+
+class ClaimAsTheEventEnds : public testing::TestWithParam<LateClaim> {};
+
+// An event's page stays open past its end. A claim made in its last seconds reaches the server
+// after the camp's commit queue held it, and is taken; one made after the end is not sent, and
+// says so.
+TEST_P(ClaimAsTheEventEnds, IsTakenBeforeTheEndAndToldNotSentAfterIt) {
+    const LateClaim& claim = GetParam();
+    GameDriver game;
+    game.clock().set(kEnd - 60);
+    logIn(game, {.patch = claim.patch});
+    game.show(engine::create<BareCamp>());
+    openDialog<AllActivitiesDialog>();
+    game.wait(1);
+    game.tapKey(claim.page);
+    auto* page = game.waitFor<PurchaseAccumWidget>();
+    game.wait(static_cast<float>(kEnd - getServerTimeInSec() - claim.beforeTheEnd));
+
+    PurchAccumItem* row = page->getList()->viewAt(0);
+    ASSERT_NE(row, nullptr);
+    game.tap(row->member<ScaleButton>("gainBtn"));
+    if (claim.beforeTheEnd < 0) {
+        game.waitForKey("can_not_purchase");
+        settleRequests(game);
+        EXPECT_EQ(game.network().count(claim.request), 0);
+        EXPECT_TRUE(row->member<ScaleButton>("gainBtn")->isEnabled());
+        return;
+    }
+    const SentRequest sent = game.waitForRequest(claim.request, 15);
+    EXPECT_GE(getCurrentTimeInSec(), kEnd) << "the queue held it past the end";
+    if (claim.operation) {
+        EXPECT_EQ(sent.body["operations"][0]["op"].asInt(), claim.operation);
+    }
+    EXPECT_GE(sent.reply["ack_code"].asInt(), 0);
+}
+
+constexpr const char* kLevel5 = R"({"hero": {"level": 5}})";
+constexpr const char* kSpent100 = R"({"consume_accum": {"sum": 100, "accepted": []}})";
+INSTANTIATE_TEST_SUITE_P(
+    Pages, ClaimAsTheEventEnds,
+    testing::Values(LateClaim{"upgrade_lvl_activity", kLevel5, "CommitBagOps", 29, 3},
+                    LateClaim{"upgrade_lvl_activity", kLevel5, "CommitBagOps", 29, -2},
+                    LateClaim{"consume_accum_activity", kSpent100, "AcceptConsumeAccum", 0, 3},
+                    LateClaim{"consume_accum_activity", kSpent100, "AcceptConsumeAccum", 0, -2}));
 
 SCREEN_TEST(Activities, EveryEventOfANewPlayerHasItsPage) {
     logIn(game, {.account = "new"});

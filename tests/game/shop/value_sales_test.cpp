@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "assets/strings/localized_string.h"
+#include "core/login_state.h"
 #include "game/player/model/data_manager.h"
 #include "game/player/model/packs/back_pack_data.h"
 #include "game/shop/model/operations/operate_sales.h"
@@ -9,6 +10,7 @@
 #include "game/shop/value_sales/added_value_sales_dialog.h"
 #include "game/shop/value_sales/purcha_box_layer.h"
 #include "game/shop/value_sales/sale_layers.h"
+#include "support/local_server.h"
 #include "support/player_login.h"
 #include "support/screen_test.h"
 #include "ui/dialogs/message_box_base.h"
@@ -175,6 +177,41 @@ SCREEN_TEST(ValueSales, ABadAnswerChangesNothingAndSaysSo) {
     game.wait(2);
     EXPECT_EQ(player().getZeus(), 500);
     game.screenshot("shop/value_sales_failed");
+}
+
+// The box's page stays open past its operation's end. A box bought while the game's clock, a few
+// seconds behind the server's, shows a moment left is not sold, and says so; after the game's own
+// end the page asks for none.
+TEST(ValueSales, ABoxIsNotSoldPastItsEnd) {
+    // When the sample package's sales end.
+    constexpr int kEnd = 2'145'916'799;
+    GameDriver game;
+    game.clock().set(kEnd - 60);
+    logIn(game, {.patch = R"({"player_info": {"zeus": 500}})"});
+    AddedValueSalesDialog* sales = openSales(game);
+    const int chests = player().getBackpackData()->querryCountByType(kDragonChest);
+    turnTo(game, *sales, 4);
+    game.wait(static_cast<float>(kEnd - getServerTimeInSec() - 4));
+    game.clock().advance(4);
+
+    buyBox(game, *sales, 4);
+    const SentRequest sent = game.waitForRequest("BuyActivityBox", 10);
+    EXPECT_GE(sent.reply["ack_code"].asInt(), 0);
+    EXPECT_NE(sent.reply["ack_code"].asInt(), PurchaBoxLayer::kBought);
+    game.waitForKey("purchaes_box_failed");
+    EXPECT_FALSE(loading_layer::sharedManager()->getIsShow());
+    EXPECT_EQ(player().getZeus(), 500);
+    EXPECT_EQ(player().getBackpackData()->querryCountByType(kDragonChest), chests);
+    game.wait(1);
+    game.backKey();
+    game.waitUntilGone<MyMessageBox>();
+
+    game.wait(4);
+    game.tap(sales->getPages()[4]->getBuyButton());
+    game.waitForKey("can_not_purchase");
+    settleRequests(game);
+    EXPECT_EQ(game.network().count("BuyActivityBox"), 1);
+    EXPECT_EQ(game.server().account(player().getPlayerId())["player_info"]["zeus"].asInt(), 500);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "core/event_util.h"
+#include "core/login_state.h"
 #include "core/my_protocal.h"
 #include "core/net/request.h"
 #include "core/shared_map_manager.h"
@@ -86,10 +87,25 @@ float RecruitingManager::getSpeedFactor() {
 }
 
 void RecruitingManager::update(float dt) {
+    spend(dt * getSpeedFactor());
+}
+
+void RecruitingManager::appEnterForeground(int seconds) {
+    if (seconds <= 0) return;
+    // The game's clocks, the tome's and the server's, are moved on after this: both still read
+    // the moment that the game went away.
+    const auto away = static_cast<float>(seconds);
+    const int64_t wentAway = getServerTimeInSec();
+    spend(away * player().getLeagueRecuitBoost() +
+          kBoostItemBonus * std::clamp(player().recruitBoostRemain, 0.0f, away) +
+          static_cast<float>(OperationConfig::sharedConfigs().secondsRunning(
+              OperateType::FasterRecruiting, wentAway, wentAway + seconds)));
+}
+
+void RecruitingManager::spend(float budget) {
     const bool wasBusy = getTotalRemainTime() > 0;
 
     // What one queue spends on finishing units is lost to those after it.
-    float budget = dt * getSpeedFactor();
     for (int queue = 0; queue < kQueueCount; ++queue) budget = train(queue, budget);
 
     if (wasBusy && getTotalRemainTime() <= 0) {

@@ -41,7 +41,9 @@ public:
     void initiate(const Json::Value& info);
     void clearData() { *this = {}; }
     void update(float dt);
-    void appEnterForeground(int seconds) { update(static_cast<float>(seconds)); }
+    /// The time away at once, the tome and the event of faster recruiting each counted only for
+    /// the part of it that they ran, as the frames would have counted them.
+    void appEnterForeground(int seconds);
 
     // What a screen asks before it offers an operation: nothing if the operation would go through
     // as the player sees it. Each leaves the player model as it is.
@@ -94,6 +96,7 @@ public:
     static float getSpeedFactor();
 
 private:
+    void spend(float budget);
     static bool isQueue(int queue) { return queue >= 0 && queue < kQueueCount; }
     int sumOverQueues(int (RecruitingManager::*measure)(int) const) const;
 

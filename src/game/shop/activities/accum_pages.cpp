@@ -19,6 +19,7 @@
 #include "game/shop/model/activities/reward_activities.h"
 #include "game/shop/widgets/suit_detail.h"
 #include "ui/effects/anima_helper.h"
+#include "ui/notices/toast.h"
 #include "ui/widgets/image_number_pair.h"
 #include "util/hstring.h"
 #include "util/string_util.h"
@@ -287,6 +288,14 @@ bool PurchaseAccumWidget::postAccumReward(int claimKey) {
     const auto level = std::ranges::find_if(
         levels_, [&](const AccumLevel& each) { return offerOf(each).second == claimKey; });
     if (level == levels_.end() || !accum_claims::canClaim(type_, *level)) return false;
+    // The page stays open past its operation's end, after which the server takes no claim.
+    const auto* daily = dynamic_cast<const DailyAccumActivity*>(getActivity());
+    const OperateBase* operation =
+        daily ? static_cast<const OperateBase*>(daily->getDatas1()) : datas_;
+    if (!operation || !operation->isCurrent()) {
+        Toast::showWarning(tr("can_not_purchase"));
+        return false;
+    }
     if (isBagReward(type_)) return accum_claims::claimToBag(type_, *level) == PlaceResult::Fits;
     return accum_claims::claimSum(type_, claimKey);
 }

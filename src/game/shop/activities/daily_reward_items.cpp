@@ -127,7 +127,7 @@ void FirstWeekDailyRewardItem::fetchReward() {
     if (record_->getRewarded() != 0) {
         return Toast::showWarning(tr("daily_reward_already_gained"));
     }
-    if (getIsWaitOperation()) return;
+    if (getIsWaitOperation() || !accum_claims::isDailyRewardOnOffer()) return;
     const PlaceResult room = player().getBackpackData()->checkPlaceItems(record_->items, false);
     if (room != PlaceResult::Fits) return dealOhterPlaceResultExceptOk(room);
     startGainSequence();
@@ -239,6 +239,7 @@ bool WeekLaterDailyRewardItem::onTouchBegan(const Touch& touch) {
 void WeekLaterDailyRewardItem::fetchReward() {
     if (record_->getRewarded() != 0) return Toast::showWarning(tr("daily_reward_already_gained"));
     if (getIsWaitOperation() || selected_ < 0 || selected_ >= std::ssize(record_->items)) return;
+    if (!accum_claims::isDailyRewardOnOffer()) return;
 
     const ItemPtr item = record_->items[selected_];
     const PlaceResult room = player().getBackpackData()->checkPlaceItems({item}, false);

@@ -126,9 +126,16 @@ void PurchaBoxLayer::fillRow(PurchaBoxItem& row, int index) {
     if (row.isVisible()) row.setData(shown, index);
 }
 
+bool PurchaBoxLayer::isOnSale() const {
+    if (operation_ && operation_->isCurrent()) return true;
+    // The page stays open past its operation's end, after which nothing is sold.
+    Toast::showWarning(tr("can_not_purchase"));
+    return false;
+}
+
 void PurchaBoxLayer::buyBtnCallback() {
     const OperationPurchaBox::Box* sold = box();
-    if (!sold) return;
+    if (!sold || !isOnSale()) return;
     if (!player().getBackpackData()->canPlaceItemByType(kChestRoom, 1)) {
         return Toast::showWarning(tr("no_slot_for_cancel"));
     }
@@ -137,7 +144,7 @@ void PurchaBoxLayer::buyBtnCallback() {
 }
 
 void PurchaBoxLayer::confirmBuyBoxCallback(BoxResult result) {
-    if (result != BoxResult::Ok || !box()) return;
+    if (result != BoxResult::Ok || !box() || !isOnSale()) return;
     loading_layer::sharedManager()->showLoading(Director::get().getRunningScene(),
                                                 loading_layer::kRequestTimeout, false);
     Request("BuyActivityBox")

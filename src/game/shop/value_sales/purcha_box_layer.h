@@ -40,6 +40,8 @@ public:
 private:
     void buyBtnCallback() override;
     void confirmBuyBoxCallback(BoxResult result);
+    /// Says so when the box is no longer sold.
+    bool isOnSale() const;
     void onRequestCompleted(const Reply& reply);
     void fillRow(PurchaBoxItem& row, int index);
     const OperationPurchaBox::Box* box() const;

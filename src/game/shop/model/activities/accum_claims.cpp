@@ -18,6 +18,7 @@
 #include "game/player/model/packs/place_result_toast.h"
 #include "game/player/model/packs/purse.h"
 #include "game/shop/model/daily_reward_data.h"
+#include "game/shop/model/operations/operation_config.h"
 #include "ui/notices/toast.h"
 #include "util/log.h"
 #include "util/time_util.h"
@@ -159,7 +160,15 @@ PlaceResult claimToBag(OperateType type, const AccumLevel& level) {
     return PlaceResult::Fits;
 }
 
+bool isDailyRewardOnOffer() {
+    // The page stays open past the operation's end, after which the server takes no claim.
+    if (OperationConfig::sharedConfigs().queryCurrentDailyRewardOperate()) return true;
+    Toast::showWarning(tr("can_not_purchase"));
+    return false;
+}
+
 bool takeDailyReward(DailyRewardData& record, int chosen) {
+    if (!isDailyRewardOnOffer()) return false;
     ItemList items = record.items;
     if (chosen >= 0) {
         if (chosen >= std::ssize(items)) return false;

@@ -37,8 +37,10 @@ bool claimSum(OperateType type, int key);
 /// A claim of a level's or a map's rewards, which go to the bag: what the bag said of them.
 PlaceResult claimToBag(OperateType type, const AccumLevel& level);
 
+/// Whether the login rewards' operation still runs; if not, the player is told.
+bool isDailyRewardOnOffer();
 /// Today's login reward, or for later weeks the chosen one of its candidates; -1 takes them all.
-/// False when the bag cannot take them.
+/// False when the bag cannot take them, or the operation has ended.
 bool takeDailyReward(DailyRewardData& record, int chosen = -1);
 
 }  // namespace accum_claims

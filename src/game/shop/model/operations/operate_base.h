@@ -49,6 +49,13 @@ public:
     float getRemainTime() const;
     bool isCurrent() const { return getRemainTime() > 0; }
 
+    /// In seconds since the epoch, from `begin` up to but not including `end`.
+    struct Window {
+        int64_t begin;
+        int64_t end;
+    };
+    const std::vector<Window>& windows() const { return windows_; }
+
     OperateType typeId = OperateType::None;
     int32_t id = -1;
     /// Orders the activities; it has no say in which operation counts.
@@ -58,12 +65,6 @@ protected:
     virtual void readAttr(const Json::Value& /*attr*/) {}
 
 private:
-    /// In seconds since the epoch.
-    struct Window {
-        int64_t begin;
-        int64_t end;
-    };
-
     std::vector<Window> windows_;
 };
 

@@ -1,5 +1,7 @@
 #include "game/shop/model/operations/operation_config.h"
 
+#include <algorithm>
+
 #include "game/player/model/basic_data.h"
 #include "game/player/model/data_manager.h"
 #include "game/shop/model/daily_reward_data.h"
@@ -41,6 +43,25 @@ OperationConfig::Operations OperationConfig::queryCurrentOpByTypeGetArray(Operat
     Operations found = queryOpByType(type);
     std::erase_if(found, [](const OperateBase* operation) { return !operation->isCurrent(); });
     return found;
+}
+
+int64_t OperationConfig::secondsRunning(OperateType type, int64_t from, int64_t to) const {
+    std::vector<OperateBase::Window> spans;
+    for (const OperateBase* operation : queryOpByType(type)) {
+        for (const OperateBase::Window& window : operation->windows()) {
+            const int64_t begin = std::max(window.begin, from);
+            const int64_t end = std::min(window.end, to);
+            if (begin < end) spans.push_back({begin, end});
+        }
+    }
+    std::ranges::sort(spans, {}, &OperateBase::Window::begin);
+    int64_t seconds = 0;
+    int64_t counted = from;
+    for (const OperateBase::Window& span : spans) {
+        seconds += std::max<int64_t>(span.end - std::max(span.begin, counted), 0);
+        counted = std::max(counted, span.end);
+    }
+    return seconds;
 }
 
 const OperateDailyReward* OperationConfig::queryCurrentDailyRewardOperate() const {

@@ -34,6 +34,9 @@ public:
     /// The first in the file, whatever its priority; null without one.
     const OperateBase* queryCurrentOpByType(OperateType type) const;
     Operations queryCurrentOpByTypeGetArray(OperateType type) const;
+    /// How long operations of the type ran from `from` to `to`, in seconds; overlapping windows
+    /// count once.
+    int64_t secondsRunning(OperateType type, int64_t from, int64_t to) const;
     /// That of the first week or of the later ones, as the player's record says.
     const OperateDailyReward* queryCurrentDailyRewardOperate() const;
 
