@@ -2,7 +2,8 @@
 
 A stored mine is what the client reads, with a few members of the server's own that start with
 "_": when its owner took it ("_taken_at"), when it runs out ("_ends_at", none while monsters hold
-it), when its products were last collected ("_collected_at") and who fights it ("_fought_until").
+it), when its products were last collected ("_collected_at"), and till when and by whom it is fought
+("_fought_until", "_fought_by").
 """
 
 import random
@@ -255,11 +256,14 @@ def lock(call):
     mine = found[1]
     if is_own(call, mine):
         raise Refusal("the player holds that mine")
-    if mine.get("_fought_until", 0) > call.now:
+    # A lock of his own is a fight that his game gave up, closed or cut off before its result: the
+    # new one takes its place. A mine that he lists is his alone to fight, so a lock kept from
+    # before its holder was noted is his too.
+    if mine.get("_fought_until", 0) > call.now and mine.get("_fought_by", call.player_id) != call.player_id:
         return {"code": FOUGHT_BY_OTHERS}
     if mine["player"] is not None and call.now - mine["_taken_at"] < TRUCE_SECONDS:
         return {"code": TRUCE}
-    mine["_fought_until"] = call.now + FIGHT_SECONDS
+    mine["_fought_until"], mine["_fought_by"] = call.now + FIGHT_SECONDS, call.player_id
     return {"code": DONE}
 
 

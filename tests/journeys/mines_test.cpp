@@ -313,5 +313,27 @@ TEST(Journey, MineLocksThatAreRefused) {
     EXPECT_EQ(fight->getBattleManager()->getState(), BattleState::NotStarted);
 }
 
+// A fight whose game closed before its result leaves its lock behind; the same player's next attack
+// on that mine, minutes later, is fought, never told that somebody else is fighting for it.
+TEST(Journey, AMineFightThatTheGameGaveUpHoldsNoLockAgainstThePlayer) {
+    GameDriver game;
+    logIn(game, {.patch = kSecondPet});
+    for (const bool again : {false, true}) {
+        SCOPED_TRACE(again ? "the next attack" : "the fight given up");
+        if (again) logInAgain(game);
+        SceneManager::sharedManager()->runScene(SceneType::Mine);
+        awaitMines(game);
+        settle(game);
+        game.tap(CampUI::current()->getActionButton());
+        auto& fight = awaitPreparation<MineFightController>(game);
+        startBattle(game, fight);
+        EXPECT_EQ(game.waitForRequest("LockMine").reply["code"], 0);
+        game.wait(1);
+        EXPECT_FALSE(game.showsKey("fighting_by_others"));
+        EXPECT_NE(fight.getBattleManager()->getState(), BattleState::NotStarted);
+        EXPECT_EQ(game.network().count("RobMineBattle"), 0);
+    }
+}
+
 }  // namespace
 }  // namespace vh::test
