@@ -23,6 +23,8 @@
 #include "ui/widgets/my_label.h"
 #include "ui/widgets/my_toggle_tab.h"
 #include "ui/widgets/rect_text_button.h"
+#include "util/string_util.h"
+#include "util/time_util.h"
 
 namespace vh::test {
 namespace {
@@ -195,6 +197,25 @@ TEST_F(SocialTest, GiftsAreTakenAndThankedForAndTheBadgeGoesWithTheLast) {
     waitForAnswer(game, tab);
     EXPECT_TRUE(game.showsText("Thanked with 2 gems."));
     EXPECT_TRUE(rowOf<FriendContactItem>(game, kMira)->getSentLabel()->isVisible());
+}
+
+TEST_F(SocialTest, AGiftsCountdownToMidnightRunsOnEachTimeThePageIsShown) {
+    game.server().advanceClock(100);  // The gifts came a while ago, and show their countdown.
+    FriendTabItem& tab = openFriends(game);
+    for (int shown = 0; shown < 2; ++shown) {
+        SCOPED_TRACE(shown);
+        showPage(game, tab, 1);  // The list reloads into the rows that it had.
+        MyLabel* time = rowOf<FriendContactItem>(game, kMira)->getTimeLabel();
+        const std::string before = time->getString();
+        game.wait(125);
+        // The row counts by frames, the clock by whole seconds.
+        const int left = getTodayLeft();
+        EXPECT_THAT(time->getString(),
+                    testing::AnyOf(StringUtil::toHourMinOrMinSecString(left),
+                                   StringUtil::toHourMinOrMinSecString(left - 1)));
+        EXPECT_NE(time->getString(), before);
+        showPage(game, tab, 0);
+    }
 }
 
 TEST_F(SocialTest, TheDaysLimitsRefuseBeforeAnythingIsSent) {
