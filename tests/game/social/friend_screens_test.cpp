@@ -15,7 +15,10 @@
 #include "game/social/model/friends/friends_data.h"
 #include "game/social/rankings/player_info_dialog.h"
 #include "game/social/social_fixture.h"
+#include "support/local_server.h"
+#include "support/paths.h"
 #include "support/screen_test.h"
+#include "support/second_player.h"
 #include "ui/dialogs/my_message_box.h"
 #include "ui/dialogs/open_dialog.h"
 #include "ui/notices/friend_tip_pop.h"
@@ -216,6 +219,50 @@ TEST_F(SocialTest, AGiftsCountdownToMidnightRunsOnEachTimeThePageIsShown) {
         EXPECT_NE(time->getString(), before);
         showPage(game, tab, 0);
     }
+}
+
+TEST_F(SocialTest, AFriendDamagedOnDiskWhileTheListIsOpenIsAnsweredAsOneWhoHasGone) {
+    LocalGameServer& server = game.server();
+    // A server of the same folder that can leave an account as damage on disk would.
+    LocalGameServer damaging({.account = "veteran",
+                              .data = server.dataDirectory(),
+                              .extraFeatures = sourceDir() + "/tests/core/probe"});
+    SecondPlayer other(damaging, "other-device");
+    Json::Value mine = server.account(player().getPlayerId())["friends"];
+    mine.append(other.playerId());
+    server.patchAccount(player().getPlayerId(), JsonUtil::object({{"friends", mine}}));
+    server.patchAccount(other.playerId(),
+                        JsonUtil::object({{"friends", JsonUtil::array(player().getPlayerId())}}));
+    FriendTabItem& tab = openFriends(game);
+    ASSERT_EQ(game.findAll<FriendManageItem>().size(), 3u);
+    other.send("DamageAccount");  // His own, as the request names its sender.
+
+    game.tap(rowOf<FriendManageItem>(game, other.playerId())->getGiftButton());
+    game.tap(game.waitFor<FriendGiftList>()->getSlot(1));
+    waitForAnswer(game, tab);
+    EXPECT_EQ(game.network().last("PresentFriendGift").reply["ack_code"], 62);
+    EXPECT_TRUE(game.showsText("You are no longer friends with this player."));
+    EXPECT_EQ(friends().presentGiftTimes, 0);
+    game.waitUntilGone<FriendTipPop>();
+
+    game.tap(rowOf<FriendManageItem>(game, other.playerId())->getNumber());
+    game.waitFor<PopItemBtns>();
+    game.tapKey("friend_manage_message_btn");
+    game.tap(game.waitFor<LelMessageDialog>()->widget("text"));
+    game.type("Are you there?\n");
+    game.tapKey("ok");
+    game.waitForRequest("LeaveFriendMessage");
+    game.waitUntilGone<LelMessageDialog>();
+    settleRequests(game);
+
+    game.tap(rowOf<FriendManageItem>(game, other.playerId())->getNumber());
+    game.waitFor<PopItemBtns>();
+    game.tapKey("friend_manage_delete_btn");
+    game.tap(game.waitFor<MyMessageBox>()->getButtonOk());
+    game.waitForRequest("DeleteFriend");
+    waitForAnswer(game, tab);
+    EXPECT_EQ(game.findAll<FriendManageItem>().size(), 2u) << "the townsfolk stay";
+    EXPECT_EQ(FriendTabItem::Instance(), &tab) << "still on the friends' page";
 }
 
 TEST_F(SocialTest, TheDaysLimitsRefuseBeforeAnythingIsSent) {
