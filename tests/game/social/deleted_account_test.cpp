@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -436,6 +437,36 @@ TEST_F(DamagedAccount, WhatTheOthersWereShownOfHimIsAnsweredAsOfOneWhoHasGone) {
         }
     }
     EXPECT_THAT(server.takeDefects(), testing::IsEmpty());
+}
+
+TEST_F(DamagedAccount, IsPassedOverByTheSearchesThatCannotTellHimBeforeTheyMeetHim) {
+    // Every veteran's hero is called so, and more of them match than a friend search lists.
+    constexpr int kListed = 20;
+    std::vector<std::unique_ptr<SecondPlayer>> players;
+    for (int each = 0; each < kListed + 2; ++each) {
+        players.push_back(std::make_unique<SecondPlayer>(server, "device-" + std::to_string(each)));
+    }
+    SecondPlayer& searcher = *players.front();
+    const int damaged = players[1]->playerId();
+    damage(*players[1]);
+    server.restart();  // Which has never read him.
+
+    const Json::Value found = searcher.send("SearchFriend", json(R"({"keyword": "aldric"})"));
+    EXPECT_EQ(found["players"].size(), kListed) << "the limit is filled with those who can be read";
+    EXPECT_FALSE(names(found["players"], "obj_id", damaged));
+
+    // Each raid's search finds the next in turn, and passes over him when his turn comes.
+    server.restart();
+    const int everybody = 6 + kListed + 1;
+    for (int search = 0; search < everybody; ++search) {
+        const std::string asked =
+            searcher.trySend("GetPVP", json(R"({"cost_money": 0})"))["error"].asString();
+        const int cost = std::stoi(asked.substr(asked.rfind(' ') + 1));
+        const Json::Value reply =
+            searcher.trySend("GetPVP", JsonUtil::object({{"cost_money", cost}}));
+        ASSERT_EQ(reply["ack_code"], 0) << reply["error"];
+        EXPECT_NE(reply["enemy_id"], damaged);
+    }
 }
 
 TEST(DeletedAccountAtWar, LeavesTheWarMapAndAnAttackOnHisCampCountsAllTheSame) {
