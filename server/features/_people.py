@@ -96,8 +96,15 @@ def search(call, keyword, most):
     case of letters, or whose id it is."""
     folded = keyword.casefold()
     folk = [each for each in TOWNSFOLK if folded in TOWNSFOLK[each][0].casefold() or folded == str(each)]
-    players = [each for each in call.store.search_people(keyword, _hero.NO_HERO, most) if is_known(call, each)]
-    return (folk + players)[:most]
+    # The store cannot tell an account that damage has left unreadable before it is read: one
+    # passed over leaves its place to the next match.
+    asked = most
+    while True:
+        found = call.store.search_people(keyword, _hero.NO_HERO, asked)
+        players = [each for each in found if is_known(call, each)]
+        if len(players) >= most or len(found) < asked:
+            return (folk + players)[:most]
+        asked += most - len(players)
 
 
 def everybody_described(call):

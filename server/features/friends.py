@@ -81,6 +81,10 @@ def answer_application(call):
         return
     if mail["type"] != APPLICATION or mail["info"]["state"] != PENDING:
         return
+    # A writer whose account damage has left unreadable is answered as one who has gone: the
+    # application changes nothing, and stays as it is.
+    if _people.has_gone(call, mail["obj_id"]):
+        return
 
     mail["info"]["state"] = call.body.int("agree", low=0, high=1)
     if mail["info"]["state"]:
@@ -92,7 +96,9 @@ def part(call):
     other_id = call.body.int("obj_id")
     if _is_friend(call, other_id):
         _friends(call, call.player_id).remove(other_id)
-        _friends(call, other_id).remove(call.player_id)
+        # An account that damage has left unreadable is not written: only the player lets go.
+        if not _people.has_gone(call, other_id):
+            _friends(call, other_id).remove(call.player_id)
 
 
 @request("LeaveFriendMessage")
@@ -118,8 +124,10 @@ def send_gift(call):
 @request("ReceiveFriendGift", ack=RECEIVED)
 def receive_gift(call):
     # The gifts' list may show one that has gone since, past its day or with a friend who deleted
-    # his account: it cannot be taken, which the game hears without leaving for the login.
-    if not (gift := _find(call, _mail.FRIEND_GIFTS)):
+    # his account: it cannot be taken, which the game hears without leaving for the login. The
+    # gift of one whose account damage has left unreadable, which the list no longer shows, is
+    # answered so too.
+    if not (gift := _find(call, _mail.FRIEND_GIFTS)) or _people.has_gone(call, gift["obj_id"]):
         raise Refusal("the gift is gone", LIMIT_REACHED)
     _require_friend(call, gift["obj_id"])
 
@@ -133,7 +141,7 @@ def receive_gift(call):
 def receive_and_return_all(call):
     _maps.set_action_points(call, call.body.int("player_actionpoint", low=0))
     for gift in _fresh_gifts(call):
-        if _is_friend(call, gift["obj_id"]):
+        if _is_friend(call, gift["obj_id"]) and not _people.has_gone(call, gift["obj_id"]):
             _take(call, gift)
             _give(call, gift["obj_id"], gift["info"]["type"])
     return _totals(call) | list_gifts(call)
@@ -168,7 +176,9 @@ def _is_friend(call, other_id):
 
 
 def _require_friend(call, other_id):
-    if not _is_friend(call, other_id):
+    """A friend whose account damage has left unreadable is answered as one who deleted his: no
+    longer a friend, as the game then says, and nothing is written to him."""
+    if not _is_friend(call, other_id) or _people.has_gone(call, other_id):
         raise Refusal("they are not friends", NOT_A_FRIEND)
     return other_id
 

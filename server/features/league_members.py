@@ -174,7 +174,9 @@ def list_admits(call):
 @request("MemberAdmitYes", ack=ADMITTED)
 def admit(call):
     league, applicant = _leader_of(call), call.body.int("obj_id")
-    if applicant not in league.get("admits", []):
+    # An applicant whose account damage has left unreadable is answered as one who deleted his,
+    # and his application stays as it is.
+    if applicant not in league.get("admits", []) or _people.has_gone(call, applicant):
         # The leader's list may be older than the application's end: another league admitted him,
         # which ends his other applications, or he deleted his account. His game hears which, as
         # of one who joined another league by himself, where a refusal would send it to the login.
@@ -182,7 +184,7 @@ def admit(call):
         if elsewhere and elsewhere is not league:
             return {"ack_code": IN_OTHER_LEAGUE}
         if _people.has_gone(call, applicant):
-            raise Refusal("the applicant has deleted his account", NOT_A_MEMBER)
+            raise Refusal("the applicant has gone", NOT_A_MEMBER)
         # He has left the league that took him since, and asks nobody.
         if applicant in league.get("ended_admits", []):
             return {"ack_code": IN_OTHER_LEAGUE}

@@ -131,7 +131,11 @@ def _match(call):
     """The next opponent in turn, remembered until the round has been fought."""
     pvp = call.account["pvp"]
     others = [each for each in _people.everybody(call) if each != call.player_id]
-    enemy_id = others[(pvp["change_times"] + pvp["round"]) % len(others)]
+    turn = (pvp["change_times"] + pvp["round"]) % len(others)
+    # The listing reads no account, and cannot tell one that damage has left unreadable: such a
+    # player is passed over as one who has gone, for the next in turn. The townsfolk are always
+    # there.
+    enemy_id = next(each for each in others[turn:] + others[:turn] if not _people.has_gone(call, each))
     found = {"enemy_id": enemy_id, "enemy": _defence(call, enemy_id),
              "result": _stake(call)}
     pvp |= {"state": MATCHED, **found}

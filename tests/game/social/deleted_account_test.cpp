@@ -1,13 +1,16 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <chrono>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "support/json_text.h"
 #include "support/local_server.h"
+#include "support/paths.h"
 #include "support/second_player.h"
 
 // A player who deletes his account leaves whatever he shared with the others of his server: his
@@ -353,6 +356,117 @@ TEST_F(DeletedAccount, WhoeverIsNoLongerThereIsPassedOverWherePlayersAreListed) 
     leagues[league]["members"][std::to_string(b.playerId())]["title"] = 1;
     server.world("leagues", leagues);
     EXPECT_EQ(SecondPlayer(server, "b-device").login()["league"]["cmdr"]["name"], "");
+}
+
+/// An account that damage on disk has left unreadable reads to the others as one who has gone: what
+/// their games still show of him is answered as of one who deleted his account, and nothing is
+/// written to him. Only his own login fails.
+class DamagedAccount : public testing::Test {
+protected:
+    /// His own, as the request names its sender.
+    static void damage(SecondPlayer& who) { who.send("DamageAccount"); }
+
+    LocalGameServer server{
+        {.account = "veteran", .extraFeatures = sourceDir() + "/tests/core/probe"}};
+};
+
+TEST_F(DamagedAccount, WhatTheOthersWereShownOfHimIsAnsweredAsOfOneWhoHasGone) {
+    SecondPlayer a(server, "a-device");
+    SecondPlayer b(server, "b-device");
+    SecondPlayer c(server, "c-device");
+    const int damaged = c.playerId();
+    const auto serialFrom = [&](SecondPlayer& who, const char* list) {
+        const Json::Value mails =
+            who.send(list == std::string("gifts") ? "ShowFriendGift" : "LoadSystemMails")[list];
+        const auto his = std::ranges::find(
+            mails, damaged, [](const Json::Value& each) { return each["obj_id"].asInt(); });
+        return his == mails.end() ? 0 : (*his)["serial"].asInt();
+    };
+    c.send("ApplyFriend", JsonUtil::object({{"obj_id", b.playerId()}, {"msg", "Allies?"}}));
+    b.send("ApplyFriendResponse",
+           JsonUtil::object({{"serial", serialFrom(b, "friend")}, {"agree", 1}}));
+    c.send("PresentFriendGift", JsonUtil::object({{"obj_id", b.playerId()}, {"type", 0}}));
+    c.send("ApplyFriend", JsonUtil::object({{"obj_id", a.playerId()}, {"msg", "And you?"}}));
+    const int application = serialFrom(a, "friend"), gift = serialFrom(b, "gifts");
+    ASSERT_GT(application, 0);
+    ASSERT_GT(gift, 0);
+    c.raid(b.playerId(), json(R"({"result": 0, "star": 2})"));
+
+    a.send("LeaveLeague");
+    const int league =
+        a.send("CreateLeague",
+               json(R"({"league_name": "Night Owls", "logo": 0})"))["league"]["league_id"]
+            .asInt();
+    c.send("LeaveLeague");
+    c.send("JoinLeague", JsonUtil::object({{"league_id", league}}));
+
+    damage(c);
+    const Json::Value leagues = server.world("leagues");
+
+    const struct {
+        SecondPlayer& who;
+        const char* request;
+        Json::Value members;
+        int code;
+    } asked[] = {
+        // As to a friend who deleted his account: he is one no longer.
+        {b, "LeaveFriendMessage",
+         JsonUtil::object({{"obj_id", damaged}, {"msg", "Still there?"}, {"session", 0}}), 62},
+        {b, "PresentFriendGift", JsonUtil::object({{"obj_id", damaged}, {"type", 0}}), 62},
+        {b, "ReceiveFriendGift", JsonUtil::object({{"serial", gift}, {"player_actionpoint", 20}}),
+         61},
+        {b, "ReceiveFriendGiftAuto", JsonUtil::object({{"player_actionpoint", 20}}), 65},
+        {a, "ApplyFriendResponse", JsonUtil::object({{"serial", application}, {"agree", 1}}), 0},
+        {b, "ApplyFriend", JsonUtil::object({{"obj_id", damaged}, {"msg", "Hello?"}}), 0},
+        {b, "LeaveMsg", JsonUtil::object({{"obj_id", damaged}, {"message", "Come back!"}}), 0},
+        {b, "PVPRevenge", JsonUtil::object({{"enemy_id", damaged}}), kRevengeGranted},
+        {b, "ViewPlayerInfo", JsonUtil::object({{"obj_id", damaged}}), 49},
+        {a, "MemberAdmitYes", JsonUtil::object({{"obj_id", damaged}}), 39},
+        {b, "DeleteFriend", JsonUtil::object({{"obj_id", damaged}}), 0},
+    };
+    for (const auto& each : asked) {
+        const Json::Value reply = each.who.trySend(each.request, each.members);
+        EXPECT_EQ(reply["ack_code"], each.code) << each.request << ": " << reply["error"];
+    }
+    EXPECT_EQ(server.world("leagues"), leagues) << "his application waits as it was";
+    EXPECT_FALSE(names(server.account(b.playerId())["friends"], "", damaged)) << "b let go of him";
+    EXPECT_FALSE(names(server.account(a.playerId())["friends"], "", damaged));
+    for (const Json::Value& kept : server.account(b.playerId())["mail"]["gifts"]) {
+        if (kept["serial"] == gift) {
+            EXPECT_EQ(kept["info"]["accepted"], 0) << "his gift was not taken";
+        }
+    }
+    EXPECT_THAT(server.takeDefects(), testing::IsEmpty());
+}
+
+TEST_F(DamagedAccount, IsPassedOverByTheSearchesThatCannotTellHimBeforeTheyMeetHim) {
+    // Every veteran's hero is called so, and more of them match than a friend search lists.
+    constexpr int kListed = 20;
+    std::vector<std::unique_ptr<SecondPlayer>> players;
+    for (int each = 0; each < kListed + 2; ++each) {
+        players.push_back(std::make_unique<SecondPlayer>(server, "device-" + std::to_string(each)));
+    }
+    SecondPlayer& searcher = *players.front();
+    const int damaged = players[1]->playerId();
+    damage(*players[1]);
+    server.restart();  // Which has never read him.
+
+    const Json::Value found = searcher.send("SearchFriend", json(R"({"keyword": "aldric"})"));
+    EXPECT_EQ(found["players"].size(), kListed) << "the limit is filled with those who can be read";
+    EXPECT_FALSE(names(found["players"], "obj_id", damaged));
+
+    // Each raid's search finds the next in turn, and passes over him when his turn comes.
+    server.restart();
+    const int everybody = 6 + kListed + 1;
+    for (int search = 0; search < everybody; ++search) {
+        const std::string asked =
+            searcher.trySend("GetPVP", json(R"({"cost_money": 0})"))["error"].asString();
+        const int cost = std::stoi(asked.substr(asked.rfind(' ') + 1));
+        const Json::Value reply =
+            searcher.trySend("GetPVP", JsonUtil::object({{"cost_money", cost}}));
+        ASSERT_EQ(reply["ack_code"], 0) << reply["error"];
+        EXPECT_NE(reply["enemy_id"], damaged);
+    }
 }
 
 TEST(DeletedAccountAtWar, LeavesTheWarMapAndAnAttackOnHisCampCountsAllTheSame) {

@@ -15,7 +15,10 @@
 #include "game/social/model/friends/friends_data.h"
 #include "game/social/rankings/player_info_dialog.h"
 #include "game/social/social_fixture.h"
+#include "support/local_server.h"
+#include "support/paths.h"
 #include "support/screen_test.h"
+#include "support/second_player.h"
 #include "ui/dialogs/my_message_box.h"
 #include "ui/dialogs/open_dialog.h"
 #include "ui/notices/friend_tip_pop.h"
@@ -23,6 +26,8 @@
 #include "ui/widgets/my_label.h"
 #include "ui/widgets/my_toggle_tab.h"
 #include "ui/widgets/rect_text_button.h"
+#include "util/string_util.h"
+#include "util/time_util.h"
 
 namespace vh::test {
 namespace {
@@ -195,6 +200,69 @@ TEST_F(SocialTest, GiftsAreTakenAndThankedForAndTheBadgeGoesWithTheLast) {
     waitForAnswer(game, tab);
     EXPECT_TRUE(game.showsText("Thanked with 2 gems."));
     EXPECT_TRUE(rowOf<FriendContactItem>(game, kMira)->getSentLabel()->isVisible());
+}
+
+TEST_F(SocialTest, AGiftsCountdownToMidnightRunsOnEachTimeThePageIsShown) {
+    game.server().advanceClock(100);  // The gifts came a while ago, and show their countdown.
+    FriendTabItem& tab = openFriends(game);
+    for (int shown = 0; shown < 2; ++shown) {
+        SCOPED_TRACE(shown);
+        showPage(game, tab, 1);  // The list reloads into the rows that it had.
+        MyLabel* time = rowOf<FriendContactItem>(game, kMira)->getTimeLabel();
+        const std::string before = time->getString();
+        game.wait(125);
+        // The row counts by frames, the clock by whole seconds.
+        const int left = getTodayLeft();
+        EXPECT_THAT(time->getString(),
+                    testing::AnyOf(StringUtil::toHourMinOrMinSecString(left),
+                                   StringUtil::toHourMinOrMinSecString(left - 1)));
+        EXPECT_NE(time->getString(), before);
+        showPage(game, tab, 0);
+    }
+}
+
+TEST_F(SocialTest, AFriendDamagedOnDiskWhileTheListIsOpenIsAnsweredAsOneWhoHasGone) {
+    LocalGameServer& server = game.server();
+    // A server of the same folder that can leave an account as damage on disk would.
+    LocalGameServer damaging({.account = "veteran",
+                              .data = server.dataDirectory(),
+                              .extraFeatures = sourceDir() + "/tests/core/probe"});
+    SecondPlayer other(damaging, "other-device");
+    Json::Value mine = server.account(player().getPlayerId())["friends"];
+    mine.append(other.playerId());
+    server.patchAccount(player().getPlayerId(), JsonUtil::object({{"friends", mine}}));
+    server.patchAccount(other.playerId(),
+                        JsonUtil::object({{"friends", JsonUtil::array(player().getPlayerId())}}));
+    FriendTabItem& tab = openFriends(game);
+    ASSERT_EQ(game.findAll<FriendManageItem>().size(), 3u);
+    other.send("DamageAccount");  // His own, as the request names its sender.
+
+    game.tap(rowOf<FriendManageItem>(game, other.playerId())->getGiftButton());
+    game.tap(game.waitFor<FriendGiftList>()->getSlot(1));
+    waitForAnswer(game, tab);
+    EXPECT_EQ(game.network().last("PresentFriendGift").reply["ack_code"], 62);
+    EXPECT_TRUE(game.showsText("You are no longer friends with this player."));
+    EXPECT_EQ(friends().presentGiftTimes, 0);
+    game.waitUntilGone<FriendTipPop>();
+
+    game.tap(rowOf<FriendManageItem>(game, other.playerId())->getNumber());
+    game.waitFor<PopItemBtns>();
+    game.tapKey("friend_manage_message_btn");
+    game.tap(game.waitFor<LelMessageDialog>()->widget("text"));
+    game.type("Are you there?\n");
+    game.tapKey("ok");
+    game.waitForRequest("LeaveFriendMessage");
+    game.waitUntilGone<LelMessageDialog>();
+    settleRequests(game);
+
+    game.tap(rowOf<FriendManageItem>(game, other.playerId())->getNumber());
+    game.waitFor<PopItemBtns>();
+    game.tapKey("friend_manage_delete_btn");
+    game.tap(game.waitFor<MyMessageBox>()->getButtonOk());
+    game.waitForRequest("DeleteFriend");
+    waitForAnswer(game, tab);
+    EXPECT_EQ(game.findAll<FriendManageItem>().size(), 2u) << "the townsfolk stay";
+    EXPECT_EQ(FriendTabItem::Instance(), &tab) << "still on the friends' page";
 }
 
 TEST_F(SocialTest, TheDaysLimitsRefuseBeforeAnythingIsSent) {

@@ -253,6 +253,13 @@ void FriendContactItem::setData(int index) {
     receiveButton_->setEnabled(!gift.accepted);
 }
 
+void FriendContactItem::onEnter() {
+    BaseFriendItem::onEnter();
+    // A list that reloads cleans up the rows it takes back, which ends their update, and fills
+    // them again for the new gifts.
+    scheduleUpdate();
+}
+
 void FriendContactItem::update(float dt) {
     BaseFriendItem::update(dt);
     if (countdown_ <= 0) return;

@@ -76,6 +76,7 @@ public:
 
     /// `index` is into the gift list; -1 stops the countdown.
     void setData(int index);
+    void onEnter() override;
     void update(float dt) override;
 
     void giftBtnCallback();
