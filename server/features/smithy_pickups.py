@@ -18,13 +18,23 @@ COMPOSE_PICKED_UP = 78
 FORGED_LOOKS = (10, 20, 30, 40, 50)
 
 
+# The game counts a work from the moment that it starts it, but sends the start through its
+# commit queue, which in the camp may hold it that long first, and the pick-up, when it joins a
+# batch begun earlier or asks for its reply, sooner: a pick-up that early is let through.
+QUEUE_DELAY, CLOCK_SLACK = 10, 1
+
+
+def _is_over(call, work):
+    return work["finish_at"] - QUEUE_DELAY - CLOCK_SLACK <= call.now
+
+
 def finished(call, work, kind):
-    if work.get("work", kind) != kind or work["finish_at"] > call.now:
+    if work.get("work", kind) != kind or not _is_over(call, work):
         raise Refusal("the work is not finished")
 
 
 def done(call, kind):
-    return lambda work: work.get("work") == kind and work["finish_at"] <= call.now
+    return lambda work: work.get("work") == kind and _is_over(call, work)
 
 
 @operation(OPS, 46)

@@ -217,5 +217,32 @@ TEST(Journey, Blacksmith) {
     EXPECT_NEAR(again->remainTime, remaining - away + 5, 5 + 3);
 }
 
+// The camp sends its changes in batches, which hold the start of a work up to 10 s while the game
+// counts it down already; a pick-up that joins a batch begun earlier goes sooner than that.
+TEST(Journey, AWorkPickedUpAsItEndsIsTakenWhicheverBatchCarriedItsStart) {
+    GameDriver game;
+    game.startServer("veteran");
+    game.launch();
+    game.waitFor<CampLayer>(90);
+    waitForScene(game, SceneType::Camp);
+    game.wait(12);  // what the camp's start sent is out
+    IdentifyDialog& dialog = openBlacksmith(game);
+
+    startWork(game, dialog, 0, [](const ItemEquip& piece) {
+        return piece.color == item_color::kGold && piece.level == 15;
+    });
+    game.tap(waitForOpen<IdentifyMessageBox>(game).getButtonOk());
+    nextOperation(game);
+    const auto piece = std::dynamic_pointer_cast<ItemEquip>(smith().getIdentifyingEquip()[0]);
+    ASSERT_TRUE(piece);
+    game.waitUntil([&] { return piece->remainTime < 8; }, "the last seconds of the work", 200);
+    buySlot(game, dialog);  // a batch begins
+    game.waitForText(tr("pick_up"), 10);
+    game.tap(slot(game, dialog, 0).getSpeedUpButton());
+    waitForOpen<CompleteIdentifyMessageBox>(game);
+    EXPECT_EQ(nextOperation(game)["op"], 46);
+    settleRequests(game);
+}
+
 }  // namespace
 }  // namespace vh::test

@@ -16,6 +16,7 @@
 #include "support/local_server.h"
 #include "support/scene_stand_ins.h"
 #include "support/screen_test.h"
+#include "ui/dialogs/my_message_box.h"
 #include "ui/widgets/my_label.h"
 #include "ui/widgets/rect_cost_button.h"
 
@@ -141,6 +142,32 @@ TEST(TroopUpgrade, AnUpgradeStartedJustBeforeAPauseEndsWithTheGamesTimer) {
     game.waitForRequest("UpgradeSoldierOver");
     settleRequests(game);
 
+    EXPECT_EQ(game.network().last("UpgradeSoldierOver").reply["ack_code"], 0);
+    EXPECT_EQ(levels().getUnitLevel(archers), 2);
+    const Json::Value kept = game.server().account(player().getPlayerId());
+    EXPECT_EQ(kept["soldier_levels"][std::to_string(archers)]["level"], 2);
+    EXPECT_TRUE(kept["soldier_upgrade"].isNull());
+}
+
+// A start that the network keeps from the server for longer than the upgrade takes reaches it
+// when the player retries, and the server's upgrade begins then: the game's timer waits for it.
+TEST(TroopUpgrade, AStartThatReachesTheServerLateEndsWithTheServersTimer) {
+    GameDriver game;
+    // The archers' second level takes 45 seconds.
+    open<UnitUnlockUpdateDialog>(game, BarracksButton::Upgrade,
+                                 R"({"soldier_levels": {"30": {"level": 1}}})");
+    const int archers = ClassType::shooter_none->id();
+    UnitUnlockDialog& dialog = openLine(game, kArchers, 1);
+    game.network().failNext();
+    game.tap(dialog.getNormalButton());
+    confirmBox(game);
+    game.waitForKey("network_retry");
+    game.wait(60);
+    game.network().forgetRequests();
+    game.tap(game.waitFor<MyMessageBox>()->getButtonOk());
+
+    game.waitForRequest("UpgradeSoldierOver", 60);
+    settleRequests(game);
     EXPECT_EQ(game.network().last("UpgradeSoldierOver").reply["ack_code"], 0);
     EXPECT_EQ(levels().getUnitLevel(archers), 2);
     const Json::Value kept = game.server().account(player().getPlayerId());

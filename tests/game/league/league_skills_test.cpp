@@ -1,4 +1,5 @@
 #include "core/login_state.h"
+#include "core/net/asynch_manager.h"
 #include "engine/text/ttf_label.h"
 #include "game/camp/camp_stage.h"
 #include "game/camp/hud/camp_ui.h"
@@ -24,7 +25,9 @@
 #include "ui/dialogs/message_box_base.h"
 #include "ui/notices/loading_layer.h"
 #include "ui/widgets/rect_text_button.h"
+#include "util/clock.h"
 #include "util/string_util.h"
+#include "util/time_util.h"
 
 namespace vh::test {
 namespace {
@@ -199,6 +202,50 @@ TEST(LeagueSkills, AnUpgradesCountdownRunsOnWhileTheGameIsInTheBackground) {
     const auto shows = [&](int seconds) { return game.showsText(convertTime2String(seconds)); };
     EXPECT_TRUE(shows(left - 250) || shows(left - 251) || shows(left - 249))
         << "the countdown stood still";
+}
+
+// The game counts a pause in whole seconds of the device's clock, so that one taken at the end of a
+// second and ended at the start of another counts almost a second more than it lasted. The
+// upgrade's countdown runs by the server-time clock, which the game moves on from its own whole
+// seconds, and which the answer to what it sent as it left sets again: the next upgrade, asked
+// for as the countdown ends, finds the server's ended.
+TEST(LeagueSkills, TheNextUpgradeAsTheCountdownEndsAfterAPauseOfPartSecondsIsTaken) {
+    GameDriver game;
+    leadTheSampleLeague(game);
+    const auto fraction = [] {
+        const double seconds = static_cast<double>(Clock::now().count()) / 1e6;
+        return seconds - std::floor(seconds);
+    };
+
+    for (const float pause : {10.05f, 10.5f, 10.95f}) {
+        // The treasury's upgrade has 40 seconds left by the server's clock.
+        Json::Value upgrade;
+        upgrade["type"] = static_cast<int>(LeagueSpellType::DonatePopu);
+        upgrade["level"] = game.server().world("leagues")["1"]["skill"][1];
+        upgrade["total_cd"] = 40;
+        upgrade["ends_at"] = getCurrentTimeInSec() + 40;
+        Json::Value patch;
+        patch["1"]["upgrading"][0] = upgrade;
+        game.server().world("leagues", patch);
+        logInAgain(game);
+        enterCamp(game);
+        openSkills(game);
+        ASSERT_TRUE(leagues().isSkillUpgrading(LeagueSpellType::DonatePopu)) << pause;
+
+        while (fraction() < 0.9) game.runFrames(1);
+        game.leaveFor(pause);
+        game.waitUntil([] { return !leagues().isSkillUpgrading(LeagueSpellType::DonatePopu); },
+                       "the end of the treasury's upgrade", 40);
+        game.runFrames(1);
+        game.tap(game.find<LeagueSpellDialog>()->getList()->viewAt(2)->getUpgradeButton());
+        game.tap(waitForBox<MessageBoxBase>(game).getButtonOk());
+        game.waitUntil([] { return leagues().isSkillUpgrading(LeagueSpellType::Leadership); },
+                       "the next upgrade");
+        // Sent at once, as outside the camp, so that only the pause parts the two clocks.
+        AsynchManager::Instance()->flush();
+        EXPECT_EQ(game.waitForRequest("UpgradeLeagueSkill", 1).reply["ack_code"], 0) << pause;
+        game.network().forgetRequests();
+    }
 }
 
 TEST(LeagueSkills, ASpeedUpShortOfCoinsIsPaidWithZeus) {

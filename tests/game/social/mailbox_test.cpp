@@ -17,6 +17,7 @@
 #include "support/screen_test.h"
 #include "support/second_player.h"
 #include "ui/badges/player_name.h"
+#include "ui/dialogs/my_message_box.h"
 #include "ui/dialogs/open_dialog.h"
 #include "ui/notices/loading_layer.h"
 #include "ui/widgets/my_label.h"
@@ -262,6 +263,42 @@ TEST_F(MailboxServer, ASharedReplayWaitsForTheGamesClockHoweverLongTheQueueHeldT
     game.waitUntil([&] { return game.network().count("SharePVPRecord") == 2; }, "the second share");
     settleRequests(game);
     EXPECT_EQ(game.network().last("SharePVPRecord").reply["ack_code"], 0);
+}
+
+TEST_F(MailboxServer, AShareThatReachesTheServerLateStartsTheWaitWhenItArrives) {
+    patchAccount(R"({"mail": {"pvp_defend": [{"record_id": 5, "enemy_id": 1, "name": "Mira",
+        "star": 2, "revenge": 0, "sent_at": 0}]}})");
+    logInAgain(game);
+    game.showEmptyScene();
+    openDialog<WarReportDialog>()->showTab(Tab::Defence);
+    game.waitForKey("war_revenge");
+    ReportItem* row = game.find<ReportItem>();
+    const auto share = [&] {
+        row->shareBtnCallback();
+        game.runFrames(2);
+        auto* box = game.find<ShareReplayMessageBox>();
+        if (!box) return false;
+        game.tap(box->getLeagueButton());
+        game.waitUntilGone<ShareReplayMessageBox>();
+        return true;
+    };
+
+    // The first share waits for the player to retry, longer than the game's wait.
+    game.network().failNext();
+    ASSERT_TRUE(share());
+    game.waitForKey("network_retry");
+    game.wait(30);
+    game.tap(game.waitFor<MyMessageBox>()->getButtonOk());
+    game.waitUntil([&] { return game.network().last("SharePVPRecord").reply.isObject(); },
+                   "the first share's answer");
+
+    EXPECT_FALSE(share()) << "a moment after the server took the first";
+    EXPECT_TRUE(game.showsKey("share_replay_after_20"));
+    game.wait(20);
+    ASSERT_TRUE(share());
+    settleRequests(game);
+    EXPECT_EQ(game.network().last("SharePVPRecord").reply["ack_code"], 0);
+    EXPECT_EQ(game.network().count("SharePVPRecord"), 3) << "the failed try, its retry, the next";
 }
 
 TEST_F(MailboxServer, ARevengeGrantedWithoutTheEnemysArmyStartsNoFightAndSaysSo) {

@@ -6,6 +6,7 @@
 
 #include "core/event_util.h"
 #include "core/my_protocal.h"
+#include "core/net/asynch_manager.h"
 #include "core/net/request.h"
 #include "game/camp/model/recruiting_manager.h"
 #include "game/heroes/model/blacksmith_prices.h"
@@ -34,12 +35,12 @@ Request beginReport(const char* name, const UnitLevelStatus& status) {
                            RecruitingManager::getInstance()->getRecruitState()}});
 }
 
-void commitReport(Request& report, const char* event) {
+void announceReport(Request& report, const char* event) {
     report.with(addTotals);
 
     EventUtil::postEvent(event);
     EventUtil::postEvent(MyProtocal::Msg_SyncData);
-    report.stamp().commit();
+    report.stamp();
 }
 
 /// What taking that many souls does to their stack; null without one.
@@ -117,9 +118,14 @@ void UnitLevelManager::release() {
     for (auto& [id, status] : statuses_) status.reset();
     currentUpgradeId_ = kNoUpgrade;
     lastUnlockCategory_ = -1;
+    unansweredStarts_ = 0;
 }
 
 void UnitLevelManager::update(float dt) {
+    if (unansweredStarts_ == 0) runUpgrade(dt);
+}
+
+void UnitLevelManager::runUpgrade(float dt) {
     UnitLevelStatus* status = find(currentUpgradeId_);
     if (!status) return;
 
@@ -224,7 +230,16 @@ void UnitLevelManager::startUpgrade(UnitLevelStatus& status, bool forced) {
     currentUpgradeId_ = status.getId();
     status.setUpgradeLevel(status.getLevel() + 1);
     status.setRemain(static_cast<float>(step->getTime()));
-    commitReport(report, MyProtocal::Msg_UpgradeSoldier);
+    announceReport(report, MyProtocal::Msg_UpgradeSoldier);
+
+    // The server's upgrade begins when the start reaches it, which a failing network, retried, or
+    // a purchase being verified may put off for longer than the upgrade takes: the game's time
+    // runs from the answer, so that it never ends before the server's, nor its price falls below.
+    ++unansweredStarts_;
+    const auto answered = [this](const Reply&) {
+        unansweredStarts_ = std::max(unansweredStarts_ - 1, 0);
+    };
+    report.tag(AsynchManager::kTag).commit({this, answered}, false);
 }
 
 void UnitLevelManager::finishUpgrade(UnitLevelStatus& status, bool early) {
@@ -243,7 +258,8 @@ void UnitLevelManager::finishUpgrade(UnitLevelStatus& status, bool early) {
     currentUpgradeId_ = kNoUpgrade;
     if (wasLocked) fieldUnlockedUnit(status.getId());
 
-    commitReport(report, MyProtocal::Msg_UpgradeSoldierFinished);
+    announceReport(report, MyProtocal::Msg_UpgradeSoldierFinished);
+    report.commit();
 }
 
 void UnitLevelManager::fieldUnlockedUnit(int id) {

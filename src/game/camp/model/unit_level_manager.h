@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "game/camp/model/unit_level_status.h"
+#include "util/weak_ptr.h"
 
 namespace Json {
 class Value;
@@ -13,7 +14,7 @@ namespace vh {
 
 /// The levels of the player's troops. Unlocking a class is its upgrade to level 1, and one upgrade
 /// runs at a time. Changes apply at once and go out through the commit queue.
-class UnitLevelManager {
+class UnitLevelManager : public Trackable {
 public:
     enum class PostType { Normal = 0, Forced = 1, FinishNow = 2, TimerEnded = 3 };
 
@@ -25,7 +26,9 @@ public:
     void fromJson(const Json::Value& levels);
     void release();
     void update(float dt);
-    void appEnterForeground(int seconds) { update(static_cast<float>(seconds)); }
+    /// Time away counts whatever was answered: what the game sent on leaving reached the server
+    /// then.
+    void appEnterForeground(int seconds) { runUpgrade(static_cast<float>(seconds)); }
 
     /// Null for what is no troop class.
     const UnitLevelStatus* getUnitLevelStatus(int id) const;
@@ -66,12 +69,15 @@ private:
     UnitLevelManager();
 
     UnitLevelStatus* find(int id);
+    void runUpgrade(float dt);
     void startUpgrade(UnitLevelStatus& status, bool forced);
     void finishUpgrade(UnitLevelStatus& status, bool early);
     void fieldUnlockedUnit(int id);
 
     std::map<int, UnitLevelStatus> statuses_;
     int currentUpgradeId_ = kNoUpgrade;
+    /// Starts that the server has not answered yet: their upgrade's time does not run meanwhile.
+    int unansweredStarts_ = 0;
     int lastUnlockCategory_ = -1;
 };
 

@@ -153,6 +153,7 @@ void DataManager::readCountdowns(const Json::Value& reply) {
     rankRefreshRemain_ = JsonUtil::getFloat(reply, "rank_refresh_remain", rankRefreshRemain_);
     // The server's wait after a shared replay outlasts the login.
     shareReplayCooldown_ = JsonUtil::getFloat(reply, "share_replay_cd");
+    unansweredShares_ = 0;
 }
 
 void DataManager::readOffers(const Json::Value& reply) {
@@ -266,7 +267,12 @@ void DataManager::update(float dt) {
     MineDataManage::sharedManager()->update(dt);
 
     LoginState::instance().update(dt);
+    // The server's wait after a share runs from its arrival, which a failing network, retried,
+    // may put off for longer than the wait itself: the game's runs from the answer. Time away
+    // counts, as what the game sent on leaving reached the server then.
+    const float shareWait = shareReplayCooldown_;
     tickCountdowns(dt);
+    if (unansweredShares_ > 0) shareReplayCooldown_ = shareWait;
 
     EventNotifyManager::getInstance()->update(dt);
     ActivitiesManager::getInstance()->update(dt);
@@ -354,6 +360,11 @@ void DataManager::addProtectTime(float seconds) {
 
 void DataManager::resetShareReplayTime() {
     shareReplayCooldown_ = kShareReplaySeconds;
+    ++unansweredShares_;
+}
+
+void DataManager::onReplayShared(const Reply&) {
+    unansweredShares_ = std::max(unansweredShares_ - 1, 0);
 }
 
 // Offers

@@ -233,8 +233,10 @@ public:
     void addProtectTime(float seconds);
     float getRankRefreshRemain() const { return rankRefreshRemain_; }
     void setRankRefreshRemain(float seconds) { rankRefreshRemain_ = seconds; }
-    bool canShareReplay() const { return shareReplayCooldown_ <= 0; }
+    bool canShareReplay() const { return shareReplayCooldown_ <= 0 && unansweredShares_ == 0; }
+    /// The wait after a share starts with it, and runs once the server has answered.
     void resetShareReplayTime();
+    void onReplayShared(const Reply& reply);
 
     // Platform accounts
 
@@ -321,6 +323,7 @@ private:
     float backFrontLeft_ = 0;
     float rankRefreshRemain_ = 0;
     float shareReplayCooldown_ = 0;
+    int unansweredShares_ = 0;
     float leagueRecuitBoost_ = 1;
 
     bool isReviewServer_ = false;

@@ -2,6 +2,7 @@
 
 #include "assets/catalogue/catalogue.h"
 #include "assets/strings/localized_string.h"
+#include "core/net/asynch_manager.h"
 #include "core/net/request.h"
 #include "core/net_params.h"
 #include "engine/sprites/nine_slice.h"
@@ -48,11 +49,12 @@ bool ShareReplayMessageBox::init(int recordId, BoxCallback callback) {
 }
 
 void ShareReplayMessageBox::shareReplay(ShareType type) {
+    player().resetShareReplayTime();
     Request(NetParams::kSharePVPRecord)
         .set("record_id", recordId_)
         .set("share_type", static_cast<int>(type))
-        .commit();
-    player().resetShareReplayTime();
+        .tag(AsynchManager::kTag)
+        .commit({&player(), &DataManager::onReplayShared}, false);
     Toast::showNotice(
         tr(type == ShareType::League ? "shared_replay_to_league" : "shared_replay_to_world"));
     bnOkCallBack();
