@@ -19,6 +19,14 @@ def today(call):
     return call.now // DAY
 
 
+def day_of_claim(call, free_then):
+    """The day that a claim or purchase of a day's goods counts on. One that arrives in the first
+    seconds of a day may have been made before its midnight and held by the commit queue: it counts
+    on the day before if `free_then(yesterday)` says that day's claim was not taken."""
+    day = today(call)
+    return day - 1 if call.now % DAY < LATE_CLAIM and free_then(day - 1) else day
+
+
 def _instant(text):
     return calendar.timegm(time.strptime(text, "%Y-%m-%d %H:%M:%S"))
 

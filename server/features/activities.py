@@ -39,7 +39,8 @@ def _daily_state(call):
 def _note_daily(call):
     state = call.account["daily_award"]
     _tally.add(state, "taken")
-    state["last_day"] = _goods.today(call)
+    state["last_day"] = _goods.day_of_claim(
+        call, lambda yesterday: state["last_day"] is None or state["last_day"] < yesterday)
 
 
 @operation("CommitBagOps", TAKE_DAILY)
@@ -112,10 +113,14 @@ def accept_spending_sum(call):
 @request("AcceptPurchaseAccumDay")
 def accept_daily_sum(call):
     key = call.body.int("accum_id")
-    today = bought_today(call)
+    stored = call.account["purchase_accum_day"]
+    # A claim of the day's last seconds that the commit queue held past midnight is of that day.
+    day = _goods.day_of_claim(call, lambda yesterday: stored["dt"] // _goods.DAY == yesterday
+                              and stored["sum"] >= key and key not in stored["accum_list"])
+    today = stored if day < _goods.today(call) else bought_today(call)
     days = _operation(call, DAILY_PURCHASES)
     # Monday first, as the client counts; the epoch was a Thursday.
-    rewards = days[(_goods.today(call) + 3) % 7]["details"].get(str(key))
+    rewards = days[(day + 3) % 7]["details"].get(str(key))
     if rewards is None or today["sum"] < key or key in today["accum_list"]:
         raise Refusal(f"today's sum {key} is not reached")
     # As the client does, the level and the one below it are recorded.

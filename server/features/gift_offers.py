@@ -34,6 +34,19 @@ def _bought_today(call):
     return stored["bought"]
 
 
+def _bought_on(call, key):
+    """The packs bought on the day that the game sold this one. One that the commit queue held past
+    midnight counts on the day before, if it was not bought then."""
+    stored, today = call.account["giftpack_daily"], _goods.today(call)
+    day = _goods.day_of_claim(call, lambda yesterday: stored["day"] != today and (
+        stored["day"] != yesterday or key not in stored["bought"]))
+    if day == today:
+        return _bought_today(call)
+    if stored["day"] != day:
+        stored.update({"day": day, "bought": []})
+    return stored["bought"]
+
+
 @login_members
 def daily_packs(call):
     return {"giftpack_daily": _bought_today(call)}
@@ -64,7 +77,7 @@ def buy_daily_pack(call):
     record = call.package.table(DAILY_FILE)["data"].get(key)
     if record is None or record.get("zeus_price", -1) <= 0:
         raise Refusal("that pack is not sold for zeus")
-    bought = _bought_today(call)
+    bought = _bought_on(call, key)
     if key in bought:
         raise Refusal("that pack was bought today")
 

@@ -378,12 +378,43 @@ TEST_P(ClaimAsTheEventEnds, IsTakenBeforeTheEndAndToldNotSentAfterIt) {
 
 constexpr const char* kLevel5 = R"({"hero": {"level": 5}})";
 constexpr const char* kSpent100 = R"({"consume_accum": {"sum": 100, "accepted": []}})";
+// Bought that day; the events end a second before midnight.
+constexpr const char* kBought1500 =
+    R"({"purchase_accum_day": {"sum": 1500, "dt": 2145916700, "accum_list": []}})";
 INSTANTIATE_TEST_SUITE_P(
     Pages, ClaimAsTheEventEnds,
     testing::Values(LateClaim{"upgrade_lvl_activity", kLevel5, "CommitBagOps", 29, 3},
                     LateClaim{"upgrade_lvl_activity", kLevel5, "CommitBagOps", 29, -2},
                     LateClaim{"consume_accum_activity", kSpent100, "AcceptConsumeAccum", 0, 3},
-                    LateClaim{"consume_accum_activity", kSpent100, "AcceptConsumeAccum", 0, -2}));
+                    LateClaim{"consume_accum_activity", kSpent100, "AcceptConsumeAccum", 0, -2},
+                    LateClaim{"daily_accum_activity", kBought1500, "AcceptPurchaseAccumDay", 0,
+                              3}));
+
+// The day's gift taken in the last seconds of a day reaches the server after midnight, held by
+// the camp's commit queue: it is that day's, and the next day has its own.
+TEST(Activities, TheDaysGiftTakenJustBeforeMidnightLeavesTheNextDaysGift) {
+    constexpr int kMidnight = kEnd + 1 - 86'400;
+    GameDriver game;
+    game.clock().set(kMidnight - 40);
+    logIn(game, {.patch = R"({"daily_award": {"taken": 2, "last_day": null}})"});
+    game.show(engine::create<BareCamp>());
+    auto* dialog = openDialog<AllActivitiesDialog>();
+    showActivity(game, *dialog, ActivityType::DailyReward);
+    auto* page = game.waitFor<FirstWeekDailyRewardItem>();
+    game.wait(static_cast<float>(kMidnight - getServerTimeInSec() - 3));
+
+    game.tap(page->member<ScaleButton>("scaleBtn"));
+    const SentRequest sent = game.waitForRequest("CommitBagOps", 15);
+    EXPECT_EQ(sent.body["operations"][0]["day"].asInt(), 3);
+    EXPECT_GE(getCurrentTimeInSec(), kMidnight) << "the queue held it past midnight";
+    EXPECT_GE(sent.reply["ack_code"].asInt(), 0);
+    settleRequests(game);
+
+    logInAgain(game);
+    const DailyRewardData& record = *player().getOwnData()->getDailyRewardData();
+    EXPECT_EQ(record.getRewarded(), 0);
+    EXPECT_EQ(record.getDay(), 3) << "the fourth day, counted from 0";
+}
 
 SCREEN_TEST(Activities, EveryEventOfANewPlayerHasItsPage) {
     logIn(game, {.account = "new"});

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "core/login_state.h"
+#include "core/scene/my_scene.h"
 #include "game/heroes/blacksmith/choose_gem_message_box.h"
 #include "game/heroes/blacksmith/legend_equip_info_msg_box.h"
 #include "game/heroes/blacksmith/legend_hero_bg.h"
@@ -22,6 +24,7 @@
 #include "ui/dialogs/message_box_base.h"
 #include "ui/notices/loading_layer.h"
 #include "ui/widgets/scale_button.h"
+#include "util/time_util.h"
 
 namespace vh::test {
 namespace {
@@ -116,6 +119,35 @@ SCREEN_TEST(SalePages, ADailyGemPackIsBoughtForZeusOnceADay) {
     logInAgain(game);
     EXPECT_EQ(player().getZeus(), 440);
     EXPECT_EQ(player().getOwnData()->giftpackDaily, std::vector<std::string>{"daily_gem"});
+}
+
+class BareCamp : public MyScene {
+public:
+    BareCamp() : MyScene(SceneType::Camp) {}
+};
+
+// A pack of the day bought in the day's last seconds reaches the server after midnight, held by
+// the camp's commit queue: it is that day's purchase, and the next day sells it again.
+TEST(SalePages, ADailyPackBoughtJustBeforeMidnightIsSoldAgainTheNextDay) {
+    // A midnight while the sample package's events run.
+    constexpr int kMidnight = 2'145'830'400;
+    GameDriver game;
+    game.clock().set(kMidnight - 40);
+    logIn(game, {.patch = R"({"player_info": {"zeus": 500}})"});
+    game.show(engine::create<BareCamp>());
+    auto* page = showOffer<GemPurchaseItem>(game, ActivityType::GemSales, "daily_gem");
+    game.wait(static_cast<float>(kMidnight - getServerTimeInSec() - 4));
+
+    game.tap(page->member<ScaleButton>("zeus_btn"));
+    game.tap(game.waitFor<MessageBoxBase>()->getButtonOk());
+    const SentRequest sent = game.waitForRequest("GiftpackDaily", 15);
+    EXPECT_GE(getCurrentTimeInSec(), kMidnight) << "the queue held it past midnight";
+    EXPECT_GE(sent.reply["ack_code"].asInt(), 0);
+    settleRequests(game);
+
+    logInAgain(game);
+    EXPECT_EQ(player().getZeus(), 440);
+    EXPECT_TRUE(player().getOwnData()->giftpackDaily.empty());
 }
 
 SCREEN_TEST(SalePages, APackOfTheDayThatIsNotPricedOrGoneSellsNothing) {
