@@ -38,6 +38,7 @@
 #include "game/social/social_fixture.h"
 #include "support/scene_stand_ins.h"
 #include "support/screen_test.h"
+#include "support/second_player.h"
 #include "ui/bars/progress_bar.h"
 #include "ui/dialogs/message_box_base.h"
 #include "ui/dialogs/open_dialog.h"
@@ -126,6 +127,22 @@ protected:
             if (row->isVisibleInTree()) call = row;
         }
         return call;
+    }
+
+    /// An elder of the player's league, who may put him out of it.
+    std::unique_ptr<SecondPlayer> anElder() {
+        auto elder = std::make_unique<SecondPlayer>(game.server(), "elder");
+        Json::Value titles;
+        titles[std::to_string(leagues().getMyLeagueId())]["members"]
+              [std::to_string(elder->playerId())]["title"] = 1;
+        game.server().world("leagues", titles);
+        return elder;
+    }
+
+    static void putOut(SecondPlayer& elder) {
+        const Json::Value kicked = elder.send(
+            "KickOffLeagueMember", JsonUtil::object({{"obj_id", player().getPlayerId()}}));
+        ASSERT_EQ(kicked["ack_code"], 41);
     }
 
     /// Drops the link and makes a new one, whose history brings line `id` again as a new record.
@@ -430,6 +447,24 @@ TEST_F(ChatScreens, LinesGoOutAndABlankOneDoesNot) {
     EXPECT_LE(chat().getWorldChatCD(), wait) << "the wait did not start again";
     game.wait(chat().getWorldChatCD() + 1);
     EXPECT_TRUE(world->getSendButton()->isEnabled());
+}
+
+// A member put out of the league while its chat stands open: his next line reaches nobody, and he
+// is told that he is in no league, where before it vanished without a word.
+TEST_F(ChatScreens, ALineOfAMemberPutOutTellsHimThatHeIsInNoLeague) {
+    const auto elder = anElder();
+    ChatDailog* dialog = open();
+    ChatTabItem* league = dialog->getLeagueTab();
+    ASSERT_TRUE(league);
+    putOut(*elder);
+
+    game.tap(league->getEditBox());
+    game.type("anybody there?\n");
+    game.waitForKey("you_are_not_in_this_league");
+    EXPECT_FALSE(leagues().isInLeague());
+    game.runFrames(2);
+    EXPECT_FALSE(league->getSendButton()->isEnabled());
+    EXPECT_NE(chat().getLeagueList().back()->content, "anybody there?");
 }
 
 TEST_F(ChatScreens, ThePlayersLinesShowTheFlagThatHeShowsNow) {
