@@ -633,6 +633,59 @@ TEST_F(ChatScreens, ATapOnAClassGivesOneSoldierOfIt) {
     EXPECT_EQ(player().getArmyData()->getAvailableCampUnits().at(given), before - 1);
 }
 
+// A member put out of the league while the pop-up of another's call for troops stands open: the
+// soldier that he gives never leaves, a box tells him that he is in no league, and the pop-up goes;
+// where before the game sent him off, the server kept him, and the two counted the army apart.
+TEST_F(ChatScreens, ASoldierGivenByAMemberPutOutComesBack) {
+    const auto elder = anElder();
+    ASSERT_EQ(elder->send(
+                  "ApplySoldier",
+                  JsonUtil::object({{"cost_zeus", 0}, {"message", "Hold the gate!"}}))["ack_code"],
+              45);
+    ChatDailog* dialog = open();
+    ChatRequest* request = nullptr;
+    game.waitUntil(
+        [&] {
+            for (const ChatRecordPtr& each : chat().getLeagueList()) {
+                auto* asked = dynamic_cast<ChatRequest*>(each.get());
+                if (asked && asked->senderId == elder->playerId()) request = asked;
+            }
+            return request != nullptr;
+        },
+        "the elder's call");
+    game.runFrames(3);
+    ChatMessageItem* row = nullptr;
+    for (ChatMessageItem* each : game.findAll<ChatMessageItem>()) {
+        if (each->getData() == request) row = each;
+    }
+    ASSERT_TRUE(row);
+    dialog->donate(*row);
+    DonatePopView* popup = dialog->getPopView();
+    game.waitUntil([&] { return popup->getPopState() == DonatePopBase::PopState::Shown; },
+                   "the donation pop-up");
+    game.waitUntil([] { return !loading_layer::sharedManager()->getIsShow(); },
+                   "the end of the wait");
+    const auto& icons = popup->getIcons();
+    const auto donatable = std::ranges::find_if(icons, [&](const RefPtr<MyItemUI>& icon) {
+        return icon->isVisible() && popup->canDonate(static_cast<int>(&icon - icons.data()));
+    });
+    ASSERT_NE(donatable, icons.end());
+    const ClassType* given = (*donatable)->getArmyData();
+    const int before = player().getArmyData()->getAvailableCampUnits().at(given);
+    putOut(*elder);
+
+    game.tap(donatable->get());
+    EXPECT_EQ(game.waitForRequest("DonateSoldier").reply["ack_code"], 38);
+    game.waitForKey("you_are_not_in_this_league");
+    game.waitUntil([&] { return popup->getPopState() == DonatePopBase::PopState::Finished; },
+                   "the pop-up's end");
+    EXPECT_FALSE(leagues().isInLeague());
+    EXPECT_EQ(player().getArmyData()->getAvailableCampUnits().at(given), before);
+
+    logInAgain(game);
+    EXPECT_EQ(player().getArmyData()->getAvailableCampUnits().at(given), before);
+}
+
 // A new link's history brings a request again, as a new record, while the league is asked about
 // it and while its pop-up is up: the answer, the pop-up and the request's lit bar stay with it.
 TEST_F(ChatScreens, TheDonationPopUpGivesToItsRequestAfterTheHistoryComesAgain) {
