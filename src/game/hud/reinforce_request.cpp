@@ -31,12 +31,17 @@ int priceOfCooldown() {
     return BlacksmithPrices::time2zeus(static_cast<int>(cooldown()), false);
 }
 
-void onRequestCompleted(const Reply& reply) {
+void onRequestCompleted(const Reply& reply, int paidZeus) {
+    if (reply.code<ApplyCode>() == ApplyCode::NotInLeague) {
+        // Put out of the league meanwhile: nothing was asked, and the wait was not bought.
+        Purse().gainZeus(paidZeus).store();
+    }
     EventUtil::postEvent(MyProtocal::Msg_SyncData);
     hideWaitOverlay();
 
     if (reply.code<ApplyCode>() == ApplyCode::NotInLeague) {
         MyMessageBox::showMessage(tr("network_title"), tr("you_are_not_in_this_league"));
+        leagues().leaveMyLeague();
     } else if (reply.code<ApplyCode>() == ApplyCode::Placed) {
         DonateSoldierManager& requests = *DonateSoldierManager::getInstance();
         requests.resetReinforceCD();
@@ -74,7 +79,9 @@ void ReinforceRequest::postAskReinforce(const std::string& message) {
         .set("message", message.empty() ? tr("ask_reinforce_placeholder") : message)
         .set("cost_zeus", cost)
         .with(addTotals)
-        .commit(onRequestCompleted, false);
+        .commit(
+            ReplyCallback::unbound([cost](const Reply& reply) { onRequestCompleted(reply, cost); }),
+            false);
 }
 
 void ReinforceRequest::startAskReinforce(engine::Node* parent) {

@@ -27,6 +27,7 @@
 #include "game/hud/unit_info_popup.h"
 #include "game/league/manage/league_manage_dialog.h"
 #include "game/league/model/donate_soldier_manager.h"
+#include "game/league/model/league_manager.h"
 #include "game/league/model/league_war_data_manage.h"
 #include "game/map/model/map_data.h"
 #include "game/map/model/map_helper.h"
@@ -37,6 +38,7 @@
 #include "game/social/rankings/player_info_dialog.h"
 #include "support/local_server.h"
 #include "support/screen_test.h"
+#include "support/second_player.h"
 #include "ui/badges/player_name.h"
 #include "ui/dialogs/message_box_base.h"
 #include "ui/dialogs/my_message_box.h"
@@ -319,6 +321,38 @@ TEST_F(CampHudTest, AskingForTroopsIsFreeAndAskingAgainCostsZeus) {
     logInAgain(game);
     EXPECT_EQ(player().getZeus(), zeus - cost);
     EXPECT_GT(DonateSoldierManager::getInstance()->getAskReinforceCD(), 0);
+}
+
+// A member put out of his league who pays to ask again before his wait is over asks nobody: the
+// zeus come back, and he is told that he is in no league.
+TEST_F(CampHudTest, AMemberPutOutWhoPaysToAskForTroopsAgainGetsHisZeusBack) {
+    SecondPlayer elder(game.server(), "elder");
+    Json::Value titles;
+    titles[std::to_string(leagues().getMyLeagueId())]["members"][std::to_string(elder.playerId())]
+          ["title"] = 1;
+    game.server().world("leagues", titles);
+    CampUI& hud = openCamp(game);
+    hud.startAskReinforce(true);
+    sendTroopRequest(game);
+    ASSERT_EQ(game.network().last("ApplySoldier").reply["ack_code"], 45);
+    const int zeus = player().getZeus();
+    ASSERT_EQ(elder.send("KickOffLeagueMember",
+                         JsonUtil::object({{"obj_id", player().getPlayerId()}}))["ack_code"],
+              41);
+
+    hud.startAskReinforce(true);
+    game.wait(0.6f);
+    game.waitFor<MessageBoxBase>()->bnOkCallBack();
+    sendTroopRequest(game);
+    const SentRequest asked = game.network().last("ApplySoldier");
+    EXPECT_GT(asked.body["cost_zeus"].asInt(), 0);
+    EXPECT_EQ(asked.reply["ack_code"], 38);
+    game.waitForKey("you_are_not_in_this_league");
+    EXPECT_EQ(player().getZeus(), zeus);
+    EXPECT_FALSE(leagues().isInLeague());
+
+    logInAgain(game);
+    EXPECT_EQ(player().getZeus(), zeus);
 }
 
 TEST_F(CampHudTest, TheWaitAfterATroopRequestRunsOnInTheBackground) {

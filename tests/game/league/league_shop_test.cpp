@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <ostream>
+
 #include "game/camp/camp_stage.h"
 #include "game/camp/hud/camp_ui.h"
 #include "game/camp/sources/buttons_in_legend_info.h"
@@ -7,6 +10,7 @@
 #include "game/league/shop/league_shop_dialog.h"
 #include "game/player/model/data_manager.h"
 #include "game/player/model/packs/back_pack_data.h"
+#include "game/player/model/packs/inventory_data.h"
 #include "game/shop/goods/shop_normal_item.h"
 #include "support/local_server.h"
 #include "support/screen_test.h"
@@ -145,10 +149,24 @@ TEST(LeagueShop, APlayerWhoLeftHisLeagueFindsItsShopClosedFromTheLegendBox) {
     EXPECT_EQ(contribution(), 300);
 }
 
-// A member whom an elder puts out of the league while its shop is open: his next refresh is
-// answered that he is in no league, gives back what it took and closes the shop, and he is out of
-// the league to his game too.
-TEST(LeagueShop, AMemberPutOutWhileTheShopIsOpenGetsHisRefreshBack) {
+// A member whom an elder puts out of the league while its shop is open: his next refresh or
+// purchase is answered that he is in no league, gives back all that it took or placed, and closes
+// the shop; he is out of the league to his game too, and a new login finds what the game showed.
+struct PutOutCase {
+    const char* name;
+    const char* request;
+    int shelf;
+    const char* choice;
+};
+
+void PrintTo(const PutOutCase& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class PutOutUnderTheOpenShop : public testing::TestWithParam<PutOutCase> {};
+
+TEST_P(PutOutUnderTheOpenShop, GetsBackWhatItTook) {
+    const PutOutCase& row = GetParam();
     GameDriver game;
     logIn(game, {.patch = R"({"items": {"bag": {"earned": {"item_type": 1907, "count": 300,
                                                            "pos_index": 35}}}})"});
@@ -162,25 +180,54 @@ TEST(LeagueShop, AMemberPutOutWhileTheShopIsOpenGetsHisRefreshBack) {
     const auto settled = [&game] {
         game.waitUntil([] { return !loading_layer::sharedManager()->getIsShow(); }, "the overlay");
     };
+    // The day's free refresh first, so that the next one has a price.
     game.tap(shop.getRefreshButton());
     ASSERT_EQ(game.waitForRequest("RefreshLeagueShop").reply["ack_code"], 9);
     settled();
     const int price = player().getRefreshEquipPriceInLeagueStore();
     ASSERT_GT(price, 0);
+    ShopNormalItem* cell = shop.getGrid()->ItemAtIndex(row.shelf);
+    ASSERT_TRUE(cell && cell->getItem());
+    const ItemPtr goods = cell->getItem();
+    const int stock = goods->shopStock;
+    const int held = player().getBackpackData()->querryCountByType(goods->typeId);
+    const int grids = player().getBackpackData()->getUsedBagCount();
     ASSERT_EQ(elder.send("KickOffLeagueMember",
                          JsonUtil::object({{"obj_id", player().getPlayerId()}}))["ack_code"],
               41);
 
     game.network().forgetRequests();
-    game.tap(shop.getRefreshButton());
-    EXPECT_EQ(game.waitForRequest("RefreshLeagueShop").reply["ack_code"], 38);
+    if (row.choice) {
+        game.tap(cell);
+        game.tap(cell);
+        game.tapKey(row.choice);
+        game.tap(waitForBox<MessageBoxBase>(game).getButtonOk());
+    } else {
+        game.tap(shop.getRefreshButton());
+    }
+    EXPECT_EQ(game.waitForRequest(row.request).reply["ack_code"], 38);
     game.waitForKey("you_are_not_in_this_league");
     game.waitUntilGone<LeagueShopDialog>();
     settled();
     EXPECT_EQ(contribution(), 300);
+    EXPECT_EQ(player().getBackpackData()->querryCountByType(goods->typeId), held);
+    EXPECT_EQ(player().getBackpackData()->getUsedBagCount(), grids);
+    EXPECT_EQ(goods->shopStock, stock);
+    EXPECT_TRUE(std::ranges::count(player().getInventoryData()->getLeagueShopItems(), goods));
     EXPECT_EQ(player().getRefreshEquipPriceInLeagueStore(), price);
     EXPECT_FALSE(leagues().isInLeague());
+
+    logInAgain(game);
+    EXPECT_EQ(contribution(), 300);
+    EXPECT_EQ(player().getBackpackData()->querryCountByType(goods->typeId), held);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    LeagueShop, PutOutUnderTheOpenShop,
+    testing::Values(PutOutCase{"Refresh", "RefreshLeagueShop", 0, nullptr},
+                    PutOutCase{"PurchaseOfOne", "CommitShopOps", kSinglePiece, "purchase"},
+                    PutOutCase{"PurchaseOfAll", "CommitShopOps", 0, "purchase_all"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace vh::test

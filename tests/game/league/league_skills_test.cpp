@@ -168,6 +168,8 @@ SCREEN_TEST(LeagueSkills, TheLeaderUpgradesOneSkillAndSpeedsItUpOnce) {
     EXPECT_EQ(game.waitForRequest("BoostLeagueSkill").reply["ack_code"], 0);
     EXPECT_FALSE(leagues().getMyLeague().canBoostSkill);
 
+    // The speed-up leaves at once, while its box still fades.
+    game.waitUntilGone<LeagueSpellSpeedupDialog>();
     game.tap(treasury->getSpeedupButton());
     game.waitForKey("speedup_once_every_day");
 }
@@ -272,6 +274,66 @@ TEST(LeagueSkills, ASpeedUpShortOfCoinsIsPaidWithZeus) {
     EXPECT_EQ(player().getZeus(), zeus - zeusForCoins);
     EXPECT_EQ(player().getCoin(), 500 - price + ItemConfigs::convertToCoin(zeusForCoins));
 }
+
+// A member whom an elder puts out of the league while its skills are open speeds up an upgrade:
+// the speed-up is answered that he is in no league, and all that it paid and credited goes back,
+// on the server's word too, with the day's speed-up still to come.
+class SpeedUpOfAMemberPutOut : public testing::TestWithParam<bool> {};
+
+TEST_P(SpeedUpOfAMemberPutOut, GivesBackWhatItPaid) {
+    const bool inZeus = GetParam();
+    GameDriver game;
+    logIn(game);
+    SecondPlayer elder(game.server(), "elder");
+    Json::Value league;
+    league["1"]["members"][std::to_string(elder.playerId())]["title"] = 1;
+    game.server().world("leagues", league);
+    const int treasury = static_cast<int>(LeagueSpellType::DonatePopu);
+    Json::Value upgrading;
+    upgrading["1"]["upgrading"][0] =
+        JsonUtil::object({{"type", treasury},
+                          {"level", leagues().getMyLeague().skills.at(treasury).level},
+                          {"total_cd", 7200},
+                          {"ends_at", static_cast<Json::Int64>(getServerTimeInSec()) + 7200}});
+    game.server().world("leagues", upgrading);
+    enterCamp(game);
+    LeagueSpellDialog& dialog = openSkills(game);
+    LeagueSpellItem* card = dialog.getList()->viewAt(treasury);
+    ASSERT_TRUE(card);
+    ASSERT_EQ(card->getDisplay(), Display::Upgrading);
+    ASSERT_TRUE(leagues().getMyLeague().canBoostSkill);
+    const int coins = player().getCoin();
+    const int zeus = player().getZeus();
+    const int contribution = ownContribution();
+    ASSERT_EQ(elder.send("KickOffLeagueMember",
+                         JsonUtil::object({{"obj_id", player().getPlayerId()}}))["ack_code"],
+              41);
+
+    game.tap(card->getSpeedupButton());
+    auto& choice = waitForBox<LeagueSpellSpeedupDialog>(game);
+    if (!inZeus) game.tap(choice.member("right_btn"));
+    ASSERT_EQ(choice.choosesZeus(), inZeus);
+    game.tapKey("ok", &choice);
+    const SentRequest boost = game.waitForRequest("BoostLeagueSkill");
+    EXPECT_EQ(boost.body["use_zeus"], inZeus);
+    EXPECT_EQ(boost.reply["ack_code"], 38);
+    game.waitForKey("you_are_not_in_this_league");
+    game.waitUntilGone<LeagueSpellDialog>();
+    EXPECT_EQ(player().getCoin(), coins);
+    EXPECT_EQ(player().getZeus(), zeus);
+    EXPECT_EQ(ownContribution(), contribution);
+    EXPECT_TRUE(leagues().getMyLeague().canBoostSkill);
+    EXPECT_FALSE(leagues().isInLeague());
+
+    logInAgain(game);
+    EXPECT_EQ(player().getCoin(), coins);
+    EXPECT_EQ(player().getZeus(), zeus);
+    EXPECT_EQ(ownContribution(), contribution);
+    EXPECT_TRUE(leagues().getMyLeague().canBoostSkill);
+}
+
+INSTANTIATE_TEST_SUITE_P(LeagueSkills, SpeedUpOfAMemberPutOut, testing::Values(true, false),
+                         [](const auto& info) { return info.param ? "InZeus" : "InCoins"; });
 
 // The day's cap of coins donated and the day's speed-up are the player's: leaving the league and
 // joining it again starts no new day for them.

@@ -38,6 +38,7 @@
 #include "game/social/social_fixture.h"
 #include "support/scene_stand_ins.h"
 #include "support/screen_test.h"
+#include "support/second_player.h"
 #include "ui/bars/progress_bar.h"
 #include "ui/dialogs/message_box_base.h"
 #include "ui/dialogs/open_dialog.h"
@@ -126,6 +127,22 @@ protected:
             if (row->isVisibleInTree()) call = row;
         }
         return call;
+    }
+
+    /// An elder of the player's league, who may put him out of it.
+    std::unique_ptr<SecondPlayer> anElder() {
+        auto elder = std::make_unique<SecondPlayer>(game.server(), "elder");
+        Json::Value titles;
+        titles[std::to_string(leagues().getMyLeagueId())]["members"]
+              [std::to_string(elder->playerId())]["title"] = 1;
+        game.server().world("leagues", titles);
+        return elder;
+    }
+
+    static void putOut(SecondPlayer& elder) {
+        const Json::Value kicked = elder.send(
+            "KickOffLeagueMember", JsonUtil::object({{"obj_id", player().getPlayerId()}}));
+        ASSERT_EQ(kicked["ack_code"], 41);
     }
 
     /// Drops the link and makes a new one, whose history brings line `id` again as a new record.
@@ -432,6 +449,24 @@ TEST_F(ChatScreens, LinesGoOutAndABlankOneDoesNot) {
     EXPECT_TRUE(world->getSendButton()->isEnabled());
 }
 
+// A member put out of the league while its chat stands open: his next line reaches nobody, and he
+// is told that he is in no league, where before it vanished without a word.
+TEST_F(ChatScreens, ALineOfAMemberPutOutTellsHimThatHeIsInNoLeague) {
+    const auto elder = anElder();
+    ChatDailog* dialog = open();
+    ChatTabItem* league = dialog->getLeagueTab();
+    ASSERT_TRUE(league);
+    putOut(*elder);
+
+    game.tap(league->getEditBox());
+    game.type("anybody there?\n");
+    game.waitForKey("you_are_not_in_this_league");
+    EXPECT_FALSE(leagues().isInLeague());
+    game.runFrames(2);
+    EXPECT_FALSE(league->getSendButton()->isEnabled());
+    EXPECT_NE(chat().getLeagueList().back()->content, "anybody there?");
+}
+
 TEST_F(ChatScreens, ThePlayersLinesShowTheFlagThatHeShowsNow) {
     // He joined the league before his first login told the server where he plays.
     ChatDailog* dialog = open();
@@ -596,6 +631,59 @@ TEST_F(ChatScreens, ATapOnAClassGivesOneSoldierOfIt) {
     EXPECT_EQ(sent["num"].asInt(), 1);
     EXPECT_EQ(sent["soldier_id"].asInt(), given->id());
     EXPECT_EQ(player().getArmyData()->getAvailableCampUnits().at(given), before - 1);
+}
+
+// A member put out of the league while the pop-up of another's call for troops stands open: the
+// soldier that he gives never leaves, a box tells him that he is in no league, and the pop-up goes;
+// where before the game sent him off, the server kept him, and the two counted the army apart.
+TEST_F(ChatScreens, ASoldierGivenByAMemberPutOutComesBack) {
+    const auto elder = anElder();
+    ASSERT_EQ(elder->send(
+                  "ApplySoldier",
+                  JsonUtil::object({{"cost_zeus", 0}, {"message", "Hold the gate!"}}))["ack_code"],
+              45);
+    ChatDailog* dialog = open();
+    ChatRequest* request = nullptr;
+    game.waitUntil(
+        [&] {
+            for (const ChatRecordPtr& each : chat().getLeagueList()) {
+                auto* asked = dynamic_cast<ChatRequest*>(each.get());
+                if (asked && asked->senderId == elder->playerId()) request = asked;
+            }
+            return request != nullptr;
+        },
+        "the elder's call");
+    game.runFrames(3);
+    ChatMessageItem* row = nullptr;
+    for (ChatMessageItem* each : game.findAll<ChatMessageItem>()) {
+        if (each->getData() == request) row = each;
+    }
+    ASSERT_TRUE(row);
+    dialog->donate(*row);
+    DonatePopView* popup = dialog->getPopView();
+    game.waitUntil([&] { return popup->getPopState() == DonatePopBase::PopState::Shown; },
+                   "the donation pop-up");
+    game.waitUntil([] { return !loading_layer::sharedManager()->getIsShow(); },
+                   "the end of the wait");
+    const auto& icons = popup->getIcons();
+    const auto donatable = std::ranges::find_if(icons, [&](const RefPtr<MyItemUI>& icon) {
+        return icon->isVisible() && popup->canDonate(static_cast<int>(&icon - icons.data()));
+    });
+    ASSERT_NE(donatable, icons.end());
+    const ClassType* given = (*donatable)->getArmyData();
+    const int before = player().getArmyData()->getAvailableCampUnits().at(given);
+    putOut(*elder);
+
+    game.tap(donatable->get());
+    EXPECT_EQ(game.waitForRequest("DonateSoldier").reply["ack_code"], 38);
+    game.waitForKey("you_are_not_in_this_league");
+    game.waitUntil([&] { return popup->getPopState() == DonatePopBase::PopState::Finished; },
+                   "the pop-up's end");
+    EXPECT_FALSE(leagues().isInLeague());
+    EXPECT_EQ(player().getArmyData()->getAvailableCampUnits().at(given), before);
+
+    logInAgain(game);
+    EXPECT_EQ(player().getArmyData()->getAvailableCampUnits().at(given), before);
 }
 
 // A new link's history brings a request again, as a new record, while the league is asked about

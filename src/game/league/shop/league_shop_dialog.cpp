@@ -116,6 +116,8 @@ void LeagueShopDialog::postPurchase(const ItemPtr& goods, int count) {
     const int index = goods->shopIndex;
     goods->createGUID();
 
+    keepWhatARequestMayTake();
+    const int stockBefore = goods->shopStock;
     OpList spent;
     if (!bag().reduceItemByTypeID(item_id::kLeagueCoin, cost, spent)) return;
     Json::Value consumed(Json::arrayValue);
@@ -130,7 +132,11 @@ void LeagueShopDialog::postPurchase(const ItemPtr& goods, int count) {
         std::erase(this->goods(), goods);
         inventory().removeLeagueShopItem(goods);
     }
+    stocksBefore_ = {{goods, stockBefore}};
 
+    // Sent alone and read: a member put out of the league meanwhile is refused, and what the
+    // purchase placed and took goes back.
+    loading_layer::sharedManager()->showLoading(getParent());
     Request("CommitShopOps")
         .addOperation(JsonUtil::object({{"op", kBuyLeagueGoods},
                                         {"commit_time", getCurrentTime()},
@@ -141,10 +147,16 @@ void LeagueShopDialog::postPurchase(const ItemPtr& goods, int count) {
                                         {"item_ops", itemOps}}))
         .stamp()
         .tag(AsynchManager::kTag)
-        .commit();
+        .commit({this, &LeagueShopDialog::onPurchaseAnswered});
     refreshItems();
     EventUtil::postEvent(MyProtocal::Msg_SyncData);
     refreshMemberContribution();
+}
+
+void LeagueShopDialog::onPurchaseAnswered(const Reply& reply) {
+    if (reply.code() == kNotInLeague) return leaveAsPutOut();
+    loading_layer::sharedManager()->hideLoading();
+    EventUtil::postEvent(MyProtocal::Msg_SyncData);
 }
 
 // Refreshing
@@ -168,14 +180,7 @@ void LeagueShopDialog::refreshBtnCallback() {
 }
 
 void LeagueShopDialog::postRefresh(int price) {
-    stacksBeforeRefresh_.clear();
-    for (int index = 0; index < bag().getOpenCount(); ++index) {
-        const ItemPtr stack = bag().getItem(index);
-        if (stack && stack->typeId == item_id::kLeagueCoin) {
-            stacksBeforeRefresh_.emplace_back(stack, stack->count);
-        }
-    }
-    freeRefreshesBefore_ = inventory().getShopFreeRefreshLeagueCount();
+    keepWhatARequestMayTake();
     player().setLeagueStoreFreeRefreshCount(0);
     loading_layer::sharedManager()->showLoading(getParent());
 
@@ -198,22 +203,49 @@ void LeagueShopDialog::onRequestCompleted(const Reply& reply) {
         inventory().refreshLeagueItemsFromJson(reply["shop_equips"]);
         refreshItemGrid();
     } else if (reply.code() == kNotInLeague) {
-        // The member was put out of the league while the shop was open: nothing was restocked or
-        // paid, and the shop is for members only.
-        giveBackRefreshPrice();
-        loading_layer::sharedManager()->hideLoading();
-        MyMessageBox::showMessage(tr("network_title"), tr("you_are_not_in_this_league"));
-        leagues().leaveMyLeague();
-        toFadeOut();
+        return leaveAsPutOut();
     }
     EventUtil::postEvent(MyProtocal::Msg_SyncData);
 }
 
-void LeagueShopDialog::giveBackRefreshPrice() {
-    for (const auto& [stack, count] : std::exchange(stacksBeforeRefresh_, {})) {
-        stack->count = count;
-        if (!bag().getItem(stack->posIndex)) bag().addItem(stack, stack->posIndex);
+void LeagueShopDialog::keepWhatARequestMayTake() {
+    bagBefore_.clear();
+    for (int index = 0; index < bag().getOpenCount(); ++index) {
+        const ItemPtr item = bag().getItem(index);
+        bagBefore_.emplace_back(item, item ? item->count : 0);
     }
+    shopBefore_ = inventory().getLeagueShopStock();
+    stocksBefore_.clear();
+    freeRefreshesBefore_ = inventory().getShopFreeRefreshLeagueCount();
+}
+
+void LeagueShopDialog::leaveAsPutOut() {
+    // The member was put out of the league while the shop was open: nothing was bought, restocked
+    // or paid, and the shop is for members only.
+    giveBackWhatTheRequestTook();
+    loading_layer::sharedManager()->hideLoading();
+    MyMessageBox::showMessage(tr("network_title"), tr("you_are_not_in_this_league"));
+    leagues().leaveMyLeague();
+    EventUtil::postEvent(MyProtocal::Msg_SyncData);
+    toFadeOut();
+}
+
+void LeagueShopDialog::giveBackWhatTheRequestTook() {
+    const auto kept = std::exchange(bagBefore_, {});
+    for (int index = 0; index < std::ssize(kept); ++index) {
+        const auto& [item, count] = kept[index];
+        if (bag().getItem(index) != item) {
+            bag().removeItem(index);
+            bag().addItem(item, index);
+        }
+        if (item) item->count = count;
+    }
+    for (const auto& [goods, stock] : std::exchange(stocksBefore_, {})) goods->shopStock = stock;
+    // Equipment takes its own grid and leaves its shop data behind: the next restock or login
+    // lists it again.
+    ItemList shop = std::exchange(shopBefore_, {});
+    std::erase_if(shop, [](const ItemPtr& goods) { return !goods->inShop; });
+    inventory().setLeagueShopStock(std::move(shop));
     player().setLeagueStoreFreeRefreshCount(freeRefreshesBefore_);
     refreshMemberContribution();
 }

@@ -33,15 +33,20 @@ private:
     void onSyncData() override;
 
     void postPurchase(const ItemPtr& goods, int count);
+    void onPurchaseAnswered(const Reply& reply);
     void postRefresh(int price);
     void onRequestCompleted(const Reply& reply);
     void refreshMemberContribution();
-    void giveBackRefreshPrice();
+    void keepWhatARequestMayTake();
+    void giveBackWhatTheRequestTook();
+    void leaveAsPutOut();
 
     RefPtr<ImageNumberPair> contribution_;
-    // What a refresh took, until its reply: the contribution's stacks as they were, and the free
-    // refreshes left.
-    std::vector<std::pair<ItemPtr, int>> stacksBeforeRefresh_;
+    // What a purchase or a refresh may take, until its reply: the bag grid by grid with each
+    // stack's count, the shop's stock with the count of the goods bought, and the free refreshes.
+    std::vector<std::pair<ItemPtr, int>> bagBefore_;
+    ItemList shopBefore_;
+    std::vector<std::pair<ItemPtr, int>> stocksBefore_;
     int freeRefreshesBefore_ = 0;
 };
 

@@ -36,6 +36,7 @@ namespace {
 
 enum class DonateReply { Donated = 82, NotInLeague = 38 };
 enum class ShowReply { NotInLeague = 38, Shown = 44 };
+constexpr int kNotInLeague = 38;
 
 LeagueData& myLeague() {
     return leagues().getMyLeague();
@@ -66,6 +67,21 @@ std::optional<Json::Value> creditContribution(int gain, int& before) {
     if (!bag().insertSpecialUsedItemByTypeID(item_id::kLeagueCoin, gain, op)) return std::nullopt;
     op["item_type"] = item_id::kLeagueCoin;
     return op;
+}
+
+/// Takes back a credit of contribution: the bag holds what it held before.
+void takeBackCredit(int before) {
+    if (before > 0) {
+        bag().setItemCntWithTypeId(item_id::kLeagueCoin, before);
+    } else if (const ItemPtr item = bag().findItemByType(item_id::kLeagueCoin)) {
+        bag().removeItem(item->posIndex);
+    }
+}
+
+/// As every league screen tells a member that he has been put out.
+void tellPutOut() {
+    MyMessageBox::showMessage(tr("network_title"), tr("you_are_not_in_this_league"));
+    leagues().leaveMyLeague();
 }
 
 /// The login token stays out of the log.
@@ -182,8 +198,7 @@ void LeagueSpellDialog::s2c_showLeagueInfo(const Reply& reply) {
 }
 
 void LeagueSpellDialog::leaveLeague() {
-    MyMessageBox::showMessage(tr("network_title"), tr("you_are_not_in_this_league"));
-    leagues().leaveMyLeague();
+    tellPutOut();
     toFadeOut();
 }
 
@@ -292,11 +307,7 @@ void LeagueSpellDialog::s2c_DonateLeague(const Reply& reply) {
 }
 
 void LeagueSpellDialog::restoreContribution() {
-    if (contributionBefore_ > 0) {
-        bag().setItemCntWithTypeId(item_id::kLeagueCoin, contributionBefore_);
-    } else if (const ItemPtr item = bag().findItemByType(item_id::kLeagueCoin)) {
-        bag().removeItem(item->posIndex);
-    }
+    takeBackCredit(contributionBefore_);
 }
 
 // Upgrades
@@ -345,14 +356,15 @@ void LeagueSpellDialog::postUpdateLeagueSpell() {
 void LeagueSpellDialog::onSpeedupLeagueSpell(LeagueSpellType /*type*/) {
     if (!myLeague().canBoostSkill) return showLeagueRefusal(tr("speedup_once_every_day"));
 
-    LeagueSpellSpeedupDialog::showDialog({this, [this](BoxResult result, bool useZeus) {
-                                              if (result != BoxResult::Ok) return;
-                                              c2s_spellSpeedup(useZeus);
-                                              active();
-                                          }});
+    LeagueSpellSpeedupDialog::showDialog(
+        {this, [this](BoxResult result, bool useZeus) {
+             if (result != BoxResult::Ok) return;
+             c2s_spellSpeedup(useZeus, {this, &LeagueSpellDialog::leaveLeague});
+             active();
+         }});
 }
 
-void LeagueSpellDialog::c2s_spellSpeedup(bool useZeus) {
+void LeagueSpellDialog::c2s_spellSpeedup(bool useZeus, Callback<void()> onPutOut) {
     const LeagueConfig& config = *LeagueConfig::getInstance();
     const int level = player().getLevel();
     const int price =
@@ -362,11 +374,12 @@ void LeagueSpellDialog::c2s_spellSpeedup(bool useZeus) {
     const int seconds = useZeus ? config.getTimeConsumeZeusSpeedUp(level)
                                 : config.getTimeConsumeSilverSpeedUp(level);
 
+    const Purse before;
     const std::optional<Purse> after = payFor(useZeus ? 0 : price, useZeus ? price : 0);
     if (!after) return;
 
-    int before = 0;
-    const std::optional<Json::Value> op = creditContribution(gain, before);
+    int contributionBefore = 0;
+    const std::optional<Json::Value> op = creditContribution(gain, contributionBefore);
     if (!op) {
         MyMessageBox::showMessage(tr("network_title"), tr("no_slot_for_cancel"));
         return;
@@ -378,6 +391,20 @@ void LeagueSpellDialog::c2s_spellSpeedup(bool useZeus) {
     if (!league.skillUpgrades.empty()) league.skillUpgrades.front().remainTime -= seconds;
     EventUtil::postEvent(MyProtocal::Msg_SyncData);
 
+    // A member put out of the league meanwhile is refused: what he paid and was credited goes
+    // back, and his day's speed-up is still to come.
+    const int coinsPaid = before.coin() - after->coin();
+    const int zeusPaid = before.zeus() - after->zeus();
+    const auto answered = [=](const Reply& reply) {
+        if (reply.code() == kNotInLeague) {
+            Purse().gainCoin(coinsPaid).gainZeus(zeusPaid).store();
+            takeBackCredit(contributionBefore);
+            myLeague().canBoostSkill = true;
+        }
+        EventUtil::postEvent(MyProtocal::Msg_SyncData);
+        if (reply.code() == kNotInLeague) onPutOut ? onPutOut() : tellPutOut();
+    };
+
     Json::Value ops(Json::arrayValue);
     ops.append(*op);
     Request("BoostLeagueSkill",
@@ -386,7 +413,7 @@ void LeagueSpellDialog::c2s_spellSpeedup(bool useZeus) {
         .with(addTotals)
         .stamp()
         .tag(AsynchManager::kTag)
-        .commit();
+        .commit(ReplyCallback::unbound(answered));
 }
 
 }  // namespace vh

@@ -39,8 +39,9 @@ public:
     void donateBtnCallback();
     void onUpdateLeagueSpell(LeagueSpellType type, int level);
     void onSpeedupLeagueSpell(LeagueSpellType type);
-    /// Also the chat's way to speed the league up.
-    static void c2s_spellSpeedup(bool useZeus);
+    /// Also the chat's way to speed the league up. A member put out of the league meanwhile gets
+    /// back what it took, and `onPutOut` tells him; without it, a box does.
+    static void c2s_spellSpeedup(bool useZeus, Callback<void()> onPutOut = {});
 
     /// A card's upgrade has run out: the list shows the new level where it stands.
     void reloadList();

@@ -68,6 +68,8 @@ public:
     void donateSoldier(const ClassType* type, int count) {
         addTo(armyUnits[type], -int64_t{count});
     }
+    /// Soldiers sent whom the server did not send on come back.
+    void takeBackDonated(const ClassType* type, int count) { addTo(armyUnits[type], count); }
     /// Those who waited join the hero.
     void herobackcamp();
 

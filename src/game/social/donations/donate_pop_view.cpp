@@ -214,7 +214,10 @@ void DonatePopView::postDonateRequest(int index) {
     ChatRequest* request = this->request();
     if (!request || !canDonate(index)) return;
 
-    DonateHelper::postDonateRequest(*request, units_[index].type);
+    DonateHelper::postDonateRequest(*request, units_[index].type,
+                                    {this, [this] {
+                                         if (getPopState() == PopState::Shown) toFadeOut();
+                                     }});
     --units_[index].count;
     icons_[index]->setNumber(units_[index].count);
     showProgress();

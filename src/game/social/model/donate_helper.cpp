@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "assets/strings/localized_string.h"
 #include "core/event_util.h"
 #include "core/my_protocal.h"
 #include "core/net/asynch_manager.h"
@@ -17,12 +18,14 @@
 #include "game/player/model/data_manager.h"
 #include "game/social/model/chat/chat_help_records.h"
 #include "game/social/model/chat/chat_management.h"
+#include "ui/dialogs/my_message_box.h"
 #include "ui/notices/loading_layer.h"
 
 namespace vh {
 namespace {
 
 enum class QueryCode { NotInLeague = 38, Listed = 46 };
+constexpr int kNotInLeague = 38;
 
 /// Of one soldier; 0 for a class that cannot be recruited.
 int populationOf(const ClassType* type) {
@@ -129,23 +132,45 @@ bool DonateHelper::canDonate(const ChatRequest& request, const ClassType* type) 
            available.at(type) > 0 && data->applyMaxPopu - data->applyPopu >= populationOf(type);
 }
 
-void DonateHelper::postDonateRequest(ChatRequest& request, const ClassType* type) {
+void DonateHelper::postDonateRequest(ChatRequest& request, const ClassType* type,
+                                     Callback<void()> onPutOut) {
     if (!canDonate(request, type)) return;
 
     showMarching({{type, 1}}, MyProtocal::kDonate_UnitType, MyProtocal::Msg_Donate_Finished);
 
+    const int population = populationOf(type);
     const auto data = request.getDonateData();
     ++data->times;
-    data->applyPopu += populationOf(type);
-    request.applyPopu += populationOf(type);
+    data->applyPopu += population;
+    request.applyPopu += population;
     player().getArmyData()->donateSoldier(type, 1);
 
+    // A member put out of the league meanwhile is refused: the soldier never left, and comes back.
+    const auto answered = [type, population, data, asked = &request, msgId = request.msgId,
+                           onPutOut](const Reply& reply) {
+        if (reply.code() == kNotInLeague) {
+            player().getArmyData()->takeBackDonated(type, 1);
+            --data->times;
+            data->applyPopu -= population;
+            // A record that the history has brought again counts what the server counted.
+            const ChatRecordPtr shown = chat().findChatDataById(msgId);
+            if (shown.get() == asked) {
+                asked->applyPopu -= population;
+                asked->donateCount = data->times;
+            }
+        }
+        EventUtil::postEvent(MyProtocal::Msg_SyncData);
+        if (reply.code() != kNotInLeague || !leagues().isInLeague()) return;
+        MyMessageBox::showMessage(tr("network_title"), tr("you_are_not_in_this_league"));
+        leagues().leaveMyLeague();
+        onPutOut();
+    };
     Request(NetParams::kDonateSoldier, {{"obj_id", request.senderId},
                                         {"soldier_id", type->id()},
                                         {"num", 1},
                                         {"population", player().getPopulationLeft()}})
         .set(RecruitingManager::kStateKey, RecruitingManager::getInstance()->getRecruitState())
-        .commit();
+        .commit(ReplyCallback::unbound(answered));
 
     if (!data->canDonate()) markExhausted(request, *data);
 }

@@ -35,8 +35,10 @@ public:
 
     /// Whether the request takes one of the player's soldiers of that class.
     static bool canDonate(const ChatRequest& request, const ClassType* type);
-    /// Gives one, if it does.
-    static void postDonateRequest(ChatRequest& request, const ClassType* type);
+    /// Gives one, if it does. If the player has been put out of the league meanwhile, the soldier
+    /// comes back, a box tells him, and then `onPutOut`.
+    static void postDonateRequest(ChatRequest& request, const ClassType* type,
+                                  Callback<void()> onPutOut = {});
 
     /// Takes as many of the mailed soldiers as there is room for.
     static void dealDonateMails(const Json::Value& mails);

@@ -67,6 +67,18 @@ void RealtimeInbox::tell(const char* route, const Json::Value& body) const {
     if (const auto link = client()) link->request(route, forLink(body).get());
 }
 
+void RealtimeInbox::tell(const char* route, const Json::Value& body, int refusalLabel) {
+    const auto link = client();
+    if (!link) return;
+
+    link->request(route, forLink(body).get(),
+                  [inbox = weak_from_this(), refusalLabel](const json_t* reply) {
+                      const json_t* refusal = json_object_get(reply, "err");
+                      if (const auto self = inbox.lock(); self && refusal)
+                          self->post(refusalLabel, fromLink(refusal));
+                  });
+}
+
 void RealtimeInbox::post(int label, Json::Value body) {
     const std::lock_guard lock(mutex_);
     deliveries_.push_back({label, std::move(body)});

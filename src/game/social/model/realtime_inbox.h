@@ -27,7 +27,7 @@ public:
     bool isOpen() const;
     bool isWorking() const;
 
-    // Without a client these three do nothing.
+    // Without a client these do nothing.
 
     /// Delivers every push of that event.
     void listen(const char* event, int label);
@@ -35,6 +35,9 @@ public:
     void ask(const char* route, const Json::Value& body, int label);
     /// Ignores the reply.
     void tell(const char* route, const Json::Value& body) const;
+    /// Ignores the reply unless the request is refused: then delivers the refusal, the reply's
+    /// "err".
+    void tell(const char* route, const Json::Value& body, int refusalLabel);
 
     void post(int label, Json::Value body = {});
     std::vector<Delivery> collect();

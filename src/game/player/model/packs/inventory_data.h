@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include "game/items/item_base.h"
 #include "game/player/model/packs/free_identify_data.h"
 
@@ -30,6 +32,9 @@ public:
     void refreshLeagueItemsFromJson(const Json::Value& items) { leagueShop_.restock(items); }
     ItemList getLeagueShopItems() const { return leagueShop_.onOffer(); }
     void removeLeagueShopItem(const ItemPtr& item) { leagueShop_.remove(item); }
+    /// The whole stock, with what `getLeagueShopItems` leaves out, to put back as it was.
+    const ItemList& getLeagueShopStock() const { return leagueShop_.stock; }
+    void setLeagueShopStock(ItemList stock) { leagueShop_.stock = std::move(stock); }
 
 private:
     struct Shop {

@@ -3,17 +3,21 @@
 #include <algorithm>
 #include <utility>
 
+#include "assets/strings/localized_string.h"
 #include "core/scene/scene_manager.h"
 #include "game/items/tables/item_configs.h"
 #include "game/league/model/league_manager.h"
 #include "game/player/model/data_manager.h"
 #include "game/player/model/local_server.h"
 #include "game/social/model/chat/chat_help_records.h"
+#include "ui/dialogs/my_message_box.h"
 
 namespace vh {
 namespace {
 
-enum Label { kConnected, kMessage, kChange, kLeagueHistory, kWorldHistory };
+enum Label { kConnected, kMessage, kChange, kLeagueHistory, kWorldHistory, kLeagueLineRefused };
+
+constexpr int kNotInLeague = 38;
 
 constexpr float kSecondsAfterLoss = 30;
 constexpr int kHistoryPage = 20;
@@ -73,6 +77,7 @@ void ChatManagement::receive(RealtimeInbox::Delivery delivery) {
         case kLeagueHistory:
             if (leagues().isInLeague()) leagueBacklog_.push_back(std::move(delivery));
             return;
+        case kLeagueLineRefused: return onLeagueLineRefused(delivery.body);
         default: break;
     }
 
@@ -158,21 +163,31 @@ void ChatManagement::askWorldChatHistory() {
 // Sending
 
 void ChatManagement::sendMessage(const std::string& text) {
-    if (leagues().isInLeague()) send(leagueChannel(), text);
+    if (leagues().isInLeague()) send(leagueChannel(), text, kLeagueLineRefused);
 }
 
 void ChatManagement::sendWorldChatMessage(const std::string& text) {
     send(worldChannel(), text);
 }
 
-void ChatManagement::send(Json::Value channel, const std::string& text) {
+void ChatManagement::send(Json::Value channel, const std::string& text,
+                          std::optional<int> refusalLabel) {
     if (!isConnected()) return;
 
     JsonBuilderRef(channel)
         .set("msgType", ChatMsgType::Text)
         .set("content", text)
         .set("toPlayerId", Json::Value());
+    if (refusalLabel) return inbox_->tell("chat.chatHandler.send", channel, *refusalLabel);
     inbox_->tell("chat.chatHandler.send", channel);
+}
+
+void ChatManagement::onLeagueLineRefused(const Json::Value& refusal) {
+    // A member put out of the league while his chat stood open: his line reached nobody.
+    const bool putOut = refusal.isObject() && JsonUtil::getInt(refusal, "code") == kNotInLeague;
+    if (!putOut || !leagues().isInLeague()) return;
+    MyMessageBox::showMessage(tr("network_title"), tr("you_are_not_in_this_league"));
+    leagues().leaveMyLeague();
 }
 
 void ChatManagement::resetWorldChatCD() {

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -92,7 +93,10 @@ private:
     void delayConnect();
     void askHistory();
     void askWorldChatHistory();
-    void send(Json::Value channel, const std::string& text);
+    /// A refusal, if a label is given, comes back under it.
+    void send(Json::Value channel, const std::string& text,
+              std::optional<int> refusalLabel = std::nullopt);
+    void onLeagueLineRefused(const Json::Value& refusal);
 
     const std::shared_ptr<RealtimeInbox> inbox_ = std::make_shared<RealtimeInbox>();
     std::atomic<float> reconnectTimer_ = kRetrySeconds;
