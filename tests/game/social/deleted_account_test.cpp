@@ -443,17 +443,23 @@ TEST_F(DamagedAccount, IsPassedOverByTheSearchesThatCannotTellHimBeforeTheyMeetH
     // Every veteran's hero is called so, and more of them match than a friend search lists.
     constexpr int kListed = 20;
     std::vector<std::unique_ptr<SecondPlayer>> players;
-    for (int each = 0; each < kListed + 2; ++each) {
+    for (int each = 0; each < kListed + 3; ++each) {
         players.push_back(std::make_unique<SecondPlayer>(server, "device-" + std::to_string(each)));
     }
     SecondPlayer& searcher = *players.front();
     const int damaged = players[1]->playerId();
     damage(*players[1]);
-    server.restart();  // Which has never read him.
+    damage(*players[2]);
+    server.restart();  // Which has never read them.
 
-    const Json::Value found = searcher.send("SearchFriend", json(R"({"keyword": "aldric"})"));
-    EXPECT_EQ(found["players"].size(), kListed) << "the limit is filled with those who can be read";
-    EXPECT_FALSE(names(found["players"], "obj_id", damaged));
+    // Once before the server has met the damage, and once after, when it knows it already.
+    for (int search = 0; search < 2; ++search) {
+        const Json::Value found = searcher.send("SearchFriend", json(R"({"keyword": "aldric"})"));
+        EXPECT_EQ(found["players"].size(), kListed)
+            << "the limit is filled with those who can be read, search " << search;
+        EXPECT_FALSE(names(found["players"], "obj_id", damaged));
+        EXPECT_FALSE(names(found["players"], "obj_id", players[2]->playerId()));
+    }
 
     // Each raid's search finds the next in turn, and passes over him when his turn comes.
     server.restart();
@@ -466,6 +472,7 @@ TEST_F(DamagedAccount, IsPassedOverByTheSearchesThatCannotTellHimBeforeTheyMeetH
             searcher.trySend("GetPVP", JsonUtil::object({{"cost_money", cost}}));
         ASSERT_EQ(reply["ack_code"], 0) << reply["error"];
         EXPECT_NE(reply["enemy_id"], damaged);
+        EXPECT_NE(reply["enemy_id"], players[2]->playerId());
     }
 }
 
