@@ -476,6 +476,42 @@ TEST_F(DamagedAccount, IsPassedOverByTheSearchesThatCannotTellHimBeforeTheyMeetH
     }
 }
 
+TEST_F(DamagedAccount, HandsALeagueThatHeLedToTheNextInRankWhoManagesIt) {
+    SecondPlayer leader(server, "leader");
+    SecondPlayer member(server, "member");
+    SecondPlayer elder(server, "elder");
+    for (SecondPlayer* each : {&leader, &member, &elder}) {
+        each->send("LeaveLeague");
+    }
+    const int league =
+        leader
+            .send("CreateLeague", JsonUtil::object({{"league_name", "Night Owls"},
+                                                    {"logo", 0}}))["league"]["league_id"]
+            .asInt();
+    for (SecondPlayer* each : {&member, &elder}) {
+        each->send("JoinLeague", JsonUtil::object({{"league_id", league}}));
+        leader.send("MemberAdmitYes", JsonUtil::object({{"obj_id", each->playerId()}}));
+    }
+    leader.send("ChangeLeagueTitle",
+                JsonUtil::object({{"obj_id", elder.playerId()}, {"title", 1}}));
+    const Json::Value shown = leader.send("ShowLeagueInfo")["league"]["member"];
+    const auto elderRow = std::ranges::find(
+        shown, elder.playerId(), [](const Json::Value& each) { return each["player_id"].asInt(); });
+    ASSERT_NE(elderRow, shown.end());
+    const std::string elderName = (*elderRow)["name"].asString();
+    damage(leader);
+
+    SecondPlayer again(server, "member");
+    EXPECT_EQ(again.login()["league"]["cmdr"]["name"], elderName) << "the elder leads";
+    const Json::Value notice = elder.trySend("SetLeagueNotice", json(R"({"notice": "We go on."})"));
+    EXPECT_EQ(notice["ack_code"], 0) << notice["error"];
+    const Json::Value members = server.world("leagues")[std::to_string(league)]["members"];
+    EXPECT_EQ(members[std::to_string(elder.playerId())]["title"], 2);
+    EXPECT_EQ(members[std::to_string(member.playerId())]["title"], 0);
+    EXPECT_EQ(members[std::to_string(leader.playerId())]["title"], 1)
+        << "he stays, as one who handed over, should his account be mended";
+}
+
 TEST(DeletedAccountAtWar, LeavesTheWarMapAndAnAttackOnHisCampCountsAllTheSame) {
     LocalGameServer server{{.account = "at_war"}};
     SecondPlayer b(server, "b-device");
