@@ -278,10 +278,13 @@ class Store:
         letters, or the id's text. This reads no account."""
         folded, found = keyword.casefold(), {}
         open_ids = {int(player[1]) for name in self._open_documents if (player := _ACCOUNT.fullmatch(name))}
+        # Rows passed over below leave their places to the next: whoever asks for more when fewer
+        # come back takes it that no more match.
+        passed_over = len(open_ids) + sum(1 for name in self._unreadable if _ACCOUNT.fullmatch(name))
         rows = self._db.execute(
             "SELECT player FROM people JOIN players ON id = player WHERE identity IS NOT NULL"
             " AND (instr(folded_name, ?) > 0 OR CAST(player AS TEXT) = ?) AND hero_id IS NOT NULL"
-            " AND hero_id != ? ORDER BY player LIMIT ?", (folded, folded, no_hero, most + len(open_ids)))
+            " AND hero_id != ? ORDER BY player LIMIT ?", (folded, folded, no_hero, most + passed_over))
         for player_id, in rows.fetchall():
             if player_id not in open_ids and f"account/{player_id}" not in self._unreadable:
                 found[player_id] = True

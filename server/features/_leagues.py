@@ -63,7 +63,34 @@ def of(call, player_id=None):
     if player_id is None and not _people.is_known(call, call.player_id):
         return None
     key = str(player_id or call.player_id)
-    return next((league for league in call.world("leagues").values() if key in league["members"]), None)
+    league = next((league for league in call.world("leagues").values() if key in league["members"]), None)
+    if league:
+        _lead_on(call, league)
+    return league
+
+
+def heir(call, league):
+    """The key of the member next in rank to lead, by title and then medals, among those who can be
+    described and do not lead; None if there is none."""
+    members = league["members"]
+    heirs = [key for key in _people.known(call, members) if members[key]["title"] != LEADER]
+    return max(heirs, key=lambda key: (members[key]["title"], _people.describe(call, int(key))["medal"]),
+               default=None)
+
+
+def _lead_on(call, league):
+    """A leader whose account damage has left unreadable hands the league on as one who deleted his
+    would, so that somebody manages it: the member next in rank leads. He stays a member, as an
+    elder, as after a handover, should his account be mended."""
+    members = league["members"]
+    leaders = [key for key, member in members.items() if member["title"] == LEADER]
+    if not leaders or _people.known(call, leaders) \
+            or not all(call.store.is_unreadable(f"account/{key}") for key in leaders):
+        return
+    if (successor := heir(call, league)) is not None:
+        members[successor]["title"] = LEADER
+        for key in leaders:
+            members[key]["title"] = ELDER
 
 
 def own(call):

@@ -226,8 +226,7 @@ def leave_for_good(call, player_id):
     led = members[str(player_id)]["title"] == LEADER
     league["requests"] = [each for each in league["requests"] if each["player_id"] != player_id]
     _leagues.remove_member(call, league, player_id)
-    if led and (heirs := _people.known(call, members)):
-        heir = max(heirs, key=lambda key: (members[key]["title"], _people.describe(call, int(key))["medal"]))
+    if led and (heir := _leagues.heir(call, league)) is not None:
         members[heir]["title"] = LEADER
 
 

@@ -443,17 +443,23 @@ TEST_F(DamagedAccount, IsPassedOverByTheSearchesThatCannotTellHimBeforeTheyMeetH
     // Every veteran's hero is called so, and more of them match than a friend search lists.
     constexpr int kListed = 20;
     std::vector<std::unique_ptr<SecondPlayer>> players;
-    for (int each = 0; each < kListed + 2; ++each) {
+    for (int each = 0; each < kListed + 3; ++each) {
         players.push_back(std::make_unique<SecondPlayer>(server, "device-" + std::to_string(each)));
     }
     SecondPlayer& searcher = *players.front();
     const int damaged = players[1]->playerId();
     damage(*players[1]);
-    server.restart();  // Which has never read him.
+    damage(*players[2]);
+    server.restart();  // Which has never read them.
 
-    const Json::Value found = searcher.send("SearchFriend", json(R"({"keyword": "aldric"})"));
-    EXPECT_EQ(found["players"].size(), kListed) << "the limit is filled with those who can be read";
-    EXPECT_FALSE(names(found["players"], "obj_id", damaged));
+    // Once before the server has met the damage, and once after, when it knows it already.
+    for (int search = 0; search < 2; ++search) {
+        const Json::Value found = searcher.send("SearchFriend", json(R"({"keyword": "aldric"})"));
+        EXPECT_EQ(found["players"].size(), kListed)
+            << "the limit is filled with those who can be read, search " << search;
+        EXPECT_FALSE(names(found["players"], "obj_id", damaged));
+        EXPECT_FALSE(names(found["players"], "obj_id", players[2]->playerId()));
+    }
 
     // Each raid's search finds the next in turn, and passes over him when his turn comes.
     server.restart();
@@ -466,7 +472,44 @@ TEST_F(DamagedAccount, IsPassedOverByTheSearchesThatCannotTellHimBeforeTheyMeetH
             searcher.trySend("GetPVP", JsonUtil::object({{"cost_money", cost}}));
         ASSERT_EQ(reply["ack_code"], 0) << reply["error"];
         EXPECT_NE(reply["enemy_id"], damaged);
+        EXPECT_NE(reply["enemy_id"], players[2]->playerId());
     }
+}
+
+TEST_F(DamagedAccount, HandsALeagueThatHeLedToTheNextInRankWhoManagesIt) {
+    SecondPlayer leader(server, "leader");
+    SecondPlayer member(server, "member");
+    SecondPlayer elder(server, "elder");
+    for (SecondPlayer* each : {&leader, &member, &elder}) {
+        each->send("LeaveLeague");
+    }
+    const int league =
+        leader
+            .send("CreateLeague", JsonUtil::object({{"league_name", "Night Owls"},
+                                                    {"logo", 0}}))["league"]["league_id"]
+            .asInt();
+    for (SecondPlayer* each : {&member, &elder}) {
+        each->send("JoinLeague", JsonUtil::object({{"league_id", league}}));
+        leader.send("MemberAdmitYes", JsonUtil::object({{"obj_id", each->playerId()}}));
+    }
+    leader.send("ChangeLeagueTitle",
+                JsonUtil::object({{"obj_id", elder.playerId()}, {"title", 1}}));
+    const Json::Value shown = leader.send("ShowLeagueInfo")["league"]["member"];
+    const auto elderRow = std::ranges::find(
+        shown, elder.playerId(), [](const Json::Value& each) { return each["player_id"].asInt(); });
+    ASSERT_NE(elderRow, shown.end());
+    const std::string elderName = (*elderRow)["name"].asString();
+    damage(leader);
+
+    SecondPlayer again(server, "member");
+    EXPECT_EQ(again.login()["league"]["cmdr"]["name"], elderName) << "the elder leads";
+    const Json::Value notice = elder.trySend("SetLeagueNotice", json(R"({"notice": "We go on."})"));
+    EXPECT_EQ(notice["ack_code"], 0) << notice["error"];
+    const Json::Value members = server.world("leagues")[std::to_string(league)]["members"];
+    EXPECT_EQ(members[std::to_string(elder.playerId())]["title"], 2);
+    EXPECT_EQ(members[std::to_string(member.playerId())]["title"], 0);
+    EXPECT_EQ(members[std::to_string(leader.playerId())]["title"], 1)
+        << "he stays, as one who handed over, should his account be mended";
 }
 
 TEST(DeletedAccountAtWar, LeavesTheWarMapAndAnAttackOnHisCampCountsAllTheSame) {
