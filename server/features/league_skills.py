@@ -7,6 +7,11 @@ from features._items import LEAGUE_COIN
 DONATED = 82
 DONATION_CAP_SKILL = 5
 DAY = 86400
+# The leader's game counts an upgrade from the moment that he starts it, but sends the start
+# through its commit queue, which in the camp may hold it that long first, and the next upgrade,
+# when it joins a batch begun earlier or goes with a request that wants its reply, sooner: an
+# upgrade that ends within that is over for the next one.
+QUEUE_DELAY, CLOCK_SLACK = 10, 1
 
 
 @login_members
@@ -53,6 +58,7 @@ def upgrade(call):
     kind = call.body.int("skill_id", low=0, high=_leagues.SKILL_COUNT - 1)
     level = call.body.int("level")
     row = _leagues.skill_row(call, kind, level)
+    _end_upgrades_held_back(call, league)
     if _leagues.upgrades(call, league) or level != league["skill"][kind] + 1 or not row:
         raise Refusal("the skill cannot be upgraded now")
     if call.body.int("cost_contribution") != row["c"] or league["contribution"] < row["c"]:
@@ -60,6 +66,12 @@ def upgrade(call):
 
     league["contribution"] -= row["c"]
     league["upgrading"] = [{"type": kind, "level": level - 1, "total_cd": row["cd"], "ends_at": call.now + row["cd"]}]
+
+
+def _end_upgrades_held_back(call, league):
+    for running in league.get("upgrading", []):
+        if running["ends_at"] - QUEUE_DELAY - CLOCK_SLACK <= call.now:
+            running["ends_at"] = min(running["ends_at"], call.now)
 
 
 @request("BoostLeagueSkill")

@@ -250,6 +250,47 @@ TEST(LeagueSkills, TheNextUpgradeAsTheCountdownEndsAfterAPauseOfPartSecondsIsTak
     }
 }
 
+// The game counts an upgrade from the moment that the leader starts it, but the camp's batch holds
+// the start up to 10 s first; the next upgrade, asked for as the game's countdown ends, leaves at
+// once when a batch begun earlier, or a request that wants its reply, carries it.
+TEST(LeagueSkills, TheNextUpgradeAsTheCountdownEndsIsTakenThoughTheCampHeldTheLastStart) {
+    GameDriver game;
+    leadTheSampleLeague(game);
+    Json::Value rich;
+    rich["1"]["contribution"] = 1'000'000;
+    game.server().world("leagues", rich);
+    enterCamp(game);
+    game.wait(12);  // what the camp's start sent is out
+
+    const int committed = getCurrentTimeInSec();
+    ASSERT_TRUE(upgradeTheTreasury(game));
+    EXPECT_EQ(game.waitForRequest("UpgradeLeagueSkill", 20).reply["ack_code"], 0);
+    ASSERT_GE(getCurrentTimeInSec() - committed, 8) << "the camp sent the start at once";
+    const int left = leagues().getMyLeague().skillUpgrades.front().remainTime;
+    ASSERT_GT(left, 3600) << "an upgrade takes hours";
+    game.network().forgetRequests();
+
+    // Most of the upgrade's time passes at once, for the device's clock, the server's and the
+    // game's clock of the server alike.
+    const int skipped = left - 20;
+    game.clock().advance(skipped);
+    LoginState::instance().setServerTime(LoginState::instance().getServerTime() + skipped);
+    game.waitUntil([] { return !leagues().isSkillUpgrading(LeagueSpellType::DonatePopu); },
+                   "the end of the treasury's upgrade", 30);
+    game.runFrames(1);
+    game.tap(game.find<LeagueSpellDialog>()->getList()->viewAt(2)->getUpgradeButton());
+    game.tap(waitForBox<MessageBoxBase>(game).getButtonOk());
+    game.waitUntil([] { return leagues().isSkillUpgrading(LeagueSpellType::Leadership); },
+                   "the next upgrade");
+    AsynchManager::Instance()->flush();
+    EXPECT_EQ(game.waitForRequest("UpgradeLeagueSkill", 1).reply["ack_code"], 0);
+    // The treasury's level counts for the league from then on, as its members' games show it.
+    const LeagueSpellData* treasury =
+        leagues().getMyLeague().findSpell(LeagueSpellType::DonatePopu);
+    ASSERT_TRUE(treasury);
+    EXPECT_EQ(game.server().world("leagues")["1"]["skill"][1].asInt(), treasury->level);
+}
+
 TEST(LeagueSkills, ASpeedUpShortOfCoinsIsPaidWithZeus) {
     GameDriver game;
     leadTheSampleLeague(game, {.patch = R"({"player_info": {"money": 500}})"});
