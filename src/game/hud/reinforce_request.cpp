@@ -34,7 +34,7 @@ int priceOfCooldown() {
 void onRequestCompleted(const Reply& reply, int paidZeus) {
     if (reply.code<ApplyCode>() == ApplyCode::NotInLeague) {
         // Put out of the league meanwhile: nothing was asked, and the wait was not bought.
-        Purse().gainZeus(paidZeus).store();
+        Purse().refundZeus(paidZeus).store();
     }
     EventUtil::postEvent(MyProtocal::Msg_SyncData);
     hideWaitOverlay();

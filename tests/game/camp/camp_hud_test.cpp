@@ -31,6 +31,7 @@
 #include "game/league/model/league_war_data_manage.h"
 #include "game/map/model/map_data.h"
 #include "game/map/model/map_helper.h"
+#include "game/player/model/basic_data.h"
 #include "game/player/model/data_manager.h"
 #include "game/player/model/local_server.h"
 #include "game/player/settings/new_settings_dialog.h"
@@ -336,6 +337,8 @@ TEST_F(CampHudTest, AMemberPutOutWhoPaysToAskForTroopsAgainGetsHisZeusBack) {
     sendTroopRequest(game);
     ASSERT_EQ(game.network().last("ApplySoldier").reply["ack_code"], 45);
     const int zeus = player().getZeus();
+    // What the spending sums count: zeus that came back were never spent.
+    const int spent = player().getOwnData()->getConsumeAccumZenus();
     ASSERT_EQ(elder.send("KickOffLeagueMember",
                          JsonUtil::object({{"obj_id", player().getPlayerId()}}))["ack_code"],
               41);
@@ -349,10 +352,12 @@ TEST_F(CampHudTest, AMemberPutOutWhoPaysToAskForTroopsAgainGetsHisZeusBack) {
     EXPECT_EQ(asked.reply["ack_code"], 38);
     game.waitForKey("you_are_not_in_this_league");
     EXPECT_EQ(player().getZeus(), zeus);
+    EXPECT_EQ(player().getOwnData()->getConsumeAccumZenus(), spent);
     EXPECT_FALSE(leagues().isInLeague());
 
     logInAgain(game);
     EXPECT_EQ(player().getZeus(), zeus);
+    EXPECT_EQ(player().getOwnData()->getConsumeAccumZenus(), spent);
 }
 
 TEST_F(CampHudTest, TheWaitAfterATroopRequestRunsOnInTheBackground) {

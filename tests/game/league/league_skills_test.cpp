@@ -14,6 +14,7 @@
 #include "game/league/skills/league_spell_item.h"
 #include "game/league/skills/league_spell_speedup_dialog.h"
 #include "game/league/viewer/league_viewer_dialog.h"
+#include "game/player/model/basic_data.h"
 #include "game/player/model/data_manager.h"
 #include "game/player/model/packs/back_pack_data.h"
 #include "game/shop/boxes/buy_nums_message_box.h"
@@ -345,6 +346,8 @@ TEST_P(SpeedUpOfAMemberPutOut, GivesBackWhatItPaid) {
     ASSERT_TRUE(leagues().getMyLeague().canBoostSkill);
     const int coins = player().getCoin();
     const int zeus = player().getZeus();
+    // What the spending sums count: zeus that came back were never spent.
+    const int spent = player().getOwnData()->getConsumeAccumZenus();
     const int contribution = ownContribution();
     ASSERT_EQ(elder.send("KickOffLeagueMember",
                          JsonUtil::object({{"obj_id", player().getPlayerId()}}))["ack_code"],
@@ -362,6 +365,7 @@ TEST_P(SpeedUpOfAMemberPutOut, GivesBackWhatItPaid) {
     game.waitUntilGone<LeagueSpellDialog>();
     EXPECT_EQ(player().getCoin(), coins);
     EXPECT_EQ(player().getZeus(), zeus);
+    EXPECT_EQ(player().getOwnData()->getConsumeAccumZenus(), spent);
     EXPECT_EQ(ownContribution(), contribution);
     EXPECT_TRUE(leagues().getMyLeague().canBoostSkill);
     EXPECT_FALSE(leagues().isInLeague());
@@ -369,6 +373,7 @@ TEST_P(SpeedUpOfAMemberPutOut, GivesBackWhatItPaid) {
     logInAgain(game);
     EXPECT_EQ(player().getCoin(), coins);
     EXPECT_EQ(player().getZeus(), zeus);
+    EXPECT_EQ(player().getOwnData()->getConsumeAccumZenus(), spent);
     EXPECT_EQ(ownContribution(), contribution);
     EXPECT_TRUE(leagues().getMyLeague().canBoostSkill);
 }

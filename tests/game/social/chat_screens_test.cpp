@@ -891,6 +891,26 @@ TEST_F(ChatScreens, AReplayIsSharedWithTheWorldOnlyWithoutALeague) {
     EXPECT_EQ(shared["share_type"].asInt(), 2);
 }
 
+// A member put out of his league while the box stood open shares with nobody, and is told so.
+TEST_F(ChatScreens, AReplaySharedWithTheLeagueByAMemberPutOutTellsHimThatHeIsInNoLeague) {
+    enterCamp();
+    const auto elder = anElder();
+    game.server().patchAccount(
+        player().getPlayerId(),
+        JsonUtil::parse(R"({"mail": {"pvp_attack": [{"record_id": 7, "serial": 1, "sent_at": 0,
+                                                      "star": 2}]}})")
+            .value());
+    ShareReplayMessageBox* box = ShareReplayMessageBox::showConfirm(7);
+    game.waitForKey("share_replay");
+    ASSERT_TRUE(box->getLeagueButton()->isEnabled());
+    putOut(*elder);
+
+    game.tap(box->getLeagueButton());
+    EXPECT_EQ(game.waitForRequest("SharePVPRecord").reply["ack_code"], 38);
+    game.waitForKey("you_are_not_in_this_league");
+    EXPECT_FALSE(leagues().isInLeague());
+}
+
 TEST_F(ChatScreens, AHealersShareIsDividedByItsClaimersAndByNoneWithoutTheirLimit) {
     ChatHealerData shared(
         line(920, 135, R"({"healer_point": 10, "shared_players": [[1, "Mira"], [2, "Tobin"]]})"));

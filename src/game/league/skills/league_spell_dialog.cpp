@@ -397,7 +397,7 @@ void LeagueSpellDialog::c2s_spellSpeedup(bool useZeus, Callback<void()> onPutOut
     const int zeusPaid = before.zeus() - after->zeus();
     const auto answered = [=](const Reply& reply) {
         if (reply.code() == kNotInLeague) {
-            Purse().gainCoin(coinsPaid).gainZeus(zeusPaid).store();
+            Purse().gainCoin(coinsPaid).refundZeus(zeusPaid).store();
             takeBackCredit(contributionBefore);
             myLeague().canBoostSkill = true;
         }

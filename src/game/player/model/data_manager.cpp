@@ -36,6 +36,7 @@
 #include "game/social/model/friends/friends_data.h"
 #include "game/social/model/mail/war_report_manager.h"
 #include "game/social/model/server_notify_manager.h"
+#include "ui/dialogs/my_message_box.h"
 #include "ui/notices/event_notify_manager.h"
 #include "ui/style.h"
 #include "util/log.h"
@@ -50,6 +51,7 @@ namespace {
 constexpr int kDefaultTimeZone = 8 * kSecondsPerHour;
 constexpr float kBackFrontSeconds = 5;
 constexpr float kShareReplaySeconds = 20;
+constexpr int kNotInLeague = 38;
 constexpr int kPetProductCount = 8;
 
 constexpr const char* kLaunchCountKey = "lunch_count";
@@ -363,8 +365,12 @@ void DataManager::resetShareReplayTime() {
     ++unansweredShares_;
 }
 
-void DataManager::onReplayShared(const Reply&) {
+void DataManager::onReplayShared(const Reply& reply) {
     unansweredShares_ = std::max(unansweredShares_ - 1, 0);
+    // A member put out of his league while the box stood open: the share reached nobody.
+    if (reply.code() != kNotInLeague || !leagues().isInLeague()) return;
+    MyMessageBox::showMessage(tr("network_title"), tr("you_are_not_in_this_league"));
+    leagues().leaveMyLeague();
 }
 
 // Offers

@@ -8,6 +8,7 @@
 #include "core/net_params.h"
 #include "game/items/tables/item_configs.h"
 #include "game/map/model/map_data.h"
+#include "game/player/model/basic_data.h"
 #include "game/player/model/data_manager.h"
 #include "game/player/model/packs/back_pack_data.h"
 #include "game/player/model/play_info_data.h"
@@ -83,6 +84,11 @@ Purse& Purse::gainZeus(int32_t amount) {
     return *this;
 }
 
+Purse& Purse::refundZeus(int32_t amount) {
+    refunded_ = saturatingAdd(refunded_, std::max(amount, 0));
+    return gainZeus(amount);
+}
+
 const Purse& Purse::store() const {
     for (const auto& [typeId, count] : usedItems_) {
         player().getBackpackData()->useItemByType(typeId, count);
@@ -91,6 +97,10 @@ const Purse& Purse::store() const {
     // Coins above the capacity survive a payment that does not touch them.
     if (coin_ != player().getCoin()) player().getPlayInfoData()->setMoney(coin_);
     player().getPlayInfoData()->setZeus(zeus_);
+    if (refunded_ > 0) {
+        BasicData& own = *player().getOwnData();
+        own.setConsumeAccumZenus(std::max(own.getConsumeAccumZenus() - refunded_, 0));
+    }
     return *this;
 }
 

@@ -45,12 +45,15 @@ public:
     /// Up to the coin capacity.
     Purse& gainCoin(int64_t amount);
     Purse& gainZeus(int32_t amount);
+    /// Zeus paid for what the server then refused come back, and no longer count as spent.
+    Purse& refundZeus(int32_t amount);
 
     const Purse& store() const;
 
 private:
     int32_t coin_;
     int32_t zeus_;
+    int32_t refunded_ = 0;
     std::vector<std::pair<int, int32_t>> usedItems_;
 };
 
