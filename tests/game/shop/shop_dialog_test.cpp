@@ -9,6 +9,7 @@
 #include "game/heroes/spells/hero_spell_dialog.h"
 #include "game/hud/resources_bar.h"
 #include "game/items/item_ids.h"
+#include "game/player/model/basic_data.h"
 #include "game/player/model/data_manager.h"
 #include "game/player/model/packs/back_pack_data.h"
 #include "game/player/model/packs/inventory_data.h"
@@ -270,6 +271,8 @@ SCREEN_TEST(RefreshedShop, KeepsItsGoodsAndZeusWhenTheServerRefuses) {
     auto* shop = openDialog<RefreshedShopDialog>();
     const ItemList before = shop->getGrid()->getData();
     const int zeus = player().getZeus();
+    // What the spending sums count: zeus that came back were never spent.
+    const int spent = player().getOwnData()->getConsumeAccumZenus();
 
     for (const char* reply :
          {R"({"ack_code": 3})", R"({"ack_code": 9})", R"({"ack_code": 9, "shop_equips": 7})"}) {
@@ -282,12 +285,16 @@ SCREEN_TEST(RefreshedShop, KeepsItsGoodsAndZeusWhenTheServerRefuses) {
         game.waitForKey("shop_refresh_failed");
         EXPECT_FALSE(loading_layer::sharedManager()->getIsShow());
         EXPECT_EQ(player().getZeus(), zeus);
+        EXPECT_EQ(player().getOwnData()->getConsumeAccumZenus(), spent) << reply;
         EXPECT_EQ(shop->getGrid()->getData(), before);
         game.screenshot("shop/refreshed_refused");
         game.wait(1);
         game.backKey();
         game.waitUntilGone<MyMessageBox>();
     }
+    logInAgain(game);
+    EXPECT_EQ(player().getZeus(), zeus);
+    EXPECT_EQ(player().getOwnData()->getConsumeAccumZenus(), spent);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "game/heroes/blacksmith/legend_compose_message_box.h"
 #include "game/hud/pop_item.h"
 #include "game/items/item_ids.h"
+#include "game/player/model/basic_data.h"
 #include "game/player/model/data_manager.h"
 #include "game/player/model/packs/back_pack_data.h"
 #include "game/player/model/packs/lengend_pack_data.h"
@@ -112,7 +113,7 @@ SCREEN_TEST(Slots, APullBelowTheLineSpinsAndStopsOnTheWonPrize) {
 }
 
 SCREEN_TEST(Slots, ABadAnswerGivesTheSpinBack) {
-    logIn(game, {.patch = R"({"slots": {"free_at": 2000000000}})"});
+    logIn(game, {.patch = R"({"slots": {"free_at": 2000000000}, "player_info": {"zeus": 500}})"});
     const int tickets = player().getBackpackData()->getSpecialUsedCount(item_id::kSlotCoin);
     ASSERT_GE(tickets, 1);
     SlotsFrameDialog* slots = openMachine(game);
@@ -134,6 +135,24 @@ SCREEN_TEST(Slots, ABadAnswerGivesTheSpinBack) {
         game.backKey();
         game.waitUntilGone<MyMessageBox>();
     }
+
+    // A ticket gone by the time the spin is paid is paid in zeus, which come back and were never
+    // spent.
+    const int zeus = player().getZeus();
+    const int spent = player().getOwnData()->getConsumeAccumZenus();
+    game.network().forgetRequests();
+    game.network().reply("PlaySlotMachine", JsonUtil::GetJsonFromString(kReplies[0]));
+    pull(game, *slots, 200);
+    player().getPlayInfoData()->setSlotsCoin(0);
+    game.waitForKey("slots_ensure_use_with_zeus");
+    game.tap(game.find<MessageBoxBase>()->getButtonOk());
+    EXPECT_LT(game.waitForRequest("PlaySlotMachine").body["player_zeus"].asInt(), zeus) << "paid";
+    game.waitForKey("slots_play_failed");
+    EXPECT_EQ(player().getZeus(), zeus);
+    EXPECT_EQ(player().getOwnData()->getConsumeAccumZenus(), spent);
+    logInAgain(game);
+    EXPECT_EQ(player().getZeus(), zeus);
+    EXPECT_EQ(player().getOwnData()->getConsumeAccumZenus(), spent);
 }
 
 SCREEN_TEST(Slots, AJackpotThatNeverComesOrAnEmptyReelAsksNothing) {

@@ -21,6 +21,7 @@
 #include "game/map/scene/map_layer.h"
 #include "game/map_ui/menu_fixture.h"
 #include "game/player/model/army_data.h"
+#include "game/player/model/basic_data.h"
 #include "game/player/model/play_info_data.h"
 #include "game/social/chat/chat_dailog.h"
 #include "game/social/chat/chat_league_spell_speedup_item.h"
@@ -494,8 +495,10 @@ TEST_F(ChatScreens, TheWorldsWaitIsBoughtOffAndAFailedPurchaseIsRefunded) {
     game.runFrames(2);
     ASSERT_TRUE(world->isCooling());
 
-    // A reply without the code of success keeps the wait and gives the diamonds back.
+    // A reply without the code of success keeps the wait and gives the diamonds back, which the
+    // spending sums no longer count.
     const int zeus = player().getZeus();
+    const int spent = player().getOwnData()->getConsumeAccumZenus();
     game.network().reply("WorldChat", json(R"({"ack_code": 0})"));
     game.tap(world->getSideButton());
     game.tap(game.waitFor<MessageBoxBase>()->getButtonOk());
@@ -503,6 +506,7 @@ TEST_F(ChatScreens, TheWorldsWaitIsBoughtOffAndAFailedPurchaseIsRefunded) {
     EXPECT_EQ(refused["player_zeus"].asInt(), zeus - refused["cost_zeus"].asInt());
     game.waitForKey("world_chat_not_bought");
     EXPECT_EQ(player().getZeus(), zeus);
+    EXPECT_EQ(player().getOwnData()->getConsumeAccumZenus(), spent);
     EXPECT_TRUE(world->isCooling());
 
     game.network().forgetRequests();
@@ -520,6 +524,7 @@ TEST_F(ChatScreens, TheWorldsWaitEndsWithTheServersAndWhatHasEndedIsNotSold) {
     dialog->getTabs()->setActivatedIndex(1);
     ChatTabWorldItem* world = dialog->getWorldTab();
     const int zeus = player().getZeus();
+    const int spent = player().getOwnData()->getConsumeAccumZenus();
     const auto say = [&](const std::string& text) {
         game.waitUntil([] { return chat().isConnected(); }, "the chat's link");
         world->getEditBox()->setText(text);
@@ -549,9 +554,11 @@ TEST_F(ChatScreens, TheWorldsWaitEndsWithTheServersAndWhatHasEndedIsNotSold) {
     EXPECT_FALSE(world->isCooling()) << "the server's wait is over";
     EXPECT_FALSE(game.showsKey("world_chat_not_bought"));
     EXPECT_EQ(player().getZeus(), zeus) << "nothing was bought";
+    EXPECT_EQ(player().getOwnData()->getConsumeAccumZenus(), spent);
     say("third");
     logInAgain(game);
     EXPECT_EQ(player().getZeus(), zeus);
+    EXPECT_EQ(player().getOwnData()->getConsumeAccumZenus(), spent);
 }
 
 TEST_F(ChatScreens, ALineAsLongAsTheBoxTakesGoesOutWhole) {

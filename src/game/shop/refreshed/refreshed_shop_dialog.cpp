@@ -138,7 +138,7 @@ void RefreshedShopDialog::onRequestCompleted(const Reply& reply) {
         // Nothing happened that the server has confirmed: the price goes back, as the total from
         // before the refresh, which is what the server still holds; no purse.
         loading_layer::sharedManager()->hideLoading(true);
-        Purse().gainZeus(refreshCost_).store();
+        Purse().refundZeus(refreshCost_).store();
         player().setShopFreeRefreshCount(freeBeforeRefresh_);
         MyMessageBox::showMessage(tr("network_title"), tr("shop_refresh_failed"));
     } else {

@@ -245,7 +245,7 @@ void ChatTabWorldItem::onRequestCompleted(const Reply& reply) {
     if (reply.code() != kWaitBought) {
         // Nothing was bought, so the diamonds come back. The server tells the wait that it keeps,
         // which may have ended where this one still ran.
-        Purse().gainZeus(std::exchange(paidZeus_, 0)).store();
+        Purse().refundZeus(std::exchange(paidZeus_, 0)).store();
         if (reply.has(kWaitLeft)) chat().setWorldChatCD(reply.get<float>(kWaitLeft));
         EventUtil::postEvent(MyProtocal::Msg_SyncData);
         if (chat().getWorldChatCD() > 0) Toast::showWarning(tr("world_chat_not_bought"));

@@ -231,7 +231,7 @@ bool SlotsManager::isWellFormedPlay(const Reply& reply) {
 }
 
 void SlotsManager::refundSpin() {
-    if (paidZeus_ > 0) Purse().gainZeus(paidZeus_).store();
+    if (paidZeus_ > 0) Purse().refundZeus(paidZeus_).store();
     paidCoins_ = paidZeus_ = 0;
 }
 
