@@ -89,6 +89,8 @@ private:
         HttpQuest quest;
         std::string uuid;
         bool encrypted = true;
+        /// The server clock's catch-ups when the request last went (`LoginState`).
+        uint32_t catchUps = 0;
     };
 
     HttpManager();
@@ -100,7 +102,7 @@ private:
     static bool belongsToLogin(const HttpQuest& quest);
     void onHttpResponse(const engine::HttpResponse& response);
     bool isWanted(const HttpQuest& quest) const;
-    void handleResponse(const HttpQuest& quest, const engine::HttpResponse& response);
+    void handleResponse(const HttpQuestPack& pack, const engine::HttpResponse& response);
     void deliver(const HttpQuest& quest, const std::string& uuid, const Reply& reply);
 
     void handleFailure(int status);
