@@ -202,6 +202,7 @@ void HttpManager::handleResponse(const HttpQuestPack& pack, const HttpResponse& 
     }
 
     try {
+        deliveringCatchUps_ = pack.catchUps;
         deliver(quest, head.uuid, reply);
     } catch (const Json::Exception& error) {
         logError("%s: unreadable reply: %s", quest.tag.c_str(), error.what());

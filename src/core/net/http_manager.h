@@ -80,6 +80,10 @@ public:
 
     static std::string createUUID();
 
+    /// While a reply is delivered: the server clock's catch-ups (`LoginState`) when its request
+    /// last went.
+    uint32_t catchUpsAtSending() const { return deliveringCatchUps_; }
+
     /// The number of requests queued since `initOrder`.
     int getOrder() const { return order_; }
     void initOrder() { order_ = 0; }
@@ -117,6 +121,7 @@ private:
     engine::HttpRequestId inFlight_ = 0;
     std::map<std::string, bool> delivered_;
     int order_ = 0;
+    uint32_t deliveringCatchUps_ = 0;
 };
 
 }  // namespace vh
