@@ -46,13 +46,16 @@ def operation_windows(call, type_id):
 
 
 def current_operation(call, type_id, late=0):
-    """The parameters of the first operation of a type that runs now, or that ended no more than
-    `late` seconds ago; or None."""
-    for operation in call.package.table("configs/operation.conf")["ops"]:
-        if operation["type_id"] == type_id and any(
-                _instant(each["begin_time"]) <= call.now < _instant(each["end_time"]) + late
-                for each in operation["times"]):
-            return operation["attr"]
+    """The parameters of the first operation of a type that runs now; failing that, of the first
+    that ended no more than `late` seconds ago; or None. One that runs comes first, as the game
+    shows that one, even where the file lists one that has just ended ahead of it."""
+    operations = [operation for operation in call.package.table("configs/operation.conf")["ops"]
+                  if operation["type_id"] == type_id]
+    for grace in (0, late):
+        for operation in operations:
+            if any(_instant(each["begin_time"]) <= call.now < _instant(each["end_time"]) + grace
+                   for each in operation["times"]):
+                return operation["attr"]
     return None
 
 

@@ -58,7 +58,7 @@ void GameApplication::applicationWillEnterForeground() {
     inBackground_ = false;
     if (!wasAway || !Director::get().getRunningScene()) return;
 
-    login.setServerTime(getServerTimeInSec() + elapsed);
+    login.catchUpServerTime(elapsed);
     if (elapsed > kLongestPauseSeconds) SceneManager::sharedManager()->runScene(SceneType::Login);
 }
 

@@ -27,6 +27,11 @@ void LoginState::setServerTime(double seconds) {
     orginTime_ = static_cast<int>(seconds);
 }
 
+void LoginState::catchUpServerTime(int seconds) {
+    setServerTime(static_cast<int>(serverTime_) + seconds);
+    ++catchUps_;
+}
+
 void LoginState::setBecomeActive() {
     becomeActiveLeft_ = kBecomeActiveSeconds;
 }

@@ -39,6 +39,12 @@ public:
     double getServerTime() const { return serverTime_; }
     void setServerTime(double seconds);
 
+    /// Moves the server clock on by a time that no frame counted: a pause in the background.
+    void catchUpServerTime(int seconds);
+    /// Counts the catch-ups. A request keeps the count of its sending: its reply was stamped
+    /// before any later catch-up, and would set the clock back by the pause.
+    uint32_t getServerTimeCatchUps() const { return catchUps_; }
+
     /// What the server clock was last set to.
     int getOrginTime() const { return orginTime_; }
 
@@ -58,6 +64,7 @@ private:
     uint32_t login_ = 0;
     bool standing_ = false;
     double serverTime_ = 0;
+    uint32_t catchUps_ = 0;
     int orginTime_ = 0;
     double loginTime_ = 0;
     float becomeActiveLeft_ = 0;

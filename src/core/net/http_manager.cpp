@@ -143,6 +143,7 @@ void HttpManager::send() {
     }
     if (queue_.empty()) return;
 
+    queue_.front().catchUps = LoginState::instance().getServerTimeCatchUps();
     inFlight_ = HttpClient::instance().send(makeRequest(queue_.front()),
                                             {this, &HttpManager::onHttpResponse});
 }
@@ -155,10 +156,10 @@ void HttpManager::onHttpResponse(const HttpResponse& response) {
     // Tags and uuids repeat; only the id tells a leftover of the last login from the awaited reply.
     if (response.requestId != inFlight_) return;
 
-    const HttpQuest quest = queue_.front().quest;
-    if (isWanted(quest)) {
+    const HttpQuestPack pack = queue_.front();
+    if (isWanted(pack.quest)) {
         if (!response.succeeded) return handleFailure(response.status);
-        handleResponse(quest, response);
+        handleResponse(pack, response);
 
         // The handler may have ended the login, and even begun the next.
         if (response.requestId != inFlight_) return;
@@ -176,9 +177,15 @@ bool HttpManager::isWanted(const HttpQuest& quest) const {
     return playing || std::ranges::count(loginTags, quest.tag) > 0;
 }
 
-void HttpManager::handleResponse(const HttpQuest& quest, const HttpResponse& response) {
+void HttpManager::handleResponse(const HttpQuestPack& pack, const HttpResponse& response) {
+    const HttpQuest& quest = pack.quest;
     const WireHead head = getHead(response.headers);
-    if (head.timestamp) LoginState::instance().setServerTime(*head.timestamp);
+    // The reply to what the game sent as it went to the background is stamped as it went, and is
+    // read once the clock has counted the pause: it would set the clock back by the whole pause.
+    LoginState& login = LoginState::instance();
+    if (head.timestamp && pack.catchUps == login.getServerTimeCatchUps()) {
+        login.setServerTime(*head.timestamp);
+    }
 
     const std::optional<std::string> text = decodeBody(head, response.body);
     if (!text) return showErrorMsg("response 0!");
@@ -195,6 +202,7 @@ void HttpManager::handleResponse(const HttpQuest& quest, const HttpResponse& res
     }
 
     try {
+        deliveringCatchUps_ = pack.catchUps;
         deliver(quest, head.uuid, reply);
     } catch (const Json::Exception& error) {
         logError("%s: unreadable reply: %s", quest.tag.c_str(), error.what());

@@ -80,6 +80,10 @@ public:
 
     static std::string createUUID();
 
+    /// While a reply is delivered: the server clock's catch-ups (`LoginState`) when its request
+    /// last went.
+    uint32_t catchUpsAtSending() const { return deliveringCatchUps_; }
+
     /// The number of requests queued since `initOrder`.
     int getOrder() const { return order_; }
     void initOrder() { order_ = 0; }
@@ -89,6 +93,8 @@ private:
         HttpQuest quest;
         std::string uuid;
         bool encrypted = true;
+        /// The server clock's catch-ups when the request last went (`LoginState`).
+        uint32_t catchUps = 0;
     };
 
     HttpManager();
@@ -100,7 +106,7 @@ private:
     static bool belongsToLogin(const HttpQuest& quest);
     void onHttpResponse(const engine::HttpResponse& response);
     bool isWanted(const HttpQuest& quest) const;
-    void handleResponse(const HttpQuest& quest, const engine::HttpResponse& response);
+    void handleResponse(const HttpQuestPack& pack, const engine::HttpResponse& response);
     void deliver(const HttpQuest& quest, const std::string& uuid, const Reply& reply);
 
     void handleFailure(int status);
@@ -115,6 +121,7 @@ private:
     engine::HttpRequestId inFlight_ = 0;
     std::map<std::string, bool> delivered_;
     int order_ = 0;
+    uint32_t deliveringCatchUps_ = 0;
 };
 
 }  // namespace vh

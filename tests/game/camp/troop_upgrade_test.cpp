@@ -175,6 +175,28 @@ TEST(TroopUpgrade, AStartThatReachesTheServerLateEndsWithTheServersTimer) {
     EXPECT_TRUE(kept["soldier_upgrade"].isNull());
 }
 
+// The same while the game is in the background, where the network is still down as it leaves:
+// the time away passed before the start reached the server, and counts for neither.
+TEST(TroopUpgrade, AStartThatTheNetworkKeptOverAPauseEndsWithTheServersTimer) {
+    GameDriver game;
+    open<UnitUnlockUpdateDialog>(game, BarracksButton::Upgrade,
+                                 R"({"soldier_levels": {"30": {"level": 1}}})");
+    UnitUnlockDialog& dialog = openLine(game, kArchers, 1);
+    game.network().failNext();
+    game.network().failNext();
+    game.tap(dialog.getNormalButton());
+    confirmBox(game);
+    game.waitForKey("network_retry");
+    game.leaveFor(60);
+    game.network().forgetRequests();
+    game.tap(game.waitFor<MyMessageBox>()->getButtonOk());
+
+    game.waitForRequest("UpgradeSoldierOver", 60);
+    settleRequests(game);
+    EXPECT_EQ(game.network().last("UpgradeSoldierOver").reply["ack_code"], 0);
+    EXPECT_EQ(levels().getUnitLevel(ClassType::shooter_none->id()), 2);
+}
+
 SCREEN_TEST(TroopTransfer, ThePanelOffersOnlyUnlockedClasses) {
     auto& dialog = open<UnitTransferDialog>(
         game, BarracksButton::Transfer,

@@ -2,6 +2,7 @@
 #include <array>
 
 #include "assets/strings/localized_string.h"
+#include "core/login_state.h"
 #include "game/hud/buff_data.h"
 #include "game/hud/buff_list.h"
 #include "game/hud/pop_item.h"
@@ -16,9 +17,11 @@
 #include "game/shop/model/activities/activities_manager.h"
 #include "game/shop/model/activities/activity_base.h"
 #include "game/shop/model/gift_packs/gift_pack_data.h"
+#include "game/shop/model/slots/slots_manager.h"
 #include "support/player_login.h"
 #include "support/screen_test.h"
 #include "ui/effects/stuff_fly_effect.h"
+#include "util/time_util.h"
 
 namespace vh::test {
 namespace {
@@ -132,6 +135,22 @@ TEST(TopBar, TheCampsOtherClocksRunOnWhileTheGameIsInTheBackground) {
         {"the activity's", activity->getRemain(), 750},
     };
     for (const auto& each : clocks) EXPECT_NEAR(each.now, each.expected, 2) << each.clock;
+}
+
+// What the game sends as it leaves is answered as it left, and that answer is read once it is
+// back: its stamp is the pause's length behind the server.
+TEST(TopBar, ThePauseKeepsTheServersClockWhenTheReplyToWhatWasSentAsTheGameLeftIsRead) {
+    GameDriver game;
+    logIn(game);
+    showTopBar(game);
+    SlotsManager::getInstance()->setPlayerFreeCD(60);
+    ASSERT_EQ(getServerTimeInSec(), getCurrentTimeInSec());
+
+    game.leaveFor(10);
+    game.wait(1);
+    EXPECT_EQ(game.network().names().back(), "CommitMapOps");
+    EXPECT_NEAR(getServerTimeInSec(), getCurrentTimeInSec(), 1);
+    EXPECT_NEAR(SlotsManager::getInstance()->getFreeTimeLeftAtPoolIndex(0), 49, 1);
 }
 
 TEST(TopBar, TimedBuffsRunOnWhileTheGameIsInTheBackground) {

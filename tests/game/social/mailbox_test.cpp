@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "core/my_protocal.h"
 #include "core/shared_map_manager.h"
 #include "game/fight/map_fights.h"
@@ -283,22 +285,39 @@ TEST_F(MailboxServer, AShareThatReachesTheServerLateStartsTheWaitWhenItArrives) 
         return true;
     };
 
-    // The first share waits for the player to retry, longer than the game's wait.
-    game.network().failNext();
-    ASSERT_TRUE(share());
-    game.waitForKey("network_retry");
-    game.wait(30);
-    game.tap(game.waitFor<MyMessageBox>()->getButtonOk());
-    game.waitUntil([&] { return game.network().last("SharePVPRecord").reply.isObject(); },
-                   "the first share's answer");
+    // The first share waits for the player to retry, longer than the game's wait: in the game, or
+    // in the background, the network still down as the game leaves and the share sent then in
+    // vain. The server's wait begins with the retry, and the time away counts for neither.
+    const struct {
+        const char* where;
+        int failures;
+        std::function<void()> hold;
+    } cases[] = {
+        {"in the game", 1, [&] { game.wait(30); }},
+        {"in the background", 2, [&] { game.leaveFor(30); }},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.where);
+        game.network().forgetRequests();
+        for (int failure = 0; failure < each.failures; ++failure) game.network().failNext();
+        ASSERT_TRUE(share());
+        game.waitForKey("network_retry");
+        each.hold();
+        game.tap(game.waitFor<MyMessageBox>()->getButtonOk());
+        game.waitUntil([&] { return game.network().last("SharePVPRecord").reply.isObject(); },
+                       "the first share's answer");
 
-    EXPECT_FALSE(share()) << "a moment after the server took the first";
-    EXPECT_TRUE(game.showsKey("share_replay_after_20"));
-    game.wait(20);
-    ASSERT_TRUE(share());
-    settleRequests(game);
-    EXPECT_EQ(game.network().last("SharePVPRecord").reply["ack_code"], 0);
-    EXPECT_EQ(game.network().count("SharePVPRecord"), 3) << "the failed try, its retry, the next";
+        EXPECT_FALSE(share()) << "a moment after the server took the first";
+        EXPECT_TRUE(game.showsKey("share_replay_after_20"));
+        game.wait(20);
+        ASSERT_TRUE(share());
+        settleRequests(game);
+        EXPECT_EQ(game.network().last("SharePVPRecord").reply["ack_code"], 0);
+        EXPECT_EQ(game.network().count("SharePVPRecord"), each.failures + 2)
+            << "the failed tries, the retry, the next";
+        // The next case's first share comes after this one's wait.
+        game.wait(20);
+    }
 }
 
 TEST_F(MailboxServer, ARevengeGrantedWithoutTheEnemysArmyStartsNoFightAndSaysSo) {

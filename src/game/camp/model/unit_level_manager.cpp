@@ -119,10 +119,16 @@ void UnitLevelManager::release() {
     currentUpgradeId_ = kNoUpgrade;
     lastUnlockCategory_ = -1;
     unansweredStarts_ = 0;
+    awayUnanswered_.clear();
 }
 
 void UnitLevelManager::update(float dt) {
     if (unansweredStarts_ == 0) runUpgrade(dt);
+}
+
+void UnitLevelManager::appEnterForeground(int seconds) {
+    if (unansweredStarts_ > 0) return awayUnanswered_.hold(static_cast<float>(seconds));
+    runUpgrade(static_cast<float>(seconds));
 }
 
 void UnitLevelManager::runUpgrade(float dt) {
@@ -238,6 +244,9 @@ void UnitLevelManager::startUpgrade(UnitLevelStatus& status, bool forced) {
     ++unansweredStarts_;
     const auto answered = [this](const Reply&) {
         unansweredStarts_ = std::max(unansweredStarts_ - 1, 0);
+        // What the game sent on leaving reached the server then; what went once it was back, not.
+        const float away = awayUnanswered_.counted();
+        if (unansweredStarts_ == 0 && away > 0) runUpgrade(away);
     };
     report.tag(AsynchManager::kTag).commit({this, answered}, false);
 }

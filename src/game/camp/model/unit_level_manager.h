@@ -3,6 +3,7 @@
 #include <map>
 #include <vector>
 
+#include "core/net/time_away_unanswered.h"
 #include "game/camp/model/unit_level_status.h"
 #include "util/weak_ptr.h"
 
@@ -26,9 +27,9 @@ public:
     void fromJson(const Json::Value& levels);
     void release();
     void update(float dt);
-    /// Time away counts whatever was answered: what the game sent on leaving reached the server
-    /// then.
-    void appEnterForeground(int seconds) { runUpgrade(static_cast<float>(seconds)); }
+    /// Time away counts from when the start reached the server: at once if it was answered, else
+    /// once it is.
+    void appEnterForeground(int seconds);
 
     /// Null for what is no troop class.
     const UnitLevelStatus* getUnitLevelStatus(int id) const;
@@ -78,6 +79,7 @@ private:
     int currentUpgradeId_ = kNoUpgrade;
     /// Starts that the server has not answered yet: their upgrade's time does not run meanwhile.
     int unansweredStarts_ = 0;
+    TimeAwayUnanswered awayUnanswered_;
     int lastUnlockCategory_ = -1;
 };
 

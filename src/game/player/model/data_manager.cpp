@@ -156,6 +156,7 @@ void DataManager::readCountdowns(const Json::Value& reply) {
     // The server's wait after a shared replay outlasts the login.
     shareReplayCooldown_ = JsonUtil::getFloat(reply, "share_replay_cd");
     unansweredShares_ = 0;
+    shareAwayUnanswered_.clear();
 }
 
 void DataManager::readOffers(const Json::Value& reply) {
@@ -271,7 +272,7 @@ void DataManager::update(float dt) {
     LoginState::instance().update(dt);
     // The server's wait after a share runs from its arrival, which a failing network, retried,
     // may put off for longer than the wait itself: the game's runs from the answer. Time away
-    // counts, as what the game sent on leaving reached the server then.
+    // counts from the share's arrival (`appEnterForeground`).
     const float shareWait = shareReplayCooldown_;
     tickCountdowns(dt);
     if (unansweredShares_ > 0) shareReplayCooldown_ = shareWait;
@@ -346,7 +347,14 @@ void DataManager::appEnterForeground(int elapsedSeconds) {
     // The server's clocks ran on meanwhile: the salary, the offers' and activities' ends, the
     // free trial at the smithy, the boss map's sections and the league war's phase.
     const auto seconds = static_cast<float>(elapsedSeconds);
+    const float shareWait = shareReplayCooldown_;
     tickCountdowns(seconds);
+    // An unanswered share's wait runs once the answer says whether the share reached the server
+    // before the time away or after it.
+    if (unansweredShares_ > 0) {
+        shareReplayCooldown_ = shareWait;
+        shareAwayUnanswered_.hold(seconds);
+    }
     ownData_->update(seconds);
     ActivitiesManager::getInstance()->update(seconds);
 }
@@ -367,6 +375,7 @@ void DataManager::resetShareReplayTime() {
 
 void DataManager::onReplayShared(const Reply& reply) {
     unansweredShares_ = std::max(unansweredShares_ - 1, 0);
+    shareReplayCooldown_ = std::max(shareReplayCooldown_ - shareAwayUnanswered_.counted(), 0.0f);
     // A member put out of his league while the box stood open: the share reached nobody.
     if (reply.code() != kNotInLeague || !leagues().isInLeague()) return;
     MyMessageBox::showMessage(tr("network_title"), tr("you_are_not_in_this_league"));

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/net/time_away_unanswered.h"
 #include "game/league/model/league_spell_type.h"
 #include "game/player/model/hero_data.h"
 #include "util/weak_ptr.h"
@@ -324,6 +325,7 @@ private:
     float rankRefreshRemain_ = 0;
     float shareReplayCooldown_ = 0;
     int unansweredShares_ = 0;
+    TimeAwayUnanswered shareAwayUnanswered_;
     float leagueRecuitBoost_ = 1;
 
     bool isReviewServer_ = false;
