@@ -292,6 +292,57 @@ TEST(LeagueSkills, TheNextUpgradeAsTheCountdownEndsIsTakenThoughTheCampHeldTheLa
     EXPECT_EQ(game.server().world("leagues")["1"]["skill"][1].asInt(), treasury->level);
 }
 
+// The same holds for what a skill does: once the leader's countdown of the donation cap's upgrade
+// ends, his game takes coins up to the raised cap, though the camp held the start.
+TEST(LeagueSkills, ADonationUpToTheCapRaisedAsTheCountdownEndsIsTakenThoughTheCampHeldTheStart) {
+    GameDriver game;
+    leadTheSampleLeague(game);
+    const int cap = player().getLeagueDonateSilverMax();
+    Json::Value patch;
+    patch["1"]["contribution"] = 1'000'000;
+    patch["1"]["members"][std::to_string(player().getPlayerId())]["donated"] =
+        JsonUtil::object({{"day", getServerTimeInSec() / 86400}, {"coins", cap}});
+    game.server().world("leagues", patch);
+    logInAgain(game);
+    enterCamp(game);
+    game.wait(12);  // what the camp's start sent is out
+
+    LeagueSpellDialog& dialog = openSkills(game);
+    const int index = static_cast<int>(LeagueSpellType::DonatePromotion);
+    // The cap's card lies past the list's right edge: the player drags it into sight.
+    const engine::Rect list = dialog.getList()->getWorldBoundingBox();
+    for (int drags = 0; drags < 5 && !dialog.getList()->viewAt(index); ++drags) {
+        game.drag(engine::Vec2(list.maxX() - list.size.width * 0.2f, list.center().y),
+                  engine::Vec2(list.minX() + list.size.width * 0.2f, list.center().y));
+        settle(game);
+    }
+    LeagueSpellItem* card = dialog.getList()->viewAt(index);
+    ASSERT_TRUE(card);
+    const int committed = getCurrentTimeInSec();
+    game.tap(card->getUpgradeButton());
+    game.tap(waitForBox<MessageBoxBase>(game).getButtonOk());
+    game.waitUntil([] { return leagues().isSkillUpgrading(LeagueSpellType::DonatePromotion); },
+                   "the upgrade");
+    EXPECT_EQ(game.waitForRequest("UpgradeLeagueSkill", 20).reply["ack_code"], 0);
+    ASSERT_GE(getCurrentTimeInSec() - committed, 8) << "the camp sent the start at once";
+    const int left = leagues().getMyLeague().skillUpgrades.front().remainTime;
+    game.network().forgetRequests();
+
+    const int skipped = left - 20;
+    game.clock().advance(skipped);
+    LoginState::instance().setServerTime(LoginState::instance().getServerTime() + skipped);
+    game.waitUntil([] { return !leagues().isSkillUpgrading(LeagueSpellType::DonatePromotion); },
+                   "the end of the cap's upgrade", 30);
+    game.runFrames(1);
+    ASSERT_GT(player().getLeagueDonateSilverMax(), cap);
+
+    game.tapKey("league_donate");
+    game.tap(waitForBox<BuyNumsMessageBox>(game).getButtonOk());
+    const SentRequest donation = game.waitForRequest("ContributeLeague");
+    EXPECT_EQ(donation.body["use_zeus"], false);
+    EXPECT_EQ(donation.reply["ack_code"], 82);
+}
+
 TEST(LeagueSkills, ASpeedUpShortOfCoinsIsPaidWithZeus) {
     GameDriver game;
     leadTheSampleLeague(game, {.patch = R"({"player_info": {"money": 500}})"});
