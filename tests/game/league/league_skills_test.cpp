@@ -3,6 +3,7 @@
 #include "engine/text/ttf_label.h"
 #include "game/camp/camp_stage.h"
 #include "game/camp/hud/camp_ui.h"
+#include "game/hud/request_union_solider_dialog.h"
 #include "game/hud/resources_bar.h"
 #include "game/items/item_ids.h"
 #include "game/items/tables/item_configs.h"
@@ -377,6 +378,32 @@ TEST(LeagueSkills, GoodsOfTheShopsGradeRaisedAsTheCountdownEndsAreSoldThoughTheC
     // Sent at once, as when a batch begun earlier carries it.
     AsynchManager::Instance()->flush();
     EXPECT_EQ(game.waitForRequest("CommitShopOps").reply["ack_code"], 0);
+}
+
+TEST(LeagueSkills,
+     ACallForTroopsIntoTheRoomRaisedAsTheCountdownEndsIsHeardThoughTheCampHeldTheStart) {
+    GameDriver game;
+    leadTheSampleLeague(
+        game, {.patch = R"({"soldiers_league": {"10": {"num_in_hero": 0, "num_in_camp": 1}}})"});
+    const int perUnit = player().getLeaguePopulation();
+    ASSERT_GT(perUnit, 0);
+    const int room = player().getLeaguePopulationMax();
+    ASSERT_EQ(room % perUnit, 0);
+    Json::Value full;
+    full["soldiers_league"]["10"] =
+        JsonUtil::object({{"num_in_hero", 0}, {"num_in_camp", room / perUnit}});
+    game.server().patchAccount(player().getPlayerId(), full);
+    ASSERT_TRUE(upgradeWithTheStartHeldToItsEnd(game, LeagueSpellType::DonatePopu));
+    ASSERT_EQ(player().getLeaguePopulation(), room);
+    ASSERT_GT(player().getLeaguePopulationMax(), room);
+
+    game.find<LeagueSpellDialog>()->toFadeOut();
+    game.waitUntilGone<LeagueSpellDialog>();
+    CampUI::current()->startAskReinforce(true);
+    auto* dialog = game.waitFor<RequestUnionSoliderDialog>();
+    game.wait(0.6f);
+    game.tap(dialog->widget("ok"));
+    EXPECT_EQ(game.waitForRequest("ApplySoldier").reply["ack_code"], 45);
 }
 
 TEST(LeagueSkills, ASpeedUpShortOfCoinsIsPaidWithZeus) {
