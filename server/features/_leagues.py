@@ -108,9 +108,9 @@ def medals(call, league):
     return _tally.total(_people.describe(call, each)["medal"] for each in _people.known(call, member_ids(league)))
 
 
-def skill_value(call, skill):
+def skill_value(call, skill, as_counted=False):
     league = of(call)
-    return league_skill_value(call, league, skill) if league else 0
+    return league_skill_value(call, league, skill, as_counted) if league else 0
 
 
 BASE_CAPACITY = 50
@@ -126,17 +126,31 @@ def skill_row(call, skill, level):
     return config(call)["skill"][str(skill)]["level"].get(str(level))
 
 
-def league_skill_value(call, league, skill):
-    level = skill_level(call, league, skill)
+# The leader's game counts an upgrade from the moment that he starts it, but sends the start
+# through its commit queue, which in the camp may hold it that long first, and what he asks next,
+# when it joins a batch begun earlier or goes with a request that wants its reply, sooner.
+QUEUE_DELAY, CLOCK_SLACK = 10, 1
+
+
+def league_skill_value(call, league, skill, as_counted=False):
+    """`as_counted`: what the caller's game applies at its countdown's end (a cap, a shop's grade),
+    for which an upgrade that ends within the leader's head start is over for the leader's own
+    requests. What is told to the members, and read at a login, keeps the server's clock."""
+    held = QUEUE_DELAY + CLOCK_SLACK if as_counted and _leads(league, call.player_id) else 0
+    level = skill_level(call, league, skill, held)
     row = skill_row(call, skill, level) if level else None
     return row["v"] if row else 0
 
 
-def skill_level(call, league, skill):
+def _leads(league, player_id):
+    return league["members"].get(str(player_id), {}).get("title") == LEADER
+
+
+def skill_level(call, league, skill, held=0):
     """As the server's clock has it: an upgrade whose time is up counts, though no request has
     finished it yet. The members' games count it from the moment that its countdown ends."""
     ended = [each["level"] + 1 for each in league.get("upgrading", [])
-             if each["type"] == skill and call.now >= each["ends_at"]]
+             if each["type"] == skill and call.now >= each["ends_at"] - held]
     return max([league["skill"][skill], *ended])
 
 

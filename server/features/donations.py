@@ -137,7 +137,7 @@ def room_for_league_troops(call):
     camp = next(row for row in _tables.camp_table(call)["camp_level_conf"] if row["heroLv"] == _hero.level(call))
     present = sum(_population(call, int(class_id)) * (soldiers["num_in_hero"] + soldiers["num_in_camp"])
                   for class_id, soldiers in call.account[_army.LEAGUE].items())
-    return camp["allyPopuLimit"] + _leagues.skill_value(call, TROOP_ROOM_SKILL) - present
+    return camp["allyPopuLimit"] + _leagues.skill_value(call, TROOP_ROOM_SKILL, as_counted=True) - present
 
 
 def _open_requests(call, league):

@@ -70,7 +70,7 @@ def buy(call, op):
     offer = next((each for each in shop["items"] if each["index"] == index), None)
     if not offer or offer["num"] < count:
         raise Refusal("the shop has no such goods")
-    if _leagues.league_skill_value(call, league, SHOP_SKILL) < offer["price"]["level"]:
+    if _leagues.league_skill_value(call, league, SHOP_SKILL, as_counted=True) < offer["price"]["level"]:
         raise Refusal("the league's shop is not grand enough")
     if op.int("cost") != offer["price"]["v"] * count:
         raise Refusal("the price differs")

@@ -7,11 +7,8 @@ from features._items import LEAGUE_COIN
 DONATED = 82
 DONATION_CAP_SKILL = 5
 DAY = 86400
-# The leader's game counts an upgrade from the moment that he starts it, but sends the start
-# through its commit queue, which in the camp may hold it that long first, and the next upgrade,
-# when it joins a batch begun earlier or goes with a request that wants its reply, sooner: an
-# upgrade that ends within that is over for the next one.
-QUEUE_DELAY, CLOCK_SLACK = 10, 1
+# An upgrade that ends within the leader's head start (see `_leagues`) is over for the next one.
+QUEUE_DELAY, CLOCK_SLACK = _leagues.QUEUE_DELAY, _leagues.CLOCK_SLACK
 
 
 @login_members
@@ -141,7 +138,7 @@ def _member_record(call, league):
 
 def _donation_cap(call, league):
     return _leagues.config(call)["contribution_limit_base"] + _leagues.league_skill_value(
-        call, league, DONATION_CAP_SKILL)
+        call, league, DONATION_CAP_SKILL, as_counted=True)
 
 
 def _can_boost(call, league):

@@ -3,6 +3,7 @@
 #include "engine/text/ttf_label.h"
 #include "game/camp/camp_stage.h"
 #include "game/camp/hud/camp_ui.h"
+#include "game/hud/request_union_solider_dialog.h"
 #include "game/hud/resources_bar.h"
 #include "game/items/item_ids.h"
 #include "game/items/tables/item_configs.h"
@@ -10,6 +11,7 @@
 #include "game/league/manage/league_manage_dialog.h"
 #include "game/league/model/league_config.h"
 #include "game/league/model/league_manager.h"
+#include "game/league/shop/league_shop_dialog.h"
 #include "game/league/skills/league_spell_dialog.h"
 #include "game/league/skills/league_spell_item.h"
 #include "game/league/skills/league_spell_speedup_dialog.h"
@@ -18,6 +20,7 @@
 #include "game/player/model/data_manager.h"
 #include "game/player/model/packs/back_pack_data.h"
 #include "game/shop/boxes/buy_nums_message_box.h"
+#include "game/shop/goods/shop_normal_item.h"
 #include "game/shop/model/nums_info.h"
 #include "support/local_server.h"
 #include "support/screen_test.h"
@@ -290,6 +293,117 @@ TEST(LeagueSkills, TheNextUpgradeAsTheCountdownEndsIsTakenThoughTheCampHeldTheLa
         leagues().getMyLeague().findSpell(LeagueSpellType::DonatePopu);
     ASSERT_TRUE(treasury);
     EXPECT_EQ(game.server().world("leagues")["1"]["skill"][1].asInt(), treasury->level);
+}
+
+/// The leader, in his camp with a rich league, upgrades the skill from the skills' dialog, whose
+/// start the camp's batch holds, and sees the countdown end: false if he cannot.
+bool upgradeWithTheStartHeldToItsEnd(GameDriver& game, LeagueSpellType type) {
+    Json::Value rich;
+    rich["1"]["contribution"] = 1'000'000;
+    game.server().world("leagues", rich);
+    logInAgain(game);
+    enterCamp(game);
+    game.wait(12);  // what the camp's start sent is out
+
+    LeagueSpellDialog& dialog = openSkills(game);
+    const int index = static_cast<int>(type);
+    // The card may lie past the list's right edge: the player drags it into sight.
+    const engine::Rect list = dialog.getList()->getWorldBoundingBox();
+    for (int drags = 0; drags < 5 && !dialog.getList()->viewAt(index); ++drags) {
+        game.drag(engine::Vec2(list.maxX() - list.size.width * 0.2f, list.center().y),
+                  engine::Vec2(list.minX() + list.size.width * 0.2f, list.center().y));
+        settle(game);
+    }
+    LeagueSpellItem* card = dialog.getList()->viewAt(index);
+    if (!card) return false;
+    const int committed = getCurrentTimeInSec();
+    game.tap(card->getUpgradeButton());
+    game.tap(waitForBox<MessageBoxBase>(game).getButtonOk());
+    game.waitUntil([type] { return leagues().isSkillUpgrading(type); }, "the upgrade");
+    EXPECT_EQ(game.waitForRequest("UpgradeLeagueSkill", 20).reply["ack_code"], 0);
+    if (getCurrentTimeInSec() - committed < 8) return false;  // the camp sent it at once
+    const int left = leagues().getMyLeague().skillUpgrades.front().remainTime;
+    game.network().forgetRequests();
+
+    const int skipped = left - 20;
+    game.clock().advance(skipped);
+    LoginState::instance().setServerTime(LoginState::instance().getServerTime() + skipped);
+    game.waitUntil([type] { return !leagues().isSkillUpgrading(type); }, "the end of the upgrade",
+                   30);
+    game.runFrames(1);
+    return true;
+}
+
+// The same holds for what a skill does: once the leader's countdown of an upgrade ends, his game
+// takes what the raised skill allows, though the camp held the start.
+TEST(LeagueSkills, ADonationUpToTheCapRaisedAsTheCountdownEndsIsTakenThoughTheCampHeldTheStart) {
+    GameDriver game;
+    leadTheSampleLeague(game);
+    const int cap = player().getLeagueDonateSilverMax();
+    Json::Value donated;
+    donated["1"]["members"][std::to_string(player().getPlayerId())]["donated"] =
+        JsonUtil::object({{"day", getServerTimeInSec() / 86400}, {"coins", cap}});
+    game.server().world("leagues", donated);
+    ASSERT_TRUE(upgradeWithTheStartHeldToItsEnd(game, LeagueSpellType::DonatePromotion));
+    ASSERT_GT(player().getLeagueDonateSilverMax(), cap);
+
+    game.tapKey("league_donate");
+    game.tap(waitForBox<BuyNumsMessageBox>(game).getButtonOk());
+    const SentRequest donation = game.waitForRequest("ContributeLeague");
+    EXPECT_EQ(donation.body["use_zeus"], false);
+    EXPECT_EQ(donation.reply["ack_code"], 82);
+}
+
+TEST(LeagueSkills, GoodsOfTheShopsGradeRaisedAsTheCountdownEndsAreSoldThoughTheCampHeldTheStart) {
+    GameDriver game;
+    leadTheSampleLeague(game,
+                        {.patch = R"({"items": {"bag": {"earned": {"item_type": 1907, "count": 300,
+                                                         "pos_index": 35}}},
+                            "league_shop": {"items": [{"type": 0, "item_type": 203, "num": 1,
+                                "index": 0, "price": {"v": 55, "level": 3}}]}})"});
+    const int grade = player().getLeagueSpellValue(LeagueSpellType::LeagueStore);
+    ASSERT_TRUE(upgradeWithTheStartHeldToItsEnd(game, LeagueSpellType::LeagueStore));
+    ASSERT_EQ(player().getLeagueSpellValue(LeagueSpellType::LeagueStore), 3) << grade;
+
+    game.find<LeagueSpellDialog>()->toFadeOut();
+    game.waitUntilGone<LeagueSpellDialog>();
+    CampUI::current()->startLeagueArmy();
+    LeagueShopDialog& shop = waitForBox<LeagueShopDialog>(game);
+    ShopNormalItem* cell = shop.getGrid()->ItemAtIndex(0);
+    ASSERT_TRUE(cell && cell->getItem());
+    game.tap(cell);
+    game.tap(cell);
+    game.tapKey("purchase");
+    game.tap(waitForBox<MessageBoxBase>(game).getButtonOk());
+    // Sent at once, as when a batch begun earlier carries it.
+    AsynchManager::Instance()->flush();
+    EXPECT_EQ(game.waitForRequest("CommitShopOps").reply["ack_code"], 0);
+}
+
+TEST(LeagueSkills,
+     ACallForTroopsIntoTheRoomRaisedAsTheCountdownEndsIsHeardThoughTheCampHeldTheStart) {
+    GameDriver game;
+    leadTheSampleLeague(
+        game, {.patch = R"({"soldiers_league": {"10": {"num_in_hero": 0, "num_in_camp": 1}}})"});
+    const int perUnit = player().getLeaguePopulation();
+    ASSERT_GT(perUnit, 0);
+    const int room = player().getLeaguePopulationMax();
+    ASSERT_EQ(room % perUnit, 0);
+    Json::Value full;
+    full["soldiers_league"]["10"] =
+        JsonUtil::object({{"num_in_hero", 0}, {"num_in_camp", room / perUnit}});
+    game.server().patchAccount(player().getPlayerId(), full);
+    ASSERT_TRUE(upgradeWithTheStartHeldToItsEnd(game, LeagueSpellType::DonatePopu));
+    ASSERT_EQ(player().getLeaguePopulation(), room);
+    ASSERT_GT(player().getLeaguePopulationMax(), room);
+
+    game.find<LeagueSpellDialog>()->toFadeOut();
+    game.waitUntilGone<LeagueSpellDialog>();
+    CampUI::current()->startAskReinforce(true);
+    auto* dialog = game.waitFor<RequestUnionSoliderDialog>();
+    game.wait(0.6f);
+    game.tap(dialog->widget("ok"));
+    EXPECT_EQ(game.waitForRequest("ApplySoldier").reply["ack_code"], 45);
 }
 
 TEST(LeagueSkills, ASpeedUpShortOfCoinsIsPaidWithZeus) {
