@@ -13,7 +13,6 @@
 #include "game/player/model/packs/purse.h"
 #include "game/player/model/play_info_data.h"
 #include "game/shop/model/purchase_dialog_helper.h"
-#include "game/social/model/chat/chat_management.h"
 #include "ui/dialogs/my_message_box.h"
 #include "ui/notices/loading_layer.h"
 #include "ui/notices/toast.h"
@@ -42,11 +41,8 @@ void onRequestCompleted(const Reply& reply, int paidZeus) {
     if (reply.code<ApplyCode>() == ApplyCode::NotInLeague) {
         MyMessageBox::showMessage(tr("network_title"), tr("you_are_not_in_this_league"));
         leagues().leaveMyLeague();
-    } else if (reply.code<ApplyCode>() == ApplyCode::Placed) {
-        DonateSoldierManager& requests = *DonateSoldierManager::getInstance();
-        requests.resetReinforceCD();
-        requests.setRequestTimeRemain(ChatManagement::REQUEST_VALID_TIME);
     }
+    DonateSoldierManager::getInstance()->askAnswered(reply.code<ApplyCode>() == ApplyCode::Placed);
 }
 
 }  // namespace
@@ -75,6 +71,7 @@ void ReinforceRequest::postAskReinforce(const std::string& message) {
     Purse().payZeus(cost).store();
 
     showWaitOverlay();
+    DonateSoldierManager::getInstance()->askSent();
     Request(NetParams::kApplySoldier)
         .set("message", message.empty() ? tr("ask_reinforce_placeholder") : message)
         .set("cost_zeus", cost)

@@ -377,6 +377,36 @@ TEST_F(CampHudTest, TheWaitAfterATroopRequestRunsOnInTheBackground) {
     EXPECT_EQ(player().getZeus(), zeus);
 }
 
+TEST_F(CampHudTest, ATroopRequestAnsweredWhileTheGameIsAwayWaitsNoLongerThanTheServers) {
+    CampUI& hud = openCamp(game);
+    hud.startAskReinforce(true);
+    auto* dialog = game.waitFor<RequestUnionSoliderDialog>();
+    game.wait(0.6f);
+    // The request is on its way as the game leaves; the server answers it then, and the game
+    // reads the answer only once it is back.
+    game.network().setHeld(true);
+    game.tap(dialog->widget("ok"));
+    game.network().setHeld(false);
+    game.leaveFor(250);
+    game.waitUntilGone<RequestUnionSoliderDialog>();
+    game.wait(1);
+    ASSERT_EQ(game.network().last("ApplySoldier").reply["ack_code"], 45);
+
+    const DonateSoldierManager& requests = *DonateSoldierManager::getInstance();
+    EXPECT_NEAR(requests.getAskReinforceCD(), ChatManagement::REQUEST_REFRESH_CD - 250, 3);
+    EXPECT_NEAR(requests.getRequestTimeRemain(), ChatManagement::REQUEST_VALID_TIME - 250, 3);
+
+    // When the server's wait is over, so is the game's: asking again costs nothing.
+    const int zeus = player().getZeus();
+    // Each pause short of the one that ends the login.
+    for (int away = 250; away < ChatManagement::REQUEST_REFRESH_CD; away += 250)
+        game.leaveFor(std::min(250, ChatManagement::REQUEST_REFRESH_CD - away));
+    hud.startAskReinforce(true);
+    sendTroopRequest(game);
+    EXPECT_EQ(game.network().last("ApplySoldier").body["cost_zeus"], 0);
+    EXPECT_EQ(player().getZeus(), zeus);
+}
+
 TEST_F(CampHudTest, AnyAnswerToATroopRequestEndsTheWait) {
     CampUI& hud = openCamp(game);
     game.network().reply("ApplySoldier");

@@ -46,12 +46,16 @@ void DonateSoldierManager::update(float dt) {
 }
 
 void DonateSoldierManager::appEnterForeground(int elapsedSeconds) {
-    if (elapsedSeconds > 0) update(static_cast<float>(elapsedSeconds));
+    if (elapsedSeconds <= 0) return;
+    if (unansweredAsks_ > 0) awayUnanswered_.hold(static_cast<float>(elapsedSeconds));
+    update(static_cast<float>(elapsedSeconds));
 }
 
 void DonateSoldierManager::release() {
     requests_.clear();
     askReinforceCD_ = requestTimeRemain_ = 0;
+    unansweredAsks_ = 0;
+    awayUnanswered_.clear();
 }
 
 DonateSoldierManager::RequestPtr DonateSoldierManager::addRequestFromJson(const Json::Value& json) {
@@ -78,6 +82,14 @@ void DonateSoldierManager::refresh() {
 
 void DonateSoldierManager::resetReinforceCD() {
     askReinforceCD_ = ChatManagement::REQUEST_REFRESH_CD;
+}
+
+void DonateSoldierManager::askAnswered(bool placed) {
+    unansweredAsks_ = std::max(unansweredAsks_ - 1, 0);
+    const float away = awayUnanswered_.counted();
+    if (!placed) return;
+    askReinforceCD_ = std::max(ChatManagement::REQUEST_REFRESH_CD - away, 0.0f);
+    requestTimeRemain_ = std::max(ChatManagement::REQUEST_VALID_TIME - away, 0.0f);
 }
 
 }  // namespace vh

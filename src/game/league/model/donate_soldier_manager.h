@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/net/time_away_unanswered.h"
 #include "util/json_serializable.h"
 
 namespace vh {
@@ -70,6 +71,12 @@ public:
     float getAskReinforceCD() const { return askReinforceCD_; }
     void setAskReinforceCD(float seconds) { askReinforceCD_ = seconds; }
     void resetReinforceCD();
+    /// The player's own request has gone: the server starts its wait and the request's time as
+    /// it reaches the server, the game when the answer is read.
+    void askSent() { ++unansweredAsks_; }
+    /// The answer to it; a placed request starts the wait and the request's time, less what a
+    /// pause ran down on the server while the answer waited unread.
+    void askAnswered(bool placed);
 
     /// Seconds for which the player's own request stays open.
     float getRequestTimeRemain() const { return requestTimeRemain_; }
@@ -86,6 +93,8 @@ private:
     std::deque<RequestPtr> requests_;
     float askReinforceCD_ = 0;
     float requestTimeRemain_ = 0;
+    int unansweredAsks_ = 0;
+    TimeAwayUnanswered awayUnanswered_;
     bool hasNewRequest_ = false;
     bool hasNewDonate_ = false;
 };
