@@ -878,10 +878,8 @@ TEST(ChatBesideTheMap, ADragBesideTheChatMovesTheMap) {
     EXPECT_TRUE(game.find<ChatDailog>());
 }
 
-TEST_F(ChatScreens, AReplayIsSharedWithTheWorldOnlyWithoutALeague) {
-    enterCamp();
-    leagues().leaveMyLeague();
-    // The raid whose report the player shares.
+/// The share box of a raid's report that the player holds, record 7.
+ShareReplayMessageBox* openShareBoxOfAReport(GameDriver& game) {
     game.server().patchAccount(
         player().getPlayerId(),
         JsonUtil::parse(R"({"mail": {"pvp_attack": [{"record_id": 7, "serial": 1, "sent_at": 0,
@@ -889,6 +887,13 @@ TEST_F(ChatScreens, AReplayIsSharedWithTheWorldOnlyWithoutALeague) {
             .value());
     ShareReplayMessageBox* box = ShareReplayMessageBox::showConfirm(7);
     game.waitForKey("share_replay");
+    return box;
+}
+
+TEST_F(ChatScreens, AReplayIsSharedWithTheWorldOnlyWithoutALeague) {
+    enterCamp();
+    leagues().leaveMyLeague();
+    ShareReplayMessageBox* box = openShareBoxOfAReport(game);
     EXPECT_FALSE(box->getLeagueButton()->isEnabled());
     game.tap(box->getWorldButton());
     EXPECT_FALSE(player().canShareReplay()) << "the next share waits";
@@ -902,13 +907,7 @@ TEST_F(ChatScreens, AReplayIsSharedWithTheWorldOnlyWithoutALeague) {
 TEST_F(ChatScreens, AReplaySharedWithTheLeagueByAMemberPutOutTellsHimThatHeIsInNoLeague) {
     enterCamp();
     const auto elder = anElder();
-    game.server().patchAccount(
-        player().getPlayerId(),
-        JsonUtil::parse(R"({"mail": {"pvp_attack": [{"record_id": 7, "serial": 1, "sent_at": 0,
-                                                      "star": 2}]}})")
-            .value());
-    ShareReplayMessageBox* box = ShareReplayMessageBox::showConfirm(7);
-    game.waitForKey("share_replay");
+    ShareReplayMessageBox* box = openShareBoxOfAReport(game);
     ASSERT_TRUE(box->getLeagueButton()->isEnabled());
     putOut(*elder);
 

@@ -83,6 +83,39 @@ void expectDeafOnceDeleted(SecondPlayer& gone, SecondPlayer& speaker) {
     EXPECT_FALSE(gone.heard("Gone?")) << "the world's line reached an account that is gone";
 }
 
+/// What the others are shown of c before he goes: a's friend application from him, the gift that
+/// he gave b as his friend, the report of his raid on b, and his application to a's new league.
+struct Traces {
+    int application = 0;
+    int gift = 0;
+};
+
+Traces leaveTraces(SecondPlayer& a, SecondPlayer& b, SecondPlayer& c) {
+    const auto serialFrom = [his = c.playerId()](SecondPlayer& who, const char* list) {
+        const Json::Value mails =
+            who.send(list == std::string("gifts") ? "ShowFriendGift" : "LoadSystemMails")[list];
+        const auto found = std::ranges::find(
+            mails, his, [](const Json::Value& each) { return each["obj_id"].asInt(); });
+        return found == mails.end() ? 0 : (*found)["serial"].asInt();
+    };
+    c.send("ApplyFriend", JsonUtil::object({{"obj_id", b.playerId()}, {"msg", "Allies?"}}));
+    b.send("ApplyFriendResponse",
+           JsonUtil::object({{"serial", serialFrom(b, "friend")}, {"agree", 1}}));
+    c.send("PresentFriendGift", JsonUtil::object({{"obj_id", b.playerId()}, {"type", 0}}));
+    c.send("ApplyFriend", JsonUtil::object({{"obj_id", a.playerId()}, {"msg", "And you?"}}));
+    const Traces traces{serialFrom(a, "friend"), serialFrom(b, "gifts")};
+    c.raid(b.playerId(), json(R"({"result": 0, "star": 2})"));
+
+    a.send("LeaveLeague");
+    const int league =
+        a.send("CreateLeague",
+               json(R"({"league_name": "Night Owls", "logo": 0})"))["league"]["league_id"]
+            .asInt();
+    c.send("LeaveLeague");
+    c.send("JoinLeague", JsonUtil::object({{"league_id", league}}));
+    return traces;
+}
+
 class DeletedAccount : public testing::Test {
 protected:
     LocalGameServer server{{.account = "veteran"}};
@@ -236,37 +269,15 @@ TEST_F(DeletedAccount, WhatTheOthersWereShownOfHimIsAnsweredWithoutSendingThemTo
     SecondPlayer b(server, "b-device");
     SecondPlayer c(server, "c-device");
     const int gone = c.playerId();
-    const auto serialFrom = [&](SecondPlayer& who, const char* list) {
-        const Json::Value mails =
-            who.send(list == std::string("gifts") ? "ShowFriendGift" : "LoadSystemMails")[list];
-        const auto his = std::ranges::find(
-            mails, gone, [](const Json::Value& each) { return each["obj_id"].asInt(); });
-        return his == mails.end() ? 0 : (*his)["serial"].asInt();
-    };
-    c.send("ApplyFriend", JsonUtil::object({{"obj_id", b.playerId()}, {"msg", "Allies?"}}));
-    b.send("ApplyFriendResponse",
-           JsonUtil::object({{"serial", serialFrom(b, "friend")}, {"agree", 1}}));
-    c.send("PresentFriendGift", JsonUtil::object({{"obj_id", b.playerId()}, {"type", 0}}));
-    c.send("ApplyFriend", JsonUtil::object({{"obj_id", a.playerId()}, {"msg", "And you?"}}));
-    const int application = serialFrom(a, "friend"), gift = serialFrom(b, "gifts");
+    const auto [application, gift] = leaveTraces(a, b, c);
     ASSERT_GT(application, 0);
     ASSERT_GT(gift, 0);
-
-    c.raid(b.playerId(), json(R"({"result": 0, "star": 2})"));
     const Json::Value report = lastMail(server, b.playerId(), "new_defences");
     const int record = report["record_id"].asInt();
     c.send("SharePVPRecord", JsonUtil::object({{"record_id", record}, {"share_type", 2}}));
     const Json::Value world = server.world("chat")["world"];
     const Json::Value shared = world[world.size() - 1];
     ASSERT_EQ(shared["from"], gone);
-
-    a.send("LeaveLeague");
-    const int league =
-        a.send("CreateLeague",
-               json(R"({"league_name": "Night Owls", "logo": 0})"))["league"]["league_id"]
-            .asInt();
-    c.send("LeaveLeague");
-    c.send("JoinLeague", JsonUtil::object({{"league_id", league}}));
 
     deleteAccount(c);
     const auto kept = [&] {
@@ -375,30 +386,9 @@ TEST_F(DamagedAccount, WhatTheOthersWereShownOfHimIsAnsweredAsOfOneWhoHasGone) {
     SecondPlayer b(server, "b-device");
     SecondPlayer c(server, "c-device");
     const int damaged = c.playerId();
-    const auto serialFrom = [&](SecondPlayer& who, const char* list) {
-        const Json::Value mails =
-            who.send(list == std::string("gifts") ? "ShowFriendGift" : "LoadSystemMails")[list];
-        const auto his = std::ranges::find(
-            mails, damaged, [](const Json::Value& each) { return each["obj_id"].asInt(); });
-        return his == mails.end() ? 0 : (*his)["serial"].asInt();
-    };
-    c.send("ApplyFriend", JsonUtil::object({{"obj_id", b.playerId()}, {"msg", "Allies?"}}));
-    b.send("ApplyFriendResponse",
-           JsonUtil::object({{"serial", serialFrom(b, "friend")}, {"agree", 1}}));
-    c.send("PresentFriendGift", JsonUtil::object({{"obj_id", b.playerId()}, {"type", 0}}));
-    c.send("ApplyFriend", JsonUtil::object({{"obj_id", a.playerId()}, {"msg", "And you?"}}));
-    const int application = serialFrom(a, "friend"), gift = serialFrom(b, "gifts");
+    const auto [application, gift] = leaveTraces(a, b, c);
     ASSERT_GT(application, 0);
     ASSERT_GT(gift, 0);
-    c.raid(b.playerId(), json(R"({"result": 0, "star": 2})"));
-
-    a.send("LeaveLeague");
-    const int league =
-        a.send("CreateLeague",
-               json(R"({"league_name": "Night Owls", "logo": 0})"))["league"]["league_id"]
-            .asInt();
-    c.send("LeaveLeague");
-    c.send("JoinLeague", JsonUtil::object({{"league_id", league}}));
 
     damage(c);
     const Json::Value leagues = server.world("leagues");
