@@ -39,6 +39,26 @@ Dialog& open(GameDriver& game, BarracksButton button, const std::string& patch =
     return openFromBarracks<Dialog>(game, button);
 }
 
+// The archers' second level, which takes 45 seconds, offered to a veteran whose archers have the
+// first.
+UnitUnlockDialog& openTheArchersSecondLevel(GameDriver& game) {
+    open<UnitUnlockUpdateDialog>(game, BarracksButton::Upgrade,
+                                 R"({"soldier_levels": {"30": {"level": 1}}})");
+    return openLine(game, kArchers, 1);
+}
+
+// The game ends the archers' upgrade when its timer is up, and the server takes the end.
+void expectTheArchersUpgradeEndsOnBothSides(GameDriver& game) {
+    const int archers = ClassType::shooter_none->id();
+    game.waitForRequest("UpgradeSoldierOver", 60);
+    settleRequests(game);
+    EXPECT_EQ(game.network().last("UpgradeSoldierOver").reply["ack_code"], 0);
+    EXPECT_EQ(levels().getUnitLevel(archers), 2);
+    const Json::Value kept = game.server().account(player().getPlayerId());
+    EXPECT_EQ(kept["soldier_levels"][std::to_string(archers)]["level"], 2);
+    EXPECT_TRUE(kept["soldier_upgrade"].isNull());
+}
+
 SCREEN_TEST(TroopUpgrade, OneUpgradeRunsAtATime) {
     open<UnitUnlockUpdateDialog>(game, BarracksButton::Upgrade);
     UnlockUpdateGrid& grid = *UnitUnlockUpdateDialog::s_instance->getGrid();
@@ -128,36 +148,21 @@ TEST(TroopUpgrade, SharingShortensAnUpgradeOnceADay) {
 // one that the game ends for nothing after a pause, its timer being up, ends for nothing there.
 TEST(TroopUpgrade, AnUpgradeStartedJustBeforeAPauseEndsWithTheGamesTimer) {
     GameDriver game;
-    // The archers' second level takes 45 seconds.
-    open<UnitUnlockUpdateDialog>(game, BarracksButton::Upgrade,
-                                 R"({"soldier_levels": {"30": {"level": 1}}})");
-    const int archers = ClassType::shooter_none->id();
-    UnitUnlockDialog& dialog = openLine(game, kArchers, 1);
+    UnitUnlockDialog& dialog = openTheArchersSecondLevel(game);
     game.tap(dialog.getNormalButton());
     confirmBox(game);
-    ASSERT_EQ(levels().getCurrentUpgradeId(), archers);
+    ASSERT_EQ(levels().getCurrentUpgradeId(), ClassType::shooter_none->id());
     game.network().forgetRequests();
 
     game.leaveFor(120);
-    game.waitForRequest("UpgradeSoldierOver");
-    settleRequests(game);
-
-    EXPECT_EQ(game.network().last("UpgradeSoldierOver").reply["ack_code"], 0);
-    EXPECT_EQ(levels().getUnitLevel(archers), 2);
-    const Json::Value kept = game.server().account(player().getPlayerId());
-    EXPECT_EQ(kept["soldier_levels"][std::to_string(archers)]["level"], 2);
-    EXPECT_TRUE(kept["soldier_upgrade"].isNull());
+    expectTheArchersUpgradeEndsOnBothSides(game);
 }
 
 // A start that the network keeps from the server for longer than the upgrade takes reaches it
 // when the player retries, and the server's upgrade begins then: the game's timer waits for it.
 TEST(TroopUpgrade, AStartThatReachesTheServerLateEndsWithTheServersTimer) {
     GameDriver game;
-    // The archers' second level takes 45 seconds.
-    open<UnitUnlockUpdateDialog>(game, BarracksButton::Upgrade,
-                                 R"({"soldier_levels": {"30": {"level": 1}}})");
-    const int archers = ClassType::shooter_none->id();
-    UnitUnlockDialog& dialog = openLine(game, kArchers, 1);
+    UnitUnlockDialog& dialog = openTheArchersSecondLevel(game);
     game.network().failNext();
     game.tap(dialog.getNormalButton());
     confirmBox(game);
@@ -166,22 +171,14 @@ TEST(TroopUpgrade, AStartThatReachesTheServerLateEndsWithTheServersTimer) {
     game.network().forgetRequests();
     game.tap(game.waitFor<MyMessageBox>()->getButtonOk());
 
-    game.waitForRequest("UpgradeSoldierOver", 60);
-    settleRequests(game);
-    EXPECT_EQ(game.network().last("UpgradeSoldierOver").reply["ack_code"], 0);
-    EXPECT_EQ(levels().getUnitLevel(archers), 2);
-    const Json::Value kept = game.server().account(player().getPlayerId());
-    EXPECT_EQ(kept["soldier_levels"][std::to_string(archers)]["level"], 2);
-    EXPECT_TRUE(kept["soldier_upgrade"].isNull());
+    expectTheArchersUpgradeEndsOnBothSides(game);
 }
 
 // The same while the game is in the background, where the network is still down as it leaves:
 // the time away passed before the start reached the server, and counts for neither.
 TEST(TroopUpgrade, AStartThatTheNetworkKeptOverAPauseEndsWithTheServersTimer) {
     GameDriver game;
-    open<UnitUnlockUpdateDialog>(game, BarracksButton::Upgrade,
-                                 R"({"soldier_levels": {"30": {"level": 1}}})");
-    UnitUnlockDialog& dialog = openLine(game, kArchers, 1);
+    UnitUnlockDialog& dialog = openTheArchersSecondLevel(game);
     game.network().failNext();
     game.network().failNext();
     game.tap(dialog.getNormalButton());
@@ -191,10 +188,7 @@ TEST(TroopUpgrade, AStartThatTheNetworkKeptOverAPauseEndsWithTheServersTimer) {
     game.network().forgetRequests();
     game.tap(game.waitFor<MyMessageBox>()->getButtonOk());
 
-    game.waitForRequest("UpgradeSoldierOver", 60);
-    settleRequests(game);
-    EXPECT_EQ(game.network().last("UpgradeSoldierOver").reply["ack_code"], 0);
-    EXPECT_EQ(levels().getUnitLevel(ClassType::shooter_none->id()), 2);
+    expectTheArchersUpgradeEndsOnBothSides(game);
 }
 
 SCREEN_TEST(TroopTransfer, ThePanelOffersOnlyUnlockedClasses) {

@@ -5,6 +5,7 @@
 #include "game/camp/hud/camp_ui.h"
 #include "game/camp/sources/buttons_in_legend_info.h"
 #include "game/items/item_ids.h"
+#include "game/league/league_steps.h"
 #include "game/league/manage/league_manage_dialog.h"
 #include "game/league/model/league_manager.h"
 #include "game/league/shop/league_shop_dialog.h"
@@ -25,13 +26,6 @@ namespace {
 
 constexpr int kSinglePiece = 3;
 
-template <class Box>
-Box& waitForBox(GameDriver& game) {
-    Box* box = game.waitFor<Box>();
-    game.waitUntil([box] { return box->getState() == MyWidgetLayer::State::Normal; }, "the box");
-    return *box;
-}
-
 int contribution() {
     return player().getBackpackData()->getSpecialUsedCount(item_id::kLeagueCoin);
 }
@@ -40,8 +34,7 @@ SCREEN_TEST(LeagueShop, AMemberBuysWithContributionAndRestocksForFree) {
     logIn(game, {.patch = R"({"items": {"bag": {"earned": {"item_type": 1907, "count": 300,
                                                            "pos_index": 35}}}})"});
     enterCamp(game);
-    CampUI::current()->startLeagueArmy();
-    LeagueShopDialog& shop = waitForBox<LeagueShopDialog>(game);
+    LeagueShopDialog& shop = openLeagueShop(game);
     EXPECT_EQ(contribution(), 300);
     game.waitForKey("free");
     game.screenshot("league/shop");
@@ -50,10 +43,7 @@ SCREEN_TEST(LeagueShop, AMemberBuysWithContributionAndRestocksForFree) {
     ShopNormalItem* cell = shop.getGrid()->ItemAtIndex(kSinglePiece);
     ASSERT_TRUE(cell && cell->getItem());
     const int price = cell->getItem()->shopPrice;
-    game.tap(cell);
-    game.tap(cell);
-    game.tapKey("purchase");
-    game.tap(waitForBox<MessageBoxBase>(game).getButtonOk());
+    buy(game, cell);
     game.waitUntil([price] { return contribution() == 300 - price; }, "the price paid");
 
     settleRequests(game);
@@ -63,7 +53,7 @@ SCREEN_TEST(LeagueShop, AMemberBuysWithContributionAndRestocksForFree) {
     EXPECT_EQ(op["consume_item_ops"][0]["item_guid"], "earned");
     EXPECT_EQ(game.network().last("CommitShopOps").reply["ack_code"], 0);
 
-    game.waitUntil([] { return !loading_layer::sharedManager()->getIsShow(); }, "the overlay");
+    settle(game);
     game.tap(shop.getRefreshButton());
     const SentRequest restock = game.waitForRequest("RefreshLeagueShop");
     EXPECT_EQ(restock.body["free"], 1);
@@ -78,8 +68,7 @@ TEST(LeagueShop, BuyingAllOfAnOfferTakesItOffTheShelf) {
     logIn(game, {.patch = R"({"items": {"bag": {"earned": {"item_type": 1907, "count": 300,
                                                            "pos_index": 35}}}})"});
     enterCamp(game);
-    CampUI::current()->startLeagueArmy();
-    LeagueShopDialog& shop = waitForBox<LeagueShopDialog>(game);
+    LeagueShopDialog& shop = openLeagueShop(game);
 
     ShopNormalItem* cell = shop.getGrid()->ItemAtIndex(0);
     ASSERT_TRUE(cell && cell->getItem());
@@ -87,10 +76,7 @@ TEST(LeagueShop, BuyingAllOfAnOfferTakesItOffTheShelf) {
     const int pieces = goods->shopStock;
     ASSERT_GT(pieces, 1);
     const int held = player().getBackpackData()->querryCountByType(goods->typeId);
-    game.tap(cell);
-    game.tap(cell);
-    game.tapKey("purchase_all");
-    game.tap(waitForBox<MessageBoxBase>(game).getButtonOk());
+    buy(game, cell, "purchase_all");
     game.waitUntil([&] { return contribution() == 300 - pieces * goods->shopPrice; },
                    "the price paid");
 
@@ -106,8 +92,7 @@ SCREEN_TEST(LeagueShop, GoodsAboveTheLeaguesLevelAreRefusedInWords) {
     logIn(game, {.patch = R"({"league_shop": {"items": [{"type": 0, "item_type": 206, "num": 1,
                               "index": 0, "price": {"v": 120, "level": 9}}]}})"});
     enterCamp(game);
-    CampUI::current()->startLeagueArmy();
-    LeagueShopDialog& shop = waitForBox<LeagueShopDialog>(game);
+    LeagueShopDialog& shop = openLeagueShop(game);
 
     ShopNormalItem* cell = shop.getGrid()->ItemAtIndex(0);
     ASSERT_TRUE(cell && cell->getItem());
@@ -129,9 +114,9 @@ TEST(LeagueShop, APlayerWhoLeftHisLeagueFindsItsShopClosedFromTheLegendBox) {
     enterCamp(game);
     CampUI::current()->startLeagueManage(true);
     waitForBox<LeagueManageDialog>(game);
-    game.waitUntil([] { return !loading_layer::sharedManager()->getIsShow(); }, "the overlay");
+    settle(game);
     game.tapKey("quit_league");
-    game.tap(waitForBox<MessageBoxBase>(game).getButtonOk());
+    confirm(game);
     ASSERT_EQ(game.waitForRequest("LeaveLeague").reply["ack_code"], 36);
     game.waitUntil([] { return !leagues().isInLeague(); }, "the leave");
     if (auto* dialog = game.find<LeagueManageDialog>()) dialog->closeCallback();
@@ -175,15 +160,11 @@ TEST_P(PutOutUnderTheOpenShop, GetsBackWhatItTook) {
     titles["1"]["members"][std::to_string(elder.playerId())]["title"] = 1;
     game.server().world("leagues", titles);
     enterCamp(game);
-    CampUI::current()->startLeagueArmy();
-    LeagueShopDialog& shop = waitForBox<LeagueShopDialog>(game);
-    const auto settled = [&game] {
-        game.waitUntil([] { return !loading_layer::sharedManager()->getIsShow(); }, "the overlay");
-    };
+    LeagueShopDialog& shop = openLeagueShop(game);
     // The day's free refresh first, so that the next one has a price.
     game.tap(shop.getRefreshButton());
     ASSERT_EQ(game.waitForRequest("RefreshLeagueShop").reply["ack_code"], 9);
-    settled();
+    settle(game);
     const int price = player().getRefreshEquipPriceInLeagueStore();
     ASSERT_GT(price, 0);
     ShopNormalItem* cell = shop.getGrid()->ItemAtIndex(row.shelf);
@@ -198,17 +179,14 @@ TEST_P(PutOutUnderTheOpenShop, GetsBackWhatItTook) {
 
     game.network().forgetRequests();
     if (row.choice) {
-        game.tap(cell);
-        game.tap(cell);
-        game.tapKey(row.choice);
-        game.tap(waitForBox<MessageBoxBase>(game).getButtonOk());
+        buy(game, cell, row.choice);
     } else {
         game.tap(shop.getRefreshButton());
     }
     EXPECT_EQ(game.waitForRequest(row.request).reply["ack_code"], 38);
     game.waitForKey("you_are_not_in_this_league");
     game.waitUntilGone<LeagueShopDialog>();
-    settled();
+    settle(game);
     EXPECT_EQ(contribution(), 300);
     EXPECT_EQ(player().getBackpackData()->querryCountByType(goods->typeId), held);
     EXPECT_EQ(player().getBackpackData()->getUsedBagCount(), grids);

@@ -210,6 +210,17 @@ TEST(LeagueSkills, AnUpgradesCountdownRunsOnWhileTheGameIsInTheBackground) {
         << "the countdown stood still";
 }
 
+/// The leader asks for the leadership's upgrade from the open skills' dialog, and the request
+/// leaves at once: the code of its answer.
+int askForTheNextUpgradeAtOnce(GameDriver& game) {
+    game.tap(game.find<LeagueSpellDialog>()->getList()->viewAt(2)->getUpgradeButton());
+    confirm(game);
+    game.waitUntil([] { return leagues().isSkillUpgrading(LeagueSpellType::Leadership); },
+                   "the next upgrade");
+    AsynchManager::Instance()->flush();
+    return game.waitForRequest("UpgradeLeagueSkill", 1).reply["ack_code"].asInt();
+}
+
 // The game counts a pause in whole seconds of the device's clock, so that one taken at the end of a
 // second and ended at the start of another counts almost a second more than it lasted. The
 // upgrade's countdown runs by the server-time clock, which the game moves on from its own whole
@@ -243,56 +254,10 @@ TEST(LeagueSkills, TheNextUpgradeAsTheCountdownEndsAfterAPauseOfPartSecondsIsTak
         game.waitUntil([] { return !leagues().isSkillUpgrading(LeagueSpellType::DonatePopu); },
                        "the end of the treasury's upgrade", 40);
         game.runFrames(1);
-        game.tap(game.find<LeagueSpellDialog>()->getList()->viewAt(2)->getUpgradeButton());
-        game.tap(waitForBox<MessageBoxBase>(game).getButtonOk());
-        game.waitUntil([] { return leagues().isSkillUpgrading(LeagueSpellType::Leadership); },
-                       "the next upgrade");
         // Sent at once, as outside the camp, so that only the pause parts the two clocks.
-        AsynchManager::Instance()->flush();
-        EXPECT_EQ(game.waitForRequest("UpgradeLeagueSkill", 1).reply["ack_code"], 0) << pause;
+        EXPECT_EQ(askForTheNextUpgradeAtOnce(game), 0) << pause;
         game.network().forgetRequests();
     }
-}
-
-// The game counts an upgrade from the moment that the leader starts it, but the camp's batch holds
-// the start up to 10 s first; the next upgrade, asked for as the game's countdown ends, leaves at
-// once when a batch begun earlier, or a request that wants its reply, carries it.
-TEST(LeagueSkills, TheNextUpgradeAsTheCountdownEndsIsTakenThoughTheCampHeldTheLastStart) {
-    GameDriver game;
-    leadTheSampleLeague(game);
-    Json::Value rich;
-    rich["1"]["contribution"] = 1'000'000;
-    game.server().world("leagues", rich);
-    enterCamp(game);
-    game.wait(12);  // what the camp's start sent is out
-
-    const int committed = getCurrentTimeInSec();
-    ASSERT_TRUE(upgradeTheTreasury(game));
-    EXPECT_EQ(game.waitForRequest("UpgradeLeagueSkill", 20).reply["ack_code"], 0);
-    ASSERT_GE(getCurrentTimeInSec() - committed, 8) << "the camp sent the start at once";
-    const int left = leagues().getMyLeague().skillUpgrades.front().remainTime;
-    ASSERT_GT(left, 3600) << "an upgrade takes hours";
-    game.network().forgetRequests();
-
-    // Most of the upgrade's time passes at once, for the device's clock, the server's and the
-    // game's clock of the server alike.
-    const int skipped = left - 20;
-    game.clock().advance(skipped);
-    LoginState::instance().setServerTime(LoginState::instance().getServerTime() + skipped);
-    game.waitUntil([] { return !leagues().isSkillUpgrading(LeagueSpellType::DonatePopu); },
-                   "the end of the treasury's upgrade", 30);
-    game.runFrames(1);
-    game.tap(game.find<LeagueSpellDialog>()->getList()->viewAt(2)->getUpgradeButton());
-    game.tap(waitForBox<MessageBoxBase>(game).getButtonOk());
-    game.waitUntil([] { return leagues().isSkillUpgrading(LeagueSpellType::Leadership); },
-                   "the next upgrade");
-    AsynchManager::Instance()->flush();
-    EXPECT_EQ(game.waitForRequest("UpgradeLeagueSkill", 1).reply["ack_code"], 0);
-    // The treasury's level counts for the league from then on, as its members' games show it.
-    const LeagueSpellData* treasury =
-        leagues().getMyLeague().findSpell(LeagueSpellType::DonatePopu);
-    ASSERT_TRUE(treasury);
-    EXPECT_EQ(game.server().world("leagues")["1"]["skill"][1].asInt(), treasury->level);
 }
 
 /// The leader, in his camp with a rich league, upgrades the skill from the skills' dialog, whose
@@ -323,8 +288,11 @@ bool upgradeWithTheStartHeldToItsEnd(GameDriver& game, LeagueSpellType type) {
     EXPECT_EQ(game.waitForRequest("UpgradeLeagueSkill", 20).reply["ack_code"], 0);
     if (getCurrentTimeInSec() - committed < 8) return false;  // the camp sent it at once
     const int left = leagues().getMyLeague().skillUpgrades.front().remainTime;
+    if (left < 3600) return false;  // an upgrade takes hours
     game.network().forgetRequests();
 
+    // Most of the upgrade's time passes at once, for the device's clock, the server's and the
+    // game's clock of the server alike.
     const int skipped = left - 20;
     game.clock().advance(skipped);
     LoginState::instance().setServerTime(LoginState::instance().getServerTime() + skipped);
@@ -332,6 +300,21 @@ bool upgradeWithTheStartHeldToItsEnd(GameDriver& game, LeagueSpellType type) {
                    30);
     game.runFrames(1);
     return true;
+}
+
+// The game counts an upgrade from the moment that the leader starts it, but the camp's batch holds
+// the start up to 10 s first; the next upgrade, asked for as the game's countdown ends, leaves at
+// once when a batch begun earlier, or a request that wants its reply, carries it.
+TEST(LeagueSkills, TheNextUpgradeAsTheCountdownEndsIsTakenThoughTheCampHeldTheLastStart) {
+    GameDriver game;
+    leadTheSampleLeague(game);
+    ASSERT_TRUE(upgradeWithTheStartHeldToItsEnd(game, LeagueSpellType::DonatePopu));
+    EXPECT_EQ(askForTheNextUpgradeAtOnce(game), 0);
+    // The treasury's level counts for the league from then on, as its members' games show it.
+    const LeagueSpellData* treasury =
+        leagues().getMyLeague().findSpell(LeagueSpellType::DonatePopu);
+    ASSERT_TRUE(treasury);
+    EXPECT_EQ(game.server().world("leagues")["1"]["skill"][1].asInt(), treasury->level);
 }
 
 // The same holds for what a skill does: once the leader's countdown of an upgrade ends, his game
@@ -367,14 +350,9 @@ TEST(LeagueSkills, GoodsOfTheShopsGradeRaisedAsTheCountdownEndsAreSoldThoughTheC
 
     game.find<LeagueSpellDialog>()->toFadeOut();
     game.waitUntilGone<LeagueSpellDialog>();
-    CampUI::current()->startLeagueArmy();
-    LeagueShopDialog& shop = waitForBox<LeagueShopDialog>(game);
-    ShopNormalItem* cell = shop.getGrid()->ItemAtIndex(0);
+    ShopNormalItem* cell = openLeagueShop(game).getGrid()->ItemAtIndex(0);
     ASSERT_TRUE(cell && cell->getItem());
-    game.tap(cell);
-    game.tap(cell);
-    game.tapKey("purchase");
-    game.tap(waitForBox<MessageBoxBase>(game).getButtonOk());
+    buy(game, cell);
     // Sent at once, as when a batch begun earlier carries it.
     AsynchManager::Instance()->flush();
     EXPECT_EQ(game.waitForRequest("CommitShopOps").reply["ack_code"], 0);

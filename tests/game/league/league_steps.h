@@ -2,8 +2,11 @@
 
 #include <string>
 
+#include "game/camp/hud/camp_ui.h"
 #include "game/league/banner/league_banner_editor.h"
+#include "game/league/shop/league_shop_dialog.h"
 #include "game/player/model/data_manager.h"
+#include "game/shop/goods/shop_normal_item.h"
 #include "support/game_driver.h"
 #include "support/local_server.h"
 #include "support/player_login.h"
@@ -40,6 +43,21 @@ inline void leadTheSampleLeague(GameDriver& game, const LoginOptions& options = 
     patch["1"]["members"][std::to_string(player().getPlayerId())]["title"] = 2;
     game.server().world("leagues", patch);
     logInAgain(game);
+}
+
+/// The league's shop, opened from the camp.
+inline LeagueShopDialog& openLeagueShop(GameDriver& game) {
+    CampUI::current()->startLeagueArmy();
+    return waitForBox<LeagueShopDialog>(game);
+}
+
+/// A first tap on the shop's goods chooses them, the second offers them, and the player buys one
+/// or all ("purchase", "purchase_all") and confirms.
+inline void buy(GameDriver& game, ShopNormalItem* goods, const std::string& choice = "purchase") {
+    game.tap(goods);
+    game.tap(goods);
+    game.tapKey(choice);
+    confirm(game);
 }
 
 inline void chooseFromPicker(GameDriver& game, LeagueBannerEditor& editor, RectButton* button,
