@@ -340,6 +340,27 @@ TEST_F(ChatScreens, TheSendersMenuAlsoShowsHisFormationAndAsksHimToBeAFriend) {
     EXPECT_TRUE(look->isViewOnly());
 }
 
+// A drag over the lines scrolls them and opens no sender's menu, however slowly the finger goes:
+// slowly, each of its steps is shorter than a drag's step.
+TEST_F(ChatScreens, ADragOverTheLinesOpensNoMenuHoweverSlow) {
+    ChatDailog* dialog = open();
+    for (int seq = 3100; seq < 3140; ++seq) {
+        chat().addMessageByJson(line(seq, 0, "{}", kLeague, HString::format("Line %d", seq)));
+    }
+    game.wait(1);
+    GridView& list = *dialog->getLeagueTab()->getList().getListView();
+    const engine::Rect box = list.getWorldBoundingBox();
+    const engine::Vec2 reach(0, box.size.height / 4);
+
+    for (const float seconds : {0.3f, 2.0f}) {
+        const float before = list.getContentOffset().y;
+        game.drag(box.center() - reach, box.center() + reach, seconds);
+        game.wait(1);
+        EXPECT_GT(list.getContentOffset().y, before + reach.y) << "a drag of " << seconds << " s";
+        EXPECT_FALSE(game.find<PopItemBtns>()) << "a drag of " << seconds << " s";
+    }
+}
+
 // A new line leaves the list where the player scrolled it among the older lines: the line read
 // stays in its place. At the newest lines, the list shows the new one.
 TEST_F(ChatScreens, ANewLineLeavesTheListWhereThePlayerScrolledIt) {

@@ -109,6 +109,26 @@ TEST_F(SocialTest, TheOwnRowIsLitAndOnlyTheTopTenMayBeChallenged) {
     EXPECT_FALSE(offersChallenge(game, *dialog->getRankTab(), 11));
 }
 
+// A drag over the ranking scrolls it and opens no player's menu, however slowly the finger goes:
+// slowly, each of its steps is shorter than a drag's step.
+TEST_F(SocialTest, ADragOverTheRankingOpensNoMenuHoweverSlow) {
+    game.showEmptyScene();
+    PlayerInfoDialog* dialog = openProfile(game);
+    dialog->getTabs()->setActivatedIndex(2);
+    game.waitUntil([&] { return !game.findAll<RankItem>().empty(); }, "the ranking's rows");
+    GridView* view = dialog->getRankTab()->getRankList()->getListView();
+    view->setContentOffset(view->minContainerOffset());
+    game.wait(1);
+
+    for (const float seconds : {0.3f, 2.0f}) {
+        const float before = view->getContentOffset().y;
+        game.drag({480, 100}, {480, 220}, seconds);
+        game.wait(1);
+        EXPECT_NE(view->getContentOffset().y, before) << "a drag of " << seconds << " s";
+        EXPECT_FALSE(game.find<PopItemBtns>()) << "a drag of " << seconds << " s";
+    }
+}
+
 TEST_F(SocialTest, TheHaloStandsBehindTheStagesCupAndAStageBeyondTheLastBehindTheLast) {
     game.showEmptyScene();
     PlayerInfoDialog* dialog = openProfile(game);

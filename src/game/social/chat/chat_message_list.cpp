@@ -122,10 +122,11 @@ void ChatMessageList::gridViewCellTouchMoved(GridView*, GridViewCell* cell, cons
     if (touch.getDelta().length() > kDragStep) moving_ = true;
 }
 
-void ChatMessageList::gridViewCellTouchUp(GridView*, GridViewCell* cell, const Touch& touch) {
+void ChatMessageList::gridViewCellTouchUp(GridView* grid, GridViewCell* cell, const Touch& touch) {
     if (ChatMessageItem* row = rowIn(cell)) {
         row->onTouchEnded(touch);
-        if (!moving_) row->showPopBtns(touch.getLocation());
+        // A slow drag scrolls the list in steps shorter than a drag's step: it is no tap either.
+        if (!moving_ && !grid->wasDragged()) row->showPopBtns(touch.getLocation());
     }
     moving_ = false;
 }

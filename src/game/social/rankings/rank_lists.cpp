@@ -92,9 +92,10 @@ void RankList::gridViewCellTouchMoved(GridView*, GridViewCell* cell, const Touch
     if (touch.getDelta().length() > kDragStep) moving_ = true;
 }
 
-void RankList::gridViewCellTouchUp(GridView*, GridViewCell* cell, const Touch& touch) {
+void RankList::gridViewCellTouchUp(GridView* grid, GridViewCell* cell, const Touch& touch) {
     if (RankItem* row = rowIn<RankItem>(cell)) {
-        if (!moving_) row->showPopBtns(touch);
+        // A slow drag scrolls the list in steps shorter than a drag's step: it is no tap either.
+        if (!moving_ && !grid->wasDragged()) row->showPopBtns(touch);
         row->onTouchEnded(touch);
     }
     moving_ = false;
