@@ -104,6 +104,8 @@ Traces leaveTraces(SecondPlayer& a, SecondPlayer& b, SecondPlayer& c) {
     c.send("PresentFriendGift", JsonUtil::object({{"obj_id", b.playerId()}, {"type", 0}}));
     c.send("ApplyFriend", JsonUtil::object({{"obj_id", a.playerId()}, {"msg", "And you?"}}));
     const Traces traces{serialFrom(a, "friend"), serialFrom(b, "gifts")};
+    EXPECT_GT(traces.application, 0) << "a has no application from him";
+    EXPECT_GT(traces.gift, 0) << "b has no gift from him";
     c.raid(b.playerId(), json(R"({"result": 0, "star": 2})"));
 
     a.send("LeaveLeague");
@@ -270,8 +272,6 @@ TEST_F(DeletedAccount, WhatTheOthersWereShownOfHimIsAnsweredWithoutSendingThemTo
     SecondPlayer c(server, "c-device");
     const int gone = c.playerId();
     const auto [application, gift] = leaveTraces(a, b, c);
-    ASSERT_GT(application, 0);
-    ASSERT_GT(gift, 0);
     const Json::Value report = lastMail(server, b.playerId(), "new_defences");
     const int record = report["record_id"].asInt();
     c.send("SharePVPRecord", JsonUtil::object({{"record_id", record}, {"share_type", 2}}));
@@ -387,8 +387,6 @@ TEST_F(DamagedAccount, WhatTheOthersWereShownOfHimIsAnsweredAsOfOneWhoHasGone) {
     SecondPlayer c(server, "c-device");
     const int damaged = c.playerId();
     const auto [application, gift] = leaveTraces(a, b, c);
-    ASSERT_GT(application, 0);
-    ASSERT_GT(gift, 0);
 
     damage(c);
     const Json::Value leagues = server.world("leagues");
