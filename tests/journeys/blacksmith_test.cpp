@@ -184,9 +184,7 @@ TEST(Journey, Blacksmith) {
     GameDriver game;
     game.startServer("veteran");
     game.launch();
-    game.waitFor<CampLayer>(90);
-    waitForScene(game, SceneType::Camp);
-    game.wait(2);
+    arriveInCamp(game);
 
     IdentifyDialog* dialog = &openBlacksmith(game);
     game.screenshot("heroes/blacksmith_in_camp");
@@ -207,8 +205,7 @@ TEST(Journey, Blacksmith) {
 
     SceneManager::sharedManager()->runScene(SceneType::Login);
     waitForScene(game, SceneType::Login);
-    game.waitFor<CampLayer>(90);
-    waitForScene(game, SceneType::Camp);
+    arriveInCamp(game, 0);
     const int away = player().getServerTime() - leftAt;
     const auto again = std::dynamic_pointer_cast<ItemEquip>(smith().getIdentifyingEquip()[0]);
     ASSERT_TRUE(again);
@@ -223,9 +220,7 @@ TEST(Journey, AWorkPickedUpAsItEndsIsTakenWhicheverBatchCarriedItsStart) {
     GameDriver game;
     game.startServer("veteran");
     game.launch();
-    game.waitFor<CampLayer>(90);
-    waitForScene(game, SceneType::Camp);
-    game.wait(12);  // what the camp's start sent is out
+    arriveInCamp(game, 12);  // what the camp's start sent is out
     IdentifyDialog& dialog = openBlacksmith(game);
 
     startWork(game, dialog, 0, [](const ItemEquip& piece) {

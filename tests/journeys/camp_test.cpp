@@ -56,12 +56,6 @@ auto holdings() {
                       player().getArmyData()->getUnitLines(), queues().getCallingUnits(), defence);
 }
 
-void arriveInCamp(GameDriver& game) {
-    game.waitFor<CampLayer>(90);
-    waitForScene(game, SceneType::Camp);
-    game.wait(2);
-}
-
 void recruitAndCancel(GameDriver& game) {
     auto& dialog = openFromBarracks<RecruitDialog>(game, BarracksButton::Recruit);
     const int coins = player().getCoin();

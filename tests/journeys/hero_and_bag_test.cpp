@@ -368,9 +368,7 @@ TEST(Journey, HeroAndBag) {
     GameDriver game;
     game.startServer("veteran");
     game.launch();
-    game.waitFor<CampLayer>(90);
-    waitForScene(game, SceneType::Camp);
-    game.wait(2);
+    arriveInCamp(game);
 
     CampUI* hud = CampUI::current();
     theBag(game, *hud);
@@ -391,8 +389,7 @@ TEST(Journey, HeroAndBag) {
 
     SceneManager::sharedManager()->runScene(SceneType::Login);
     waitForScene(game, SceneType::Login);
-    game.waitFor<CampLayer>(90);
-    waitForScene(game, SceneType::Camp);
+    arriveInCamp(game, 0);
     EXPECT_EQ(bag().getOpenCount(), open);
     EXPECT_EQ(player().getCoin(), coins);
     EXPECT_TRUE(player().getLengendpackData()->isLegendItemGained(1, 2));

@@ -191,7 +191,7 @@ void expectUpdateOfRound(const std::string& folder, int round) {
     }
 }
 
-void arriveInCamp(GameDriver& game) {
+void arriveThroughTheLogin(GameDriver& game) {
     game.waitUntil(
         [] { return SceneManager::sharedManager()->getCurrentSceneType() == SceneType::LoginLoad; },
         "the login", 60);
@@ -387,7 +387,7 @@ void playOneRound(const Confirmed& confirmed, int round) {
     expectFilesAsNewAsListed(folder);
     tell("phase launch");
     game.launch();
-    arriveInCamp(game);
+    arriveThroughTheLogin(game);
     tell("player " + std::to_string(player().getPlayerId()));
     EXPECT_THAT(filesLeftHalfWritten(folder), testing::IsEmpty());
     if (confirmed.player != 0) expectUpdateOfRound(folder, round);

@@ -19,7 +19,6 @@
 #include "core/scene/scene_manager.h"
 #include "game/camp/camp_stage.h"
 #include "game/camp/hud/camp_ui.h"
-#include "game/camp/scene/camp_layer.h"
 #include "game/heroes/model/pets/pets_manager.h"
 #include "game/player/model/basic_data.h"
 #include "game/player/model/data_manager.h"
@@ -481,8 +480,7 @@ constexpr int kKilledPackZeus = 2000;
 void startInCamp(GameDriver& game) {
     game.startServer({.account = "veteran", .data = std::getenv(kAccounts)});
     game.launch();
-    game.waitFor<CampLayer>(90);
-    waitForScene(game, SceneType::Camp);
+    arriveInCamp(game, 0);
     settleRequests(game);
 }
 

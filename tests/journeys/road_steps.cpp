@@ -5,7 +5,6 @@
 #include <set>
 
 #include "core/scene/scene_manager.h"
-#include "game/camp/scene/camp_layer.h"
 #include "game/guide/model/newbie_guide_mgr.h"
 #include "game/guide/widgets/guid_layer.h"
 #include "game/player/model/data_manager.h"
@@ -18,12 +17,6 @@ namespace vh::test {
 
 NewbieGuideMgr& guide() {
     return *NewbieGuideMgr::SharedManager();
-}
-
-void arriveInCamp(GameDriver& game) {
-    game.waitFor<CampLayer>(90);
-    waitForScene(game, SceneType::Camp);
-    game.wait(2);
 }
 
 void logInAfresh(GameDriver& game) {

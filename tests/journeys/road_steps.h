@@ -5,6 +5,7 @@
 
 #include "engine/base/geometry.h"
 #include "support/game_driver.h"
+#include "support/scene_stand_ins.h"
 #include "util/json_util.h"
 
 namespace vh {
@@ -20,9 +21,6 @@ namespace vh::test {
 inline constexpr engine::Vec2 kAside(700, 300);
 
 NewbieGuideMgr& guide();
-
-/// The camp has come, with its scene and ground, and has settled.
-void arriveInCamp(GameDriver& game);
 
 /// The camp after a new login, from what the server has kept: nothing finished is taught again.
 void logInAfresh(GameDriver& game);

@@ -1,6 +1,7 @@
 #include "support/scene_stand_ins.h"
 
 #include "core/scene/scene_manager.h"
+#include "game/camp/scene/camp_layer.h"
 
 namespace vh::test {
 
@@ -20,6 +21,12 @@ void launchWithStandIns(GameDriver& game, std::set<SceneType> types) {
 void waitForScene(GameDriver& game, SceneType type, float seconds) {
     game.waitUntil([type] { return SceneManager::sharedManager()->getCurrentSceneType() == type; },
                    "scene " + std::to_string(static_cast<int>(type)), seconds);
+}
+
+void arriveInCamp(GameDriver& game, float settling) {
+    game.waitFor<CampLayer>(90);
+    waitForScene(game, SceneType::Camp);
+    if (settling > 0) game.wait(settling);
 }
 
 }  // namespace vh::test

@@ -24,4 +24,7 @@ void launchWithStandIns(GameDriver& game, std::set<SceneType> types);
 /// Waits until a scene of that type runs by itself, with no transition over it.
 void waitForScene(GameDriver& game, SceneType type, float seconds = 60);
 
+/// The camp has come, with its scene and ground, and then `settling` seconds have passed.
+void arriveInCamp(GameDriver& game, float settling = 2);
+
 }  // namespace vh::test

@@ -52,15 +52,7 @@ void RealtimeInbox::listen(const char* event, int label) {
 }
 
 void RealtimeInbox::ask(const char* route, const Json::Value& body, int label) {
-    const auto link = client();
-    if (!link) return;
-
-    link->request(route, forLink(body).get(),
-                  [inbox = weak_from_this(), label](const json_t* reply) {
-                      const json_t* data = json_object_get(reply, "data");
-                      if (const auto self = inbox.lock(); self && data)
-                          self->post(label, fromLink(data));
-                  });
+    request(route, body, "data", label);
 }
 
 void RealtimeInbox::tell(const char* route, const Json::Value& body) const {
@@ -68,14 +60,19 @@ void RealtimeInbox::tell(const char* route, const Json::Value& body) const {
 }
 
 void RealtimeInbox::tell(const char* route, const Json::Value& body, int refusalLabel) {
+    request(route, body, "err", refusalLabel);
+}
+
+void RealtimeInbox::request(const char* route, const Json::Value& body, const char* member,
+                            int label) {
     const auto link = client();
     if (!link) return;
 
     link->request(route, forLink(body).get(),
-                  [inbox = weak_from_this(), refusalLabel](const json_t* reply) {
-                      const json_t* refusal = json_object_get(reply, "err");
-                      if (const auto self = inbox.lock(); self && refusal)
-                          self->post(refusalLabel, fromLink(refusal));
+                  [inbox = weak_from_this(), member, label](const json_t* reply) {
+                      const json_t* value = json_object_get(reply, member);
+                      if (const auto self = inbox.lock(); self && value)
+                          self->post(label, fromLink(value));
                   });
 }
 

@@ -44,6 +44,8 @@ public:
 
 private:
     std::shared_ptr<PomeloClient> client() const;
+    /// Sends the request and delivers the reply's `member` under `label`, when it has one.
+    void request(const char* route, const Json::Value& body, const char* member, int label);
 
     mutable std::mutex mutex_;
     std::shared_ptr<PomeloClient> client_;
