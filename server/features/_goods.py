@@ -6,13 +6,11 @@ import time
 from features import _purse
 from features._items import Bag
 from features._legends import find_piece, gain_piece
+from features._reports import HELD
 from features._rewards import COINS, Kind, add_gift_soldiers, as_item
 from features._spells import add_scrolls
 
 DAY = 86400
-# A claim that the game made while its operation ran may arrive a little after the end: the commit
-# queue holds a request up to ten seconds, and the game's clock may be a few seconds behind.
-LATE_CLAIM = 15
 
 
 def today(call):
@@ -24,7 +22,7 @@ def day_of_claim(call, free_then):
     seconds of a day may have been made before its midnight and held by the commit queue: it counts
     on the day before if `free_then(yesterday)` says that day's claim was not taken."""
     day = today(call)
-    return day - 1 if call.now % DAY < LATE_CLAIM and free_then(day - 1) else day
+    return day - 1 if call.now % DAY < HELD and free_then(day - 1) else day
 
 
 def _instant(text):
