@@ -14,7 +14,6 @@ from features._rewards import Kind
 from features._spells import add_scrolls, learn, spell_config
 
 REFRESHED, COIN_GOODS, GEM, ZEUS_GOODS = range(4)
-SLACK = 0.0019
 FRESH_SHOP = 7  # the live operation that changes the shop's prices
 LAST_CAPACITY = 5
 REFRESHED_GOODS = 10
@@ -47,7 +46,7 @@ def shop(call):
 # Prices, as the client works them out
 
 def _round_up(amount, at_least=1):
-    return max(math.ceil(amount - SLACK), at_least)
+    return max(math.ceil(amount - _purse.ROUNDING_SLACK), at_least)
 
 
 def _camp(call):
@@ -104,18 +103,6 @@ def zeus_priced(item_type):
     return _items.is_gem(item_type) or 1800 <= item_type <= 1949
 
 
-def pay_coins(call, price):
-    """What the coins do not cover is bought with zeus, rounded up; the change stays in the purse."""
-    info = call.account["player_info"]
-    short = max(price - info["money"], 0)
-    zeus = _round_up(short / _camp(call)["zeus_2_money_basic"], 0) if short else 0
-    coins = info["money"] + zeus * _camp(call)["zeus_2_money_basic"] - price
-    if zeus > info["zeus"]:
-        raise Refusal("the player cannot afford it")
-    info["money"] = coins
-    _purse.pay(call, zeus=zeus)
-
-
 def _settle(call, op):
     """The operation's totals become the server's own."""
     op.update(_purse.balances(call))
@@ -136,7 +123,7 @@ def _buy_goods(call, op, in_zeus):
     if in_zeus:
         _purse.pay(call, zeus=cost)
     else:
-        pay_coins(call, cost)
+        _purse.pay_coins_or_zeus(call, cost)
     Bag(call).accept(stack(item_type, count), item_ops[0])
     _settle(call, op)
 
@@ -178,7 +165,7 @@ def buy_scrolls(call):
         raise Refusal(f"spell {spell_id} has no scrolls")
     if call.account["spell_scrolls"].get(str(spell_id), {}).get("count", 0) + count > SCROLL_LIMIT:
         raise Refusal(f"the player may hold no more scrolls of spell {spell_id}")
-    pay_coins(call, _on_sale(call, _hero.level(call) * config["scroll_price"]) * count)
+    _purse.pay_coins_or_zeus(call, _on_sale(call, _hero.level(call) * config["scroll_price"]) * count)
     add_scrolls(call, spell_id, count)
     return _purse.balances(call)
 
@@ -271,7 +258,7 @@ def buy_refreshed(call, op):
     if goods["price"]["use_zeus"]:
         _purse.pay(call, zeus=cost)
     else:
-        pay_coins(call, cost)
+        _purse.pay_coins_or_zeus(call, cost)
 
     item = {key: value for key, value in goods.items() if key not in ("type", "num", "index", "price")}
     Bag(call).accept({**item, "count": count} if "item_type" in item and goods["type"] != Kind.EQUIPMENT
