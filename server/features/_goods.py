@@ -43,18 +43,39 @@ def operation_windows(call, type_id):
     return merged
 
 
+def _operations_of(call, type_id):
+    return [operation for operation in call.package.table("configs/operation.conf")["ops"]
+            if operation["type_id"] == type_id]
+
+
+def _running(operations, instant, grace=0):
+    """The parameters of the first of the operations that runs at that instant, or ended no more
+    than `grace` seconds before it; or None."""
+    for operation in operations:
+        if any(_instant(each["begin_time"]) <= instant < _instant(each["end_time"]) + grace
+               for each in operation["times"]):
+            return operation["attr"]
+    return None
+
+
 def current_operation(call, type_id, late=0):
     """The parameters of the first operation of a type that runs now; failing that, of the first
     that ended no more than `late` seconds ago; or None. One that runs comes first, as the game
     shows that one, even where the file lists one that has just ended ahead of it."""
-    operations = [operation for operation in call.package.table("configs/operation.conf")["ops"]
-                  if operation["type_id"] == type_id]
-    for grace in (0, late):
-        for operation in operations:
-            if any(_instant(each["begin_time"]) <= call.now < _instant(each["end_time"]) + grace
-                   for each in operation["times"]):
-                return operation["attr"]
-    return None
+    operations = _operations_of(call, type_id)
+    running = _running(operations, call.now)
+    return running if running is not None else _running(operations, call.now, late)
+
+
+def operations_since(call, type_id, seconds):
+    """The parameters of the operation of a type that ran at each second of the last `seconds`, as
+    the game would have found it then: that of now first, and each once; None for a time when none
+    ran. A report that the game made then, and the commit queue held, may have been priced by it."""
+    operations, found = _operations_of(call, type_id), []
+    for instant in range(call.now, call.now - seconds - 1, -1):
+        if (attr := _running(operations, instant)) not in found:
+            found.append(attr)
+    return found
 
 
 def as_reward(triple):

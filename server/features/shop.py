@@ -1,7 +1,9 @@
 """The shop: goods, spells, coins for zeus, the purse's size and the shop whose goods change.
 
 The server prices every purchase itself. An operation's totals are replaced by what the account
-holds after paying, so that the totals that every operation carries cannot set a price.
+holds after paying, so that the totals that every operation carries cannot set a price. Only where
+a sale began or ended while the commit queue may have held the report (`_reports`) does the price
+that the game tells choose between the prices of those seconds.
 """
 
 import math
@@ -10,6 +12,7 @@ import random
 from base import Refusal, login_members, operation, request, seed
 from features import _goods, _hero, _items, _purse, _tables
 from features._items import Bag, stack
+from features._reports import HELD
 from features._rewards import Kind
 from features._spells import add_scrolls, learn, spell_config
 
@@ -53,12 +56,23 @@ def _camp(call):
     return _tables.camp_table(call)
 
 
-def _shop_operation(call):
-    return _goods.current_operation(call, FRESH_SHOP) or {}
+def _sales(call):
+    """The parameters of the operation that changes the shop's prices, as they stood in each of
+    the last seconds in which a report that arrives now may have been made: those of now first."""
+    return [sale or {} for sale in _goods.operations_since(call, FRESH_SHOP, HELD)]
 
 
-def goods_price(call, item_type):
-    """One of the shop's goods, today, with the running operation and the player's discount."""
+def priced_as_paid(call, paid, price_in):
+    """What the shop takes or gives for a report, `price_in(sale)` under the shop's sale of now. A
+    report that the commit queue held across the start or the end of a sale was priced by the game
+    under the sale of its own moment: when what the game says that it paid (or got) is the price
+    under one of the last seconds' sales, that is the price."""
+    prices = [price_in(sale) for sale in _sales(call)]
+    return paid if type(paid) is int and paid in prices else prices[0]
+
+
+def goods_price(call, item_type, sale):
+    """One of the shop's goods, today, under a sale of the shop, with the player's discount."""
     camp = _camp(call)
     other = camp["other"]
     if _items.is_gem(item_type):
@@ -74,15 +88,15 @@ def goods_price(call, item_type):
     else:
         price = _levelled_price(call, item_type)
 
-    price = _on_sale(call, price)
+    price = on_sale(price, sale)
     if discount := call.account["promotion"].get(str(item_type)):
         price = _round_up(price * (100 - discount) / 100)
     return price
 
 
-def _on_sale(call, price):
-    """A price of the shop's goods, spells and scrolls alike, while an operation changes them."""
-    if change := _shop_operation(call).get("price"):
+def on_sale(price, sale):
+    """A price of the shop's goods, spells and scrolls alike, under the parameters of a sale."""
+    if change := sale.get("price"):
         return _round_up(price * (1 + change / 100))
     return price
 
@@ -119,7 +133,8 @@ def _buy_goods(call, op, in_zeus):
     if len(item_ops) != 1:
         raise Refusal("one item operation was expected")
 
-    cost = goods_price(call, item_type) * count
+    cost = priced_as_paid(call, op.get("cost" if in_zeus else "cost_money"),
+                          lambda sale: goods_price(call, item_type, sale) * count)
     if in_zeus:
         _purse.pay(call, zeus=cost)
     else:
@@ -151,7 +166,8 @@ def buy_spell(call):
     config = spell_config(call, spell_id)
     if not config.get("skill_cansell") or str(spell_id) in call.account["spells"]:
         raise Refusal(f"spell {spell_id} is not for sale")
-    _purse.pay(call, zeus=_on_sale(call, config["skill_price_zeus"]))
+    _purse.pay(call, zeus=priced_as_paid(call, call.body.get("cost_zeus"),
+                                         lambda sale: on_sale(config["skill_price_zeus"], sale)))
     learn(call, spell_id)
     return _purse.balances(call)
 
@@ -165,7 +181,9 @@ def buy_scrolls(call):
         raise Refusal(f"spell {spell_id} has no scrolls")
     if call.account["spell_scrolls"].get(str(spell_id), {}).get("count", 0) + count > SCROLL_LIMIT:
         raise Refusal(f"the player may hold no more scrolls of spell {spell_id}")
-    _purse.pay_coins_or_zeus(call, _on_sale(call, _hero.level(call) * config["scroll_price"]) * count)
+    price = _hero.level(call) * config["scroll_price"]
+    _purse.pay_coins_or_zeus(
+        call, priced_as_paid(call, call.body.get("cost"), lambda sale: on_sale(price, sale) * count))
     add_scrolls(call, spell_id, count)
     return _purse.balances(call)
 
@@ -199,12 +217,12 @@ def raise_coin_capacity(call):
 
 # The refreshed shop
 
-def refresh_price(call):
+def _refresh_price(call, sale):
     camp = _camp(call)
     if call.account["shop_refresh"]["free"] > 0:
         return 0
     price = camp["shop_refresh_price"] + camp["shop_refresh_add"] * (_hero.level(call) - 1)
-    if change := _shop_operation(call).get("refresh"):
+    if change := sale.get("refresh"):
         price = _round_up(price * (1 + change / 100), 0)
     return price
 
@@ -234,8 +252,9 @@ def _restock(call):
 
 @request("RefreshShopEquips", ack=REFRESH_REPLY)
 def refresh_goods(call):
-    price = refresh_price(call)
-    if call.body.int("cost") != price or call.body.bool("free") != (price < 1):
+    price = call.body.int("cost")
+    priced = price in [_refresh_price(call, sale) for sale in _sales(call)]
+    if not priced or call.body.bool("free") != (price < 1):
         raise Refusal("the refresh is priced otherwise")
     _purse.pay(call, zeus=price)
     call.account["shop_refresh"]["free"] = 0
