@@ -6,13 +6,11 @@ import time
 from features import _purse
 from features._items import Bag
 from features._legends import find_piece, gain_piece
+from features._reports import HELD
 from features._rewards import COINS, Kind, add_gift_soldiers, as_item
 from features._spells import add_scrolls
 
 DAY = 86400
-# A claim that the game made while its operation ran may arrive a little after the end: the commit
-# queue holds a request up to ten seconds, and the game's clock may be a few seconds behind.
-LATE_CLAIM = 15
 
 
 def today(call):
@@ -24,7 +22,7 @@ def day_of_claim(call, free_then):
     seconds of a day may have been made before its midnight and held by the commit queue: it counts
     on the day before if `free_then(yesterday)` says that day's claim was not taken."""
     day = today(call)
-    return day - 1 if call.now % DAY < LATE_CLAIM and free_then(day - 1) else day
+    return day - 1 if call.now % DAY < HELD and free_then(day - 1) else day
 
 
 def _instant(text):
@@ -45,18 +43,39 @@ def operation_windows(call, type_id):
     return merged
 
 
+def _operations_of(call, type_id):
+    return [operation for operation in call.package.table("configs/operation.conf")["ops"]
+            if operation["type_id"] == type_id]
+
+
+def _running(operations, instant, grace=0):
+    """The parameters of the first of the operations that runs at that instant, or ended no more
+    than `grace` seconds before it; or None."""
+    for operation in operations:
+        if any(_instant(each["begin_time"]) <= instant < _instant(each["end_time"]) + grace
+               for each in operation["times"]):
+            return operation["attr"]
+    return None
+
+
 def current_operation(call, type_id, late=0):
     """The parameters of the first operation of a type that runs now; failing that, of the first
     that ended no more than `late` seconds ago; or None. One that runs comes first, as the game
     shows that one, even where the file lists one that has just ended ahead of it."""
-    operations = [operation for operation in call.package.table("configs/operation.conf")["ops"]
-                  if operation["type_id"] == type_id]
-    for grace in (0, late):
-        for operation in operations:
-            if any(_instant(each["begin_time"]) <= call.now < _instant(each["end_time"]) + grace
-                   for each in operation["times"]):
-                return operation["attr"]
-    return None
+    operations = _operations_of(call, type_id)
+    running = _running(operations, call.now)
+    return running if running is not None else _running(operations, call.now, late)
+
+
+def operations_since(call, type_id, seconds):
+    """The parameters of the operation of a type that ran at each second of the last `seconds`, as
+    the game would have found it then: that of now first, and each once; None for a time when none
+    ran. A report that the game made then, and the commit queue held, may have been priced by it."""
+    operations, found = _operations_of(call, type_id), []
+    for instant in range(call.now, call.now - seconds - 1, -1):
+        if (attr := _running(operations, instant)) not in found:
+            found.append(attr)
+    return found
 
 
 def as_reward(triple):

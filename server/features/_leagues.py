@@ -2,6 +2,7 @@
 
 from base import Refusal
 from features import _people, _tally
+from features._reports import HELD
 
 MEMBER, ELDER, LEADER = range(3)
 ACTION_POINT_SKILL = 3
@@ -126,17 +127,14 @@ def skill_row(call, skill, level):
     return config(call)["skill"][str(skill)]["level"].get(str(level))
 
 
-# The leader's game counts an upgrade from the moment that he starts it, but sends the start
-# through its commit queue, which in the camp may hold it that long first, and what he asks next,
-# when it joins a batch begun earlier or goes with a request that wants its reply, sooner.
-QUEUE_DELAY, CLOCK_SLACK = 10, 1
-
-
 def league_skill_value(call, league, skill, as_counted=False):
     """`as_counted`: what the caller's game applies at its countdown's end (a cap, a shop's grade),
     for which an upgrade that ends within the leader's head start is over for the leader's own
-    requests. What is told to the members, and read at a login, keeps the server's clock."""
-    held = QUEUE_DELAY + CLOCK_SLACK if as_counted and _leads(league, call.player_id) else 0
+    requests. His game counts an upgrade from the moment that he starts it, but sends the start
+    through its commit queue, which may hold it first, and what he asks next, when it joins a batch
+    begun earlier or goes with a request that wants its reply, sooner. What is told to the members,
+    and read at a login, keeps the server's clock."""
+    held = HELD if as_counted and _leads(league, call.player_id) else 0
     level = skill_level(call, league, skill, held)
     row = skill_row(call, skill, level) if level else None
     return row["v"] if row else 0

@@ -45,12 +45,11 @@ def pay(call, *, coins=0, zeus=0):
 
 
 def pay_coins_or_zeus(call, coins):
-    """A price in coins, for which the game offers to pay what the coins do not cover in zeus, at
-    the camp's rate; the change of the last zeus comes back as coins. Refuses the request of a
-    player who is short of both."""
+    """A price in coins, for which the game pays what the coins do not cover in zeus, at the camp's
+    rate, rounded up as it rounds a price; the change of the last zeus comes back as coins. Refuses
+    the request of a player who is short of both."""
     info, per_zeus = call.account["player_info"], camp_table(call).get("zeus_2_money_basic", 100)
-    short = coins - info["money"]
-    zeus = math.ceil(short / per_zeus) if short > 0 else 0
+    zeus = _rounded_up((coins - info["money"]) / per_zeus)
     pay(call, zeus=zeus)
     info["money"] = info["money"] - coins + zeus * per_zeus
 
@@ -79,7 +78,12 @@ def _zeus_for(call, item_type, count):
     if count <= 0:
         return 0
     rate = camp_table(call)["other"][_ZEUS_RATES[item_type]][str(item_type)]["price"]
-    return max(math.ceil(count * rate - ROUNDING_SLACK), 0)
+    return _rounded_up(count * rate)
+
+
+def _rounded_up(zeus):
+    """A price in zeus as the game rounds it; none for what costs nothing."""
+    return max(math.ceil(zeus - ROUNDING_SLACK), 0)
 
 
 def accept_totals(call, fields):

@@ -4,6 +4,7 @@ import functools
 
 from base import Refusal, before_request, operation, request
 from features import _goods, _hero, _payouts, _tally
+from features._reports import HELD
 from features._rewards import offer, take_rewards
 from features.offers import DAYS_IN_A_WEEK, FIRST_WEEK, LATER_WEEKS
 from features.store import bought_today
@@ -17,7 +18,7 @@ SUM_MAILS = {PURCHASES: _payouts.PURCHASES_MAIL, DAILY_PURCHASES: _payouts.PURCH
 
 def _operation(call, type_id):
     """The claims come through the commit queue, and the game makes none once its operation ends."""
-    attr = _goods.current_operation(call, type_id, late=_goods.LATE_CLAIM)
+    attr = _goods.current_operation(call, type_id, late=HELD)
     if attr is None:
         raise Refusal(f"operation {type_id} does not run")
     return attr
@@ -84,7 +85,7 @@ def offer_due_milestones(call):
 
 def _offer(call, type_id, key, offer_key, reached):
     taken = call.account["activity_info"][str(type_id)]["accepted"]
-    entry = (_goods.current_operation(call, type_id, late=_goods.LATE_CLAIM) or {}).get(str(key))
+    entry = (_goods.current_operation(call, type_id, late=HELD) or {}).get(str(key))
     if entry is None or key in taken or not reached:
         return
     taken.append(key)

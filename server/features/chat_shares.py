@@ -5,6 +5,7 @@ import math
 
 from base import Refusal, login_members, request
 from features import _chat, _hero, _leagues, _mail, _people, _purse, _tables, _tally
+from features._reports import CLOCK_SLACK, HELD
 
 WAIT_BOUGHT, NOT_BOUGHT = 80, 0
 SHARED_REPORT, SPEED_UP = 133, 4
@@ -14,11 +15,8 @@ KEPT_LIKERS, MOST_HELPERS = 5, 5
 FOUND, NOT_KEPT = 0, 1
 ATTACK_RECORD, DEFENCE_RECORD = 1, 2
 # A player shares a replay once in so many seconds, as his game lets him. The client counts its
-# waits down by itself, so one that ends a second early is let through.
-SHARE_WAIT, CLOCK_SLACK = 20, 1
-# The game counts the wait from the moment of the share, but sends the share through its commit
-# queue, which may hold it that long first: the wait here runs from the arrival, less that.
-QUEUE_DELAY = 10
+# waits down by itself, so one that ends a second early is let through (CLOCK_SLACK).
+SHARE_WAIT = 20
 LAST_LEVEL_OF_FREE_WAITS = 5
 
 
@@ -131,7 +129,9 @@ def share_replay(call):
         if not 0 < record_id <= call.world("mail").get("last_record", 0):
             raise Refusal("the player has no such report")
         return
-    if call.account.get("shared_replay_at", -SHARE_WAIT) + SHARE_WAIT - QUEUE_DELAY - CLOCK_SLACK > call.now:
+    # The game's wait runs from the share's answer; this one from its arrival, and lets it be as late
+    # as any report that the game may have held.
+    if call.account.get("shared_replay_at", -SHARE_WAIT) + SHARE_WAIT - HELD > call.now:
         raise Refusal("the player shared a replay only a moment ago")
     call.account["shared_replay_at"] = call.now
     _chat.post(call, channel, call.player_id, kind=SHARED_REPORT,

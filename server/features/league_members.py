@@ -3,7 +3,6 @@
 from base import Refusal, request, seed
 from features import _achievements, _leagues, _people, _purse, _tables
 from features.league_skills import day_marks
-from features.shop import pay_coins
 from features._leagues import ELDER, LEADER, MEMBER
 
 CREATED, NAME_TAKEN, ALREADY_IN_LEAGUE = 30, 35, 88
@@ -65,7 +64,7 @@ def create(call):
 
     # The game's box offers to buy the coins missing with zeus, and sends no totals: they are the
     # server's, which the reply tells.
-    pay_coins(call, _tables.camp_table(call)["other"]["cr_coalition_silver"])
+    _purse.pay_coins_or_zeus(call, _tables.camp_table(call)["other"]["cr_coalition_silver"])
     league = _leagues.found(call, name, call.player_id, logo=logo, notice=notice, need_admit=1)
     league["admits"] = [each for each in DRIFTERS if not _leagues.of(call, each)]
     _achievements.add(call, _achievements.Achievement.LEAGUE)

@@ -3,12 +3,11 @@
 from base import Refusal, login_members, request
 from features import _hero, _items, _leagues, _purse, _tables, _tally
 from features._items import LEAGUE_COIN
+from features._reports import HELD
 
 DONATED = 82
 DONATION_CAP_SKILL = 5
 DAY = 86400
-# An upgrade that ends within the leader's head start (see `_leagues`) is over for the next one.
-QUEUE_DELAY, CLOCK_SLACK = _leagues.QUEUE_DELAY, _leagues.CLOCK_SLACK
 
 
 @login_members
@@ -66,8 +65,9 @@ def upgrade(call):
 
 
 def _end_upgrades_held_back(call, league):
+    """An upgrade that ends within the leader's head start (see `_leagues`) is over for the next."""
     for running in league.get("upgrading", []):
-        if running["ends_at"] - QUEUE_DELAY - CLOCK_SLACK <= call.now:
+        if running["ends_at"] - HELD <= call.now:
             running["ends_at"] = min(running["ends_at"], call.now)
 
 

@@ -1,7 +1,9 @@
 """The shop: goods, spells, coins for zeus, the purse's size and the shop whose goods change.
 
 The server prices every purchase itself. An operation's totals are replaced by what the account
-holds after paying, so that the totals that every operation carries cannot set a price.
+holds after paying, so that the totals that every operation carries cannot set a price. Only where
+a sale began or ended while the commit queue may have held the report (`_reports`) does the price
+that the game tells choose between the prices of those seconds.
 """
 
 import math
@@ -10,11 +12,11 @@ import random
 from base import Refusal, login_members, operation, request, seed
 from features import _goods, _hero, _items, _purse, _tables
 from features._items import Bag, stack
+from features._reports import HELD
 from features._rewards import Kind
 from features._spells import add_scrolls, learn, spell_config
 
 REFRESHED, COIN_GOODS, GEM, ZEUS_GOODS = range(4)
-SLACK = 0.0019
 FRESH_SHOP = 7  # the live operation that changes the shop's prices
 LAST_CAPACITY = 5
 REFRESHED_GOODS = 10
@@ -47,19 +49,30 @@ def shop(call):
 # Prices, as the client works them out
 
 def _round_up(amount, at_least=1):
-    return max(math.ceil(amount - SLACK), at_least)
+    return max(math.ceil(amount - _purse.ROUNDING_SLACK), at_least)
 
 
 def _camp(call):
     return _tables.camp_table(call)
 
 
-def _shop_operation(call):
-    return _goods.current_operation(call, FRESH_SHOP) or {}
+def _sales(call):
+    """The parameters of the operation that changes the shop's prices, as they stood in each of
+    the last seconds in which a report that arrives now may have been made: those of now first."""
+    return [sale or {} for sale in _goods.operations_since(call, FRESH_SHOP, HELD)]
 
 
-def goods_price(call, item_type):
-    """One of the shop's goods, today, with the running operation and the player's discount."""
+def priced_as_paid(call, paid, price_in):
+    """What the shop takes or gives for a report, `price_in(sale)` under the shop's sale of now. A
+    report that the commit queue held across the start or the end of a sale was priced by the game
+    under the sale of its own moment: when what the game says that it paid (or got) is the price
+    under one of the last seconds' sales, that is the price."""
+    prices = [price_in(sale) for sale in _sales(call)]
+    return paid if type(paid) is int and paid in prices else prices[0]
+
+
+def goods_price(call, item_type, sale):
+    """One of the shop's goods, today, under a sale of the shop, with the player's discount."""
     camp = _camp(call)
     other = camp["other"]
     if _items.is_gem(item_type):
@@ -75,15 +88,15 @@ def goods_price(call, item_type):
     else:
         price = _levelled_price(call, item_type)
 
-    price = _on_sale(call, price)
+    price = on_sale(price, sale)
     if discount := call.account["promotion"].get(str(item_type)):
         price = _round_up(price * (100 - discount) / 100)
     return price
 
 
-def _on_sale(call, price):
-    """A price of the shop's goods, spells and scrolls alike, while an operation changes them."""
-    if change := _shop_operation(call).get("price"):
+def on_sale(price, sale):
+    """A price of the shop's goods, spells and scrolls alike, under the parameters of a sale."""
+    if change := sale.get("price"):
         return _round_up(price * (1 + change / 100))
     return price
 
@@ -104,18 +117,6 @@ def zeus_priced(item_type):
     return _items.is_gem(item_type) or 1800 <= item_type <= 1949
 
 
-def pay_coins(call, price):
-    """What the coins do not cover is bought with zeus, rounded up; the change stays in the purse."""
-    info = call.account["player_info"]
-    short = max(price - info["money"], 0)
-    zeus = _round_up(short / _camp(call)["zeus_2_money_basic"], 0) if short else 0
-    coins = info["money"] + zeus * _camp(call)["zeus_2_money_basic"] - price
-    if zeus > info["zeus"]:
-        raise Refusal("the player cannot afford it")
-    info["money"] = coins
-    _purse.pay(call, zeus=zeus)
-
-
 def _settle(call, op):
     """The operation's totals become the server's own."""
     op.update(_purse.balances(call))
@@ -132,11 +133,12 @@ def _buy_goods(call, op, in_zeus):
     if len(item_ops) != 1:
         raise Refusal("one item operation was expected")
 
-    cost = goods_price(call, item_type) * count
+    cost = priced_as_paid(call, op.get("cost" if in_zeus else "cost_money"),
+                          lambda sale: goods_price(call, item_type, sale) * count)
     if in_zeus:
         _purse.pay(call, zeus=cost)
     else:
-        pay_coins(call, cost)
+        _purse.pay_coins_or_zeus(call, cost)
     Bag(call).accept(stack(item_type, count), item_ops[0])
     _settle(call, op)
 
@@ -164,7 +166,8 @@ def buy_spell(call):
     config = spell_config(call, spell_id)
     if not config.get("skill_cansell") or str(spell_id) in call.account["spells"]:
         raise Refusal(f"spell {spell_id} is not for sale")
-    _purse.pay(call, zeus=_on_sale(call, config["skill_price_zeus"]))
+    _purse.pay(call, zeus=priced_as_paid(call, call.body.get("cost_zeus"),
+                                         lambda sale: on_sale(config["skill_price_zeus"], sale)))
     learn(call, spell_id)
     return _purse.balances(call)
 
@@ -178,7 +181,9 @@ def buy_scrolls(call):
         raise Refusal(f"spell {spell_id} has no scrolls")
     if call.account["spell_scrolls"].get(str(spell_id), {}).get("count", 0) + count > SCROLL_LIMIT:
         raise Refusal(f"the player may hold no more scrolls of spell {spell_id}")
-    pay_coins(call, _on_sale(call, _hero.level(call) * config["scroll_price"]) * count)
+    price = _hero.level(call) * config["scroll_price"]
+    _purse.pay_coins_or_zeus(
+        call, priced_as_paid(call, call.body.get("cost"), lambda sale: on_sale(price, sale) * count))
     add_scrolls(call, spell_id, count)
     return _purse.balances(call)
 
@@ -212,12 +217,12 @@ def raise_coin_capacity(call):
 
 # The refreshed shop
 
-def refresh_price(call):
+def _refresh_price(call, sale):
     camp = _camp(call)
     if call.account["shop_refresh"]["free"] > 0:
         return 0
     price = camp["shop_refresh_price"] + camp["shop_refresh_add"] * (_hero.level(call) - 1)
-    if change := _shop_operation(call).get("refresh"):
+    if change := sale.get("refresh"):
         price = _round_up(price * (1 + change / 100), 0)
     return price
 
@@ -247,8 +252,9 @@ def _restock(call):
 
 @request("RefreshShopEquips", ack=REFRESH_REPLY)
 def refresh_goods(call):
-    price = refresh_price(call)
-    if call.body.int("cost") != price or call.body.bool("free") != (price < 1):
+    price = call.body.int("cost")
+    priced = price in [_refresh_price(call, sale) for sale in _sales(call)]
+    if not priced or call.body.bool("free") != (price < 1):
         raise Refusal("the refresh is priced otherwise")
     _purse.pay(call, zeus=price)
     call.account["shop_refresh"]["free"] = 0
@@ -271,7 +277,7 @@ def buy_refreshed(call, op):
     if goods["price"]["use_zeus"]:
         _purse.pay(call, zeus=cost)
     else:
-        pay_coins(call, cost)
+        _purse.pay_coins_or_zeus(call, cost)
 
     item = {key: value for key, value in goods.items() if key not in ("type", "num", "index", "price")}
     Bag(call).accept({**item, "count": count} if "item_type" in item and goods["type"] != Kind.EQUIPMENT

@@ -4,6 +4,7 @@ import random
 
 from base import Refusal, operation, request
 from features import _achievements
+from features._reports import HELD
 from features._achievements import Achievement
 from features._items import (CORE_MATERIAL, IDENTIFYING, MATERIAL, PLAIN, RECYCLING,
                              UNIDENTIFIED, Bag, bag_or_worn, equipment, is_equipment, stack)
@@ -18,14 +19,12 @@ COMPOSE_PICKED_UP = 78
 FORGED_LOOKS = (10, 20, 30, 40, 50)
 
 
-# The game counts a work from the moment that it starts it, but sends the start through its
-# commit queue, which in the camp may hold it that long first, and the pick-up, when it joins a
-# batch begun earlier or asks for its reply, sooner: a pick-up that early is let through.
-QUEUE_DELAY, CLOCK_SLACK = 10, 1
-
 
 def _is_over(call, work):
-    return work["finish_at"] - QUEUE_DELAY - CLOCK_SLACK <= call.now
+    # The game counts a work from the moment that it starts it, but sends the start through its
+    # commit queue, which may hold it first, and the pick-up, when it joins a batch begun earlier
+    # or asks for its reply, sooner: a pick-up that early is let through.
+    return work["finish_at"] - HELD <= call.now
 
 
 def finished(call, work, kind):

@@ -5,6 +5,7 @@ from features import _achievements, _daily, _hero, _purse
 from features._items import SPELL_SOUL
 from features._spells import NO_SLOT, add_scrolls, first_spell, learn, spell_config
 from features._tables import camp_table
+from features.shop import on_sale, priced_as_paid
 
 OPS = "CommitSpellOps"
 
@@ -89,13 +90,16 @@ def unlock_slot(call, op):
 
 @request("SellSpellScroll")
 def sell_scrolls(call):
-    """A tenth of the scroll's price at the hero's level, for each. The client's "add_money" is not
-    taken: the server prices the sale itself."""
+    """A tenth of the scroll's price in the shop at the hero's level, for each, whole. The server
+    prices the sale itself: the client's "add_money" only tells a sale of the shop that began or
+    ended while the commit queue held the report."""
     spell_id = call.body.int("spell_id")
     count = call.body.int("num", low=1)
     if call.account["spell_scrolls"].get(str(spell_id), {}).get("state", NO_SLOT) != NO_SLOT:
         raise Refusal("a worn scroll cannot be sold")
-    price = spell_config(call, spell_id).get("scroll_price", 0) * _hero.level(call) // 10
+    price = spell_config(call, spell_id).get("scroll_price", 0) * _hero.level(call)
+    takings = priced_as_paid(call, call.body.get("add_money"),
+                             lambda sale: on_sale(price, sale) // 10 * count)
     add_scrolls(call, spell_id, -count)
-    _purse.gain(call, coins=price * count)
+    _purse.gain(call, coins=takings)
     return _purse.balances(call)

@@ -473,42 +473,69 @@ TEST_P(SpeedUpOfAMemberPutOut, GivesBackWhatItPaid) {
 INSTANTIATE_TEST_SUITE_P(LeagueSkills, SpeedUpOfAMemberPutOut, testing::Values(true, false),
                          [](const auto& info) { return info.param ? "InZeus" : "InCoins"; });
 
+/// A veteran of the sample league on a device of his own, who pays in coins and reports his totals
+/// and his contribution as the game does.
+class Donor {
+public:
+    static constexpr int kStep = 1000;
+
+    Donor(LocalGameServer& server, const std::string& device)
+        : player(server, device),
+          money_(player.login()["player_info"]["money"].asInt()),
+          zeus_(player.login()["player_info"]["zeus"].asInt()) {}
+
+    int pay(const char* request, int coins, Json::Value members) {
+        members["player_money"] = money_ - coins;
+        members["player_zeus"] = zeus_;
+        members["item_ops"] =
+            JsonUtil::array(JsonUtil::object({{"item_type", item_id::kLeagueCoin},
+                                              {"op", coinsHeld_ ? "update" : "insert"},
+                                              {"item_guid", "league-coins"},
+                                              {"pos_index", 30}}));
+        const int code = player.trySend(request, members)["ack_code"].asInt();
+        if (code >= 0) money_ -= coins, coinsHeld_ = true;
+        return code;
+    }
+
+    /// One step of coins; 82 if the league took it.
+    int donate() {
+        return pay("ContributeLeague", kStep,
+                   JsonUtil::object(
+                       {{"use_zeus", false}, {"cost", kStep}, {"add_contribution", kStep / 100}}));
+    }
+
+    /// Steps of coins until the league takes no more today; how many it took.
+    int donateToTheCap() {
+        int steps = 0;
+        while (steps < 40 && donate() == 82) ++steps;
+        return steps;
+    }
+
+    SecondPlayer player;
+
+private:
+    int money_;
+    int zeus_;
+    bool coinsHeld_ = false;
+};
+
 // The day's cap of coins donated and the day's speed-up are the player's: leaving the league and
 // joining it again starts no new day for them.
 TEST(LeagueDays, LeavingAndJoiningAgainStartsNoNewDayOfDonationsOrSpeedUps) {
     LocalGameServer server{{.account = "veteran"}};
-    SecondPlayer member(server, "member");
+    Donor donor(server, "member");
+    SecondPlayer& member = donor.player;
     const Json::Value league = member.login()["league"]["league_id"];
-    int money = member.login()["player_info"]["money"].asInt();
-    const int zeus = member.login()["player_info"]["zeus"].asInt();
     const int level = member.login()["hero"]["level"].asInt();
-    bool coinsHeld = false;
-    const auto pay = [&](const char* request, int coins, Json::Value members) {
-        members["player_money"] = money - coins;
-        members["player_zeus"] = zeus;
-        members["item_ops"] =
-            JsonUtil::array(JsonUtil::object({{"item_type", item_id::kLeagueCoin},
-                                              {"op", coinsHeld ? "update" : "insert"},
-                                              {"item_guid", "league-coins"},
-                                              {"pos_index", 30}}));
-        const int code = member.trySend(request, members)["ack_code"].asInt();
-        if (code >= 0) money -= coins, coinsHeld = true;
-        return code;
-    };
-    constexpr int kStep = 1000;
-    const auto donate = [&] {
-        return pay("ContributeLeague", kStep,
-                   JsonUtil::object(
-                       {{"use_zeus", false}, {"cost", kStep}, {"add_contribution", kStep / 100}}));
-    };
+    constexpr int kStep = Donor::kStep;
+    const auto donate = [&] { return donor.donate(); };
     const auto speedUp = [&] {
         const int price = 500 + 100 * level;
-        return pay("BoostLeagueSkill", price,
-                   JsonUtil::object({{"use_zeus", false}, {"cost", price}}));
+        return donor.pay("BoostLeagueSkill", price,
+                         JsonUtil::object({{"use_zeus", false}, {"cost", price}}));
     };
 
-    int steps = 0;
-    while (steps < 40 && donate() == 82) ++steps;
+    const int steps = donor.donateToTheCap();
     ASSERT_GT(steps, 1);
     ASSERT_LT(steps, 40) << "the day's cap is reached";
     ASSERT_EQ(speedUp(), 0);
@@ -522,6 +549,42 @@ TEST(LeagueDays, LeavingAndJoiningAgainStartsNoNewDayOfDonationsOrSpeedUps) {
     const Json::Value login = SecondPlayer(server, "member").login()["league"];
     EXPECT_EQ(login["contribute_silver"], steps * kStep);
     EXPECT_EQ(login["can_boost_skill"], 0);
+}
+
+// An upgrade of the day's cap that ends within the leader's head start raises the cap for him, as
+// his game counts the upgrade from its start, and for no one else: a member's game counts it from
+// the end that the server tells, and his coins past the old cap before it are refused.
+TEST(LeagueDays, ACapRaisedWithinTheLeadersHeadStartTakesHisCoinsAndNoMembers) {
+    LocalGameServer server{{.account = "veteran"}};
+    constexpr int kCapSkill = static_cast<int>(LeagueSpellType::DonatePromotion);
+    const struct {
+        const char* device;
+        int title;
+        bool taken;
+    } donors[] = {{"leader", 2, true}, {"member", 0, false}};
+    for (const auto& each : donors) {
+        SCOPED_TRACE(each.device);
+        Donor donor(server, each.device);
+        const std::string league = donor.player.login()["league"]["league_id"].asString();
+        Json::Value patch;
+        patch[league]["members"][std::to_string(donor.player.playerId())]["title"] = each.title;
+        patch[league]["members"]["1"]["title"] = each.title == 2 ? 1 : 2;
+        patch[league]["upgrading"] = Json::arrayValue;
+        server.world("leagues", patch);
+        ASSERT_GT(donor.donateToTheCap(), 0);
+
+        const int now = donor.player.send("GetUnixTimestamp")["timestamp"].asInt();
+        server.setClock(now);
+        Json::Value upgrade;
+        upgrade["type"] = kCapSkill;
+        upgrade["level"] = server.world("leagues")[league]["skill"][kCapSkill];
+        upgrade["total_cd"] = 3600;
+        upgrade["ends_at"] = now + 5;
+        Json::Value upgrading;
+        upgrading[league]["upgrading"][0] = upgrade;
+        server.world("leagues", upgrading);
+        EXPECT_EQ(donor.donate() == 82, each.taken);
+    }
 }
 
 /// A game that logged in outside every league knows the day's marks when it joins one: it offers

@@ -5,27 +5,38 @@
 
 #include <functional>
 
+#include "core/login_state.h"
 #include "core/net/request.h"
+#include "game/camp/camp_stage.h"
+#include "game/heroes/model/hero_spell_quests.h"
 #include "game/items/kinds/usable_items.h"
 #include "game/items/tables/item_configs.h"
 #include "game/player/model/basic_data.h"
 #include "game/player/model/data_manager.h"
+#include "game/player/model/packs/back_pack_data.h"
 #include "game/player/model/packs/spell_pack_data.h"
 #include "game/player/model/play_info_data.h"
+#include "game/shop/boxes/buy_nums_message_box.h"
 #include "game/shop/model/activities/accum_claims.h"
 #include "game/shop/model/goods/shop_goods.h"
 #include "game/shop/model/goods/shop_purchases.h"
 #include "game/shop/model/operations/operate_base.h"
 #include "game/shop/model/operations/operate_bonuses.h"
 #include "game/shop/model/operations/operation_config.h"
+#include "game/shop/shop_steps.h"
 #include "support/local_server.h"
 #include "support/player_login.h"
+#include "ui/dialogs/open_dialog.h"
+#include "util/time_util.h"
 
 namespace vh::test {
 namespace {
 
 constexpr int kWaystone = 206;
 constexpr ProductIndex kSmallestCoinPack = 9;
+// When the package's operation that takes a fifth off the shop's prices begins and ends.
+constexpr int kSaleBegins = 1'130'457'600;
+constexpr int kSaleEnds = 1'130'889'599;
 
 /// A purchase made through the game's own code, and what the shop showed for it.
 struct Purchase {
@@ -65,6 +76,33 @@ protected:
             if (wanted(*item)) return item;
         }
         return nullptr;
+    }
+
+    /// A spell that the player may buy, or a scroll of one that he may sell, as the shop prices
+    /// them now.
+    static std::shared_ptr<ItemSkill> spellForSale(bool scroll) {
+        for (const ItemPtr& item : shop_goods::spells()) {
+            auto skill = std::dynamic_pointer_cast<ItemSkill>(item);
+            if (!skill || player().getLevel() < skill->level) continue;
+            if (skill->getIsScrollSkill() != scroll) continue;
+            SpellPackData& pack = *player().getSpellData();
+            if (scroll ? !whyNotSellScrolls(skill->typeId) : !pack.isSpellBuyed(skill->typeId)) {
+                return skill;
+            }
+        }
+        return nullptr;
+    }
+
+    /// Brings the server's clock to `instant` while the game's still reads the second before it:
+    /// the game counts the server's time from the stamp of the reply that it read last, in whole
+    /// seconds, and that reply was stamped late in its second.
+    void crossWithTheGameASecondBehind(int instant) {
+        game.clock().set(instant - 1.1);
+        game.network().forgetRequests();
+        Request("GetUnixTimestamp").send();
+        game.waitForRequest("GetUnixTimestamp");
+        game.waitUntil([&] { return getCurrentTimeInSec() >= instant; }, "the server's second", 2);
+        ASSERT_EQ(getServerTimeInSec(), instant - 1);
     }
 
     GameDriver game;
@@ -148,6 +186,9 @@ TEST_F(ShopServer, ASaleOfTheShopPricesSpellsAndScrollsAsTheGameShowsThem) {
         {"goods", 2 * waystones->sellPrice, 0, [&] { shop_purchases::buyGoods(*waystones, 2); }},
         {"a spell", 0, spell->sellPrice, [&] { shop_purchases::buySpell(*spell); }},
         {"scrolls", 3 * scroll->sellPrice, 0, [&] { shop_purchases::buyScrolls(*scroll, 3); }},
+        // The shop's scrolls sell back at a tenth of their price, the sale's included.
+        {"scrolls sold", -2 * scrollSalePrice(scroll->typeId), 0,
+         [&] { sellSpellScrolls(scroll->typeId, 2); }},
     };
     for (const Purchase& purchase : purchases) {
         const auto [coins, zeus] = serverPurse();
@@ -159,6 +200,83 @@ TEST_F(ShopServer, ASaleOfTheShopPricesSpellsAndScrollsAsTheGameShowsThem) {
             << purchase.what;
     }
 }
+
+// The game prices by its clock of the server, in whole seconds, which may read the second before
+// the server's: what it buys in the last second before a sale begins or ends reaches the server in
+// the first second after it, and is priced as the game priced it.
+TEST_F(ShopServer, APurchaseOfTheLastSecondBeforeASaleBeginsOrEndsIsPricedAsTheGamePricedIt) {
+    logInWith(R"({"hero": {"level": 20}, "player_info": {"money": 40000, "zeus": 3000},
+                  "shop_refresh": {"free": 0}})");
+    for (const int boundary : {kSaleBegins, kSaleEnds}) {
+        SCOPED_TRACE(boundary == kSaleBegins ? "as the sale begins" : "as the sale ends");
+        crossWithTheGameASecondBehind(boundary);
+        EXPECT_EQ(OperationConfig::current<OperateFreshShop>() != nullptr, boundary == kSaleEnds);
+        const auto spell = spellForSale(false);
+        ASSERT_TRUE(spell);
+        // What the game holds after each, as it reports it.
+        std::vector<std::pair<int, int>> held;
+        const struct {
+            const char* request;
+            std::function<void()> buy;
+        } purchases[] = {
+            {"BuySpell", [&] { shop_purchases::buySpell(*spell); }},
+            {"BuySpellScroll", [&] { shop_purchases::buyScrolls(*spellForSale(true), 2); }},
+            {"SellSpellScroll", [&] { sellSpellScrolls(spellForSale(true)->typeId, 1); }},
+            {"RefreshShopEquips",
+             [] { shop_purchases::refreshGoods(player().getRefreshEquipPrice(), {}); }},
+        };
+        for (const auto& purchase : purchases) {
+            purchase.buy();
+            held.emplace_back(player().getCoin(), player().getZeus());
+        }
+        ASSERT_EQ(getServerTimeInSec(), boundary - 1) << "the game priced all in one second";
+        settleRequests(game);
+        for (size_t each = 0; each < std::size(purchases); ++each) {
+            const Json::Value& reply = game.network().last(purchases[each].request).reply;
+            EXPECT_EQ(std::pair(reply["player_money"].asInt(), reply["player_zeus"].asInt()),
+                      held[each])
+                << purchases[each].request;
+        }
+        EXPECT_EQ(serverPurse(), std::pair(player().getCoin(), player().getZeus()));
+    }
+}
+
+class GoodsBoughtInASalesLastSeconds : public ShopServer,
+                                       public testing::WithParamInterface<int> {};
+
+// In the camp the commit queue holds goods bought in a sale's last seconds past its end: the server
+// prices them as the game did, for a player who holds just the sale's price and one who has coins
+// to spare alike.
+TEST_P(GoodsBoughtInASalesLastSeconds, ArePricedAsTheGamePricedThem) {
+    const int spare = GetParam();
+    game.clock().set(kSaleEnds - 60);
+    logInWith(R"({"hero": {"level": 20}, "player_info": {"zeus": 0}})");
+    const ItemPtr waystone = goods([](const ItemBase& item) { return item.typeId == kWaystone; });
+    ASSERT_TRUE(waystone && OperationConfig::current<OperateFreshShop>());
+    Json::Value purse;
+    purse["player_info"]["money"] = waystone->sellPrice + spare;
+    game.server().patchAccount(player().getPlayerId(), purse);
+    logInAgain(game);
+    const int waystones = player().getBackpackData()->querryCountByType(kWaystone);
+    enterCamp(game);
+    game.wait(12);  // what the camp's arrival sent is out
+
+    auto* shop = openDialog<ShopDialog>(ShopDialog::ShopType::Full, false);
+    game.wait(static_cast<float>(kSaleEnds - 3 - getServerTimeInSec()));
+    game.tap(cellOf(*shop, kWaystone));
+    game.tapKey("purchase");
+    game.tap(game.waitFor<BuyNumsMessageBox>()->getButtonOk());
+    const SentRequest sent = game.waitForRequest("CommitShopOps", 15);
+    EXPECT_GE(getCurrentTimeInSec(), kSaleEnds) << "the camp's queue held it past the end";
+    EXPECT_EQ(sent.body["operations"][0]["cost_money"], waystone->sellPrice);
+    EXPECT_EQ(player().getCoin(), spare);
+
+    logInAgain(game);
+    EXPECT_EQ(std::pair(player().getCoin(), player().getZeus()), std::pair(spare, 0));
+    EXPECT_EQ(player().getBackpackData()->querryCountByType(kWaystone), waystones + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(ShopServer, GoodsBoughtInASalesLastSeconds, testing::Values(0, 10'000));
 
 TEST_F(ShopServer, ASumIsClaimedOnceAndOnlyWhenReached) {
     logInWith(R"({"purchase_accum": {"sum": 500, "accepted": []},
