@@ -312,5 +312,43 @@ TEST_F(RequestQueue, ReportsGoAheadOfARequestUnlessHeld) {
     EXPECT_EQ(replies, 2);
 }
 
+// The server starts some countdowns as a request reaches it: the answer tells how long a failed
+// transfer kept the request back, from the attempt that failed, or from its queuing behind that,
+// to the attempt that got through. A report's sender hears the answer to the batch that carries it.
+TEST_F(RequestQueue, AnAnswerTellsHowLongAFailedTransferKeptItsRequestBack) {
+    Callback<void(bool)> retry;
+    http.hooks().showRetryBox = [&](const std::string&, const std::string&,
+                                    Callback<void(bool)> onAnswer) { retry = std::move(onAnswer); };
+    std::vector<float> kept;
+    const auto hear = [&] {
+        return ReplyCallback{
+            this, [&](const Reply& reply) { kept.push_back(reply.delivery().keptSeconds); }};
+    };
+
+    Request("Ask").send(hear());
+    login.setServerTime(505);
+    for (int report = 0; report < 2; ++report) {
+        Request("Report").addOperation({{"op", report}}).commitInBatch(hear());
+    }
+    commits.flush();
+    login.setServerTime(508);
+    client.complete(sent.at(0).id, {.succeeded = false});
+    client.dispatchResponses();
+    ASSERT_TRUE(retry);
+
+    login.setServerTime(560);
+    retry(true);
+    answer(1);
+    ASSERT_EQ(sent.size(), 3u);
+    EXPECT_EQ(sent[2].body[NetParams::kOperations].size(), 2u) << "one batch";
+    answer(2);
+    EXPECT_THAT(kept, ElementsAre(60, 55, 55));
+
+    // What goes once the network is back was kept by nothing.
+    Request("Ask").send(hear());
+    answer(3);
+    EXPECT_EQ(kept.back(), 0);
+}
+
 }  // namespace
 }  // namespace vh::test

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "assets/strings/localized_string.h"
+#include "core/net/asynch_manager.h"
 #include "core/net_params.h"
 #include "core/scene/scene_manager.h"
 #include "game/camp/troop_steps.h"
@@ -16,6 +17,7 @@
 #include "game/items/equipment/item_equip.h"
 #include "game/player/model/data_manager.h"
 #include "game/player/model/packs/back_pack_data.h"
+#include "journeys/bad_network.h"
 #include "support/local_server.h"
 #include "support/node_search.h"
 #include "support/scene_stand_ins.h"
@@ -238,6 +240,51 @@ TEST(Journey, AWorkPickedUpAsItEndsIsTakenWhicheverBatchCarriedItsStart) {
     EXPECT_EQ(nextOperation(game)["op"], 46);
     settleRequests(game);
 }
+
+// The server starts a work as the batch that carries its start reaches it. When that batch's
+// transfer fails and the player retries a minute later, the game's countdown waits as long, and the
+// work picked up as it ends there is over on the server too, in the game or over a pause.
+class WorkStartedLate : public testing::TestWithParam<bool> {};
+
+TEST_P(WorkStartedLate, IsTakenAsTheGamesCountdownEnds) {
+    const bool paused = GetParam();
+    GameDriver game;
+    game.startServer("veteran");
+    game.launch();
+    arriveInCamp(game, 12);  // what the camp's start sent is out
+    IdentifyDialog& dialog = openBlacksmith(game);
+
+    game.network().setHeld(true);
+    startWork(game, dialog, 0, [](const ItemEquip& piece) {
+        return piece.color == item_color::kGold && piece.level == 15;
+    });
+    game.tap(waitForOpen<IdentifyMessageBox>(game).getButtonOk());
+    holdAt(game, NetParams::kIdentifyOps);
+    // The network is still down as the game leaves, and what it sends then goes in vain.
+    for (int failure = 0; failure < (paused ? 2 : 1); ++failure) game.network().failNext();
+    game.network().setHeld(false);
+    game.waitForKey("network_retry");
+    paused ? game.leaveFor(60) : game.wait(60);
+    game.network().forgetRequests();
+    std::vector<std::string> seen;
+    goOn(game, seen, [&] {
+        return game.network().count(NetParams::kIdentifyOps) > 0 &&
+               game.network().last(NetParams::kIdentifyOps).reply.isObject();
+    });
+    EXPECT_EQ(game.network().last(NetParams::kIdentifyOps).reply["ack_code"], 0);
+    game.network().forgetRequests();
+
+    game.waitForText(tr("pick_up"), 240);
+    game.tap(slot(game, dialog, 0).getSpeedUpButton());
+    waitForOpen<CompleteIdentifyMessageBox>(game);
+    AsynchManager::Instance()->flush();  // as when a batch begun earlier carries it
+    const SentRequest pickUp = game.waitForRequest(NetParams::kIdentifyOps);
+    EXPECT_EQ(pickUp.body["operations"][0]["op"], 46);
+    EXPECT_EQ(pickUp.reply["ack_code"], 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Journey, WorkStartedLate, testing::Bool(),
+                         [](const auto& info) { return info.param ? "OverAPause" : "InTheGame"; });
 
 }  // namespace
 }  // namespace vh::test

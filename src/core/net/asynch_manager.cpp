@@ -49,10 +49,11 @@ AsynchManager* AsynchManager::Instance() {
 }
 
 void AsynchManager::pushAsynchMsg(const Json::Value& message, const std::string& tag,
-                                  LoginOfRequest login) {
+                                  LoginOfRequest login, ReplyCallback onAnswered) {
     if (!mergeIntoLast(message, login)) {
         pending_.push_back({message, {this, &AsynchManager::onRequestCompleted}, tag, login});
     }
+    if (onAnswered) pending_.back().listeners.push_back(std::move(onAnswered));
     if (SceneManager::sharedManager()->getCurrentSceneType() != SceneType::Camp) flush();
 }
 
@@ -107,8 +108,16 @@ void AsynchManager::send() {
     for (AsynchMsgPack& pack : std::exchange(pending_, {})) {
         pack.message[NetParams::kCommitTime] = getCurrentTime();
 
+        ReplyCallback onReply = pack.callback;
+        if (!pack.listeners.empty()) {
+            onReply = {this, [callback = std::move(pack.callback),
+                              listeners = std::move(pack.listeners)](const Reply& reply) {
+                           callback(reply);
+                           for (const ReplyCallback& listener : listeners) listener(reply);
+                       }};
+        }
         HttpQuest quest;
-        quest.init(pack.tag, pack.message, pack.callback);
+        quest.init(pack.tag, pack.message, std::move(onReply));
         quest.login = pack.login;
         setReceiveTagetValid(pack.tag, true);
         HttpManager::sharedHttpManager()->onHttpRequest(std::move(quest), "", true, false);

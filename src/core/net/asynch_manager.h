@@ -18,9 +18,11 @@ public:
 
     /// Queues a report. If the one before it is of the same request and login, that takes its
     /// operations, and its tag and other members are dropped. A message belongs to the login that
-    /// stands as it is queued, unless it names another (`HttpQuest::login`).
+    /// stands as it is queued, unless it names another (`HttpQuest::login`). `onAnswered` hears the
+    /// answer to the request that carries it, merged or not.
     void pushAsynchMsg(const Json::Value& message, const std::string& tag = kTag,
-                       LoginOfRequest login = LoginState::instance().getLogin());
+                       LoginOfRequest login = LoginState::instance().getLogin(),
+                       ReplyCallback onAnswered = {});
 
     /// Queues a message that wants its reply, and flushes; with `now`, even a held queue is sent.
     void pushSynchMsg(ReplyCallback onReply, const Json::Value& message, const std::string& tag,
@@ -47,6 +49,8 @@ private:
         ReplyCallback callback;
         std::string tag;
         LoginOfRequest login;
+        /// Those of the reports that it carries that want to hear its answer.
+        std::vector<ReplyCallback> listeners;
     };
 
     bool mergeIntoLast(const Json::Value& message, LoginOfRequest login);

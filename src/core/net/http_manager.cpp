@@ -70,7 +70,7 @@ std::string HttpManager::onHttpRequest(HttpQuest quest, std::string uuid, bool e
     if (flush) AsynchManager::Instance()->flush();
     if (uuid.empty()) uuid = createUUID();
 
-    queue_.push_back({std::move(quest), uuid, encrypted});
+    queue_.push_back({std::move(quest), uuid, encrypted, LoginState::instance().getServerTime()});
     ++order_;
     send();
     return uuid;
@@ -91,6 +91,7 @@ void HttpManager::finishRequests(float seconds) {
 void HttpManager::clearData() {
     queue_.clear();
     inFlight_ = 0;
+    keptSince_.reset();
     // A forgotten request is never answered, so none of its replies can come twice. Kept, the
     // marks would grow by every fight's result for as long as the game runs.
     delivered_.clear();
@@ -143,7 +144,17 @@ void HttpManager::send() {
     }
     if (queue_.empty()) return;
 
-    queue_.front().catchUps = LoginState::instance().getServerTimeCatchUps();
+    // A failed transfer kept back what was queued, each from the later of its queuing and the
+    // failed attempt, until now.
+    const LoginState& login = LoginState::instance();
+    if (const std::optional<double> since = std::exchange(keptSince_, std::nullopt)) {
+        for (HttpQuestPack& pack : queue_) {
+            const double kept = login.getServerTime() - std::max(*since, pack.queuedAt);
+            pack.delivery.keptSeconds += static_cast<float>(std::max(kept, 0.0));
+        }
+    }
+    queue_.front().sentAt = login.getServerTime();
+    queue_.front().delivery.catchUpsAtSending = login.getServerTimeCatchUps();
     inFlight_ = HttpClient::instance().send(makeRequest(queue_.front()),
                                             {this, &HttpManager::onHttpResponse});
 }
@@ -183,7 +194,7 @@ void HttpManager::handleResponse(const HttpQuestPack& pack, const HttpResponse& 
     // The reply to what the game sent as it went to the background is stamped as it went, and is
     // read once the clock has counted the pause: it would set the clock back by the whole pause.
     LoginState& login = LoginState::instance();
-    if (head.timestamp && pack.catchUps == login.getServerTimeCatchUps()) {
+    if (head.timestamp && pack.delivery.catchUpsAtSending == login.getServerTimeCatchUps()) {
         login.setServerTime(*head.timestamp);
     }
 
@@ -193,7 +204,7 @@ void HttpManager::handleResponse(const HttpQuestPack& pack, const HttpResponse& 
     const std::optional<Json::Value> json = JsonUtil::parse(*text);
     if (!json || !(json->isObject() || json->isNull())) return showErrorMsg(*text);
 
-    const Reply reply(*json);
+    const Reply reply(*json, pack.delivery);
     logInfo("%s ack_code = %d", quest.tag.c_str(), reply.code());
     if (reply.code() < 0) {
         const std::string logged = JsonUtil::toStyledString(withoutSecrets(*json));
@@ -202,7 +213,6 @@ void HttpManager::handleResponse(const HttpQuestPack& pack, const HttpResponse& 
     }
 
     try {
-        deliveringCatchUps_ = pack.catchUps;
         deliver(quest, head.uuid, reply);
     } catch (const Json::Exception& error) {
         logError("%s: unreadable reply: %s", quest.tag.c_str(), error.what());
@@ -221,6 +231,7 @@ void HttpManager::deliver(const HttpQuest& quest, const std::string& uuid, const
 void HttpManager::handleFailure(int status) {
     logInfo("if (!response->isSucceed()) = %d", status);
     inFlight_ = 0;
+    keptSince_ = queue_.front().sentAt;
 
     if (status == kBadGateway) {
         queue_.clear();

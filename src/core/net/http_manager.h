@@ -3,6 +3,7 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 
 #include "core/login_state.h"
@@ -80,10 +81,6 @@ public:
 
     static std::string createUUID();
 
-    /// While a reply is delivered: the server clock's catch-ups (`LoginState`) when its request
-    /// last went.
-    uint32_t catchUpsAtSending() const { return deliveringCatchUps_; }
-
     /// The number of requests queued since `initOrder`.
     int getOrder() const { return order_; }
     void initOrder() { order_ = 0; }
@@ -93,8 +90,11 @@ private:
         HttpQuest quest;
         std::string uuid;
         bool encrypted = true;
-        /// The server clock's catch-ups when the request last went (`LoginState`).
-        uint32_t catchUps = 0;
+        /// The server clock when it was queued, and when it last went.
+        double queuedAt = 0;
+        double sentAt = 0;
+        /// What its reply tells of the way.
+        Delivery delivery;
     };
 
     HttpManager();
@@ -121,7 +121,9 @@ private:
     engine::HttpRequestId inFlight_ = 0;
     std::map<std::string, bool> delivered_;
     int order_ = 0;
-    uint32_t deliveringCatchUps_ = 0;
+    /// While the retry box stands: the server clock when the transfer that failed went. Nothing
+    /// queued reaches the server until the retry.
+    std::optional<double> keptSince_;
 };
 
 }  // namespace vh

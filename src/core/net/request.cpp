@@ -62,6 +62,11 @@ void Request::commit() const {
                                              login_);
 }
 
+void Request::commitInBatch(ReplyCallback onAnswered) const {
+    AsynchManager::Instance()->pushAsynchMsg(body_, tag_.empty() ? AsynchManager::kTag : tag_,
+                                             login_, std::move(onAnswered));
+}
+
 void Request::commit(ReplyCallback onReply, bool evenIfHeld) const {
     AsynchManager::Instance()->pushSynchMsg(std::move(onReply), body_, tagOrName(), evenIfHeld,
                                             login_);

@@ -61,6 +61,8 @@ public:
     /// Reports a change that is already applied, through the commit queue, where it may merge with
     /// the report before it (`AsynchManager::pushAsynchMsg`).
     void commit() const;
+    /// The same, and `onAnswered` hears the answer to the request that carries the report.
+    void commitInBatch(ReplyCallback onAnswered) const;
 
     /// Goes through the commit queue too, but for its own reply and without delay; `evenIfHeld`
     /// overrides a hold on the queue (`AsynchManager::pushSynchMsg`).

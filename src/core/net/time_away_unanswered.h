@@ -6,6 +6,8 @@
 
 namespace vh {
 
+class Reply;
+
 /// For a countdown that the server starts when a request reaches it, and the game when the answer
 /// comes: the times away while it was unanswered. Only the part after the request went counts, as
 /// one that a failure or the queue kept back reached the server only once the game was back.
@@ -15,7 +17,7 @@ public:
     void hold(float seconds);
 
     /// From the answer's callback: the time away that the server counted too. Forgets the rest.
-    float counted();
+    float counted(const Reply& answer);
 
     void clear() { held_.clear(); }
 

@@ -42,7 +42,8 @@ void onRequestCompleted(const Reply& reply, int paidZeus) {
         MyMessageBox::showMessage(tr("network_title"), tr("you_are_not_in_this_league"));
         leagues().leaveMyLeague();
     }
-    DonateSoldierManager::getInstance()->askAnswered(reply.code<ApplyCode>() == ApplyCode::Placed);
+    DonateSoldierManager::getInstance()->askAnswered(reply,
+                                                     reply.code<ApplyCode>() == ApplyCode::Placed);
 }
 
 }  // namespace

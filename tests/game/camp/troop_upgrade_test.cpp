@@ -47,10 +47,13 @@ UnitUnlockDialog& openTheArchersSecondLevel(GameDriver& game) {
     return openLine(game, kArchers, 1);
 }
 
-// The game ends the archers' upgrade when its timer is up, and the server takes the end.
-void expectTheArchersUpgradeEndsOnBothSides(GameDriver& game) {
+// The game ends the archers' upgrade when its timer is up, within that many seconds, and the
+// server takes the end, which the camp reports in its next batch.
+void expectTheArchersUpgradeEndsOnBothSides(GameDriver& game, float within = 60) {
     const int archers = ClassType::shooter_none->id();
-    game.waitForRequest("UpgradeSoldierOver", 60);
+    game.waitUntil([] { return levels().getCurrentUpgradeId() == UnitLevelManager::kNoUpgrade; },
+                   "the game's end of the upgrade", within);
+    game.waitForRequest("UpgradeSoldierOver", 15);
     settleRequests(game);
     EXPECT_EQ(game.network().last("UpgradeSoldierOver").reply["ack_code"], 0);
     EXPECT_EQ(levels().getUnitLevel(archers), 2);
@@ -158,38 +161,50 @@ TEST(TroopUpgrade, AnUpgradeStartedJustBeforeAPauseEndsWithTheGamesTimer) {
     expectTheArchersUpgradeEndsOnBothSides(game);
 }
 
-// A start that the network keeps from the server for longer than the upgrade takes reaches it
-// when the player retries, and the server's upgrade begins then: the game's timer waits for it.
-TEST(TroopUpgrade, AStartThatReachesTheServerLateEndsWithTheServersTimer) {
-    GameDriver game;
-    UnitUnlockDialog& dialog = openTheArchersSecondLevel(game);
-    game.network().failNext();
-    game.tap(dialog.getNormalButton());
-    confirmBox(game);
-    game.waitForKey("network_retry");
-    game.wait(60);
-    game.network().forgetRequests();
-    game.tap(game.waitFor<MyMessageBox>()->getButtonOk());
+// A start that the network keeps from the server for longer than the upgrade takes, in the game or
+// over a pause that began with the network still down, reaches it when the player retries, and the
+// server's upgrade begins then: the game's timer waits for it, and the time away counts for
+// neither. A start that reached the server as the game left, its answer read once back, began the
+// server's upgrade then: the game's timer counts the time away, and ends with the server's.
+struct LateStart {
+    const char* name;
+    int failures;
+    std::function<void(GameDriver&)> away;
+    /// Seconds from the game's return, or the retry, to the upgrade's end on both sides.
+    float endsWithin;
+};
 
-    expectTheArchersUpgradeEndsOnBothSides(game);
+void PrintTo(const LateStart& given, std::ostream* out) {
+    *out << given.name;
 }
 
-// The same while the game is in the background, where the network is still down as it leaves:
-// the time away passed before the start reached the server, and counts for neither.
-TEST(TroopUpgrade, AStartThatTheNetworkKeptOverAPauseEndsWithTheServersTimer) {
+class TroopUpgradeStartedLate : public testing::TestWithParam<LateStart> {};
+
+TEST_P(TroopUpgradeStartedLate, EndsWithTheServersTimer) {
+    const LateStart& given = GetParam();
     GameDriver game;
     UnitUnlockDialog& dialog = openTheArchersSecondLevel(game);
-    game.network().failNext();
-    game.network().failNext();
+    game.network().setHeld(true);
     game.tap(dialog.getNormalButton());
     confirmBox(game);
-    game.waitForKey("network_retry");
-    game.leaveFor(60);
+    ASSERT_EQ(game.network().count("UpgradeSoldier"), 1);
+    for (int failure = 0; failure < given.failures; ++failure) game.network().failNext();
+    game.network().setHeld(false);
+    if (given.failures > 0) game.waitForKey("network_retry");
+    given.away(game);
     game.network().forgetRequests();
-    game.tap(game.waitFor<MyMessageBox>()->getButtonOk());
+    if (given.failures > 0) game.tap(game.waitFor<MyMessageBox>()->getButtonOk());
 
-    expectTheArchersUpgradeEndsOnBothSides(game);
+    expectTheArchersUpgradeEndsOnBothSides(game, given.endsWithin);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    TroopUpgrade, TroopUpgradeStartedLate,
+    testing::Values(LateStart{"KeptInTheGame", 1, [](GameDriver& game) { game.wait(60); }, 60},
+                    LateStart{"KeptOverAPause", 2, [](GameDriver& game) { game.leaveFor(60); }, 60},
+                    LateStart{"AnsweredOverAPause", 0, [](GameDriver& game) { game.leaveFor(120); },
+                              3}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 SCREEN_TEST(TroopTransfer, ThePanelOffersOnlyUnlockedClasses) {
     auto& dialog = open<UnitTransferDialog>(

@@ -78,6 +78,40 @@ TEST_F(Blacksmith, AssistorsSpeedWorkUpAndItEndsOnlyBelowZero) {
     EXPECT_FALSE(smith.isIdentifying());
 }
 
+// The server starts a work as its start's report arrives: the time for which a failed transfer
+// held that back is added to the game's countdown when the answer comes, and a work that ended
+// meanwhile runs again for what is left of it there, unless the player hurried it.
+TEST_F(Blacksmith, AStartThatAFailedTransferHeldBackRunsThatMuchLonger) {
+    const struct {
+        const char* what;
+        float leftAtTheAnswer;
+        bool hurried;
+        State state;
+        float left;
+    } cases[] = {
+        {"running", 40, false, State::Identifying, 100},
+        {"ended meanwhile", -25, false, State::Identifying, 35},
+        {"ended before the server's", -70, false, State::IdentifyDone, 0},
+        {"hurried", 40, true, State::IdentifyDone, 0},
+    };
+    const auto piece = asEquip(smith.getUnidentifiedEquip().front());
+    for (const auto& given : cases) {
+        SCOPED_TRACE(given.what);
+        smith.identifyItem(piece);
+        const ReplyCallback answered = smith.onStartAnswered(piece);
+        piece->remainTime = 100;
+        smith.update(100 - given.leftAtTheAnswer);
+        if (given.hurried) smith.speedupIdentify(piece);
+
+        answered(Reply(Json::Value(Json::objectValue), {.keptSeconds = 60}));
+        EXPECT_EQ(piece->state, given.state);
+        EXPECT_NEAR(piece->remainTime, given.left, 0.01);
+
+        smith.cancelIdentify(piece);
+        bag.addItem(piece, bag.findEmptyIndex());
+    }
+}
+
 TEST_F(Blacksmith, FillsBoughtSlotsThenTrialOnesAndACancelRestoresThePiece) {
     const auto unidentified = asEquip(smith.getUnidentifiedEquip().front());
     smith.recycleItem(unidentified);

@@ -22,11 +22,13 @@
 #include "game/shop/boxes/buy_nums_message_box.h"
 #include "game/shop/goods/shop_normal_item.h"
 #include "game/shop/model/nums_info.h"
+#include "journeys/bad_network.h"
 #include "support/local_server.h"
 #include "support/screen_test.h"
 #include "support/second_player.h"
 #include "ui/dialogs/consume_boxes.h"
 #include "ui/dialogs/message_box_base.h"
+#include "ui/dialogs/my_message_box.h"
 #include "ui/notices/loading_layer.h"
 #include "ui/widgets/rect_text_button.h"
 #include "util/clock.h"
@@ -261,8 +263,9 @@ TEST(LeagueSkills, TheNextUpgradeAsTheCountdownEndsAfterAPauseOfPartSecondsIsTak
 }
 
 /// The leader, in his camp with a rich league, upgrades the skill from the skills' dialog, whose
-/// start the camp's batch holds, and sees the countdown end: false if he cannot.
-bool upgradeWithTheStartHeldToItsEnd(GameDriver& game, LeagueSpellType type) {
+/// start the camp's batch holds, and sees the countdown end: false if he cannot. With `keptFor`,
+/// the batch's transfer fails, and he retries that many seconds later.
+bool upgradeWithTheStartHeldToItsEnd(GameDriver& game, LeagueSpellType type, float keptFor = 0) {
     Json::Value rich;
     rich["1"]["contribution"] = 1'000'000;
     game.server().world("leagues", rich);
@@ -282,9 +285,19 @@ bool upgradeWithTheStartHeldToItsEnd(GameDriver& game, LeagueSpellType type) {
     LeagueSpellItem* card = dialog.getList()->viewAt(index);
     if (!card) return false;
     const int committed = getCurrentTimeInSec();
+    game.network().setHeld(keptFor > 0);
     game.tap(card->getUpgradeButton());
     game.tap(waitForBox<MessageBoxBase>(game).getButtonOk());
     game.waitUntil([type] { return leagues().isSkillUpgrading(type); }, "the upgrade");
+    if (keptFor > 0) {
+        holdAt(game, "UpgradeLeagueSkill");
+        game.network().failNext();
+        game.network().setHeld(false);
+        game.waitForKey("network_retry");
+        game.wait(keptFor);
+        game.network().forgetRequests();
+        game.tap(game.waitFor<MyMessageBox>()->getButtonOk());
+    }
     EXPECT_EQ(game.waitForRequest("UpgradeLeagueSkill", 20).reply["ack_code"], 0);
     if (getCurrentTimeInSec() - committed < 8) return false;  // the camp sent it at once
     const int left = leagues().getMyLeague().skillUpgrades.front().remainTime;
@@ -315,6 +328,15 @@ TEST(LeagueSkills, TheNextUpgradeAsTheCountdownEndsIsTakenThoughTheCampHeldTheLa
         leagues().getMyLeague().findSpell(LeagueSpellType::DonatePopu);
     ASSERT_TRUE(treasury);
     EXPECT_EQ(game.server().world("leagues")["1"]["skill"][1].asInt(), treasury->level);
+}
+
+// The server starts the upgrade as the batch that carries its start reaches it: when that batch's
+// transfer fails and the leader retries a minute later, his game's countdown ends that much later.
+TEST(LeagueSkills, TheNextUpgradeAsTheCountdownEndsIsTakenThoughTheNetworkKeptTheLastStart) {
+    GameDriver game;
+    leadTheSampleLeague(game);
+    ASSERT_TRUE(upgradeWithTheStartHeldToItsEnd(game, LeagueSpellType::DonatePopu, 60));
+    EXPECT_EQ(askForTheNextUpgradeAtOnce(game), 0);
 }
 
 // The same holds for what a skill does: once the leader's countdown of an upgrade ends, his game

@@ -287,29 +287,36 @@ TEST_F(MailboxServer, AShareThatReachesTheServerLateStartsTheWaitWhenItArrives) 
 
     // The first share waits for the player to retry, longer than the game's wait: in the game, or
     // in the background, the network still down as the game leaves and the share sent then in
-    // vain. The server's wait begins with the retry, and the time away counts for neither.
+    // vain. The server's wait begins with the retry, and the time away counts for neither. A share
+    // that reached the server as the game left, its answer read once back, began the server's wait
+    // then, and the time away counts for both.
     const struct {
         const char* where;
         int failures;
-        std::function<void()> hold;
+        std::function<void()> away;
+        /// What is left of the server's wait once the answer is read.
+        float left;
     } cases[] = {
-        {"in the game", 1, [&] { game.wait(30); }},
-        {"in the background", 2, [&] { game.leaveFor(30); }},
+        {"in the game", 1, [&] { game.wait(30); }, 20},
+        {"in the background", 2, [&] { game.leaveFor(30); }, 20},
+        {"answered after a pause", 0, [&] { game.leaveFor(14); }, 7},
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(each.where);
         game.network().forgetRequests();
-        for (int failure = 0; failure < each.failures; ++failure) game.network().failNext();
+        game.network().setHeld(true);
         ASSERT_TRUE(share());
-        game.waitForKey("network_retry");
-        each.hold();
-        game.tap(game.waitFor<MyMessageBox>()->getButtonOk());
+        for (int failure = 0; failure < each.failures; ++failure) game.network().failNext();
+        game.network().setHeld(false);
+        if (each.failures > 0) game.waitForKey("network_retry");
+        each.away();
+        if (each.failures > 0) game.tap(game.waitFor<MyMessageBox>()->getButtonOk());
         game.waitUntil([&] { return game.network().last("SharePVPRecord").reply.isObject(); },
                        "the first share's answer");
 
         EXPECT_FALSE(share()) << "a moment after the server took the first";
         EXPECT_TRUE(game.showsKey("share_replay_after_20"));
-        game.wait(20);
+        game.wait(each.left);
         ASSERT_TRUE(share());
         settleRequests(game);
         EXPECT_EQ(game.network().last("SharePVPRecord").reply["ack_code"], 0);

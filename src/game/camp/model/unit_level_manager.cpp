@@ -242,10 +242,10 @@ void UnitLevelManager::startUpgrade(UnitLevelStatus& status, bool forced) {
     // a purchase being verified may put off for longer than the upgrade takes: the game's time
     // runs from the answer, so that it never ends before the server's, nor its price falls below.
     ++unansweredStarts_;
-    const auto answered = [this](const Reply&) {
+    const auto answered = [this](const Reply& reply) {
         unansweredStarts_ = std::max(unansweredStarts_ - 1, 0);
         // What the game sent on leaving reached the server then; what went once it was back, not.
-        const float away = awayUnanswered_.counted();
+        const float away = awayUnanswered_.counted(reply);
         if (unansweredStarts_ == 0 && away > 0) runUpgrade(away);
     };
     report.tag(AsynchManager::kTag).commit({this, answered}, false);

@@ -548,7 +548,12 @@ bool IdentifyDialog::postQuest(int type, const ItemPtr& item, int bagGrid) {
     // A step without an operation sends nothing, rather than a list with an empty entry.
     if (!built) return false;
 
-    Request(NetParams::kIdentifyOps).addOperation(op).commit();
+    const Request report = std::move(Request(NetParams::kIdentifyOps).addOperation(op));
+    if (type == kStartIdentify || type == kStartRecycle || type == kStartCompose) {
+        report.commitInBatch(smith().onStartAnswered(equip));
+    } else {
+        report.commit();
+    }
     return true;
 }
 

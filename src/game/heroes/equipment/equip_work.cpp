@@ -35,7 +35,10 @@ bool start(const std::shared_ptr<ItemEquip>& equip, Work work) {
     Json::Value op;
     work == Work::Identify ? bag.identifyEquip(equip, op, nullptr, grid)
                            : bag.recycleEquip(equip, op, nullptr, grid);
-    Request(NetParams::kIdentifyOps).stamp().addOperation(op).commit();
+    Request(NetParams::kIdentifyOps)
+        .stamp()
+        .addOperation(op)
+        .commitInBatch(smith.onStartAnswered(equip));
     SoundManager::sharedManager()->playCampSfx(CampSfx::Identify);
     return true;
 }

@@ -1,6 +1,7 @@
 #include "game/heroes/model/identify_manager.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "config/class_type.h"
 #include "game/camp/model/unit_level_manager.h"
@@ -43,13 +44,14 @@ constexpr Ending kEndings[] = {
     {State::Composing, State::ComposeDone},
 };
 
-/// Whether the time is up, which it is only below 0.
-bool countDown(AssistedWork& work, float dt) {
+/// The time that the countdown ran past its end, if the time is up, which it is only below 0.
+std::optional<float> countDown(AssistedWork& work, float dt) {
     work.remainTime -= dt * work.getTimeScale();
-    if (work.remainTime >= 0) return false;
+    if (work.remainTime >= 0) return std::nullopt;
 
+    const float overrun = -work.remainTime;
     work.remainTime = 0;
-    return true;
+    return overrun;
 }
 
 void endWork(ItemEquip& equip) {
@@ -115,7 +117,12 @@ void IdentifyManager::refresh() {
 void IdentifyManager::update(float dt) {
     for (const auto& [slot, item] : slots_) {
         if (auto* equip = dynamic_cast<ItemEquip*>(item.get())) {
-            if (countDown(*equip, dt)) endWork(*equip);
+            const std::optional<float> overrun = countDown(*equip, dt);
+            if (!overrun) continue;
+            endWork(*equip);
+            for (Unanswered& start : unanswered_) {
+                if (start.work.lock().get() == equip) start.overrun += *overrun;
+            }
         } else if (auto* gem = dynamic_cast<ItemGem*>(item.get())) {
             if (countDown(*gem, dt)) gem->setState(ItemGem::GemState::ComposeDone);
         }
@@ -241,6 +248,7 @@ void IdentifyManager::cancelIdentify(const EquipPtr& equip) {
 }
 
 void IdentifyManager::speedupIdentify(const EquipPtr& equip) {
+    forgetStart(*equip);
     finishNow(*equip, State::IdentifyDone);
 }
 
@@ -263,6 +271,7 @@ void IdentifyManager::cancelRecycle(const EquipPtr& equip) {
 }
 
 void IdentifyManager::speedupRecycle(const EquipPtr& equip) {
+    forgetStart(*equip);
     finishNow(*equip, State::RecycleDone);
 }
 
@@ -284,7 +293,44 @@ void IdentifyManager::composeEuipComplete(const EquipPtr& placeholder) {
 }
 
 void IdentifyManager::speedupComposeEuip(const EquipPtr& placeholder) {
+    forgetStart(*placeholder);
     finishNow(*placeholder, State::ComposeDone);
+}
+
+ReplyCallback IdentifyManager::onStartAnswered(const EquipPtr& equip) {
+    unanswered_.push_back({equip});
+    return {this, [this, work = std::weak_ptr<ItemEquip>(equip)](const Reply& reply) {
+                startAnswered(work, reply);
+            }};
+}
+
+void IdentifyManager::forgetStart(const ItemEquip& equip) {
+    // A work hurried to its end is over on the server too, however late its start got there.
+    std::erase_if(unanswered_,
+                  [&](const Unanswered& start) { return start.work.lock().get() == &equip; });
+}
+
+void IdentifyManager::startAnswered(const std::weak_ptr<ItemEquip>& work, const Reply& reply) {
+    const std::shared_ptr<ItemEquip> equip = work.lock();
+    std::optional<float> overrun;
+    std::erase_if(unanswered_, [&](const Unanswered& start) {
+        const std::shared_ptr<ItemEquip> held = start.work.lock();
+        if (equip && held == equip) overrun = start.overrun;
+        return !held || held == equip;
+    });
+    if (!overrun) return;
+    const bool atWork = equip && std::ranges::any_of(slots_, [&](const auto& slot) {
+                            return slot.second == equip;
+                        });
+    const float late = reply.delivery().keptSeconds - *overrun;
+    if (!atWork || late <= 0) return;
+
+    // A work that ended meanwhile runs again, for what is left of it on the server.
+    const auto ended = std::ranges::find(kEndings, equip->state, &Ending::done);
+    if (ended != std::end(kEndings)) equip->setState(ended->running);
+    if (std::ranges::count(kEndings, equip->state, &Ending::running) > 0) {
+        equip->remainTime += late;
+    }
 }
 
 ItemList IdentifyManager::getUnidentifiedEquip() {

@@ -3,8 +3,10 @@
 #include <map>
 #include <memory>
 
+#include "core/net/reply.h"
 #include "game/heroes/model/blacksmith_prices.h"
 #include "game/items/item_base.h"
+#include "util/weak_ptr.h"
 
 namespace vh {
 
@@ -13,7 +15,7 @@ class ItemUnknownEquip;
 
 /// The blacksmith's work slots and their clock. It changes only the local items: whoever starts,
 /// cancels or finishes a work commits the matching operation.
-class IdentifyManager : public BlacksmithPrices {
+class IdentifyManager : public BlacksmithPrices, public Trackable {
 public:
     using EquipPtr = std::shared_ptr<ItemEquip>;
 
@@ -21,7 +23,10 @@ public:
 
     /// Fills the slots from the identify pack.
     void refresh();
-    void release() { slots_.clear(); }
+    void release() {
+        slots_.clear();
+        unanswered_.clear();
+    }
 
     void update(float dt);
     void appEnterForeground(int seconds) { update(static_cast<float>(seconds)); }
@@ -60,6 +65,11 @@ public:
     void cancelComposeEuip(const EquipPtr& placeholder) { composeEuipComplete(placeholder); }
     void speedupComposeEuip(const EquipPtr& placeholder);
 
+    /// For the report of a work's start, which the camp's batch carries: the server's countdown
+    /// begins as the report arrives, so the time for which a failed transfer held it back is
+    /// added to the game's, ended already or not.
+    ReplyCallback onStartAnswered(const EquipPtr& equip);
+
     // What the screens may offer.
 
     static ItemList getUnidentifiedEquip();
@@ -80,7 +90,16 @@ private:
     void takeFromBag(const EquipPtr& equip, int seconds);
     void vacate(const ItemBase& item);
 
+    /// A work whose start is unanswered, and the time that its countdown has run past its end.
+    struct Unanswered {
+        std::weak_ptr<ItemEquip> work;
+        float overrun = 0;
+    };
+    void forgetStart(const ItemEquip& equip);
+    void startAnswered(const std::weak_ptr<ItemEquip>& work, const Reply& reply);
+
     std::map<int, ItemPtr> slots_;  // Only the occupied ones.
+    std::vector<Unanswered> unanswered_;
     ItemList templates_;
 };
 

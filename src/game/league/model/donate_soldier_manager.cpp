@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "config/class_type.h"
+#include "core/net/reply.h"
 #include "game/player/model/data_manager.h"
 #include "game/social/model/chat/chat_management.h"
 
@@ -84,9 +85,9 @@ void DonateSoldierManager::resetReinforceCD() {
     askReinforceCD_ = ChatManagement::REQUEST_REFRESH_CD;
 }
 
-void DonateSoldierManager::askAnswered(bool placed) {
+void DonateSoldierManager::askAnswered(const Reply& answer, bool placed) {
     unansweredAsks_ = std::max(unansweredAsks_ - 1, 0);
-    const float away = awayUnanswered_.counted();
+    const float away = awayUnanswered_.counted(answer);
     if (!placed) return;
     askReinforceCD_ = std::max(ChatManagement::REQUEST_REFRESH_CD - away, 0.0f);
     requestTimeRemain_ = std::max(ChatManagement::REQUEST_VALID_TIME - away, 0.0f);

@@ -10,6 +10,8 @@
 
 namespace vh {
 
+class Reply;
+
 class ClassType;
 
 /// A member's request for soldiers.
@@ -76,7 +78,7 @@ public:
     void askSent() { ++unansweredAsks_; }
     /// The answer to it; a placed request starts the wait and the request's time, less what a
     /// pause ran down on the server while the answer waited unread.
-    void askAnswered(bool placed);
+    void askAnswered(const Reply& answer, bool placed);
 
     /// Seconds for which the player's own request stays open.
     float getRequestTimeRemain() const { return requestTimeRemain_; }

@@ -1,6 +1,7 @@
 #include "game/league/model/league_manager.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/services/google_play.h"
 #include "game/map/model/map_data.h"
@@ -63,6 +64,15 @@ const LeagueSpellData* LeagueManager::hasLeagueSpellByType(LeagueSpellType type)
 
 bool LeagueManager::isSkillUpgrading(LeagueSpellType type) const {
     return std::ranges::count(myLeague_.skillUpgrades, type, &LeagueSkillUpgradingData::type) > 0;
+}
+
+ReplyCallback LeagueManager::onUpgradeStartAnswered(LeagueSpellType type) {
+    return {this, [this, type](const Reply& reply) {
+                const int late = static_cast<int>(std::ceil(reply.delivery().keptSeconds));
+                for (LeagueSkillUpgradingData& upgrade : myLeague_.skillUpgrades) {
+                    if (upgrade.type == type) upgrade.remainTime += late;
+                }
+            }};
 }
 
 void LeagueManager::updateLeagueActionPoint() {

@@ -3,13 +3,15 @@
 #include <deque>
 #include <memory>
 
+#include "core/net/reply.h"
 #include "game/league/model/league_data.h"
+#include "util/weak_ptr.h"
 
 namespace vh {
 
 /// The player's own league, and those that the last searches found. The server decides every rule;
 /// this mirrors what it says.
-class LeagueManager {
+class LeagueManager : public Trackable {
 public:
     using SearchedLeagues = std::deque<std::shared_ptr<LeagueData>>;
 
@@ -35,6 +37,10 @@ public:
     /// Null unless the skill is learned.
     const LeagueSpellData* hasLeagueSpellByType(LeagueSpellType type) const;
     bool isSkillUpgrading(LeagueSpellType type) const;
+    /// For the report of the leader's upgrade, which the camp's batch carries: the server's
+    /// countdown begins as the report arrives, so the time for which a failed transfer held it back
+    /// is added to the game's.
+    ReplyCallback onUpgradeStartAnswered(LeagueSpellType type);
     /// Brings the map hero's limit of action points in line with the league's skill.
     void updateLeagueActionPoint();
 

@@ -347,7 +347,7 @@ void LeagueSpellDialog::postUpdateLeagueSpell() {
         .with(addTotals)
         .stamp()
         .tag(AsynchManager::kTag)
-        .commit();
+        .commitInBatch(leagues().onUpgradeStartAnswered(upgradeType_));
     active();
 }
 

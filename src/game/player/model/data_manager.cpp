@@ -375,7 +375,8 @@ void DataManager::resetShareReplayTime() {
 
 void DataManager::onReplayShared(const Reply& reply) {
     unansweredShares_ = std::max(unansweredShares_ - 1, 0);
-    shareReplayCooldown_ = std::max(shareReplayCooldown_ - shareAwayUnanswered_.counted(), 0.0f);
+    shareReplayCooldown_ =
+        std::max(shareReplayCooldown_ - shareAwayUnanswered_.counted(reply), 0.0f);
     // A member put out of his league while the box stood open: the share reached nobody.
     if (reply.code() != kNotInLeague || !leagues().isInLeague()) return;
     MyMessageBox::showMessage(tr("network_title"), tr("you_are_not_in_this_league"));
