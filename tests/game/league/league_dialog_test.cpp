@@ -171,9 +171,7 @@ SCREEN_TEST(LeagueDialogTest, ANewcomerLooksJoinsLeavesAndFounds) {
     game.waitUntilGone<HeroViewerDialog>();
 
     game.network().forgetRequests();
-    game.tapKey("quit_league");
-    confirm(game);
-    EXPECT_EQ(game.waitForRequest("LeaveLeague").reply["ack_code"], 36);
+    EXPECT_EQ(quitTheLeague(game), 36);
     game.waitUntil([&] { return dialog.getCurrentTab() == Tab::SearchLeague; }, "the search");
     EXPECT_FALSE(leagues().isInLeague());
 }
