@@ -3,6 +3,7 @@
 #include "app/wiring.h"
 #include "assets/loading/tmx_resource_unit.h"
 #include "assets/strings/localized_string.h"
+#include "core/event_util.h"
 #include "core/net/http_manager.h"
 #include "core/scene/scene_manager.h"
 #include "core/services/kakao_helper.h"
@@ -25,6 +26,7 @@
 #include "game/hud/pop_item.h"
 #include "game/hud/unit_info_popup.h"
 #include "game/items/kinds/item_gem.h"
+#include "game/league/model/league_manager.h"
 #include "game/map/model/map_helper.h"
 #include "game/map/scene/map_layer.h"
 #include "game/map_ui/menu/pve_map_menu.h"
@@ -71,6 +73,15 @@ bool isAnyLessonRunning() {
            PurchaseGuideMgr::SharedManager()->isActive();
 }
 
+/// However the server says that the player is out of his league, he is told once and leaves it. One
+/// whom the game had in no league, such as a newcomer who opens the league's dialog, is not told.
+void tellPutOutOfLeague() {
+    if (leagues().isInLeague()) {
+        MyMessageBox::showMessage(tr("network_title"), tr("you_are_not_in_this_league"));
+    }
+    leagues().leaveMyLeague();
+}
+
 WaitMascot makeWaitMascot() {
     auto* mascot = GuidePumkinSpine::createSilent(GuidePumkinSpine::Place::BottomLeft);
     return {mascot, [mascot](float dt) { return !mascot->updateAni(dt); }};
@@ -104,6 +115,7 @@ void installUiHooks() {
     hooks.makeWaitMascot = makeWaitMascot;
     installNoticeNames(hooks);
     GoToMapMessageBox::listenForQuestions();
+    EventUtil::addListener(tellPutOutOfLeague, LeagueManager::kPutOutEvent);
 }
 
 ModalLayer* showCampSale(SaleKind kind) {

@@ -118,9 +118,7 @@ void lookForALeague(GameDriver& game, LeagueManageDialog& dialog) {
     settle(game);
 
     game.network().forgetRequests();
-    game.tapKey("quit_league");
-    confirm(game);
-    EXPECT_EQ(code(game.waitForRequest("LeaveLeague")), 36);
+    EXPECT_EQ(quitTheLeague(game), 36);
     game.waitUntil([&] { return dialog.getCurrentTab() == Tab::SearchLeague; }, "the search");
     settle(game);
 }

@@ -13,14 +13,13 @@
 #include "game/player/model/packs/purse.h"
 #include "game/player/model/play_info_data.h"
 #include "game/shop/model/purchase_dialog_helper.h"
-#include "ui/dialogs/my_message_box.h"
 #include "ui/notices/loading_layer.h"
 #include "ui/notices/toast.h"
 
 namespace vh {
 namespace {
 
-enum class ApplyCode { NotInLeague = 38, Placed = 45 };
+enum class ApplyCode { NotInLeague = LeagueManager::kNotInLeague, Placed = 45 };
 
 float cooldown() {
     return DonateSoldierManager::getInstance()->getAskReinforceCD();
@@ -38,10 +37,7 @@ void onRequestCompleted(const Reply& reply, int paidZeus) {
     EventUtil::postEvent(MyProtocal::Msg_SyncData);
     hideWaitOverlay();
 
-    if (reply.code<ApplyCode>() == ApplyCode::NotInLeague) {
-        MyMessageBox::showMessage(tr("network_title"), tr("you_are_not_in_this_league"));
-        leagues().leaveMyLeague();
-    }
+    if (reply.code<ApplyCode>() == ApplyCode::NotInLeague) leagues().reportPutOut();
     DonateSoldierManager::getInstance()->askAnswered(reply,
                                                      reply.code<ApplyCode>() == ApplyCode::Placed);
 }

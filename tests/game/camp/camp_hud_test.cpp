@@ -25,6 +25,7 @@
 #include "game/hud/request_union_solider_dialog.h"
 #include "game/hud/resources_ui.h"
 #include "game/hud/unit_info_popup.h"
+#include "game/league/league_steps.h"
 #include "game/league/manage/league_manage_dialog.h"
 #include "game/league/model/donate_soldier_manager.h"
 #include "game/league/model/league_manager.h"
@@ -327,11 +328,7 @@ TEST_F(CampHudTest, AskingForTroopsIsFreeAndAskingAgainCostsZeus) {
 // A member put out of his league who pays to ask again before his wait is over asks nobody: the
 // zeus come back, and he is told that he is in no league.
 TEST_F(CampHudTest, AMemberPutOutWhoPaysToAskForTroopsAgainGetsHisZeusBack) {
-    SecondPlayer elder(game.server(), "elder");
-    Json::Value titles;
-    titles[std::to_string(leagues().getMyLeagueId())]["members"][std::to_string(elder.playerId())]
-          ["title"] = 1;
-    game.server().world("leagues", titles);
+    const auto elder = anElder(game);
     CampUI& hud = openCamp(game);
     hud.startAskReinforce(true);
     sendTroopRequest(game);
@@ -339,9 +336,7 @@ TEST_F(CampHudTest, AMemberPutOutWhoPaysToAskForTroopsAgainGetsHisZeusBack) {
     const int zeus = player().getZeus();
     // What the spending sums count: zeus that came back were never spent.
     const int spent = player().getOwnData()->getConsumeAccumZenus();
-    ASSERT_EQ(elder.send("KickOffLeagueMember",
-                         JsonUtil::object({{"obj_id", player().getPlayerId()}}))["ack_code"],
-              41);
+    ASSERT_NO_FATAL_FAILURE(putOut(*elder));
 
     hud.startAskReinforce(true);
     game.wait(0.6f);

@@ -24,6 +24,7 @@
 #include "game/league/manage/league_manage_tab_item.h"
 #include "game/league/manage/league_member_item.h"
 #include "game/league/model/league_manager.h"
+#include "game/league/skills/league_spell_dialog.h"
 #include "game/league/viewer/league_viewer_dialog.h"
 #include "game/player/model/data_manager.h"
 #include "support/local_server.h"
@@ -171,12 +172,49 @@ SCREEN_TEST(LeagueDialogTest, ANewcomerLooksJoinsLeavesAndFounds) {
     game.waitUntilGone<HeroViewerDialog>();
 
     game.network().forgetRequests();
-    game.tapKey("quit_league");
-    confirm(game);
-    EXPECT_EQ(game.waitForRequest("LeaveLeague").reply["ack_code"], 36);
+    EXPECT_EQ(quitTheLeague(game), 36);
     game.waitUntil([&] { return dialog.getCurrentTab() == Tab::SearchLeague; }, "the search");
     EXPECT_FALSE(leagues().isInLeague());
 }
+
+// A member whom an elder has put out learns it from the first of the league's dialogs that he
+// opens: he is told once, is in no league, and the dialog shows no league of his.
+enum class Opened { MyLeague, Skills };
+
+void PrintTo(Opened opened, std::ostream* out) {
+    *out << (opened == Opened::MyLeague ? "MyLeague" : "Skills");
+}
+
+class OpenedByAMemberPutOut : public testing::TestWithParam<Opened> {};
+
+TEST_P(OpenedByAMemberPutOut, TellsHimOnceAndShowsNoLeague) {
+    GameDriver game;
+    logIn(game);
+    const auto elder = anElder(game);
+    enterCamp(game);
+    ASSERT_NO_FATAL_FAILURE(putOut(*elder));
+
+    if (GetParam() == Opened::MyLeague) {
+        openLeagueDialog(game);
+    } else {
+        CampUI::current()->startLeagueSpell();
+    }
+    EXPECT_EQ(game.waitForRequest("ShowLeagueInfo").reply["ack_code"], 38);
+    game.waitForKey("you_are_not_in_this_league");
+    settle(game);
+    game.runFrames(10);
+    EXPECT_EQ(game.findAll<MyMessageBox>().size(), 1u);
+    EXPECT_FALSE(leagues().isInLeague());
+    if (GetParam() == Opened::Skills) return game.waitUntilGone<LeagueSpellDialog>();
+    auto* dialog = game.find<LeagueManageDialog>();
+    ASSERT_TRUE(dialog);
+    game.waitUntil([&] { return dialog->getCurrentTab() == Tab::SearchLeague; }, "the search");
+}
+
+INSTANTIATE_TEST_SUITE_P(LeagueDialogTest, OpenedByAMemberPutOut,
+                         testing::Values(Opened::MyLeague, Opened::Skills), [](const auto& info) {
+                             return info.param == Opened::MyLeague ? "MyLeague" : "Skills";
+                         });
 
 /// A name that trims to nothing or is too wide is refused before any price, a taken one and a
 /// player whom another league took meanwhile by the server; none founds a league or costs a coin.

@@ -112,12 +112,7 @@ TEST(LeagueShop, APlayerWhoLeftHisLeagueFindsItsShopClosedFromTheLegendBox) {
     logIn(game, {.patch = R"({"items": {"bag": {"earned": {"item_type": 1907, "count": 300,
                                                            "pos_index": 35}}}})"});
     enterCamp(game);
-    CampUI::current()->startLeagueManage(true);
-    waitForBox<LeagueManageDialog>(game);
-    settle(game);
-    game.tapKey("quit_league");
-    confirm(game);
-    ASSERT_EQ(game.waitForRequest("LeaveLeague").reply["ack_code"], 36);
+    ASSERT_EQ(leaveThroughTheManageDialog(game), 36);
     game.waitUntil([] { return !leagues().isInLeague(); }, "the leave");
     if (auto* dialog = game.find<LeagueManageDialog>()) dialog->closeCallback();
     game.waitUntilGone<LeagueManageDialog>();
@@ -155,10 +150,7 @@ TEST_P(PutOutUnderTheOpenShop, GetsBackWhatItTook) {
     GameDriver game;
     logIn(game, {.patch = R"({"items": {"bag": {"earned": {"item_type": 1907, "count": 300,
                                                            "pos_index": 35}}}})"});
-    SecondPlayer elder(game.server(), "elder");
-    Json::Value titles;
-    titles["1"]["members"][std::to_string(elder.playerId())]["title"] = 1;
-    game.server().world("leagues", titles);
+    const auto elder = anElder(game);
     enterCamp(game);
     LeagueShopDialog& shop = openLeagueShop(game);
     // The day's free refresh first, so that the next one has a price.
@@ -173,9 +165,7 @@ TEST_P(PutOutUnderTheOpenShop, GetsBackWhatItTook) {
     const int stock = goods->shopStock;
     const int held = player().getBackpackData()->querryCountByType(goods->typeId);
     const int grids = player().getBackpackData()->getUsedBagCount();
-    ASSERT_EQ(elder.send("KickOffLeagueMember",
-                         JsonUtil::object({{"obj_id", player().getPlayerId()}}))["ack_code"],
-              41);
+    ASSERT_NO_FATAL_FAILURE(putOut(*elder));
 
     game.network().forgetRequests();
     if (row.choice) {

@@ -440,10 +440,7 @@ TEST_P(SpeedUpOfAMemberPutOut, GivesBackWhatItPaid) {
     const bool inZeus = GetParam();
     GameDriver game;
     logIn(game);
-    SecondPlayer elder(game.server(), "elder");
-    Json::Value league;
-    league["1"]["members"][std::to_string(elder.playerId())]["title"] = 1;
-    game.server().world("leagues", league);
+    const auto elder = anElder(game);
     const int treasury = static_cast<int>(LeagueSpellType::DonatePopu);
     Json::Value upgrading;
     upgrading["1"]["upgrading"][0] =
@@ -463,9 +460,7 @@ TEST_P(SpeedUpOfAMemberPutOut, GivesBackWhatItPaid) {
     // What the spending sums count: zeus that came back were never spent.
     const int spent = player().getOwnData()->getConsumeAccumZenus();
     const int contribution = ownContribution();
-    ASSERT_EQ(elder.send("KickOffLeagueMember",
-                         JsonUtil::object({{"obj_id", player().getPlayerId()}}))["ack_code"],
-              41);
+    ASSERT_NO_FATAL_FAILURE(putOut(*elder));
 
     game.tap(card->getSpeedupButton());
     auto& choice = waitForBox<LeagueSpellSpeedupDialog>(game);
@@ -641,12 +636,7 @@ TEST(LeagueDays, AGameThatLoggedInOutsideALeagueKeepsTheDaysMarksWhenItJoins) {
     EXPECT_FALSE(donate()) << "the day's last step of coins";
     ASSERT_EQ(player().getLeagueDonateSilve(), cap);
 
-    CampUI::current()->startLeagueManage(true);
-    waitForBox<LeagueManageDialog>(game);
-    settle(game);
-    game.tapKey("quit_league");
-    confirm(game);
-    ASSERT_EQ(game.waitForRequest("LeaveLeague").reply["ack_code"], 36);
+    ASSERT_EQ(leaveThroughTheManageDialog(game), 36);
     settle(game);
 
     logInAgain(game);

@@ -236,10 +236,7 @@ TEST(LeagueWarScreens, AReserveWhoLeavesTheLeagueLeavesItsWar) {
     leadTheSampleLeague(game);
     SecondPlayer leaver(game.server(), "leaver");
     SecondPlayer outcast(game.server(), "outcast");
-    SecondPlayer elder(game.server(), "elder");
-    Json::Value titles;
-    titles["1"]["members"][std::to_string(elder.playerId())]["title"] = 1;
-    game.server().world("leagues", titles);
+    const auto elder = anElder(game);
     enterCamp(game);
     game.tap(CampUI::current()->getActionButton());
     waitForBox<LeagueWarDialog>(game);
@@ -282,9 +279,7 @@ TEST(LeagueWarScreens, AReserveWhoLeavesTheLeagueLeavesItsWar) {
     ASSERT_NE(at, offered.end());
 
     EXPECT_EQ(leaver.send("LeaveLeague")["ack_code"], 36);
-    EXPECT_EQ(elder.send("KickOffLeagueMember",
-                         JsonUtil::object({{"obj_id", outcast.playerId()}}))["ack_code"],
-              41);
+    putOut(*elder, outcast.playerId());
 
     game.network().forgetRequests();
     game.tap(swap.getList()->viewAt(static_cast<int>(at - offered.begin())));

@@ -13,6 +13,7 @@
 #include "game/items/equipment/item_equip.h"
 #include "game/items/kinds/item_gem.h"
 #include "game/items/tables/item_configs.h"
+#include "game/league/league_steps.h"
 #include "game/league/model/donate_soldier_manager.h"
 #include "game/league/model/league_manager.h"
 #include "game/league/skills/league_spell_speedup_dialog.h"
@@ -128,22 +129,6 @@ protected:
             if (row->isVisibleInTree()) call = row;
         }
         return call;
-    }
-
-    /// An elder of the player's league, who may put him out of it.
-    std::unique_ptr<SecondPlayer> anElder() {
-        auto elder = std::make_unique<SecondPlayer>(game.server(), "elder");
-        Json::Value titles;
-        titles[std::to_string(leagues().getMyLeagueId())]["members"]
-              [std::to_string(elder->playerId())]["title"] = 1;
-        game.server().world("leagues", titles);
-        return elder;
-    }
-
-    static void putOut(SecondPlayer& elder) {
-        const Json::Value kicked = elder.send(
-            "KickOffLeagueMember", JsonUtil::object({{"obj_id", player().getPlayerId()}}));
-        ASSERT_EQ(kicked["ack_code"], 41);
     }
 
     /// Drops the link and makes a new one, whose history brings line `id` again as a new record.
@@ -474,11 +459,11 @@ TEST_F(ChatScreens, LinesGoOutAndABlankOneDoesNot) {
 // A member put out of the league while its chat stands open: his next line reaches nobody, and he
 // is told that he is in no league, where before it vanished without a word.
 TEST_F(ChatScreens, ALineOfAMemberPutOutTellsHimThatHeIsInNoLeague) {
-    const auto elder = anElder();
+    const auto elder = anElder(game);
     ChatDailog* dialog = open();
     ChatTabItem* league = dialog->getLeagueTab();
     ASSERT_TRUE(league);
-    putOut(*elder);
+    ASSERT_NO_FATAL_FAILURE(putOut(*elder));
 
     game.tap(league->getEditBox());
     game.type("anybody there?\n");
@@ -665,7 +650,7 @@ TEST_F(ChatScreens, ATapOnAClassGivesOneSoldierOfIt) {
 // soldier that he gives never leaves, a box tells him that he is in no league, and the pop-up goes;
 // where before the game sent him off, the server kept him, and the two counted the army apart.
 TEST_F(ChatScreens, ASoldierGivenByAMemberPutOutComesBack) {
-    const auto elder = anElder();
+    const auto elder = anElder(game);
     ASSERT_EQ(elder->send(
                   "ApplySoldier",
                   JsonUtil::object({{"cost_zeus", 0}, {"message", "Hold the gate!"}}))["ack_code"],
@@ -700,7 +685,7 @@ TEST_F(ChatScreens, ASoldierGivenByAMemberPutOutComesBack) {
     ASSERT_NE(donatable, icons.end());
     const ClassType* given = (*donatable)->getArmyData();
     const int before = player().getArmyData()->getAvailableCampUnits().at(given);
-    putOut(*elder);
+    ASSERT_NO_FATAL_FAILURE(putOut(*elder));
 
     game.tap(donatable->get());
     EXPECT_EQ(game.waitForRequest("DonateSoldier").reply["ack_code"], 38);
@@ -927,10 +912,10 @@ TEST_F(ChatScreens, AReplayIsSharedWithTheWorldOnlyWithoutALeague) {
 // A member put out of his league while the box stood open shares with nobody, and is told so.
 TEST_F(ChatScreens, AReplaySharedWithTheLeagueByAMemberPutOutTellsHimThatHeIsInNoLeague) {
     enterCamp();
-    const auto elder = anElder();
+    const auto elder = anElder(game);
     ShareReplayMessageBox* box = openShareBoxOfAReport(game);
     ASSERT_TRUE(box->getLeagueButton()->isEnabled());
-    putOut(*elder);
+    ASSERT_NO_FATAL_FAILURE(putOut(*elder));
 
     game.tap(box->getLeagueButton());
     EXPECT_EQ(game.waitForRequest("SharePVPRecord").reply["ack_code"], 38);

@@ -34,7 +34,7 @@ namespace {
 enum class ManageReply {
     Left = 36,
     LeaveRefused = 37,
-    NotInLeague = 38,
+    NotInLeague = LeagueManager::kNotInLeague,
     MemberMissing = 39,
     NotAllowed = 40,
     Kicked = 41,
@@ -318,8 +318,7 @@ void LeagueManageTabItem::onRequestCompleted(const Reply& reply) {
             return refreshTabs();
         }
         case ManageReply::NotInLeague:
-            if (myLeague().leagueId > 0) showMessage("you_are_not_in_this_league");
-            leagues().leaveMyLeague();
+            leagues().reportPutOut();
             DonateSoldierManager::getInstance()->setRequestTimeRemain(0);
             hideWaitOverlay();
             refresh();

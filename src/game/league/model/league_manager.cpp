@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/event_util.h"
 #include "core/services/google_play.h"
 #include "game/map/model/map_data.h"
 #include "game/map/model/map_hero_data.h"
@@ -55,6 +56,10 @@ void LeagueManager::leaveMyLeague() {
     leagueRank_ = leagueMedal_ = memberMedalRank_ = memberDonateRank_ = 0;
     updateLeagueActionPoint();
     chat().onMyLeagueChanged();
+}
+
+void LeagueManager::reportPutOut() {
+    EventUtil::postEvent(kPutOutEvent);
 }
 
 const LeagueSpellData* LeagueManager::hasLeagueSpellByType(LeagueSpellType type) const {

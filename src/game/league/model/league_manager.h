@@ -17,6 +17,12 @@ public:
 
     static constexpr std::size_t kMaxSearchedLeagues = 20;
 
+    /// The server's answer to whatever a player asks of a league that no longer counts him.
+    static constexpr int kNotInLeague = 38;
+    /// Posted by `reportPutOut`. Its one listener tells the player, if the game still had him in a
+    /// league, and leaves it.
+    static constexpr const char* kPutOutEvent = "league_put_out";
+
     static LeagueManager* getInstance();
 
     /// Reads the login reply's "league".
@@ -33,6 +39,9 @@ public:
     LeagueData& getMyLeagueFromJson(const Json::Value& json, LeagueData::JsonSource source);
     void refreshRankAfterJoin(const Json::Value& reply);
     void leaveMyLeague();
+    /// A reply has said `kNotInLeague`: what the player sees and the league he leaves follow from
+    /// `kPutOutEvent`, so that every request answers it alike.
+    void reportPutOut();
 
     /// Null unless the skill is learned.
     const LeagueSpellData* hasLeagueSpellByType(LeagueSpellType type) const;

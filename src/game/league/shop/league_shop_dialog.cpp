@@ -21,7 +21,6 @@
 #include "game/player/model/packs/inventory_data.h"
 #include "game/shop/goods/shop_normal_item.h"
 #include "game/shop/model/purchase_dialog_helper.h"
-#include "ui/dialogs/my_message_box.h"
 #include "ui/lists/descr_panel.h"
 #include "ui/notices/loading_layer.h"
 #include "ui/notices/toast.h"
@@ -37,7 +36,6 @@ using namespace engine;
 namespace {
 
 constexpr int kRefreshed = 9;
-constexpr int kNotInLeague = 38;
 constexpr int kBuyLeagueGoods = 4;
 
 InventoryData& inventory() {
@@ -154,7 +152,7 @@ void LeagueShopDialog::postPurchase(const ItemPtr& goods, int count) {
 }
 
 void LeagueShopDialog::onPurchaseAnswered(const Reply& reply) {
-    if (reply.code() == kNotInLeague) return leaveAsPutOut();
+    if (reply.code() == LeagueManager::kNotInLeague) return leaveAsPutOut();
     loading_layer::sharedManager()->hideLoading();
     EventUtil::postEvent(MyProtocal::Msg_SyncData);
 }
@@ -202,7 +200,7 @@ void LeagueShopDialog::onRequestCompleted(const Reply& reply) {
     if (reply.code() == kRefreshed && reply["shop_equips"].type() == Json::arrayValue) {
         inventory().refreshLeagueItemsFromJson(reply["shop_equips"]);
         refreshItemGrid();
-    } else if (reply.code() == kNotInLeague) {
+    } else if (reply.code() == LeagueManager::kNotInLeague) {
         return leaveAsPutOut();
     }
     EventUtil::postEvent(MyProtocal::Msg_SyncData);
@@ -224,8 +222,7 @@ void LeagueShopDialog::leaveAsPutOut() {
     // or paid, and the shop is for members only.
     giveBackWhatTheRequestTook();
     loading_layer::sharedManager()->hideLoading();
-    MyMessageBox::showMessage(tr("network_title"), tr("you_are_not_in_this_league"));
-    leagues().leaveMyLeague();
+    leagues().reportPutOut();
     EventUtil::postEvent(MyProtocal::Msg_SyncData);
     toFadeOut();
 }

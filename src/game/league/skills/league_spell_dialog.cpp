@@ -34,9 +34,8 @@ using namespace engine;
 
 namespace {
 
-enum class DonateReply { Donated = 82, NotInLeague = 38 };
-enum class ShowReply { NotInLeague = 38, Shown = 44 };
-constexpr int kNotInLeague = 38;
+enum class DonateReply { Donated = 82, NotInLeague = LeagueManager::kNotInLeague };
+enum class ShowReply { NotInLeague = LeagueManager::kNotInLeague, Shown = 44 };
 
 LeagueData& myLeague() {
     return leagues().getMyLeague();
@@ -76,12 +75,6 @@ void takeBackCredit(int before) {
     } else if (const ItemPtr item = bag().findItemByType(item_id::kLeagueCoin)) {
         bag().removeItem(item->posIndex);
     }
-}
-
-/// As every league screen tells a member that he has been put out.
-void tellPutOut() {
-    MyMessageBox::showMessage(tr("network_title"), tr("you_are_not_in_this_league"));
-    leagues().leaveMyLeague();
 }
 
 /// The login token stays out of the log.
@@ -198,7 +191,7 @@ void LeagueSpellDialog::s2c_showLeagueInfo(const Reply& reply) {
 }
 
 void LeagueSpellDialog::leaveLeague() {
-    tellPutOut();
+    leagues().reportPutOut();
     toFadeOut();
 }
 
@@ -396,13 +389,14 @@ void LeagueSpellDialog::c2s_spellSpeedup(bool useZeus, Callback<void()> onPutOut
     const int coinsPaid = before.coin() - after->coin();
     const int zeusPaid = before.zeus() - after->zeus();
     const auto answered = [=](const Reply& reply) {
-        if (reply.code() == kNotInLeague) {
+        const bool putOut = reply.code() == LeagueManager::kNotInLeague;
+        if (putOut) {
             Purse().gainCoin(coinsPaid).refundZeus(zeusPaid).store();
             takeBackCredit(contributionBefore);
             myLeague().canBoostSkill = true;
         }
         EventUtil::postEvent(MyProtocal::Msg_SyncData);
-        if (reply.code() == kNotInLeague) onPutOut ? onPutOut() : tellPutOut();
+        if (putOut) onPutOut ? onPutOut() : leagues().reportPutOut();
     };
 
     Json::Value ops(Json::arrayValue);

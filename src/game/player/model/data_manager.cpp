@@ -36,7 +36,6 @@
 #include "game/social/model/friends/friends_data.h"
 #include "game/social/model/mail/war_report_manager.h"
 #include "game/social/model/server_notify_manager.h"
-#include "ui/dialogs/my_message_box.h"
 #include "ui/notices/event_notify_manager.h"
 #include "ui/style.h"
 #include "util/log.h"
@@ -51,7 +50,6 @@ namespace {
 constexpr int kDefaultTimeZone = 8 * kSecondsPerHour;
 constexpr float kBackFrontSeconds = 5;
 constexpr float kShareReplaySeconds = 20;
-constexpr int kNotInLeague = 38;
 constexpr int kPetProductCount = 8;
 
 constexpr const char* kLaunchCountKey = "lunch_count";
@@ -378,9 +376,9 @@ void DataManager::onReplayShared(const Reply& reply) {
     shareReplayCooldown_ =
         std::max(shareReplayCooldown_ - shareAwayUnanswered_.counted(reply), 0.0f);
     // A member put out of his league while the box stood open: the share reached nobody.
-    if (reply.code() != kNotInLeague || !leagues().isInLeague()) return;
-    MyMessageBox::showMessage(tr("network_title"), tr("you_are_not_in_this_league"));
-    leagues().leaveMyLeague();
+    if (reply.code() == LeagueManager::kNotInLeague && leagues().isInLeague()) {
+        leagues().reportPutOut();
+    }
 }
 
 // Offers

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "assets/strings/localized_string.h"
 #include "core/event_util.h"
 #include "core/my_protocal.h"
 #include "core/net/asynch_manager.h"
@@ -18,14 +17,12 @@
 #include "game/player/model/data_manager.h"
 #include "game/social/model/chat/chat_help_records.h"
 #include "game/social/model/chat/chat_management.h"
-#include "ui/dialogs/my_message_box.h"
 #include "ui/notices/loading_layer.h"
 
 namespace vh {
 namespace {
 
-enum class QueryCode { NotInLeague = 38, Listed = 46 };
-constexpr int kNotInLeague = 38;
+enum class QueryCode { NotInLeague = LeagueManager::kNotInLeague, Listed = 46 };
 
 /// Of one soldier; 0 for a class that cannot be recruited.
 int populationOf(const ClassType* type) {
@@ -148,7 +145,8 @@ void DonateHelper::postDonateRequest(ChatRequest& request, const ClassType* type
     // A member put out of the league meanwhile is refused: the soldier never left, and comes back.
     const auto answered = [type, population, data, asked = &request, msgId = request.msgId,
                            onPutOut](const Reply& reply) {
-        if (reply.code() == kNotInLeague) {
+        const bool putOut = reply.code() == LeagueManager::kNotInLeague;
+        if (putOut) {
             player().getArmyData()->takeBackDonated(type, 1);
             --data->times;
             data->applyPopu -= population;
@@ -160,9 +158,8 @@ void DonateHelper::postDonateRequest(ChatRequest& request, const ClassType* type
             }
         }
         EventUtil::postEvent(MyProtocal::Msg_SyncData);
-        if (reply.code() != kNotInLeague || !leagues().isInLeague()) return;
-        MyMessageBox::showMessage(tr("network_title"), tr("you_are_not_in_this_league"));
-        leagues().leaveMyLeague();
+        if (!putOut || !leagues().isInLeague()) return;
+        leagues().reportPutOut();
         onPutOut();
     };
     Request(NetParams::kDonateSoldier, {{"obj_id", request.senderId},

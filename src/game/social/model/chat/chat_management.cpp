@@ -3,21 +3,17 @@
 #include <algorithm>
 #include <utility>
 
-#include "assets/strings/localized_string.h"
 #include "core/scene/scene_manager.h"
 #include "game/items/tables/item_configs.h"
 #include "game/league/model/league_manager.h"
 #include "game/player/model/data_manager.h"
 #include "game/player/model/local_server.h"
 #include "game/social/model/chat/chat_help_records.h"
-#include "ui/dialogs/my_message_box.h"
 
 namespace vh {
 namespace {
 
 enum Label { kConnected, kMessage, kChange, kLeagueHistory, kWorldHistory, kLeagueLineRefused };
-
-constexpr int kNotInLeague = 38;
 
 constexpr float kSecondsAfterLoss = 30;
 constexpr int kHistoryPage = 20;
@@ -184,10 +180,9 @@ void ChatManagement::send(Json::Value channel, const std::string& text,
 
 void ChatManagement::onLeagueLineRefused(const Json::Value& refusal) {
     // A member put out of the league while his chat stood open: his line reached nobody.
-    const bool putOut = refusal.isObject() && JsonUtil::getInt(refusal, "code") == kNotInLeague;
-    if (!putOut || !leagues().isInLeague()) return;
-    MyMessageBox::showMessage(tr("network_title"), tr("you_are_not_in_this_league"));
-    leagues().leaveMyLeague();
+    const bool putOut =
+        refusal.isObject() && JsonUtil::getInt(refusal, "code") == LeagueManager::kNotInLeague;
+    if (putOut && leagues().isInLeague()) leagues().reportPutOut();
 }
 
 void ChatManagement::resetWorldChatCD() {
