@@ -1,6 +1,7 @@
 """A feature for the tests of the server link: the store held by a request that takes its time, its
 descriptors all taken, and an account damaged on disk."""
 
+import json
 import os
 import resource
 import threading
@@ -63,8 +64,36 @@ def _let_go(taken, soft, hard):
     resource.setrlimit(resource.RLIMIT_NOFILE, (soft, hard))
 
 
+# What damage on disk, or a version that wrote otherwise, leaves of an account's stored bytes.
+_DAMAGE = {
+    "cut short": lambda stored, _: stored[:40],
+    # One flipped bit in the hero's name, which SQLite still takes for JSON.
+    "not UTF-8": lambda stored, _: stored.replace(b'"name": "', b'"name": "\xe4', 1),
+    "a list": lambda *_: b"[]",
+    "friends of text": lambda _, account: _shaped(account, friends="10001"),
+    "a hero of text": lambda _, account: _shaped(account, hero="x"),
+    "no player info": lambda _, account: _shaped(account, player_info=None),
+}
+
+
+def _shaped(account, **members):
+    for key, value in members.items():
+        account.pop(key) if value is None else account.update({key: value})
+    return json.dumps(account).encode()
+
+
 @request("DamageAccount", anonymous=True)
 def damage_account(call):
-    """Leaves the player's stored account cut short, as damage on disk would."""
-    call.store._db.execute("UPDATE documents SET content = substr(content, 1, 40) WHERE name = ?",
-                           (f"account/{call.body.int('player_id')}",))
+    """Leaves the player's stored account as damage on disk would, by default cut short."""
+    name = f"account/{call.body.int('player_id')}"
+    stored, = call.store._db.execute("SELECT CAST(content AS BLOB) FROM documents WHERE name = ?",
+                                     (name,)).fetchone()
+    spoilt = _DAMAGE[call.body.text("kind", "cut short")](stored, json.loads(stored))
+    # As damage on disk comes: past the store's triggers, which see only what SQLite writes.
+    db = call.store._db
+    triggers = db.execute("SELECT name, sql FROM sqlite_master WHERE type = 'trigger'").fetchall()
+    for trigger, _ in triggers:
+        db.execute(f"DROP TRIGGER {trigger}")
+    db.execute("UPDATE documents SET content = CAST(? AS TEXT) WHERE name = ?", (spoilt, name))
+    for _, sql in triggers:
+        db.execute(sql)
