@@ -12,7 +12,19 @@ TABLE = """
         player INTEGER PRIMARY KEY, folded_name TEXT, hero_id, name, level, medal, country);
     CREATE INDEX IF NOT EXISTS people_by_name ON people (folded_name)
 """
-VERSION = 2
+VERSION = 3
+# Whatever writes an account, this server or another on the folder, an earlier version's among
+# them, which knows nothing of the table, leaves its id behind for the table to catch up with. The
+# triggers live in the database, so that they fire for every writer.
+WATCH = """
+    CREATE TABLE IF NOT EXISTS people_behind (player INTEGER PRIMARY KEY);
+    CREATE TRIGGER IF NOT EXISTS account_added AFTER INSERT ON documents
+        WHEN NEW.name GLOB 'account/[0-9]*'
+        BEGIN INSERT OR IGNORE INTO people_behind VALUES (CAST(substr(NEW.name, 9) AS INTEGER)); END;
+    CREATE TRIGGER IF NOT EXISTS account_changed AFTER UPDATE ON documents
+        WHEN NEW.name GLOB 'account/[0-9]*'
+        BEGIN INSERT OR IGNORE INTO people_behind VALUES (CAST(substr(NEW.name, 9) AS INTEGER)); END;
+"""
 
 # What the table keeps of each account, in its columns' order.
 PERSON = ("hero_id", "name", "level", "medal", "country")
@@ -54,6 +66,7 @@ class People:
         if self._people is not None and player_id in self._people:
             return self._people[player_id]
         if player_id not in self._persons:
+            self._catch_up()
             # Once a block: damage on disk may come at any time, and SQLite weighs a whole account
             # in microseconds. What it does not take for whole is read in full.
             row = self._db.execute(
@@ -67,6 +80,7 @@ class People:
         """`person` of everybody who can log in and has an account to show, by id, for a listing.
         This reads no account: one whose damage a request has met before is left out."""
         if self._people is None:
+            self._catch_up()
             rows = self._db.execute(f"SELECT player, {_PERSON} FROM people JOIN players ON id = player"
                                     " WHERE identity IS NOT NULL ORDER BY player")
             self._people = {player_id: dict(zip(PERSON, person)) for player_id, *person in rows.fetchall()
@@ -86,6 +100,7 @@ class People:
         """The ids of at most `most` players who can log in, have a hero (whose "hero_id" is not
         `no_hero`) and are called so or have that id, by id: `keyword` in the name, in any case of
         letters, or the id's text. This reads no account."""
+        self._catch_up()
         folded, found = keyword.casefold(), {}
         open_ids = {int(player[1]) for name in self._open_documents if (player := ACCOUNT.fullmatch(name))}
         # Rows passed over below leave their places to the next: whoever asks for more when fewer
@@ -107,6 +122,7 @@ class People:
 
     def is_name_taken(self, name, player_id):
         """Whether another player who can log in has a hero called so, in any case of letters."""
+        self._catch_up()
         folded = name.casefold()
         rows = self._db.execute(
             "SELECT player FROM people JOIN players ON id = player"
@@ -132,6 +148,7 @@ class People:
         """Rows of the accounts that this block writes, by id."""
         for player_id, document in accounts.items():
             self._keep_person(player_id, document)
+            self._db.execute("DELETE FROM people_behind WHERE player = ?", (player_id,))
 
     def _keep_person(self, player_id, document):
         if (person := person_of(document)) is None:
@@ -142,7 +159,7 @@ class People:
 
     def _index_account(self, player_id, stored):
         """The row of an account as it is stored: none for one that cannot be read, which is warned
-        of."""
+        of, until it is written again."""
         name = f"account/{player_id}"
         try:
             document = {} if stored is None else read(name, stored)[1]
@@ -152,6 +169,19 @@ class People:
         else:
             self._unreadable.discard(name)
         self._keep_person(player_id, document)
+
+    def _catch_up(self):
+        """Once a block, the rows of the accounts written since by other means than this server's
+        blocks are made again from what those accounts hold now."""
+        if self._caught_up:
+            return
+        self._caught_up = True
+        behind = self._db.execute("SELECT player, CAST(content AS BLOB) FROM people_behind"
+                                  " LEFT JOIN documents ON documents.name = 'account/' || player").fetchall()
+        for player_id, stored in behind:
+            self._index_account(player_id, stored)
+        if behind:
+            self._db.execute("DELETE FROM people_behind")
 
     def _index_people(self):
         """Builds the table from the accounts, in one pass, once for a store. Another server that
@@ -167,6 +197,7 @@ class People:
                         "SELECT name, CAST(content AS BLOB) FROM documents WHERE name GLOB 'account/[0-9]*'"):
                     if player := ACCOUNT.fullmatch(name):
                         self._index_account(int(player[1]), stored)
+                self._db.execute("DELETE FROM people_behind")
                 self._db.execute(f"PRAGMA user_version = {VERSION}")
             self._db.execute("COMMIT")
         finally:

@@ -23,7 +23,7 @@ SCHEMA = """
     CREATE TABLE IF NOT EXISTS documents (name TEXT PRIMARY KEY, content TEXT NOT NULL);
     CREATE TABLE IF NOT EXISTS replies (
         player INTEGER, uuid TEXT, request TEXT, reply TEXT, UNIQUE (player, uuid, request));
-""" + people.TABLE
+""" + people.TABLE + ";" + people.WATCH
 
 
 def _digest(token):
@@ -83,6 +83,7 @@ class Store(people.People):
         self._texts_read = {}
         self._people = None
         self._persons = {}
+        self._caught_up = False
 
     def document(self, name):
         """A dictionary to change in place; empty at first. Being JSON, it keeps keys as text. One

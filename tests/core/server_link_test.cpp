@@ -12,6 +12,8 @@
 #include <fstream>
 #include <functional>
 #include <future>
+#include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <sstream>
@@ -756,6 +758,91 @@ TEST_F(ServerLink, AHerosNameIsTakenInAnyCaseOnEveryServerOfTheFolderUntilItsAcc
     first.send("AccountDelete");
     EXPECT_EQ(create(second, "ærwyn"), 0);
     EXPECT_EQ(create(third, "Ærwyn"), kNameTaken);
+}
+
+/// The players of a store that a version before the table of what the others see of each account
+/// kept, and then that version's server beside this one on the folder, which writes accounts and
+/// nothing else: the rankings, the search and the name check know each one who can be read by his
+/// current name, and pass over the others with one warning each.
+TEST(EarlierStore, ItsPlayersAreKnownByTheirCurrentNamesWhateverWroteThem) {
+    LocalGameServer server({.extraFeatures = sourceDir() + "/tests/core/probe", .keepLog = true});
+    constexpr int kNameTaken = 12;
+    const auto create = [](SecondPlayer& player, const std::string& name) {
+        return JsonUtil::getInt(
+            player.trySend("CreateHero", JsonUtil::object({{"create_hero_id", 1}, {"name", name}})),
+            NetParams::kAckCode);
+    };
+    std::map<std::string, std::unique_ptr<SecondPlayer>> players;
+    for (const char* name : {"Ærwyn", "Bryn", "Cadoc", "Dain", "Eluned", "Ffion"}) {
+        players[name] =
+            std::make_unique<SecondPlayer>(server, "device-" + std::to_string(players.size()));
+        ASSERT_EQ(create(*players[name], name), 0);
+    }
+    SecondPlayer nameless(server, "nameless");
+    const auto id = [&](const char* name) { return players.at(name)->playerId(); };
+    // Each of these requests names its sender's account.
+    const auto order = [](SecondPlayer& of, const char* request, JsonUtil::Members members = {}) {
+        of.send(request, JsonUtil::object(std::move(members)));
+    };
+    const auto ranked = [&] {
+        std::map<int, std::string> names;
+        const Json::Value reply = nameless.send("PvpRanking");
+        for (const Json::Value& row : reply["ranking"]) {
+            names[row[NetParams::kPlayerId].asInt()] = row["name"].asString();
+        }
+        return names;
+    };
+    const auto found = [&](const std::string& keyword) {
+        std::set<int> ids;
+        const Json::Value reply =
+            nameless.send("SearchFriend", JsonUtil::object({{"keyword", keyword}}));
+        for (const Json::Value& row : reply["players"]) {
+            ids.insert(row["obj_id"].asInt());
+        }
+        return ids;
+    };
+    const std::pair<const char*, const char*> damaged[] = {
+        {"Bryn", "not UTF-8"}, {"Dain", "a list"}, {"Eluned", "cut short"}};
+    const Json::Value bryn = server.account(id("Bryn"));
+    for (const auto& [name, kind] : damaged) {
+        order(*players.at(name), "DamageAccount", {{"kind", kind}});
+    }
+    order(nameless, "StoreAsBefore");
+    server.restart();
+
+    std::map<int, std::string> names = ranked();
+    for (const char* name : {"Ærwyn", "Cadoc", "Ffion"}) {
+        EXPECT_EQ(names[id(name)], name) << "the table is built from the accounts";
+    }
+    for (const auto& [name, kind] : damaged) {
+        EXPECT_FALSE(names.contains(id(name))) << kind;
+        const std::string warning = HString::format("server: account/%d cannot be read", id(name));
+        const std::string log = server.log();
+        EXPECT_NE(log.find(warning), std::string::npos) << kind << ": " << log;
+        EXPECT_EQ(log.find(warning), log.rfind(warning)) << kind << ": one warning";
+    }
+    EXPECT_THAT(found("ÆRWYN"), ElementsAre(id("Ærwyn")));
+    SecondPlayer newcomer(server, "newcomer");
+    EXPECT_EQ(create(newcomer, "ærwyn"), kNameTaken);
+
+    // What that version's server writes; and an account mended by hand, which the table passed
+    // over while it could not be read.
+    order(*players.at("Cadoc"), "NameAsBefore", {{"name", "Gwydion"}});
+    order(newcomer, "NameAsBefore", {{"name", "Heledd"}, {"hero_id", 2}});
+    order(*players.at("Bryn"), "MendAccount", {{"account", bryn}});
+    names = ranked();
+    EXPECT_EQ(names[id("Cadoc")], "Gwydion");
+    EXPECT_EQ(names[newcomer.playerId()], "Heledd");
+    EXPECT_EQ(names[id("Bryn")], "Bryn");
+    EXPECT_THAT(found("gwydion"), ElementsAre(id("Cadoc")));
+    EXPECT_THAT(found("heledd"), ElementsAre(newcomer.playerId()));
+    EXPECT_THAT(found("Cadoc"), IsEmpty());
+    SecondPlayer late(server, "late");
+    for (const char* taken : {"GWYDION", "heledd", "bryn"}) {
+        EXPECT_EQ(create(late, taken), kNameTaken) << taken;
+    }
+    EXPECT_EQ(create(late, "Cadoc"), 0) << "his name before is free";
+    EXPECT_THAT(server.takeDefects(), IsEmpty());
 }
 
 /// What the server says, and how it ends, when it starts on a folder that a mount of its own shows

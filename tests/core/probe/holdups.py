@@ -1,5 +1,5 @@
 """A feature for the tests of the server link: the store held by a request that takes its time, its
-descriptors all taken, and an account damaged on disk."""
+descriptors all taken, an account damaged on disk, and what an earlier version left and writes."""
 
 import json
 import os
@@ -97,3 +97,34 @@ def damage_account(call):
     db.execute("UPDATE documents SET content = CAST(? AS TEXT) WHERE name = ?", (spoilt, name))
     for _, sql in triggers:
         db.execute(sql)
+
+
+@request("MendAccount", anonymous=True)
+def mend_account(call):
+    """Writes the player's "account" back whole, as a hand that mends it would."""
+    call.store._db.execute("UPDATE documents SET content = ? WHERE name = ?",
+                           (json.dumps(call.body.object("account")), f"account/{call.body.int('player_id')}"))
+
+
+@request("StoreAsBefore", anonymous=True)
+def store_as_before(call):
+    """Leaves the store as a version that kept no table of what the others see of each account
+    left it, for the server to open next."""
+    db = call.store._db
+    for kind, name in db.execute("SELECT type, name FROM sqlite_master WHERE name LIKE 'people%'"
+                                 " OR type = 'trigger'").fetchall():
+        if kind in ("table", "trigger"):
+            db.execute(f"DROP {kind} IF EXISTS {name}")
+    db.execute("PRAGMA user_version = 0")
+
+
+@request("NameAsBefore", anonymous=True)
+def name_as_before(call):
+    """Gives the player's hero the "name", and the class "hero_id" to one who has none yet, as that
+    version's server does beside this one on the folder: it writes the account, and nothing else."""
+    name = f"account/{call.body.int('player_id')}"
+    db = call.store._db
+    account = json.loads(db.execute("SELECT content FROM documents WHERE name = ?", (name,)).fetchone()[0])
+    account["hero"] |= {"name": call.body.text("name"),
+                        "hero_id": call.body.int("hero_id", account["hero"]["hero_id"])}
+    db.execute("INSERT OR REPLACE INTO documents VALUES (?, ?)", (name, json.dumps(account)))
