@@ -111,6 +111,17 @@ class Store(people.People):
             return True
         return False
 
+    def accounts_mentioning(self, player_id):
+        """The ids of the accounts whose text holds the player's id, by id, as every one that keeps
+        him as a friend or keeps what he wrote does: those are all that need be read for him. Those
+        that this block has changed are among them."""
+        found = {int(player[1]) for name, _ in self._db.execute(
+                     "SELECT name, 0 FROM documents WHERE name GLOB 'account/[0-9]*'"
+                     " AND instr(CAST(content AS BLOB), ?) > 0", (str(player_id).encode(),))
+                 if (player := ACCOUNT.fullmatch(name))}
+        found.update(int(player[1]) for name in self._open_documents if (player := ACCOUNT.fullmatch(name)))
+        return sorted(found)
+
     def player_ids(self):
         """The accounts that can still log in: a retired one keeps its row only so that its id is
         never given again."""
