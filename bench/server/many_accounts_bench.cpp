@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -31,6 +32,11 @@ bool fill(const std::string& data, int accounts) {
         HString::format("%s %s/bench/server/fill_store.py %s %s %d", pythonPath().c_str(),
                         sourceDir().c_str(), packageDir().c_str(), data.c_str(), accounts);
     if (std::system(command.c_str()) != 0) throw std::runtime_error("no store: " + command);
+    for (const auto& left : std::filesystem::directory_iterator(data)) {
+        if (left.path().filename() != "accounts.db") {
+            throw std::runtime_error("the filling left " + left.path().string());
+        }
+    }
     return true;
 }
 
