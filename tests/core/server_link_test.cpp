@@ -693,25 +693,52 @@ double processorSeconds(pid_t process) {
 }
 
 TEST_F(ServerLink, ARequestThatTheStoreCannotTakeInTimeIsRefusedAndNeverApplied) {
-    // Another server on the folder, stopped in the middle of a block, holds the store.
+    // A request waits for its turn among this server's threads, then in SQLite for another
+    // server's block to end, within one bound in all, and well before the game gives up.
     LocalGameServer twin(
         {.data = server.dataDirectory(), .extraFeatures = sourceDir() + "/tests/core/probe"});
-    auto holder = std::async(std::launch::async, [&] {
-        TcpClient client(twin.httpPort());
-        client.write(framed(R"({"req_code": "HoldStore", "seconds": 13})"));
-        return client.readToEnd();
-    });
-    std::this_thread::sleep_for(1s);
-
-    // Each waits within the bound, not one bound after the other, and well before the game's.
-    const auto began = std::chrono::steady_clock::now();
-    const auto answers = sendAtOnce(server.httpPort(), std::vector(3, plainRequest("Count")),
-                                    [](const std::string&) { return false; });
-    EXPECT_LT(std::chrono::steady_clock::now() - began, 11s);
-    for (const std::string& answer : answers) {
-        EXPECT_EQ(JsonUtil::getInt(bodyOf(answer), NetParams::kAckCode, -100), -4) << answer;
+    const auto hold = [](LocalGameServer& holding, int seconds) {
+        return std::async(std::launch::async, [port = holding.httpPort(), seconds] {
+            TcpClient client(port);
+            client.write(
+                framed(HString::format(R"({"req_code": "HoldStore", "seconds": %d})", seconds)));
+            return client.readToEnd();
+        });
+    };
+    const auto refused = [](const std::string& answer) {
+        return JsonUtil::getInt(bodyOf(answer), NetParams::kAckCode, -100) == -4;
+    };
+    {
+        SCOPED_TRACE("held by this server's own earlier request");
+        auto holder = hold(server, 13);
+        std::this_thread::sleep_for(1s);
+        const auto began = std::chrono::steady_clock::now();
+        const auto answers = sendAtOnce(server.httpPort(), std::vector(3, plainRequest("Count")),
+                                        [](const std::string&) { return false; });
+        EXPECT_LT(std::chrono::steady_clock::now() - began, 11s);
+        EXPECT_THAT(answers, Each(testing::Truly(refused)));
+        EXPECT_THAT(holder.get(), HasSubstr("\"ack_code\": 0"));
     }
-    EXPECT_THAT(holder.get(), HasSubstr("\"ack_code\": 0"));
+    {
+        // The later request waits 4 s for the earlier one, which waits for the other server, and
+        // then only what is left of its bound.
+        SCOPED_TRACE("held by another server, behind an earlier request");
+        auto holder = hold(twin, 19);
+        std::this_thread::sleep_for(500ms);
+        auto earlier = std::async(std::launch::async, [&] {
+            TcpClient client(server.httpPort());
+            client.write(plainRequest("Count"));
+            return client.readToEnd();
+        });
+        std::this_thread::sleep_for(6s);
+        const auto began = std::chrono::steady_clock::now();
+        TcpClient later(server.httpPort());
+        later.write(plainRequest("Count"));
+        EXPECT_TRUE(refused(later.readToEnd()));
+        EXPECT_LT(std::chrono::steady_clock::now() - began, 11s);
+        EXPECT_TRUE(refused(earlier.get()));
+        EXPECT_THAT(holder.get(), HasSubstr("\"ack_code\": 0"));
+    }
     EXPECT_EQ(storedCount(), 0) << "nothing that was refused is applied once the store is free";
 }
 
