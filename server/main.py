@@ -18,7 +18,8 @@ from base.game import Game
 from base.http_link import HttpLink
 from base.package import Package
 from base.realtime_link import RealtimeLink
-from base.store import NotWritable, Store
+from base.store import Store
+from base.writable import NotWritable
 
 
 def parse_arguments():

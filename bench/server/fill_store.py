@@ -7,6 +7,7 @@ twenty."""
 import json
 import sqlite3
 import sys
+import tempfile
 from pathlib import Path
 
 sys.dont_write_bytecode = True
@@ -23,17 +24,19 @@ from base.store import SCHEMA, Store  # noqa: E402
 TOWNSFOLKS_LEAGUE_MEMBERS, LEAGUE_MEMBERS = 40, 20
 
 
-def template(package, data):
-    """A veteran's document as the seeds fill it, and the leagues, in a store of its own."""
+def template(package):
+    """A veteran's document as the seeds fill it, and the leagues, in a store of its own, which goes
+    with its folder, the database's journal and index with it."""
     registry.load_features(SERVER / "features")
-    game = Game(Package(package), Store(data / "template.db"), "veteran")
-    with game.store:
-        call = Call(game, "fill", None)
-        call.enter_account("template")
-        leagues = call.world("leagues")
-        for league in leagues.values():
-            league["members"].pop(str(call.player_id), None)
-        return json.loads(json.dumps(call.account)), json.loads(json.dumps(leagues))
+    with tempfile.TemporaryDirectory() as folder:
+        game = Game(Package(package), Store(Path(folder) / "template.db"), "veteran")
+        with game.store:
+            call = Call(game, "fill", None)
+            call.enter_account("template")
+            leagues = call.world("leagues")
+            for league in leagues.values():
+                league["members"].pop(str(call.player_id), None)
+            return json.loads(json.dumps(call.account)), json.loads(json.dumps(leagues))
 
 
 def found_leagues(leagues, player_ids):
@@ -53,8 +56,7 @@ def found_leagues(leagues, player_ids):
 
 def fill(package, data, count):
     data.mkdir(parents=True, exist_ok=True)
-    document, leagues = template(package, data)
-    (data / "template.db").unlink()
+    document, leagues = template(package)
     database = sqlite3.connect(data / "accounts.db", isolation_level=None)
     database.executescript("PRAGMA journal_mode = WAL;" + SCHEMA)
     first, = database.execute("SELECT COALESCE(MAX(id) + 1, 10001) FROM players").fetchone()

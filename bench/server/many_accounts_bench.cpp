@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -22,6 +23,7 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr int kNameTaken = 12;
+constexpr int kDeleted = 24;
 constexpr int kTries = 9;
 
 /// A folder whose store holds that many accounts with heroes, written straight into it.
@@ -30,6 +32,11 @@ bool fill(const std::string& data, int accounts) {
         HString::format("%s %s/bench/server/fill_store.py %s %s %d", pythonPath().c_str(),
                         sourceDir().c_str(), packageDir().c_str(), data.c_str(), accounts);
     if (std::system(command.c_str()) != 0) throw std::runtime_error("no store: " + command);
+    for (const auto& left : std::filesystem::directory_iterator(data)) {
+        if (left.path().filename() != "accounts.db") {
+            throw std::runtime_error("the filling left " + left.path().string());
+        }
+    }
     return true;
 }
 
@@ -85,6 +92,23 @@ struct Store {
         });
     }
 
+    /// A veteran's "AccountDelete", which takes him out of whatever the others keep of him, under
+    /// the store's write lock. Each try's veteran logs in first, untimed.
+    double deleteAccount() {
+        std::vector<std::unique_ptr<SecondPlayer>> leaving;
+        for (int i = 0; i < kTries; ++i) {
+            leaving.push_back(
+                std::make_unique<SecondPlayer>(veterans, HString::format("leaving-%d", i)));
+        }
+        return timed([&](int i) {
+            const Json::Value reply = leaving[i]->trySend(
+                "AccountDelete", JsonUtil::object({{"commit_time", "2026-01-07 10:00:00"}}));
+            if (JsonUtil::getInt(reply, "ack_code") != kDeleted) {
+                throw std::runtime_error("no account deleted: " + JsonUtil::toFastString(reply));
+            }
+        });
+    }
+
     void rankings() {
         if (players.front()->send("PvpRanking")["ranking"].size() <
             static_cast<unsigned>(accounts)) {
@@ -118,8 +142,8 @@ std::pair<double, double> inTurns(Store& few, Store& many, void (Store::*step)()
     return {least[0], least[1]};
 }
 
-/// A store of 500 accounts and one of 2,000. The rankings and the friend search grow no faster than
-/// the accounts, and a login or a new hero stays quick.
+/// A store of 500 accounts and one of 2,000. The rankings, the friend search and leaving grow no
+/// faster than the accounts, and a login or a new hero stays quick.
 void many_accounts(benchmark::State& state) {
     for (auto _ : state) {
         Store few(500), many(2000);
@@ -127,6 +151,7 @@ void many_accounts(benchmark::State& state) {
             const std::string size = std::to_string(store->accounts);
             state.counters["login_" + size + "_s"] = store->login();
             state.counters["create_hero_" + size + "_s"] = store->createHero();
+            state.counters["delete_" + size + "_s"] = store->deleteAccount();
         }
         const auto [ranking500, ranking2000] = inTurns(few, many, &Store::rankings);
         const auto [search500, search2000] = inTurns(few, many, &Store::search);
@@ -136,9 +161,13 @@ void many_accounts(benchmark::State& state) {
         state.counters["search_2000_s"] = search2000;
         state.counters["ranking_growth"] = ranking2000 / ranking500;
         state.counters["search_growth"] = search2000 / search500;
+        state.counters["delete_growth"] =
+            state.counters["delete_2000_s"] / state.counters["delete_500_s"];
     }
     requireAtMost(state, "ranking_growth", 4);
     requireAtMost(state, "search_growth", 4);
+    requireAtMost(state, "delete_growth", 4);
+    requireAtMost(state, "delete_2000_s", 0.3);
     requireAtMost(state, "login_2000_s", 0.3);
     requireAtMost(state, "create_hero_2000_s", 0.3);
 }

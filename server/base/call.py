@@ -4,8 +4,8 @@ import copy
 import time
 
 from base import registry
+from base.documents import standard_json
 from base.fields import Code, Refusal
-from base.store import standard_json
 
 
 def merge(target, members):

@@ -8,8 +8,9 @@ from contextlib import contextmanager
 
 from base import registry
 from base.call import Call
+from base.documents import standard_json
 from base.fields import Code, Refusal
-from base.store import WAIT_SECONDS, standard_json
+from base.store import WAIT_SECONDS
 
 log = logging.getLogger(__name__)
 

@@ -3,8 +3,8 @@
 import logging
 
 from base import Refusal
+from base.documents import standard_json
 from base.fields import INT32_MAX, INT32_MIN
-from base.store import standard_json
 from features import (_achievements, _army, _daily, _goods, _hero, _purse, _spells, _tables,
                       double_experience, pets)
 from features._achievements import Achievement

@@ -149,9 +149,10 @@ def receive_and_return_all(call):
 
 @_people.on_account_deleted
 def forget_friend(call, player_id):
-    """Nobody keeps a deleted player as a friend, nor what he wrote or gave them."""
-    for other in (*_people.TOWNSFOLK, *call.store.player_ids()):
-        # One that damage has left unreadable names nobody to anyone.
+    """Nobody keeps a deleted player as a friend, nor what he wrote or gave them. Only the accounts
+    that name him are read, for the whole folder waits behind this."""
+    for other in call.store.accounts_mentioning(player_id):
+        # One that cannot be read names nobody to anyone.
         if call.store.is_unreadable(f"account/{other}"):
             continue
         account = call.store.account(other)

@@ -12,6 +12,8 @@
 #include <fstream>
 #include <functional>
 #include <future>
+#include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <sstream>
@@ -691,25 +693,52 @@ double processorSeconds(pid_t process) {
 }
 
 TEST_F(ServerLink, ARequestThatTheStoreCannotTakeInTimeIsRefusedAndNeverApplied) {
-    // Another server on the folder, stopped in the middle of a block, holds the store.
+    // A request waits for its turn among this server's threads, then in SQLite for another
+    // server's block to end, within one bound in all, and well before the game gives up.
     LocalGameServer twin(
         {.data = server.dataDirectory(), .extraFeatures = sourceDir() + "/tests/core/probe"});
-    auto holder = std::async(std::launch::async, [&] {
-        TcpClient client(twin.httpPort());
-        client.write(framed(R"({"req_code": "HoldStore", "seconds": 13})"));
-        return client.readToEnd();
-    });
-    std::this_thread::sleep_for(1s);
-
-    // Each waits within the bound, not one bound after the other, and well before the game's.
-    const auto began = std::chrono::steady_clock::now();
-    const auto answers = sendAtOnce(server.httpPort(), std::vector(3, plainRequest("Count")),
-                                    [](const std::string&) { return false; });
-    EXPECT_LT(std::chrono::steady_clock::now() - began, 11s);
-    for (const std::string& answer : answers) {
-        EXPECT_EQ(JsonUtil::getInt(bodyOf(answer), NetParams::kAckCode, -100), -4) << answer;
+    const auto hold = [](LocalGameServer& holding, int seconds) {
+        return std::async(std::launch::async, [port = holding.httpPort(), seconds] {
+            TcpClient client(port);
+            client.write(
+                framed(HString::format(R"({"req_code": "HoldStore", "seconds": %d})", seconds)));
+            return client.readToEnd();
+        });
+    };
+    const auto refused = [](const std::string& answer) {
+        return JsonUtil::getInt(bodyOf(answer), NetParams::kAckCode, -100) == -4;
+    };
+    {
+        SCOPED_TRACE("held by this server's own earlier request");
+        auto holder = hold(server, 13);
+        std::this_thread::sleep_for(1s);
+        const auto began = std::chrono::steady_clock::now();
+        const auto answers = sendAtOnce(server.httpPort(), std::vector(3, plainRequest("Count")),
+                                        [](const std::string&) { return false; });
+        EXPECT_LT(std::chrono::steady_clock::now() - began, 11s);
+        EXPECT_THAT(answers, Each(testing::Truly(refused)));
+        EXPECT_THAT(holder.get(), HasSubstr("\"ack_code\": 0"));
     }
-    EXPECT_THAT(holder.get(), HasSubstr("\"ack_code\": 0"));
+    {
+        // The later request waits 4 s for the earlier one, which waits for the other server, and
+        // then only what is left of its bound.
+        SCOPED_TRACE("held by another server, behind an earlier request");
+        auto holder = hold(twin, 19);
+        std::this_thread::sleep_for(500ms);
+        auto earlier = std::async(std::launch::async, [&] {
+            TcpClient client(server.httpPort());
+            client.write(plainRequest("Count"));
+            return client.readToEnd();
+        });
+        std::this_thread::sleep_for(6s);
+        const auto began = std::chrono::steady_clock::now();
+        TcpClient later(server.httpPort());
+        later.write(plainRequest("Count"));
+        EXPECT_TRUE(refused(later.readToEnd()));
+        EXPECT_LT(std::chrono::steady_clock::now() - began, 11s);
+        EXPECT_TRUE(refused(earlier.get()));
+        EXPECT_THAT(holder.get(), HasSubstr("\"ack_code\": 0"));
+    }
     EXPECT_EQ(storedCount(), 0) << "nothing that was refused is applied once the store is free";
 }
 
@@ -756,6 +785,91 @@ TEST_F(ServerLink, AHerosNameIsTakenInAnyCaseOnEveryServerOfTheFolderUntilItsAcc
     first.send("AccountDelete");
     EXPECT_EQ(create(second, "ærwyn"), 0);
     EXPECT_EQ(create(third, "Ærwyn"), kNameTaken);
+}
+
+/// The players of a store that a version before the table of what the others see of each account
+/// kept, and then that version's server beside this one on the folder, which writes accounts and
+/// nothing else: the rankings, the search and the name check know each one who can be read by his
+/// current name, and pass over the others with one warning each.
+TEST(EarlierStore, ItsPlayersAreKnownByTheirCurrentNamesWhateverWroteThem) {
+    LocalGameServer server({.extraFeatures = sourceDir() + "/tests/core/probe", .keepLog = true});
+    constexpr int kNameTaken = 12;
+    const auto create = [](SecondPlayer& player, const std::string& name) {
+        return JsonUtil::getInt(
+            player.trySend("CreateHero", JsonUtil::object({{"create_hero_id", 1}, {"name", name}})),
+            NetParams::kAckCode);
+    };
+    std::map<std::string, std::unique_ptr<SecondPlayer>> players;
+    for (const char* name : {"Ærwyn", "Bryn", "Cadoc", "Dain", "Eluned", "Ffion"}) {
+        players[name] =
+            std::make_unique<SecondPlayer>(server, "device-" + std::to_string(players.size()));
+        ASSERT_EQ(create(*players[name], name), 0);
+    }
+    SecondPlayer nameless(server, "nameless");
+    const auto id = [&](const char* name) { return players.at(name)->playerId(); };
+    // Each of these requests names its sender's account.
+    const auto order = [](SecondPlayer& of, const char* request, JsonUtil::Members members = {}) {
+        of.send(request, JsonUtil::object(std::move(members)));
+    };
+    const auto ranked = [&] {
+        std::map<int, std::string> names;
+        const Json::Value reply = nameless.send("PvpRanking");
+        for (const Json::Value& row : reply["ranking"]) {
+            names[row[NetParams::kPlayerId].asInt()] = row["name"].asString();
+        }
+        return names;
+    };
+    const auto found = [&](const std::string& keyword) {
+        std::set<int> ids;
+        const Json::Value reply =
+            nameless.send("SearchFriend", JsonUtil::object({{"keyword", keyword}}));
+        for (const Json::Value& row : reply["players"]) {
+            ids.insert(row["obj_id"].asInt());
+        }
+        return ids;
+    };
+    const std::pair<const char*, const char*> damaged[] = {
+        {"Bryn", "not UTF-8"}, {"Dain", "a list"}, {"Eluned", "cut short"}};
+    const Json::Value bryn = server.account(id("Bryn"));
+    for (const auto& [name, kind] : damaged) {
+        order(*players.at(name), "DamageAccount", {{"kind", kind}});
+    }
+    order(nameless, "StoreAsBefore");
+    server.restart();
+
+    std::map<int, std::string> names = ranked();
+    for (const char* name : {"Ærwyn", "Cadoc", "Ffion"}) {
+        EXPECT_EQ(names[id(name)], name) << "the table is built from the accounts";
+    }
+    for (const auto& [name, kind] : damaged) {
+        EXPECT_FALSE(names.contains(id(name))) << kind;
+        const std::string warning = HString::format("server: account/%d cannot be read", id(name));
+        const std::string log = server.log();
+        EXPECT_NE(log.find(warning), std::string::npos) << kind << ": " << log;
+        EXPECT_EQ(log.find(warning), log.rfind(warning)) << kind << ": one warning";
+    }
+    EXPECT_THAT(found("ÆRWYN"), ElementsAre(id("Ærwyn")));
+    SecondPlayer newcomer(server, "newcomer");
+    EXPECT_EQ(create(newcomer, "ærwyn"), kNameTaken);
+
+    // What that version's server writes; and an account mended by hand, which the table passed
+    // over while it could not be read.
+    order(*players.at("Cadoc"), "NameAsBefore", {{"name", "Gwydion"}});
+    order(newcomer, "NameAsBefore", {{"name", "Heledd"}, {"hero_id", 2}});
+    order(*players.at("Bryn"), "MendAccount", {{"account", bryn}});
+    names = ranked();
+    EXPECT_EQ(names[id("Cadoc")], "Gwydion");
+    EXPECT_EQ(names[newcomer.playerId()], "Heledd");
+    EXPECT_EQ(names[id("Bryn")], "Bryn");
+    EXPECT_THAT(found("gwydion"), ElementsAre(id("Cadoc")));
+    EXPECT_THAT(found("heledd"), ElementsAre(newcomer.playerId()));
+    EXPECT_THAT(found("Cadoc"), IsEmpty());
+    SecondPlayer late(server, "late");
+    for (const char* taken : {"GWYDION", "heledd", "bryn"}) {
+        EXPECT_EQ(create(late, taken), kNameTaken) << taken;
+    }
+    EXPECT_EQ(create(late, "Cadoc"), 0) << "his name before is free";
+    EXPECT_THAT(server.takeDefects(), IsEmpty());
 }
 
 /// What the server says, and how it ends, when it starts on a folder that a mount of its own shows

@@ -374,22 +374,43 @@ TEST_F(DeletedAccount, WhoeverIsNoLongerThereIsPassedOverWherePlayersAreListed) 
 /// written to him. Only his own login fails.
 class DamagedAccount : public testing::Test {
 protected:
-    /// His own, as the request names its sender.
-    static void damage(SecondPlayer& who) { who.send("DamageAccount"); }
+    /// His own, as the request names its sender: by default cut short.
+    static void damage(SecondPlayer& who, const std::string& kind = "cut short") {
+        who.send("DamageAccount", JsonUtil::object({{"kind", kind}}));
+    }
 
     LocalGameServer server{
         {.account = "veteran", .extraFeatures = sourceDir() + "/tests/core/probe"}};
 };
 
-TEST_F(DamagedAccount, WhatTheOthersWereShownOfHimIsAnsweredAsOfOneWhoHasGone) {
+/// Whatever left it unreadable: damage on disk, or a version that kept it otherwise.
+struct Damage {
+    const char* name;
+    const char* kind;
+};
+
+void PrintTo(const Damage& damage, std::ostream* out) {
+    *out << damage.kind;
+}
+
+class DamagedAccountOfEachKind : public DamagedAccount,
+                                 public testing::WithParamInterface<Damage> {};
+
+TEST_P(DamagedAccountOfEachKind, WhatTheOthersWereShownOfHimIsAnsweredAsOfOneWhoHasGone) {
     SecondPlayer a(server, "a-device");
     SecondPlayer b(server, "b-device");
     SecondPlayer c(server, "c-device");
+    // One of b's league who asks it for troops, damaged alike.
+    SecondPlayer asker(server, "asker-device");
+    SecondPlayer leaver(server, "leaver-device");
     const int damaged = c.playerId();
     const auto [application, gift] = leaveTraces(a, b, c);
+    asker.send("ApplySoldier", json(R"({"cost_zeus": 0, "message": "Help!"})"));
 
-    damage(c);
-    const Json::Value leagues = server.world("leagues");
+    damage(c, GetParam().kind);
+    damage(asker, GetParam().kind);
+    const std::string owls = a.send("ShowLeagueInfo")["league"]["league_id"].asString();
+    const Json::Value applied = server.world("leagues")[owls];
 
     const struct {
         SecondPlayer& who;
@@ -411,12 +432,19 @@ TEST_F(DamagedAccount, WhatTheOthersWereShownOfHimIsAnsweredAsOfOneWhoHasGone) {
         {b, "ViewPlayerInfo", JsonUtil::object({{"obj_id", damaged}}), 49},
         {a, "MemberAdmitYes", JsonUtil::object({{"obj_id", damaged}}), 39},
         {b, "DeleteFriend", JsonUtil::object({{"obj_id", damaged}}), 0},
+        // As to a call of one who has gone: the troops sent are lost, as to one already filled.
+        {b, "DonateSoldier",
+         JsonUtil::object({{"obj_id", asker.playerId()}, {"soldier_id", 10}, {"num", 1}}), 0},
+        // Another player's leaving reads every account that names him, and passes over these.
+        {leaver, "AccountDelete", json(R"({"commit_time": "2026-01-07 10:00:00"})"), kDeleted},
     };
     for (const auto& each : asked) {
         const Json::Value reply = each.who.trySend(each.request, each.members);
         EXPECT_EQ(reply["ack_code"], each.code) << each.request << ": " << reply["error"];
     }
-    EXPECT_EQ(server.world("leagues"), leagues) << "his application waits as it was";
+    EXPECT_FALSE(names(b.send("ShowApplySoldierInfo")["apply_list"], "player_id", asker.playerId()))
+        << "his call is listed no longer";
+    EXPECT_EQ(server.world("leagues")[owls], applied) << "his application waits as it was";
     EXPECT_FALSE(names(server.account(b.playerId())["friends"], "", damaged)) << "b let go of him";
     EXPECT_FALSE(names(server.account(a.playerId())["friends"], "", damaged));
     for (const Json::Value& kept : server.account(b.playerId())["mail"]["gifts"]) {
@@ -426,6 +454,14 @@ TEST_F(DamagedAccount, WhatTheOthersWereShownOfHimIsAnsweredAsOfOneWhoHasGone) {
     }
     EXPECT_THAT(server.takeDefects(), testing::IsEmpty());
 }
+
+INSTANTIATE_TEST_SUITE_P(Kinds, DamagedAccountOfEachKind,
+                         testing::Values(Damage{"CutShort", "cut short"},
+                                         Damage{"NotUtf8", "not UTF-8"}, Damage{"AList", "a list"},
+                                         Damage{"FriendsOfText", "friends of text"},
+                                         Damage{"AHeroOfText", "a hero of text"},
+                                         Damage{"NoPlayerInfo", "no player info"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DamagedAccount, IsPassedOverByTheSearchesThatCannotTellHimBeforeTheyMeetHim) {
     // Every veteran's hero is called so, and more of them match than a friend search lists.
