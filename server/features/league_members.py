@@ -1,7 +1,7 @@
 """Founding, finding, joining and running a league."""
 
 from base import Refusal, request, seed
-from features import _achievements, _leagues, _people, _purse, _tables
+from features import _achievements, _leagues, _names, _people, _purse, _tables
 from features.league_skills import day_marks
 from features._leagues import ELDER, LEADER, MEMBER
 
@@ -55,7 +55,9 @@ def create(call):
     name = call.body.text("league_name")
     logo = call.body.int("logo", low=0, high=(BACKGROUNDS - 1) * 100 + ICONS - 1)
     notice = call.body.text("notice", "")[:NOTICE_LENGTH]
-    if not name.strip() or len(name) > NAME_LENGTH * 4 or logo % 100 >= ICONS:
+    if why := _names.refusal(name):
+        raise Refusal(why)
+    if len(name) > NAME_LENGTH * 4 or logo % 100 >= ICONS:
         raise Refusal("no fit name or banner")
     if _leagues.of(call):
         raise Refusal("the player is in a league", ALREADY_IN_LEAGUE)

@@ -1,7 +1,7 @@
 """The account sheet, the hero, the army, and the document that the client keeps here."""
 
 from base import Refusal, after_operation, login_members, request, seed
-from features import _army, _chat, _hero, _people, _purse
+from features import _army, _chat, _hero, _names, _people, _purse
 
 MAX_NAME_LENGTH = 12
 # Whether the country is shown, and the device's country code: "1_de".
@@ -80,9 +80,12 @@ def take_totals(call, op):
 
 def read_name(call, code_if_taken):
     """The request's "name", if a hero may bear it."""
-    name = call.body.text("name").strip()
-    if not 0 < len(name) <= MAX_NAME_LENGTH:
-        raise Refusal("the name is empty or too long")
+    name = call.body.text("name")
+    if why := _names.refusal(name):
+        raise Refusal(why)
+    name = name.strip()
+    if len(name) > MAX_NAME_LENGTH:
+        raise Refusal("the name is too long")
     if _hero.is_name_taken(call, name):
         raise Refusal("the name is taken", code_if_taken)
     return name

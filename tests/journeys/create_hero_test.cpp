@@ -67,19 +67,26 @@ SCREEN_TEST(Journey, CreateHero) {
     game.wait(1);
     game.screenshot("login/create_hero");
 
-    // Spaces of any script make no name: the board says so, and asks the server nothing.
+    // Spaces of any script make no name, nor does one with a control character inside, which
+    // would show as nothing or as a box: the board says so, and asks the server nothing.
     openNameBoard(game);
     // Each is three characters, which the box keeps, the last one's before the name.
-    const char* const blanks[] = {"   ", "\u3000\u3000\u3000", "\u00a0 \u3000"};
-    for (const char* blank : blanks) {
-        SCOPED_TRACE(testing::PrintToString(std::string(blank)));
-        game.type(std::string(blank) + "\n");
-        game.waitForKey("nickname_cannot_be_null");
+    const std::pair<const char*, const char*> unfit[] = {
+        {"   ", "nickname_cannot_be_null"},
+        {"\u3000\u3000\u3000", "nickname_cannot_be_null"},
+        {"M\u0081i", "name_with_control_character"},
+        {"\u00a0 \u3000", "nickname_cannot_be_null"}};
+    for (const auto& [typed, said] : unfit) {
+        SCOPED_TRACE(testing::PrintToString(std::string(typed)));
+        game.type(std::string(typed) + "\n");
+        game.waitForKey(said);
+        if (said == std::string("name_with_control_character")) {
+            game.screenshot("login/create_hero_unfit_name");
+        }
         EXPECT_EQ(game.network().count("CreateHero"), 0);
-        game.waitUntil([&game] { return !game.showsKey("nickname_cannot_be_null"); },
-                       "the toast's end");
+        game.waitUntil([&game, said] { return !game.showsKey(said); }, "the toast's end");
         game.tap(game.find<engine::EditBox>());
-        if (blank != std::end(blanks)[-1]) game.type("\b\b\b");
+        if (typed != std::end(unfit)[-1].first) game.type("\b\b\b");
     }
 
     game.type("mira");

@@ -12,7 +12,9 @@
 // text reaches, a league's notice, a hero's name in the rankings or a line in the chat's history,
 // would lock everybody out. A client that writes its own JSON can send it, through any door, in a
 // value or in a key at any depth; the server refuses it and keeps nothing of the request. A store
-// that kept such text before reads it back repaired.
+// that kept such text before reads it back repaired. Nor does the server take a hero's or a
+// league's name that holds a control character, which the game's name boards refuse, and which
+// would show to everybody as nothing or as a box.
 
 namespace vh::test {
 namespace {
@@ -24,6 +26,7 @@ constexpr const char* kOtherDevice = "phone";
 constexpr const char* kNotWhole = "not whole Unicode";
 constexpr const char* kNotUtf8 = "not UTF-8";
 constexpr const char* kTooDeep = "nested too deeply";
+constexpr const char* kControl = "control character";
 /// U+FFFD, which a lone half reads as once repaired.
 constexpr const char* kReplacement = "\xEF\xBF\xBD";
 
@@ -140,6 +143,12 @@ INSTANTIATE_TEST_SUITE_P(
               kNotWhole, "veteran", leaveTheLeague},
         Unfit{"HeroName", Door::Http, "CreateHero", R"({"create_hero_id": 0, "name": "x\ud800"})",
               kNotWhole, "new"},
+        Unfit{"HeroNameWithANul", Door::Http, "CreateHero",
+              R"({"create_hero_id": 0, "name": "a\u0000b"})", kControl, "new"},
+        Unfit{"NewNameWithAControl", Door::Http, "ModifyName", R"({"name": "Al\u0085dric"})",
+              kControl},
+        Unfit{"LeagueNameWithAControl", Door::Http, "CreateLeague",
+              R"({"league_name": " Owls\u0007 ", "logo": 0})", kControl, "veteran", leaveTheLeague},
         Unfit{"Signature", Door::Http, "UpdateSignature", R"({"signature": "\udc00\ud800"})"},
         Unfit{"MessageToAnother", Door::Http, "LeaveMsg",
               R"({"obj_id": OTHER, "message": "\ud800\u0041"})"},

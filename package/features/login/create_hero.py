@@ -53,6 +53,7 @@ strings({
     "nickname": "Name",
     "naming_convention": "Up to 12 characters. Press the return key when you are done.",
     "nickname_cannot_be_null": "Your hero needs a name.",
+    "name_with_control_character": "A name cannot hold that character.",
     "user_name_exist": "Another hero already bears that name.",
     "Name_exited": "Another hero already bears that name.",
 })

@@ -216,9 +216,10 @@ INSTANTIATE_TEST_SUITE_P(LeagueDialogTest, OpenedByAMemberPutOut,
                              return info.param == Opened::MyLeague ? "MyLeague" : "Skills";
                          });
 
-/// A name that trims to nothing or is too wide is refused before any price, a taken one and a
-/// player whom another league took meanwhile by the server; none founds a league or costs a coin.
-TEST(LeagueDialogTest, AFoundingIsRefusedForAnEmptyWideOrTakenNameAndForAMember) {
+/// A name that trims to nothing, holds a control character or is too wide is refused before any
+/// price, a taken one and a player whom another league took meanwhile by the server; none founds a
+/// league or costs a coin.
+TEST(LeagueDialogTest, AFoundingIsRefusedForAnEmptyUnfitWideOrTakenNameAndForAMember) {
     GameDriver game;
     arriveAsANewcomer(game);
     const int playerId = player().getPlayerId();
@@ -240,6 +241,9 @@ TEST(LeagueDialogTest, AFoundingIsRefusedForAnEmptyWideOrTakenNameAndForAMember)
     const Refusal refusals[] = {
         {"  \t ", "input_league_name", false, false},
         {"\u3000\u00a0 \u3000", "input_league_name", false, false},
+        // As pasted: the keyboard drops the controls of ASCII that are typed.
+        {" Ow\tls ", "name_with_control_character", false, false},
+        {"Ow\u0085ls", "name_with_control_character", false, false},
         {"WWWWWWWWWWWW", "nickname_too_long", false, false},
         {" Iron Oath ", "league_name_exist", true, true},
         {"\u3000Iron Oath\u00a0", "league_name_exist", true, true},

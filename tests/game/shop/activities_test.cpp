@@ -4,6 +4,9 @@
 #include "assets/strings/localized_string.h"
 #include "core/login_state.h"
 #include "core/scene/my_scene.h"
+#include "game/camp/camp_stage.h"
+#include "game/camp/hud/camp_top_row.h"
+#include "game/camp/hud/camp_ui.h"
 #include "game/heroes/blacksmith/legend_equip_info_msg_box.h"
 #include "game/heroes/blacksmith/legend_hero_bg.h"
 #include "game/player/model/basic_data.h"
@@ -13,16 +16,24 @@
 #include "game/shop/activities/all_activities_dialog.h"
 #include "game/shop/activities/daily_reward_items.h"
 #include "game/shop/activities/offer_pages.h"
+#include "game/shop/activities/sale_pages.h"
 #include "game/shop/model/activities/accum_claims.h"
 #include "game/shop/model/activities/activities_manager.h"
 #include "game/shop/model/activities/activity_base.h"
 #include "game/shop/model/daily_reward_data.h"
+#include "game/shop/model/gift_packs/gift_pack_data.h"
+#include "game/shop/model/gift_packs/limited_sales_manager.h"
 #include "game/shop/model/operations/operation_config.h"
 #include "support/model_fixture.h"
 #include "support/player_login.h"
 #include "support/screen_test.h"
+#include "support/test_java.h"
+#include "ui/dialogs/buy_success_message_box.h"
+#include "ui/dialogs/my_message_box.h"
+#include "ui/notices/loading_layer.h"
 #include "ui/widgets/image_number_pair.h"
 #include "ui/widgets/my_label.h"
+#include "ui/widgets/rect_notify_button.h"
 #include "ui/widgets/scale_button.h"
 #include "util/hstring.h"
 #include "util/time_util.h"
@@ -414,6 +425,49 @@ TEST(Activities, TheDaysGiftTakenJustBeforeMidnightLeavesTheNextDaysGift) {
     const DailyRewardData& record = *player().getOwnData()->getDailyRewardData();
     EXPECT_EQ(record.getRewarded(), 0);
     EXPECT_EQ(record.getDay(), 3) << "the fourth day, counted from 0";
+}
+
+// The events button's "!" points at what the events dialog shows, and goes once the dialog has
+// cleared the dots: also when the day's gift has been taken on the page that the dialog opens on,
+// or a sale that popped up has been bought on its page, after which neither is shown.
+SCREEN_TEST(Activities, TheEventsButtonsDotGoesOnceTheDialogHasClearedIt) {
+    game.java().store().setOutcome(shell::PretendStore::Outcome::Pay);
+    // A new player, for whom no other event holds a reward yet, which would keep its dot.
+    logIn(game, {.account = "new"});
+    CampUI& hud = *enterCamp(game).getCampUI();
+    RectNotifyButton* events = hud.getTopRow().getActivityButton();
+    ASSERT_TRUE(events);
+    const auto showsDot = [&] {
+        game.wait(1.5f);  // The camp looks again every second.
+        return events->getChildByTag(RectNotifyButton::kNotifyTag)->isVisible();
+    };
+    const auto close = [&](AllActivitiesDialog* dialog) {
+        game.tap(dialog->getCloseBtn());
+        game.waitUntilGone<AllActivitiesDialog>();
+    };
+    EXPECT_TRUE(showsDot()) << "after a login";
+
+    game.tap(events);
+    auto* gift = game.waitFor<FirstWeekDailyRewardItem>();
+    game.tap(gift->member<ScaleButton>("scaleBtn"));
+    game.waitForKey("already_gain");
+    close(game.find<AllActivitiesDialog>());
+    EXPECT_FALSE(showsDot()) << "the day's gift taken";
+    game.screenshot("shop/events_button_after_the_days_gift");
+
+    auto* opened = dynamic_cast<AllActivitiesDialog*>(
+        LimitedSalesManager::getInstance()->openSalesDialog(GiftPackData::kLimit1));
+    ASSERT_TRUE(opened);
+    auto* sale = game.waitFor<LimitedSoldierPurchaseItem>();
+    EXPECT_TRUE(showsDot()) << "a sale that has just come up";
+    game.tap(sale->member<ScaleButton>("pruchaseBtn"));
+    game.waitUntil([] { return !loading_layer::sharedManager()->getIsShow(); }, "the payment", 30);
+    game.tap(game.waitFor<BuySuccessMessageBox>()->getButtonOk());
+    game.waitForKey("items_mlm_sended_to_mail");
+    game.tap(game.waitFor<MyMessageBox>()->getCloseBtn());
+    game.waitUntilGone<MyMessageBox>();
+    close(opened);
+    EXPECT_FALSE(showsDot()) << "the sale bought";
 }
 
 SCREEN_TEST(Activities, EveryEventOfANewPlayerHasItsPage) {

@@ -52,6 +52,7 @@
 #include "ui/widgets/rect_text_button.h"
 #include "ui/widgets/scale_button.h"
 #include "util/hstring.h"
+#include "util/string_util.h"
 
 namespace vh::test {
 namespace {
@@ -565,6 +566,81 @@ TEST_F(ChatScreens, TheWorldsWaitEndsWithTheServersAndWhatHasEndedIsNotSold) {
     logInAgain(game);
     EXPECT_EQ(player().getZeus(), zeus);
     EXPECT_EQ(player().getOwnData()->getConsumeAccumZenus(), spent);
+}
+
+// After a pause the chat's link is rebuilt, which takes some seconds. Meanwhile the world's wait
+// shows what is left of it, or nothing once it has ended, and a line given then goes out once the
+// link stands; the wait runs from then on, as the server's does from the line's arrival.
+SCREEN_TEST(Chat, AfterAPauseTheWorldsWaitShowsWhatIsLeftAndALineGoesOutOnce) {
+    logIn(game);
+    engine::Director::get().replaceScene(engine::create<BareCamp>());
+    game.runFrames(2);
+    chat().connectNow();
+    game.waitUntil([] { return chat().getWorldChatData(0) != nullptr; }, "the world's history", 0);
+    auto* dialog = ChatDailog::create();
+    openDialog(dialog);
+    game.waitForKey("global_chat");
+    dialog->getTabs()->setActivatedIndex(1);
+    ChatTabWorldItem* world = dialog->getWorldTab();
+    const auto lines = [](const std::string& text) {
+        return std::ranges::count(chat().getWorldList(), text, &ChatDataBase::content);
+    };
+    const auto serversLines = [&game](const std::string& text) {
+        return std::ranges::count(game.server().world("chat")["world"], Json::Value(text),
+                                  [](const Json::Value& line) { return line["content"]; });
+    };
+
+    // The number on the sandclock, which shows a frame's count behind the wait.
+    const auto shownWait = [&game, world]() -> std::string {
+        for (MyLabel* label : game.findAll<MyLabel>(world->getSideButton())) {
+            if (label->isVisibleInTree()) return label->getString();
+        }
+        return "";
+    };
+    const auto showsTheWaitLeft = [&] {
+        const int left = static_cast<int>(chat().getWorldChatCD());
+        return shownWait() == convertTime2String(left) ||
+               shownWait() == convertTime2String(left + 1);
+    };
+
+    game.tap(world->getEditBox());
+    game.type("before the pause\n");
+    game.waitUntil([&] { return lines("before the pause") == 1; }, "the first line");
+    game.wait(2);
+    const float wait = ItemConfigs::sharedConfigs().worldChatCooldown;
+    ASSERT_GT(wait, 4);
+    ASSERT_TRUE(showsTheWaitLeft()) << shownWait();
+
+    // Away for a moment, the wait goes on where it stood; away for longer, it has ended.
+    game.leaveFor(2);
+    ASSERT_FALSE(chat().isConnected()) << "the link is rebuilt after every pause";
+    EXPECT_TRUE(showsTheWaitLeft()) << shownWait() << ", what is left, at once";
+    game.leaveFor(60);
+    ASSERT_FALSE(chat().isConnected());
+    EXPECT_EQ(chat().getWorldChatCD(), 0);
+    EXPECT_FALSE(world->getSideButton()->isVisibleInTree()) << "no wait, and no old number";
+    EXPECT_EQ(shownWait(), "");
+    EXPECT_TRUE(world->getSendButton()->isEnabled());
+    game.screenshot("social/chat_world_after_a_pause");
+
+    game.tap(world->getEditBox());
+    game.type("after the pause\n");
+    game.runFrames(2);
+    EXPECT_EQ(world->getEditBox()->getText(), "") << "the line is given";
+    ASSERT_FALSE(chat().isConnected());
+    EXPECT_EQ(chat().getWorldChatCD(), wait) << "the wait begins once the line goes out";
+    EXPECT_EQ(shownWait(), convertTime2String(static_cast<int>(wait)));
+    game.screenshot("social/chat_world_line_waits_for_the_link");
+    game.waitUntil([] { return chat().isConnected(); }, "the link");
+    game.runFrames(1);
+    // Had it run from the Return key, it would end before the server's, which refuses a line
+    // before its end.
+    EXPECT_GT(chat().getWorldChatCD(), wait - 0.5f) << "the wait runs from the line's going out";
+    game.waitUntil([&] { return lines("after the pause") == 1; }, "the line, once the link stands");
+    EXPECT_EQ(serversLines("after the pause"), 1);
+    game.wait(wait + 1);
+    EXPECT_EQ(lines("after the pause"), 1);
+    EXPECT_EQ(serversLines("after the pause"), 1);
 }
 
 TEST_F(ChatScreens, ALineAsLongAsTheBoxTakesGoesOutWhole) {

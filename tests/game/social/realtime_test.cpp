@@ -54,7 +54,8 @@ TEST_F(Realtime, ALineAndANoticeGetThroughAlsoAfterADroppedConnection) {
     game.server().dropRealtimeConnections();
     game.waitUntil([&] { return !notices.hasUndealedNotify(ServerNotifyManager::kAll); },
                    "the loss", 0);
-    chat().sendWorldChatMessage("into the void");
+    chat().sendWorldChatMessage("to the world, while the link is down");
+    chat().sendMessage("to the league, while the link is down");
     game.wait(29);
     EXPECT_FALSE(PvPconnector::SharedManager()->isConnecting() || chat().isConnected());
 
@@ -62,7 +63,10 @@ TEST_F(Realtime, ALineAndANoticeGetThroughAlsoAfterADroppedConnection) {
     game.waitUntil([&] { return notices.hasUndealedNotify(ServerNotifyManager::kAnnouncements); },
                    "the unread notices", 0);
     roundTrip("back again");
-    EXPECT_EQ(countLines(chat().getWorldList(), "into the void"), 0);
+    // The lines given while the link was down went out once it was back, once each.
+    waitForLine(chat().getWorldList(), "to the world, while the link is down");
+    EXPECT_EQ(countLines(chat().getWorldList(), "to the world, while the link is down"), 1);
+    EXPECT_EQ(countLines(chat().getLeagueList(), "to the league, while the link is down"), 1);
     EXPECT_EQ(countLines(chat().getLeagueList(), "100%s for the league"), 1);
 
     pushPurchase(30);

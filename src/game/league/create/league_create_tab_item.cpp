@@ -24,6 +24,7 @@
 #include "ui/notices/loading_layer.h"
 #include "ui/widgets/text_entry.h"
 #include "util/hstring.h"
+#include "util/names.h"
 
 namespace vh {
 
@@ -92,8 +93,10 @@ void LeagueCreateTabItem::onTouchCancelled(const Touch& touch) {
 void LeagueCreateTabItem::createBtnCallback() {
     // The name is judged without the spaces around it, but sent as it was typed.
     const std::string name = HString(name_->getText()).trimWhiteSpace();
+    const auto refusal = whyNotName(name_->getText());
     if (leagues().isInLeague()) return Toast::showWarning(tr("quit_before_create_league"));
-    if (name.empty()) return Toast::showWarning(tr("input_league_name"));
+    if (refusal == NameRefusal::Blank) return Toast::showWarning(tr("input_league_name"));
+    if (refusal) return Toast::showWarning(tr("name_with_control_character"));
     if (widthOf(name) > kLongestName) return Toast::showWarning(tr("nickname_too_long"));
 
     purchases().purchase(Price(ItemConfigs::sharedConfigs().coalitionSilver, 0),

@@ -8,6 +8,7 @@
 #include "ui/notices/toast.h"
 #include "ui/widgets/text_entry.h"
 #include "util/hstring.h"
+#include "util/names.h"
 
 namespace vh {
 
@@ -40,10 +41,13 @@ void NameBoard::toNormal() {
 }
 
 void NameBoard::editBoxReturn(EditBox*) {
-    const std::string name = HString(editBox_->getText()).trimWhiteSpace();
-    if (name.empty()) return Toast::showWarning(tr("nickname_cannot_be_null"));
-
-    onNameGiven(name);
+    const std::string& typed = editBox_->getText();
+    if (const auto refusal = whyNotName(typed)) {
+        return Toast::showWarning(tr(refusal == NameRefusal::Blank
+                                         ? "nickname_cannot_be_null"
+                                         : "name_with_control_character"));
+    }
+    onNameGiven(HString(typed).trimWhiteSpace());
 }
 
 bool CreateNameBoard::init(NameCallback onName) {

@@ -182,8 +182,10 @@ void ChatTabWorldItem::refresh() {
     list_->reload();
 }
 
+// A line given while the link is rebuilt, as it is for some seconds after every pause, goes out
+// once it stands.
 bool ChatTabWorldItem::canChat() const {
-    return chat().isConnected() && !cooling_;
+    return !cooling_;
 }
 
 void ChatTabWorldItem::update(float dt) {
@@ -211,7 +213,6 @@ void ChatTabWorldItem::sendBtnCallback() {
     chat().sendWorldChatMessage(text);
     editBox_->setText("");
     cooling_ = true;
-    chat().resetWorldChatCD();
 }
 
 void ChatTabWorldItem::askOpenLimitChatBtnCallback() {

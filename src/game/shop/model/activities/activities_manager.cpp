@@ -135,9 +135,13 @@ bool ActivitiesManager::hasActiveActivity() const {
     return std::ranges::any_of(activities_, &ActivityBase::getIsActive);
 }
 
+// Only the dots of what the dialog shows: one that was bought or taken there keeps its dot, which
+// the dialog's close, clearing those that it shows, leaves, and would point at nothing.
 bool ActivitiesManager::hasNotify() const {
     return blackboard().getValue<bool>(MyProtocal::kNewEnterGame) ||
-           std::ranges::any_of(activities_, &ActivityBase::getIsNotify);
+           std::ranges::any_of(activities_, [](const auto& activity) {
+               return activity->getIsActive() && activity->getIsNotify();
+           });
 }
 
 bool ActivitiesManager::isValid(const ActivityBase* activity) const {

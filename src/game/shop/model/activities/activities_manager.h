@@ -24,6 +24,7 @@ public:
     /// In the order in which they are shown.
     std::vector<ActivityBase*> getActiveActivities() const;
     bool hasActiveActivity() const;
+    /// The events button's dot: after a login, or while an activity that the dialog shows has one.
     bool hasNotify() const;
     bool isValid(const ActivityBase* activity) const;
 

@@ -43,6 +43,7 @@ ChatManagement* ChatManagement::SharedManager() {
 void ChatManagement::reset() {
     inbox_->collect();
     leagueBacklog_.clear();
+    unsent_.clear();
     league_ = world_ = {};
     worldChatCD_ = 0;
     dataChanged_ = true;
@@ -53,8 +54,9 @@ void ChatManagement::reset() {
 void ChatManagement::update(float dt) {
     if (player().getHeroId() < 0) return;
 
-    worldChatCD_ = std::max(worldChatCD_ - dt, 0.0f);
+    if (!holdsAWorldLine()) worldChatCD_ = std::max(worldChatCD_ - dt, 0.0f);
     for (RealtimeInbox::Delivery& delivery : inbox_->collect()) receive(std::move(delivery));
+    sendUnsentLines();
 
     dataChanged_ |= world_.update(dt);
     if (player().getPlayerId() != -1 && leagues().isInLeague()) updateLeagueChat(dt);
@@ -159,17 +161,37 @@ void ChatManagement::askWorldChatHistory() {
 // Sending
 
 void ChatManagement::sendMessage(const std::string& text) {
-    if (leagues().isInLeague()) send(leagueChannel(), text, kLeagueLineRefused);
+    if (!leagues().isInLeague()) return;
+    unsent_.push_back({ChatChannel::League, text});
+    sendUnsentLines();
 }
 
 void ChatManagement::sendWorldChatMessage(const std::string& text) {
-    send(worldChannel(), text);
+    unsent_.push_back({ChatChannel::World, text});
+    resetWorldChatCD();
+    sendUnsentLines();
+}
+
+bool ChatManagement::holdsAWorldLine() const {
+    return std::ranges::count(unsent_, ChatChannel::World, &UnsentLine::channel) > 0;
+}
+
+void ChatManagement::sendUnsentLines() {
+    if (unsent_.empty() || !isConnected()) return;
+
+    for (const auto& [channel, text] : std::exchange(unsent_, {})) {
+        if (channel == ChatChannel::World) {
+            send(worldChannel(), text);
+            // The server's wait runs from the line's arrival.
+            resetWorldChatCD();
+        } else if (leagues().isInLeague()) {
+            send(leagueChannel(), text, kLeagueLineRefused);
+        }
+    }
 }
 
 void ChatManagement::send(Json::Value channel, const std::string& text,
                           std::optional<int> refusalLabel) {
-    if (!isConnected()) return;
-
     JsonBuilderRef(channel)
         .set("msgType", ChatMsgType::Text)
         .set("content", text)
@@ -190,7 +212,8 @@ void ChatManagement::resetWorldChatCD() {
 }
 
 void ChatManagement::catchUp(int elapsedSeconds) {
-    if (elapsedSeconds > 0) worldChatCD_ = std::max(worldChatCD_ - elapsedSeconds, 0.0f);
+    if (elapsedSeconds > 0 && !holdsAWorldLine())
+        worldChatCD_ = std::max(worldChatCD_ - elapsedSeconds, 0.0f);
 }
 
 // The lines

@@ -39,15 +39,18 @@ public:
     void connectNow();
     void appEnterForeground();
 
-    // Sending. Without a connection the line is dropped; else it shows when the server echoes it.
+    // Sending. A line shows when the server echoes it. One given while the link is down, as it is
+    // for some seconds after every pause, goes out once the link stands again; a new login drops
+    // it, and so does leaving the league, a league line.
 
     void sendMessage(const std::string& text);
+    /// Starts the world's wait, from the moment that the line goes out, as the server's starts.
     void sendWorldChatMessage(const std::string& text);
 
-    /// Seconds until the next line of the world chat.
+    /// Seconds until the next line of the world chat. It stands while a world line waits for the
+    /// link.
     float getWorldChatCD() const { return worldChatCD_; }
     void setWorldChatCD(float seconds) { worldChatCD_ = seconds; }
-    void resetWorldChatCD();
     /// The world's wait runs on while the game is in the background, as the server's does.
     void catchUp(int elapsedSeconds);
 
@@ -93,6 +96,9 @@ private:
     void delayConnect();
     void askHistory();
     void askWorldChatHistory();
+    bool holdsAWorldLine() const;
+    void resetWorldChatCD();
+    void sendUnsentLines();
     /// A refusal, if a label is given, comes back under it.
     void send(Json::Value channel, const std::string& text,
               std::optional<int> refusalLabel = std::nullopt);
@@ -105,6 +111,12 @@ private:
     ChatLog world_;
     /// Waits here for as long as the player is in no league.
     std::vector<RealtimeInbox::Delivery> leagueBacklog_;
+    struct UnsentLine {
+        ChatChannel channel;
+        std::string text;
+    };
+    /// In the order in which the player gave them.
+    std::vector<UnsentLine> unsent_;
     bool dataChanged_ = false;
     float worldChatCD_ = 0;
 };
