@@ -21,11 +21,14 @@ def sample_league(call):
 
 @seed("veteran")
 def join_sample_league(call):
-    # The league is every veteran's of the server, as long as it has room.
+    # The league is every veteran's of the server, as long as it has room. The chat tells of each
+    # who joins; Mira's welcome opens it, once.
     if (league := _leagues.of(call, MIRA)) and len(league["members"]) < _leagues.capacity(call, league):
         _leagues.admit(league, call.player_id)
+        first = not _chat.history(call, league)
         _chat.post(call, league, call.player_id, kind=_chat.JOINED)
-        _chat.post(call, league, MIRA, "Welcome! Shout if you need troops.")
+        if first:
+            _chat.post(call, league, MIRA, "Welcome! Shout if you need troops.")
 
 
 @login_members

@@ -1,5 +1,7 @@
 """The account sheet, the hero, the army, and the document that the client keeps here."""
 
+import itertools
+
 from base import Refusal, after_operation, login_members, request, seed
 from features import _army, _chat, _hero, _names, _people, _purse
 
@@ -40,7 +42,7 @@ def newcomer(call):
 @seed("veteran", order=FIRST)
 def veteran(call):
     _hero.set_level(call, 15)
-    call.account["hero"] |= {"hero_id": 1, "name": "Aldric", "exp": 600}
+    call.account["hero"] |= {"hero_id": 1, "name": _free_veteran_name(call), "exp": 600}
     call.account["player_info"] |= {"money": 48000, "zeus": 1200, "medal": 320}
     call.account["salary_taken_at"] = call.now - 2 * 3600
 
@@ -55,6 +57,16 @@ def veteran(call):
 
     # The camp has revealed all that the maps won so far have earned.
     call.account["save"] |= {"PumpkinState": 5, "SmithState": 2, "LeagueState": 1}
+
+
+VETERAN = "Aldric"
+
+
+def _free_veteran_name(call):
+    """The first veteran of the folder's accounts is Aldric, the next Aldric2, and so on: as any
+    hero's name, a veteran's is his alone, in any case of letters."""
+    numbered = (f"{VETERAN}{number}" for number in itertools.count(2))
+    return next(name for name in itertools.chain([VETERAN], numbered) if not _hero.is_name_taken(call, name))
 
 
 @login_members

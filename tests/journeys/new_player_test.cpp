@@ -3,7 +3,9 @@
 #include "battle/battle_manager.h"
 #include "battle/heroes/hero.h"
 #include "battle/units/unit_army.h"
+#include "game/battle_ui/boards/enemy_boards.h"
 #include "game/battle_ui/cards/drag_ui_creator.h"
+#include "game/battle_ui/fighting/fighting_ui.h"
 #include "game/battle_ui/fighting/hero_in_war_ui.h"
 #include "game/battle_ui/fighting/hero_spell_ui.h"
 #include "game/battle_ui/prepare/prepare_ui.h"
@@ -12,6 +14,8 @@
 #include "game/fight/guide/fight_guide_desc_layer.h"
 #include "game/fight/guide/fight_guide_layer.h"
 #include "game/fight/guide/guide_fight_controller.h"
+#include "game/guide/widgets/guide_pumkin_spine.h"
+#include "game/guide/widgets/speech_board.h"
 #include "game/player/model/army_data.h"
 #include "game/player/model/data_manager.h"
 #include "support/local_server.h"
@@ -20,6 +24,7 @@
 #include "support/screen_test.h"
 #include "ui/dialogs/my_message_box.h"
 #include "ui/widgets/rect_button.h"
+#include "util/hstring.h"
 
 namespace vh::test {
 namespace {
@@ -49,10 +54,26 @@ void hearOut(GameDriver& game, const std::vector<std::string>& lines) {
     EXPECT_FALSE(game.find<FightGuideDescLayer>());
 }
 
+std::string describe(const engine::Rect& box) {
+    return HString::format("%.0f,%.0f to %.0f,%.0f", box.minX(), box.minY(), box.maxX(),
+                           box.maxY());
+}
+
+/// Once the fight runs, the mascot's bubble leaves the enemy hero's board in the top right corner
+/// in sight: his health, his head and his spells.
 void awaitHint(GameDriver& game, const std::string& text, const std::string& picture) {
     game.waitForKey(text, kLongestRound);
     game.wait(0.7f);
     game.screenshot("fight/" + picture);
+
+    const FightingUI* screen = tutorial().getFightUI();
+    if (!screen || !screen->getEnemyHeroInfo()->isVisible()) return;
+    const engine::Rect bubble = game.find<GuidePumkinSpine>()->getBoard()->getWorldBoundingBox();
+    const engine::Rect board = screen->getEnemyHeroInfo()->getWorldBoundingBox();
+    const engine::Size shared = bubble.intersection(board).size;
+    EXPECT_FALSE(shared.width > 0 && shared.height > 0)
+        << text << ": the bubble at " << describe(bubble) << " covers the enemy's board at "
+        << describe(board);
 }
 
 void strikeDrum(GameDriver& game) {

@@ -12,9 +12,11 @@
 #include "game/heroes/bag_steps.h"
 #include "game/heroes/blacksmith/level_box_message_box.h"
 #include "game/hud/pop_item.h"
+#include "game/hud/resources_bar.h"
 #include "game/player/model/data_manager.h"
 #include "game/player/model/packs/back_pack_data.h"
 #include "game/player/model/packs/purse.h"
+#include "game/player/settings/name_change_dailog.h"
 #include "game/shop/model/goods/shop_purchases.h"
 #include "game/shop/model/store/products.h"
 #include "game/shop/model/store/provider_helper.h"
@@ -27,6 +29,7 @@
 #include "support/test_java.h"
 #include "ui/dialogs/buy_success_message_box.h"
 #include "ui/dialogs/consume_boxes.h"
+#include "ui/dialogs/message_box_base.h"
 #include "ui/dialogs/my_message_box.h"
 #include "ui/notices/loading_layer.h"
 #include "ui/widgets/my_tab_btn.h"
@@ -264,6 +267,29 @@ TEST(BackpackActions, ConsumablesAreUsedAfterAskingAndTheirStacksShrink) {
             EXPECT_GE(sent.reply[NetParams::kAckCode].asInt(), 0) << sent.reply;
         }
     }
+}
+
+// The name board that a name tag opens from the bag leaves the bag's purse in sight, at both
+// widths: the coins and the zeus stand clear of it.
+SCREEN_TEST(BackpackActions, TheRenameBoardLeavesThePurseInSight) {
+    logIn(game, {.patch = R"({"items": {"bag": {
+        "rename": {"item_type": 226, "count": 1, "pos_index": 35}}}})"});
+    game.showEmptyScene();
+    auto* dialog = openDialog<BackpackDialog>(false);
+    game.wait(1);
+    act(game, *dialog, 35, "use");
+    game.tap(game.waitFor<MessageBoxBase>()->getButtonOk());
+    auto* rename = game.waitFor<NameChangeDailog>();
+    game.wait(1);
+    game.screenshot("heroes/backpack_rename");
+
+    const Rect board = rename->getRootWidget()->getWorldBoundingBox();
+    const Rect purse = dialog->getResourceBar()->getWorldBoundingBox();
+    const Size shared = board.intersection(purse).size;
+    EXPECT_FALSE(shared.width > 0 && shared.height > 0)
+        << "the board from " << board.minX() << "," << board.minY() << " to " << board.maxX() << ","
+        << board.maxY() << " covers the purse from " << purse.minX() << "," << purse.minY()
+        << " to " << purse.maxX() << "," << purse.maxY();
 }
 
 bool overlayShown(GameDriver& game) {

@@ -27,16 +27,23 @@
 #include "game/league/skills/league_spell_dialog.h"
 #include "game/league/viewer/league_viewer_dialog.h"
 #include "game/player/model/data_manager.h"
+#include "game/player/model/local_server.h"
+#include "game/player/model/rank_data.h"
+#include "game/social/rankings/player_info_dialog.h"
+#include "game/social/rankings/rank_item.h"
 #include "support/local_server.h"
 #include "support/screen_test.h"
 #include "support/second_player.h"
 #include "ui/dialogs/message_box_base.h"
 #include "ui/dialogs/my_message_box.h"
+#include "ui/dialogs/open_dialog.h"
 #include "ui/notices/loading_layer.h"
 #include "ui/widgets/my_label.h"
+#include "ui/widgets/my_toggle_tab.h"
 #include "ui/widgets/rect_button.h"
 #include "ui/widgets/rect_text_button.h"
 #include "ui/widgets/toggle_buttons.h"
+#include "util/hstring.h"
 
 namespace vh::test {
 namespace {
@@ -101,6 +108,46 @@ void closeViewer(GameDriver& game) {
 void arriveAsANewcomer(GameDriver& game) {
     logIn(game, {.account = "new", .patch = kNewcomer});
     enterCamp(game);
+}
+
+// Joined from the leagues' ranking in the profile, the player counts there at once: the row of
+// his new league, lit as his, shows one member more and his medals with the others'.
+SCREEN_TEST(LeagueDialogTest, ANewcomerJoinedFromTheLeaguesRankingCountsInItsRow) {
+    logIn(game,
+          {.account = "new", .patch = R"({"hero": {"level": 15}, "player_info": {"medal": 240}})"});
+    enterCamp(game);
+    LocalServer::Instance()->setLeagueShowState(1);
+    auto* profile = openDialog<PlayerInfoDialog>();
+    game.waitForKey("player_info");
+    profile->getTabs()->setActivatedIndex(3);
+    game.waitForRequest("LeagueRanking");
+    const auto rowOf = [&game](const std::string& name) {
+        game.waitUntil([&] { return !game.findAll<LeagueRankItem>().empty(); }, "the rows");
+        for (LeagueRankItem* row : game.findAll<LeagueRankItem>()) {
+            if (row->getData()->getName() == name) return row;
+        }
+        throw std::runtime_error("no row of " + name);
+    };
+    settle(game);
+    const LeagueRankData before = *rowOf("Lantern Watch")->getData();
+    EXPECT_FALSE(rowOf("Lantern Watch")->isHighlighted());
+
+    game.tap(rowOf("Lantern Watch"));
+    waitForBox<LeagueViewerDialog>(game);
+    settle(game);
+    ASSERT_EQ(join(game), 32);
+    closeViewer(game);
+    settle(game);
+    game.screenshot("league/ranking_after_joining");
+
+    LeagueRankItem& row = *rowOf("Lantern Watch");
+    EXPECT_TRUE(row.isHighlighted());
+    EXPECT_EQ(row.getData()->getMember(), before.getMember() + 1);
+    EXPECT_EQ(row.getData()->getMedal(), before.getMedal() + 240);
+    EXPECT_TRUE(game.showsText(
+        HString::format(tr("member_count_fmt"), before.getMember() + 1, before.getCapacity()),
+        &row));
+    EXPECT_TRUE(game.showsText(std::to_string(before.getMedal() + 240), &row));
 }
 
 SCREEN_TEST(LeagueDialogTest, ANewcomerLooksJoinsLeavesAndFounds) {

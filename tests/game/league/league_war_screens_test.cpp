@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <ostream>
 #include <string>
 #include <tuple>
@@ -465,6 +466,31 @@ SCREEN_TEST(LeagueWarScreens, ACampsBoardHighInTheWindowKeepsClearOfTheTopBar) {
     }
 }
 
+/// The holder's plate over a camp of the war map, or null.
+const engine::Node* plateOf(const MapItemWithType& camp) {
+    for (const auto& child : camp.getChildren()) {
+        if (dynamic_cast<const LeagueWarBriefBoard*>(child.get())) return child.get();
+    }
+    return nullptr;
+}
+
+/// What of the map the window shows, in the world's space.
+engine::Rect windowOf(const MapGround& ground) {
+    const engine::Rect seen = ground.getWinRect();
+    return {ground.convertToWorldSpace(seen.origin), seen.size};
+}
+
+/// Whether some of the camp shows: inside the window, and not all of it under one part of the
+/// map's menu.
+bool isSeen(const MapItemWithType& camp) {
+    const engine::Rect shown = camp.getWorldBoundingBox().intersection(windowOf(board()));
+    if (shown.size.width <= 0 || shown.size.height <= 0) return false;
+    return std::ranges::none_of(
+        PvEMapMenu::current()->getPartsInSight(), [&shown](const engine::Rect& part) {
+            return part.contains(shown.origin) && part.contains({shown.maxX(), shown.maxY()});
+        });
+}
+
 // The plates over the camps keep clear of the map's buttons and the war's board, as the camps'
 // boards do: with the window moved as far as it goes to bring the plate of the camp beside the
 // hero under the events button, it lies under the war's board, and a camp at the window's left
@@ -502,8 +528,9 @@ SCREEN_TEST(LeagueWarScreens, ACampsPlateKeepsClearOfTheMapsButtons) {
         for (const auto& child : item->getChildren()) {
             if (!dynamic_cast<LeagueWarBriefBoard*>(child.get()) || !child->isVisible()) continue;
 
+            // The plate of a camp out of sight stays on its roof, under the button if it is there.
             const engine::Rect box = child->getWorldBoundingBox();
-            if (!window.intersects(box)) continue;
+            if (!window.intersects(box) || !isSeen(*item)) continue;
             ++inSight;
             for (const engine::Rect& part : menu.getPartsInSight()) {
                 const engine::Rect covered = box.intersection(part);
@@ -516,6 +543,76 @@ SCREEN_TEST(LeagueWarScreens, ACampsPlateKeepsClearOfTheMapsButtons) {
         }
     }
     EXPECT_GT(inSight, 0);
+}
+
+// A plate pushed clear of the map's buttons while its camp was in sight goes back to its roof when
+// the window leaves the camp behind, past its bottom edge by the camp's button in the right corner
+// or by the league's tools in the left, at a few distances: a plate in sight away from its roof
+// names a camp in sight, never empty ground or a camp hidden under the menu.
+SCREEN_TEST(LeagueWarScreens, ACampsPlateLeavesTheWindowWithItsCamp) {
+    logIn(game, {.account = "at_war"});
+    showMap(game, 0);
+    game.wait(1);
+    MapGround& ground = *MapBoard::_currentGround;
+    const engine::Size window = ground.getWinRect().size;
+    const auto onRoof = [](const MapItemWithType& camp, const engine::Node& plate) {
+        const engine::Rect box = plate.getBoundingBox();
+        return box.center().x == camp.getWidth() / 2 && box.minY() == camp.getHeight();
+    };
+
+    // Where the window's middle goes for the camp's top to stand that far below the window's
+    // bottom edge, by the camp's button in the right corner or by the league's tools in the left.
+    // A camp 30 points inside has its plate pushed clear of the button.
+    const auto centreFor = [&window](const engine::Rect& home, bool right, float away) {
+        const float fromEdge = right ? window.width - 70 : 50;
+        return engine::Vec2(home.center().x - fromEdge + window.width / 2,
+                            home.maxY() + away + window.height / 2);
+    };
+    constexpr float kInside = -30;
+    constexpr float kPast[] = {4, 20, 36};
+
+    for (const bool right : {true, false}) {
+        const std::string edge = right ? "right" : "left";
+        // A camp that the window can leave behind so, away from the map's edges.
+        const MapItemWithType* camp = nullptr;
+        for (const auto& item : ground.getItems()) {
+            if (camp || !plateOf(*item)) continue;
+            const engine::Rect home = item->getBoundingBox();
+            if (std::ranges::all_of(
+                    std::array{kInside, kPast[0], kPast[1], kPast[2]}, [&](float away) {
+                        ground.setWinCenter(centreFor(home, right, away));
+                        return ground.getWinCenter() == centreFor(home, right, away);
+                    })) {
+                camp = item.get();
+            }
+        }
+        ASSERT_TRUE(camp) << "a camp to leave in the " << edge << " corner";
+        const engine::Rect home = camp->getBoundingBox();
+
+        ground.setWinCenter(centreFor(home, right, kInside));
+        game.wait(0.5f);
+        ASSERT_FALSE(onRoof(*camp, *plateOf(*camp)))
+            << "with the camp in the " << edge << " corner, its plate makes way for a button";
+
+        for (const float away : kPast) {
+            SCOPED_TRACE(HString::format("%s corner, %.0f away", edge.c_str(), away));
+            ground.setWinCenter(centreFor(home, right, away));
+            game.wait(0.5f);
+            if (away == kPast[1])
+                game.screenshot("league/war_camp_plate_past_the_" + edge + "_corner");
+            ASSERT_FALSE(isSeen(*camp));
+
+            for (const auto& item : ground.getItems()) {
+                const engine::Node* plate = plateOf(*item);
+                if (!plate || !plate->isVisible() || onRoof(*item, *plate)) continue;
+                const engine::Rect box = plate->getWorldBoundingBox();
+                EXPECT_TRUE(isSeen(*item) || !windowOf(ground).intersects(box))
+                    << "camp " << item->getID() << ": its plate stands in the window from "
+                    << box.minX() << "," << box.minY() << " to " << box.maxX() << "," << box.maxY()
+                    << ", its camp out of sight";
+            }
+        }
+    }
 }
 
 // The holder's hero, looked at from a camp's board: once he is closed, the board is still open

@@ -112,6 +112,24 @@ SCREEN_TEST(Slots, APullBelowTheLineSpinsAndStopsOnTheWonPrize) {
     game.waitUntil([slots] { return slots->getState() == State::Ready; }, "the settled reel", 30);
 }
 
+// As the machine opens, the pumpkin tells the jackpot's chance over its head, beside the reel:
+// its words cover none of the reel's prizes.
+SCREEN_TEST(Slots, ThePumpkinsWordsLeaveTheReelInSight) {
+    logIn(game);
+    SlotsFrameDialog* slots = openMachine(game);
+    const auto* words = game.waitFor<PopItemDesc>();
+    game.wait(1);
+    game.screenshot("shop/slots_chance");
+
+    const engine::Rect bubble = words->getWorldBoundingBox();
+    const engine::Rect reel = slots->getReel()->getWorldBoundingBox();
+    const engine::Size shared = bubble.intersection(reel).size;
+    EXPECT_FALSE(shared.width > 0 && shared.height > 0)
+        << "the words from " << bubble.minX() << "," << bubble.minY() << " to " << bubble.maxX()
+        << "," << bubble.maxY() << " cover the reel from " << reel.minX() << "," << reel.minY()
+        << " to " << reel.maxX() << "," << reel.maxY();
+}
+
 SCREEN_TEST(Slots, ABadAnswerGivesTheSpinBack) {
     logIn(game, {.patch = R"({"slots": {"free_at": 2000000000}, "player_info": {"zeus": 500}})"});
     const int tickets = player().getBackpackData()->getSpecialUsedCount(item_id::kSlotCoin);

@@ -464,7 +464,8 @@ INSTANTIATE_TEST_SUITE_P(Kinds, DamagedAccountOfEachKind,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DamagedAccount, IsPassedOverByTheSearchesThatCannotTellHimBeforeTheyMeetHim) {
-    // Every veteran's hero is called so, and more of them match than a friend search lists.
+    // Every veteran's hero is called so, numbered after the first, and more of them match than a
+    // friend search lists.
     constexpr int kListed = 20;
     std::vector<std::unique_ptr<SecondPlayer>> players;
     for (int each = 0; each < kListed + 3; ++each) {

@@ -697,6 +697,35 @@ TEST_F(SocialServer, TheRankingsAndTheSignatureAnswerWithTheirCodes) {
     EXPECT_EQ(server.account(b.playerId())["player_info"]["signature"], "Feared by ogres");
 }
 
+// A veteran's account and then one at war, made by two servers of one folder as two windows of
+// the game make them: each hero has a name of his own, as the server gives any name only once, and
+// both are in the sample league, whose chat tells of each who joined and welcomes only the first.
+TEST(SampleWorld, TwoVeteransOfOneFolderHaveNamesOfTheirOwnAndOneWelcome) {
+    LocalGameServer veterans({.account = "veteran"});
+    SecondPlayer first(veterans, "first-phone");
+    LocalGameServer atWar({.account = "at_war", .data = veterans.dataDirectory()});
+    SecondPlayer second(atWar, "second-phone");
+
+    const std::string firstName = veterans.account(first.playerId())["hero"]["name"].asString();
+    const std::string secondName = veterans.account(second.playerId())["hero"]["name"].asString();
+    EXPECT_EQ(firstName, "Aldric");
+    EXPECT_NE(secondName, firstName);
+    EXPECT_FALSE(secondName.empty());
+    EXPECT_EQ(second.trySend("ModifyName", JsonUtil::object({{"name", firstName}}))["ack_code"], 85)
+        << "the first's name is his";
+
+    const Json::Value league = first.login()["league"];
+    EXPECT_EQ(second.login()["league"]["league_id"], league["league_id"]);
+    const Json::Value chat = veterans.world("chat");
+    int joined = 0, welcomes = 0;
+    for (const Json::Value& line : chat[league["league_id"].asString()]) {
+        joined += line["msgType"].asInt() == 100;
+        welcomes += line["content"].asString().starts_with("Welcome!");
+    }
+    EXPECT_EQ(joined, 2);
+    EXPECT_EQ(welcomes, 1);
+}
+
 TEST_F(SocialServer, MalformedRequestsAreRefusedWithANegativeCode) {
     const struct {
         const char* name;

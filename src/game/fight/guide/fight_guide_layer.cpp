@@ -11,7 +11,9 @@
 #include "engine/scene/director.h"
 #include "engine/sprites/color_layer.h"
 #include "engine/sprites/sprite.h"
+#include "game/battle_ui/boards/enemy_boards.h"
 #include "game/battle_ui/cards/drag_ui_creator.h"
+#include "game/battle_ui/fighting/fighting_ui.h"
 #include "game/battle_ui/fighting/hero_in_war_ui.h"
 #include "game/battle_ui/fighting/hero_spell_ui.h"
 #include "game/battle_ui/prepare/prepare_ui.h"
@@ -19,6 +21,7 @@
 #include "game/battle_view/render_army.h"
 #include "game/battle_view/war_helper.h"
 #include "game/fight/guide/guide_fight_controller.h"
+#include "game/guide/widgets/speech_board.h"
 
 namespace vh {
 
@@ -37,6 +40,9 @@ constexpr int kPointerZ = 1;
 // As it is drawn, the arrow is this long and leans this many degrees to the right.
 constexpr float kArrowLength = 340;
 constexpr float kArrowLean = 15;
+
+// Between the mascot's bubble and the enemy hero's board above it.
+constexpr float kTalkGap = 6;
 
 // Where the finger has to go. A dragged troop hangs one cell above it.
 constexpr BattlePoint kDropPoint = {3.5f, 2.5f};
@@ -160,6 +166,22 @@ void FightGuideLayer::addMascot(Place place, const char* textKey) {
     mascot_ = GuidePumkinSpine::create(place);
     mascot_->changeTalk(tr(textKey));
     addChild(mascot_);
+    keepTalkClearOfEnemyBoard();
+}
+
+void FightGuideLayer::keepTalkClearOfEnemyBoard() {
+    const FightingUI* screen = controller_->getFightUI();
+    const Node* enemy = screen ? screen->getEnemyHeroInfo() : nullptr;
+    if (!enemy || !enemy->isVisible()) return;
+
+    // From the top edge the bubble would reach down over the enemy hero's board in the top right
+    // corner, his health and his spells, which the fight's lessons are about: it hangs below it.
+    Node& talk = *mascot_->getBoard();
+    const Rect board = enemy->getWorldBoundingBox();
+    const Rect bubble = talk.getWorldBoundingBox();
+    const Size shared = bubble.intersection(board).size;
+    if (shared.width <= 0 || shared.height <= 0) return;
+    talk.setPositionY(talk.getPositionY() - (bubble.maxY() - board.minY()) - kTalkGap);
 }
 
 void FightGuideLayer::update(float dt) {

@@ -33,6 +33,7 @@ private:
     void addFinger(engine::Vec2 point);
     void addArrow(const char* animation, engine::Vec2 from, engine::Vec2 to);
     void addMascot(GuidePumkinSpine::Place place, const char* textKey);
+    void keepTalkClearOfEnemyBoard();
 
     bool isDone() const;
     void keepTeaching();

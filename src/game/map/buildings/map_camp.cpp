@@ -364,10 +364,20 @@ void MapCamp::keepPlateClearOfMenu() {
     const Rect window(low, Size(high.x - low.x, high.y - low.y));
     if (!menu_room::overlap(warPlate_->getBoundingBox(), window)) return;
 
+    // Nor does the plate of a camp that is out of the window, or hidden under a part of the menu,
+    // leave its roof: pushed into sight, it would name empty ground.
+    std::vector<Rect> parts = menu_room::partsInSight(*this);
+    const Rect seenOfCamp = Rect(0, 0, getWidth(), getHeight()).intersection(window);
+    const auto hides = [&seenOfCamp](const Rect& part) {
+        return part.contains(seenOfCamp.origin) &&
+               part.contains({seenOfCamp.maxX(), seenOfCamp.maxY()});
+    };
+    if (seenOfCamp.size.width <= 0 || seenOfCamp.size.height <= 0) return;
+    if (std::ranges::any_of(parts, hides)) return;
+
     // The hero who stands at the camp, as after his attack on it, would cover the start of its
     // plate and its stars: the plate stands aside, beside his head, and keeps clear of him as of
     // the menu.
-    std::vector<Rect> parts = menu_room::partsInSight(*this);
     if (const std::optional<Rect> hero = heroUnderPlate(*ground)) {
         const Rect plate = warPlate_->getBoundingBox();
         const float aside = hero->center().x < plate.center().x

@@ -16,12 +16,21 @@ namespace {
 
 enum class RenameCode { Renamed = 84, NameTaken = 85 };
 
+// The board of the hero's creation hangs 24 points from the top of the screen. Over the bag, whose
+// purse reaches 67 points down, this one hangs 52 points lower: it still ends above the middle,
+// clear of the keyboard.
+constexpr float kBelowThePurse = 52;
+
 }  // namespace
 
 bool NameChangeDailog::init(std::shared_ptr<ItemBase> nameTag, Callback<void()> onItemUsed) {
     nameTag_ = std::move(nameTag);
     onItemUsed_ = std::move(onItemUsed);
-    return initWithTitle(tr("rename_title"));
+    if (!initWithTitle(tr("rename_title"))) return false;
+
+    WidgetLayout* board = getRootWidget();
+    board->setPositionY(board->getPositionY() - kBelowThePurse);
+    return true;
 }
 
 void NameChangeDailog::onNameGiven(const std::string& name) {

@@ -48,8 +48,10 @@ constexpr float kHoldSound = 100;
 constexpr float kHoldSoundAgain = 50;
 constexpr Rect kLeverGrip{-70, 0, 140, 100};
 constexpr Rect kPumpkinArea{0, 0, 200, 300};
-/// Where the pumpkin's words point, over its head.
-constexpr Vec2 kPumpkinSays{200, 200};
+/// Where the pumpkin's words point, over its head. They stand in the room left of the reel, under
+/// the prize's panel, as wide as that room: over the reel they would cover the prizes of two rows.
+constexpr Vec2 kPumpkinSays{145, 150};
+constexpr int kPumpkinWordsWidth = 260;
 constexpr int kFinishTips = 5;
 /// The jackpot's glow on its cell stands this far in from the cell's left edge.
 constexpr float kCellGlowX = 85;
@@ -351,7 +353,7 @@ void SlotsFrameDialog::showChance() {
     const std::string text =
         HString::format(tr("slots_prize_possibility_desc"), tr(chanceKey(machine().possibility)));
     // The pumpkin says it.
-    PopItemDesc::showDescPop(pumpkinSays_, "", text, 345);
+    PopItemDesc::showDescPop(pumpkinSays_, "", text, kPumpkinWordsWidth);
 }
 
 // Loading

@@ -109,6 +109,7 @@ LeagueRankList::LeagueRankList(Size size) : rowSize_(rowSizeOf("league_rank_item
 }
 
 void LeagueRankList::setData(const std::vector<LeagueRankData>& rows) {
+    litLeague_ = leagues().getMyLeagueId();
     rows_.clear();
     int own = -1;
     for (const LeagueRankData& row : rows) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "ui/lists/grid_view.h"
@@ -54,6 +55,8 @@ public:
     explicit LeagueRankList(engine::Size size);
 
     void setData(const std::vector<LeagueRankData>& rows);
+    /// The player's league when the rows were given, whose row is lit; none before.
+    std::optional<int> getLitLeagueId() const { return litLeague_; }
 
     GridView* getListView() const { return view_; }
     InputLayer* getInputLayer() const { return inputLayer_; }
@@ -75,6 +78,7 @@ private:
     RefPtr<GridView> view_;
     RefPtr<InputLayer> inputLayer_;
     LEAGUE_RANKTYPE type_ = LEAGUE_RANKTYPE::ThisWeek;
+    std::optional<int> litLeague_;
     bool moved_ = false;
 };
 

@@ -14,6 +14,7 @@
 #include "engine/sprites/nine_slice.h"
 #include "engine/sprites/sprite.h"
 #include "game/guide/widgets/guide_pumkin_spine.h"
+#include "game/league/model/league_manager.h"
 #include "game/player/model/data_manager.h"
 #include "game/player/model/play_info_data.h"
 #include "game/social/rankings/player_info_dialog.h"
@@ -272,8 +273,24 @@ void RankTabItem::update(float dt) {
     if (!isVisible()) return;
 
     if (mascot_ && !mascot_->updateAni(dt)) closePumkinSpine(BoxResult::Ok);
+    if (leagueList_) keepLeaguesCurrent();
     countdown_->setString(
         StringUtil::toHourMinOrMinSecString(static_cast<int>(player().getRankRefreshRemain())));
+}
+
+void RankTabItem::keepLeaguesCurrent() {
+    const std::optional<int> lit = leagueList_->getLitLeagueId();
+    if (!lit || *lit == leagues().getMyLeagueId()) return;
+
+    // The player has joined or left a league since the rows came, as from the viewer of one of
+    // them. The lit row moves at once; this week's standings are asked for again, as the server
+    // counts him in his new league now, while last week's were settled without him.
+    const PlayInfoData& info = *player().getPlayInfoData();
+    if (leagueList_->getLeagueRankType() == LeagueRankList::LEAGUE_RANKTYPE::LastWeek) {
+        return leagueList_->setData(info.getLastWeekLeagueRank());
+    }
+    leagueList_->setData(info.getThisWeekLeagueRank());
+    helper_.viewRank(RankType::ThisWeekLeague);
 }
 
 bool RankTabItem::onTouchBegan(const Touch& touch) {

@@ -73,6 +73,7 @@ private:
     engine::Size listSize() const;
     void placeList(engine::Node* view, InputLayer* input);
     void onStageChanged();
+    void keepLeaguesCurrent();
 
     std::unique_ptr<RankList> rankList_;
     std::unique_ptr<LeagueRankList> leagueList_;
