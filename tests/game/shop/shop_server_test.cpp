@@ -29,6 +29,7 @@
 #include "support/player_login.h"
 #include "ui/dialogs/consume_boxes.h"
 #include "ui/dialogs/open_dialog.h"
+#include "ui/widgets/my_toggle_tab.h"
 #include "util/time_util.h"
 
 namespace vh::test {
@@ -285,8 +286,8 @@ INSTANTIATE_TEST_SUITE_P(ShopServer, GoodsBoughtInASalesLastSeconds, testing::Va
 class ASaleEndingUnderAnOpenShop : public ShopServer, public testing::WithParamInterface<int> {
 protected:
     /// In the camp a minute before the sale ends, with the sale's price of the waystones in coins
-    /// and `GetParam()` to spare; for a refresh, its sale's price in zeus and `zeusToSpare()`.
-    void enterCampBeforeTheEnd(bool refresh = false) {
+    /// and `GetParam()` to spare, and the zeus that `zeus` says as the sale prices.
+    void enterCampBeforeTheEnd(const std::function<int()>& zeus = [] { return 0; }) {
         game.clock().set(kSaleEnds - 60);
         logInWith(R"({"hero": {"level": 20}, "shop_refresh": {"free": 0}})");
         ASSERT_TRUE(OperationConfig::current<OperateFreshShop>());
@@ -295,7 +296,7 @@ protected:
         saleRefresh_ = player().getRefreshEquipPrice();
         Json::Value purse;
         purse["player_info"]["money"] = salePrice_ + GetParam();
-        zeus_ = refresh ? saleRefresh_ + zeusToSpare() : 0;
+        zeus_ = zeus();
         purse["player_info"]["zeus"] = zeus_;
         game.server().patchAccount(player().getPlayerId(), purse);
         logInAgain(game);
@@ -304,7 +305,7 @@ protected:
     }
 
     /// Few enough that a refresh at the sale's price is still asked.
-    int zeusToSpare() const { return GetParam() > 0 ? 300 : 0; }
+    static int zeusToSpare() { return GetParam() > 0 ? 300 : 0; }
 
     void waitUntilPastTheEnd() {
         game.wait(static_cast<float>(kSaleEnds + 20 - getServerTimeInSec()));
@@ -385,8 +386,30 @@ TEST_P(ASaleEndingUnderAnOpenShop, AsksAgainAQuestionThatStoodAcrossIt) {
     expectPaidOrNothingSent("CommitShopOps", price);
 }
 
+TEST_P(ASaleEndingUnderAnOpenShop, AsksAgainASpellThatStoodAcrossIt) {
+    enterCampBeforeTheEnd([&] { return spellForSale(false)->sellPrice + zeusToSpare(); });
+    const auto spell = spellForSale(false);
+    auto* shop = openDialog<ShopDialog>(ShopDialog::ShopType::Full, false);
+    shop->getTabs()->setActivatedIndex(static_cast<int>(ShopDialog::TabType::Spells));
+    game.tap(cellOf(*shop, spell->typeId));
+    game.tapKey("purchase");
+    auto* box = game.waitFor<ConsumeMessageBox>();
+    waitUntilPastTheEnd();
+    const int price = spellForSale(false)->sellPrice;
+    game.network().forgetRequests();
+    game.tap(box->getButtonOk());
+    box = askedAgainAt<ConsumeMessageBox>(price);
+    if (GetParam() > 0) game.tap(box->getButtonOk());
+    game.wait(12);
+    EXPECT_EQ(game.network().count("BuySpell"), GetParam() > 0 ? 1 : 0);
+    const std::pair held(player().getCoin(), player().getZeus());
+    logInAgain(game);
+    EXPECT_EQ(std::pair(player().getCoin(), player().getZeus()), held);
+    EXPECT_EQ(held.second, zeus_ - (GetParam() > 0 ? price : 0));
+}
+
 TEST_P(ASaleEndingUnderAnOpenShop, AsksAgainARefreshThatStoodAcrossIt) {
-    enterCampBeforeTheEnd(true);
+    enterCampBeforeTheEnd([] { return player().getRefreshEquipPrice() + zeusToSpare(); });
     auto* shop = openDialog<RefreshedShopDialog>();
     game.tap(shop->getRefreshButton());
     auto* box = game.waitFor<ConsumeMessageBox>();
