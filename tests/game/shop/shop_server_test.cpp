@@ -23,10 +23,13 @@
 #include "game/shop/model/operations/operate_base.h"
 #include "game/shop/model/operations/operate_bonuses.h"
 #include "game/shop/model/operations/operation_config.h"
+#include "game/shop/refreshed/refreshed_shop_dialog.h"
 #include "game/shop/shop_steps.h"
 #include "support/local_server.h"
 #include "support/player_login.h"
+#include "ui/dialogs/consume_boxes.h"
 #include "ui/dialogs/open_dialog.h"
+#include "ui/widgets/my_toggle_tab.h"
 #include "util/time_util.h"
 
 namespace vh::test {
@@ -277,6 +280,154 @@ TEST_P(GoodsBoughtInASalesLastSeconds, ArePricedAsTheGamePricedThem) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ShopServer, GoodsBoughtInASalesLastSeconds, testing::Values(0, 10'000));
+
+/// A sale of the shop that ends while the shop stays open, for a player who holds just the sale's
+/// price and one who has coins or zeus to spare.
+class ASaleEndingUnderAnOpenShop : public ShopServer, public testing::WithParamInterface<int> {
+protected:
+    /// In the camp a minute before the sale ends, with the sale's price of the waystones in coins
+    /// and `GetParam()` to spare, and the zeus that `zeus` says as the sale prices.
+    void enterCampBeforeTheEnd(const std::function<int()>& zeus = [] { return 0; }) {
+        game.clock().set(kSaleEnds - 60);
+        logInWith(R"({"hero": {"level": 20}, "shop_refresh": {"free": 0}})");
+        ASSERT_TRUE(OperationConfig::current<OperateFreshShop>());
+        salePrice_ =
+            goods([](const ItemBase& item) { return item.typeId == kWaystone; })->sellPrice;
+        saleRefresh_ = player().getRefreshEquipPrice();
+        Json::Value purse;
+        purse["player_info"]["money"] = salePrice_ + GetParam();
+        zeus_ = zeus();
+        purse["player_info"]["zeus"] = zeus_;
+        game.server().patchAccount(player().getPlayerId(), purse);
+        logInAgain(game);
+        enterCamp(game);
+        game.wait(12);  // what the camp's arrival sent is out
+    }
+
+    /// Few enough that a refresh at the sale's price is still asked.
+    static int zeusToSpare() { return GetParam() > 0 ? 300 : 0; }
+
+    void waitUntilPastTheEnd() {
+        game.wait(static_cast<float>(kSaleEnds + 20 - getServerTimeInSec()));
+        ASSERT_FALSE(OperationConfig::current<OperateFreshShop>());
+        ASSERT_GT(goods([](const ItemBase& item) { return item.typeId == kWaystone; })->sellPrice,
+                  salePrice_);
+        ASSERT_GT(player().getRefreshEquipPrice(), saleRefresh_);
+    }
+
+    /// The box that asks again, at the price of now.
+    template <class Box>
+    Box* askedAgainAt(int price) {
+        game.waitUntil(
+            [&] {
+                Box* box = game.find<Box>();
+                return box && game.showsText(std::to_string(price), box);
+            },
+            "the question asked again at the price of now", 5);
+        return game.find<Box>();
+    }
+
+    /// What the camp's queue sends of a purchase, or nothing, and the purse as the next login
+    /// reads it, which must be the game's.
+    void expectPaidOrNothingSent(const char* request, int paid) {
+        game.wait(12);
+        if (GetParam() == 0) {
+            EXPECT_EQ(game.network().count(request), 0) << "the player cannot pay the price of now";
+        } else {
+            EXPECT_EQ(game.network().count(request), 1);
+        }
+        const std::pair held(player().getCoin(), player().getZeus());
+        logInAgain(game);
+        EXPECT_EQ(std::pair(player().getCoin(), player().getZeus()), held);
+        EXPECT_EQ(held, std::pair(salePrice_ + GetParam() - (GetParam() > 0 ? paid : 0), zeus_))
+            << request;
+    }
+
+    int salePrice_ = 0;
+    int saleRefresh_ = 0;
+    int zeus_ = 0;
+};
+
+// The shop builds its lists once as it opens; the sale's end, passing under it, prices them anew:
+// what it shows and charges is the price of now, which the server takes.
+TEST_P(ASaleEndingUnderAnOpenShop, PricesItsGoodsAnew) {
+    enterCampBeforeTheEnd();
+    auto* shop = openDialog<ShopDialog>(ShopDialog::ShopType::Full, false);
+    EXPECT_TRUE(game.showsText(std::to_string(salePrice_), cellOf(*shop, kWaystone)));
+    waitUntilPastTheEnd();
+    const int price =
+        goods([](const ItemBase& item) { return item.typeId == kWaystone; })->sellPrice;
+    EXPECT_TRUE(game.showsText(std::to_string(price), cellOf(*shop, kWaystone)));
+    game.screenshot("shop/priced_after_the_sale");
+
+    game.network().forgetRequests();
+    game.tap(cellOf(*shop, kWaystone));
+    game.tapKey("purchase");
+    auto* box = game.waitFor<BuyNumsMessageBox>();
+    EXPECT_TRUE(game.showsText(std::to_string(price), box));
+    game.tap(box->getButtonOk());
+    expectPaidOrNothingSent("CommitShopOps", price);
+}
+
+// A question that stood open across the sale's end is asked again at the price of now.
+TEST_P(ASaleEndingUnderAnOpenShop, AsksAgainAQuestionThatStoodAcrossIt) {
+    enterCampBeforeTheEnd();
+    auto* shop = openDialog<ShopDialog>(ShopDialog::ShopType::Full, false);
+    game.tap(cellOf(*shop, kWaystone));
+    game.tapKey("purchase");
+    auto* box = game.waitFor<BuyNumsMessageBox>();
+    waitUntilPastTheEnd();
+    const int price =
+        goods([](const ItemBase& item) { return item.typeId == kWaystone; })->sellPrice;
+    game.network().forgetRequests();
+    game.tap(box->getButtonOk());
+    box = askedAgainAt<BuyNumsMessageBox>(price);
+    if (GetParam() > 0) game.tap(box->getButtonOk());
+    expectPaidOrNothingSent("CommitShopOps", price);
+}
+
+TEST_P(ASaleEndingUnderAnOpenShop, AsksAgainASpellThatStoodAcrossIt) {
+    enterCampBeforeTheEnd([&] { return spellForSale(false)->sellPrice + zeusToSpare(); });
+    const auto spell = spellForSale(false);
+    auto* shop = openDialog<ShopDialog>(ShopDialog::ShopType::Full, false);
+    shop->getTabs()->setActivatedIndex(static_cast<int>(ShopDialog::TabType::Spells));
+    game.tap(cellOf(*shop, spell->typeId));
+    game.tapKey("purchase");
+    auto* box = game.waitFor<ConsumeMessageBox>();
+    waitUntilPastTheEnd();
+    const int price = spellForSale(false)->sellPrice;
+    game.network().forgetRequests();
+    game.tap(box->getButtonOk());
+    box = askedAgainAt<ConsumeMessageBox>(price);
+    if (GetParam() > 0) game.tap(box->getButtonOk());
+    game.wait(12);
+    EXPECT_EQ(game.network().count("BuySpell"), GetParam() > 0 ? 1 : 0);
+    const std::pair held(player().getCoin(), player().getZeus());
+    logInAgain(game);
+    EXPECT_EQ(std::pair(player().getCoin(), player().getZeus()), held);
+    EXPECT_EQ(held.second, zeus_ - (GetParam() > 0 ? price : 0));
+}
+
+TEST_P(ASaleEndingUnderAnOpenShop, AsksAgainARefreshThatStoodAcrossIt) {
+    enterCampBeforeTheEnd([] { return player().getRefreshEquipPrice() + zeusToSpare(); });
+    auto* shop = openDialog<RefreshedShopDialog>();
+    game.tap(shop->getRefreshButton());
+    auto* box = game.waitFor<ConsumeMessageBox>();
+    waitUntilPastTheEnd();
+    const int price = player().getRefreshEquipPrice();
+    game.network().forgetRequests();
+    game.tap(box->getButtonOk());
+    box = askedAgainAt<ConsumeMessageBox>(price);
+    if (GetParam() > 0) game.tap(box->getButtonOk());
+    game.wait(12);
+    EXPECT_EQ(game.network().count("RefreshShopEquips"), GetParam() > 0 ? 1 : 0);
+    const std::pair held(player().getCoin(), player().getZeus());
+    logInAgain(game);
+    EXPECT_EQ(std::pair(player().getCoin(), player().getZeus()), held);
+    EXPECT_EQ(held.second, zeus_ - (GetParam() > 0 ? price : 0));
+}
+
+INSTANTIATE_TEST_SUITE_P(ShopServer, ASaleEndingUnderAnOpenShop, testing::Values(0, 10'000));
 
 TEST_F(ShopServer, ASumIsClaimedOnceAndOnlyWhenReached) {
     logInWith(R"({"purchase_accum": {"sum": 500, "accepted": []},

@@ -134,6 +134,7 @@ void ShopDialog::addTabs() {
 }
 
 void ShopDialog::addGoodsTabs() {
+    pricedUnderSale_ = shop_goods::shopSalePercent();
     itemGoods_ = shop_goods::usedItems();
     spellGoods_ = shop_goods::spells();
 
@@ -339,8 +340,21 @@ void ShopDialog::refreshUsedCount() {
 
 // Time and touches
 
+void ShopDialog::followSale() {
+    if (!goodsGrid_ || shop_goods::shopSalePercent() == pricedUnderSale_) return;
+
+    pricedUnderSale_ = shop_goods::shopSalePercent();
+    shop_goods::reprice(itemGoods_);
+    shop_goods::reprice(spellGoods_);
+    // The cells out of sight take the new prices as they come into it.
+    for (int index = 0; index < std::ssize(goodsGrid_->getData()); ++index) {
+        if (ShopNormalItem* cell = goodsGrid_->ItemAtIndex(index)) cell->setData(cell->getItem());
+    }
+}
+
 void ShopDialog::update(float dt) {
     MyCampDialog::update(dt);
+    followSale();
     const bool offer = player().getPlayInfoData()->getFirstPurchaseRemain() > 0;
     premiumTab_->showNotify(offer && premiumTabUnseen && tab_ != TabType::Premium);
     if (goodsGrid_) goodsGrid_->update(dt);

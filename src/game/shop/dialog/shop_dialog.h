@@ -85,6 +85,9 @@ private:
     void refreshUsedCount();
     ShopNormalItem* selectedCell() const;
     ShopZeusItem* selectedCard() const;
+    /// Prices the goods and spells again, and shows them so, when the shop's sale began or ended
+    /// since they were priced: what the shop shows and charges follows the sale as it stands.
+    void followSale();
 
     // Buying; in shop_dialog_buying.cpp.
     void checkBtnCallback();
@@ -105,6 +108,8 @@ private:
 
     ItemList itemGoods_;
     ItemList spellGoods_;
+    /// The sale's change of the prices when the goods and spells were priced.
+    int pricedUnderSale_ = 0;
     ItemList packs_;
     RefPtr<ShopNormalGrid> goodsGrid_;
     RefPtr<ShopZeusGrid> packGrid_;

@@ -42,6 +42,7 @@ void ShopDialog::showPopBtns(ShopNormalItem* cell) {
 void ShopDialog::checkBtnCallback() {
     lastAction_ = Action::None;
     if (!selected_) return;
+    followSale();
 
     if (type_ == ShopType::Premium || tab_ == TabType::Premium) {
         lastAction_ = Action::Premium;
@@ -92,6 +93,11 @@ void ShopDialog::buyItem(const ItemPtr& item) {
 
 void ShopDialog::confirmBuyUsedCallback(BoxResult result) {
     if (result != BoxResult::Ok || !nums_->confirmed) return;
+    // A box that stood while the sale began or ended asks again, at the price that holds now.
+    followSale();
+    const ItemPtr item = nums_->item;
+    const int asked = std::max(nums_->coinPrice, nums_->zeusPrice);
+    if (item && shop_purchases::stepPrice(*item) != asked) return buyItem(item);
 
     postQuest(Action::Item, nums_->count);
     SoundManager::sharedManager()->playCampSfx(CampSfx::Close);
@@ -108,8 +114,10 @@ void ShopDialog::showBuySkillDialog(const ItemPtr& item) {
     }
 
     if (!spell->getIsScrollSkill()) {
-        const auto answer = [this](BoxResult result) {
+        const auto answer = [this, item, asked = spell->sellPrice](BoxResult result) {
             if (result != BoxResult::Ok) return;
+            followSale();
+            if (item->sellPrice != asked) return showBuySkillDialog(item);
             postQuest(Action::Spell, 1);
             SoundManager::sharedManager()->playCampSfx(CampSfx::Close);
         };
@@ -129,8 +137,10 @@ void ShopDialog::showBuySkillDialog(const ItemPtr& item) {
     nums_->usedCount = held;
     nums_->goodsFrame = item->iconName;
     nums_->goodsName = item->name;
-    const auto answer = [this](BoxResult result) {
+    const auto answer = [this, item](BoxResult result) {
         if (result != BoxResult::Ok || !nums_->confirmed) return;
+        followSale();
+        if (item->sellPrice != nums_->coinPrice) return showBuySkillDialog(item);
         postQuest(Action::Spell, nums_->count);
         SoundManager::sharedManager()->playCampSfx(CampSfx::Close);
     };

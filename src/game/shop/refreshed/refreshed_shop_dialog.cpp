@@ -116,6 +116,8 @@ void RefreshedShopDialog::refreshBtnCallback() {
 
     const auto answer = [this, price](BoxResult result) {
         if (result != BoxResult::Ok) return;
+        // The shop's sale began or ended while the box stood: asked again at today's price.
+        if (player().getRefreshEquipPrice() != price) return refreshBtnCallback();
         postRefresh(price);
         SoundManager::sharedManager()->playCampSfx(CampSfx::Close);
     };

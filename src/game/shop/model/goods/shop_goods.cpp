@@ -56,6 +56,21 @@ int priceOf(const ItemBase& item) {
     return configs.getUsedItemPrice(item.typeId);
 }
 
+/// Under the shop's sale, then with the player's own discount of that goods.
+int goodsPrice(const ItemBase& item) {
+    const int price = withShopOperation(priceOf(item));
+    const float rate = player().getSales(item.typeId);
+    if (rate >= 1.0f) return price;
+    return roundUpPriceToAtLeastOne(static_cast<float>(price) * rate);
+}
+
+/// A spell for zeus, or its scrolls for coins by the player's level, under the shop's sale.
+int spellPrice(const ItemSkill& spell, const SpellConfig& config) {
+    if (spell.getIsScrollSkill())
+        return withShopOperation(player().getLevel() * config.scrollPrice);
+    return withShopOperation(config.priceZeus);
+}
+
 ItemPtr makeGood(int typeId) {
     ItemPtr item = ItemBase::isMaterial(typeId) ? ItemBase::getSpecialUsedById(typeId)
                                                 : ItemBase::createGemLikeItemByTypeID(typeId);
@@ -67,7 +82,7 @@ ItemPtr makeGood(int typeId) {
         item->name = tr(core ? "material_core_pack_name" : "material_pack_name");
         item->desc = tr(core ? "material_core_pack_dis" : "material_pack_dis");
     }
-    item->sellPrice = withShopOperation(priceOf(*item));
+    item->sellPrice = goodsPrice(*item);
     return item;
 }
 
@@ -76,10 +91,7 @@ void addUsedItemForSell(ItemList& goods, int typeId) {
     ItemPtr item = makeGood(typeId);
     if (!item) return;
 
-    const float rate = player().getSales(typeId);
-    if (rate >= 1.0f) return goods.push_back(std::move(item));
-
-    item->sellPrice = roundUpPriceToAtLeastOne(static_cast<float>(item->sellPrice) * rate);
+    if (player().getSales(typeId) >= 1.0f) return goods.push_back(std::move(item));
     goods.insert(goods.begin(), std::move(item));
 }
 
@@ -103,6 +115,23 @@ int withShopOperation(int price) {
     if (!sale) return price;
     return roundUpPriceToAtLeastOne(static_cast<float>(price) *
                                     (1 + static_cast<float>(sale->price) / 100));
+}
+
+int shopSalePercent() {
+    const auto* sale = OperationConfig::current<OperateFreshShop>();
+    return sale ? sale->price : 0;
+}
+
+void reprice(const ItemList& goods) {
+    for (const ItemPtr& item : goods) {
+        const auto* spell = dynamic_cast<const ItemSkill*>(item.get());
+        if (!spell) {
+            item->sellPrice = goodsPrice(*item);
+        } else if (const SpellConfig* config =
+                       BattleConfigs::sharedConfigs().getSpellConfig(spell->typeId)) {
+            item->sellPrice = spellPrice(*spell, *config);
+        }
+    }
 }
 
 ItemList usedItems() {
@@ -139,14 +168,14 @@ ItemList spells() {
                 spell->iconName = picture->name;
             }
             spell->level = config.getLevelConfig(1).unlockLevel;
-            spell->sellPrice = withShopOperation(config.priceZeus);
+            spell->sellPrice = spellPrice(*spell, config);
             spells.push_back(spell);
         }
         if (pack.findScrollSpellByID(id)) {
             auto scroll = ItemSkill::createItemSkillByTypeID(id);
             scroll->setIsScrollSkill(true);
             scroll->level = config.scrollUnlockLevel;
-            scroll->sellPrice = withShopOperation(player().getLevel() * config.scrollPrice);
+            scroll->sellPrice = spellPrice(*scroll, config);
             scrolls.push_back(scroll);
         }
     }

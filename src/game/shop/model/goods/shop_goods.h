@@ -22,6 +22,13 @@ ItemList premiumPacks();
 /// A price under a running shop-price operation, never below 1.
 int withShopOperation(int price);
 
+/// The change that the running shop-price operation makes to the prices, in percent; 0 without
+/// one. The prices of a list stand while it holds.
+int shopSalePercent();
+/// Prices again, in place, the goods or spells of a list that `usedItems` or `spells` made: a sale
+/// of the shop that began or ended since changes them.
+void reprice(const ItemList& goods);
+
 }  // namespace shop_goods
 
 }  // namespace vh
