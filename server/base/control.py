@@ -39,6 +39,10 @@ class Control:
     def take_realtime_requests(self):
         return self._game.realtime.journal.take()
 
+    def take_realtime_refusals(self):
+        """What the real-time link refused or kicked a client for since the last call."""
+        return _drain(self._game.realtime.refusals)
+
     def take_defects(self):
         return _drain(self._game.defects)
 

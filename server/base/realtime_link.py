@@ -24,6 +24,10 @@ SEND_TIMEOUT_SECONDS = 5
 
 # What a test can do to the answer of the next request, on the gate or on the connector.
 FAULTS = ("dropped", "garbage")
+# How much of a refused request's body the record of refusals keeps. It comes from the client.
+SHOWN = 2000
+# The connector's entry, whose body is the player's token.
+ENTRY = "connector.entryHandler.connect"
 
 
 class RealtimeLink:
@@ -33,6 +37,8 @@ class RealtimeLink:
         self.connector = _Listener(self, _ConnectorPeer)
         self.entered = set()
         self.faults = deque()
+        # What the link refused, as a test reads it: the latest, since anybody can send anything.
+        self.refusals = deque(maxlen=100)
         # The requests of players who have entered. The entry itself, which carries the token, is
         # left out.
         self.journal = Journal()
@@ -51,6 +57,17 @@ class RealtimeLink:
     def drop_connections(self):
         for peer in self.entered.copy():
             peer.hang_up()
+
+    def note_refusal(self, peer, route, text, error):
+        """`error` is the answer's "err", or the `Refusal` that kicked the client."""
+        code = error.code if isinstance(error, Refusal) else None
+        if isinstance(error, dict):
+            code, reason = error.get("code"), error.get("msg", "")
+        else:
+            reason = str(error)
+        body = "" if route == ENTRY else text[:SHOWN].decode(errors="replace")
+        self.refusals.append({"player_id": peer.player_id, "route": route, "code": code,
+                              "reason": reason[:SHOWN], "body": body})
 
     def next_fault(self):
         try:
@@ -76,6 +93,8 @@ class _Listener(Listener, ThreadingTCPServer):
 
 class _Peer(BaseRequestHandler):
     """One connection. A subclass says how messages are answered; a `Refusal` kicks the client."""
+
+    player_id = None
 
     def setup(self):
         self.link = self.server.link
@@ -134,7 +153,13 @@ class _Peer(BaseRequestHandler):
             self._expected = {Package.HEARTBEAT, Package.DATA}
         elif kind == Package.DATA:
             request_id, route, text = pomelo.read_message(body)
-            content = self.answer(route, text)
+            try:
+                content = self.answer(route, text)
+            except Refusal as refusal:
+                self.link.note_refusal(self, route, text, refusal)
+                raise
+            if content.get("err") is not None:
+                self.link.note_refusal(self, route, text, content["err"])
             if request_id is None:
                 return
             fault = self.link.next_fault()
@@ -160,13 +185,12 @@ class _GatePeer(_Peer):
 
 
 class _ConnectorPeer(_Peer):
-    player_id = None
     _token = None
 
     def answer(self, route, text):
         # The client takes any answer to its entry for a welcome, so a bad token, or a body that
         # cannot be read, must kick it.
-        if route == "connector.entryHandler.connect":
+        if route == ENTRY:
             body = Fields.parse(text)
             self.player_id = self.link.game.enter_connector(body)
             self._token = body["token"]

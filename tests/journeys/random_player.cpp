@@ -178,6 +178,9 @@ public:
                 const std::string& text =
                     kLines[std::uniform_int_distribution<size_t>(0, kLines.size() - 1)(random)];
                 line << "says " << testing::PrintToString(text.substr(0, 24));
+                // The last line is longer than the chat's box lets anybody type.
+                std::optional<ExpectedRefusal> tooLong;
+                if (&text == &kLines.back()) tooLong.emplace("chat.chatHandler.send", -1);
                 player_.say(text);
                 break;
             }

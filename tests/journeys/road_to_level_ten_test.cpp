@@ -94,13 +94,6 @@ namespace {
 
 using engine::Vec2;
 
-/// Today's tasks as the server counts them: the first `count` finished.
-void finishDailyTasks(GameDriver& game, int count) {
-    Json::Value day = game.server().account(player().getPlayerId())["daily_tasks"];
-    for (int i = 0; i < count; ++i) day["tasks"][i]["progress"] = day["tasks"][i]["total"];
-    game.server().patchAccount(player().getPlayerId(), JsonUtil::object({{"daily_tasks", day}}));
-}
-
 template <class Card, class Tab>
 Card& firstWaiting(Tab& tab) {
     for (int index = 0; index < tab.getList()->getCount(); ++index) {

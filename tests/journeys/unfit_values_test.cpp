@@ -128,6 +128,7 @@ TEST_P(UnfitValue, IsRefusedAndKeptNowhere) {
     const Json::Value before = game.server().account(handmade.playerId());
 
     if (realtime) {
+        const ExpectedRefusal refusal(request, -1);
         const Json::Value answer = handmade.tryRequestText(request, GetParam().members);
         EXPECT_EQ(answer["err"]["code"], -1) << JsonUtil::toFastString(answer);
     } else {

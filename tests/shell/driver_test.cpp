@@ -2,6 +2,8 @@
 
 #include <gtest/gtest-spi.h>
 
+#include <atomic>
+
 #include "core/login_state.h"
 #include "core/net/http_manager.h"
 #include "core/net/request.h"
@@ -11,6 +13,7 @@
 #include "engine/widgets/edit_box.h"
 #include "engine/widgets/menu.h"
 #include "engine/widgets/menu_item.h"
+#include "platform/realtime/pomelo_client.h"
 #include "support/expected_error.h"
 #include "support/local_server.h"
 #include "support/screen_test.h"
@@ -124,6 +127,25 @@ TEST_F(DriverNetwork, ARefusalOfTheRealServerFailsTheTestUnlessItIsExpected) {
         EXPECT_EQ(refusal.count(), 1);
     }
     EXPECT_NONFATAL_FAILURE(ExpectedRefusal("GetSalary"), "The server refused no GetSalary");
+
+    // The same on the real-time link, whose answers reach the game with no test between.
+    const auto askTheGateForNothing = [&] {
+        PomeloClient client;
+        client.connect("127.0.0.1", game.server().gatePort());
+        std::atomic<bool> answered = false;
+        client.request("gate.gateHandler.nothing", parseJansson("{}").get(),
+                       [&](const json_t*) { answered = true; });
+        game.waitUntil([&] { return answered.load(); }, "the gate's answer");
+        client.destroy();
+        game.runFrames();
+    };
+    EXPECT_NONFATAL_FAILURE(askTheGateForNothing(),
+                            "The server's real-time link refused gate.gateHandler.nothing");
+    {
+        const ExpectedRefusal refusal("gate.gateHandler.nothing");
+        askTheGateForNothing();
+        EXPECT_EQ(refusal.count(), 1);
+    }
 
     // What the test orders, or scripts, is its own.
     game.server().spoilNextReply(LocalGameServer::Fault::Negative);

@@ -169,6 +169,10 @@ Json::Value LocalGameServer::takeRealtimeRequests() {
     return command("take_realtime_requests");
 }
 
+Json::Value LocalGameServer::takeRealtimeRefusals() {
+    return command("take_realtime_refusals");
+}
+
 std::vector<std::string> LocalGameServer::takeDefects() {
     return JsonUtil::AsVector<std::string>(command("take_defects"));
 }

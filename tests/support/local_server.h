@@ -58,6 +58,11 @@ public:
     /// "player_id", "route" and "body".
     Json::Value takeRealtimeRequests();
 
+    /// What the real-time link refused since the last call, each with "player_id", "route", "code"
+    /// (null where the answer's refusal had none), "reason" and "body": an answer with "err", or an
+    /// entry that kicked the client.
+    Json::Value takeRealtimeRefusals();
+
     /// The unknown requests and crashes so far, which then no longer fail the test.
     std::vector<std::string> takeDefects();
 

@@ -94,4 +94,10 @@ void settleRequests(GameDriver& game) {
     game.waitUntil([] { return !HttpManager::sharedHttpManager()->isWaitMSG(); }, "the replies");
 }
 
+void finishDailyTasks(GameDriver& game, int count) {
+    Json::Value day = game.server().account(player().getPlayerId())["daily_tasks"];
+    for (int i = 0; i < count; ++i) day["tasks"][i]["progress"] = day["tasks"][i]["total"];
+    game.server().patchAccount(player().getPlayerId(), JsonUtil::object({{"daily_tasks", day}}));
+}
+
 }  // namespace vh::test

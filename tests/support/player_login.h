@@ -36,4 +36,8 @@ Json::Value logInAgain(GameDriver& game, const std::string& device = {});
 /// Sends what waits in the commit queue, and runs until every request has been answered.
 void settleRequests(GameDriver& game);
 
+/// Finishes the first `count` of today's tasks as the server counts them. The game learns it when
+/// it next asks for them.
+void finishDailyTasks(GameDriver& game, int count);
+
 }  // namespace vh::test

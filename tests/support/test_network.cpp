@@ -27,6 +27,8 @@ constexpr int kNotFound = 404;
 constexpr std::string_view kRefusedOnOrder = "refused on order";
 
 std::vector<ExpectedRefusal*> expectedRefusals;
+/// Whose server an `ExpectedRefusal` asks about the real-time link as it ends.
+TestNetwork* activeNetwork = nullptr;
 
 /// Requests and replies describe their bodies with the same header fields.
 Json::Value decode(const std::string& headers, const std::string& body) {
@@ -59,6 +61,8 @@ ExpectedRefusal::ExpectedRefusal(std::string request, std::optional<int> code)
 }
 
 ExpectedRefusal::~ExpectedRefusal() {
+    // The game may have met the refusal on the real-time link since the last frame began.
+    if (activeNetwork) activeNetwork->checkRealtimeRefusals();
     std::erase(expectedRefusals, this);
     if (count_ == 0) {
         ADD_FAILURE() << "The server refused no " << request_
@@ -71,9 +75,13 @@ TestNetwork::TestNetwork() {
         take(id, request);
         return true;
     });
+    activeNetwork = this;
 }
 
+// The driver's server outlives its network.
 TestNetwork::~TestNetwork() {
+    checkRealtimeRefusals();
+    activeNetwork = nullptr;
     HttpClient::instance().setInterceptor(nullptr);
 }
 
@@ -86,6 +94,7 @@ void TestNetwork::replyWith(const std::string& name, Answer answer) {
 }
 
 void TestNetwork::answerPending() {
+    checkRealtimeRefusals();
     if (held_) return;
 
     for (const Pending& pending : std::exchange(pending_, {})) {
@@ -187,19 +196,41 @@ HttpResponse TestNetwork::askServer(HttpRequest request) {
     return response;
 }
 
+void TestNetwork::checkRealtimeRefusals() {
+    if (!server_) return;
+
+    const Json::Value refusals = server_->takeRealtimeRefusals();
+    for (const Json::Value& refusal : JsonUtil::elements(refusals)) {
+        const std::string route = JsonUtil::getString(refusal, "route");
+        const Json::Value& code = refusal["code"];
+        // As over HTTP, a code of 0 or more is an answer that the game reads, such as 38, "in no
+        // league", to a member who has been put out.
+        if (code.isInt() && code.asInt() >= 0) continue;
+        if (isWelcome(route, code.isInt() ? std::optional(code.asInt()) : std::nullopt)) continue;
+
+        ADD_FAILURE() << "The server's real-time link refused " << route << " of player "
+                      << JsonUtil::getInt(refusal, "player_id") << " with "
+                      << (code.isNull() ? std::string("no code") : JsonUtil::toFastString(code))
+                      << ": \"" << JsonUtil::getString(refusal, "reason") << "\"\n"
+                      << JsonUtil::getString(refusal, "body");
+    }
+}
+
+bool TestNetwork::isWelcome(const std::string& name, std::optional<int> code) {
+    for (ExpectedRefusal* expected : expectedRefusals) {
+        if (expected->request_ != name || (expected->code_ && expected->code_ != code)) continue;
+        ++expected->count_;
+        return true;
+    }
+    return false;
+}
+
 void TestNetwork::checkServerAnswer(const SentRequest& sent, const Json::Value& reply) {
     if (!reply.isObject()) return;
     const int code = JsonUtil::getInt(reply, "ack_code");
     const std::string reason = JsonUtil::getString(reply, "error");
-    if (code >= 0 || reason == kRefusedOnOrder) return;
+    if (code >= 0 || reason == kRefusedOnOrder || isWelcome(sent.name, code)) return;
 
-    for (ExpectedRefusal* expected : expectedRefusals) {
-        if (expected->request_ != sent.name || (expected->code_ && *expected->code_ != code)) {
-            continue;
-        }
-        ++expected->count_;
-        return;
-    }
     ADD_FAILURE() << "The server refused the game's " << sent.name << " with " << code << ": \""
                   << reason << "\"\n"
                   << JsonUtil::toStyledString(withoutSecrets(sent.body));

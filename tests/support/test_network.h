@@ -23,6 +23,7 @@ struct SentRequest {
 
 /// While it lives, the real server's refusals of that request are welcome: those with that code, or
 /// every negative one. If none came, the test fails. For a test that sends bad input on purpose.
+/// A route of the real-time link ("chat.chatHandler.send") names what the game asks there.
 class ExpectedRefusal {
 public:
     explicit ExpectedRefusal(std::string request, std::optional<int> code = std::nullopt);
@@ -45,8 +46,10 @@ private:
 ///
 /// The game takes a negative "ack_code" for a lost connection and logs in again, so a refusal from
 /// the real server fails the test at once, with the request and the server's reason, unless an
-/// `ExpectedRefusal` covers it. Scripted replies and faults ordered from the server are the test's
-/// own and pass.
+/// `ExpectedRefusal` covers it. So does a refusal on the server's real-time link, an answer whose
+/// "err" has a negative code or none, or an entry that it kicked, which the game meets without this
+/// object between: the server keeps a record of them, read before each frame. Scripted replies
+/// and faults ordered from the server are the test's own and pass.
 class TestNetwork {
 public:
     using Answer = std::function<Json::Value(const Json::Value& body)>;
@@ -74,8 +77,12 @@ public:
     /// Sends what the script does not answer to that server, whose clock then follows the device's.
     void forwardTo(LocalGameServer* server) { server_ = server; }
 
-    /// Answers the requests in flight. The driver does this before each frame.
+    /// Answers the requests in flight, and checks what the real-time link refused meanwhile. The
+    /// driver does this before each frame.
     void answerPending();
+    /// Fails the test on what the real server's real-time link refused since the last call, unless
+    /// an `ExpectedRefusal` covers it.
+    void checkRealtimeRefusals();
 
     // The record
 
@@ -108,6 +115,8 @@ private:
     std::optional<engine::HttpResponse> answer(const Pending& pending);
     engine::HttpResponse askServer(engine::HttpRequest request);
     static void checkServerAnswer(const SentRequest& sent, const Json::Value& reply);
+    /// Counts the refusal for an `ExpectedRefusal` that welcomes it, if one does.
+    static bool isWelcome(const std::string& name, std::optional<int> code);
 
     std::map<std::string, Answer> script_;
     Answer others_;

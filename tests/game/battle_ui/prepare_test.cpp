@@ -25,6 +25,7 @@
 #include "game/player/model/play_info_data.h"
 #include "game/player/model/saved_slots.h"
 #include "game/shop/dialog/shop_dialog.h"
+#include "support/rects.h"
 #include "ui/widgets/rect_button.h"
 #include "ui/widgets/rect_notify_button.h"
 
@@ -135,13 +136,8 @@ void expectNoButtonOnAFigure(const WarController& fight) {
         ++figures;
         const engine::Rect figure = figureBox(*view);
         for (const engine::Node* button : buttons) {
-            const engine::Rect shared = button->getWorldBoundingBox().intersection(figure);
-            EXPECT_TRUE(shared.size.width <= 0 || shared.size.height <= 0)
-                << view->getClassType()->id() << " at " << figure.origin.x << ", "
-                << figure.origin.y << " under a button at "
-                << button->getWorldBoundingBox().origin.x << ", "
-                << button->getWorldBoundingBox().origin.y << ", " << shared.size.width << " by "
-                << shared.size.height;
+            EXPECT_TRUE(apart(button->getWorldBoundingBox(), figure))
+                << view->getClassType()->id() << " under a button";
         }
     }
     EXPECT_EQ(figures,

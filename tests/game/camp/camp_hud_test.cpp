@@ -39,6 +39,7 @@
 #include "game/social/model/chat/chat_management.h"
 #include "game/social/rankings/player_info_dialog.h"
 #include "support/local_server.h"
+#include "support/rects.h"
 #include "support/screen_test.h"
 #include "support/second_player.h"
 #include "ui/badges/player_name.h"
@@ -459,8 +460,7 @@ TEST_F(CampHudTest, VisitorsSideBySideShowEveryName) {
     }
     for (size_t i = 0; i < plates.size(); ++i) {
         for (size_t j = i + 1; j < plates.size(); ++j) {
-            const engine::Size shared = plates[i].intersection(plates[j]).size;
-            EXPECT_TRUE(shared.width <= 0 || shared.height <= 0) << i << " and " << j;
+            EXPECT_TRUE(apart(plates[i], plates[j])) << i << " and " << j;
         }
     }
     game.screenshot("camp/visitors_side_by_side");
@@ -494,10 +494,7 @@ TEST_F(CampHudTest, AVisitorsNameKeepsClearOfTheSignsAndTheCoinsHeldUp) {
     // Here the room over the coins ends at the head count, and above that is the top bar: the
     // plate waits unseen rather than lie over either or slip under the bar.
     if (visitor.getNamePlate()->isVisible()) {
-        for (const engine::Rect& sign : signs) {
-            const engine::Size shared = visitor.getPlateBox().intersection(sign).size;
-            EXPECT_TRUE(shared.width <= 0 || shared.height <= 0);
-        }
+        for (const engine::Rect& sign : signs) EXPECT_TRUE(apart(visitor.getPlateBox(), sign));
         EXPECT_GT(visitor.getPlateLift(), 0);
         EXPECT_LE(visitor.getPlateBox().maxY(),
                   CampUI::current()->getResourcesUI()->getWorldBoundingBox().minY());
@@ -520,8 +517,7 @@ TEST_F(CampHudTest, AVisitorsNameKeepsClearOfThePageShortcuts) {
 
     ASSERT_TRUE(visitor.getNamePlate()->isVisible());
     for (const engine::Rect& shortcut : shortcuts) {
-        const engine::Size shared = visitor.getPlateBox().intersection(shortcut).size;
-        EXPECT_TRUE(shared.width <= 0 || shared.height <= 0);
+        EXPECT_TRUE(apart(visitor.getPlateBox(), shortcut));
     }
 }
 
@@ -567,8 +563,7 @@ SCREEN_TEST(CampHud, AVisitorsNameKeepsClearOfTheBuildingsOwnButtons) {
         if (!visitor.getNamePlate()->isVisible()) continue;
         ++shown;
         for (const engine::Rect& button : buttons) {
-            const engine::Size shared = visitor.getPlateBox().intersection(button).size;
-            EXPECT_TRUE(shared.width <= 0 || shared.height <= 0) << shot;
+            EXPECT_TRUE(apart(visitor.getPlateBox(), button)) << shot;
         }
     }
     EXPECT_GE(shown, 1) << "the plate rises over the queue boards";
@@ -591,10 +586,9 @@ SCREEN_TEST(CampHud, AVisitorsNameKeepsClearOfTheUnfoldedMenu) {
     UIHelper::Nodes buttons = menu.getPersonalButtons();
     buttons.push_back(menu.getSpreadButton());
     for (const engine::Node* button : buttons) {
-        if (!button->isVisibleInTree()) continue;
-        const engine::Size shared =
-            visitor.getPlateBox().intersection(button->getWorldBoundingBox()).size;
-        EXPECT_TRUE(shared.width <= 0 || shared.height <= 0);
+        if (button->isVisibleInTree()) {
+            EXPECT_TRUE(apart(visitor.getPlateBox(), button->getWorldBoundingBox()));
+        }
     }
 }
 
@@ -653,10 +647,7 @@ SCREEN_TEST(CampHud, TheNewMapsNoticeHangsBesideTheTentsHeadCount) {
     const engine::Rect notice = ButtonInfoPopup::getInstance()->getWorldBoundingBox();
     const std::vector<engine::Rect> signs = campGround().getSignBoxes();
     ASSERT_FALSE(signs.empty()) << "the tents' head count";
-    for (const engine::Rect& sign : signs) {
-        const engine::Size shared = notice.intersection(sign).size;
-        EXPECT_TRUE(shared.width <= 0 || shared.height <= 0);
-    }
+    for (const engine::Rect& sign : signs) EXPECT_TRUE(apart(notice, sign));
     EXPECT_LE(notice.maxX(), game.scene()->getContentSize().width);
 }
 
@@ -733,8 +724,7 @@ SCREEN_TEST(CampHud, AVisitorsNameNeverRisesUnderTheTopBar) {
         }
         const engine::Rect plate = visitor.getPlateBox();
         EXPECT_LE(plate.maxY(), bar) << "lifted " << visitor.getPlateLift();
-        const engine::Size shared = plate.intersection(sign).size;
-        EXPECT_TRUE(shared.width <= 0 || shared.height <= 0);
+        EXPECT_TRUE(apart(plate, sign));
     }
     EXPECT_GT(waiting, 0) << "the crowd leaves room for all";
 }

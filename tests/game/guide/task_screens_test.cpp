@@ -1,3 +1,5 @@
+#include <optional>
+
 #include "assets/skeleton/skeleton.h"
 #include "core/login_state.h"
 #include "engine/scene/director.h"
@@ -22,6 +24,7 @@
 #include "game/social/model/mail/war_report_manager.h"
 #include "support/local_server.h"
 #include "support/player_login.h"
+#include "support/rects.h"
 #include "support/screen_test.h"
 #include "support/second_player.h"
 #include "ui/dialogs/open_dialog.h"
@@ -45,13 +48,6 @@ GrowthTaskManager& growth() {
     return *GrowthTaskManager::getInstance();
 }
 
-/// Finishes the first `count` of today's tasks on the server.
-void finishDailyTasks(GameDriver& game, int count) {
-    Json::Value day = game.server().account(player().getPlayerId())["daily_tasks"];
-    for (int i = 0; i < count; ++i) day["tasks"][i]["progress"] = day["tasks"][i]["total"];
-    game.server().patchAccount(player().getPlayerId(), JsonUtil::object({{"daily_tasks", day}}));
-}
-
 TasksDialog& openTasks(GameDriver& game) {
     game.showEmptyScene();
     auto* dialog = openDialog<TasksDialog>();
@@ -61,13 +57,21 @@ TasksDialog& openTasks(GameDriver& game) {
     return *dialog;
 }
 
-bool badgeOn(const TasksDialog& dialog, Tab tab) {
-    return dialog.getTabs()->getMyTabBtnsArray()[static_cast<int>(tab)]->isNotifyShown();
+/// The veteran with the first `finished` of today's tasks done on the server, at the tasks dialog,
+/// on that tab if one is named.
+TasksDialog& openWithDailyTasksDone(GameDriver& game, int finished, std::optional<Tab> tab = {}) {
+    logIn(game);
+    finishDailyTasks(game, finished);
+    TasksDialog& dialog = openTasks(game);
+    if (tab) {
+        dialog.showTab(*tab);
+        game.runFrames(2);
+    }
+    return dialog;
 }
 
-bool overlap(const engine::Rect& one, const engine::Rect& other) {
-    return one.minX() < other.maxX() && other.minX() < one.maxX() && one.minY() < other.maxY() &&
-           other.minY() < one.maxY();
+bool badgeOn(const TasksDialog& dialog, Tab tab) {
+    return dialog.getTabs()->getMyTabBtnsArray()[static_cast<int>(tab)]->isNotifyShown();
 }
 
 /// On every card shown, "Earns:" and each reward keep apart, and inside the card.
@@ -85,7 +89,7 @@ void expectRewardsApart(GameDriver& game) {
             EXPECT_TRUE(parts[i].minX() >= inside.minX() && parts[i].maxX() <= inside.maxX())
                 << card->getTask().getName() << ", part " << i;
             for (size_t j = i + 1; j < parts.size(); ++j) {
-                EXPECT_FALSE(overlap(parts[i], parts[j]))
+                EXPECT_TRUE(apart(parts[i], parts[j]))
                     << card->getTask().getName() << ", parts " << i << " and " << j;
             }
         }
@@ -135,11 +139,7 @@ SCREEN_TEST(TasksDialog, TheListsWaitForTheServerAndTheBadgesShowWhatTheOtherTab
 
 TEST(TasksDialog, ChestsLightUpWithTheFinishedTasksAndTheFirstDueOneIsShown) {
     GameDriver game;
-    logIn(game);
-    finishDailyTasks(game, 4);
-    TasksDialog& dialog = openTasks(game);
-    dialog.showTab(Tab::Daily);
-    game.runFrames(2);
+    TasksDialog& dialog = openWithDailyTasksDone(game, 4, Tab::Daily);
 
     // The sample server puts chests at 3, 6 and 10.
     const DailyTaskTabItem& tab = *dialog.getDailyTab();
@@ -167,9 +167,7 @@ TEST(TasksDialog, ChestsLightUpWithTheFinishedTasksAndTheFirstDueOneIsShown) {
 
 TEST(TasksDialog, CardsCollectOnceAndTheServerKeepsIt) {
     GameDriver game;
-    logIn(game);
-    finishDailyTasks(game, 1);
-    TasksDialog& dialog = openTasks(game);
+    TasksDialog& dialog = openWithDailyTasksDone(game, 1);
 
     // Growth: the coins and zeus of the finished line.
     const int coins = player().getCoin();
@@ -214,11 +212,7 @@ TEST(TasksDialog, CardsCollectOnceAndTheServerKeepsIt) {
 // day's.
 TEST(TasksDialog, ATabOpenAtMidnightTakesWhatWaitedOnIt) {
     GameDriver game;
-    logIn(game);
-    finishDailyTasks(game, 3);
-    TasksDialog& dialog = openTasks(game);
-    dialog.showTab(Tab::Daily);
-    game.runFrames(2);
+    TasksDialog& dialog = openWithDailyTasksDone(game, 3, Tab::Daily);
     constexpr int kDay = 86400;
     game.clock().advance(kDay - getServerTimeInSec() % kDay + 60);
 

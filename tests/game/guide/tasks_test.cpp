@@ -18,11 +18,7 @@ protected:
     Tasks() { logIn(game); }
 
     void finishDailyTasks(int count) {
-        Json::Value day = game.server().account(player().getPlayerId())["daily_tasks"];
-        for (int i = 0; i < count; ++i) day["tasks"][i]["progress"] = day["tasks"][i]["total"];
-        game.server().patchAccount(player().getPlayerId(),
-                                   JsonUtil::object({{"daily_tasks", day}}));
-
+        test::finishDailyTasks(game, count);
         daily.refreshDailyTaskFromServer();
         settleRequests(game);
     }

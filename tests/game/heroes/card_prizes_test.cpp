@@ -99,6 +99,17 @@ Holding holding() {
     return held;
 }
 
+/// The type of what lies in that grid of the bag as the server keeps it, or 0.
+int storedAt(GameDriver& game, int grid) {
+    const Json::Value stored = game.server().account(player().getPlayerId())["items"]["bag"];
+    for (const std::string& guid : stored.getMemberNames()) {
+        if (JsonUtil::getInt(stored[guid], "pos_index") == grid) {
+            return JsonUtil::getInt(stored[guid], "item_type");
+        }
+    }
+    return 0;
+}
+
 std::vector<ItemPtr> unnamedItems() {
     std::vector<ItemPtr> found;
     for (int grid = 0; grid < bag().getOpenCount(); ++grid) {
@@ -132,15 +143,18 @@ TEST(CardPrizes, EachIsMovedSortedWornAndSoldAsChosenBeforeTheNextLogin) {
     game.wait(1);
     BpGroupGrid* grid = dialog->getBagTab()->getBpGroupGrid();
 
-    // The first prize is held and dragged to the end of the row, and the bag is sorted again.
-    const ItemPtr first = prizes.front();
+    // A prize gained after another is held and dragged to the end of the row, and the bag is
+    // sorted again: the move names it by its place, as the first gained would be taken for it.
+    const ItemPtr dragged = prizes[2];
     showSlot(game, *dialog, 0);
-    game.press(centreOf(grid->ItemAtIndex(first->posIndex)));
+    game.press(centreOf(grid->ItemAtIndex(dragged->posIndex)));
     game.wait(1.1f);
     game.moveTo(centreOf(grid->ItemAtIndex(7)));
     game.release();
     game.wait(0.5f);
-    ASSERT_EQ(bag().getItem(7), first);
+    ASSERT_EQ(bag().getItem(7), dragged);
+    settleRequests(game);
+    EXPECT_EQ(storedAt(game, 7), dragged->typeId) << "the server moved the prize dragged";
     game.waitUntilGone<PopItemBtns>();
     game.tap(dialog->getFlashBar()->getRefreshButton());
     game.wait(0.5f);
@@ -225,15 +239,28 @@ TEST(CardPrizes, APrizeIsMeltedDownAndItsSlotFreedBeforeTheNextLogin) {
     EXPECT_EQ(busySlots(), 0);
 }
 
+/// Whether the level box is one that the game knows by the empty GUID too, as it knows one that a
+/// level gave, gained after the prizes and lying behind them.
+class LevelBoxAfterTheCards : public testing::TestWithParam<bool> {};
+
 // A level box opened after the cards fills the potion stack that a card began: the answer names
-// that stack as the game knows it, and what the box brought after it reaches the bag too.
-TEST(CardPrizes, ALevelBoxFillsThePotionsOfACardAndPlacesTheRest) {
+// that stack as the game knows it, and what the box brought after it reaches the bag too. A box
+// known by the empty GUID is the one opened, and the one that goes, though potions came before it.
+TEST_P(LevelBoxAfterTheCards, FillsThePotionsOfACardAndPlacesTheRest) {
     GameDriver game;
     const std::vector<ItemPtr> prizes =
-        takeThePrizes(game, R"({"box": {"item_type": 1701, "count": 1, "pos_index": 0}})");
+        takeThePrizes(game, R"({"box": {"item_type": 1701, "count": 1, "pos_index": 10}})");
     const auto potions =
         std::ranges::find_if(prizes, [](const ItemPtr& item) { return item->isHPMP(); });
     ASSERT_NE(potions, prizes.end());
+    ASSERT_LT((*potions)->posIndex, slotOf(1701));
+    if (GetParam()) {
+        const int me = player().getPlayerId();
+        Json::Value unnamed = game.server().account(me)["unnamed_items"];
+        unnamed.append("box");
+        game.server().patchAccount(me, JsonUtil::object({{"unnamed_items", unnamed}}));
+        bag().getItem(slotOf(1701))->guid.clear();
+    }
     const ItemPtr stack = *potions;
     const int count = stack->count;
     const int filled = bag().getUsedBagCount();
@@ -252,6 +279,9 @@ TEST(CardPrizes, ALevelBoxFillsThePotionsOfACardAndPlacesTheRest) {
     saveAndLogInAgain(game);
     EXPECT_EQ(holding(), left);
 }
+
+INSTANTIATE_TEST_SUITE_P(CardPrizes, LevelBoxAfterTheCards, testing::Bool(),
+                         [](const auto& info) { return info.param ? "Unnamed" : "Named"; });
 
 }  // namespace
 }  // namespace vh::test

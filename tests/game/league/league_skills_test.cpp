@@ -604,8 +604,9 @@ TEST(LeagueDays, ACapRaisedWithinTheLeadersHeadStartTakesHisCoinsAndNoMembers) {
     }
 }
 
-/// A game that logged in outside every league knows the day's marks when it joins one: it offers
-/// zeus where the day takes no more coins, and no second speed-up. The next day's coins it offers
+/// A game that logged in outside every league knows the day's marks when it joins one, and the
+/// join's reply, which tells them too, is the latest word: it offers coins while the day takes
+/// them, zeus after, and the speed-up while the day has not had it. The next day's coins it offers
 /// again, as soon as the skills' board opens.
 TEST(LeagueDays, AGameThatLoggedInOutsideALeagueKeepsTheDaysMarksWhenItJoins) {
     GameDriver game;
@@ -644,6 +645,12 @@ TEST(LeagueDays, AGameThatLoggedInOutsideALeagueKeepsTheDaysMarksWhenItJoins) {
     ASSERT_FALSE(leagues().isInLeague());
     EXPECT_EQ(player().getLeagueDonateSilve(), cap);
     EXPECT_FALSE(leagues().getMyLeague().canBoostSkill);
+    // Between the login and the join the server's marks move away from what the login told.
+    game.server().patchAccount(
+        player().getPlayerId(),
+        JsonUtil::object(
+            {{"league_donated", JsonUtil::object({{"day", today}, {"coins", cap - step}})},
+             {"league_boosted_day", today - 1}}));
 
     CampUI::current()->startLeagueManage(true);
     waitForBox<LeagueManageDialog>(game);
@@ -656,12 +663,19 @@ TEST(LeagueDays, AGameThatLoggedInOutsideALeagueKeepsTheDaysMarksWhenItJoins) {
     game.tapKey("join", game.find<LeagueViewerDialog>());
     confirm(game);
     ASSERT_EQ(game.waitForRequest("JoinLeague").reply["ack_code"], 32);
+    // The join's reply alone, before the league's tab asks for the league again, as a join from
+    // elsewhere would not.
+    game.network().setHeld(true);
+    game.runFrames(2);
+    EXPECT_EQ(player().getLeagueDonateSilve(), cap - step) << "as the join's reply told";
+    EXPECT_TRUE(leagues().getMyLeague().canBoostSkill) << "as the join's reply told";
+    game.network().setHeld(false);
     settle(game);
     game.find<LeagueManageDialog>()->closeCallback();
     game.waitUntilGone<LeagueManageDialog>();
 
+    EXPECT_FALSE(donate()) << "the step of coins that the day takes still";
     EXPECT_TRUE(donate()) << "zeus, where the day takes no more coins";
-    EXPECT_FALSE(leagues().getMyLeague().canBoostSkill);
 
     game.clock().advance(86400);
     EXPECT_FALSE(donate()) << "coins again, on the next day";

@@ -40,6 +40,7 @@
 #include "game/player/model/data_manager.h"
 #include "support/local_server.h"
 #include "support/map_screen.h"
+#include "support/rects.h"
 #include "support/screen_test.h"
 #include "support/second_player.h"
 #include "ui/dialogs/my_message_box.h"
@@ -420,11 +421,7 @@ SCREEN_TEST(LeagueWarScreens, ATapOnTheFlagOfACampNearTheBottomEdgeAttacks) {
         const auto* flag = game.find<InteractiveFlag>();
         ASSERT_TRUE(flag);
         const engine::Rect figure = flag->getFigureRect();
-        const engine::Rect shared = box.intersection(figure);
-        EXPECT_FALSE(shared.size.width > 0 && shared.size.height > 0)
-            << "board from " << box.minX() << "," << box.minY() << " to " << box.maxX() << ","
-            << box.maxY() << "; flag from " << figure.minX() << "," << figure.minY() << " to "
-            << figure.maxX() << "," << figure.maxY();
+        EXPECT_TRUE(apart(box, figure)) << "the board and the flag";
         if (inWindow.x != 100) {
             ground.getInstantItemManager()->clearFootPath();
             game.wait(0.5f);
@@ -459,10 +456,8 @@ SCREEN_TEST(LeagueWarScreens, ACampsBoardHighInTheWindowKeepsClearOfTheTopBar) {
     const engine::Rect box = game.find<LeagueWarPlayerBoard>()->getParent()->getWorldBoundingBox();
     const ResourcesUI& bar = *PvEMapMenu::current()->getResourcesUI();
     for (const char* part : {"resourceInfo", "heroIcon"}) {
-        const engine::Rect covered = box.intersection(bar.widget(part)->getWorldBoundingBox());
-        EXPECT_FALSE(covered.size.width > 0 && covered.size.height > 0)
-            << part << " over the board from " << box.minX() << "," << box.minY() << " to "
-            << box.maxX() << "," << box.maxY();
+        EXPECT_TRUE(apart(box, bar.widget(part)->getWorldBoundingBox()))
+            << "the board and " << part;
     }
 }
 
@@ -533,12 +528,7 @@ SCREEN_TEST(LeagueWarScreens, ACampsPlateKeepsClearOfTheMapsButtons) {
             if (!window.intersects(box) || !isSeen(*item)) continue;
             ++inSight;
             for (const engine::Rect& part : menu.getPartsInSight()) {
-                const engine::Rect covered = box.intersection(part);
-                EXPECT_FALSE(covered.size.width > 0 && covered.size.height > 0)
-                    << "camp " << item->getID() << ": plate from " << box.minX() << ","
-                    << box.minY() << " to " << box.maxX() << "," << box.maxY() << " under "
-                    << part.minX() << "," << part.minY() << " to " << part.maxX() << ","
-                    << part.maxY();
+                EXPECT_TRUE(apart(box, part)) << "camp " << item->getID() << "'s plate and a menu";
             }
         }
     }
@@ -686,11 +676,7 @@ SCREEN_TEST(LeagueWarScreens, ThePlateOfTheCampThatTheHeroAttackedStandsOverHim)
         if (!dynamic_cast<LeagueWarBriefBoard*>(child.get())) continue;
         ++plates;
         const engine::Rect plate = child->getWorldBoundingBox();
-        const engine::Rect covered = plate.intersection(hero);
-        EXPECT_FALSE(covered.size.width > 0 && covered.size.height > 0)
-            << "plate from " << plate.minX() << "," << plate.minY() << " to " << plate.maxX() << ","
-            << plate.maxY() << "; hero from " << hero.minX() << "," << hero.minY() << " to "
-            << hero.maxX() << "," << hero.maxY();
+        EXPECT_TRUE(apart(plate, hero)) << "the plate and the hero";
     }
     EXPECT_EQ(plates, 1);
 }

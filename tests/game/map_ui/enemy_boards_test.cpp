@@ -17,8 +17,8 @@
 #include "game/map_ui/menu/pve_map_menu.h"
 #include "game/player/model/local_server.h"
 #include "game/player/model/map_entries.h"
+#include "support/rects.h"
 #include "ui/layout/screen_layout.h"
-#include "util/hstring.h"
 
 namespace vh::test {
 namespace {
@@ -147,15 +147,8 @@ engine::Rect toBoard(const engine::Node& node, const engine::Rect& part) {
     return {low, engine::Size(high.x - low.x, high.y - low.y)};
 }
 
-bool overlap(const engine::Rect& one, const engine::Rect& other) {
-    const engine::Rect shared = one.intersection(other);
-    return shared.size.width > 1 && shared.size.height > 1;
-}
-
-std::string describe(const engine::Rect& box) {
-    return HString::format("%.0f,%.0f to %.0f,%.0f", box.minX(), box.minY(), box.maxX(),
-                           box.maxY());
-}
+/// What two boxes drawn apart may share, in points of the board: the boxes are rounded to points.
+constexpr float kRounding = 1;
 
 // While rewards fly to the top bar, it stays on screen when the menu makes way for a board. The
 // board keeps clear of it as of the window's edges, and of the flag that starts the fight and the
@@ -202,16 +195,14 @@ SCREEN_TEST(EnemyBoards, StandClearOfTheTopBarTheFlagAndTheHero) {
         const engine::Rect box = game.find<EnemyBoard>()->getParent()->getBoundingBox();
         EXPECT_TRUE(window.contains(box.origin) && window.contains({box.maxX(), box.maxY()}))
             << describe(box);
-        EXPECT_FALSE(overlap(box, barBox)) << describe(box) << "; bar " << describe(barBox);
+        EXPECT_TRUE(apart(box, barBox, kRounding)) << "the board and the bar";
         EXPECT_FALSE(box.contains(approach.enemy)) << describe(box);
         if (const auto* flag = game.find<InteractiveFlag>(); approach.flagged) {
             ASSERT_TRUE(flag);
-            EXPECT_FALSE(overlap(box, flag->getFigureRect()))
-                << describe(box) << "; flag " << describe(flag->getFigureRect());
+            EXPECT_TRUE(apart(box, flag->getFigureRect(), kRounding)) << "the board and the flag";
         }
         if (approach.clearOfHero) {
-            EXPECT_FALSE(overlap(box, hero.getBoundRect()))
-                << describe(box) << "; hero " << describe(hero.getBoundRect());
+            EXPECT_TRUE(apart(box, hero.getBoundRect(), kRounding)) << "the board and the hero";
         }
         std::string shot = std::string("map_ui/enemy_board_") + approach.what;
         std::ranges::replace(shot, ' ', '_');

@@ -26,11 +26,11 @@
 #include "game/social/rankings/player_info_dialog.h"
 #include "menu_fixture.h"
 #include "platform/java/java_bridge.h"
+#include "support/rects.h"
 #include "support/test_java.h"
 #include "ui/dialogs/tips_boxes.h"
 #include "ui/layout/ui_helper.h"
 #include "ui/widgets/button_info_popup.h"
-#include "util/hstring.h"
 #include "util/json_util.h"
 
 namespace vh::test {
@@ -142,16 +142,6 @@ engine::Rect figureInWindow(const Skeleton& figure) {
     return {low.x, low.y, high.x - low.x, high.y - low.y};
 }
 
-std::string describe(const engine::Rect& box) {
-    return HString::format("(%.0f, %.0f) to (%.0f, %.0f)", box.minX(), box.minY(), box.maxX(),
-                           box.maxY());
-}
-
-bool overlap(const engine::Rect& one, const engine::Rect& other) {
-    const engine::Size shared = one.intersection(other).size;
-    return shared.width > 0 && shared.height > 0;
-}
-
 // The first map opens on the start tent, which stands in the window's top-left quarter, under the
 // top bar and the row of buttons that hangs from it.
 SCREEN_TEST(MapMenu, TheTopButtonsKeepClearOfTheStartTentOnTheFirstMap) {
@@ -180,9 +170,7 @@ SCREEN_TEST(MapMenu, TheTopButtonsKeepClearOfTheStartTentOnTheFirstMap) {
     }
     for (const auto& [what, part] : menuParts) {
         for (const auto& [thing, box] : camps) {
-            EXPECT_FALSE(overlap(part->getWorldBoundingBox(), box))
-                << what << " at " << describe(part->getWorldBoundingBox()) << " covers " << thing
-                << " at " << describe(box);
+            EXPECT_TRUE(apart(part->getWorldBoundingBox(), box)) << what << " and " << thing;
         }
     }
 }
@@ -213,9 +201,7 @@ SCREEN_TEST(MapMenu, TheBuffsStandAtTheEndOfTheTopRow) {
         EXPECT_TRUE(window.contains(box.origin) && window.contains({box.maxX(), box.maxY()}))
             << describe(box);
         for (const engine::Node* other : others) {
-            EXPECT_FALSE(overlap(box, other->getWorldBoundingBox()))
-                << "a buff at " << describe(box) << " covers "
-                << describe(other->getWorldBoundingBox());
+            EXPECT_TRUE(apart(box, other->getWorldBoundingBox())) << "a buff and another part";
         }
     }
 
@@ -233,8 +219,7 @@ SCREEN_TEST(MapMenu, TheTopRowsNotesHangClearOfTheBar) {
         const engine::Rect bubble = ButtonInfoPopup::getInstance()->getWorldBoundingBox();
         for (const char* part : {"resourceInfo", "heroIcon"}) {
             const engine::Rect box = bar.widget(part)->getWorldBoundingBox();
-            EXPECT_FALSE(overlap(bubble, box))
-                << note << " at " << describe(bubble) << " covers " << describe(box);
+            EXPECT_TRUE(apart(bubble, box)) << note << " and " << part;
         }
     };
 

@@ -30,6 +30,7 @@
 #include "game/player/model/packs/equip_pack_data.h"
 #include "game/shop/boxes/buy_nums_message_box.h"
 #include "support/local_server.h"
+#include "support/rects.h"
 #include "ui/dialogs/consume_boxes.h"
 #include "ui/widgets/my_toggle_tab.h"
 #include "util/json_util.h"
@@ -350,10 +351,7 @@ SCREEN_TEST(MapBoards, ABoardOverSomethingBesideTheHeroLeavesHimAndItInSight) {
         const engine::Rect feet = board().getMapHero()->getBoundRect();
         const engine::Rect hero(feet.origin, {feet.size.width, feet.size.height + 4});
         const engine::Rect box = shown->getBoundingBox();
-        EXPECT_FALSE(box.intersects(hero))
-            << "board from " << box.minX() << "," << box.minY() << " to " << box.maxX() << ","
-            << box.maxY() << "; hero from " << hero.minX() << "," << hero.minY() << " to "
-            << hero.maxX() << "," << hero.maxY();
+        EXPECT_TRUE(apart(box, hero)) << "the board and the hero";
         EXPECT_FALSE(box.contains(thing.getPosition())) << "the board hides what it describes";
         game.screenshot(std::string("map_ui/board_beside_the_hero_") + each.screen);
         board().getInstantItemManager()->clearFootPath();

@@ -37,6 +37,7 @@
 #include "game/map_ui/overview/outline_map.h"
 #include "menu_fixture.h"
 #include "support/campaign_steps.h"
+#include "support/rects.h"
 #include "ui/dialogs/my_message_box.h"
 #include "ui/widgets/image_number_pair.h"
 #include "ui/widgets/my_label.h"
@@ -319,11 +320,9 @@ SCREEN_TEST(MiniMap, TheTopIslandsCaptionsStayOnThePageUnderTheStarCounter) {
             }
             ++seen;
             const engine::Rect box = part->getWorldBoundingBox();
-            const engine::Rect covered = box.intersection(counter);
-            EXPECT_TRUE(inside(box)) << "map " << item->getMapId() << ": from " << box.minX() << ","
-                                     << box.minY() << " to " << box.maxX() << "," << box.maxY();
-            EXPECT_FALSE(covered.size.width > 0 && covered.size.height > 0)
-                << "map " << item->getMapId() << " under the star counter";
+            EXPECT_TRUE(inside(box)) << "map " << item->getMapId() << ": " << describe(box);
+            EXPECT_TRUE(apart(box, counter))
+                << "map " << item->getMapId() << " and the star counter";
         }
     }
     EXPECT_GE(seen, 4) << "the Arena's and the Hall's captions and badges";

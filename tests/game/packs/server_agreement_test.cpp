@@ -6,6 +6,7 @@
 #include "config/spell_ids.h"
 #include "core/net/asynch_manager.h"
 #include "game/heroes/model/blacksmith_prices.h"
+#include "game/heroes/model/equip_migration.h"
 #include "game/items/equipment/item_unit_attach.h"
 #include "game/items/equipment/item_unknown_equip.h"
 #include "game/items/kinds/item_treasure.h"
@@ -324,6 +325,40 @@ TEST_F(ServerAgreement, UnnamedPiecesAreDecoratedAndWorkedOnAsChosen) {
     EXPECT_EQ(atWork(0).typeId, later->typeId);
     EXPECT_EQ(atWork(0).state, ItemEquip::EQUIP_STATE::IdentifyDone);
     EXPECT_EQ(atWork(1).state, ItemEquip::EQUIP_STATE::Identifying);
+}
+
+// Operations that tell no place reach, of the items that the game knows by the empty GUID, the one
+// that fits them, though the first gained does not: a weapon ahead of the rings that are exchanged
+// and moved, potions ahead of the piece that lends its look. Of two rings, the exchange reaches
+// both.
+TEST_F(ServerAgreement, UnnamedItemsReachedByNoPlaceAreTheOnesThatFit) {
+    using Slot = EquipPackData;
+    OpList ops;
+    ASSERT_TRUE(bag().getItem(15) && bag().getItem(15)->typeId == kRing) << "the veteran's ring";
+    ASSERT_TRUE(worn().updateEquip(Slot::kSecondRingSlot, 15, false, ops));
+    const auto weapon = worn().getEquip(Slot::kWeaponSlot);
+    const auto look = std::static_pointer_cast<ItemEquip>(bag().getItem(12));
+    ASSERT_TRUE(weapon && look && look->typeId == weapon->typeId && !look->hasBorrowedLook());
+    ASSERT_NE(look->lookId, weapon->lookId);
+    ASSERT_NE(worn().getEquip(Slot::kFirstRingSlot)->level,
+              worn().getEquip(Slot::kSecondRingSlot)->level);
+    forgetNames({bag().findItemByType(kHpPotion), weapon, worn().getEquip(Slot::kFirstRingSlot),
+                 worn().getEquip(Slot::kSecondRingSlot), look});
+
+    ASSERT_TRUE(worn().swapDecorateEquip(ops));
+    ASSERT_EQ(ops.back()["op"], static_cast<int>(EquipOp::ExchangeRings));
+    ASSERT_TRUE(worn().updateEquip(Slot::kSecondRingSlot, -1, true, ops));
+    ASSERT_TRUE(worn().swapDecorateEquip(ops));
+    ASSERT_EQ(ops.back()["op"], static_cast<int>(EquipOp::MoveRing));
+    commit(kCommitEquipOps, ops);
+
+    const equip_migration::Cost cost = equip_migration::costOf(*weapon, *look);
+    ASSERT_TRUE(equip_migration::payAndCommit(*weapon, *look, cost));
+    equip_migration::apply(*weapon, *look);
+
+    expectSameAfterLogin();
+    EXPECT_EQ(worn().getEquip(Slot::kWeaponSlot)->lookId, look->lookId);
+    EXPECT_FALSE(worn().getEquip(Slot::kFirstRingSlot));
 }
 
 TEST_F(ServerAgreement, LegendPiecesAreBoughtAndExchanged) {

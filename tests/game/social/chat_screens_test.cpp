@@ -38,6 +38,7 @@
 #include "game/social/model/chat/chat_help_records.h"
 #include "game/social/model/chat/chat_share_records.h"
 #include "game/social/social_fixture.h"
+#include "support/rects.h"
 #include "support/scene_stand_ins.h"
 #include "support/screen_test.h"
 #include "support/second_player.h"
@@ -1167,9 +1168,8 @@ TEST_F(ChatScreens, ALeagueSkillsCallShowsItsPartsApartWithinItsRow) {
                     box.minY() >= row.minY() && box.maxY() <= row.maxY())
             << name << " leaves the row";
         for (const auto& [other, otherBox] : parts) {
-            const engine::Size shared = box.intersection(otherBox).size;
             if (name != other) {
-                EXPECT_FALSE(shared.width > 0 && shared.height > 0) << name << " on " << other;
+                EXPECT_TRUE(apart(box, otherBox)) << name << " on " << other;
             }
         }
     }

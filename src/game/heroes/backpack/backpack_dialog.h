@@ -173,7 +173,7 @@ private:
     void confirmToRecycleCallback(BoxResult result, std::shared_ptr<ItemEquip> equip);
     void upgradeEquip(bool toTop);
     void openLevelBox(const ItemPtr& box);
-    void onLevelBoxOpened(const Reply& reply, const std::string& guid);
+    void onLevelBoxOpened(const Reply& reply, const ItemPtr& box);
     void confirmLevelBoxCallback();
     /// The camp or the map places the bag's overflow, or offers to sell it.
     void askSceneToArrange();

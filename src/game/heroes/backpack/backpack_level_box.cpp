@@ -87,14 +87,13 @@ void BackpackDialog::openLevelBoxBtnCallback() {
 
 void BackpackDialog::openLevelBox(const ItemPtr& box) {
     showWaitOverlay(kWaitSeconds);
-    const std::string guid = box->guid;
     Request(NetParams::kOpenLevelBox)
-        .set("item_guid", guid)
+        .set("item_guid", box->guid)
         .tag(NetParams::kOpenLevelBox)
-        .commit({this, [this, guid](const Reply& reply) { onLevelBoxOpened(reply, guid); }});
+        .commit({this, [this, box](const Reply& reply) { onLevelBoxOpened(reply, box); }});
 }
 
-void BackpackDialog::onLevelBoxOpened(const Reply& reply, const std::string& guid) {
+void BackpackDialog::onLevelBoxOpened(const Reply& reply, const ItemPtr& box) {
     // Whatever the answer, nothing is left to wait for.
     hideWaitOverlay();
     const Json::Value& code = reply.json()[NetParams::kAckCode];
@@ -111,8 +110,9 @@ void BackpackDialog::onLevelBoxOpened(const Reply& reply, const std::string& gui
     levelBoxItems_ = rewardsOf(reply["content"]);
     player().getPlayInfoData()->readBalances(result);
 
-    // The box that was sent goes, not whichever level box comes first in the bag.
-    if (const int slot = bag().findItemByGuid(guid); slot >= 0) bag().removeItem(slot);
+    // The box that was sent goes, not whichever level box comes first in the bag, nor, for a box
+    // that the game placed itself, whichever item it knows by the empty GUID comes first.
+    if (const int slot = bag().findItem(*box); slot >= 0) bag().removeItem(slot);
     if (const Json::Value& ops = result["item_ops"]; ops.isArray()) bag().updateJson(ops);
     if (const Json::Value& scrolls = result["scroll"]; scrolls.isObject()) {
         for (const std::string& spell : scrolls.getMemberNames()) {
