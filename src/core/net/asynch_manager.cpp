@@ -13,7 +13,6 @@
 namespace vh {
 namespace {
 
-constexpr float kBatchSeconds = 10;
 constexpr float kOverdue = 1000;
 
 using namespace NetParams;
@@ -95,7 +94,7 @@ void AsynchManager::pushSynchMsg(ReplyCallback onReply, const Json::Value& messa
 
 void AsynchManager::update(float dt) {
     if (!pending_.empty()) timer_ += dt;
-    if (!held_ && timer_ > kBatchSeconds) send();
+    if (!held_ && timer_ > kQueueDelaySeconds) send();
 }
 
 void AsynchManager::flush() {

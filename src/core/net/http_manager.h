@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/login_state.h"
+#include "core/net/http_config.h"
 #include "core/net/reply.h"
 #include "engine/services/http_message.h"
 
@@ -53,16 +54,21 @@ public:
 
     /// Queues a request and returns its uuid, a fresh one if none is given. With `flush` the commit
     /// queue goes first, so that the server knows of every change the request may depend on. A
-    /// request whose login has ended is dropped, here and when its turn comes.
+    /// request whose login has ended is dropped; one queued before its login ended still goes, but
+    /// its reply reaches nobody.
     std::string onHttpRequest(HttpQuest quest, std::string uuid = {}, bool encrypted = true,
                               bool flush = true);
 
     bool isWaitMSG() const { return inFlight_ != 0; }
 
-    /// For an application that is about to end: delivers the replies of the requests on their way
-    /// and sends those queued behind them, for at most `seconds`. A failed transfer ends the
-    /// wait.
+    /// For an application that leaves the screen or ends, and draws no frame to send the rest:
+    /// sends the commit queue, delivers the replies of the requests on their way and sends those
+    /// queued behind them, for at most `seconds`. A failed transfer ends the wait.
     void finishRequests(float seconds);
+
+    /// As a login ends: what it queued goes out ahead of the next login, to the address that it
+    /// was meant for, and a request that waits for a retry goes again.
+    void keepForNextLogin();
 
     /// Forgets every request, the one in flight too.
     void clearData();
@@ -95,6 +101,8 @@ private:
         double sentAt = 0;
         /// What its reply tells of the way.
         Delivery delivery;
+        /// Fixed when its login ends; until then the configuration's address of the moment.
+        std::optional<ServerAddr> server;
     };
 
     HttpManager();
