@@ -49,6 +49,7 @@ AsynchManager* AsynchManager::Instance() {
 
 void AsynchManager::pushAsynchMsg(const Json::Value& message, const std::string& tag,
                                   LoginOfRequest login, ReplyCallback onAnswered) {
+    HttpManager::sharedHttpManager()->sendHeldReportsBefore(message);
     if (!mergeIntoLast(message, login)) {
         pending_.push_back({message, {this, &AsynchManager::onRequestCompleted}, tag, login});
     }
@@ -84,6 +85,7 @@ bool AsynchManager::mergeIntoLast(const Json::Value& message, LoginOfRequest log
 
 void AsynchManager::pushSynchMsg(ReplyCallback onReply, const Json::Value& message,
                                  const std::string& tag, bool now, LoginOfRequest login) {
+    HttpManager::sharedHttpManager()->sendHeldReportsBefore(message);
     pending_.push_back({message, std::move(onReply), tag, login});
     if (now) {
         send();

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <thread>
 
 #include "assets/strings/localized_string.h"
 #include "core/app_config.h"
@@ -12,6 +11,7 @@
 #include "core/net/http_config.h"
 #include "core/net/secrets.h"
 #include "core/net/wire_format.h"
+#include "core/net_params.h"
 #include "core/scene/scene_manager.h"
 #include "core/shared_map_manager.h"
 #include "engine/scene/director.h"
@@ -74,6 +74,17 @@ std::string HttpManager::onHttpRequest(HttpQuest quest, std::string uuid, bool e
     ++order_;
     send();
     return uuid;
+}
+
+void HttpManager::sendHeldReportsBefore(const Json::Value& body) {
+    const auto carriesTotals = [](const Json::Value& members) {
+        return members.isObject() && members.isMember(NetParams::kPlayerMoney);
+    };
+    const Json::Value& operations = JsonUtil::elements(body, NetParams::kOperations);
+    if (hooks_.sendHeldReports &&
+        (carriesTotals(body) || std::any_of(operations.begin(), operations.end(), carriesTotals))) {
+        hooks_.sendHeldReports();
+    }
 }
 
 void HttpManager::finishRequests(float seconds) {

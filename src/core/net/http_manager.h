@@ -37,6 +37,10 @@ struct HttpHooks {
     std::function<void(const std::string& title, const std::string& text,
                        Callback<void()> onClosed)>
         showMessageBox;
+
+    /// Queues the reports that a feature gathers by itself, outside the commit queue, so that the
+    /// server has them before a request or report whose totals may count what they tell.
+    std::function<void()> sendHeldReports;
 };
 
 /// The queue of all requests to the game server, one in flight at a time. Callers see only good
@@ -60,6 +64,10 @@ public:
                               bool flush = true);
 
     bool isWaitMSG() const { return inFlight_ != 0; }
+
+    /// `HttpHooks::sendHeldReports`, for a body that carries the player's totals ("player_money"),
+    /// itself or in one of its operations. `Request` and the commit queue ask before they queue.
+    void sendHeldReportsBefore(const Json::Value& body);
 
     /// For an application that leaves the screen or ends, and draws no frame to send the rest:
     /// sends the commit queue, delivers the replies of the requests on their way and sends those
