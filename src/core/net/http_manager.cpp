@@ -67,6 +67,10 @@ std::string HttpManager::onHttpRequest(HttpQuest quest, std::string uuid, bool e
         logInfo("%s is not sent: its login has ended", quest.tag.c_str());
         return uuid;
     }
+    if (serviceStopped_) {
+        logInfo("%s is not sent: the server is closed", quest.tag.c_str());
+        return uuid;
+    }
     if (flush) AsynchManager::Instance()->flush();
     if (uuid.empty()) uuid = createUUID();
 
@@ -113,6 +117,7 @@ void HttpManager::keepForNextLogin() {
         if (!pack.server) pack.server = server;
     }
     delivered_.clear();
+    serviceStopped_ = false;
     // One that waits for the player's answer to a retry box, which the login scene replaces.
     send();
 }
@@ -262,6 +267,9 @@ void HttpManager::handleFailure(int status) {
     keptSince_ = queue_.front().sentAt;
 
     if (status == kBadGateway) {
+        // The application ends: what it would save on its way out meets a closed server, and
+        // would tell it of a state whose steps were dropped here.
+        serviceStopped_ = true;
         queue_.clear();
         showServiceStop();
     } else {

@@ -140,6 +140,8 @@ private:
     /// While the retry box stands: the server clock when the transfer that failed went. Nothing
     /// queued reaches the server until the retry.
     std::optional<double> keptSince_;
+    /// From a service stop until the next login: nothing more is sent.
+    bool serviceStopped_ = false;
 };
 
 }  // namespace vh
