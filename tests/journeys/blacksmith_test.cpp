@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "app/game_application.h"
 #include "assets/strings/localized_string.h"
 #include "core/net/asynch_manager.h"
-#include "app/game_application.h"
 #include "core/net_params.h"
 #include "core/scene/scene_manager.h"
 #include "game/camp/troop_steps.h"
