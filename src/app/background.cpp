@@ -2,6 +2,7 @@
 
 #include "app/wiring.h"
 #include "assets/sound/sound_manager.h"
+#include "core/net/http_manager.h"
 #include "core/realtime/pvp_connector.h"
 #include "game/camp/model/mine_data_manage.h"
 #include "game/camp/model/recruiting_manager.h"
@@ -25,6 +26,9 @@ void suspendFeatures() {
         MapData::instance().sync();
         hero->pausePower();
     }
+    // A phone's GL thread stops as a minimised window does, and the queue sends its next request
+    // only from a frame: what is left would reach the server a whole pause late.
+    HttpManager::sharedHttpManager()->finishRequests(kLeavingSeconds);
 }
 
 void resumeFeatures() {

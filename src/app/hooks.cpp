@@ -27,6 +27,7 @@
 #include "game/hud/unit_info_popup.h"
 #include "game/items/kinds/item_gem.h"
 #include "game/league/model/league_manager.h"
+#include "game/map/model/map_data.h"
 #include "game/map/model/map_helper.h"
 #include "game/map/scene/map_layer.h"
 #include "game/map_ui/menu/pve_map_menu.h"
@@ -53,6 +54,9 @@ void installNetworkHooks() {
     hooks.showMessageBox = [](auto& title, auto& text, Callback<void()> onClosed) {
         MyMessageBox::showMessage(title, text, BoxCallback::unbound(onClosed));
     };
+    // A shot on the map earns coins that only the map's next commit tells the server of: a report
+    // whose totals count them would show coins that the server has never seen.
+    hooks.sendHeldReports = [] { MapData::instance().uploadPending(); };
     KakaoHelper::showErrorBox = [](auto& title, auto& text) {
         KakaoPopMessageBox::showErrors(true, title, text);
     };

@@ -43,7 +43,7 @@ void resetGuides() {
 }  // namespace
 
 void releaseLoginData() {
-    HttpManager::sharedHttpManager()->clearData();
+    HttpManager::sharedHttpManager()->keepForNextLogin();
     MapData::instance().showMissionTarget = false;
     MapData::instance().clearLoaded();
     player().releaseData();

@@ -21,9 +21,6 @@ using engine::Keyboard;
 
 namespace {
 
-/// How long an ending game waits for the server to take what its last save sent.
-constexpr float kLastSaveSeconds = 3;
-
 bool isLaunched() {
     return Director::get().hasSurface();
 }
@@ -111,9 +108,9 @@ void pushCallbackMessage(const std::string& key, const std::string& first,
 }
 
 void shutDown() {
-    // A phone keeps a game in the background alive until its requests are through; here the
-    // process ends, so the save that the pause sent would die on its way.
-    HttpManager::sharedHttpManager()->finishRequests(kLastSaveSeconds);
+    // The pause before this has sent what the game held; a reply still on its way gets as long
+    // again, or the process would end in the middle of its transfer.
+    HttpManager::sharedHttpManager()->finishRequests(app::kLeavingSeconds);
     engine::TextureCache::instance().clear();
     Director::get().shutDown();
     engine::AudioEngine::instance().end();

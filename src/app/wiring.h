@@ -24,6 +24,9 @@ void installConfigurationHooks();
 void releaseLoginData();
 
 // background.cpp
+/// How long a game that leaves the screen, or ends, waits for the server to take what it holds.
+constexpr float kLeavingSeconds = 3;
+/// Sends everything that the game holds: no frame is drawn until it is back.
 void suspendFeatures();
 void resumeFeatures();
 void catchUp(int elapsedSeconds);

@@ -39,13 +39,27 @@ protected:
         login.setServerTime(500);
         enterScene(SceneType::Camp);
 
-        client.setInterceptor([this](engine::HttpRequestId id, const engine::HttpRequest& request) {
-            std::string headers;
-            for (const std::string& line : request.headers) headers += line + "\r\n";
+        client.setInterceptor([this](auto id, const auto& request) { return record(id, request); });
+    }
 
-            const std::string text = decodeBody(getHead(headers), request.body).value();
-            sent.push_back({id, request, JsonUtil::parse(text).value()});
-            return true;
+    bool record(engine::HttpRequestId id, const engine::HttpRequest& request) {
+        std::string headers;
+        for (const std::string& line : request.headers) headers += line + "\r\n";
+
+        const std::string text = decodeBody(getHead(headers), request.body).value();
+        sent.push_back({id, request, JsonUtil::parse(text).value()});
+        return true;
+    }
+
+    /// From now on, what is on its way is answered whenever the game waits for it, as the network
+    /// would meanwhile; the first `failures` transfers fail.
+    void answerWhileWaiting(int failures = 0) {
+        const auto recorder = [this](auto id, const auto& request) { return record(id, request); };
+        client.setInterceptor(recorder, [this, failures]() mutable {
+            for (; answered_ < sent.size(); ++answered_) {
+                client.complete(sent[answered_].id,
+                                {.succeeded = failures-- <= 0, .status = 200, .body = "{}"});
+            }
         });
     }
 
@@ -77,6 +91,9 @@ protected:
     LoginState& login = LoginState::instance();
     std::vector<Sent> sent;
     int replies = 0;
+
+private:
+    size_t answered_ = 0;
 };
 
 TEST_F(RequestQueue, SpeaksTheWireFormat) {
@@ -154,6 +171,33 @@ TEST_F(RequestQueue, AnEndingGameStillSendsWhatWaitsBehindTheRequestOnItsWay) {
     EXPECT_TRUE(http.isWaitMSG());
 }
 
+TEST_F(RequestQueue, AGameThatLeavesSendsAllThatItHoldsUntilATransferFails) {
+    answerWhileWaiting(0);
+    Request("Reported").commit();  // The camp holds it.
+    Request("Ask").send(count());
+    Request("Later").commit();
+    commits.setwait(true);  // As while the store checks a receipt.
+    http.finishRequests(5);
+    EXPECT_EQ(sent.size(), 2u) << "a hold stands";
+    commits.setwait(false);
+    http.finishRequests(5);
+
+    std::vector<std::string> names;
+    for (const Sent& request : sent) names.push_back(request.body[NetParams::kReqCode].asString());
+    EXPECT_THAT(names, ElementsAre("Reported", "Ask", "Later"));
+    EXPECT_EQ(replies, 1);
+    EXPECT_FALSE(http.isWaitMSG());
+
+    int retryBoxes = 0;
+    http.hooks().showRetryBox = [&](auto&&...) { ++retryBoxes; };
+    answerWhileWaiting(1);
+    Request("Fails").send(count());
+    Request("Waits").send(count());
+    http.finishRequests(5);
+    EXPECT_EQ(sent.size(), 4u);
+    EXPECT_EQ(retryBoxes, 1);
+}
+
 TEST_F(RequestQueue, WithholdsRepliesThatNobodyShouldGet) {
     HttpManager::setReceiveTagetValid("Muted", false);
     Request("Muted").send(count());
@@ -199,13 +243,13 @@ TEST_F(RequestQueue, TheEndOfALoginForgetsWhichRepliesWereDeliveredOnce) {
     EXPECT_EQ(replies, 2);
 }
 
-TEST_F(RequestQueue, ARequestGoesOnlyWhileTheLoginThatItWasBuiltForStands) {
+TEST_F(RequestQueue, ARequestBuiltForAnEndedLoginGoesOnlyIfQueuedBeforeTheEnd) {
     const Request built("Built");
     Request("Reported").commit();
     Request("Queued").send(count());
     login.endLogin();
 
-    // What waited, and what the old screens build or flush as they end, goes nowhere.
+    // What the old screens build or flush as they end goes nowhere.
     answer(0);
     built.send(count());
     built.commit();
@@ -216,19 +260,22 @@ TEST_F(RequestQueue, ARequestGoesOnlyWhileTheLoginThatItWasBuiltForStands) {
     quest.init("Map", JsonUtil::object({{"req_code", "Map"}}), count());
     http.onHttpRequest(quest);
 
-    // The login's own requests go while none stands, and the next login sends its own.
+    // What waited goes under the old token, ahead of the login's own requests, which go while
+    // none stands; its reply reaches nobody. The next login sends its own.
     Request::anonymous("AccountLogin").tag(HttpManager::c2s_login_msg_tag2).send(count());
     answer(1);
+    answer(2);
     login.setSessionID("next");
     login.setPlayerId(8);
     Request("Next").send(count());
     built.send(count());
-    answer(2);
+    answer(3);
 
     std::vector<std::string> names;
     for (const Sent& request : sent) names.push_back(request.body[NetParams::kReqCode].asString());
-    EXPECT_THAT(names, ElementsAre("Reported", "AccountLogin", "Next"));
-    EXPECT_EQ(sent[2].body[NetParams::kAuthInfo], "next");
+    EXPECT_THAT(names, ElementsAre("Reported", "Queued", "AccountLogin", "Next"));
+    EXPECT_EQ(sent[1].body[NetParams::kAuthInfo], "secret");
+    EXPECT_EQ(sent[3].body[NetParams::kAuthInfo], "next");
     EXPECT_EQ(replies, 2);
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "app/game_application.h"
 #include "assets/strings/localized_string.h"
 #include "core/net/asynch_manager.h"
 #include "core/net_params.h"
@@ -285,6 +286,118 @@ TEST_P(WorkStartedLate, IsTakenAsTheGamesCountdownEnds) {
 
 INSTANTIATE_TEST_SUITE_P(Journey, WorkStartedLate, testing::Bool(),
                          [](const auto& info) { return info.param ? "OverAPause" : "InTheGame"; });
+
+/// A work of the blacksmith that counts down, started on its tab and confirmed.
+struct Work {
+    const char* name;
+    IdentifyDialog::Tab tab;
+    std::function<bool(const ItemEquip&)> matches;
+    const char* pickUp;
+};
+
+const Work kIdentify{
+    "an identification", IdentifyDialog::kIdentifyTab,
+    [](const ItemEquip& piece) { return piece.color == item_color::kGold && piece.level == 15; },
+    NetParams::kIdentifyOps};
+const Work kRecycle{"a recycling", IdentifyDialog::kRecycleTab,
+                    [](const ItemEquip& piece) {
+                        return piece.color == item_color::kBlue && piece.level == 10 &&
+                               piece.typeId == item_id::kWeapon;
+                    },
+                    NetParams::kEnsureDismantle};
+
+void start(GameDriver& game, IdentifyDialog& dialog, const Work& work) {
+    startWork(game, dialog, work.tab, work.matches);
+    game.tap(waitForOpen<MessageBoxBase>(game).getButtonOk());
+    game.waitUntilGone<MessageBoxBase>();
+}
+
+/// The work in the first slot is picked up once its countdown ends, and the server hands it over.
+void pickUpWhenDone(GameDriver& game, IdentifyDialog& dialog, const Work& work) {
+    game.waitForText(tr("pick_up"), 200);
+    game.tap(slot(game, dialog, 0).getSpeedUpButton());
+    game.waitForRequest(work.pickUp, 30);
+    settleRequests(game);
+    EXPECT_FALSE(smith().isIdentifying());
+}
+
+struct Pause {
+    const char* name;
+    const Work& work;
+    float seconds;
+};
+
+void PrintTo(const Pause& pause, std::ostream* out) {
+    *out << pause.name;
+}
+
+class WorkOverAPause : public testing::TestWithParam<Pause> {};
+
+// A minimised window draws no frame, but what the camp's batch held goes out as the game leaves:
+// a work started behind the salary runs on the server from then, not from the game's return, and
+// is handed over when the game's countdown says.
+TEST_P(WorkOverAPause, IsHandedOverWhenItsCountdownEnds) {
+    const Work& work = GetParam().work;
+    GameDriver game;
+    game.startServer("veteran");
+    game.launch();
+    arriveInCamp(game, 12);  // what the camp's start sent is out
+
+    takeSalary(game);
+    IdentifyDialog* dialog = &openBlacksmith(game);
+    start(game, *dialog, work);
+    ASSERT_EQ(game.network().count("GetSalary"), 0) << "the batch holds the salary";
+    game.leaveFor(GetParam().seconds);
+
+    if (GetParam().seconds > GameApplication::kLongestPauseSeconds) {
+        waitForScene(game, SceneType::Login);
+        arriveInCamp(game, 0);
+        dialog = &openBlacksmith(game);
+    }
+    pickUpWhenDone(game, *dialog, work);
+}
+
+INSTANTIATE_TEST_SUITE_P(Journey, WorkOverAPause,
+                         testing::Values(Pause{"IdentifyingFor2s", kIdentify, 2},
+                                         Pause{"IdentifyingFor20s", kIdentify, 20},
+                                         Pause{"IdentifyingFor60s", kIdentify, 60},
+                                         Pause{"IdentifyingPastTheLogin", kIdentify, 400},
+                                         Pause{"RecyclingFor30s", kRecycle, 30}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The network fails as the game leaves, and the player is away long enough to log in again: what
+// the ended login had not sent still reaches the server, once, ahead of the new login.
+TEST(Journey, AWorkThatTheNetworkKeptOverALongPauseIsThereAfterTheNextLogin) {
+    GameDriver game;
+    game.startServer("veteran");
+    game.launch();
+    arriveInCamp(game, 12);
+    IdentifyDialog& dialog = openBlacksmith(game);
+    const int coins = player().getCoin();
+    start(game, dialog, kIdentify);
+    const int paid = coins - player().getCoin();
+    ASSERT_GT(paid, 0);
+
+    game.network().failNext();
+    game.leaveFor(400);
+    waitForScene(game, SceneType::Login);
+    arriveInCamp(game, 0);
+    settleRequests(game);
+
+    const auto working = [] {
+        return std::ranges::count_if(smith().getIdentifyingEquip(), [](const ItemPtr& item) {
+            const auto* piece = dynamic_cast<const ItemEquip*>(item.get());
+            return piece && piece->state == State::Identifying;
+        });
+    };
+    EXPECT_EQ(working(), 1);
+    EXPECT_EQ(player().getCoin(), coins - paid);
+    EXPECT_EQ(game.server().account(player().getPlayerId())["player_info"]["money"], coins - paid);
+    const auto sent = game.network().requests(NetParams::kIdentifyOps);
+    EXPECT_EQ(
+        std::ranges::count_if(sent, [](const SentRequest& each) { return !each.reply.isNull(); }),
+        1);
+}
 
 }  // namespace
 }  // namespace vh::test

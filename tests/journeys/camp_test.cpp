@@ -6,7 +6,6 @@
 #include "game/camp/model/unit_level_manager.h"
 #include "game/camp/recruit/warrior_calling.h"
 #include "game/camp/recruit/warriors_calling_list.h"
-#include "game/camp/salary/camp_pumpkin.h"
 #include "game/camp/tents/camp_army.h"
 #include "game/camp/transfer/transfer_info_dialog.h"
 #include "game/camp/troop_steps.h"
@@ -107,10 +106,7 @@ void gatherCoins(GameDriver& game) {
     tapFigure(game, carrier);
     EXPECT_GT(player().getCoin(), coins);
 
-    swipeToPage(game, CampPage::kSalary);
-    const int beforeSalary = player().getCoin();
-    tapFigure(game, *campLayer().getCampPumpkin()->getRenderPumpkinNPC()->getPumpkinNPC());
-    game.waitUntil([&] { return player().getCoin() > beforeSalary; }, "the salary");
+    takeSalary(game);
 }
 
 void takeNextStep(GameDriver& game, int column, int line) {

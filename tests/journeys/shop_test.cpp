@@ -593,5 +593,80 @@ TEST(Journey, ALevelBoxsCoinsThatThePurseCannotHoldComeByMail) {
     EXPECT_EQ(mailedCoins(game, 0), std::vector<int>{});
 }
 
+class DaysGiftOverAPause : public testing::TestWithParam<float> {};
+
+// The day's gift taken in a day's last seconds, behind another claim that the camp's batch holds
+// too, goes out as the game leaves: it counts on its own day however long the game is away, and
+// the next day's gift waits after the next login.
+TEST_P(DaysGiftOverAPause, CountsOnTheDayItWasTaken) {
+    GameDriver game;
+    logIn(game, {.patch = R"({"consume_accum": {"sum": 150, "accepted": []},
+                             "daily_award": {"taken": 2, "last_day": null}})"});
+    enterCamp(game);
+    const int midnight = (player().getServerTime() / kSecondsPerDay + 1) * kSecondsPerDay;
+    game.clock().set(midnight - 12);
+    player().setServerTime(midnight - 12);
+
+    claimSpending100(game);
+    auto* daily = showActivity<FirstWeekDailyRewardItem>(game, ActivityType::DailyReward);
+    game.tap(daily->member<ScaleButton>("scaleBtn"));
+    game.waitForKey("already_gain");
+    ASSERT_LT(player().getServerTime(), midnight);
+    for (const char* held : {"AcceptConsumeAccum", "CommitBagOps"}) {
+        ASSERT_EQ(game.network().count(held), 0) << "the batch holds " << held;
+    }
+    closeDialogs(game);
+    game.leaveFor(GetParam());
+
+    settleRequests(game);
+    const Json::Value award = game.server().account(player().getPlayerId())["daily_award"];
+    EXPECT_EQ(award["taken"], 3);
+    EXPECT_EQ(award["last_day"], midnight / kSecondsPerDay - 1);
+    game.waitUntil([&] { return player().getServerTime() > midnight; }, "the next day", 30);
+    logInAgain(game);
+    EXPECT_EQ(player().getOwnData()->getDailyRewardData()->getRewarded(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Journey, DaysGiftOverAPause, testing::Values(2.0f, 30.0f, 120.0f),
+                         [](const auto& info) {
+                             return "AwayFor" + std::to_string(static_cast<int>(info.param)) + "s";
+                         });
+
+class EventClaimsOverAPause : public testing::TestWithParam<float> {};
+
+// Two claims made in an event's last seconds, the spending sum and then the level reward, both
+// held by the camp's batch, go out as the game leaves: however long it is away, the server takes
+// both while the event still runs there.
+TEST_P(EventClaimsOverAPause, AreBothTaken) {
+    GameDriver game;
+    logIn(game, {.patch = R"({"consume_accum": {"sum": 150, "accepted": []}})"});
+    enterCamp(game);
+    // Every event of the sample package runs to the end of 2037.
+    constexpr int kEventsEnd = 2145916799;
+    game.clock().set(kEventsEnd - 12);
+    player().setServerTime(kEventsEnd - 12);
+
+    claimSpending100(game);
+    auto* levels = showActivity<PurchaseAccumWidget>(game, ActivityType::UpgradeLevel);
+    game.tap(levels->getList()->viewAt(0)->member<ScaleButton>("gainBtn"));
+    game.waitForKey("had_send_to_bag");
+    ASSERT_LT(player().getServerTime(), kEventsEnd);
+    for (const char* held : {"AcceptConsumeAccum", "CommitBagOps"}) {
+        ASSERT_EQ(game.network().count(held), 0) << "the batch holds " << held;
+    }
+    closeDialogs(game);
+    game.leaveFor(GetParam());
+
+    settleRequests(game);
+    for (const char* claim : {"AcceptConsumeAccum", "CommitBagOps"}) {
+        EXPECT_EQ(game.network().last(claim).reply["ack_code"], 0) << claim;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Journey, EventClaimsOverAPause, testing::Values(2.0f, 30.0f, 120.0f),
+                         [](const auto& info) {
+                             return "AwayFor" + std::to_string(static_cast<int>(info.param)) + "s";
+                         });
+
 }  // namespace
 }  // namespace vh::test

@@ -201,8 +201,9 @@ SentRequest GameDriver::waitForRequest(const std::string& name, float seconds) {
 
 void GameDriver::leaveFor(float seconds) {
     launch();
+    // The game waits for its replies inside the pause, as the shell's does; what is still on its
+    // way as the pause ends reaches the server then, and the game reads the answer once back.
     native::pause();
-    // What the game sent as it left reaches the server then; the game reads the answer once back.
     network_.answerPending();
     clock_.advance(seconds);
     // The server's clock runs on while the game is away, though nothing reaches it meanwhile.

@@ -71,10 +71,14 @@ ExpectedRefusal::~ExpectedRefusal() {
 }
 
 TestNetwork::TestNetwork() {
-    HttpClient::instance().setInterceptor([this](HttpRequestId id, const HttpRequest& request) {
-        take(id, request);
-        return true;
-    });
+    // A game that waits for its replies, as one that leaves the screen does, gets them as it
+    // would over the network meanwhile.
+    HttpClient::instance().setInterceptor(
+        [this](HttpRequestId id, const HttpRequest& request) {
+            take(id, request);
+            return true;
+        },
+        [this] { answerPending(); });
     activeNetwork = this;
 }
 

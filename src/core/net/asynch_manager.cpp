@@ -13,7 +13,6 @@
 namespace vh {
 namespace {
 
-constexpr float kBatchSeconds = 10;
 constexpr float kOverdue = 1000;
 
 using namespace NetParams;
@@ -50,6 +49,7 @@ AsynchManager* AsynchManager::Instance() {
 
 void AsynchManager::pushAsynchMsg(const Json::Value& message, const std::string& tag,
                                   LoginOfRequest login, ReplyCallback onAnswered) {
+    HttpManager::sharedHttpManager()->sendHeldReportsBefore(message);
     if (!mergeIntoLast(message, login)) {
         pending_.push_back({message, {this, &AsynchManager::onRequestCompleted}, tag, login});
     }
@@ -85,6 +85,7 @@ bool AsynchManager::mergeIntoLast(const Json::Value& message, LoginOfRequest log
 
 void AsynchManager::pushSynchMsg(ReplyCallback onReply, const Json::Value& message,
                                  const std::string& tag, bool now, LoginOfRequest login) {
+    HttpManager::sharedHttpManager()->sendHeldReportsBefore(message);
     pending_.push_back({message, std::move(onReply), tag, login});
     if (now) {
         send();
@@ -95,7 +96,7 @@ void AsynchManager::pushSynchMsg(ReplyCallback onReply, const Json::Value& messa
 
 void AsynchManager::update(float dt) {
     if (!pending_.empty()) timer_ += dt;
-    if (!held_ && timer_ > kBatchSeconds) send();
+    if (!held_ && timer_ > kQueueDelaySeconds) send();
 }
 
 void AsynchManager::flush() {

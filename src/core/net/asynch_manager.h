@@ -14,6 +14,11 @@ class AsynchManager : public Trackable {
 public:
     static constexpr const char* kTag = "AsynchManager";
 
+    /// The longest that the game holds a report, and the lateness that the server allows one (its
+    /// `QUEUE_DELAY`): a countdown that the report starts runs on the server this much behind the
+    /// game's. A game that leaves the screen sends what it holds at once.
+    static constexpr float kQueueDelaySeconds = 10;
+
     static AsynchManager* Instance();
 
     /// Queues a report. If the one before it is of the same request and login, that takes its

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <thread>
 
 #include "assets/strings/localized_string.h"
 #include "core/app_config.h"
@@ -12,6 +11,7 @@
 #include "core/net/http_config.h"
 #include "core/net/secrets.h"
 #include "core/net/wire_format.h"
+#include "core/net_params.h"
 #include "core/scene/scene_manager.h"
 #include "core/shared_map_manager.h"
 #include "engine/scene/director.h"
@@ -67,6 +67,10 @@ std::string HttpManager::onHttpRequest(HttpQuest quest, std::string uuid, bool e
         logInfo("%s is not sent: its login has ended", quest.tag.c_str());
         return uuid;
     }
+    if (serviceStopped_) {
+        logInfo("%s is not sent: the server is closed", quest.tag.c_str());
+        return uuid;
+    }
     if (flush) AsynchManager::Instance()->flush();
     if (uuid.empty()) uuid = createUUID();
 
@@ -76,16 +80,46 @@ std::string HttpManager::onHttpRequest(HttpQuest quest, std::string uuid, bool e
     return uuid;
 }
 
+void HttpManager::sendHeldReportsBefore(const Json::Value& body) {
+    const auto carriesTotals = [](const Json::Value& members) {
+        return members.isObject() && members.isMember(NetParams::kPlayerMoney);
+    };
+    const Json::Value& operations = JsonUtil::elements(body, NetParams::kOperations);
+    if (hooks_.sendHeldReports &&
+        (carriesTotals(body) || std::any_of(operations.begin(), operations.end(), carriesTotals))) {
+        hooks_.sendHeldReports();
+    }
+}
+
 void HttpManager::finishRequests(float seconds) {
     using Clock = std::chrono::steady_clock;
     const auto deadline = Clock::now() + std::chrono::duration<float>(seconds);
 
-    // A request that no transfer carries will not be answered, however long one waits.
+    // The camp's batch too; a hold on it stands, and it goes once the hold is lifted.
+    AsynchManager::Instance()->flush();
     HttpClient& client = HttpClient::instance();
-    while (isWaitMSG() && client.isBusy() && Clock::now() < deadline) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    while (isWaitMSG()) {
+        const float left = std::chrono::duration<float>(deadline - Clock::now()).count();
+        // A request that no transfer carries will not be answered, however long one waits.
+        if (left <= 0 || !client.waitForResponse(left)) return;
+
+        // Each reply sends the next request, and may report more.
         client.dispatchResponses();
+        AsynchManager::Instance()->flush();
     }
+}
+
+void HttpManager::keepForNextLogin() {
+    // The server takes the ended login's token until the next login is answered, and the next
+    // login's requests queue behind these; but it may answer at another address.
+    const ServerAddr& server = HttpConfig::sharedHttpConfig()->getServerAddr();
+    for (HttpQuestPack& pack : queue_) {
+        if (!pack.server) pack.server = server;
+    }
+    delivered_.clear();
+    serviceStopped_ = false;
+    // One that waits for the player's answer to a retry box, which the login scene replaces.
+    send();
 }
 
 void HttpManager::clearData() {
@@ -118,7 +152,8 @@ std::string HttpManager::createUUID() {
 }
 
 HttpRequest HttpManager::makeRequest(const HttpQuestPack& pack) {
-    const ServerAddr& server = HttpConfig::sharedHttpConfig()->getServerAddr();
+    const ServerAddr& server =
+        pack.server.value_or(HttpConfig::sharedHttpConfig()->getServerAddr());
     const WireHead head{getServerTimeInSec(), pack.encrypted, pack.uuid};
 
     HttpRequest request;
@@ -137,12 +172,7 @@ HttpRequest HttpManager::makeRequest(const HttpQuestPack& pack) {
 }
 
 void HttpManager::send() {
-    if (isWaitMSG()) return;
-    while (!queue_.empty() && !belongsToLogin(queue_.front().quest)) {
-        logInfo("%s is not sent: its login has ended", queue_.front().quest.tag.c_str());
-        queue_.pop_front();
-    }
-    if (queue_.empty()) return;
+    if (isWaitMSG() || queue_.empty()) return;
 
     // A failed transfer kept back what was queued, each from the later of its queuing and the
     // failed attempt, until now.
@@ -168,8 +198,9 @@ void HttpManager::onHttpResponse(const HttpResponse& response) {
     if (response.requestId != inFlight_) return;
 
     const HttpQuestPack pack = queue_.front();
+    // What an ended login queued is still the player's doing, and is tried again like the rest.
+    if (!response.succeeded) return handleFailure(response.status);
     if (isWanted(pack.quest)) {
-        if (!response.succeeded) return handleFailure(response.status);
         handleResponse(pack, response);
 
         // The handler may have ended the login, and even begun the next.
@@ -182,6 +213,8 @@ void HttpManager::onHttpResponse(const HttpResponse& response) {
 }
 
 bool HttpManager::isWanted(const HttpQuest& quest) const {
+    // The screens that waited for it have gone with their login.
+    if (!belongsToLogin(quest)) return false;
     const bool playing = hooks_.hasHero ? hooks_.hasHero() : LoginState::instance().isLoggedIn();
     const auto loginTags = {c2s_login_msg_tag1, c2s_login_msg_tag2, c2s_login_msg_tag3,
                             c2s_login_msg_tag4};
@@ -234,6 +267,9 @@ void HttpManager::handleFailure(int status) {
     keptSince_ = queue_.front().sentAt;
 
     if (status == kBadGateway) {
+        // The application ends: what it would save on its way out meets a closed server, and
+        // would tell it of a state whose steps were dropped here.
+        serviceStopped_ = true;
         queue_.clear();
         showServiceStop();
     } else {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/login_state.h"
+#include "core/net/http_config.h"
 #include "core/net/reply.h"
 #include "engine/services/http_message.h"
 
@@ -36,6 +37,10 @@ struct HttpHooks {
     std::function<void(const std::string& title, const std::string& text,
                        Callback<void()> onClosed)>
         showMessageBox;
+
+    /// Queues the reports that a feature gathers by itself, outside the commit queue, so that the
+    /// server has them before a request or report whose totals may count what they tell.
+    std::function<void()> sendHeldReports;
 };
 
 /// The queue of all requests to the game server, one in flight at a time. Callers see only good
@@ -53,16 +58,25 @@ public:
 
     /// Queues a request and returns its uuid, a fresh one if none is given. With `flush` the commit
     /// queue goes first, so that the server knows of every change the request may depend on. A
-    /// request whose login has ended is dropped, here and when its turn comes.
+    /// request whose login has ended is dropped; one queued before its login ended still goes, but
+    /// its reply reaches nobody.
     std::string onHttpRequest(HttpQuest quest, std::string uuid = {}, bool encrypted = true,
                               bool flush = true);
 
     bool isWaitMSG() const { return inFlight_ != 0; }
 
-    /// For an application that is about to end: delivers the replies of the requests on their way
-    /// and sends those queued behind them, for at most `seconds`. A failed transfer ends the
-    /// wait.
+    /// `HttpHooks::sendHeldReports`, for a body that carries the player's totals ("player_money"),
+    /// itself or in one of its operations. `Request` and the commit queue ask before they queue.
+    void sendHeldReportsBefore(const Json::Value& body);
+
+    /// For an application that leaves the screen or ends, and draws no frame to send the rest:
+    /// sends the commit queue, delivers the replies of the requests on their way and sends those
+    /// queued behind them, for at most `seconds`. A failed transfer ends the wait.
     void finishRequests(float seconds);
+
+    /// As a login ends: what it queued goes out ahead of the next login, to the address that it
+    /// was meant for, and a request that waits for a retry goes again.
+    void keepForNextLogin();
 
     /// Forgets every request, the one in flight too.
     void clearData();
@@ -95,6 +109,8 @@ private:
         double sentAt = 0;
         /// What its reply tells of the way.
         Delivery delivery;
+        /// Fixed when its login ends; until then the configuration's address of the moment.
+        std::optional<ServerAddr> server;
     };
 
     HttpManager();
@@ -124,6 +140,8 @@ private:
     /// While the retry box stands: the server clock when the transfer that failed went. Nothing
     /// queued reaches the server until the retry.
     std::optional<double> keptSince_;
+    /// From a service stop until the next login: nothing more is sent.
+    bool serviceStopped_ = false;
 };
 
 }  // namespace vh

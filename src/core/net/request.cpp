@@ -53,6 +53,7 @@ Request& Request::plain() {
 }
 
 std::string Request::send(ReplyCallback onReply) const {
+    HttpManager::sharedHttpManager()->sendHeldReportsBefore(body_);
     HttpQuest quest{tagOrName(), JsonUtil::toStyledString(body_), std::move(onReply), login_};
     return HttpManager::sharedHttpManager()->onHttpRequest(std::move(quest), "", encrypted_, true);
 }

@@ -1,5 +1,7 @@
 #include "engine/services/http_client.h"
 
+#include <chrono>
+
 #include "engine/services/http_worker.h"
 
 namespace engine {
@@ -57,6 +59,15 @@ void HttpClient::waitForTransfers() {
     transferEnded_.wait(lock, [this] { return transfers_ == 0; });
 }
 
+bool HttpClient::waitForResponse(float seconds) {
+    if (onWait_) onWait_();
+
+    std::unique_lock lock(mutex_);
+    transferEnded_.wait_for(lock, std::chrono::duration<float>(seconds),
+                            [this] { return !responses_.empty() || transfers_ == 0; });
+    return !responses_.empty();
+}
+
 bool HttpClient::isBusy() {
     std::lock_guard lock(mutex_);
     return transfers_ > 0 || !responses_.empty();
@@ -67,6 +78,7 @@ void HttpClient::complete(HttpRequestId id, HttpResponse response) {
 
     std::lock_guard lock(mutex_);
     responses_.push_back(std::move(response));
+    transferEnded_.notify_all();
 }
 
 void HttpClient::startTransfer(HttpRequestId id, HttpRequest request) {

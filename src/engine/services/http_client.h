@@ -36,13 +36,22 @@ public:
     /// Blocks until no transfer is on the network.
     void waitForTransfers();
 
+    /// Blocks for at most `seconds` until a transfer has ended, and gives whether a callback waits
+    /// for `dispatchResponses`. False at once when nothing is on the network.
+    bool waitForResponse(float seconds);
+
     /// Whether a transfer is on the network, or has ended and waits for its callback.
     bool isBusy();
 
     /// Sees every request first. By returning true it keeps the request off the network, and owes
     /// it a `complete`.
     using Interceptor = std::function<bool(HttpRequestId, const HttpRequest&)>;
-    void setInterceptor(Interceptor interceptor) { interceptor_ = std::move(interceptor); }
+    /// `onWait` runs whenever the GL thread waits for a response, and may `complete` what the
+    /// interceptor keeps, as the network would meanwhile.
+    void setInterceptor(Interceptor interceptor, std::function<void()> onWait = {}) {
+        interceptor_ = std::move(interceptor);
+        onWait_ = std::move(onWait);
+    }
 
     /// Ends a request, from any thread. The response's id and tag are filled in here.
     void complete(HttpRequestId id, HttpResponse response);
@@ -59,6 +68,7 @@ private:
     std::map<HttpRequestId, Sender> senders_;
     HttpRequestId lastId_ = 0;
     Interceptor interceptor_;
+    std::function<void()> onWait_;
     float connectTimeout_;
     float readTimeout_;
 

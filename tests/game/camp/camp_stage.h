@@ -6,9 +6,11 @@
 #include "core/scene/scene_manager.h"
 #include "game/camp/folk/camp_unit.h"
 #include "game/camp/ground/camp_ground.h"
+#include "game/camp/salary/camp_pumpkin.h"
 #include "game/camp/scene/camp_layer.h"
 #include "game/camp/scene/camp_scene.h"
 #include "game/camp/scene/camp_taps.h"
+#include "game/player/model/data_manager.h"
 #include "support/game_driver.h"
 #include "support/player_login.h"
 
@@ -66,6 +68,14 @@ inline void tapFigure(GameDriver& game, const AnimItem& item) {
         },
         "no one to stand in front of the figure");
     game.tap(point);
+}
+
+/// Takes the salary at the pumpkin: its report joins the camp's batch.
+inline void takeSalary(GameDriver& game) {
+    swipeToPage(game, CampPage::kSalary);
+    const int before = player().getCoin();
+    tapFigure(game, *campLayer().getCampPumpkin()->getRenderPumpkinNPC()->getPumpkinNPC());
+    game.waitUntil([&] { return player().getCoin() > before; }, "the salary");
 }
 
 }  // namespace vh::test

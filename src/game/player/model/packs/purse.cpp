@@ -7,7 +7,6 @@
 #include "config/upgrade_costs.h"
 #include "core/net_params.h"
 #include "game/items/tables/item_configs.h"
-#include "game/map/model/map_data.h"
 #include "game/player/model/basic_data.h"
 #include "game/player/model/data_manager.h"
 #include "game/player/model/packs/back_pack_data.h"
@@ -21,9 +20,6 @@ void addTotals(Json::Value& body) {
 }
 
 void addTotals(Json::Value& body, const Purse& purse) {
-    // A shot on the map earns coins that only its next commit tells the server of, so that commit
-    // goes first, or the totals would show coins that the server has never seen.
-    MapData::instance().uploadPending();
     body[NetParams::kPlayerMoney] = purse.coin();
     body[NetParams::kPlayerZeus] = purse.zeus();
 }
