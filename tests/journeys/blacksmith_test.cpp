@@ -7,6 +7,7 @@
 #include "core/scene/scene_manager.h"
 #include "game/camp/troop_steps.h"
 #include "game/guide/model/achievement_manager.h"
+#include "game/guide/model/newbie_guide_mgr.h"
 #include "game/heroes/blacksmith/complete_boxes.h"
 #include "game/heroes/blacksmith/confirm_boxes.h"
 #include "game/heroes/blacksmith/identify_dialog.h"
@@ -52,10 +53,20 @@ IdentifyDialog& openBlacksmith(GameDriver& game) {
     return waitForOpen<IdentifyDialog>(game);
 }
 
+/// The forge's tab keeps no button: the camp opens the blacksmith on it.
+IdentifyDialog& openForge(GameDriver& game) {
+    swipeToPage(game, CampPage::kBlacksmith);
+    game.wait(1.5f);
+    CampUI::current()->startIdentify(IdentifyDialog::kComposeTab);
+    return waitForOpen<IdentifyDialog>(game);
+}
+
 /// Taps the listed piece that matches, then the pop-up's button.
 void startWork(GameDriver& game, IdentifyDialog& dialog, int tab,
                const std::function<bool(const ItemEquip&)>& matches) {
-    UnidentifyedGrid& grid = *(tab == 0 ? dialog.getUnidentifiedGrid() : dialog.getRecycleGrid());
+    UnidentifyedGrid* grids[] = {dialog.getUnidentifiedGrid(), dialog.getRecycleGrid(),
+                                 dialog.getComposeEquipGrid()};
+    UnidentifyedGrid& grid = *grids[tab];
     if (dialog.getTabs()->getActivatedIndex() != tab) {
         game.tap(dialog.getTabs()->getMyTabBtnsArray()[tab]);
     }
@@ -305,6 +316,13 @@ const Work kRecycle{"a recycling", IdentifyDialog::kRecycleTab,
                                piece.typeId == item_id::kWeapon;
                     },
                     NetParams::kEnsureDismantle};
+const Work kForge{"a forging", IdentifyDialog::kComposeTab,
+                  [](const ItemEquip& pattern) { return pattern.color > 0; },
+                  NetParams::kEnsureEquipCompose};
+
+IdentifyDialog& openFor(GameDriver& game, const Work& work) {
+    return work.tab == IdentifyDialog::kComposeTab ? openForge(game) : openBlacksmith(game);
+}
 
 void start(GameDriver& game, IdentifyDialog& dialog, const Work& work) {
     startWork(game, dialog, work.tab, work.matches);
@@ -343,8 +361,14 @@ TEST_P(WorkOverAPause, IsHandedOverWhenItsCountdownEnds) {
     game.launch();
     arriveInCamp(game, 12);  // what the camp's start sent is out
 
+    // The very first forge stores its lesson at once, which sends the batch along with it: this
+    // player has forged before.
+    if (work.tab == IdentifyDialog::kComposeTab) {
+        NewbieGuideMgr::SharedManager()->setGuideIsCompose(true);
+        settleRequests(game);
+    }
     takeSalary(game);
-    IdentifyDialog* dialog = &openBlacksmith(game);
+    IdentifyDialog* dialog = &openFor(game, work);
     start(game, *dialog, work);
     ASSERT_EQ(game.network().count("GetSalary"), 0) << "the batch holds the salary";
     game.leaveFor(GetParam().seconds);
@@ -352,7 +376,7 @@ TEST_P(WorkOverAPause, IsHandedOverWhenItsCountdownEnds) {
     if (GetParam().seconds > GameApplication::kLongestPauseSeconds) {
         waitForScene(game, SceneType::Login);
         arriveInCamp(game, 0);
-        dialog = &openBlacksmith(game);
+        dialog = &openFor(game, work);
     }
     pickUpWhenDone(game, *dialog, work);
 }
@@ -362,7 +386,9 @@ INSTANTIATE_TEST_SUITE_P(Journey, WorkOverAPause,
                                          Pause{"IdentifyingFor20s", kIdentify, 20},
                                          Pause{"IdentifyingFor60s", kIdentify, 60},
                                          Pause{"IdentifyingPastTheLogin", kIdentify, 400},
-                                         Pause{"RecyclingFor30s", kRecycle, 30}),
+                                         Pause{"RecyclingFor30s", kRecycle, 30},
+                                         Pause{"ForgingFor30s", kForge, 30},
+                                         Pause{"ForgingFor60s", kForge, 60}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // The network fails as the game leaves, and the player is away long enough to log in again: what

@@ -593,43 +593,97 @@ TEST(Journey, ALevelBoxsCoinsThatThePurseCannotHoldComeByMail) {
     EXPECT_EQ(mailedCoins(game, 0), std::vector<int>{});
 }
 
-class DaysGiftOverAPause : public testing::TestWithParam<float> {};
+/// What a player may take once a day, as its page gives it and the server and the next login
+/// tell it.
+struct DaysGoods {
+    const char* name;
+    /// Taken on its page, where the game reports it by this request.
+    std::function<void(GameDriver&)> take;
+    const char* request;
+    /// The day on which the stored account books it, as days since the epoch.
+    std::function<Json::Value(const Json::Value& account)> bookedOn;
+    std::function<bool()> takenToday;
+};
 
-// The day's gift taken in a day's last seconds, behind another claim that the camp's batch holds
-// too, goes out as the game leaves: it counts on its own day however long the game is away, and
-// the next day's gift waits after the next login.
-TEST_P(DaysGiftOverAPause, CountsOnTheDayItWasTaken) {
+const DaysGoods kDaysGift{
+    "Gift",
+    [](GameDriver& game) {
+        auto* daily = showActivity<FirstWeekDailyRewardItem>(game, ActivityType::DailyReward);
+        game.tap(daily->member<ScaleButton>("scaleBtn"));
+        game.waitForKey("already_gain");
+    },
+    "CommitBagOps",
+    [](const Json::Value& account) {
+        EXPECT_EQ(account["daily_award"]["taken"], 3);
+        return account["daily_award"]["last_day"];
+    },
+    [] { return player().getOwnData()->getDailyRewardData()->getRewarded() != 0; }};
+
+const DaysGoods kDaysPack{
+    "Pack",
+    [](GameDriver& game) {
+        constexpr const char* kSouls = "daily_spell_soul_1";
+        ActivitiesManager::getInstance()->addActivity(ActivityType::StuffSales, kSouls);
+        auto* page = showActivity<LimitedStuffPurchaseItem>(game, ActivityType::StuffSales, kSouls);
+        game.tap(page->member<ScaleButton>("zeus_btn"));
+        game.tap(game.waitFor<MessageBoxBase>()->getButtonOk());
+        game.waitForKey("items_buyed_sended_to_mail");
+    },
+    "GiftpackDaily",
+    [](const Json::Value& account) {
+        EXPECT_EQ(account["giftpack_daily"]["bought"], JsonUtil::array("daily_spell_soul_1"));
+        return account["giftpack_daily"]["day"];
+    },
+    [] { return !player().getOwnData()->giftpackDaily.empty(); }};
+
+struct DaysPause {
+    const DaysGoods& goods;
+    float seconds;
+};
+
+void PrintTo(const DaysPause& pause, std::ostream* out) {
+    *out << pause.goods.name << " " << pause.seconds << " s";
+}
+
+class DaysGoodsOverAPause : public testing::TestWithParam<DaysPause> {};
+
+// The day's gift or a day's pack taken in a day's last seconds, behind another claim that the
+// camp's batch held, reaches the server as the game leaves: it counts on its own day however long
+// the game is away, and the next day's waits after the next login.
+TEST_P(DaysGoodsOverAPause, CountOnTheDayTheyWereTaken) {
     GameDriver game;
     logIn(game, {.patch = R"({"consume_accum": {"sum": 150, "accepted": []},
-                             "daily_award": {"taken": 2, "last_day": null}})"});
+                             "daily_award": {"taken": 2, "last_day": null},
+                             "player_info": {"zeus": 500}})"});
     enterCamp(game);
     const int midnight = (player().getServerTime() / kSecondsPerDay + 1) * kSecondsPerDay;
     game.clock().set(midnight - 12);
     player().setServerTime(midnight - 12);
 
     claimSpending100(game);
-    auto* daily = showActivity<FirstWeekDailyRewardItem>(game, ActivityType::DailyReward);
-    game.tap(daily->member<ScaleButton>("scaleBtn"));
-    game.waitForKey("already_gain");
+    GetParam().goods.take(game);
     ASSERT_LT(player().getServerTime(), midnight);
-    for (const char* held : {"AcceptConsumeAccum", "CommitBagOps"}) {
+    for (const char* held : {"AcceptConsumeAccum", GetParam().goods.request}) {
         ASSERT_EQ(game.network().count(held), 0) << "the batch holds " << held;
     }
     closeDialogs(game);
-    game.leaveFor(GetParam());
+    game.leaveFor(GetParam().seconds);
 
     settleRequests(game);
-    const Json::Value award = game.server().account(player().getPlayerId())["daily_award"];
-    EXPECT_EQ(award["taken"], 3);
-    EXPECT_EQ(award["last_day"], midnight / kSecondsPerDay - 1);
+    EXPECT_EQ(GetParam().goods.bookedOn(game.server().account(player().getPlayerId())),
+              midnight / kSecondsPerDay - 1);
     game.waitUntil([&] { return player().getServerTime() > midnight; }, "the next day", 30);
     logInAgain(game);
-    EXPECT_EQ(player().getOwnData()->getDailyRewardData()->getRewarded(), 0);
+    EXPECT_FALSE(GetParam().goods.takenToday());
 }
 
-INSTANTIATE_TEST_SUITE_P(Journey, DaysGiftOverAPause, testing::Values(2.0f, 30.0f, 120.0f),
+INSTANTIATE_TEST_SUITE_P(Journey, DaysGoodsOverAPause,
+                         testing::Values(DaysPause{kDaysGift, 2}, DaysPause{kDaysGift, 30},
+                                         DaysPause{kDaysGift, 120}, DaysPause{kDaysPack, 2},
+                                         DaysPause{kDaysPack, 30}),
                          [](const auto& info) {
-                             return "AwayFor" + std::to_string(static_cast<int>(info.param)) + "s";
+                             return std::string(info.param.goods.name) + "AwayFor" +
+                                    std::to_string(static_cast<int>(info.param.seconds)) + "s";
                          });
 
 class EventClaimsOverAPause : public testing::TestWithParam<float> {};

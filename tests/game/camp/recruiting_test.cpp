@@ -213,15 +213,8 @@ TEST_F(RecruitingWithServer, TheServerAgreesAfterEveryKindOfChange) {
 // tome.
 TEST(RecruitingUnderATome, KeepsWhatTheGameFinishedAcrossALogin) {
     GameDriver game;
-    logIn(game, {.patch = R"({"items": {"bag": {
-        "glass": {"item_type": 213, "count": 1, "pos_index": 33}}}})"});
-    game.showEmptyScene();
-    auto* bag = openDialog<BackpackDialog>(false);
-    game.wait(1);
-    act(game, *bag, 33, "use");
-    game.tap(game.waitFor<MyMessageBoxBig>()->getButtonOk());
-    game.waitUntilGone<MyMessageBoxBig>();
-    bag->toFadeOut();
+    constexpr int kRecruitingTome = 213;
+    logInAndUse(game, kRecruitingTome, 33).toFadeOut();
     const float tome = player().recruitBoostRemain;
     ASSERT_GT(tome, 0);
 

@@ -281,14 +281,7 @@ TEST_P(ExperienceOfAFight, IsDoubledAsTheResultSaysWhileATomesTimeRuns) {
     constexpr int kSmallTome = 207;
     const TomeFight& fight = GetParam();
     GameDriver game;
-    logIn(game, {.account = "new", .patch = R"({"hero": {"level": 9}, "items": {"bag": {
-                     "tome": {"item_type": 207, "count": 1, "pos_index": 0}}}})"});
-    game.showEmptyScene();
-    auto* bag = openDialog<BackpackDialog>(false);
-    game.wait(1);
-    act(game, *bag, 0, "use");
-    game.tap(game.waitFor<MyMessageBoxBig>()->getButtonOk());
-    game.waitUntilGone<MyMessageBoxBig>();
+    logInAndUse(game, kSmallTome, 0, {.account = "new", .patch = R"({"hero": {"level": 9}})"});
     settleRequests(game);
 
     const int hour = ItemConfigs::sharedConfigs().itemCdPrices.at(kSmallTome).cd;

@@ -272,13 +272,8 @@ TEST(BackpackActions, ConsumablesAreUsedAfterAskingAndTheirStacksShrink) {
 // The name board that a name tag opens from the bag leaves the bag's purse in sight, at both
 // widths: the coins and the zeus stand clear of it.
 SCREEN_TEST(BackpackActions, TheRenameBoardLeavesThePurseInSight) {
-    logIn(game, {.patch = R"({"items": {"bag": {
-        "rename": {"item_type": 226, "count": 1, "pos_index": 35}}}})"});
-    game.showEmptyScene();
-    auto* dialog = openDialog<BackpackDialog>(false);
-    game.wait(1);
-    act(game, *dialog, 35, "use");
-    game.tap(game.waitFor<MessageBoxBase>()->getButtonOk());
+    constexpr int kNameTag = 226;
+    BackpackDialog* dialog = &logInAndUse(game, kNameTag, 35);
     auto* rename = game.waitFor<NameChangeDailog>();
     game.wait(1);
     game.screenshot("heroes/backpack_rename");

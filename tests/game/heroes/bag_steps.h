@@ -14,7 +14,11 @@
 #include "game/player/model/data_manager.h"
 #include "game/player/model/packs/back_pack_data.h"
 #include "support/game_driver.h"
+#include "support/player_login.h"
+#include "ui/dialogs/message_box_base.h"
+#include "ui/dialogs/open_dialog.h"
 #include "ui/widgets/rect_notify_button.h"
+#include "util/json_util.h"
 
 // Steps that the tests of the backpack take.
 
@@ -51,6 +55,25 @@ inline BaseItemGrid* showSlot(GameDriver& game, BackpackDialog& dialog, int slot
 inline void act(GameDriver& game, BackpackDialog& dialog, int slot, const std::string& caption) {
     game.tap(showSlot(game, dialog, slot));
     game.tapText(tr(caption), game.waitFor<PopItemBtns>());
+}
+
+/// Logs in with one item of the type in that slot of the bag, besides what `options` patch, opens
+/// the bag, uses the item and says yes to its question: the bag, which stays open.
+inline BackpackDialog& logInAndUse(GameDriver& game, int typeId, int slot,
+                                   LoginOptions options = {}) {
+    Json::Value patch = options.patch.empty() ? Json::Value(Json::objectValue)
+                                              : JsonUtil::parse(options.patch).value();
+    patch["items"]["bag"]["used"] =
+        JsonUtil::object({{"item_type", typeId}, {"count", 1}, {"pos_index", slot}});
+    options.patch = JsonUtil::toFastString(patch);
+    logIn(game, options);
+    game.showEmptyScene();
+    auto* dialog = openDialog<BackpackDialog>(false);
+    game.wait(1);
+    act(game, *dialog, slot, "use");
+    game.tap(game.waitFor<MessageBoxBase>()->getButtonOk());
+    game.waitUntilGone<MessageBoxBase>();
+    return *dialog;
 }
 
 /// The camp's menu opens the backpack, unfolding first if it must.

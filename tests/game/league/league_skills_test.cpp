@@ -264,8 +264,10 @@ TEST(LeagueSkills, TheNextUpgradeAsTheCountdownEndsAfterAPauseOfPartSecondsIsTak
 
 /// The leader, in his camp with a rich league, upgrades the skill from the skills' dialog, whose
 /// start the camp's batch holds, and sees the countdown end: false if he cannot. With `keptFor`,
-/// the batch's transfer fails, and he retries that many seconds later.
-bool upgradeWithTheStartHeldToItsEnd(GameDriver& game, LeagueSpellType type, float keptFor = 0) {
+/// the batch's transfer fails, and he retries that many seconds later, in the game or, `away`, back
+/// from a pause that long.
+bool upgradeWithTheStartHeldToItsEnd(GameDriver& game, LeagueSpellType type, float keptFor = 0,
+                                     bool away = false) {
     Json::Value rich;
     rich["1"]["contribution"] = 1'000'000;
     game.server().world("leagues", rich);
@@ -291,12 +293,18 @@ bool upgradeWithTheStartHeldToItsEnd(GameDriver& game, LeagueSpellType type, flo
     game.waitUntil([type] { return leagues().isSkillUpgrading(type); }, "the upgrade");
     if (keptFor > 0) {
         holdAt(game, "UpgradeLeagueSkill");
-        game.network().failNext();
+        // The network is still down as the game leaves, and what it sends then goes in vain.
+        for (int failure = 0; failure < (away ? 2 : 1); ++failure) game.network().failNext();
         game.network().setHeld(false);
         game.waitForKey("network_retry");
-        game.wait(keptFor);
+        away ? game.leaveFor(keptFor) : game.wait(keptFor);
         game.network().forgetRequests();
-        game.tap(game.waitFor<MyMessageBox>()->getButtonOk());
+        std::vector<std::string> seen;
+        goOn(game, seen, [&] {
+            return game.network().count("UpgradeLeagueSkill") > 0 &&
+                   game.network().last("UpgradeLeagueSkill").reply.isObject();
+        });
+        game.waitUntil([&] { return !game.find<MessageBoxBase>(); }, "the retry boxes to go");
     }
     EXPECT_EQ(game.waitForRequest("UpgradeLeagueSkill", 20).reply["ack_code"], 0);
     if (getCurrentTimeInSec() - committed < 8) return false;  // the camp sent it at once
@@ -331,13 +339,19 @@ TEST(LeagueSkills, TheNextUpgradeAsTheCountdownEndsIsTakenThoughTheCampHeldTheLa
 }
 
 // The server starts the upgrade as the batch that carries its start reaches it: when that batch's
-// transfer fails and the leader retries a minute later, his game's countdown ends that much later.
-TEST(LeagueSkills, TheNextUpgradeAsTheCountdownEndsIsTakenThoughTheNetworkKeptTheLastStart) {
+// transfer fails and the leader retries a minute later, in the game or back from a pause, his
+// game's countdown ends that much later.
+class NetworkKeptTheLastStart : public testing::TestWithParam<bool> {};
+
+TEST_P(NetworkKeptTheLastStart, TheNextUpgradeAsTheCountdownEndsIsTaken) {
     GameDriver game;
     leadTheSampleLeague(game);
-    ASSERT_TRUE(upgradeWithTheStartHeldToItsEnd(game, LeagueSpellType::DonatePopu, 60));
+    ASSERT_TRUE(upgradeWithTheStartHeldToItsEnd(game, LeagueSpellType::DonatePopu, 60, GetParam()));
     EXPECT_EQ(askForTheNextUpgradeAtOnce(game), 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(LeagueSkills, NetworkKeptTheLastStart, testing::Bool(),
+                         [](const auto& info) { return info.param ? "OverAPause" : "InTheGame"; });
 
 // The same holds for what a skill does: once the leader's countdown of an upgrade ends, his game
 // takes what the raised skill allows, though the camp held the start.

@@ -97,9 +97,14 @@ SCREEN_TEST(MapShop, ChargesHalfPriceForPotionsAndSellsAPieceOnce) {
     EXPECT_NE(bag().findItemByGuid(guid), BackPackData::kNoGrid);
 }
 
+/// Whether the item gained before the potions is one that the shop sells too.
+class UnnamedPotions : public testing::TestWithParam<bool> {};
+
 // Until its next login the game knows what it placed itself by the empty GUID: potions, and an item
-// gained before them that the shop does not sell. A purchase adds to the potions.
-TEST(MapShop, AddsToPotionsThatTheGameKnowsByTheEmptyGuid) {
+// gained before them, which the shop does not sell, or another stack that it sells. A purchase adds
+// to the potions: the update names them by their place, as the first stack gained that the shop
+// sells would be taken for them.
+TEST_P(UnnamedPotions, AreTheStackThatAPurchaseAddsTo) {
     GameDriver game;
     visitMap(game, kShopMap);
     const MapShopStock stock(kShopId);
@@ -114,7 +119,7 @@ TEST(MapShop, AddsToPotionsThatTheGameKnowsByTheEmptyGuid) {
     ItemPtr other;
     for (int grid = 0; grid < bag().getOpenCount() && !other; ++grid) {
         const ItemPtr item = bag().getItem(grid);
-        if (item && !sold(item->typeId)) other = item;
+        if (item && item != potions && sold(item->typeId) == GetParam()) other = item;
     }
     ASSERT_TRUE(potions && other);
     Json::Value unnamed(Json::arrayValue);
@@ -145,6 +150,10 @@ TEST(MapShop, AddsToPotionsThatTheGameKnowsByTheEmptyGuid) {
     EXPECT_EQ(bag().querryCountByType(item_id::kHpPotion), count + bought);
     EXPECT_EQ(bag().querryCountByType(other->typeId), others);
 }
+
+INSTANTIATE_TEST_SUITE_P(MapShop, UnnamedPotions, testing::Bool(), [](const auto& info) {
+    return info.param ? "BehindAnotherStackThatTheShopSells" : "BehindAnItemThatTheShopDoesNotSell";
+});
 
 TEST(MapShop, RestocksByTheHourAndSkipsUnknownGoods) {
     GameDriver game;
