@@ -603,6 +603,8 @@ struct DaysGoods {
     /// The day on which the stored account books it, as days since the epoch.
     std::function<Json::Value(const Json::Value& account)> bookedOn;
     std::function<bool()> takenToday;
+    /// Whether the player leaves at once, his page still open while what he took flies to the bag.
+    bool leftAsItFlies = false;
 };
 
 const DaysGoods kDaysGift{
@@ -636,6 +638,17 @@ const DaysGoods kDaysPack{
     },
     [] { return !player().getOwnData()->giftpackDaily.empty(); }};
 
+const DaysGoods kDaysGiftInFlight = [] {
+    DaysGoods goods = kDaysGift;
+    goods.name = "GiftInFlight";
+    goods.take = [](GameDriver& game) {
+        auto* daily = showActivity<FirstWeekDailyRewardItem>(game, ActivityType::DailyReward);
+        game.tap(daily->member<ScaleButton>("scaleBtn"));
+    };
+    goods.leftAsItFlies = true;
+    return goods;
+}();
+
 struct DaysPause {
     const DaysGoods& goods;
     float seconds;
@@ -648,8 +661,9 @@ void PrintTo(const DaysPause& pause, std::ostream* out) {
 class DaysGoodsOverAPause : public testing::TestWithParam<DaysPause> {};
 
 // The day's gift or a day's pack taken in a day's last seconds, behind another claim that the
-// camp's batch held, reaches the server as the game leaves: it counts on its own day however long
-// the game is away, and the next day's waits after the next login.
+// camp's batch held, reaches the server as the game leaves, the gift also when the player leaves as
+// it flies to the bag: it counts on its own day however long the game is away, and the next day's
+// waits after the next login.
 TEST_P(DaysGoodsOverAPause, CountOnTheDayTheyWereTaken) {
     GameDriver game;
     logIn(game, {.patch = R"({"consume_accum": {"sum": 150, "accepted": []},
@@ -666,7 +680,7 @@ TEST_P(DaysGoodsOverAPause, CountOnTheDayTheyWereTaken) {
     for (const char* held : {"AcceptConsumeAccum", GetParam().goods.request}) {
         ASSERT_EQ(game.network().count(held), 0) << "the batch holds " << held;
     }
-    closeDialogs(game);
+    if (!GetParam().goods.leftAsItFlies) closeDialogs(game);
     game.leaveFor(GetParam().seconds);
 
     settleRequests(game);
@@ -679,7 +693,8 @@ TEST_P(DaysGoodsOverAPause, CountOnTheDayTheyWereTaken) {
 
 INSTANTIATE_TEST_SUITE_P(Journey, DaysGoodsOverAPause,
                          testing::Values(DaysPause{kDaysGift, 2}, DaysPause{kDaysGift, 30},
-                                         DaysPause{kDaysGift, 120}, DaysPause{kDaysPack, 2},
+                                         DaysPause{kDaysGift, 120},
+                                         DaysPause{kDaysGiftInFlight, 30}, DaysPause{kDaysPack, 2},
                                          DaysPause{kDaysPack, 30}),
                          [](const auto& info) {
                              return std::string(info.param.goods.name) + "AwayFor" +

@@ -134,17 +134,20 @@ void FirstWeekDailyRewardItem::fetchReward() {
 }
 
 void FirstWeekDailyRewardItem::startGainSequence() {
-    // The bag is asked before anything moves.
+    // The gift is taken as the player taps, and what flies after only shows it: the flight stops
+    // with the frames when the game leaves, and a claim at its end would reach the server a whole
+    // pause late, on the next day if the day ended meanwhile.
+    const ItemList items = record_->items;
+    if (!accum_claims::takeDailyReward(*record_)) return;
     setIsWaitOperation(true);
-    auto* button = member<ScaleButton>("scaleBtn");
-    enable(button, false);
+    enable(member<ScaleButton>("scaleBtn"), false);
 
     Node* cell = widget(HString::format("imageCount%d1", today_ + 1));
     std::vector<Action*> steps{
         delay(kStepSeconds),
         call({this, [this] { setShown(HString::format("check%d", today_ + 1), true); }}),
         delay(kStepSeconds)};
-    for (const ItemPtr& item : record_->items) {
+    for (const ItemPtr& item : items) {
         if (!item) continue;
         steps.push_back(call({this, [cell, item] {
                                   if (item->iconImage) {
@@ -160,13 +163,10 @@ void FirstWeekDailyRewardItem::startGainSequence() {
 }
 
 void FirstWeekDailyRewardItem::fetchComplete() {
-    const bool taken = accum_claims::takeDailyReward(*record_);
-    if (taken) {
-        if (ActivityBase* activity = getActivity()) {
-            ActivitiesManager::getInstance()->markAcitivityInactive(activity);
-        }
-        setText("gain", tr("already_gain"));
+    if (ActivityBase* activity = getActivity()) {
+        ActivitiesManager::getInstance()->markAcitivityInactive(activity);
     }
+    setText("gain", tr("already_gain"));
     setIsWaitOperation(false);
     enable(member<ScaleButton>("scaleBtn"), true);
 }
@@ -244,6 +244,8 @@ void WeekLaterDailyRewardItem::fetchReward() {
     const ItemPtr item = record_->items[selected_];
     const PlaceResult room = player().getBackpackData()->checkPlaceItems({item}, false);
     if (room != PlaceResult::Fits) return dealOhterPlaceResultExceptOk(room);
+    // Taken as the player taps, as in the first week.
+    if (!accum_claims::takeDailyReward(*record_, selected_)) return;
     setIsWaitOperation(true);
     enable(member<ScaleButton>("scaleBtn"), false);
     Node* area = widget(HString::format("node%d", selected_ + 1));
@@ -260,12 +262,10 @@ void WeekLaterDailyRewardItem::fetchReward() {
 }
 
 void WeekLaterDailyRewardItem::fetchComplete() {
-    if (accum_claims::takeDailyReward(*record_, selected_)) {
-        if (ActivityBase* activity = getActivity()) {
-            ActivitiesManager::getInstance()->markAcitivityInactive(activity);
-        }
-        setText("gain", tr("already_gain"));
+    if (ActivityBase* activity = getActivity()) {
+        ActivitiesManager::getInstance()->markAcitivityInactive(activity);
     }
+    setText("gain", tr("already_gain"));
     setIsWaitOperation(false);
     enable(member<ScaleButton>("scaleBtn"), true);
 }
