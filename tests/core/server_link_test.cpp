@@ -316,6 +316,35 @@ TEST_F(ServerLink, AKeptTimeIsBelievedBackToTheLoginsLastPlainRequest) {
     EXPECT_EQ(believed(kLogin + 210, 100), 10);
 }
 
+// A request that a failed transfer kept back while the retry box stood tells the server how long,
+// in whole seconds, and so does the one queued behind it; the server believes them.
+TEST_F(ServerLink, ARetriedRequestTellsHowLongItWasKept) {
+    int attempts = 0;
+    engine::HttpClient& client = engine::HttpClient::instance();
+    client.setInterceptor([&](engine::HttpRequestId id, const auto&) {
+        if (attempts++ > 0) return false;
+        client.complete(id, {.status = 0});
+        return true;
+    });
+    server.setClock(getServerTimeInSec() + 1);
+    Request("Count").send();
+    Request("HeldBack").send({this, [&](const Reply& reply) {
+                                  counts.push_back(reply.get<int>("kept"));
+                              }});
+    settle();
+    ASSERT_TRUE(retryBox);
+    login.setServerTime(login.getServerTime() + 40.5);
+    server.advanceClock(40);
+    std::exchange(retryBox, {})(true);
+    settle();
+
+    const Json::Value seen = server.takeRequests();
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen[0]["kept"], 40);
+    EXPECT_EQ(seen[1]["kept"], 40);
+    EXPECT_THAT(counts, ElementsAre(40));
+}
+
 TEST_F(ServerLink, RepliesKeptForRetriesStayWithinTheirBytes) {
     // Each reply echoes a megabyte, of which the newest few fit in what is kept of a player's.
     const std::string echo(1 << 20, 'x');
