@@ -29,6 +29,9 @@ class Call:
         self.package = game.package
         self.store = game.store
         self.now = game.now()
+        # The seconds that failed transfers kept the request on the game, as far as the server
+        # confirms them (`base/logins.py`); 0 on the real-time link and for a request of no login.
+        self.kept = 0
         self.pushes = []
 
     @property

@@ -77,15 +77,18 @@ class Game:
         finally:
             self._lock.release()
 
-    def answer_request(self, body, uuid):
+    def answer_request(self, body, uuid, kept=0):
+        """`kept`: the seconds that the game says failed transfers held the request back."""
         with self.transaction(body.text("req_code"), body) as call:
             handler = _find_handler(call.name)
             if handler.anonymous:
                 return _run(handler, call)
 
-            call.player_id = self._authenticate(body.text("auth_info", ""))
+            token = body.text("auth_info", "")
+            call.player_id = self._authenticate(token)
             if body.int("player_id", call.player_id) != call.player_id:
                 raise Refusal("the token is another player's", Code.BAD_TOKEN)
+            call.kept = self.store.confirmed_kept(call.player_id, token, kept, call.now)
             return self._run_once(handler, call, uuid)
 
     def enter_connector(self, body):

@@ -51,7 +51,7 @@ class _Exchange(BaseHTTPRequestHandler):
             return self.send_error(HTTPStatus.NOT_FOUND)
 
         try:
-            envelope, length = self._read_headers()
+            envelope, length, kept = self._read_headers()
         except ValueError:
             return self.send_error(HTTPStatus.BAD_REQUEST)
 
@@ -72,7 +72,7 @@ class _Exchange(BaseHTTPRequestHandler):
         if fault == "null":
             return self._reply(envelope.uuid, envelope.encrypted, b"null")
 
-        reply = self._answer(envelope, body, refuse=fault == "negative")
+        reply = self._answer(envelope, body, kept, refuse=fault == "negative")
         if fault == "late":
             self.server.late_replies.acquire()
         if fault != "dropped":
@@ -86,16 +86,22 @@ class _Exchange(BaseHTTPRequestHandler):
 
         envelope = Envelope(int(self.headers.get("timestamp", "0")), uuid,
                             int(self.headers.get("encrypted", "0")) != 0)
-        return envelope, length
+        # The whole seconds that failed transfers held the request back on the game; none if it
+        # does not say.
+        kept = int(self.headers.get("kept", "0"))
+        if kept < 0:
+            raise ValueError("unfit header")
+        return envelope, length, kept
 
-    def _answer(self, envelope, body, refuse):
+    def _answer(self, envelope, body, kept, refuse):
         try:
             text = envelope.open(body, self.server.phrase)
             fields = Fields.parse(text)
-            self.server.journal.keep({"uuid": envelope.uuid, "encrypted": envelope.encrypted}, text)
+            self.server.journal.keep({"uuid": envelope.uuid, "encrypted": envelope.encrypted, "kept": kept},
+                                     text)
             if refuse:
                 raise Refusal("refused on order")
-            return self.server.game.answer_request(fields, envelope.uuid)
+            return self.server.game.answer_request(fields, envelope.uuid, kept)
         except Refusal as refusal:
             return {"ack_code": refusal.code, "error": str(refusal)}
 

@@ -5,7 +5,7 @@ import logging
 import secrets
 import sqlite3
 
-from base import people, replies
+from base import logins, people, replies
 from base.documents import ACCOUNT, FIRST_PLAYER_ID, Unreadable, read, standard_json
 from base.fields import Code, Refusal
 from base.writable import prove_writable
@@ -23,7 +23,7 @@ SCHEMA = """
     CREATE TABLE IF NOT EXISTS documents (name TEXT PRIMARY KEY, content TEXT NOT NULL);
     CREATE TABLE IF NOT EXISTS replies (
         player INTEGER, uuid TEXT, request TEXT, reply TEXT, UNIQUE (player, uuid, request));
-""" + people.TABLE + ";" + people.WATCH
+""" + logins.TABLE + ";" + people.TABLE + ";" + people.WATCH
 
 
 def _digest(token):
@@ -144,16 +144,23 @@ class Store(people.People):
         """Nobody can log in to the account again, and its id is never reused."""
         self._db.execute("UPDATE players SET identity = NULL, token = NULL WHERE id = ?",
                          (player_id,))
+        logins.end(self._db, player_id)
         self.account(player_id).clear()
 
-    def issue_token(self, player_id):
+    def issue_token(self, player_id, now):
         """Ends the player's earlier login. Only a digest of the token is stored."""
         token = secrets.token_hex(16)
         self._db.execute("UPDATE players SET token = ? WHERE id = ?", (_digest(token), player_id))
+        logins.begin(self._db, player_id, _digest(token), now)
         return token
 
     def player_of_token(self, token):
         return self._one("SELECT id FROM players WHERE token = ?", _digest(token))
+
+    def confirmed_kept(self, player_id, token, claimed, now):
+        """How many of the seconds that the request says failed transfers kept it are believed
+        (`logins`)."""
+        return logins.confirmed_kept(self._db, player_id, _digest(token), claimed, now)
 
     def earlier_reply(self, player_id, uuid, request):
         return replies.earlier_reply(self._db, player_id, uuid, request)

@@ -6,7 +6,7 @@ import time
 from features import _purse
 from features._items import Bag
 from features._legends import find_piece, gain_piece
-from features._reports import HELD
+from features._reports import window
 from features._rewards import COINS, Kind, add_gift_soldiers, as_item
 from features._spells import add_scrolls
 
@@ -19,10 +19,11 @@ def today(call):
 
 def day_of_claim(call, free_then):
     """The day that a claim or purchase of a day's goods counts on. One that arrives in the first
-    seconds of a day may have been made before its midnight and held by the commit queue: it counts
-    on the day before if `free_then(yesterday)` says that day's claim was not taken."""
+    seconds of a day, within `_reports.window`, may have been made before its midnight and held
+    back since: it counts on the day before if `free_then(yesterday)` says that day's claim was not
+    taken."""
     day = today(call)
-    return day - 1 if call.now % DAY < HELD and free_then(day - 1) else day
+    return day - 1 if call.now % DAY < window(call) and free_then(day - 1) else day
 
 
 def _instant(text):
@@ -70,9 +71,17 @@ def current_operation(call, type_id, late=0):
 def operations_since(call, type_id, seconds):
     """The parameters of the operation of a type that ran at each second of the last `seconds`, as
     the game would have found it then: that of now first, and each once; None for a time when none
-    ran. A report that the game made then, and the commit queue held, may have been priced by it."""
-    operations, found = _operations_of(call, type_id), []
-    for instant in range(call.now, call.now - seconds - 1, -1):
+    ran. A report that the game made then, and that was held back since, may have been priced by it.
+    """
+    operations, earliest = _operations_of(call, type_id), call.now - seconds
+    # What runs changes only at the second where a time of an operation begins or ends, so each
+    # stretch between two of those is read at its latest second alone: the same as reading every
+    # second, over what a failed transfer may make hours.
+    latest = {instant - 1 for operation in operations for each in operation["times"]
+              for instant in (_instant(each["begin_time"]), _instant(each["end_time"]))
+              if earliest < instant <= call.now}
+    found = []
+    for instant in sorted(latest | {call.now}, reverse=True):
         if (attr := _running(operations, instant)) not in found:
             found.append(attr)
     return found

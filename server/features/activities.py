@@ -4,7 +4,7 @@ import functools
 
 from base import Refusal, before_request, operation, request
 from features import _goods, _hero, _payouts, _tally
-from features._reports import HELD
+from features._reports import window
 from features._rewards import offer, take_rewards
 from features.offers import DAYS_IN_A_WEEK, FIRST_WEEK, LATER_WEEKS
 from features.store import bought_today
@@ -18,7 +18,7 @@ SUM_MAILS = {PURCHASES: _payouts.PURCHASES_MAIL, DAILY_PURCHASES: _payouts.PURCH
 
 def _operation(call, type_id):
     """The claims come through the commit queue, and the game makes none once its operation ends."""
-    attr = _goods.current_operation(call, type_id, late=HELD)
+    attr = _goods.current_operation(call, type_id, late=window(call))
     if attr is None:
         raise Refusal(f"operation {type_id} does not run")
     return attr
@@ -85,7 +85,7 @@ def offer_due_milestones(call):
 
 def _offer(call, type_id, key, offer_key, reached):
     taken = call.account["activity_info"][str(type_id)]["accepted"]
-    entry = (_goods.current_operation(call, type_id, late=HELD) or {}).get(str(key))
+    entry = (_goods.current_operation(call, type_id, late=window(call)) or {}).get(str(key))
     if entry is None or key in taken or not reached:
         return
     taken.append(key)
@@ -115,7 +115,7 @@ def accept_spending_sum(call):
 def accept_daily_sum(call):
     key = call.body.int("accum_id")
     stored = call.account["purchase_accum_day"]
-    # A claim of the day's last seconds that the commit queue held past midnight is of that day.
+    # A claim of the day's last seconds that was held back past midnight is of that day.
     day = _goods.day_of_claim(call, lambda yesterday: stored["dt"] // _goods.DAY == yesterday
                               and stored["sum"] >= key and key not in stored["accum_list"])
     today = stored if day < _goods.today(call) else bought_today(call)

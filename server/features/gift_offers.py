@@ -35,7 +35,7 @@ def _bought_today(call):
 
 
 def _bought_on(call, key):
-    """The packs bought on the day that the game sold this one. One that the commit queue held past
+    """The packs bought on the day that the game sold this one. One that was held back past
     midnight counts on the day before, if it was not bought then."""
     stored, today = call.account["giftpack_daily"], _goods.today(call)
     day = _goods.day_of_claim(call, lambda yesterday: stored["day"] != today and (

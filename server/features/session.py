@@ -28,7 +28,7 @@ def log_in(call):
     for prepare in _login_preparers:
         prepare(call)
 
-    return {**call.login_reply(), "session_id": call.store.issue_token(call.player_id),
+    return {**call.login_reply(), "session_id": call.store.issue_token(call.player_id, call.now),
             "res_update": _files_to_update(call)}
 
 

@@ -2,7 +2,7 @@
 
 The server prices every purchase itself. An operation's totals are replaced by what the account
 holds after paying, so that the totals that every operation carries cannot set a price. Only where
-a sale began or ended while the commit queue may have held the report (`_reports`) does the price
+a sale began or ended while the report may have been on its way (`_reports.window`) does the price
 that the game tells choose between the prices of those seconds.
 """
 
@@ -12,7 +12,7 @@ import random
 from base import Refusal, login_members, operation, request, seed
 from features import _goods, _hero, _items, _purse, _tables
 from features._items import Bag, stack
-from features._reports import HELD
+from features._reports import window
 from features._rewards import Kind
 from features._spells import add_scrolls, learn, spell_config
 
@@ -59,13 +59,13 @@ def _camp(call):
 def _sales(call):
     """The parameters of the operation that changes the shop's prices, as they stood in each of
     the last seconds in which a report that arrives now may have been made: those of now first."""
-    return [sale or {} for sale in _goods.operations_since(call, FRESH_SHOP, HELD)]
+    return [sale or {} for sale in _goods.operations_since(call, FRESH_SHOP, window(call))]
 
 
 def priced_as_paid(call, paid, price_in):
     """What the shop takes or gives for a report, `price_in(sale)` under the shop's sale of now. A
-    report that the commit queue held across the start or the end of a sale was priced by the game
-    under the sale of its own moment: when what the game says that it paid (or got) is the price
+    report held back across the start or the end of a sale, by the commit queue or by a failed
+    transfer, was priced by the game under the sale of its own moment: when what the game says that it paid (or got) is the price
     under one of the last seconds' sales, that is the price."""
     prices = [price_in(sale) for sale in _sales(call)]
     return paid if type(paid) is int and paid in prices else prices[0]

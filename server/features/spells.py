@@ -92,7 +92,7 @@ def unlock_slot(call, op):
 def sell_scrolls(call):
     """A tenth of the scroll's price in the shop at the hero's level, for each, whole. The server
     prices the sale itself: the client's "add_money" only tells a sale of the shop that began or
-    ended while the commit queue held the report."""
+    ended while the report was held back."""
     spell_id = call.body.int("spell_id")
     count = call.body.int("num", low=1)
     if call.account["spell_scrolls"].get(str(spell_id), {}).get("state", NO_SLOT) != NO_SLOT:

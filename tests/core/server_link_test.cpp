@@ -273,6 +273,78 @@ TEST_F(ServerLink, ARetryKeepsItsUuidAndIsAppliedAndAnsweredOnce) {
     for (const Json::Value& request : seen) EXPECT_EQ(request["uuid"], uuid);
 }
 
+// The server believes the time that a request says failed transfers kept it only back to the
+// login's last request that said nothing kept, the login itself first: the game sends one at a
+// time, so it cannot have held one longer than the server has not heard from it plainly.
+TEST_F(ServerLink, AKeptTimeIsBelievedBackToTheLoginsLastPlainRequest) {
+    constexpr int kLogin = 1'800'000'000;
+    server.setClock(kLogin);
+    logIn();
+    const auto believed = [&](int at, std::optional<int> claimed) {
+        server.setClock(at);
+        std::string request = plainRequest("HeldBack");
+        if (claimed) {
+            request.insert(request.find("Content-Length"),
+                           HString::format("kept: %d\r\n", *claimed));
+        }
+        TcpClient client(server.httpPort());
+        client.write(request);
+        return bodyOf(client.readToEnd())["kept"].asInt();
+    };
+    const struct {
+        int at;
+        std::optional<int> claimed;
+        int believed;
+        const char* what;
+    } cases[] = {
+        {kLogin + 30, 20, 20, "a time within the login's"},
+        {kLogin + 30, 45, 30, "a time before the login, cut to it"},
+        {kLogin + 40, 45, 40, "a kept request, which the server does not count as plain"},
+        {kLogin + 50, std::nullopt, 0, "a request that says nothing, judged at its arrival"},
+        {kLogin + 60, 45, 10, "a time before the last plain request, cut to it"},
+        {kLogin + 70, 0, 0, "nothing kept"},
+        {kLogin + 75, 45, 5, "a time before that request, which was plain too"},
+    };
+    for (const auto& each : cases) {
+        EXPECT_EQ(believed(each.at, each.claimed), each.believed) << each.what;
+    }
+
+    // A kept time never reaches behind a new login, though the last request of the login before
+    // it came long after this one's last plain request.
+    server.setClock(kLogin + 200);
+    logIn();
+    EXPECT_EQ(believed(kLogin + 210, 100), 10);
+}
+
+// A request that a failed transfer kept back while the retry box stood tells the server how long,
+// in whole seconds, and so does the one queued behind it; the server believes them.
+TEST_F(ServerLink, ARetriedRequestTellsHowLongItWasKept) {
+    int attempts = 0;
+    engine::HttpClient& client = engine::HttpClient::instance();
+    client.setInterceptor([&](engine::HttpRequestId id, const auto&) {
+        if (attempts++ > 0) return false;
+        client.complete(id, {.status = 0});
+        return true;
+    });
+    server.setClock(getServerTimeInSec() + 1);
+    Request("Count").send();
+    Request("HeldBack").send({this, [&](const Reply& reply) {
+                                  counts.push_back(reply.get<int>("kept"));
+                              }});
+    settle();
+    ASSERT_TRUE(retryBox);
+    login.setServerTime(login.getServerTime() + 40.5);
+    server.advanceClock(40);
+    std::exchange(retryBox, {})(true);
+    settle();
+
+    const Json::Value seen = server.takeRequests();
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen[0]["kept"], 40);
+    EXPECT_EQ(seen[1]["kept"], 40);
+    EXPECT_THAT(counts, ElementsAre(40));
+}
+
 TEST_F(ServerLink, RepliesKeptForRetriesStayWithinTheirBytes) {
     // Each reply echoes a megabyte, of which the newest few fit in what is kept of a player's.
     const std::string echo(1 << 20, 'x');
@@ -600,6 +672,9 @@ TEST_F(ServerLink, AListingWritesNothingBack) {
         client.write(plainRequest("Written"));
         return JsonUtil::getInt(bodyOf(client.readToEnd()), "rows", -1);
     };
+    // All in one second of the server's clock, in which the moment that the server keeps of the
+    // login's last plain request stays the same.
+    server.setClock(getServerTimeInSec() + 1);
     Request("CountOps").addOperation({{"op", 0}, {"num", 5}}).send();  // Something to read.
     settle();
 

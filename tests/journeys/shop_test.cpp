@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+
 #include "assets/strings/localized_string.h"
 #include "core/event_util.h"
 #include "core/my_protocal.h"
@@ -649,21 +652,52 @@ const DaysGoods kDaysGiftInFlight = [] {
     return goods;
 }();
 
+/// How long the game is away once the camp's batch holds two claims, and whether the network fails
+/// as the game sends them on its way out: then the retry box stands until the player answers it
+/// once back, or until the login that the game makes again after five minutes away sends them
+/// first, under the old login's token.
+struct Away {
+    float seconds;
+    bool networkDown = false;
+};
+
+std::string nameOf(const Away& away) {
+    return std::string(away.networkDown ? "NetworkDownAwayFor" : "AwayFor") +
+           std::to_string(static_cast<int>(away.seconds)) + "s";
+}
+
+/// Goes away and comes back, and waits until the server has answered both claims.
+void goAway(GameDriver& game, const Away& away, const std::array<const char*, 2>& claims) {
+    if (away.networkDown) game.network().failNext();
+    game.leaveFor(away.seconds);
+    if (away.networkDown && away.seconds < 300) {
+        game.tap(game.waitFor<MyMessageBox>()->getButtonOk());
+    }
+    game.waitUntil(
+        [&] {
+            return std::ranges::all_of(claims, [&](const char* claim) {
+                return game.network().last(claim).reply.isObject();
+            });
+        },
+        "the claims' answers", 30);
+    settleRequests(game);
+}
+
 struct DaysPause {
     const DaysGoods& goods;
-    float seconds;
+    Away away;
 };
 
 void PrintTo(const DaysPause& pause, std::ostream* out) {
-    *out << pause.goods.name << " " << pause.seconds << " s";
+    *out << pause.goods.name << " " << nameOf(pause.away);
 }
 
 class DaysGoodsOverAPause : public testing::TestWithParam<DaysPause> {};
 
 // The day's gift or a day's pack taken in a day's last seconds, behind another claim that the
 // camp's batch held, reaches the server as the game leaves, the gift also when the player leaves as
-// it flies to the bag: it counts on its own day however long the game is away, and the next day's
-// waits after the next login.
+// it flies to the bag: it counts on its own day however long the game is away, or the network keeps
+// it, and the next day's waits after the next login.
 TEST_P(DaysGoodsOverAPause, CountOnTheDayTheyWereTaken) {
     GameDriver game;
     logIn(game, {.patch = R"({"consume_accum": {"sum": 150, "accepted": []},
@@ -681,31 +715,30 @@ TEST_P(DaysGoodsOverAPause, CountOnTheDayTheyWereTaken) {
         ASSERT_EQ(game.network().count(held), 0) << "the batch holds " << held;
     }
     if (!GetParam().goods.leftAsItFlies) closeDialogs(game);
-    game.leaveFor(GetParam().seconds);
+    const int playerId = player().getPlayerId();
+    goAway(game, GetParam().away, {"AcceptConsumeAccum", GetParam().goods.request});
 
-    settleRequests(game);
-    EXPECT_EQ(GetParam().goods.bookedOn(game.server().account(player().getPlayerId())),
+    EXPECT_EQ(GetParam().goods.bookedOn(game.server().account(playerId)),
               midnight / kSecondsPerDay - 1);
     game.waitUntil([&] { return player().getServerTime() > midnight; }, "the next day", 30);
     logInAgain(game);
     EXPECT_FALSE(GetParam().goods.takenToday());
 }
 
-INSTANTIATE_TEST_SUITE_P(Journey, DaysGoodsOverAPause,
-                         testing::Values(DaysPause{kDaysGift, 2}, DaysPause{kDaysGift, 30},
-                                         DaysPause{kDaysGift, 120},
-                                         DaysPause{kDaysGiftInFlight, 30}, DaysPause{kDaysPack, 2},
-                                         DaysPause{kDaysPack, 30}),
-                         [](const auto& info) {
-                             return std::string(info.param.goods.name) + "AwayFor" +
-                                    std::to_string(static_cast<int>(info.param.seconds)) + "s";
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Journey, DaysGoodsOverAPause,
+    testing::Values(DaysPause{kDaysGift, {2}}, DaysPause{kDaysGift, {30}},
+                    DaysPause{kDaysGift, {120}}, DaysPause{kDaysGift, {30, true}},
+                    DaysPause{kDaysGift, {310, true}}, DaysPause{kDaysGiftInFlight, {30}},
+                    DaysPause{kDaysPack, {2}}, DaysPause{kDaysPack, {30}},
+                    DaysPause{kDaysPack, {30, true}}),
+    [](const auto& info) { return std::string(info.param.goods.name) + nameOf(info.param.away); });
 
-class EventClaimsOverAPause : public testing::TestWithParam<float> {};
+class EventClaimsOverAPause : public testing::TestWithParam<Away> {};
 
 // Two claims made in an event's last seconds, the spending sum and then the level reward, both
-// held by the camp's batch, go out as the game leaves: however long it is away, the server takes
-// both while the event still runs there.
+// held by the camp's batch, go out as the game leaves: however long it is away, or the network
+// keeps them, the server takes both as the event ran when they were made.
 TEST_P(EventClaimsOverAPause, AreBothTaken) {
     GameDriver game;
     logIn(game, {.patch = R"({"consume_accum": {"sum": 150, "accepted": []}})"});
@@ -724,18 +757,17 @@ TEST_P(EventClaimsOverAPause, AreBothTaken) {
         ASSERT_EQ(game.network().count(held), 0) << "the batch holds " << held;
     }
     closeDialogs(game);
-    game.leaveFor(GetParam());
+    goAway(game, GetParam(), {"AcceptConsumeAccum", "CommitBagOps"});
 
-    settleRequests(game);
     for (const char* claim : {"AcceptConsumeAccum", "CommitBagOps"}) {
         EXPECT_EQ(game.network().last(claim).reply["ack_code"], 0) << claim;
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Journey, EventClaimsOverAPause, testing::Values(2.0f, 30.0f, 120.0f),
-                         [](const auto& info) {
-                             return "AwayFor" + std::to_string(static_cast<int>(info.param)) + "s";
-                         });
+INSTANTIATE_TEST_SUITE_P(Journey, EventClaimsOverAPause,
+                         testing::Values(Away{2}, Away{30}, Away{120}, Away{30, true},
+                                         Away{310, true}),
+                         [](const auto& info) { return nameOf(info.param); });
 
 }  // namespace
 }  // namespace vh::test

@@ -52,7 +52,8 @@ public:
     /// Makes the server keep what arrives from now on, on both links, for the two calls below. It
     /// keeps nothing otherwise, and only the latest requests, by their size.
     void keepRequests();
-    /// What arrived since the last call, each with "uuid", "encrypted" and "body".
+    /// What arrived since the last call, each with "uuid", "encrypted", "kept" (the seconds that
+    /// its header says failed transfers held it back, 0 without one) and "body".
     Json::Value takeRequests();
     /// What players who entered the chat's connector asked of it since the last call, each with
     /// "player_id", "route" and "body".

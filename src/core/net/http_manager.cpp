@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <limits>
 
 #include "assets/strings/localized_string.h"
 #include "core/app_config.h"
@@ -166,6 +167,11 @@ HttpRequest HttpManager::makeRequest(const HttpQuestPack& pack) {
         "Connection:keep-alive",
         head.encrypted ? "encrypted:1" : "encrypted:0",
     };
+    // How long failed transfers held it back, for whatever the server judges by the moment that
+    // the player acted: the end of a sale, of an event or of a day.
+    const double kept =
+        std::min<double>(pack.delivery.keptSeconds, std::numeric_limits<int>::max());
+    if (kept >= 1) request.headers.push_back(HString::format("kept:%d", static_cast<int>(kept)));
     request.body = encodeBody(head, pack.quest.body);
     request.tag = pack.quest.tag;
     return request;

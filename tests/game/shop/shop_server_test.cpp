@@ -28,6 +28,7 @@
 #include "support/local_server.h"
 #include "support/player_login.h"
 #include "ui/dialogs/consume_boxes.h"
+#include "ui/dialogs/my_message_box.h"
 #include "ui/dialogs/open_dialog.h"
 #include "ui/widgets/my_toggle_tab.h"
 #include "util/time_util.h"
@@ -244,20 +245,31 @@ TEST_F(ShopServer, APurchaseOfTheLastSecondBeforeASaleBeginsOrEndsIsPricedAsTheG
     }
 }
 
-class GoodsBoughtInASalesLastSeconds : public ShopServer,
-                                       public testing::WithParamInterface<int> {};
+/// What becomes of the camp's batch that carries a purchase, and the coins that the player holds
+/// beyond the sale's price.
+struct BatchOnItsWay {
+    const char* name;
+    int spare;
+    /// The transfers of the batch that fail: a second goes as the game leaves, in vain.
+    int failures = 0;
+    /// While the retry box stands; it ends with the batch sent again.
+    std::function<void(GameDriver&)> meanwhile;
+};
 
-// In the camp the commit queue holds goods bought in a sale's last seconds past its end: the server
-// prices them as the game did, for a player who holds just the sale's price and one who has coins
-// to spare alike.
+class GoodsBoughtInASalesLastSeconds : public ShopServer,
+                                       public testing::WithParamInterface<BatchOnItsWay> {};
+
+// In the camp the commit queue holds goods bought in a sale's last seconds past its end, and a
+// failed transfer may hold them minutes longer, over a new login too: the server prices them as
+// the game did, for a player who holds just the sale's price and one who has coins to spare alike.
 TEST_P(GoodsBoughtInASalesLastSeconds, ArePricedAsTheGamePricedThem) {
-    const int spare = GetParam();
+    const BatchOnItsWay& way = GetParam();
     game.clock().set(kSaleEnds - 60);
     logInWith(R"({"hero": {"level": 20}, "player_info": {"zeus": 0}})");
     const ItemPtr waystone = goods([](const ItemBase& item) { return item.typeId == kWaystone; });
     ASSERT_TRUE(waystone && OperationConfig::current<OperateFreshShop>());
     Json::Value purse;
-    purse["player_info"]["money"] = waystone->sellPrice + spare;
+    purse["player_info"]["money"] = waystone->sellPrice + way.spare;
     game.server().patchAccount(player().getPlayerId(), purse);
     logInAgain(game);
     const int waystones = player().getBackpackData()->querryCountByType(kWaystone);
@@ -266,20 +278,46 @@ TEST_P(GoodsBoughtInASalesLastSeconds, ArePricedAsTheGamePricedThem) {
 
     auto* shop = openDialog<ShopDialog>(ShopDialog::ShopType::Full, false);
     game.wait(static_cast<float>(kSaleEnds - 3 - getServerTimeInSec()));
+    game.network().setHeld(way.failures > 0);
     game.tap(cellOf(*shop, kWaystone));
     game.tapKey("purchase");
     game.tap(game.waitFor<BuyNumsMessageBox>()->getButtonOk());
+    // Back in the camp, where the retry box stands alone.
+    game.waitUntilGone<BuyNumsMessageBox>();
+    game.backKey();
+    game.waitUntilGone<ShopDialog>();
     const SentRequest sent = game.waitForRequest("CommitShopOps", 15);
     EXPECT_GE(getCurrentTimeInSec(), kSaleEnds) << "the camp's queue held it past the end";
     EXPECT_EQ(sent.body["operations"][0]["cost_money"], waystone->sellPrice);
-    EXPECT_EQ(player().getCoin(), spare);
+    EXPECT_EQ(player().getCoin(), way.spare);
+    if (way.failures > 0) {
+        for (int failure = 0; failure < way.failures; ++failure) game.network().failNext();
+        game.network().setHeld(false);
+        game.waitForKey("network_retry");
+        way.meanwhile(game);
+        game.waitUntil([&] { return game.network().last("CommitShopOps").reply.isObject(); },
+                       "the batch's answer", 10);
+        EXPECT_EQ(game.network().last("CommitShopOps").reply["ack_code"], 0);
+    }
 
     logInAgain(game);
-    EXPECT_EQ(std::pair(player().getCoin(), player().getZeus()), std::pair(spare, 0));
+    EXPECT_EQ(std::pair(player().getCoin(), player().getZeus()), std::pair(way.spare, 0));
     EXPECT_EQ(player().getBackpackData()->querryCountByType(kWaystone), waystones + 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(ShopServer, GoodsBoughtInASalesLastSeconds, testing::Values(0, 10'000));
+INSTANTIATE_TEST_SUITE_P(
+    ShopServer, GoodsBoughtInASalesLastSeconds,
+    testing::Values(BatchOnItsWay{"JustTheSalesPrice", 0}, BatchOnItsWay{"CoinsToSpare", 10'000},
+                    BatchOnItsWay{"RetriedAfter30s", 0, 1,
+                                  [](GameDriver& game) {
+                                      game.wait(30);
+                                      game.tap(game.find<MyMessageBox>()->getButtonOk());
+                                  }},
+                    // The game logs in again as it comes back, and what the old login queued
+                    // goes first, under its token.
+                    BatchOnItsWay{"AwayPastTheLogin", 0, 2,
+                                  [](GameDriver& game) { game.leaveFor(310); }}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 /// A sale of the shop that ends while the shop stays open, for a player who holds just the sale's
 /// price and one who has coins or zeus to spare.
