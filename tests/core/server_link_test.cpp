@@ -317,7 +317,7 @@ TEST_F(ServerLink, AKeptTimeIsBelievedBackToTheLoginsLastPlainRequest) {
 }
 
 // A request that a failed transfer kept back while the retry box stood tells the server how long,
-// in whole seconds, and so does the one queued behind it; the server believes them.
+// in whole seconds rounded up, and so does the one queued behind it; the server believes them.
 TEST_F(ServerLink, ARetriedRequestTellsHowLongItWasKept) {
     int attempts = 0;
     engine::HttpClient& client = engine::HttpClient::instance();
@@ -340,9 +340,9 @@ TEST_F(ServerLink, ARetriedRequestTellsHowLongItWasKept) {
 
     const Json::Value seen = server.takeRequests();
     ASSERT_EQ(seen.size(), 2u);
-    EXPECT_EQ(seen[0]["kept"], 40);
-    EXPECT_EQ(seen[1]["kept"], 40);
-    EXPECT_THAT(counts, ElementsAre(40));
+    EXPECT_EQ(seen[0]["kept"], 41);
+    EXPECT_EQ(seen[1]["kept"], 41);
+    EXPECT_THAT(counts, ElementsAre(41));
 }
 
 TEST_F(ServerLink, RepliesKeptForRetriesStayWithinTheirBytes) {

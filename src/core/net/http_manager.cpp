@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <limits>
 
 #include "assets/strings/localized_string.h"
@@ -168,9 +169,11 @@ HttpRequest HttpManager::makeRequest(const HttpQuestPack& pack) {
         head.encrypted ? "encrypted:1" : "encrypted:0",
     };
     // How long failed transfers held it back, for whatever the server judges by the moment that
-    // the player acted: the end of a sale, of an event or of a day.
+    // the player acted: the end of a sale, of an event or of a day. Whole seconds, rounded up, so
+    // that a report of a sale's last second is never told as made after it; the server believes
+    // no more than its own record allows.
     const double kept =
-        std::min<double>(pack.delivery.keptSeconds, std::numeric_limits<int>::max());
+        std::min<double>(std::ceil(pack.delivery.keptSeconds), std::numeric_limits<int>::max());
     if (kept >= 1) request.headers.push_back(HString::format("kept:%d", static_cast<int>(kept)));
     request.body = encodeBody(head, pack.quest.body);
     request.tag = pack.quest.tag;
