@@ -7,6 +7,7 @@
 #include "core/net/http_manager.h"
 #include "core/scene/scene_manager.h"
 #include "core/services/kakao_helper.h"
+#include "engine/scene/layer.h"
 #include "game/battle_view/units/render_unit_helper.h"
 #include "game/camp/fights/go_to_map_message_box.h"
 #include "game/camp/hud/camp_ui.h"
@@ -43,16 +44,27 @@
 namespace vh::app {
 namespace {
 
+/// Lifts a box of the request layer over everything else on the screen: itself, not the first box
+/// that happens to be open.
+void raiseOverAll(engine::Node* box) {
+    constexpr int kTopZOrder = 10000;
+    constexpr int kTopTouchPriority = -501;
+
+    if (!box) return;
+    box->setZOrder(kTopZOrder);
+    if (auto* layer = dynamic_cast<engine::Layer*>(box)) layer->setTouchPriority(kTopTouchPriority);
+}
+
 void installNetworkHooks() {
     HttpHooks& hooks = HttpManager::sharedHttpManager()->hooks();
 
     hooks.hasHero = [] { return player().getHeroType() != nullptr; };
     hooks.showRetryBox = [](auto& title, auto& text, Callback<void(bool)> onAnswer) {
         const auto answer = [onAnswer](BoxResult result) { onAnswer(result == BoxResult::Ok); };
-        NetworkErrBox::showRetryMessage(title, text, BoxCallback::unbound(answer));
+        raiseOverAll(NetworkErrBox::showRetryMessage(title, text, BoxCallback::unbound(answer)));
     };
     hooks.showMessageBox = [](auto& title, auto& text, Callback<void()> onClosed) {
-        MyMessageBox::showMessage(title, text, BoxCallback::unbound(onClosed));
+        raiseOverAll(MyMessageBox::showMessage(title, text, BoxCallback::unbound(onClosed)));
     };
     // A shot on the map earns coins that only the map's next commit tells the server of: a report
     // whose totals count them would show coins that the server has never seen.

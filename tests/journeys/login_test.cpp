@@ -7,6 +7,7 @@
 #include "assets/strings/localized_string.h"
 #include "core/my_protocal.h"
 #include "core/net/http_config.h"
+#include "core/net/request.h"
 #include "core/scene/scene_manager.h"
 #include "core/shared_map_manager.h"
 #include "engine/services/file_utils.h"
@@ -197,6 +198,32 @@ TEST(LoginRoad, AnUnreachableServerOffersARetryAndARefusalKeepsThePurchases) {
 
     game.tap(game.find<NetworkErrBox>()->getCloseBtn());
     waitForScene(game, SceneType::LoginLoad);
+}
+
+// A transfer that fails under a box that the player has not closed yet offers its retry over that
+// box, where a tap reaches it; raised, the box that was open first would cover the retry and take
+// its touches.
+TEST(LoginRoad, TheRetryBoxStandsOverABoxThatWasOpenAlready) {
+    GameDriver game;
+    start(game, "veteran");
+    waitForScene(game, SceneType::Camp);
+    MyMessageBox::showMessage("Open already", "A box that the player has not closed yet");
+    game.runFrames();
+
+    game.network().failNext();
+    Request("GetNewMail").send();
+    game.waitForKey("network_retry");
+    MyMessageBox* retry = nullptr;
+    for (MyMessageBox* box : game.findAll<MyMessageBox>()) {
+        if (game.findKey("network_retry", box)) retry = box;
+    }
+    ASSERT_NE(retry, nullptr);
+    game.tap(retry->getButtonOk());
+
+    game.waitUntil([&] { return !game.network().last("GetNewMail").reply.isNull(); },
+                   "the retry's answer");
+    EXPECT_EQ(game.network().count("GetNewMail"), 2);
+    EXPECT_TRUE(game.showsText("Open already"));
 }
 
 TEST(LoginRoad, AReceiptThatWasNeverConfirmedTravelsWithTheLogin) {

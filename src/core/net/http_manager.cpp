@@ -16,9 +16,6 @@
 #include "core/net_params.h"
 #include "core/scene/scene_manager.h"
 #include "core/shared_map_manager.h"
-#include "engine/scene/director.h"
-#include "engine/scene/layer.h"
-#include "engine/scene/scene.h"
 #include "engine/services/http_client.h"
 #include "platform/java/android_helper.h"
 #include "platform/java/java_bridge.h"
@@ -32,21 +29,6 @@ namespace {
 
 constexpr const char* kUrlPattern = "http://%s:%d/VarnhollowServer_PHP/Connection/userRequest.php";
 constexpr int kBadGateway = 502;
-
-/// Lifts the box that the manager has just shown over everything else on the screen, the wait
-/// overlay included, which would otherwise take its touches and its back key.
-void raiseBox() {
-    constexpr int kBoxTag = 101010;
-    constexpr int kTopZOrder = 10000;
-    constexpr int kTopTouchPriority = -501;
-
-    const Scene* scene = Director::get().getRunningScene();
-    Node* box = scene ? scene->getChildByTag(kBoxTag) : nullptr;
-    if (!box) return;
-
-    box->setZOrder(kTopZOrder);
-    if (auto* layer = dynamic_cast<Layer*>(box)) layer->setTouchPriority(kTopTouchPriority);
-}
 
 }  // namespace
 
@@ -289,7 +271,6 @@ void HttpManager::handleFailure(int status) {
 void HttpManager::showServiceStop() {
     if (!hooks_.showMessageBox) return AndroidHelper::exit();
     hooks_.showMessageBox(tr("serverstop_title"), tr("serverstop_conten"), &AndroidHelper::exit);
-    raiseBox();
 }
 
 void HttpManager::offerRetry() {
@@ -297,7 +278,6 @@ void HttpManager::offerRetry() {
 
     hooks_.showRetryBox(tr("network_title"), tr("network_retry"),
                         {this, &HttpManager::messageRetryBoxCallback});
-    raiseBox();
 }
 
 void HttpManager::messageRetryBoxCallback(bool retry) {

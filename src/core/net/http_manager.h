@@ -29,7 +29,9 @@ struct HttpHooks {
     /// While unset, being logged in counts.
     std::function<bool()> hasHero;
 
-    /// Asks whether to try again.
+    /// Asks whether to try again. This box and the next stand over everything on the screen, the
+    /// wait overlay and the boxes already open included, which would otherwise take their touches
+    /// and the back key.
     std::function<void(const std::string& title, const std::string& text,
                        Callback<void(bool retry)> onAnswer)>
         showRetryBox;
@@ -137,8 +139,8 @@ private:
     engine::HttpRequestId inFlight_ = 0;
     std::map<std::string, bool> delivered_;
     int order_ = 0;
-    /// While the retry box stands: the server clock when the transfer that failed went. Nothing
-    /// queued reaches the server until the retry.
+    /// While the retry box stands: the server clock when the transfer that failed went. The queue
+    /// goes on at the retry, or sooner, with the next request queued meanwhile.
     std::optional<double> keptSince_;
     /// From a service stop until the next login: nothing more is sent.
     bool serviceStopped_ = false;
