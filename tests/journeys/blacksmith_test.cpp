@@ -272,8 +272,8 @@ TEST_P(WorkStartedLate, IsTakenAsTheGamesCountdownEnds) {
     });
     game.tap(waitForOpen<IdentifyMessageBox>(game).getButtonOk());
     holdAt(game, NetParams::kIdentifyOps);
-    // The network is still down as the game leaves, and what it sends then goes in vain.
-    for (int failure = 0; failure < (paused ? 2 : 1); ++failure) game.network().failNext();
+    // Nothing goes while the retry box stands, as the game leaves too.
+    game.network().failNext();
     game.network().setHeld(false);
     game.waitForKey("network_retry");
     paused ? game.leaveFor(60) : game.wait(60);

@@ -226,6 +226,62 @@ TEST(LoginRoad, TheRetryBoxStandsOverABoxThatWasOpenAlready) {
     EXPECT_TRUE(game.showsText("Open already"));
 }
 
+/// The retry boxes on the screen.
+std::vector<MyMessageBox*> retryBoxes(GameDriver& game) {
+    std::vector<MyMessageBox*> boxes = game.findAll<MyMessageBox>();
+    std::erase_if(boxes, [&](MyMessageBox* box) { return !game.findKey("network_retry", box); });
+    return boxes;
+}
+
+/// What happens while the retry box waits for the player's answer.
+struct Meanwhile {
+    const char* name;
+    std::function<void(GameDriver&)> act;
+};
+
+void PrintTo(const Meanwhile& meanwhile, std::ostream* out) {
+    *out << meanwhile.name;
+}
+
+class RetryBox : public testing::TestWithParam<Meanwhile> {};
+
+// One failed request has one retry box, and nothing goes on the wire until the player answers it:
+// neither the failed request behind his back nor what was queued behind it, whatever the screens
+// send meanwhile or the game sends as it leaves. The answer sends them, in their order.
+TEST_P(RetryBox, HoldsEverythingUntilItIsAnswered) {
+    GameDriver game;
+    start(game, "veteran");
+    waitForScene(game, SceneType::Camp);
+    game.network().forgetRequests();
+
+    game.network().failNext();
+    Request("LoadSystemMails").send();
+    Request("GetNewMail").send();
+    game.waitForKey("network_retry");
+    GetParam().act(game);
+    game.runFrames(5);
+    EXPECT_THAT(game.network().names(), ElementsAre("LoadSystemMails"));
+    ASSERT_EQ(retryBoxes(game).size(), 1u);
+
+    game.tap(retryBoxes(game).front()->getButtonOk());
+    game.waitUntil(
+        [&] {
+            return game.network().count("GetNewMail") > 0 &&
+                   !game.network().last("GetNewMail").reply.isNull();
+        },
+        "the answers");
+    EXPECT_EQ(game.network().count("LoadSystemMails"), 2);
+    EXPECT_FALSE(game.network().last("LoadSystemMails").reply.isNull());
+    EXPECT_TRUE(retryBoxes(game).empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    LoginRoad, RetryBox,
+    testing::Values(Meanwhile{"WhileAScreenSendsARequest",
+                              [](GameDriver&) { Request("GetNewMail").send(); }},
+                    Meanwhile{"WhileTheGameIsAway", [](GameDriver& game) { game.leaveFor(20); }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST(LoginRoad, AReceiptThatWasNeverConfirmedTravelsWithTheLogin) {
     GameDriver game;
     UserDefaults::instance().setString("purchaseJsonHelper", R"([{"provider": 1,

@@ -79,8 +79,10 @@ void HttpManager::finishRequests(float seconds) {
     using Clock = std::chrono::steady_clock;
     const auto deadline = Clock::now() + std::chrono::duration<float>(seconds);
 
-    // The camp's batch too; a hold on it stands, and it goes once the hold is lifted.
+    // The camp's batch too; a hold on it stands, and it goes once the hold is lifted. What the
+    // player gave up retrying goes now, if nothing goes before it.
     AsynchManager::Instance()->flush();
+    send();
     HttpClient& client = HttpClient::instance();
     while (isWaitMSG()) {
         const float left = std::chrono::duration<float>(deadline - Clock::now()).count();
@@ -102,8 +104,9 @@ void HttpManager::keepForNextLogin() {
     }
     delivered_.clear();
     serviceStopped_ = false;
-    // One that waits for the player's answer to a retry box, which the login scene replaces.
-    send();
+    // The new login is the game's doing, not an answer of the player's: a retry box that stood
+    // has its answer, and its request goes again ahead of the login.
+    if (std::exchange(asking_, false)) send();
 }
 
 void HttpManager::clearData() {
@@ -114,6 +117,7 @@ void HttpManager::clearData() {
     queue_.clear();
     inFlight_ = 0;
     keptSince_.reset();
+    asking_ = false;
     // A forgotten request is never answered, so none of its replies can come twice. Kept, the
     // marks would grow by every fight's result for as long as the game runs.
     delivered_.clear();
@@ -167,7 +171,8 @@ HttpRequest HttpManager::makeRequest(const HttpQuestPack& pack) {
 }
 
 void HttpManager::send() {
-    if (isWaitMSG() || queue_.empty()) return;
+    // One failed request has one retry box, and nothing goes behind the player's back.
+    if (isWaitMSG() || queue_.empty() || asking_) return;
 
     // A failed transfer kept back what was queued, each from the later of its queuing and the
     // failed attempt, until now.
@@ -278,6 +283,7 @@ void HttpManager::showServiceStop() {
 }
 
 void HttpManager::offerRetry() {
+    asking_ = true;
     if (!hooks_.showRetryBox) return messageRetryBoxCallback(false);
 
     hooks_.showRetryBox(tr("network_title"), tr("network_retry"),
@@ -285,9 +291,12 @@ void HttpManager::offerRetry() {
 }
 
 void HttpManager::messageRetryBoxCallback(bool retry) {
+    // A box that stood as the login ended has had its answer.
+    if (!std::exchange(asking_, false)) return;
     if (retry) return send();
 
-    // The player chose to give up, and needs no error message about it.
+    // The player chose to give up, and needs no error message about it. What was queued waits for
+    // the next request, the next login's first.
     LoginState::instance().setBecomeActive();
     showErrorMsg("");
 }
