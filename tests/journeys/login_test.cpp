@@ -282,6 +282,39 @@ INSTANTIATE_TEST_SUITE_P(
                     Meanwhile{"WhileTheGameIsAway", [](GameDriver& game) { game.leaveFor(20); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A retry box goes with the scene that it stands on, as when a loading scene replaces the camp, and
+// the question stands on the next scene until the player answers it; gone with the camp, it would
+// leave its request waiting for good, and nothing would be sent again.
+class RetryOverASceneChange : public testing::TestWithParam<TransitionType> {};
+
+TEST_P(RetryOverASceneChange, TheQuestionStandsOnTheNextScene) {
+    GameDriver game;
+    start(game, "veteran");
+    waitForScene(game, SceneType::Camp);
+
+    game.network().failNext();
+    Request("GetNewMail").send();
+    game.waitForKey("network_retry");
+    SceneManager::sharedManager()->runScene(SceneType::Map, GetParam());
+    waitForScene(game, SceneType::Map);
+    game.waitForKey("network_retry");
+    ASSERT_EQ(retryBoxes(game).size(), 1u);
+
+    game.tap(retryBoxes(game).front()->getButtonOk());
+    game.waitUntil([&] { return !game.network().last("GetNewMail").reply.isNull(); },
+                   "the retry's answer");
+    EXPECT_EQ(game.network().count("GetNewMail"), 2);
+    game.runFrames(5);
+    EXPECT_TRUE(retryBoxes(game).empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(LoginRoad, RetryOverASceneChange,
+                         testing::Values(TransitionType::Direct, TransitionType::Common),
+                         [](const auto& info) {
+                             return info.param == TransitionType::Direct ? "Directly"
+                                                                         : "ThroughATransition";
+                         });
+
 TEST(LoginRoad, AReceiptThatWasNeverConfirmedTravelsWithTheLogin) {
     GameDriver game;
     UserDefaults::instance().setString("purchaseJsonHelper", R"([{"provider": 1,
