@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <cstdio>
+#include <list>
 #include <optional>
 #include <string_view>
 
@@ -413,10 +414,17 @@ TEST_P(SpoiltLogin, EndsInTheGameOrInAReport) {
     game.network().replyWith("AccountLogin", [&reply](const Json::Value&) { return reply; });
 
     const ToleratedError whateverIsNoticed;
-    // The game signs its next request with the spoilt token or player id, which the server refuses.
-    std::optional<ExpectedRefusal> signedAsGiven;
-    if (GetParam() == std::string_view("session_id")) signedAsGiven.emplace("UpdateCountry", -3);
-    if (GetParam() == std::string_view("player_info")) signedAsGiven.emplace("LoadSystemMails", -3);
+    // The game signs its next requests with the spoilt token or player id, which the server
+    // refuses: the first ends the login, and the others that it had queued still go, answered to
+    // nobody.
+    std::list<ExpectedRefusal> signedAsGiven;
+    if (GetParam() == std::string_view("session_id"))
+        signedAsGiven.emplace_back("UpdateCountry", -3);
+    if (GetParam() == std::string_view("session_id") ||
+        GetParam() == std::string_view("player_info")) {
+        signedAsGiven.emplace_back("LoadSystemMails", -3);
+        signedAsGiven.emplace_back("ShowFriendGift", -3);
+    }
     const auto hasEnded = [&game] {
         const SceneType scene = SceneManager::sharedManager()->getCurrentSceneType();
         return scene == SceneType::Camp || scene == SceneType::Fight ||

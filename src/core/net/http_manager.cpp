@@ -130,7 +130,8 @@ void HttpManager::showErrorMsg(const std::string& text, bool keep) {
     }
     login.clearBecomeActive();
 
-    clearData();
+    // What the player did still reaches the server, ahead of the next login; only the replies of
+    // this login reach nobody now. A request that the server refused has had its answer.
     SceneManager::sharedManager()->runScene(SceneType::Login, TransitionType::Direct);
 }
 

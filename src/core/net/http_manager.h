@@ -86,11 +86,12 @@ public:
     /// up on goes with the next request queued, the next login's first.
     void keepForNextLogin();
 
-    /// Forgets every request, the one in flight too.
+    /// Forgets every request, the one in flight too. A login that ends keeps them instead.
     void clearData();
 
     /// Ends the login and leaves `text` for the login scene to show. Just after the application
-    /// became active the text is dropped, unless `keep` is set.
+    /// became active the text is dropped, unless `keep` is set. What the login queued stays queued,
+    /// for `keepForNextLogin`, but for a request that the server refused, which had its answer.
     void showErrorMsg(const std::string& text, bool keep = false);
 
     /// The reply with this uuid is delivered once, however often it is asked for. Registering the
