@@ -7,6 +7,9 @@
 #include "core/net/http_manager.h"
 #include "core/scene/scene_manager.h"
 #include "core/services/kakao_helper.h"
+#include "engine/base/scheduler.h"
+#include "engine/scene/director.h"
+#include "engine/scene/layer.h"
 #include "game/battle_view/units/render_unit_helper.h"
 #include "game/camp/fights/go_to_map_message_box.h"
 #include "game/camp/hud/camp_ui.h"
@@ -43,16 +46,90 @@
 namespace vh::app {
 namespace {
 
+/// Lifts a box of the request layer over everything else on the screen: itself, not the first box
+/// that happens to be open.
+void raiseOverAll(engine::Node* box) {
+    constexpr int kTopZOrder = 10000;
+    constexpr int kTopTouchPriority = -501;
+
+    if (!box) return;
+    box->setZOrder(kTopZOrder);
+    if (auto* layer = dynamic_cast<engine::Layer*>(box)) layer->setTouchPriority(kTopTouchPriority);
+}
+
+/// The request layer's question whether to try again, which stands until the player answers it. A
+/// box belongs to the scene that it stands on and goes with it, as when a loading scene replaces
+/// the camp; the question is then put again as soon as a scene of the game runs, for as long as the
+/// request layer waits for the answer. A box cannot move to the next scene: the one it stood on
+/// ends with its children.
+class RetryQuestion : public Trackable {
+public:
+    static RetryQuestion& get() {
+        static RetryQuestion question;
+        return question;
+    }
+
+    void ask(const std::string& title, const std::string& text, Callback<void(bool)> onAnswer) {
+        title_ = title;
+        text_ = text;
+        onAnswer_ = std::move(onAnswer);
+        show();
+        engine::Scheduler::get().schedule(this, kAskAgain, {this, &RetryQuestion::askAgain});
+    }
+
+private:
+    static constexpr const char* kAskAgain = "ask again";
+
+    void show() {
+        // Only the box of the question that stands answers it.
+        const BoxCallback onAnswer{this, [this, asked = ++asked_](BoxResult result) {
+                                       if (asked == asked_) answer(result);
+                                   }};
+        box_ = NetworkErrBox::showRetryMessage(title_, text_, onAnswer);
+        raiseOverAll(box_.get());
+    }
+
+    void askAgain(float) {
+        if (box_ && box_->isRunning()) return;
+        if (!HttpManager::sharedHttpManager()->isAskingToRetry()) return stop();
+
+        // Not on a transition, nor on a scene that is about to go.
+        const SceneManager& scenes = *SceneManager::sharedManager();
+        if (scenes.getCurrentScene() && !scenes.hasPendingSwitch() &&
+            !engine::Director::get().getNextScene()) {
+            show();
+        }
+    }
+
+    void answer(BoxResult result) {
+        const Callback<void(bool)> onAnswer = std::exchange(onAnswer_, nullptr);
+        stop();
+        if (onAnswer) onAnswer(result == BoxResult::Ok);
+    }
+
+    void stop() {
+        engine::Scheduler::get().unschedule(this, kAskAgain);
+        onAnswer_ = nullptr;
+        box_.reset();
+        ++asked_;
+    }
+
+    std::string title_;
+    std::string text_;
+    Callback<void(bool)> onAnswer_;
+    WeakPtr<MessageBoxBase> box_;
+    int asked_ = 0;
+};
+
 void installNetworkHooks() {
     HttpHooks& hooks = HttpManager::sharedHttpManager()->hooks();
 
     hooks.hasHero = [] { return player().getHeroType() != nullptr; };
     hooks.showRetryBox = [](auto& title, auto& text, Callback<void(bool)> onAnswer) {
-        const auto answer = [onAnswer](BoxResult result) { onAnswer(result == BoxResult::Ok); };
-        NetworkErrBox::showRetryMessage(title, text, BoxCallback::unbound(answer));
+        RetryQuestion::get().ask(title, text, std::move(onAnswer));
     };
     hooks.showMessageBox = [](auto& title, auto& text, Callback<void()> onClosed) {
-        MyMessageBox::showMessage(title, text, BoxCallback::unbound(onClosed));
+        raiseOverAll(MyMessageBox::showMessage(title, text, BoxCallback::unbound(onClosed)));
     };
     // A shot on the map earns coins that only the map's next commit tells the server of: a report
     // whose totals count them would show coins that the server has never seen.

@@ -1,4 +1,4 @@
-// Everything that belongs to one login, cleared whenever the login scene is built.
+// Everything that belongs to one login: sent, then cleared, whenever the login scene is built.
 
 #include "app/wiring.h"
 #include "core/net/asynch_manager.h"
@@ -41,6 +41,15 @@ void resetGuides() {
 }
 
 }  // namespace
+
+void sendHeldForLogin() {
+    // The store's hold on the commit queue ends with the login: the receipt's check is queued ahead
+    // of what it held, and the next login hands an unconfirmed receipt over again. The map's
+    // operations that wait go too, behind the commit queue, as at a pause.
+    AsynchManager::Instance()->reset();
+    MapData::instance().uploadPending();
+    AsynchManager::Instance()->flush();
+}
 
 void releaseLoginData() {
     HttpManager::sharedHttpManager()->keepForNextLogin();

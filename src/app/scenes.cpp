@@ -83,6 +83,7 @@ void installSceneHooks() {
         .showSwitchScene = showSwitchScene,
         .onSwitchAsked = onSwitchAsked,
         .onSwitchAccepted = onSwitchAccepted,
+        .onLoginEnding = sendHeldForLogin,
         .releaseData = releaseLoginData,
     };
 }

@@ -21,6 +21,8 @@ void installSceneHooks();
 void installConfigurationHooks();
 
 // logout.cpp
+/// Sends what the game holds back, the held commit queue too, while the login that ends stands.
+void sendHeldForLogin();
 void releaseLoginData();
 
 // background.cpp

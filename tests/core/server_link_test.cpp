@@ -390,7 +390,9 @@ TEST_F(ServerLink, ABadGatewayEndsTheApplication) {
     EXPECT_EQ(storedCount(), 0);
 }
 
-TEST_F(ServerLink, ARefusalOrGarbageEndsTheLoginAndDropsTheQueue) {
+// The answered request is done with, and what the login queued behind it still reaches the server,
+// once, though its reply reaches nobody now.
+TEST_F(ServerLink, ARefusalOrGarbageEndsTheLoginAndTheQueueStillGoes) {
     for (const auto& [fault, error] : {std::pair{Fault::Negative, "\"ack_code\" : -1"},
                                        std::pair{Fault::Garbage, "<b>Fatal error</b>"}}) {
         enterScene(SceneType::Map);
@@ -399,9 +401,10 @@ TEST_F(ServerLink, ARefusalOrGarbageEndsTheLoginAndDropsTheQueue) {
         Request("Count").send(record());
 
         EXPECT_THAT(takeError(), HasSubstr(error));
+        settle();
     }
     EXPECT_THAT(counts, ElementsAre());
-    EXPECT_EQ(storedCount(), 0);
+    EXPECT_EQ(storedCount(), 2);
 }
 
 TEST_F(ServerLink, TheServerStoresNothingOfARequestThatItRefuses) {

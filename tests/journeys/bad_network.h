@@ -53,11 +53,10 @@ inline bool arrives(Trouble trouble) {
            trouble != Trouble::Garbage;
 }
 
-/// Whether the server kept a request that met this trouble. A lost one that nobody sends again,
-/// because the player gave up or the game logged in anew, never reaches it.
+/// Whether the server kept a request that met this trouble. A lost one reaches it though the player
+/// gave up or the game logged in anew: it goes ahead of the next login.
 inline bool isKept(const TroubleCase& given) {
-    const bool abandoned = given.givesUp || given.outwaitsTheOverlay;
-    return arrives(given.trouble) && !(abandoned && given.trouble == Trouble::Lost);
+    return arrives(given.trouble);
 }
 
 /// A late reply, and a server that restarts before the request reaches it, need no word; the

@@ -93,11 +93,10 @@ TEST_P(BadNetworkInCamp, RecruitsArriveOnce) {
 
     SCOPED_TRACE("the player saw " + testing::PrintToString(seen));
     expectNoticed(GetParam().trouble, seen, GetParam().givesUp);
-    // The server applies an unanswered request; a lost one never reaches it, and what waits behind
-    // a request that the player gives up goes with it.
-    const bool arrived =
-        arrives(GetParam().trouble) && !(GetParam().givesUp && GetParam().trouble == Trouble::Lost);
-    const bool recruited = arrived && !(GetParam().picksUpFirst && GetParam().givesUp);
+    // The server applies an unanswered request; a lost one that the player gives up reaches it
+    // ahead of the next login, with what waits behind it.
+    const bool arrived = arrives(GetParam().trouble);
+    const bool recruited = arrived;
     const int expectedKnights = knightsBefore + (recruited ? kRecruits : 0);
     const int expectedCoins = coins + (arrived ? picked : 0) - (recruited ? cost : 0);
     if (seen.empty() || seen.back() != "quit") {

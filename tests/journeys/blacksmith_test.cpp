@@ -3,6 +3,7 @@
 #include "app/game_application.h"
 #include "assets/strings/localized_string.h"
 #include "core/net/asynch_manager.h"
+#include "core/net/request.h"
 #include "core/net_params.h"
 #include "core/scene/scene_manager.h"
 #include "game/camp/troop_steps.h"
@@ -23,6 +24,8 @@
 #include "support/local_server.h"
 #include "support/node_search.h"
 #include "support/scene_stand_ins.h"
+#include "ui/dialogs/my_message_box.h"
+#include "ui/dialogs/network_err_box.h"
 #include "ui/notices/loading_layer.h"
 #include "ui/widgets/my_toggle_tab.h"
 #include "ui/widgets/rect_text_button.h"
@@ -272,8 +275,8 @@ TEST_P(WorkStartedLate, IsTakenAsTheGamesCountdownEnds) {
     });
     game.tap(waitForOpen<IdentifyMessageBox>(game).getButtonOk());
     holdAt(game, NetParams::kIdentifyOps);
-    // The network is still down as the game leaves, and what it sends then goes in vain.
-    for (int failure = 0; failure < (paused ? 2 : 1); ++failure) game.network().failNext();
+    // Nothing goes while the retry box stands, as the game leaves too.
+    game.network().failNext();
     game.network().setHeld(false);
     game.waitForKey("network_retry");
     paused ? game.leaveFor(60) : game.wait(60);
@@ -391,22 +394,48 @@ INSTANTIATE_TEST_SUITE_P(Journey, WorkOverAPause,
                                          Pause{"ForgingFor60s", kForge, 60}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// The network fails as the game leaves, and the player is away long enough to log in again: what
-// the ended login had not sent still reaches the server, once, ahead of the new login.
-TEST(Journey, AWorkThatTheNetworkKeptOverALongPauseIsThereAfterTheNextLogin) {
+/// How the login ends while the camp's batch holds a work's start, or the network keeps it.
+struct LoginEnd {
+    const char* name;
+    /// Before the work starts.
+    std::function<void(GameDriver&)> before;
+    /// After: the login ends.
+    std::function<void(GameDriver&)> end;
+};
+
+void PrintTo(const LoginEnd& end, std::ostream* out) {
+    *out << end.name;
+}
+
+void sendTheBatch(GameDriver&) {
+    AsynchManager::Instance()->flush();
+}
+
+class WorkOverALoginsEnd : public testing::TestWithParam<LoginEnd> {};
+
+// However the login ends while a work's start has not reached the server, the start still reaches
+// it, once, ahead of the next login, and the work is there after it: though the network failed as
+// the game left for longer than a login, though the player gave up at the retry box, though a wait
+// timed out over what went before, or though the store held the commit queue for a receipt.
+TEST_P(WorkOverALoginsEnd, IsThereAfterTheNextLogin) {
     GameDriver game;
     game.startServer("veteran");
     game.launch();
     arriveInCamp(game, 12);
     IdentifyDialog& dialog = openBlacksmith(game);
     const int coins = player().getCoin();
+    GetParam().before(game);
     start(game, dialog, kIdentify);
     const int paid = coins - player().getCoin();
     ASSERT_GT(paid, 0);
 
-    game.network().failNext();
-    game.leaveFor(400);
-    waitForScene(game, SceneType::Login);
+    GetParam().end(game);
+    game.waitUntil(
+        [] {
+            const SceneType scene = SceneManager::sharedManager()->getCurrentSceneType();
+            return scene == SceneType::Login || scene == SceneType::LoginLoad;
+        },
+        "the next login");
     arriveInCamp(game, 0);
     settleRequests(game);
 
@@ -424,6 +453,38 @@ TEST(Journey, AWorkThatTheNetworkKeptOverALongPauseIsThereAfterTheNextLogin) {
         std::ranges::count_if(sent, [](const SentRequest& each) { return !each.reply.isNull(); }),
         1);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Journey, WorkOverALoginsEnd,
+    testing::Values(LoginEnd{"FailedAsTheGameLeftForLongerThanALogin", [](GameDriver&) {},
+                             [](GameDriver& game) {
+                                 game.network().failNext();
+                                 game.leaveFor(400);
+                             }},
+                    LoginEnd{"GivenUpAtTheRetryBox", [](GameDriver&) {},
+                             [](GameDriver& game) {
+                                 game.network().failNext();
+                                 sendTheBatch(game);
+                                 game.waitForKey("network_retry");
+                                 game.tap(game.waitFor<MyMessageBox>()->getCloseBtn());
+                             }},
+                    LoginEnd{"TimedOutWaitingForWhatWentBefore",
+                             [](GameDriver& game) {
+                                 game.network().setHeld(true);
+                                 Request("GetNewMail").send();
+                             },
+                             [](GameDriver& game) {
+                                 sendTheBatch(game);
+                                 loading_layer::sharedManager()->showLoading(nullptr, 5);
+                                 game.wait(6);
+                                 game.network().setHeld(false);
+                                 // The login scene tells why it came.
+                                 game.tap(game.waitFor<NetworkErrBox>()->getCloseBtn());
+                             }},
+                    LoginEnd{"HeldForAReceiptOverALongPause",
+                             [](GameDriver&) { AsynchManager::Instance()->setwait(true); },
+                             [](GameDriver& game) { game.leaveFor(400); }}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace vh::test

@@ -1,12 +1,14 @@
 #include <gmock/gmock.h>
 
 #include <cstdio>
+#include <list>
 #include <optional>
 #include <string_view>
 
 #include "assets/strings/localized_string.h"
 #include "core/my_protocal.h"
 #include "core/net/http_config.h"
+#include "core/net/request.h"
 #include "core/scene/scene_manager.h"
 #include "core/shared_map_manager.h"
 #include "engine/services/file_utils.h"
@@ -199,6 +201,121 @@ TEST(LoginRoad, AnUnreachableServerOffersARetryAndARefusalKeepsThePurchases) {
     waitForScene(game, SceneType::LoginLoad);
 }
 
+// A transfer that fails under a box that the player has not closed yet offers its retry over that
+// box, where a tap reaches it; raised, the box that was open first would cover the retry and take
+// its touches.
+TEST(LoginRoad, TheRetryBoxStandsOverABoxThatWasOpenAlready) {
+    GameDriver game;
+    start(game, "veteran");
+    waitForScene(game, SceneType::Camp);
+    MyMessageBox::showMessage("Open already", "A box that the player has not closed yet");
+    game.runFrames();
+
+    game.network().failNext();
+    Request("GetNewMail").send();
+    game.waitForKey("network_retry");
+    MyMessageBox* retry = nullptr;
+    for (MyMessageBox* box : game.findAll<MyMessageBox>()) {
+        if (game.findKey("network_retry", box)) retry = box;
+    }
+    ASSERT_NE(retry, nullptr);
+    game.tap(retry->getButtonOk());
+
+    game.waitUntil([&] { return !game.network().last("GetNewMail").reply.isNull(); },
+                   "the retry's answer");
+    EXPECT_EQ(game.network().count("GetNewMail"), 2);
+    EXPECT_TRUE(game.showsText("Open already"));
+}
+
+/// The retry boxes on the screen.
+std::vector<MyMessageBox*> retryBoxes(GameDriver& game) {
+    std::vector<MyMessageBox*> boxes = game.findAll<MyMessageBox>();
+    std::erase_if(boxes, [&](MyMessageBox* box) { return !game.findKey("network_retry", box); });
+    return boxes;
+}
+
+/// What happens while the retry box waits for the player's answer.
+struct Meanwhile {
+    const char* name;
+    std::function<void(GameDriver&)> act;
+};
+
+void PrintTo(const Meanwhile& meanwhile, std::ostream* out) {
+    *out << meanwhile.name;
+}
+
+class RetryBox : public testing::TestWithParam<Meanwhile> {};
+
+// One failed request has one retry box, and nothing goes on the wire until the player answers it:
+// neither the failed request behind his back nor what was queued behind it, whatever the screens
+// send meanwhile or the game sends as it leaves. The answer sends them, in their order.
+TEST_P(RetryBox, HoldsEverythingUntilItIsAnswered) {
+    GameDriver game;
+    start(game, "veteran");
+    waitForScene(game, SceneType::Camp);
+    game.network().forgetRequests();
+
+    game.network().failNext();
+    Request("LoadSystemMails").send();
+    Request("GetNewMail").send();
+    game.waitForKey("network_retry");
+    GetParam().act(game);
+    game.runFrames(5);
+    EXPECT_THAT(game.network().names(), ElementsAre("LoadSystemMails"));
+    ASSERT_EQ(retryBoxes(game).size(), 1u);
+
+    game.tap(retryBoxes(game).front()->getButtonOk());
+    game.waitUntil(
+        [&] {
+            return game.network().count("GetNewMail") > 0 &&
+                   !game.network().last("GetNewMail").reply.isNull();
+        },
+        "the answers");
+    EXPECT_EQ(game.network().count("LoadSystemMails"), 2);
+    EXPECT_FALSE(game.network().last("LoadSystemMails").reply.isNull());
+    EXPECT_TRUE(retryBoxes(game).empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    LoginRoad, RetryBox,
+    testing::Values(Meanwhile{"WhileAScreenSendsARequest",
+                              [](GameDriver&) { Request("GetNewMail").send(); }},
+                    Meanwhile{"WhileTheGameIsAway", [](GameDriver& game) { game.leaveFor(20); }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A retry box goes with the scene that it stands on, as when a loading scene replaces the camp, and
+// the question stands on the next scene until the player answers it; gone with the camp, it would
+// leave its request waiting for good, and nothing would be sent again.
+class RetryOverASceneChange : public testing::TestWithParam<TransitionType> {};
+
+TEST_P(RetryOverASceneChange, TheQuestionStandsOnTheNextScene) {
+    GameDriver game;
+    start(game, "veteran");
+    waitForScene(game, SceneType::Camp);
+
+    game.network().failNext();
+    Request("GetNewMail").send();
+    game.waitForKey("network_retry");
+    SceneManager::sharedManager()->runScene(SceneType::Map, GetParam());
+    waitForScene(game, SceneType::Map);
+    game.waitForKey("network_retry");
+    ASSERT_EQ(retryBoxes(game).size(), 1u);
+
+    game.tap(retryBoxes(game).front()->getButtonOk());
+    game.waitUntil([&] { return !game.network().last("GetNewMail").reply.isNull(); },
+                   "the retry's answer");
+    EXPECT_EQ(game.network().count("GetNewMail"), 2);
+    game.runFrames(5);
+    EXPECT_TRUE(retryBoxes(game).empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(LoginRoad, RetryOverASceneChange,
+                         testing::Values(TransitionType::Direct, TransitionType::Common),
+                         [](const auto& info) {
+                             return info.param == TransitionType::Direct ? "Directly"
+                                                                         : "ThroughATransition";
+                         });
+
 TEST(LoginRoad, AReceiptThatWasNeverConfirmedTravelsWithTheLogin) {
     GameDriver game;
     UserDefaults::instance().setString("purchaseJsonHelper", R"([{"provider": 1,
@@ -297,10 +414,17 @@ TEST_P(SpoiltLogin, EndsInTheGameOrInAReport) {
     game.network().replyWith("AccountLogin", [&reply](const Json::Value&) { return reply; });
 
     const ToleratedError whateverIsNoticed;
-    // The game signs its next request with the spoilt token or player id, which the server refuses.
-    std::optional<ExpectedRefusal> signedAsGiven;
-    if (GetParam() == std::string_view("session_id")) signedAsGiven.emplace("UpdateCountry", -3);
-    if (GetParam() == std::string_view("player_info")) signedAsGiven.emplace("LoadSystemMails", -3);
+    // The game signs its next requests with the spoilt token or player id, which the server
+    // refuses: the first ends the login, and the others that it had queued still go, answered to
+    // nobody.
+    std::list<ExpectedRefusal> signedAsGiven;
+    if (GetParam() == std::string_view("session_id"))
+        signedAsGiven.emplace_back("UpdateCountry", -3);
+    if (GetParam() == std::string_view("session_id") ||
+        GetParam() == std::string_view("player_info")) {
+        signedAsGiven.emplace_back("LoadSystemMails", -3);
+        signedAsGiven.emplace_back("ShowFriendGift", -3);
+    }
     const auto hasEnded = [&game] {
         const SceneType scene = SceneManager::sharedManager()->getCurrentSceneType();
         return scene == SceneType::Camp || scene == SceneType::Fight ||

@@ -16,9 +16,6 @@
 #include "core/net_params.h"
 #include "core/scene/scene_manager.h"
 #include "core/shared_map_manager.h"
-#include "engine/scene/director.h"
-#include "engine/scene/layer.h"
-#include "engine/scene/scene.h"
 #include "engine/services/http_client.h"
 #include "platform/java/android_helper.h"
 #include "platform/java/java_bridge.h"
@@ -32,21 +29,6 @@ namespace {
 
 constexpr const char* kUrlPattern = "http://%s:%d/VarnhollowServer_PHP/Connection/userRequest.php";
 constexpr int kBadGateway = 502;
-
-/// Lifts the box that the manager has just shown over everything else on the screen, the wait
-/// overlay included, which would otherwise take its touches and its back key.
-void raiseBox() {
-    constexpr int kBoxTag = 101010;
-    constexpr int kTopZOrder = 10000;
-    constexpr int kTopTouchPriority = -501;
-
-    const Scene* scene = Director::get().getRunningScene();
-    Node* box = scene ? scene->getChildByTag(kBoxTag) : nullptr;
-    if (!box) return;
-
-    box->setZOrder(kTopZOrder);
-    if (auto* layer = dynamic_cast<Layer*>(box)) layer->setTouchPriority(kTopTouchPriority);
-}
 
 }  // namespace
 
@@ -97,8 +79,10 @@ void HttpManager::finishRequests(float seconds) {
     using Clock = std::chrono::steady_clock;
     const auto deadline = Clock::now() + std::chrono::duration<float>(seconds);
 
-    // The camp's batch too; a hold on it stands, and it goes once the hold is lifted.
+    // The camp's batch too; a hold on it stands, and it goes once the hold is lifted. What the
+    // player gave up retrying goes now, if nothing goes before it.
     AsynchManager::Instance()->flush();
+    send();
     HttpClient& client = HttpClient::instance();
     while (isWaitMSG()) {
         const float left = std::chrono::duration<float>(deadline - Clock::now()).count();
@@ -120,14 +104,20 @@ void HttpManager::keepForNextLogin() {
     }
     delivered_.clear();
     serviceStopped_ = false;
-    // One that waits for the player's answer to a retry box, which the login scene replaces.
-    send();
+    // The new login is the game's doing, not an answer of the player's: a retry box that stood
+    // has its answer, and its request goes again ahead of the login.
+    if (std::exchange(asking_, false)) send();
 }
 
 void HttpManager::clearData() {
+    // The one on its way may still reach the server.
+    for (size_t waiting = isWaitMSG() ? 1 : 0; waiting < queue_.size(); ++waiting) {
+        logInfo("%s is not sent: the queue is cleared", queue_[waiting].quest.tag.c_str());
+    }
     queue_.clear();
     inFlight_ = 0;
     keptSince_.reset();
+    asking_ = false;
     // A forgotten request is never answered, so none of its replies can come twice. Kept, the
     // marks would grow by every fight's result for as long as the game runs.
     delivered_.clear();
@@ -140,7 +130,8 @@ void HttpManager::showErrorMsg(const std::string& text, bool keep) {
     }
     login.clearBecomeActive();
 
-    clearData();
+    // What the player did still reaches the server, ahead of the next login; only the replies of
+    // this login reach nobody now. A request that the server refused has had its answer.
     SceneManager::sharedManager()->runScene(SceneType::Login, TransitionType::Direct);
 }
 
@@ -181,7 +172,8 @@ HttpRequest HttpManager::makeRequest(const HttpQuestPack& pack) {
 }
 
 void HttpManager::send() {
-    if (isWaitMSG() || queue_.empty()) return;
+    // One failed request has one retry box, and nothing goes behind the player's back.
+    if (isWaitMSG() || queue_.empty() || asking_) return;
 
     // A failed transfer kept back what was queued, each from the later of its queuing and the
     // failed attempt, until now.
@@ -289,21 +281,23 @@ void HttpManager::handleFailure(int status) {
 void HttpManager::showServiceStop() {
     if (!hooks_.showMessageBox) return AndroidHelper::exit();
     hooks_.showMessageBox(tr("serverstop_title"), tr("serverstop_conten"), &AndroidHelper::exit);
-    raiseBox();
 }
 
 void HttpManager::offerRetry() {
+    asking_ = true;
     if (!hooks_.showRetryBox) return messageRetryBoxCallback(false);
 
     hooks_.showRetryBox(tr("network_title"), tr("network_retry"),
                         {this, &HttpManager::messageRetryBoxCallback});
-    raiseBox();
 }
 
 void HttpManager::messageRetryBoxCallback(bool retry) {
+    // A box that stood as the login ended has had its answer.
+    if (!std::exchange(asking_, false)) return;
     if (retry) return send();
 
-    // The player chose to give up, and needs no error message about it.
+    // The player chose to give up, and needs no error message about it. What was queued waits for
+    // the next request, the next login's first.
     LoginState::instance().setBecomeActive();
     showErrorMsg("");
 }

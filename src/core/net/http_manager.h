@@ -29,7 +29,10 @@ struct HttpHooks {
     /// While unset, being logged in counts.
     std::function<bool()> hasHero;
 
-    /// Asks whether to try again.
+    /// Asks whether to try again, once for each failed transfer. This box and the next stand over
+    /// everything on the screen, the wait overlay and the boxes already open included, which would
+    /// otherwise take their touches and the back key. The question stands until it is answered:
+    /// a box that goes with its scene is put up again on the next, while `isAskingToRetry`.
     std::function<void(const std::string& title, const std::string& text,
                        Callback<void(bool retry)> onAnswer)>
         showRetryBox;
@@ -65,24 +68,30 @@ public:
 
     bool isWaitMSG() const { return inFlight_ != 0; }
 
+    /// From a failed transfer until the player answers the retry box: nothing goes meanwhile.
+    bool isAskingToRetry() const { return asking_; }
+
     /// `HttpHooks::sendHeldReports`, for a body that carries the player's totals ("player_money"),
     /// itself or in one of its operations. `Request` and the commit queue ask before they queue.
     void sendHeldReportsBefore(const Json::Value& body);
 
     /// For an application that leaves the screen or ends, and draws no frame to send the rest:
     /// sends the commit queue, delivers the replies of the requests on their way and sends those
-    /// queued behind them, for at most `seconds`. A failed transfer ends the wait.
+    /// queued behind them, for at most `seconds`. A failed transfer ends the wait, and while the
+    /// retry box stands nothing goes.
     void finishRequests(float seconds);
 
     /// As a login ends: what it queued goes out ahead of the next login, to the address that it
-    /// was meant for, and a request that waits for a retry goes again.
+    /// was meant for. A request whose retry box stood goes again at once; one that the player gave
+    /// up on goes with the next request queued, the next login's first.
     void keepForNextLogin();
 
-    /// Forgets every request, the one in flight too.
+    /// Forgets every request, the one in flight too. A login that ends keeps them instead.
     void clearData();
 
     /// Ends the login and leaves `text` for the login scene to show. Just after the application
-    /// became active the text is dropped, unless `keep` is set.
+    /// became active the text is dropped, unless `keep` is set. What the login queued stays queued,
+    /// for `keepForNextLogin`, but for a request that the server refused, which had its answer.
     void showErrorMsg(const std::string& text, bool keep = false);
 
     /// The reply with this uuid is delivered once, however often it is asked for. Registering the
@@ -137,9 +146,12 @@ private:
     engine::HttpRequestId inFlight_ = 0;
     std::map<std::string, bool> delivered_;
     int order_ = 0;
-    /// While the retry box stands: the server clock when the transfer that failed went. Nothing
-    /// queued reaches the server until the retry.
+    /// From a failed transfer until its request goes again: the server clock when that transfer
+    /// went. Nothing queued reaches the server meanwhile: while the retry box stands, until the
+    /// player's answer; once he gave up, until the next request is queued.
     std::optional<double> keptSince_;
+    /// The retry box stands, or is to be put up again, and waits for the player's answer.
+    bool asking_ = false;
     /// From a service stop until the next login: nothing more is sent.
     bool serviceStopped_ = false;
 };

@@ -94,7 +94,9 @@ MyScene* SceneManager::createScene(SceneType type) {
 }
 
 void SceneManager::releaseData() {
-    // Whatever the old scene still sends as it ends belongs to the login that has ended.
+    // What the player did goes under the login that it belongs to; whatever the old scene still
+    // sends as it ends belongs to the login that has ended.
+    hooks_.onLoginEnding();
     LoginState::instance().endLogin();
     hooks_.releaseData();
 }

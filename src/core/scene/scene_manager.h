@@ -30,6 +30,9 @@ struct SceneHooks {
     std::function<void()> onSwitchAsked = [] {};
     std::function<void()> onSwitchAccepted = [] {};
 
+    /// Sends what the game holds back for the login that is about to end, while it still stands.
+    std::function<void()> onLoginEnding = [] {};
+
     /// Clears everything that belongs to one login.
     std::function<void()> releaseData = [] {};
 };

@@ -162,10 +162,11 @@ TEST(TroopUpgrade, AnUpgradeStartedJustBeforeAPauseEndsWithTheGamesTimer) {
 }
 
 // A start that the network keeps from the server for longer than the upgrade takes, in the game or
-// over a pause that began with the network still down, reaches it when the player retries, and the
-// server's upgrade begins then: the game's timer waits for it, and the time away counts for
-// neither. A start that reached the server as the game left, its answer read once back, began the
-// server's upgrade then: the game's timer counts the time away, and ends with the server's.
+// over a pause, during which nothing goes while the retry box stands, reaches it when the player
+// retries, and the server's upgrade begins then: the game's timer waits for it, and the time away
+// counts for neither. A start that reached the server as the game left, its answer read once back,
+// began the server's upgrade then: the game's timer counts the time away, and ends with the
+// server's.
 struct LateStart {
     const char* name;
     int failures;
@@ -201,7 +202,7 @@ TEST_P(TroopUpgradeStartedLate, EndsWithTheServersTimer) {
 INSTANTIATE_TEST_SUITE_P(
     TroopUpgrade, TroopUpgradeStartedLate,
     testing::Values(LateStart{"KeptInTheGame", 1, [](GameDriver& game) { game.wait(60); }, 60},
-                    LateStart{"KeptOverAPause", 2, [](GameDriver& game) { game.leaveFor(60); }, 60},
+                    LateStart{"KeptOverAPause", 1, [](GameDriver& game) { game.leaveFor(60); }, 60},
                     LateStart{"AnsweredOverAPause", 0, [](GameDriver& game) { game.leaveFor(120); },
                               3}),
     [](const auto& info) { return std::string(info.param.name); });

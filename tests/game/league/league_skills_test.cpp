@@ -293,8 +293,8 @@ bool upgradeWithTheStartHeldToItsEnd(GameDriver& game, LeagueSpellType type, flo
     game.waitUntil([type] { return leagues().isSkillUpgrading(type); }, "the upgrade");
     if (keptFor > 0) {
         holdAt(game, "UpgradeLeagueSkill");
-        // The network is still down as the game leaves, and what it sends then goes in vain.
-        for (int failure = 0; failure < (away ? 2 : 1); ++failure) game.network().failNext();
+        // Nothing goes while the retry box stands, as the game leaves too.
+        game.network().failNext();
         game.network().setHeld(false);
         game.waitForKey("network_retry");
         away ? game.leaveFor(keptFor) : game.wait(keptFor);
@@ -304,7 +304,7 @@ bool upgradeWithTheStartHeldToItsEnd(GameDriver& game, LeagueSpellType type, flo
             return game.network().count("UpgradeLeagueSkill") > 0 &&
                    game.network().last("UpgradeLeagueSkill").reply.isObject();
         });
-        game.waitUntil([&] { return !game.find<MessageBoxBase>(); }, "the retry boxes to go");
+        game.waitUntil([&] { return !game.find<MessageBoxBase>(); }, "the retry box to go");
     }
     EXPECT_EQ(game.waitForRequest("UpgradeLeagueSkill", 20).reply["ack_code"], 0);
     if (getCurrentTimeInSec() - committed < 8) return false;  // the camp sent it at once

@@ -8,6 +8,7 @@
 #include "config/map_item_type.h"
 #include "core/my_protocal.h"
 #include "core/net/request.h"
+#include "core/net_params.h"
 #include "core/scene/scene_manager.h"
 #include "core/shared_map_manager.h"
 #include "game/fight/model/fight_gains.h"
@@ -196,6 +197,32 @@ TEST_F(MapPlay, ProgressSurvivesRestartsAndASaveFromTheCamp) {
     EXPECT_TRUE(map.getUnitsData()->isDefeated(gold));
     EXPECT_EQ(player().getCoin(), coins);
     EXPECT_GE(player().getBackpackData()->findItemByGuid(piece->guid), 0);
+}
+
+// A pick-up waits in the map's operations until the map's next commit; a login that ends takes it
+// to the server first, once, rather than dropping it with the map's data.
+TEST_F(MapPlay, WhatTheMapHoldsReachesTheServerOnceAsTheLoginEnds) {
+    test::logIn(game);
+    enterBoard();
+    const int gold = idsOf("pickup_gold").at(0);
+    const int coins = player().getCoin() + 70;
+    MoneyOperation pickGold(MapOp::PickBigGold, gold);
+    pickGold.playerMoney = coins;
+    pickGold.playerZeus = player().getZeus();
+    map.addOpList(pickGold);
+    game.server().keepRequests();
+
+    test::logInAgain(game);
+    EXPECT_EQ(player().getCoin(), coins);
+    const Json::Value arrived = game.server().takeRequests();
+    const auto carried = std::ranges::count_if(arrived, [&](const Json::Value& request) {
+        const Json::Value& operations = request["body"][NetParams::kOperations];
+        return request["body"][NetParams::kReqCode] == "CommitMapOps" &&
+               std::ranges::any_of(operations, [&](const Json::Value& operation) {
+                   return operation["obj_id"] == gold;
+               });
+    });
+    EXPECT_EQ(carried, 1);
 }
 
 TEST_F(MapPlay, PurchasesToolsAndTheClearedMapAreStored) {

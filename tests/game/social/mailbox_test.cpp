@@ -286,10 +286,10 @@ TEST_F(MailboxServer, AShareThatReachesTheServerLateStartsTheWaitWhenItArrives) 
     };
 
     // The first share waits for the player to retry, longer than the game's wait: in the game, or
-    // in the background, the network still down as the game leaves and the share sent then in
-    // vain. The server's wait begins with the retry, and the time away counts for neither. A share
-    // that reached the server as the game left, its answer read once back, began the server's wait
-    // then, and the time away counts for both.
+    // in the background, where nothing goes while the retry box stands. The server's wait begins
+    // with the retry, and the time away counts for neither. A share that reached the server as the
+    // game left, its answer read once back, began the server's wait then, and the time away counts
+    // for both.
     const struct {
         const char* where;
         int failures;
@@ -298,7 +298,7 @@ TEST_F(MailboxServer, AShareThatReachesTheServerLateStartsTheWaitWhenItArrives) 
         float left;
     } cases[] = {
         {"in the game", 1, [&] { game.wait(30); }, 20},
-        {"in the background", 2, [&] { game.leaveFor(30); }, 20},
+        {"in the background", 1, [&] { game.leaveFor(30); }, 20},
         {"answered after a pause", 0, [&] { game.leaveFor(14); }, 7},
     };
     for (const auto& each : cases) {
@@ -321,7 +321,7 @@ TEST_F(MailboxServer, AShareThatReachesTheServerLateStartsTheWaitWhenItArrives) 
         settleRequests(game);
         EXPECT_EQ(game.network().last("SharePVPRecord").reply["ack_code"], 0);
         EXPECT_EQ(game.network().count("SharePVPRecord"), each.failures + 2)
-            << "the failed tries, the retry, the next";
+            << "the failed try, the retry, the next";
         // The next case's first share comes after this one's wait.
         game.wait(20);
     }
