@@ -8,6 +8,7 @@
 #include "core/net_ops.h"
 #include "core/net_params.h"
 #include "core/scene/scene_manager.h"
+#include "util/log.h"
 #include "util/time_util.h"
 
 namespace vh {
@@ -126,6 +127,9 @@ void AsynchManager::send() {
 }
 
 void AsynchManager::release() {
+    for (const AsynchMsgPack& pack : pending_) {
+        logInfo("%s is not sent: the commit queue is released", pack.tag.c_str());
+    }
     pending_.clear();
     timer_ = 0;
 }

@@ -125,6 +125,10 @@ void HttpManager::keepForNextLogin() {
 }
 
 void HttpManager::clearData() {
+    // The one on its way may still reach the server.
+    for (size_t waiting = isWaitMSG() ? 1 : 0; waiting < queue_.size(); ++waiting) {
+        logInfo("%s is not sent: the queue is cleared", queue_[waiting].quest.tag.c_str());
+    }
     queue_.clear();
     inFlight_ = 0;
     keptSince_.reset();
