@@ -7,12 +7,16 @@
 #include <deque>
 #include <iostream>
 #include <map>
+#include <mutex>
 #include <optional>
 #include <random>
+#include <set>
 #include <sstream>
 #include <typeinfo>
 
 #include "assets/skeleton/skeleton.h"
+#include "assets/strings/localized_string.h"
+#include "core/net/http_manager.h"
 #include "core/scene/scene_manager.h"
 #include "engine/input/keyboard.h"
 #include "engine/input/touch_dispatcher.h"
@@ -35,9 +39,12 @@
 #include "support/local_server.h"
 #include "support/node_search.h"
 #include "support/second_player.h"
+#include "support/test_network.h"
 #include "ui/dialogs/modal_layer.h"
+#include "ui/dialogs/my_message_box.h"
 #include "ui/layout/my_node_protocol.h"
 #include "ui/widgets/my_tab_btn.h"
+#include "util/log.h"
 
 namespace vh::test {
 namespace {
@@ -155,6 +162,9 @@ Controls controlsOf(const GameDriver& game) {
     return controls;
 }
 
+/// Long enough for the camp's batch to go.
+constexpr float kBatchSeconds = 12;
+
 /// The second player's part: about one event in `kNeighbourEvents` is his.
 constexpr int kNeighbourEvents = 30;
 
@@ -223,6 +233,51 @@ private:
     Json::Value replay_;
 };
 
+/// The requests on the wire that no answer has reached yet, by their uuids.
+std::set<std::string> unanswered(const TestNetwork& network) {
+    std::set<std::string> waiting;
+    std::set<std::string> answered;
+    for (const SentRequest& sent : network.requests()) {
+        (sent.reply.isNull() ? waiting : answered).insert(sent.uuid);
+    }
+    for (const std::string& uuid : answered) waiting.erase(uuid);
+    return waiting;
+}
+
+/// What the game dropped before it went: a request or report whose login had ended, or that a
+/// cleared queue held.
+class DroppedRequests {
+public:
+    DroppedRequests() {
+        previous_ = setLogSink([this](LogKind kind, std::string_view line) {
+            if (line.find("is not sent") != line.npos) {
+                const std::lock_guard lock(mutex_);
+                lines_.emplace_back(line);
+            }
+            if (previous_) previous_(kind, line);
+        });
+    }
+    DroppedRequests(const DroppedRequests&) = delete;
+    ~DroppedRequests() { setLogSink(std::move(previous_)); }
+
+    std::vector<std::string> lines() const {
+        const std::lock_guard lock(mutex_);
+        return {lines_.begin() + static_cast<std::ptrdiff_t>(excused_), lines_.end()};
+    }
+
+    /// What was dropped so far was the player's choice.
+    void excuse() {
+        const std::lock_guard lock(mutex_);
+        excused_ = lines_.size();
+    }
+
+private:
+    LogSink previous_;
+    mutable std::mutex mutex_;
+    std::vector<std::string> lines_;
+    size_t excused_ = 0;
+};
+
 class RandomPlayer {
 public:
     /// A new player may take longer to reach the camp or the map at first.
@@ -243,7 +298,17 @@ public:
         // comes less often there, and the fingers look further.
         const bool home = atHome(screenOf(game_));
         std::ostringstream line;
-        if (neighbour_ && std::uniform_int_distribution(1, kNeighbourEvents)(random_) == 1) {
+        if (askedToRetry_ && !retryBox()) {
+            // A random finger said no to the last event's box: the player's own choice to drop
+            // what failed, which the game allows.
+            const std::set<std::string> failed = unanswered(game_.network());
+            givenUp_.insert(failed.begin(), failed.end());
+            dropped_.excuse();
+            line << "gave up " << failed.size() << " requests; ";
+        }
+        if (retryBox()) {
+            answer(line);
+        } else if (neighbour_ && std::uniform_int_distribution(1, kNeighbourEvents)(random_) == 1) {
             neighbour_->act(random_, line);
             // His doings reach the game over the network, by the next frames.
             game_.wait(0.2f);
@@ -295,13 +360,21 @@ public:
                 line << "press " << at.x << "," << at.y << ", ";
                 game_.press(at);
             }
+            // A phone that leaves the screen may lose its network on the way.
+            if (std::uniform_int_distribution(0, 3)(random_) == 0) failTheNetwork(line);
             line << "background " << seconds << " s";
             game_.leaveFor(seconds);
+        } else if (kind < 94) {
+            failTheNetwork(line);
+            const float seconds = between(0.1f, 3);
+            line << "wait " << seconds << " s";
+            game_.wait(seconds);
         } else {
             const float seconds = between(0.1f, 3);
             line << "wait " << seconds << " s";
             game_.wait(seconds);
         }
+        askedToRetry_ = retryBox() != nullptr;
         remember(line.str());
         if (const char* shot = std::getenv("VH_MONKEY_SHOT"); shot && events_ == std::atoi(shot)) {
             game_.screenshot("monkey/shot");
@@ -309,6 +382,24 @@ public:
         }
         watchForDeadEnds();
     }
+
+    /// After the last event: the player comes back to a network that works, says yes to trying
+    /// again and gives the camp's batch its time, until nothing is on its way.
+    void settle() {
+        game_.network().stopFailing();
+        for (int round = 0; round < 8; ++round) {
+            tapRetry();
+            game_.wait(kBatchSeconds);
+            if (!retryBox() && !HttpManager::sharedHttpManager()->isWaitMSG()) return;
+        }
+        throw std::runtime_error("The game's requests are still on their way.");
+    }
+
+    /// What the game dropped before it went, but for what the player gave up.
+    std::vector<std::string> dropped() const { return dropped_.lines(); }
+
+    /// The uuids of the requests that the player gave up at a retry box.
+    const std::set<std::string>& givenUp() const { return givenUp_; }
 
     /// The scenes and dialogs that the monkey has seen, with the events that ended on each.
     const std::map<std::string, int>& screens() const { return screens_; }
@@ -361,6 +452,61 @@ private:
             default: at.y = window_.maxY() + out; break;
         }
         return at;
+    }
+
+    /// The next one to three transfers fail, as without a connection.
+    void failTheNetwork(std::ostringstream& line) {
+        const int transfers = std::uniform_int_distribution(1, 3)(random_);
+        for (int failure = 0; failure < transfers; ++failure) game_.network().failNext();
+        line << "the network fails " << transfers << " transfers, ";
+    }
+
+    /// The box that asks whether to try a failed request again.
+    MyMessageBox* retryBox() const {
+        MyMessageBox* topmost = nullptr;
+        for (MyMessageBox* box : game_.findAll<MyMessageBox>()) {
+            // One that closes no longer asks.
+            const engine::Node* ok = box->getButtonOk();
+            if (box->isClosing() || !ok || !ok->isRunning() || !ok->isVisibleInTree()) continue;
+            // Its text may not have faded in yet.
+            const auto nodes = game_.findAll<engine::Node>(box);
+            if (std::ranges::any_of(nodes, [](const engine::Node* node) {
+                    return textOf(node) == tr("network_retry");
+                })) {
+                topmost = box;
+            }
+        }
+        return topmost;
+    }
+
+    /// Yes to the box once it has popped in. It may have gone meanwhile, with the login that it
+    /// belonged to, and another may ask.
+    void tapRetry() {
+        game_.wait(0.5f);
+        if (MyMessageBox* box = retryBox()) game_.tap(centreOf(box->getButtonOk()));
+    }
+
+    /// A player says yes to trying again, sooner or later: at once, after a while, or once back
+    /// from elsewhere. Saying no is his own choice to drop what failed, which the game allows.
+    void answer(std::ostringstream& line) {
+        switch (std::uniform_int_distribution(0, 3)(random_)) {
+            case 0: break;
+            case 1:
+            case 2: {
+                const float seconds = between(0.5f, 30);
+                line << "wait " << seconds << " s, ";
+                game_.wait(seconds);
+                break;
+            }
+            default: {
+                const float seconds = between(1, 60);
+                line << "background " << seconds << " s, ";
+                game_.leaveFor(seconds);
+                break;
+            }
+        }
+        line << "try again";
+        tapRetry();
     }
 
     void tap(std::ostringstream& line, Vec2 at) {
@@ -456,6 +602,9 @@ private:
     bool fightsAlone_;
     int home_;
     int touchable_ = 0;
+    bool askedToRetry_ = false;
+    DroppedRequests dropped_;
+    std::set<std::string> givenUp_;
 };
 
 }  // namespace
@@ -463,6 +612,34 @@ private:
 int fromEnvironment(const char* name, int fallback) {
     const char* value = std::getenv(name);
     return value && *value ? std::atoi(value) : fallback;
+}
+
+/// What the game handed its request layer and never reached the server, or reached it twice: each
+/// request that went on the wire, by its uuid, is answered once, however often its transfer failed.
+/// The player may drop what failed by saying no to trying again.
+std::vector<std::string> lostOrRepeated(const TestNetwork& network,
+                                        const std::set<std::string>& givenUp) {
+    struct Transfers {
+        std::string name;
+        int answered = 0;
+        int failed = 0;
+    };
+    std::map<std::string, Transfers> transfers;
+    std::vector<std::string> order;
+    for (const SentRequest& sent : network.requests()) {
+        auto [entry, isNew] = transfers.try_emplace(sent.uuid, Transfers{sent.name});
+        if (isNew) order.push_back(sent.uuid);
+        ++(sent.reply.isNull() ? entry->second.failed : entry->second.answered);
+    }
+    std::vector<std::string> faults;
+    for (const std::string& uuid : order) {
+        const Transfers& sent = transfers.at(uuid);
+        if (sent.answered > 1 || (sent.answered == 0 && !givenUp.contains(uuid))) {
+            faults.push_back(sent.name + " " + uuid + " answered " + std::to_string(sent.answered) +
+                             " times, failed " + std::to_string(sent.failed) + " times");
+        }
+    }
+    return faults;
 }
 
 void playMonkey(GameDriver& game, unsigned seed, int events, bool newPlayer,
@@ -486,6 +663,17 @@ void playMonkey(GameDriver& game, unsigned seed, int events, bool newPlayer,
             FAIL() << "seed " << seed << ", the last events:\n" << monkey.record();
         }
     }
+    try {
+        monkey.settle();
+    } catch (const std::exception& error) {
+        FAIL() << "seed " << seed << ": " << error.what() << "\nThe last events:\n"
+               << monkey.record();
+    }
+    EXPECT_THAT(lostOrRepeated(game.network(), monkey.givenUp()), testing::IsEmpty())
+        << "seed " << seed << ", the last events:\n"
+        << monkey.record();
+    EXPECT_THAT(monkey.dropped(), testing::IsEmpty()) << "seed " << seed << ", the last events:\n"
+                                                      << monkey.record();
     std::cerr << "Monkey: " << monkey.screens().size() << " screens seen:";
     for (const auto& [screen, count] : monkey.screens()) std::cerr << " " << screen << " " << count;
     std::cerr << std::endl;
