@@ -244,13 +244,23 @@ std::set<std::string> unanswered(const TestNetwork& network) {
     return waiting;
 }
 
+/// What a screen asks by itself, on a countdown of its own, whatever the player does. Asked after
+/// its login has ended, as a long pause logs in again under the open screen, it is dropped by
+/// design: it tells the server nothing, and its answer would reach nobody.
+bool isAScreensOwnRead(std::string_view line) {
+    static const std::set<std::string, std::less<>> kReads = {"SlotMachineGetGlobalPrize"};
+    constexpr std::string_view kEnded = " is not sent: its login has ended";
+    const size_t end = line.find(kEnded);
+    return end != line.npos && kReads.contains(line.substr(0, end));
+}
+
 /// What the game dropped before it went: a request or report whose login had ended, or that a
 /// cleared queue held.
 class DroppedRequests {
 public:
     DroppedRequests() {
         previous_ = setLogSink([this](LogKind kind, std::string_view line) {
-            if (line.find("is not sent") != line.npos) {
+            if (line.find("is not sent") != line.npos && !isAScreensOwnRead(line)) {
                 const std::lock_guard lock(mutex_);
                 lines_.emplace_back(line);
             }
