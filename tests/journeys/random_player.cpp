@@ -478,6 +478,8 @@ private:
             // One that closes no longer asks.
             const engine::Node* ok = box->getButtonOk();
             if (box->isClosing() || !ok || !ok->isRunning() || !ok->isVisibleInTree()) continue;
+            // One on a scene that a transition moves out of the window is out of reach.
+            if (!window_.contains(centreOf(ok))) continue;
             // Its text may not have faded in yet.
             const auto nodes = game_.findAll<engine::Node>(box);
             if (std::ranges::any_of(nodes, [](const engine::Node* node) {
