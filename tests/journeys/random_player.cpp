@@ -244,11 +244,14 @@ std::set<std::string> unanswered(const TestNetwork& network) {
     return waiting;
 }
 
-/// What a screen asks by itself, on a countdown of its own, whatever the player does. Asked after
-/// its login has ended, as a long pause logs in again under the open screen, it is dropped by
-/// design: it tells the server nothing, and its answer would reach nobody.
+/// What a screen asks by itself, whatever the player does: the slot machine its pool on a
+/// countdown, the rankings this week's standings once the player's league seems to change, as the
+/// release of a login's data makes it seem. Asked after its login has ended, as a long pause logs
+/// in again under the open screen, it is dropped by design: it tells the server nothing, and its
+/// answer would reach nobody.
 bool isAScreensOwnRead(std::string_view line) {
-    static const std::set<std::string, std::less<>> kReads = {"SlotMachineGetGlobalPrize"};
+    static const std::set<std::string, std::less<>> kReads = {"RankHelper",
+                                                              "SlotMachineGetGlobalPrize"};
     constexpr std::string_view kEnded = " is not sent: its login has ended";
     const size_t end = line.find(kEnded);
     return end != line.npos && kReads.contains(line.substr(0, end));
