@@ -233,17 +233,6 @@ private:
     Json::Value replay_;
 };
 
-/// The requests on the wire that no answer has reached yet, by their uuids.
-std::set<std::string> unanswered(const TestNetwork& network) {
-    std::set<std::string> waiting;
-    std::set<std::string> answered;
-    for (const SentRequest& sent : network.requests()) {
-        (sent.reply.isNull() ? waiting : answered).insert(sent.uuid);
-    }
-    for (const std::string& uuid : answered) waiting.erase(uuid);
-    return waiting;
-}
-
 /// What a screen asks by itself, whatever the player does: the slot machine its pool on a
 /// countdown, the rankings this week's standings once the player's league seems to change, as the
 /// release of a login's data makes it seem. Asked after its login has ended, as a long pause logs
@@ -275,20 +264,13 @@ public:
 
     std::vector<std::string> lines() const {
         const std::lock_guard lock(mutex_);
-        return {lines_.begin() + static_cast<std::ptrdiff_t>(excused_), lines_.end()};
-    }
-
-    /// What was dropped so far was the player's choice.
-    void excuse() {
-        const std::lock_guard lock(mutex_);
-        excused_ = lines_.size();
+        return lines_;
     }
 
 private:
     LogSink previous_;
     mutable std::mutex mutex_;
     std::vector<std::string> lines_;
-    size_t excused_ = 0;
 };
 
 class RandomPlayer {
@@ -311,14 +293,6 @@ public:
         // comes less often there, and the fingers look further.
         const bool home = atHome(screenOf(game_));
         std::ostringstream line;
-        if (askedToRetry_ && !retryBox()) {
-            // A random finger said no to the last event's box: the player's own choice to drop
-            // what failed, which the game allows.
-            const std::set<std::string> failed = unanswered(game_.network());
-            givenUp_.insert(failed.begin(), failed.end());
-            dropped_.excuse();
-            line << "gave up " << failed.size() << " requests; ";
-        }
         if (retryBox()) {
             answer(line);
         } else if (neighbour_ && std::uniform_int_distribution(1, kNeighbourEvents)(random_) == 1) {
@@ -387,7 +361,6 @@ public:
             line << "wait " << seconds << " s";
             game_.wait(seconds);
         }
-        askedToRetry_ = retryBox() != nullptr;
         remember(line.str());
         if (const char* shot = std::getenv("VH_MONKEY_SHOT"); shot && events_ == std::atoi(shot)) {
             game_.screenshot("monkey/shot");
@@ -408,11 +381,8 @@ public:
         throw std::runtime_error("The game's requests are still on their way.");
     }
 
-    /// What the game dropped before it went, but for what the player gave up.
+    /// What the game dropped before it went.
     std::vector<std::string> dropped() const { return dropped_.lines(); }
-
-    /// The uuids of the requests that the player gave up at a retry box.
-    const std::set<std::string>& givenUp() const { return givenUp_; }
 
     /// The scenes and dialogs that the monkey has seen, with the events that ended on each.
     const std::map<std::string, int>& screens() const { return screens_; }
@@ -502,7 +472,8 @@ private:
     }
 
     /// A player says yes to trying again, sooner or later: at once, after a while, or once back
-    /// from elsewhere. Saying no is his own choice to drop what failed, which the game allows.
+    /// from elsewhere. A random finger may say no, which ends the login but drops nothing: what
+    /// failed goes ahead of the next login.
     void answer(std::ostringstream& line) {
         switch (std::uniform_int_distribution(0, 3)(random_)) {
             case 0: break;
@@ -617,9 +588,7 @@ private:
     bool fightsAlone_;
     int home_;
     int touchable_ = 0;
-    bool askedToRetry_ = false;
     DroppedRequests dropped_;
-    std::set<std::string> givenUp_;
 };
 
 }  // namespace
@@ -631,9 +600,8 @@ int fromEnvironment(const char* name, int fallback) {
 
 /// What the game handed its request layer and never reached the server, or reached it twice: each
 /// request that went on the wire, by its uuid, is answered once, however often its transfer failed.
-/// The player may drop what failed by saying no to trying again.
-std::vector<std::string> lostOrRepeated(const TestNetwork& network,
-                                        const std::set<std::string>& givenUp) {
+/// What the player declined at the retry box still goes, ahead of the next login.
+std::vector<std::string> lostOrRepeated(const TestNetwork& network) {
     struct Transfers {
         std::string name;
         int answered = 0;
@@ -649,7 +617,7 @@ std::vector<std::string> lostOrRepeated(const TestNetwork& network,
     std::vector<std::string> faults;
     for (const std::string& uuid : order) {
         const Transfers& sent = transfers.at(uuid);
-        if (sent.answered > 1 || (sent.answered == 0 && !givenUp.contains(uuid))) {
+        if (sent.answered > 1 || sent.answered == 0) {
             faults.push_back(sent.name + " " + uuid + " answered " + std::to_string(sent.answered) +
                              " times, failed " + std::to_string(sent.failed) + " times");
         }
@@ -684,7 +652,7 @@ void playMonkey(GameDriver& game, unsigned seed, int events, bool newPlayer,
         FAIL() << "seed " << seed << ": " << error.what() << "\nThe last events:\n"
                << monkey.record();
     }
-    EXPECT_THAT(lostOrRepeated(game.network(), monkey.givenUp()), testing::IsEmpty())
+    EXPECT_THAT(lostOrRepeated(game.network()), testing::IsEmpty())
         << "seed " << seed << ", the last events:\n"
         << monkey.record();
     EXPECT_THAT(monkey.dropped(), testing::IsEmpty()) << "seed " << seed << ", the last events:\n"
