@@ -7,12 +7,16 @@
 #include <deque>
 #include <iostream>
 #include <map>
+#include <mutex>
 #include <optional>
 #include <random>
+#include <set>
 #include <sstream>
 #include <typeinfo>
 
 #include "assets/skeleton/skeleton.h"
+#include "assets/strings/localized_string.h"
+#include "core/net/http_manager.h"
 #include "core/scene/scene_manager.h"
 #include "engine/input/keyboard.h"
 #include "engine/input/touch_dispatcher.h"
@@ -35,9 +39,12 @@
 #include "support/local_server.h"
 #include "support/node_search.h"
 #include "support/second_player.h"
+#include "support/test_network.h"
 #include "ui/dialogs/modal_layer.h"
+#include "ui/dialogs/my_message_box.h"
 #include "ui/layout/my_node_protocol.h"
 #include "ui/widgets/my_tab_btn.h"
+#include "util/log.h"
 
 namespace vh::test {
 namespace {
@@ -155,6 +162,9 @@ Controls controlsOf(const GameDriver& game) {
     return controls;
 }
 
+/// Long enough for the camp's batch to go.
+constexpr float kBatchSeconds = 12;
+
 /// The second player's part: about one event in `kNeighbourEvents` is his.
 constexpr int kNeighbourEvents = 30;
 
@@ -223,6 +233,46 @@ private:
     Json::Value replay_;
 };
 
+/// What a screen asks by itself, whatever the player does: the slot machine its pool on a
+/// countdown, the rankings this week's standings once the player's league seems to change, as the
+/// release of a login's data makes it seem. Asked after its login has ended, as a long pause logs
+/// in again under the open screen, it is dropped by design: it tells the server nothing, and its
+/// answer would reach nobody.
+bool isAScreensOwnRead(std::string_view line) {
+    static const std::set<std::string, std::less<>> kReads = {"RankHelper",
+                                                              "SlotMachineGetGlobalPrize"};
+    constexpr std::string_view kEnded = " is not sent: its login has ended";
+    const size_t end = line.find(kEnded);
+    return end != line.npos && kReads.contains(line.substr(0, end));
+}
+
+/// What the game dropped before it went: a request or report whose login had ended, or that a
+/// cleared queue held.
+class DroppedRequests {
+public:
+    DroppedRequests() {
+        previous_ = setLogSink([this](LogKind kind, std::string_view line) {
+            if (line.find("is not sent") != line.npos && !isAScreensOwnRead(line)) {
+                const std::lock_guard lock(mutex_);
+                lines_.emplace_back(line);
+            }
+            if (previous_) previous_(kind, line);
+        });
+    }
+    DroppedRequests(const DroppedRequests&) = delete;
+    ~DroppedRequests() { setLogSink(std::move(previous_)); }
+
+    std::vector<std::string> lines() const {
+        const std::lock_guard lock(mutex_);
+        return lines_;
+    }
+
+private:
+    LogSink previous_;
+    mutable std::mutex mutex_;
+    std::vector<std::string> lines_;
+};
+
 class RandomPlayer {
 public:
     /// A new player may take longer to reach the camp or the map at first.
@@ -243,7 +293,9 @@ public:
         // comes less often there, and the fingers look further.
         const bool home = atHome(screenOf(game_));
         std::ostringstream line;
-        if (neighbour_ && std::uniform_int_distribution(1, kNeighbourEvents)(random_) == 1) {
+        if (retryBox()) {
+            answer(line);
+        } else if (neighbour_ && std::uniform_int_distribution(1, kNeighbourEvents)(random_) == 1) {
             neighbour_->act(random_, line);
             // His doings reach the game over the network, by the next frames.
             game_.wait(0.2f);
@@ -295,8 +347,15 @@ public:
                 line << "press " << at.x << "," << at.y << ", ";
                 game_.press(at);
             }
+            // A phone that leaves the screen may lose its network on the way.
+            if (std::uniform_int_distribution(0, 3)(random_) == 0) failTheNetwork(line);
             line << "background " << seconds << " s";
             game_.leaveFor(seconds);
+        } else if (kind < 94) {
+            failTheNetwork(line);
+            const float seconds = between(0.1f, 3);
+            line << "wait " << seconds << " s";
+            game_.wait(seconds);
         } else {
             const float seconds = between(0.1f, 3);
             line << "wait " << seconds << " s";
@@ -309,6 +368,21 @@ public:
         }
         watchForDeadEnds();
     }
+
+    /// After the last event: the player comes back to a network that works, says yes to trying
+    /// again and gives the camp's batch its time, until nothing is on its way.
+    void settle() {
+        game_.network().stopFailing();
+        for (int round = 0; round < 8; ++round) {
+            tapRetry();
+            game_.wait(kBatchSeconds);
+            if (!retryBox() && !HttpManager::sharedHttpManager()->isWaitMSG()) return;
+        }
+        throw std::runtime_error("The game's requests are still on their way.");
+    }
+
+    /// What the game dropped before it went.
+    std::vector<std::string> dropped() const { return dropped_.lines(); }
 
     /// The scenes and dialogs that the monkey has seen, with the events that ended on each.
     const std::map<std::string, int>& screens() const { return screens_; }
@@ -361,6 +435,64 @@ private:
             default: at.y = window_.maxY() + out; break;
         }
         return at;
+    }
+
+    /// The next one to three transfers fail, as without a connection.
+    void failTheNetwork(std::ostringstream& line) {
+        const int transfers = std::uniform_int_distribution(1, 3)(random_);
+        for (int failure = 0; failure < transfers; ++failure) game_.network().failNext();
+        line << "the network fails " << transfers << " transfers, ";
+    }
+
+    /// The box that asks whether to try a failed request again.
+    MyMessageBox* retryBox() const {
+        MyMessageBox* topmost = nullptr;
+        for (MyMessageBox* box : game_.findAll<MyMessageBox>()) {
+            // One that closes no longer asks.
+            const engine::Node* ok = box->getButtonOk();
+            if (box->isClosing() || !ok || !ok->isRunning() || !ok->isVisibleInTree()) continue;
+            // One on a scene that a transition moves out of the window is out of reach.
+            if (!window_.contains(centreOf(ok))) continue;
+            // Its text may not have faded in yet.
+            const auto nodes = game_.findAll<engine::Node>(box);
+            if (std::ranges::any_of(nodes, [](const engine::Node* node) {
+                    return textOf(node) == tr("network_retry");
+                })) {
+                topmost = box;
+            }
+        }
+        return topmost;
+    }
+
+    /// Yes to the box once it has popped in. It may have gone meanwhile, with the login that it
+    /// belonged to, and another may ask.
+    void tapRetry() {
+        game_.wait(0.5f);
+        if (MyMessageBox* box = retryBox()) game_.tap(centreOf(box->getButtonOk()));
+    }
+
+    /// A player says yes to trying again, sooner or later: at once, after a while, or once back
+    /// from elsewhere. A random finger may say no, which ends the login but drops nothing: what
+    /// failed goes ahead of the next login.
+    void answer(std::ostringstream& line) {
+        switch (std::uniform_int_distribution(0, 3)(random_)) {
+            case 0: break;
+            case 1:
+            case 2: {
+                const float seconds = between(0.5f, 30);
+                line << "wait " << seconds << " s, ";
+                game_.wait(seconds);
+                break;
+            }
+            default: {
+                const float seconds = between(1, 60);
+                line << "background " << seconds << " s, ";
+                game_.leaveFor(seconds);
+                break;
+            }
+        }
+        line << "try again";
+        tapRetry();
     }
 
     void tap(std::ostringstream& line, Vec2 at) {
@@ -456,6 +588,7 @@ private:
     bool fightsAlone_;
     int home_;
     int touchable_ = 0;
+    DroppedRequests dropped_;
 };
 
 }  // namespace
@@ -463,6 +596,33 @@ private:
 int fromEnvironment(const char* name, int fallback) {
     const char* value = std::getenv(name);
     return value && *value ? std::atoi(value) : fallback;
+}
+
+/// What the game handed its request layer and never reached the server, or reached it twice: each
+/// request that went on the wire, by its uuid, is answered once, however often its transfer failed.
+/// What the player declined at the retry box still goes, ahead of the next login.
+std::vector<std::string> lostOrRepeated(const TestNetwork& network) {
+    struct Transfers {
+        std::string name;
+        int answered = 0;
+        int failed = 0;
+    };
+    std::map<std::string, Transfers> transfers;
+    std::vector<std::string> order;
+    for (const SentRequest& sent : network.requests()) {
+        auto [entry, isNew] = transfers.try_emplace(sent.uuid, Transfers{sent.name});
+        if (isNew) order.push_back(sent.uuid);
+        ++(sent.reply.isNull() ? entry->second.failed : entry->second.answered);
+    }
+    std::vector<std::string> faults;
+    for (const std::string& uuid : order) {
+        const Transfers& sent = transfers.at(uuid);
+        if (sent.answered > 1 || sent.answered == 0) {
+            faults.push_back(sent.name + " " + uuid + " answered " + std::to_string(sent.answered) +
+                             " times, failed " + std::to_string(sent.failed) + " times");
+        }
+    }
+    return faults;
 }
 
 void playMonkey(GameDriver& game, unsigned seed, int events, bool newPlayer,
@@ -486,6 +646,17 @@ void playMonkey(GameDriver& game, unsigned seed, int events, bool newPlayer,
             FAIL() << "seed " << seed << ", the last events:\n" << monkey.record();
         }
     }
+    try {
+        monkey.settle();
+    } catch (const std::exception& error) {
+        FAIL() << "seed " << seed << ": " << error.what() << "\nThe last events:\n"
+               << monkey.record();
+    }
+    EXPECT_THAT(lostOrRepeated(game.network()), testing::IsEmpty())
+        << "seed " << seed << ", the last events:\n"
+        << monkey.record();
+    EXPECT_THAT(monkey.dropped(), testing::IsEmpty()) << "seed " << seed << ", the last events:\n"
+                                                      << monkey.record();
     std::cerr << "Monkey: " << monkey.screens().size() << " screens seen:";
     for (const auto& [screen, count] : monkey.screens()) std::cerr << " " << screen << " " << count;
     std::cerr << std::endl;

@@ -148,8 +148,9 @@ void TestNetwork::take(HttpRequestId id, const HttpRequest& request) {
         return HttpClient::instance().complete(id, download(request.url));
     }
 
-    const Json::Value body = decode(headerText(request), request.body);
-    const SentRequest sent{JsonUtil::getString(body, "req_code"), body};
+    const std::string headers = headerText(request);
+    const Json::Value body = decode(headers, request.body);
+    const SentRequest sent{JsonUtil::getString(body, "req_code"), body, getHead(headers).uuid};
     pending_.push_back({id, request, sent, requests_.size()});
     requests_.push_back(sent);
 }

@@ -18,6 +18,8 @@ class LocalGameServer;
 struct SentRequest {
     std::string name;  ///< Its "req_code".
     Json::Value body;
+    /// The game's own mark of the request, which a retry sends again.
+    std::string uuid;
     Json::Value reply;  ///< Null until it is answered, and when it failed.
 };
 
@@ -70,6 +72,8 @@ public:
 
     /// The next request fails with that HTTP status; 0 is no connection.
     void failNext(int status = 0) { failures_.push_back(status); }
+    /// Undoes the `failNext` that no request has met yet.
+    void stopFailing() { failures_.clear(); }
 
     /// While held, requests are recorded but stay in flight.
     void setHeld(bool held) { held_ = held; }
