@@ -250,7 +250,8 @@ TEST_F(ShopServer, APurchaseOfTheLastSecondBeforeASaleBeginsOrEndsIsPricedAsTheG
 struct BatchOnItsWay {
     const char* name;
     int spare;
-    /// The transfers of the batch that fail: a second goes as the game leaves, in vain.
+    /// The transfers of the batch that fail; while the retry box stands nothing goes, as the game
+    /// leaves either.
     int failures = 0;
     /// While the retry box stands; it ends with the batch sent again.
     std::function<void(GameDriver&)> meanwhile;
@@ -315,7 +316,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   }},
                     // The game logs in again as it comes back, and what the old login queued
                     // goes first, under its token.
-                    BatchOnItsWay{"AwayPastTheLogin", 0, 2,
+                    BatchOnItsWay{"AwayPastTheLogin", 0, 1,
                                   [](GameDriver& game) { game.leaveFor(310); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
