@@ -10,6 +10,7 @@ from features import (_achievements, _army, _daily, _goods, _hero, _purse, _spel
 from features._achievements import Achievement
 from features._daily import Daily
 from features._items import HP_POTION, MP_POTION, Bag
+from features._reports import window
 
 WON, LOST, RETREATED = range(3)
 
@@ -128,10 +129,13 @@ def count_kills(call):
 def grant(call, *, exp=0, money=0, zeus=0, gvg_medal=0):
     """Returns the members that tell the client."""
     # The event and a tome each double it, as the result shows, and together they double it once.
-    doubled = double_experience.seconds_left(call) > 0 or \
-        _goods.current_operation(call, DOUBLE_EXPERIENCE) is not None
+    # A result that failed transfers held back was made by a fight that the game fought under the
+    # tome and the events of its own moment, which may have ended since.
+    late = window(call)
+    doubled = double_experience.ran_within(call, late) or \
+        _goods.current_operation(call, DOUBLE_EXPERIENCE, late=late) is not None
     exp *= 2 if doubled else 1
-    money *= 2 if _goods.current_operation(call, DOUBLE_COINS) is not None else 1
+    money *= 2 if _goods.current_operation(call, DOUBLE_COINS, late=late) is not None else 1
 
     old_level = _hero.level(call)
     _hero.gain_exp(call, exp)

@@ -18,6 +18,11 @@ def seconds_left(call):
     return max(call.account.get("exp_double_until", 0) - call.now, 0)
 
 
+def ran_within(call, seconds):
+    """Whether a tome's time ran at any of the last `seconds`."""
+    return call.account.get("exp_double_until", 0) > call.now - seconds
+
+
 @login_members
 def time_left(call):
     return {"exp_double_cd": seconds_left(call)}

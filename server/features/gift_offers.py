@@ -6,6 +6,7 @@ Both are priced here from the package's tables: the totals in a body never set w
 from base import Refusal, login_members, request, seed
 from features import _goods, _mail, _purse
 from features._items import Bag, treasure
+from features._reports import window
 from features._rewards import Kind
 
 DAILY_FILE = "configs/giftpack_daily.conf"
@@ -93,7 +94,9 @@ def buy_daily_pack(call):
 
 @request("BuyActivityBox", ack=BOX_BOUGHT)
 def buy_activity_box(call):
-    operation = _goods.current_operation(call, PURCHASE_BOXES)
+    # A purchase of the sale's last seconds that failed transfers held past its end was made while
+    # the game showed the box on sale: it is sold as the game offered it.
+    operation = _goods.current_operation(call, PURCHASE_BOXES, late=window(call))
     if operation is None:
         raise Refusal("no boxes are sold now", BOX_NOT_SOLD)
     boxes = operation.get("box", [])

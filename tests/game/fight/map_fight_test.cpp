@@ -2,7 +2,9 @@
 
 #include "battle/units/unit_helper.h"
 #include "config/configs_manager.h"
+#include "core/login_state.h"
 #include "core/my_protocal.h"
+#include "core/net/asynch_manager.h"
 #include "core/scene/scene_manager.h"
 #include "core/shared_map_manager.h"
 #include "engine/sprites/sprite.h"
@@ -22,7 +24,9 @@
 #include "game/player/model/army_data.h"
 #include "game/player/model/local_server.h"
 #include "game/player/model/map_entries.h"
+#include "game/shop/model/operations/operation_config.h"
 #include "game/social/mail/treasure_message_box.h"
+#include "journeys/bad_network.h"
 #include "support/local_server.h"
 #include "ui/dialogs/my_message_box.h"
 #include "util/hstring.h"
@@ -286,10 +290,13 @@ TEST_P(ExperienceOfAFight, IsDoubledAsTheResultSaysWhileATomesTimeRuns) {
 
     const int hour = ItemConfigs::sharedConfigs().itemCdPrices.at(kSmallTome).cd;
     ASSERT_GT(hour, 60);
-    const int later = fight.timeIsUp ? hour : 60;
+    // The server pays a result as the game may have fought it, a batch's hold and the clock's
+    // slack before its arrival: a tome whose time is up ran out longer ago than that.
+    const int later =
+        fight.timeIsUp ? hour + static_cast<int>(AsynchManager::kQueueDelaySeconds) + 1 : 60;
     game.server().advanceClock(later);
     logInAgain(game);
-    EXPECT_NEAR(player().expDoubleRemain, static_cast<float>(hour - later), 1);
+    EXPECT_NEAR(player().expDoubleRemain, static_cast<float>(std::max(hour - later, 0)), 1);
 
     travelTo(game, 1);
     const int before = player().getXp();
@@ -309,6 +316,77 @@ TEST_P(ExperienceOfAFight, IsDoubledAsTheResultSaysWhileATomesTimeRuns) {
 INSTANTIATE_TEST_SUITE_P(MapFight, ExperienceOfAFight,
                          testing::Values(TomeFight{"AMinuteAfterReadingATome", false},
                                          TomeFight{"WhenItsTimeIsUp", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+/// What doubles a map fight's rewards, and ends while the fight's result is on its way.
+struct DoublingEnd {
+    const char* name;
+    /// A tome read in the bag, rather than the events of double experience and double coins.
+    bool tome;
+};
+
+void PrintTo(const DoublingEnd& doubling, std::ostream* out) {
+    *out << doubling.name;
+}
+
+class AFightWonInTheDoublingsLastSeconds : public testing::TestWithParam<DoublingEnd> {};
+
+// A fight won in the last seconds of what doubles its rewards, whose result a failed transfer held
+// past the end while the retry box stood half a minute, is paid as it was fought: twice over, as
+// the game showed.
+TEST_P(AFightWonInTheDoublingsLastSeconds, IsPaidTwiceWhenAFailedTransferHeldItPastTheEnd) {
+    // When the sample package's events of double experience and double coins end.
+    constexpr int kEventsEnd = 1'130'889'599;
+    constexpr int kSmallTome = 207;
+    const bool tome = GetParam().tome;
+    GameDriver game;
+    int end = kEventsEnd;
+    if (tome) {
+        logInAndUse(game, kSmallTome, 0, {.account = "new", .patch = R"({"hero": {"level": 9}})"});
+        settleRequests(game);
+        game.server().advanceClock(ItemConfigs::sharedConfigs().itemCdPrices.at(kSmallTome).cd -
+                                   240);
+        logInAgain(game);
+        end = getServerTimeInSec() + static_cast<int>(std::lround(player().expDoubleRemain));
+        travelTo(game, 1);
+    } else {
+        game.clock().set(kEventsEnd - 300);
+        visitMap(game, 1, {.account = "new", .patch = R"({"hero": {"level": 9}})"});
+        ASSERT_TRUE(OperationConfig::isRunning(OperateType::DoubleExp) &&
+                    OperationConfig::isRunning(OperateType::DoubleCoins));
+    }
+    const int creep = attack(MapItemType::creep);
+    const EnemyReward reward = MapData::instance().tables().getEnemyReward(creep);
+    ASSERT_TRUE(reward.exp > 0 && reward.money > 0);
+    const int exp = player().getXp();
+    const int coins = player().getCoin();
+
+    FightController& battle = awaitPreparation(game);
+    game.wait(static_cast<float>(end - 5 - getServerTimeInSec()));
+    startBattle(game, battle);
+    game.network().setHeld(true);
+    breakWall(game, battle.getEnemyArmy());
+    holdAt(game, "MapBattleResult");
+    ASSERT_LT(getServerTimeInSec(), end) << "the fight was won while its rewards were doubled";
+    game.network().failNext();
+    game.network().setHeld(false);
+    game.waitForKey("network_retry");
+    game.wait(30);
+    game.tap(game.find<MyMessageBox>()->getButtonOk());
+    awaitResult(game);
+
+    EXPECT_EQ(game.network().last("MapBattleResult").reply["ack_code"], 7);
+    EXPECT_EQ(player().getLevel(), 9);
+    EXPECT_EQ(player().getXp(), exp + 2 * reward.exp);
+    EXPECT_EQ(player().getCoin(), coins + (tome ? 1 : 2) * reward.money);
+    const Json::Value stored = storedAccount(game);
+    EXPECT_EQ(stored["hero"]["exp"], player().getXp());
+    EXPECT_EQ(stored["player_info"]["money"], player().getCoin());
+}
+
+INSTANTIATE_TEST_SUITE_P(MapFight, AFightWonInTheDoublingsLastSeconds,
+                         testing::Values(DoublingEnd{"TheEvents", false},
+                                         DoublingEnd{"ATome", true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 /// What a map lends for its first fight until it is won.

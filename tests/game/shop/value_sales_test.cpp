@@ -2,6 +2,7 @@
 
 #include "assets/strings/localized_string.h"
 #include "core/login_state.h"
+#include "core/net/asynch_manager.h"
 #include "game/player/model/data_manager.h"
 #include "game/player/model/packs/back_pack_data.h"
 #include "game/shop/model/operations/operate_sales.h"
@@ -21,6 +22,7 @@
 #include "ui/widgets/rect_text_button.h"
 #include "ui/widgets/scale_button.h"
 #include "util/hstring.h"
+#include "util/time_util.h"
 
 namespace vh::test {
 namespace {
@@ -179,20 +181,55 @@ SCREEN_TEST(ValueSales, ABadAnswerChangesNothingAndSaysSo) {
     game.screenshot("shop/value_sales_failed");
 }
 
-// The box's page stays open past its operation's end. A box bought while the game's clock, a few
-// seconds behind the server's, shows a moment left is not sold, and says so; after the game's own
-// end the page asks for none.
-TEST(ValueSales, ABoxIsNotSoldPastItsEnd) {
-    // When the sample package's sales end.
-    constexpr int kEnd = 2'145'916'799;
+// When the sample package's sales end.
+constexpr int kEnd = 2'145'916'799;
+
+// A box bought in the sale's last seconds whose transfer fails is sold when the player tries again
+// after the end, with the retry box standing half a minute: the game offered it on sale.
+TEST(ValueSales, ABoxBoughtInTheSalesLastSecondsIsSoldWhenAFailedTransferHeldItPastTheEnd) {
     GameDriver game;
     game.clock().set(kEnd - 60);
     logIn(game, {.patch = R"({"player_info": {"zeus": 500}})"});
     AddedValueSalesDialog* sales = openSales(game);
     const int chests = player().getBackpackData()->querryCountByType(kDragonChest);
     turnTo(game, *sales, 4);
+    game.wait(static_cast<float>(kEnd - getServerTimeInSec() - 3));
+
+    game.network().failNext();
+    buyBox(game, *sales, 4);
+    game.waitForKey("network_retry");
+    game.wait(30);
+    ASSERT_GE(getCurrentTimeInSec(), kEnd) << "the retry box stood past the end";
+    game.tap(game.find<MyMessageBox>()->getButtonOk());
+    game.waitUntil([&] { return game.network().last("BuyActivityBox").reply.isObject(); },
+                   "the box's answer", 10);
+    EXPECT_EQ(game.network().last("BuyActivityBox").reply["ack_code"].asInt(),
+              PurchaBoxLayer::kBought);
+    game.wait(1);
+    EXPECT_FALSE(loading_layer::sharedManager()->getIsShow());
+    EXPECT_EQ(player().getZeus(), 320);
+    EXPECT_EQ(player().getBackpackData()->querryCountByType(kDragonChest), chests + 1);
+
+    settleRequests(game);
+    logInAgain(game);
+    EXPECT_EQ(player().getZeus(), 320);
+    EXPECT_EQ(player().getBackpackData()->querryCountByType(kDragonChest), chests + 1);
+}
+
+// The box's page stays open past its operation's end. A box bought while the game's clock, more
+// than the batch's hold behind the server's, shows a moment left is not sold, and says so; after
+// the game's own end the page asks for none.
+TEST(ValueSales, ABoxIsNotSoldPastItsEnd) {
+    GameDriver game;
+    game.clock().set(kEnd - 60);
+    logIn(game, {.patch = R"({"player_info": {"zeus": 500}})"});
+    AddedValueSalesDialog* sales = openSales(game);
+    const int chests = player().getBackpackData()->querryCountByType(kDragonChest);
+    turnTo(game, *sales, 4);
+    // The server's clock runs a batch's hold and its slack, and four seconds more, ahead of the
+    // page's.
     game.wait(static_cast<float>(kEnd - getServerTimeInSec() - 4));
-    game.clock().advance(4);
+    game.clock().advance(AsynchManager::kQueueDelaySeconds + 1 + 4);
 
     buyBox(game, *sales, 4);
     const SentRequest sent = game.waitForRequest("BuyActivityBox", 10);
