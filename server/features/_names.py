@@ -18,3 +18,18 @@ def refusal(name):
     if any(unicodedata.category(each) == "Cc" for each in name):
         return CONTROL
     return None
+
+
+def as_kept(name):
+    """A league's name as it is kept and shown: as typed, the white space around it too, but for
+    the control characters among that white space (a tab, U+001F, U+0085), which the rule passes
+    over there and which would show to everybody all the same."""
+    core = name.strip()
+    if not core:
+        return name
+    lead, trail = name[:len(name) - len(name.lstrip())], name[len(name.rstrip()):]
+    return _without_controls(lead) + core + _without_controls(trail)
+
+
+def _without_controls(text):
+    return "".join(each for each in text if unicodedata.category(each) != "Cc")

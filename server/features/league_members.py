@@ -67,7 +67,8 @@ def create(call):
     # The game's box offers to buy the coins missing with zeus, and sends no totals: they are the
     # server's, which the reply tells.
     _purse.pay_coins_or_zeus(call, _tables.camp_table(call)["other"]["cr_coalition_silver"])
-    league = _leagues.found(call, name, call.player_id, logo=logo, notice=notice, need_admit=1)
+    league = _leagues.found(call, _names.as_kept(name), call.player_id, logo=logo, notice=notice,
+                            need_admit=1)
     league["admits"] = [each for each in DRIFTERS if not _leagues.of(call, each)]
     _achievements.add(call, _achievements.Achievement.LEAGUE)
     return {**_as_member(call, league), **_purse.balances(call)}

@@ -178,6 +178,24 @@ INSTANTIATE_TEST_SUITE_P(
               chatLine("x\xC3", 1, "1"), kNotUtf8}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The name board judges a league's name without the white space around it and sends it as typed;
+// a tab or U+0085 among that white space is no character that anybody should see of the name.
+TEST(LeagueName, KeepsTheSpacesAroundItButNoControl) {
+    const std::string kept = " Owls ";
+    LocalGameServer server({.account = "veteran"});
+    SecondPlayer founder(server, kDevice);
+    leaveTheLeague(founder);
+    const Json::Value created = founder.send(
+        "CreateLeague", JsonUtil::object({{"league_name", "\t Owls \xC2\x85"}, {"logo", 0}}));
+    EXPECT_EQ(created["league"]["name"], kept);
+
+    SecondPlayer other(server, kOtherDevice);
+    const Json::Value found =
+        other.send("QueryRandomLeague", JsonUtil::object({{"keyword", "owls"}}))["result"];
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(found[0]["name"], kept);
+}
+
 TEST(OldStoreText, ReadsRepairedAndEverybodyLogsIn) {
     LocalGameServer server({.account = "veteran",
                             .extraFeatures = sourceDir() + "/tests/journeys/old_store",
