@@ -239,6 +239,27 @@ SCREEN_TEST(Activities, ALevelRewardGoesToTheBag) {
     EXPECT_TRUE(BasicData::findValueInVector(player().getOwnData()->activity24Accepted, 5));
 }
 
+// The dialog open, a page's "!" in the list goes once the last reward that it waited for is taken.
+SCREEN_TEST(Activities, APagesDotGoesWithItsLastReward) {
+    auto* page = openLevelRewards(game);
+    const auto dotOfLevels = [&]() -> const engine::Node* {
+        for (ActivityButtonItem* button : game.findAll<ActivityButtonItem>()) {
+            if (game.findKey("upgrade_lvl_activity", button))
+                return button->member<engine::Node>("notify");
+        }
+        return nullptr;
+    };
+    ASSERT_TRUE(dotOfLevels());
+    ASSERT_TRUE(dotOfLevels()->isVisible()) << "a level reward waits";
+    ASSERT_EQ(page->getLevels().front().key, 5) << "the one reward of a hero of level 5";
+
+    game.tap(page->getList()->viewAt(0)->member<ScaleButton>("gainBtn"));
+    game.waitForKey("had_send_to_bag");
+    game.wait(0.5f);
+    game.screenshot("shop/activities_levels_all_taken");
+    EXPECT_FALSE(dotOfLevels()->isVisible());
+}
+
 TEST(Activities, ATouchedRewardTellsWhatItIs) {
     GameDriver game;
     auto* page = openLevelRewards(game);
