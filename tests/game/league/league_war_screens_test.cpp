@@ -8,6 +8,7 @@
 #include <gmock/gmock.h>
 
 #include "app/game_application.h"
+#include "assets/skeleton/skeleton.h"
 #include "engine/sprites/nine_slice.h"
 #include "engine/sprites/sprite.h"
 #include "engine/sprites/sprite_frame_cache.h"
@@ -475,15 +476,41 @@ engine::Rect windowOf(const MapGround& ground) {
     return {ground.convertToWorldSpace(seen.origin), seen.size};
 }
 
-/// Whether some of the camp shows: inside the window, and not all of it under one part of the
-/// map's menu.
+bool onRoof(const MapItemWithType& camp, const engine::Node& plate) {
+    const engine::Rect box = plate.getBoundingBox();
+    return box.center().x == camp.getWidth() / 2 && box.minY() == camp.getHeight();
+}
+
+/// The camp's tent, as its figure declares it, in its parent's space: it rises above the camp's box
+/// and leaves the lower part of the box empty.
+engine::Rect tentOf(const MapItemWithType& camp) {
+    const Skeleton& figure = *dynamic_cast<const MapCamp&>(camp).getSkeleton();
+    const engine::Size size = figure.getSize();
+    const engine::Vec2 low = figure.getPosition() - engine::Vec2(size.width / 2, 0);
+    const engine::Vec2 high = low + engine::Vec2(size.width, size.height);
+    const engine::Vec2 from = camp.getParent()->convertToNodeSpace(camp.convertToWorldSpace(low));
+    const engine::Vec2 to = camp.getParent()->convertToNodeSpace(camp.convertToWorldSpace(high));
+    return {from, engine::Size(to.x - from.x, to.y - from.y)};
+}
+
+/// Whether some of the camp's tent shows in the window outside every part of the map's menu,
+/// looked at point by point.
 bool isSeen(const MapItemWithType& camp) {
-    const engine::Rect shown = camp.getWorldBoundingBox().intersection(windowOf(board()));
-    if (shown.size.width <= 0 || shown.size.height <= 0) return false;
-    return std::ranges::none_of(
-        PvEMapMenu::current()->getPartsInSight(), [&shown](const engine::Rect& part) {
-            return part.contains(shown.origin) && part.contains({shown.maxX(), shown.maxY()});
-        });
+    const engine::Rect tent = tentOf(camp);
+    const engine::Vec2 low = camp.getParent()->convertToWorldSpace(tent.origin);
+    const engine::Rect window = windowOf(board());
+    const std::vector<engine::Rect> parts = PvEMapMenu::current()->getPartsInSight();
+    for (float x = low.x + 0.5f; x < low.x + tent.size.width; ++x) {
+        for (float y = low.y + 0.5f; y < low.y + tent.size.height; ++y) {
+            const engine::Vec2 point(x, y);
+            if (window.contains(point) &&
+                std::ranges::none_of(
+                    parts, [&](const engine::Rect& part) { return part.contains(point); })) {
+                return true;
+            }
+        }
+    }
+    return false;
 }
 
 // The plates over the camps keep clear of the map's buttons and the war's board, as the camps'
@@ -537,22 +564,18 @@ SCREEN_TEST(LeagueWarScreens, ACampsPlateKeepsClearOfTheMapsButtons) {
 
 // A plate pushed clear of the map's buttons while its camp was in sight goes back to its roof when
 // the window leaves the camp behind, past its bottom edge by the camp's button in the right corner
-// or by the league's tools in the left, at a few distances: a plate in sight away from its roof
-// names a camp in sight, never empty ground or a camp hidden under the menu.
+// or by the league's tools in the left, at a few distances: a plate in sight names a camp whose
+// tent is in sight, never empty ground or a camp hidden under the menu.
 SCREEN_TEST(LeagueWarScreens, ACampsPlateLeavesTheWindowWithItsCamp) {
     logIn(game, {.account = "at_war"});
     showMap(game, 0);
     game.wait(1);
     MapGround& ground = *MapBoard::_currentGround;
     const engine::Size window = ground.getWinRect().size;
-    const auto onRoof = [](const MapItemWithType& camp, const engine::Node& plate) {
-        const engine::Rect box = plate.getBoundingBox();
-        return box.center().x == camp.getWidth() / 2 && box.minY() == camp.getHeight();
-    };
 
-    // Where the window's middle goes for the camp's top to stand that far below the window's
-    // bottom edge, by the camp's button in the right corner or by the league's tools in the left.
-    // A camp 30 points inside has its plate pushed clear of the button.
+    // Where the window's middle goes for the top of the camp's tent to stand that far below the
+    // window's bottom edge, by the camp's button in the right corner or by the league's tools in
+    // the left. A camp 30 points inside has its plate pushed clear of the button.
     const auto centreFor = [&window](const engine::Rect& home, bool right, float away) {
         const float fromEdge = right ? window.width - 70 : 50;
         return engine::Vec2(home.center().x - fromEdge + window.width / 2,
@@ -567,7 +590,7 @@ SCREEN_TEST(LeagueWarScreens, ACampsPlateLeavesTheWindowWithItsCamp) {
         const MapItemWithType* camp = nullptr;
         for (const auto& item : ground.getItems()) {
             if (camp || !plateOf(*item)) continue;
-            const engine::Rect home = item->getBoundingBox();
+            const engine::Rect home = tentOf(*item);
             if (std::ranges::all_of(
                     std::array{kInside, kPast[0], kPast[1], kPast[2]}, [&](float away) {
                         ground.setWinCenter(centreFor(home, right, away));
@@ -577,7 +600,7 @@ SCREEN_TEST(LeagueWarScreens, ACampsPlateLeavesTheWindowWithItsCamp) {
             }
         }
         ASSERT_TRUE(camp) << "a camp to leave in the " << edge << " corner";
-        const engine::Rect home = camp->getBoundingBox();
+        const engine::Rect home = tentOf(*camp);
 
         ground.setWinCenter(centreFor(home, right, kInside));
         game.wait(0.5f);
@@ -594,13 +617,63 @@ SCREEN_TEST(LeagueWarScreens, ACampsPlateLeavesTheWindowWithItsCamp) {
 
             for (const auto& item : ground.getItems()) {
                 const engine::Node* plate = plateOf(*item);
-                if (!plate || !plate->isVisible() || onRoof(*item, *plate)) continue;
+                if (!plate || !plate->isVisible()) continue;
                 const engine::Rect box = plate->getWorldBoundingBox();
                 EXPECT_TRUE(isSeen(*item) || !windowOf(ground).intersects(box))
                     << "camp " << item->getID() << ": its plate stands in the window from "
                     << box.minX() << "," << box.minY() << " to " << box.maxX() << "," << box.maxY()
                     << ", its camp out of sight";
             }
+        }
+    }
+}
+
+// A camp scrolled up under the war's board, its tent hidden though the foot of its box shows below
+// the board, hides its plate: pushed below the board, the plate would name a camp that cannot be
+// seen, and on its roof its edge would show above the board. Lower, with some of its tent below the
+// board, the plate shows below the board.
+SCREEN_TEST(LeagueWarScreens, ACampsPlateStaysUnderTheWarsBoardWithItsTent) {
+    logIn(game, {.account = "at_war"});
+    showMap(game, 0);
+    game.wait(1);
+    MapGround& ground = *MapBoard::_currentGround;
+    const std::vector<engine::Rect> parts = PvEMapMenu::current()->getPartsInSight();
+    const engine::Rect warBoard = *std::ranges::max_element(
+        parts, {}, [](const engine::Rect& part) { return part.maxX() + part.maxY(); });
+
+    // The camp nearest the board's middle, moved by the window so that its tent stands under the
+    // board with the foot of its box that far below the board's lower edge.
+    const auto placeUnder = [&](const MapItemWithType& camp, float below) {
+        const engine::Rect box = camp.getWorldBoundingBox();
+        const engine::Vec2 want(warBoard.center().x, warBoard.minY() - below + box.size.height / 2);
+        const engine::Vec2 centre = ground.getWinCenter() + (box.center() - want);
+        ground.setWinCenter(centre);
+        return ground.getWinCenter() == centre;
+    };
+    MapCamp* camp = nullptr;
+    for (const auto& item : ground.getItems()) {
+        auto* each = dynamic_cast<MapCamp*>(item.get());
+        if (!camp && each && plateOf(*each) && placeUnder(*each, 15) && placeUnder(*each, 120))
+            camp = each;
+    }
+    ASSERT_TRUE(camp) << "a camp that the window can bring under the war's board";
+
+    for (const float below : {5.0f, 15.0f, 30.0f, 120.0f}) {
+        SCOPED_TRACE(HString::format("the box's foot %.0f below the board", below));
+        ASSERT_TRUE(placeUnder(*camp, below));
+        game.wait(0.5f);
+        if (below == 15) game.screenshot("league/war_camp_plate_under_the_wars_board");
+        const engine::Node& plate = *plateOf(*camp);
+        const engine::Rect box = plate.getWorldBoundingBox();
+        if (plate.isVisible() && windowOf(ground).intersects(box)) {
+            EXPECT_TRUE(isSeen(*camp))
+                << "the plate shows " << describe(box) << " over a camp "
+                << describe(camp->getWorldBoundingBox()) << " whose tent the board hides";
+        }
+        if (below == 120) {
+            EXPECT_TRUE(plate.isVisible() && !onRoof(*camp, plate))
+                << "with some of the tent below the board, its plate shows below the board";
+            EXPECT_TRUE(apart(box, warBoard)) << "the plate and the war's board";
         }
     }
 }

@@ -146,6 +146,44 @@ TEST(Activities, TheDaysGiftAfterItsEventEndsIsToldNotTaken) {
     EXPECT_EQ(player().getOwnData()->getDailyRewardData()->getRewarded(), 0);
 }
 
+// Every event of the sample package ends with 2037, while the game may be running. From then on
+// the page of the day's gift that is open shows the Take greyed, as after the gift; opened again,
+// the dialog lists only what does not end with an event, and the events button's "!" does not
+// stay for those that ended.
+SCREEN_TEST(Activities, TheEventsThatEndWhileTheGameRunsLeaveTheDialog) {
+    game.clock().set(kEnd - 30);
+    logIn(game, {.patch = R"({"daily_award": {"taken": 2, "last_day": null}})"});
+    CampUI& hud = *enterCamp(game).getCampUI();
+    RectNotifyButton* events = hud.getTopRow().getActivityButton();
+    ASSERT_TRUE(events);
+    game.tap(events);
+    auto* gift = game.waitFor<FirstWeekDailyRewardItem>();
+    const ScaleButton& take = *gift->member<ScaleButton>("scaleBtn");
+    const engine::Color3 white = take.getColor();
+    game.wait(static_cast<float>(kEnd - getServerTimeInSec() + 2));
+    EXPECT_NE(take.getColor(), white) << "the Take of an ended event is greyed";
+    game.screenshot("shop/events_ended_open");
+
+    game.tap(game.find<AllActivitiesDialog>()->getCloseBtn());
+    game.waitUntilGone<AllActivitiesDialog>();
+    game.wait(1.5f);  // The camp looks again every second.
+    EXPECT_FALSE(events->getChildByTag(RectNotifyButton::kNotifyTag)->isVisible());
+
+    game.tap(events);
+    auto* dialog = game.waitFor<AllActivitiesDialog>();
+    game.wait(1);
+    game.screenshot("shop/events_ended_reopened");
+    using enum ActivityType;
+    for (const auto& activity : dialog->getActivities()) {
+        if (!activity) continue;
+        EXPECT_THAT(activity->getType(),
+                    testing::Not(testing::AnyOf(DailyReward, DailyAccum, ConsumeAccum, UpgradeMap,
+                                                UpgradeLevel)))
+            << activity->getName() << " is listed after its event has ended";
+    }
+    EXPECT_FALSE(game.find<FirstWeekDailyRewardItem>());
+}
+
 engine::Rect worldBox(const engine::Node& node) {
     const engine::Rect box = node.getBoundingBox();
     const engine::Vec2 low = node.getParent()->convertToWorldSpace(box.origin);
@@ -199,6 +237,27 @@ SCREEN_TEST(Activities, ALevelRewardGoesToTheBag) {
     settleRequests(game);
     logInAgain(game);
     EXPECT_TRUE(BasicData::findValueInVector(player().getOwnData()->activity24Accepted, 5));
+}
+
+// The dialog open, a page's "!" in the list goes once the last reward that it waited for is taken.
+SCREEN_TEST(Activities, APagesDotGoesWithItsLastReward) {
+    auto* page = openLevelRewards(game);
+    const auto dotOfLevels = [&]() -> const engine::Node* {
+        for (ActivityButtonItem* button : game.findAll<ActivityButtonItem>()) {
+            if (game.findKey("upgrade_lvl_activity", button))
+                return button->member<engine::Node>("notify");
+        }
+        return nullptr;
+    };
+    ASSERT_TRUE(dotOfLevels());
+    ASSERT_TRUE(dotOfLevels()->isVisible()) << "a level reward waits";
+    ASSERT_EQ(page->getLevels().front().key, 5) << "the one reward of a hero of level 5";
+
+    game.tap(page->getList()->viewAt(0)->member<ScaleButton>("gainBtn"));
+    game.waitForKey("had_send_to_bag");
+    game.wait(0.5f);
+    game.screenshot("shop/activities_levels_all_taken");
+    EXPECT_FALSE(dotOfLevels()->isVisible());
 }
 
 TEST(Activities, ATouchedRewardTellsWhatItIs) {

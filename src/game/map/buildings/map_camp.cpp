@@ -356,24 +356,25 @@ void MapCamp::keepPlateClearOfMenu() {
     if (!warPlate_ || !ground) return;
 
     // The menu is drawn over the map, as over the boards, which keep clear of it the same way.
-    // A plate out of sight stays where it is, so that none gathers at the window's edges.
     warPlate_->setPosition(warPlateHome_);
     const Rect seen = ground->getWinRect();
     const Vec2 low = convertToNodeSpace(ground->convertToWorldSpace(seen.origin));
     const Vec2 high = convertToNodeSpace(ground->convertToWorldSpace({seen.maxX(), seen.maxY()}));
     const Rect window(low, Size(high.x - low.x, high.y - low.y));
-    if (!menu_room::overlap(warPlate_->getBoundingBox(), window)) return;
 
-    // Nor does the plate of a camp that is out of the window, or hidden under a part of the menu,
-    // leave its roof: pushed into sight, it would name empty ground.
+    // The plate of a camp whose tent is out of the window, or hidden by the menu, is hidden too:
+    // on its roof its edge would show past the menu or the window's edge, and pushed into sight it
+    // would name empty ground. The tent is the figure, not the camp's box, which reaches below it
+    // and leaves the roof out.
     std::vector<Rect> parts = menu_room::partsInSight(*this);
-    const Rect seenOfCamp = Rect(0, 0, getWidth(), getHeight()).intersection(window);
-    const auto hides = [&seenOfCamp](const Rect& part) {
-        return part.contains(seenOfCamp.origin) &&
-               part.contains({seenOfCamp.maxX(), seenOfCamp.maxY()});
-    };
-    if (seenOfCamp.size.width <= 0 || seenOfCamp.size.height <= 0) return;
-    if (std::ranges::any_of(parts, hides)) return;
+    const Size size = skeleton_->getSize();
+    const Rect tent(skeleton_->getPositionX() - size.width / 2, skeleton_->getPositionY(),
+                    size.width, size.height);
+    warPlate_->setVisible(!menu_room::hides(parts, tent, window));
+    // A plate out of sight stays where it is, so that none gathers at the window's edges.
+    if (!warPlate_->isVisible() || !menu_room::overlap(warPlate_->getBoundingBox(), window)) {
+        return;
+    }
 
     // The hero who stands at the camp, as after his attack on it, would cover the start of its
     // plate and its stars: the plate stands aside, beside his head, and keeps clear of him as of

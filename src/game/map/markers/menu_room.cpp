@@ -55,6 +55,13 @@ bool overlap(const Rect& one, const Rect& other) {
     return shared.size.width > 0 && shared.size.height > 0;
 }
 
+bool hides(const std::vector<Rect>& parts, const Rect& thing, Rect window) {
+    for (const Rect& part : parts) {
+        if (overlap(thing, part)) window = without(window, part);
+    }
+    return !overlap(thing, window);
+}
+
 std::vector<Rect> partsInSight(const Node& space) {
     std::vector<Rect> parts;
     if (!MapMenu::_currentMapMenu) return parts;

@@ -19,6 +19,11 @@ void keepInside(engine::Node& item, const engine::Rect& window);
 /// Whether the two share more than an edge.
 bool overlap(const engine::Rect& one, const engine::Rect& other);
 
+/// Whether none of the thing shows in the room that the menu leaves in the window: each part that
+/// covers some of it takes its side of the window, as in `placeClearOf`, so that a thing under a
+/// part, or in the margin between the part and the window's edge, counts as hidden.
+bool hides(const std::vector<engine::Rect>& parts, const engine::Rect& thing, engine::Rect window);
+
 /// Where the parts of the map's menu that stay in sight stand, or will once they have grown, in
 /// the node's space; none without a menu.
 std::vector<engine::Rect> partsInSight(const engine::Node& space);

@@ -274,7 +274,10 @@ void PurchaseAccumWidget::fillRow(PurchAccumItem& row, int index) {
     const auto [shown, claimKey] = offerOf(level);
     row.setData(type_, shown, text, claimKey);
     row.onGain({this, [this](int key) {
-                    if (postAccumReward(key)) list_->refresh();
+                    if (!postAccumReward(key)) return;
+                    list_->refresh();
+                    // The page is in sight: its dot stays only while a reward waits.
+                    if (ActivityBase* activity = getActivity()) activity->setIsNotify(false);
                 }});
 }
 

@@ -77,7 +77,17 @@ bool AllActivitiesDialog::init() {
 
     buttons_->setCount(static_cast<int>(activities_.size()));
     if (!activities_.empty()) viewActivity(activities_.front().get());
+    scheduleUpdate();
     return true;
+}
+
+void AllActivitiesDialog::update(float dt) {
+    AutoBaseDialog::update(dt);
+    std::vector<bool> dots;
+    for (const auto& activity : activities_) dots.push_back(activity && activity->getIsNotify());
+    if (dots == dots_) return;
+    dots_ = std::move(dots);
+    buttons_->refresh();
 }
 
 void AllActivitiesDialog::fillButton(ActivityButtonItem& button, int index) {

@@ -34,6 +34,8 @@ public:
 
     void closeCallback() override;
     void toFadeIn() override;
+    /// A dot that a page has cleared, by taking the last of its rewards, goes from its button.
+    void update(float dt) override;
     void toFadeOut() override;
 
 private:
@@ -47,6 +49,8 @@ private:
     RefPtr<ItemGrid<ActivityButtonItem>> buttons_;
     RefPtr<ActivityBaseItem> page_;
     InputLayer* pageInput_ = nullptr;
+    /// The dots that the buttons show.
+    std::vector<bool> dots_;
 };
 
 }  // namespace vh

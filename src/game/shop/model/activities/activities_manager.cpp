@@ -59,6 +59,10 @@ void ActivitiesManager::init() {
 
     if (player().getOwnData()->getDailyRewardData()->getRewarded() == 0) {
         push(ActivityType::DailyReward, player().getDailyRewardPriority());
+        const auto table = [] {
+            return OperationConfig::sharedConfigs().queryCurrentDailyRewardOperate() != nullptr;
+        };
+        if (table()) endWith(table);
     }
     if (DataManager::getCanFirstPurchase()) {
         push(ActivityType::FirstPurchase, player().getFirstPurchasePriority());
@@ -83,7 +87,13 @@ void ActivitiesManager::push(ActivityType type, int priority, const std::string&
 
 void ActivitiesManager::pushWhileRunning(ActivityType type, OperateType operation) {
     const OperateBase* running = OperationConfig::sharedConfigs().queryCurrentOpByType(operation);
-    if (running) push(type, running->priority);
+    if (!running) return;
+    push(type, running->priority);
+    endWith([operation] { return OperationConfig::isRunning(operation); });
+}
+
+void ActivitiesManager::endWith(std::function<bool()> running) {
+    runningWith_.emplace_back(activities_.back().get(), std::move(running));
 }
 
 void ActivitiesManager::pushLimitedOffers() {
@@ -106,8 +116,13 @@ void ActivitiesManager::pushDailyOffers() {
     }
 }
 
+// An event ends on the server's clock, whatever the page shows: an activity that outlived its
+// event would take claims that the server refuses, and its dot would point at nothing.
 void ActivitiesManager::update(float dt) {
     for (const auto& activity : activities_) activity->update(dt);
+    for (const auto& [activity, running] : runningWith_) {
+        if (activity->getIsActive() && !running()) activity->setIsActive(false);
+    }
 }
 
 ActivityBase* ActivitiesManager::getActivity(ActivityType type) const {

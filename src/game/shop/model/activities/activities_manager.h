@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "game/shop/model/activities/activity_base.h"
@@ -16,9 +18,14 @@ public:
 
     /// The player model and the operations must be loaded.
     void init();
-    void reset() { activities_.clear(); }
-    void update(float dt);
+    void reset() {
+        activities_.clear();
+        runningWith_.clear();
+    }
 
+    /// Counts down the offers, and ends each activity that the login took from an event once the
+    /// event's window has ended.
+    void update(float dt);
     /// The first of the type that is active and has time left; so never one that does not tick.
     ActivityBase* getActivity(ActivityType type) const;
     /// In the order in which they are shown.
@@ -40,7 +47,12 @@ private:
     void pushLimitedOffers();
     void pushDailyOffers();
 
+    /// Pushes the last activity pushed while the event's window lasts.
+    void endWith(std::function<bool()> running);
+
     std::vector<std::unique_ptr<ActivityBase>> activities_;
+    /// Those that live in an event's window, with the question whether it still runs.
+    std::vector<std::pair<ActivityBase*, std::function<bool()>>> runningWith_;
 };
 
 }  // namespace vh
