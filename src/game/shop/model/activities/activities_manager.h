@@ -47,7 +47,7 @@ private:
     void pushLimitedOffers();
     void pushDailyOffers();
 
-    /// Pushes the last activity pushed while the event's window lasts.
+    /// The activity pushed last lives while `running` says that its event still runs.
     void endWith(std::function<bool()> running);
 
     std::vector<std::unique_ptr<ActivityBase>> activities_;
