@@ -18,11 +18,13 @@
 #include "game/camp/scene/camp_scene.h"
 #include "game/guide/lessons/gem_inlay_lesson.h"
 #include "game/guide/lessons/guide_lessons.h"
+#include "game/guide/lessons/lesson_kit.h"
 #include "game/guide/lessons/purchase_guide_mgr.h"
 #include "game/guide/model/achievement_manager.h"
 #include "game/guide/model/newbie_guide_mgr.h"
 #include "game/guide/model/tasks/daily_task_manager.h"
 #include "game/guide/model/tasks/growth_task_manager.h"
+#include "game/guide/widgets/guid_layer.h"
 #include "game/guide/widgets/guide_pumkin_spine.h"
 #include "game/heroes/blacksmith/confirm_boxes.h"
 #include "game/heroes/blacksmith/item_update_dlg.h"
@@ -47,10 +49,10 @@ namespace vh::app {
 namespace {
 
 /// Lifts a box of the request layer over everything else on the screen: itself, not the first box
-/// that happens to be open.
+/// that happens to be open, and over a lesson's mask, which takes every touch that reaches it.
 void raiseOverAll(engine::Node* box) {
-    constexpr int kTopZOrder = 10000;
-    constexpr int kTopTouchPriority = -501;
+    constexpr int kTopZOrder = lesson::kMaskOrder + 1;
+    constexpr int kTopTouchPriority = GuidLayer::kTouchPriority - 1;
 
     if (!box) return;
     box->setZOrder(kTopZOrder);

@@ -11,9 +11,12 @@
 #include "core/net/request.h"
 #include "core/scene/scene_manager.h"
 #include "core/shared_map_manager.h"
+#include "engine/scene/director.h"
 #include "engine/services/file_utils.h"
 #include "engine/services/user_defaults.h"
 #include "game/fight/model/war_info_data.h"
+#include "game/guide/lessons/lesson_kit.h"
+#include "game/guide/widgets/guid_layer.h"
 #include "game/heroes/model/pets/pets_manager.h"
 #include "game/player/login/login_scene.h"
 #include "game/player/login/resource_update.h"
@@ -225,6 +228,30 @@ TEST(LoginRoad, TheRetryBoxStandsOverABoxThatWasOpenAlready) {
                    "the retry's answer");
     EXPECT_EQ(game.network().count("GetNewMail"), 2);
     EXPECT_TRUE(game.showsText("Open already"));
+}
+
+// A lesson's mask takes every touch that reaches it, before even the wait overlay: a transfer that
+// fails while a lesson runs offers its retry over the mask, or the player could answer nothing.
+TEST(LoginRoad, TheRetryBoxTakesItsTapOverALessonsMask) {
+    GameDriver game;
+    start(game, "veteran");
+    waitForScene(game, SceneType::Camp);
+    game.network().failNext();
+    Request("GetNewMail").send();
+    game.waitForKey("network_retry");
+
+    // A lesson's step begins behind the box.
+    int maskTouches = 0;
+    GuidLayer* mask = GuidLayer::create();
+    mask->setCallback({mask, [&](const engine::Touch&) { ++maskTouches; }});
+    engine::Director::get().getRunningScene()->addChild(mask, lesson::kMaskOrder);
+    game.runFrames();
+    game.tap(game.waitFor<MyMessageBox>()->getButtonOk());
+
+    game.waitUntil([&] { return !game.network().last("GetNewMail").reply.isNull(); },
+                   "the retry's answer");
+    EXPECT_EQ(game.network().count("GetNewMail"), 2);
+    EXPECT_EQ(maskTouches, 0);
 }
 
 /// The retry boxes on the screen.
