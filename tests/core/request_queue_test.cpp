@@ -171,6 +171,27 @@ TEST_F(RequestQueue, AnEndingGameStillSendsWhatWaitsBehindTheRequestOnItsWay) {
     EXPECT_TRUE(http.isWaitMSG());
 }
 
+// A request that is still on its way as the game leaves keeps the ones behind it until the game
+// draws again, however long it is away: they tell the server so, as behind a failed transfer.
+TEST_F(RequestQueue, WhatWaitsBehindARequestOnItsWayAsTheGameLeavesTellsHowLongItWasKept) {
+    Request("Ask").send(count());
+    Request("Bought").send(count());
+    http.finishRequests(0.1f);
+    ASSERT_EQ(sent.size(), 1u);
+
+    login.setServerTime(login.getServerTime() + 60.5);  // The time away, caught up.
+    answer(0);
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_THAT(sent[1].request.headers, testing::Contains("kept:61"));
+    answer(1);
+    EXPECT_EQ(replies, 2);
+
+    // What is queued afterwards was not kept.
+    Request("Next").send(count());
+    answer(2);
+    EXPECT_THAT(sent.at(2).request.headers, Not(testing::Contains(HasSubstr("kept"))));
+}
+
 TEST_F(RequestQueue, AGameThatLeavesSendsAllThatItHoldsUntilATransferFails) {
     answerWhileWaiting(0);
     Request("Reported").commit();  // The camp holds it.

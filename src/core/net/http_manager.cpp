@@ -86,8 +86,13 @@ void HttpManager::finishRequests(float seconds) {
     HttpClient& client = HttpClient::instance();
     while (isWaitMSG()) {
         const float left = std::chrono::duration<float>(deadline - Clock::now()).count();
-        // A request that no transfer carries will not be answered, however long one waits.
-        if (left <= 0 || !client.waitForResponse(left)) return;
+        // A request that no transfer carries will not be answered, however long one waits. What
+        // waits behind the one on its way then goes only once the game draws again, and is held
+        // back from that one's sending, as behind a transfer that failed.
+        if (left <= 0 || !client.waitForResponse(left)) {
+            if (!keptSince_ && queue_.size() > 1) keptSince_ = queue_.front().sentAt;
+            return;
+        }
 
         // Each reply sends the next request, and may report more.
         client.dispatchResponses();

@@ -148,7 +148,8 @@ private:
     int order_ = 0;
     /// From a failed transfer until its request goes again: the server clock when that transfer
     /// went. Nothing queued reaches the server meanwhile: while the retry box stands, until the
-    /// player's answer; once he gave up, until the next request is queued.
+    /// player's answer; once he gave up, until the next request is queued. Also from the sending
+    /// of a request still on its way as the game left, until the game draws again.
     std::optional<double> keptSince_;
     /// The retry box stands, or is to be put up again, and waits for the player's answer.
     bool asking_ = false;

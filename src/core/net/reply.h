@@ -15,7 +15,8 @@ struct Delivery {
     /// after it came after the server had the request.
     uint32_t catchUpsAtSending = 0;
     /// The seconds of the server clock, a time away included, that a failed transfer held the
-    /// request back, from the attempt that failed to the one that reached the server.
+    /// request back, from the attempt that failed to the one that reached the server; or that a
+    /// request on its way as the game left held it, from that one's sending to its own.
     float keptSeconds = 0;
 };
 
