@@ -3,7 +3,8 @@ been kept back on the game by failed transfers.
 
 The game sends one request at a time, in the order of its queue, and tells with each how long failed
 transfers kept it ("kept"). A request so kept was queued after the last one that went through
-plainly, so the game cannot have held it for longer than the server has not heard from it plainly.
+plainly had gone, so the game cannot have held it for longer than the server has not heard from it
+plainly, but for that request's way to the server.
 The moment is kept by the player and the digest of the login's token, in a table beside `players`
 rather than in a column of it: an earlier version's server on the folder adds players by that
 table's columns in order, and would fail on one more."""

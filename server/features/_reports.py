@@ -21,7 +21,7 @@ def window(call):
 
     The server believes a kept time only back to the last request of the login that came with
     none (`base/logins.py`). A dishonest game can so price a purchase, claim an event's reward or
-    book a day's gift as of any moment of its own silence, and no earlier than its last plain
-    contact: it could not be told from an honest one whose network failed then, since the server
-    hears nothing of a game in that time."""
+    book a day's gift as of any moment since its last plain request, and no earlier: one that says
+    of every request that it was kept is believed back to its login. The server cannot tell it from
+    an honest game whose every first attempt failed, since it hears nothing of what failed."""
     return HELD + call.kept
