@@ -12,6 +12,7 @@
 #include "core/scene/scene_manager.h"
 #include "core/shared_map_manager.h"
 #include "engine/scene/director.h"
+#include "engine/scene/transition_scene.h"
 #include "engine/services/file_utils.h"
 #include "engine/services/user_defaults.h"
 #include "game/fight/model/war_info_data.h"
@@ -25,6 +26,7 @@
 #include "game/player/model/data_manager.h"
 #include "support/expected_error.h"
 #include "support/local_server.h"
+#include "support/player_login.h"
 #include "support/scene_stand_ins.h"
 #include "support/screen_test.h"
 #include "ui/bars/switch_progress.h"
@@ -38,6 +40,7 @@ namespace {
 
 using engine::UserDefaults;
 using testing::ElementsAre;
+using testing::HasSubstr;
 
 void start(GameDriver& game, const std::string& account, bool keepRequests = false) {
     LocalGameServer& server = game.startServer(account);
@@ -342,6 +345,49 @@ INSTANTIATE_TEST_SUITE_P(LoginRoad, RetryOverASceneChange,
                              return info.param == TransitionType::Direct ? "Directly"
                                                                          : "ThroughATransition";
                          });
+
+// A refusal that comes while a transition runs ends the login once the transition is over. Until
+// then what the login queued waits: it goes as the login ends, once, and its answer reaches neither
+// the screens of the login that ends nor, refused too, the login scene a second time.
+TEST(LoginRoad, WhatARefusalLeftQueuedWaitsForTheLoginToEnd) {
+    struct Heard : Trackable {
+        int answers = 0;
+    } heard;
+    GameDriver game;
+    start(game, "veteran");
+    waitForScene(game, SceneType::Camp);
+    game.network().reply("LoadSystemMails", JsonUtil::object({{"ack_code", -1}}));
+    game.network().reply("GetNewMail", JsonUtil::object({{"ack_code", -2}}));
+
+    SceneManager::sharedManager()->runScene(SceneType::Map, TransitionType::Common);
+    game.waitUntil(
+        [] {
+            return dynamic_cast<engine::TransitionScene*>(
+                       engine::Director::get().getRunningScene()) != nullptr;
+        },
+        "the transition");
+    Request("LoadSystemMails").send();
+    Request("GetNewMail").send({&heard, [&heard](const Reply&) { ++heard.answers; }});
+    Request("ShowFriendGift").send({&heard, [&heard](const Reply&) { ++heard.answers; }});
+    game.waitUntil([] { return SceneManager::sharedManager()->hasPendingSwitch(); }, "the refusal");
+    EXPECT_EQ(game.network().count("GetNewMail"), 0) << "sent while the ended login stood";
+
+    // The login scene takes the text that it shows.
+    std::string shown;
+    game.waitUntil(
+        [&shown] {
+            const auto text = blackboard().getValue<std::string>(MyProtocal::kMsgErr);
+            if (!text.empty()) shown = text;
+            const SceneType scene = SceneManager::sharedManager()->getCurrentSceneType();
+            return scene == SceneType::Login || scene == SceneType::LoginLoad;
+        },
+        "the next login");
+    settleRequests(game);
+    EXPECT_EQ(heard.answers, 0);
+    EXPECT_EQ(game.network().count("GetNewMail"), 1);
+    EXPECT_THAT(shown, HasSubstr("-1"));
+    EXPECT_THAT(shown, testing::Not(HasSubstr("-2")));
+}
 
 TEST(LoginRoad, AReceiptThatWasNeverConfirmedTravelsWithTheLogin) {
     GameDriver game;

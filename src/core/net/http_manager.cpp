@@ -110,8 +110,10 @@ void HttpManager::keepForNextLogin() {
     delivered_.clear();
     serviceStopped_ = false;
     // The new login is the game's doing, not an answer of the player's: a retry box that stood
-    // has its answer, and its request goes again ahead of the login.
-    if (std::exchange(asking_, false)) send();
+    // has its answer, and its request goes again ahead of the login, as does what waited for the
+    // login to end.
+    const bool waited = std::exchange(loginEnding_, false);
+    if (std::exchange(asking_, false) || waited) send();
 }
 
 void HttpManager::clearData() {
@@ -123,6 +125,7 @@ void HttpManager::clearData() {
     inFlight_ = 0;
     keptSince_.reset();
     asking_ = false;
+    loginEnding_ = false;
     // A forgotten request is never answered, so none of its replies can come twice. Kept, the
     // marks would grow by every fight's result for as long as the game runs.
     delivered_.clear();
@@ -137,7 +140,11 @@ void HttpManager::showErrorMsg(const std::string& text, bool keep) {
 
     // What the player did still reaches the server, ahead of the next login; only the replies of
     // this login reach nobody now. A request that the server refused has had its answer.
-    SceneManager::sharedManager()->runScene(SceneType::Login, TransitionType::Direct);
+    SceneManager& scenes = *SceneManager::sharedManager();
+    scenes.runScene(SceneType::Login, TransitionType::Direct);
+    // A transition that runs puts the login scene off until it ends, and the login stands until
+    // then: what it queued waits for it to end, and no answer reaches its screens meanwhile.
+    loginEnding_ = scenes.hasPendingSwitch();
 }
 
 void HttpManager::setReceiveTagetValid(const std::string& tag, bool valid) {
@@ -178,7 +185,7 @@ HttpRequest HttpManager::makeRequest(const HttpQuestPack& pack) {
 
 void HttpManager::send() {
     // One failed request has one retry box, and nothing goes behind the player's back.
-    if (isWaitMSG() || queue_.empty() || asking_) return;
+    if (isWaitMSG() || queue_.empty() || asking_ || loginEnding_) return;
 
     // A failed transfer kept back what was queued, each from the later of its queuing and the
     // failed attempt, until now.
@@ -219,8 +226,8 @@ void HttpManager::onHttpResponse(const HttpResponse& response) {
 }
 
 bool HttpManager::isWanted(const HttpQuest& quest) const {
-    // The screens that waited for it have gone with their login.
-    if (!belongsToLogin(quest)) return false;
+    // The screens that waited for it have gone with their login, or go with it.
+    if (!belongsToLogin(quest) || loginEnding_) return false;
     const bool playing = hooks_.hasHero ? hooks_.hasHero() : LoginState::instance().isLoggedIn();
     const auto loginTags = {c2s_login_msg_tag1, c2s_login_msg_tag2, c2s_login_msg_tag3,
                             c2s_login_msg_tag4};

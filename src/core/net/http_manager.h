@@ -153,6 +153,9 @@ private:
     std::optional<double> keptSince_;
     /// The retry box stands, or is to be put up again, and waits for the player's answer.
     bool asking_ = false;
+    /// From an ended login until the login scene that a transition puts off is built: nothing
+    /// more is sent, and no answer is delivered.
+    bool loginEnding_ = false;
     /// From a service stop until the next login: nothing more is sent.
     bool serviceStopped_ = false;
 };
