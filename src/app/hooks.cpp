@@ -10,6 +10,7 @@
 #include "engine/base/scheduler.h"
 #include "engine/scene/director.h"
 #include "engine/scene/layer.h"
+#include "engine/scene/transition_scene.h"
 #include "game/battle_view/units/render_unit_helper.h"
 #include "game/camp/fights/go_to_map_message_box.h"
 #include "game/camp/hud/camp_ui.h"
@@ -61,9 +62,12 @@ void raiseOverAll(engine::Node* box) {
 
 /// The request layer's question whether to try again, which stands until the player answers it. A
 /// box belongs to the scene that it stands on and goes with it, as when a loading scene replaces
-/// the camp; the question is then put again as soon as a scene of the game runs, for as long as the
-/// request layer waits for the answer. A box cannot move to the next scene: the one it stood on
-/// ends with its children.
+/// the camp; the question is then put again as soon as a scene stands still under it, for as long
+/// as the request layer waits for the answer. A box cannot move to the next scene: the one it stood
+/// on ends with its children. A transition is such a scene too, while the one that it takes away
+/// may slide out of the window with its box: there the question goes on the transition at once, and
+/// a transition that waits for the answer, as the airship waits for the new scene's data, waits
+/// under a question that the player can answer.
 class RetryQuestion : public Trackable {
 public:
     static RetryQuestion& get() {
@@ -75,14 +79,35 @@ public:
         title_ = title;
         text_ = text;
         onAnswer_ = std::move(onAnswer);
-        show();
+        putUp();
         engine::Scheduler::get().schedule(this, kAskAgain, {this, &RetryQuestion::askAgain});
     }
 
 private:
     static constexpr const char* kAskAgain = "ask again";
 
-    void show() {
+    /// Where a box stands still and takes the player's touch: a scene of the game with no switch
+    /// pending, or the transition that runs. Null while a change of scene is about to happen.
+    static engine::Scene* stage() {
+        const engine::Director& director = engine::Director::get();
+        if (director.getNextScene()) return nullptr;
+
+        engine::Scene* running = director.getRunningScene();
+        if (dynamic_cast<engine::TransitionScene*>(running)) return running;
+
+        const SceneManager& scenes = *SceneManager::sharedManager();
+        return scenes.getCurrentScene() && !scenes.hasPendingSwitch() ? running : nullptr;
+    }
+
+    static const engine::Node* sceneOf(const engine::Node& node) {
+        const engine::Node* top = &node;
+        while (top->getParent()) top = top->getParent();
+        return top;
+    }
+
+    void putUp() {
+        if (!stage()) return;
+
         // Only the box of the question that stands answers it.
         const BoxCallback onAnswer{this, [this, asked = ++asked_](BoxResult result) {
                                        if (asked == asked_) answer(result);
@@ -92,15 +117,14 @@ private:
     }
 
     void askAgain(float) {
-        if (box_ && box_->isRunning()) return;
-        if (!HttpManager::sharedHttpManager()->isAskingToRetry()) return stop();
-
-        // Not on a transition, nor on a scene that is about to go.
-        const SceneManager& scenes = *SceneManager::sharedManager();
-        if (scenes.getCurrentScene() && !scenes.hasPendingSwitch() &&
-            !engine::Director::get().getNextScene()) {
-            show();
+        engine::Scene* const here = stage();
+        if (box_ && box_->isRunning()) {
+            if (!here || sceneOf(*box_) == here) return;
+            // On the scene that a transition takes away.
+            box_->removeFromParent();
         }
+        if (!HttpManager::sharedHttpManager()->isAskingToRetry()) return stop();
+        putUp();
     }
 
     void answer(BoxResult result) {

@@ -315,8 +315,20 @@ INSTANTIATE_TEST_SUITE_P(
 
 // A retry box goes with the scene that it stands on, as when a loading scene replaces the camp, and
 // the question stands on the next scene until the player answers it; gone with the camp, it would
-// leave its request waiting for good, and nothing would be sent again.
-class RetryOverASceneChange : public testing::TestWithParam<TransitionType> {};
+// leave its request waiting for good, and nothing would be sent again. A transition that slides the
+// camp away, and waits for the failed request's answer before the next scene shows, carries the
+// question itself meanwhile.
+struct SceneChange {
+    const char* name;
+    TransitionType transition;
+    bool waitsForTheAnswer;
+};
+
+void PrintTo(const SceneChange& change, std::ostream* out) {
+    *out << change.name;
+}
+
+class RetryOverASceneChange : public testing::TestWithParam<SceneChange> {};
 
 TEST_P(RetryOverASceneChange, TheQuestionStandsOnTheNextScene) {
     GameDriver game;
@@ -324,27 +336,38 @@ TEST_P(RetryOverASceneChange, TheQuestionStandsOnTheNextScene) {
     waitForScene(game, SceneType::Camp);
 
     game.network().failNext();
-    Request("GetNewMail").send();
+    const char* failed = "GetNewMail";
+    if (GetParam().waitsForTheAnswer) {
+        // The next scene is ready only once the failed request has its answer.
+        StandInScene::hasData = false;
+        Request(failed).send(
+            ReplyCallback::unbound([](const Reply&) { StandInScene::hasData = true; }));
+    } else {
+        Request(failed).send();
+    }
     game.waitForKey("network_retry");
-    SceneManager::sharedManager()->runScene(SceneType::Map, GetParam());
-    waitForScene(game, SceneType::Map);
+    SceneManager::sharedManager()->runScene(SceneType::Map, GetParam().transition);
+    game.wait(2);  // past any slide of the old scene
     game.waitForKey("network_retry");
     ASSERT_EQ(retryBoxes(game).size(), 1u);
+    EXPECT_EQ(game.network().count(failed), 1);
 
     game.tap(retryBoxes(game).front()->getButtonOk());
-    game.waitUntil([&] { return !game.network().last("GetNewMail").reply.isNull(); },
+    waitForScene(game, SceneType::Map);
+    game.waitUntil([&] { return !game.network().last(failed).reply.isNull(); },
                    "the retry's answer");
-    EXPECT_EQ(game.network().count("GetNewMail"), 2);
+    EXPECT_EQ(game.network().count(failed), 2);
     game.runFrames(5);
     EXPECT_TRUE(retryBoxes(game).empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(LoginRoad, RetryOverASceneChange,
-                         testing::Values(TransitionType::Direct, TransitionType::Common),
-                         [](const auto& info) {
-                             return info.param == TransitionType::Direct ? "Directly"
-                                                                         : "ThroughATransition";
-                         });
+                         testing::Values(SceneChange{"Directly", TransitionType::Direct, false},
+                                         SceneChange{"ThroughATransition", TransitionType::Common,
+                                                     false},
+                                         SceneChange{"ThroughAnAirshipThatWaitsForTheAnswer",
+                                                     TransitionType::AirShip, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // A refusal that comes while a transition runs ends the login once the transition is over. Until
 // then what the login queued waits: it goes as the login ends, once, and its answer reaches neither
