@@ -86,7 +86,7 @@ public:
 private:
     static constexpr const char* kAskAgain = "ask again";
 
-    /// Where a box stands still and takes the player's touch: a scene of the game with no switch
+    /// Where a box stands still and takes the player's touch: the running scene with no switch
     /// pending, or the transition that runs. Null while a change of scene is about to happen.
     static engine::Scene* stage() {
         const engine::Director& director = engine::Director::get();
@@ -94,9 +94,7 @@ private:
 
         engine::Scene* running = director.getRunningScene();
         if (dynamic_cast<engine::TransitionScene*>(running)) return running;
-
-        const SceneManager& scenes = *SceneManager::sharedManager();
-        return scenes.getCurrentScene() && !scenes.hasPendingSwitch() ? running : nullptr;
+        return SceneManager::sharedManager()->hasPendingSwitch() ? nullptr : running;
     }
 
     static const engine::Node* sceneOf(const engine::Node& node) {
