@@ -184,15 +184,22 @@ SCREEN_TEST(ValueSales, ABadAnswerChangesNothingAndSaysSo) {
 // When the sample package's sales end.
 constexpr int kEnd = 2'145'916'799;
 
-// A box bought in the sale's last seconds whose transfer fails is sold when the player tries again
-// after the end, with the retry box standing half a minute: the game offered it on sale.
-TEST(ValueSales, ABoxBoughtInTheSalesLastSecondsIsSoldWhenAFailedTransferHeldItPastTheEnd) {
-    GameDriver game;
+/// A player with 500 zeus on the boxes' page a minute before the sale ends, and the dragon chests
+/// that his bag holds.
+std::pair<AddedValueSalesDialog*, int> openTheBoxesAMinuteBeforeTheEnd(GameDriver& game) {
     game.clock().set(kEnd - 60);
     logIn(game, {.patch = R"({"player_info": {"zeus": 500}})"});
     AddedValueSalesDialog* sales = openSales(game);
     const int chests = player().getBackpackData()->querryCountByType(kDragonChest);
     turnTo(game, *sales, 4);
+    return {sales, chests};
+}
+
+// A box bought in the sale's last seconds whose transfer fails is sold when the player tries again
+// after the end, with the retry box standing half a minute: the game offered it on sale.
+TEST(ValueSales, ABoxBoughtInTheSalesLastSecondsIsSoldWhenAFailedTransferHeldItPastTheEnd) {
+    GameDriver game;
+    auto [sales, chests] = openTheBoxesAMinuteBeforeTheEnd(game);
     game.wait(static_cast<float>(kEnd - getServerTimeInSec() - 3));
 
     game.network().failNext();
@@ -221,11 +228,7 @@ TEST(ValueSales, ABoxBoughtInTheSalesLastSecondsIsSoldWhenAFailedTransferHeldItP
 // the game's own end the page asks for none.
 TEST(ValueSales, ABoxIsNotSoldPastItsEnd) {
     GameDriver game;
-    game.clock().set(kEnd - 60);
-    logIn(game, {.patch = R"({"player_info": {"zeus": 500}})"});
-    AddedValueSalesDialog* sales = openSales(game);
-    const int chests = player().getBackpackData()->querryCountByType(kDragonChest);
-    turnTo(game, *sales, 4);
+    auto [sales, chests] = openTheBoxesAMinuteBeforeTheEnd(game);
     // The server's clock runs a batch's hold and its slack, and four seconds more, ahead of the
     // page's.
     game.wait(static_cast<float>(kEnd - getServerTimeInSec() - 4));
